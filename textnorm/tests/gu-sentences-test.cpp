@@ -57,6 +57,22 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
+// A number with a postposition written onto it reads as the number, however many digits it has.
+TEST(GuSentences, NumbersWithAttachedPostpositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947માં દેશ આઝાદ થયો.", "એક હજાર નવ સો સુડતાલીસ માં દેશ આઝાદ થયો."},
+        {"2024ની ચૂંટણી", "બે હજાર ચોવીસ ની ચૂંટણી"},
+        {"15 ઓગસ્ટ 1947ના રોજ", "પંદર ઑગસ્ટ એક હજાર નવ સો સુડતાલીસ ના રોજ"},
+        {"5000ની નોટ", "પાંચ હજાર ની નોટ"},
+        {"1,25,000માંથી", "એક લાખ પચ્ચીસ હજાર માંથી"},
+        {"100માંથી 90", "એક સો માંથી નેવું"},
+        // A code with a leading zero keeps its digits; an ordinal stays an ordinal.
+        {"0123ની", "શૂન્ય એક બે ત્રણ ની"},
+        {"1,000મો", "એક હજારમો"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, ListedWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"ડૉ. શાહ", "ડૉક્ટર શાહ"},
@@ -76,6 +92,11 @@ TEST(GuSentences, TelephoneNumbers) {
         {"09876543210", "શૂન્ય નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"(079) 26543210", "શૂન્ય સાત નવ બે છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"PIN 380001", "PIN ત્રણ આઠ શૂન્ય શૂન્ય શૂન્ય એક"},
+        // A mobile number in two groups of five keeps its ten digits, with no zero before them.
+        {"મોબાઇલ 98765 43210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"98765 43210", "નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"મોબાઇલ નંબર 98765 43210 પર ફોન કરો.", "મોબાઇલ નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય પર ફોન કરો."},
+        {"ફોન 098765 43210", "ફોન શૂન્ય નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
     };
     check(cases, "gu");
 }

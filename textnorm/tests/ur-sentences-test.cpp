@@ -125,6 +125,46 @@ TEST(UrSentences, Money) {
     check(cases, "ur");
 }
 
+// An Urdu scale word after an amount belongs to it, before the currency name.
+TEST(UrSentences, MoneyWithUrduScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs. 2.5 لاکھ", "دو اعشاریہ پانچ لاکھ روپے"},
+        {"Rs. 50 ارب", "پچاس ارب روپے"},
+        {"₨10 کروڑ", "دس کروڑ روپے"},
+        {"Rs. 10-20 لاکھ", "دس سے بیس لاکھ روپے"},
+        {"حکومت نے Rs. 2.5 ارب کی منظوری دی۔", "حکومت نے دو اعشاریہ پانچ ارب روپے کی منظوری دی۔"},
+        // A longer word is no scale word.
+        {"Rs. 5 ہزاروں", "پانچ روپے ہزاروں"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, DecimalsWithGroupedIntegerParts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10,000.50", "دس ہزار اعشاریہ پانچ صفر"},
+        {"1,23,456.5", "ایک لاکھ تئیس ہزار چار سو چھپن اعشاریہ پانچ"},
+        {"-1,234.5", "منفی ایک ہزار دو سو چونتیس اعشاریہ پانچ"},
+        {"قرضہ 1,234.56 ملین ڈالر ہے۔", "قرضہ ایک ہزار دو سو چونتیس اعشاریہ پانچ چھ ملین ڈالر ہے۔"},
+        {"1,234", "ایک ہزار دو سو چونتیس"},
+    };
+    check(cases, "ur");
+}
+
+// Single-digit ranges are ranges, no day and month; a postposition after a range stays
+// with it.
+TEST(UrSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5-7 دن", "پانچ سے سات دن"},
+        {"2-3 دن میں", "دو سے تین دن میں"},
+        {"1-10 تک", "ایک سے دس تک"},
+        {"15-03", "پندرہ مارچ"},
+        {"5-3-2021", "پانچ مارچ دو ہزار اکیس"},
+        {"2010-2015 کے دوران", "دو ہزار دس سے دو ہزار پندرہ کے دوران"},
+        {"1990-2000 میں", "انیس سو نوے سے دو ہزار میں"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, RomanNumeralsAndPrefixes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Chapter IV", "باب چار"},

@@ -668,6 +668,42 @@ bool excluded(std::string_view text) {
     return text.size() <= LONGEST && EXCEPTIONS.count(text) > 0;
 }
 
+namespace {
+
+// What a number read whole with its postposition saves over the digits read one by one.
+constexpr int64_t SUFFIXED_NUMBER_WEIGHT = -100000;
+
+// A number of more than three digits, plain or grouped, with a Gujarati postposition written
+// onto it (1947માં, 12,500ની) reads as the number and the postposition, as a shorter one does
+// through its pieces.
+void suffixed_number(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t digits = 0;
+    while (digits < chars.size() && (is_digit(chars[digits]) || (digits > 0 && chars[digits] == ','))) {
+        ++digits;
+    }
+    if (digits <= 3 || chars.size() - digits < 2) {
+        return;
+    }
+    const std::u32string_view suffix = chars.substr(digits);
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char32_t c) { return gu(c) && !is_digit(c); })) {
+        return;
+    }
+    // An ordinal ending makes an ordinal (1,000મો), which the numeric tagger reads.
+    static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
+    const std::string written = text::encode_utf8(suffix);
+    for (const Row & row : ENDINGS) {
+        if (written == row.key) {
+            return;
+        }
+    }
+    for (const numbers::Reading & r : numeric::cardinal(text::encode_utf8(chars.substr(0, digits)))) {
+        emit(out, end, lazy::BUILD ? r.words + " " + written : std::string(),
+             r.weight + SUFFIXED_NUMBER_WEIGHT);
+    }
+}
+
+}  // namespace
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::u32string chars = text::decode_utf8(text);
     PieceMemo memo;
@@ -680,6 +716,7 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
         return;
     }
     const size_t first = out.size();
+    suffixed_number(chars, end, out);
     if (f.power) {
         powers(chars, end, out);
     }

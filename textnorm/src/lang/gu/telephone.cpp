@@ -191,6 +191,16 @@ void mobiles(std::string_view span, bool plain, size_t end, std::vector<lattice:
             if (ten_end && first >= 6) {
                 finish_mobile(number.substr(*ten_end), prefix, std::nullopt, number.substr(0, *ten_end), end, out);
             }
+            // The ten digits as they are often written, in two groups of five (98765 43210).
+            const std::optional<size_t> half = digits_from(number, from, MOBILE_DIGITS / 2);
+            const char32_t mark = half ? peek(number, *half) : 0;
+            if (!ten_end && first >= 6 && (mark == ' ' || mark == '-')) {
+                if (const std::optional<size_t> groups_end = digits_from(number, *half + 1, MOBILE_DIGITS / 2)) {
+                    const std::string digits =
+                        std::string(number.substr(0, *half)) + std::string(number.substr(*half + 1, *groups_end - *half - 1));
+                    finish_mobile(number.substr(*groups_end), prefix, std::nullopt, digits, end, out);
+                }
+            }
         }
     });
 }

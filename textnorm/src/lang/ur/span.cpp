@@ -503,9 +503,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
-        // Of ASCII a decimal holds digits, its sign and one dot (its quantity words are
-        // Urdu), and an ordinal digits only.
-        const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) || (c == '.' && !second_dot);
+        // Of ASCII a decimal holds digits, its sign, the commas of its integer part and one
+        // dot (its quantity words are Urdu), and an ordinal digits only.
+        const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) ||
+                                   (c == ',' && !dot_seen) || (c == '.' && !second_dot);
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && (decimal_ascii || ordinal_ascii_mark());
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));

@@ -93,16 +93,16 @@ size_t year_separator(std::u32string_view rest, size_t at) {
     return 0;
 }
 
-// Every number reading at `pos`: two to four digits (not from "0"), then the unit words.
+// Every number reading at `pos`: one to four digits (not from "0"), then the unit words. A
+// single digit counts too, so that "5-7" is a range and no day and month.
 void range_numbers(std::u32string_view chars, size_t pos,
                    const std::function<void(size_t, const std::string &, int64_t)> & on_number) {
     if (pos >= chars.size()) {
         return;
     }
-    if (common::is_ascii_digit(chars[pos]) && common::is_ascii_digit(common::char_at(chars, pos + 1)) &&
-        chars[pos] != '0') {
+    if (common::is_ascii_digit(chars[pos]) && chars[pos] != '0') {
         const size_t run = std::min<size_t>(common::digit_run_end(chars, pos) - pos, 4);
-        for (size_t length = 2; length <= run; ++length) {
+        for (size_t length = 1; length <= run; ++length) {
             enumerate_year(chars.substr(pos, length), [&](const Reading & r) {
                 on_number(pos + length, r.words, r.weight);
             });
@@ -296,6 +296,14 @@ void ranges(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         range_numbers(chars, e1 + 1, [&](size_t e2, const std::string & t2, int64_t c2) {
             sink.push(e2, c1 + c2 + 1095000, 0, [&] { return date_tag({{"era", t1 + " سے " + t2}}, true); });
+            // A postposition after the range stays with it, as after a year (2010-2015 کے دوران).
+            for (const std::u32string & suffix : SUFFIXES()) {
+                if (common::starts_with(chars, e2, suffix)) {
+                    sink.push(e2 + suffix.size(), c1 + c2 + 1095000, 0, [&] {
+                        return date_tag({{"era", t1 + " سے " + t2 + text::encode_utf8(suffix)}}, true);
+                    });
+                }
+            }
         });
     });
 }

@@ -12,9 +12,20 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     if (!common::is_ascii_digit(common::char_at(chars, first))) {
         return;
     }
-    const size_t integer_end = common::digit_run_end(chars, first);
-    const std::optional<cardinal::Reading> integer =
-        cardinal::without_leading_zeros(chars.substr(first, integer_end - first));
+    // The integer part may be grouped with commas (12,345.67); a comma after its last digit
+    // belongs to the text.
+    size_t integer_end = common::digit_run_end(chars, first);
+    for (size_t p = integer_end; common::char_at(chars, p) == ',' && common::is_ascii_digit(common::char_at(chars, p + 1));) {
+        p = common::digit_run_end(chars, p + 1);
+        integer_end = p;
+    }
+    const std::u32string_view written = chars.substr(first, integer_end - first);
+    std::optional<cardinal::Reading> integer;
+    if (written.find(U',') == std::u32string_view::npos) {
+        integer = cardinal::without_leading_zeros(written);
+    } else if (const std::optional<std::u32string> digits = cardinal::valid_separators(written)) {
+        integer = cardinal::without_leading_zeros(*digits);
+    }
     if (!integer) {
         return;
     }

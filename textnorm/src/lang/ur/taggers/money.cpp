@@ -7,6 +7,7 @@
 
 #include <bitset>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::ur::taggers::money {
@@ -72,13 +73,35 @@ struct MoneyAmount {
     }
 };
 
-const std::string_view * scale_word(char32_t c) {
+// The Urdu scale words, written as a word of their own after the amount.
+struct UrduScale {
+    std::u32string_view key;
+    std::string_view    word;
+};
+const UrduScale URDU_SCALES[] = {
+    {U"ہزار", "ہزار"}, {U"لاکھ", "لاکھ"}, {U"کروڑ", "کروڑ"}, {U"ارب", "ارب"}, {U"کھرب", "کھرب"},
+};
+
+struct ScaleMatch {
+    std::string_view word;
+    size_t           end;
+};
+
+// The scale at `j`: a Latin scale letter, or an Urdu scale word that ends a word.
+std::optional<ScaleMatch> scale_at(std::u32string_view c, size_t j) {
+    const char32_t first = common::char_at(c, j);
     for (const Scale & s : SCALE_WORDS) {
-        if (s.letter == c) {
-            return &s.word;
+        if (s.letter == first) {
+            return ScaleMatch{s.word, j + 1};
         }
     }
-    return nullptr;
+    for (const UrduScale & s : URDU_SCALES) {
+        const size_t end = j + s.key.size();
+        if (end <= c.size() && c.substr(j, s.key.size()) == s.key && !common::is_alphabetic(common::char_at(c, end))) {
+            return ScaleMatch{s.word, end};
+        }
+    }
+    return std::nullopt;
 }
 
 size_t skip_blank(std::u32string_view c, size_t p) {
@@ -263,9 +286,8 @@ public:
         whole.integer = integer;
         offer(e, whole, table, first_name, negative, b);
         if (!singular) {
-            const size_t j = skip_blank(c_, e);
-            if (const std::string_view * word = scale_word(common::char_at(c_, j))) {
-                offer(j + 1, short_amount({integer, {}, *word}), table, first_name, negative, -500);
+            if (const std::optional<ScaleMatch> scale = scale_at(c_, skip_blank(c_, e))) {
+                offer(scale->end, short_amount({integer, {}, scale->word}), table, first_name, negative, -500);
             }
         }
         if (common::char_at(c_, e) != '.' || e + 1 >= n_) {
@@ -311,9 +333,9 @@ public:
                 offer(end, decimal, table, first_name, negative, -500);
             }
             if (!singular) {
-                const size_t j = skip_blank(c_, end);
-                if (const std::string_view * word = scale_word(common::char_at(c_, j))) {
-                    offer(j + 1, short_amount({integer, fraction, *word}), table, first_name, negative, -500);
+                if (const std::optional<ScaleMatch> scale = scale_at(c_, skip_blank(c_, end))) {
+                    offer(scale->end, short_amount({integer, fraction, scale->word}), table, first_name, negative,
+                          -500);
                 }
             }
         }
@@ -321,9 +343,8 @@ public:
 
     void shorts(size_t e, const IntegerMatch & integer, const ShortStep & range) const {
         range(e, {integer, {}, {}});
-        const size_t j = skip_blank(c_, e);
-        if (const std::string_view * word = scale_word(common::char_at(c_, j))) {
-            range(j + 1, {integer, {}, *word});
+        if (const std::optional<ScaleMatch> scale = scale_at(c_, skip_blank(c_, e))) {
+            range(scale->end, {integer, {}, scale->word});
         }
         if (common::char_at(c_, e) != '.' || e + 1 >= n_) {
             return;
@@ -331,9 +352,8 @@ public:
         for (size_t k = e + 1; k < n_ && common::is_ascii_digit(c_[k]); ++k) {
             const std::u32string_view fraction = c_.substr(e + 1, k - e);
             range(k + 1, {integer, fraction, {}});
-            const size_t after = skip_blank(c_, k + 1);
-            if (const std::string_view * word = scale_word(common::char_at(c_, after))) {
-                range(after + 1, {integer, fraction, *word});
+            if (const std::optional<ScaleMatch> scale = scale_at(c_, skip_blank(c_, k + 1))) {
+                range(scale->end, {integer, fraction, scale->word});
             }
         }
     }
