@@ -217,6 +217,22 @@ TEST(TeSentences, RangesAndSigns) {
     check(cases, "te");
 }
 
+// A number with a Telugu ending glued to it is read as the number with that ending.
+TEST(TeSentences, NumbersWithGluedEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024లో ఎన్నికలు జరిగాయి.", "రెండు వేల ఇరవై నాలుగులో ఎన్నికలు జరిగాయి."},
+        {"1947లో", "వెయ్యి తొమ్మిది వందల నలభై ఏడులో"},
+        {"2000లో", "రెండు వేలలో"},
+        {"ఆగస్టు 15న", "ఆగస్టు పదిహేనున"},
+        {"200కు పైగా", "రెండు వందలకు పైగా"},
+        {"5గురు మృతి", "ఐదుగురు మృతి"},
+        {"౨౦౨౪లో", "రెండు వేల ఇరవై నాలుగులో"},
+        {"1990లలో", "వెయ్యి తొమ్మిది వందల తొంభైలలో"},
+        {"5వ", "ఐదవ"},
+    };
+    check(cases, "te");
+}
+
 // A news paragraph: a date, money with a scale word, a percentage, a clock time, a grouped
 // number, a unit, an abbreviation, an ordinal, a web address and an e-mail address.
 TEST(TeSentences, NewsParagraph) {

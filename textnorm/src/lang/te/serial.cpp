@@ -162,6 +162,30 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
     return true;
 }
 
+// A number with a Telugu ending glued to it ("2024లో", "15న", "200కు"): the number's words
+// with the ending joined on, a closing "వందలు" taking its bound form ("రెండు వందలకు").
+bool number_ending(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), telugu_char)) {
+        return false;
+    }
+    std::string digits;
+    common::append_chars(digits, chars.substr(0, split));
+    std::string words;
+    if (!numbers::cardinal_into(words, digits) || is_excluded(text, chars)) {
+        return false;
+    }
+    push(out, end, CODE_WEIGHT, [&] {
+        if (common::ends_with(words, "వందలు")) {
+            words.resize(words.size() - std::string_view("ు").size());
+        }
+        common::append_chars(words, chars.substr(split));
+        return words;
+    });
+    return true;
+}
+
 void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     // Each segment with the separator after it (0 for the last); kept between calls so that
     // a span read at each of its ends allocates once.
@@ -419,7 +443,8 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         })) {
         return;
     }
-    if (version(text, chars, end, out) || power(text, chars, end, out)) {
+    if (version(text, chars, end, out) || power(text, chars, end, out) ||
+        number_ending(text, chars, end, out)) {
         return;
     }
     if (scan != nullptr && !lazy::BUILD) {
