@@ -176,7 +176,8 @@ void worded_date(std::string_view text, Analyses & out) {
                 emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}, {"year", *y}},
                      DATE_WEIGHT + year_weight(pieces[2]));
             }
-        } else {
+        } else if (pieces[1] != "ಜನ") {
+            // A count before the word ಜನ ("15 ಜನ", fifteen people) is no date without its year.
             emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}}, DATE_WEIGHT);
         }
     }
