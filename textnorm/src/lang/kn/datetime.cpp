@@ -250,10 +250,16 @@ void decade(std::string_view text, Analyses & out) {
         if (!w) {
             continue;
         }
-        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone.
+        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone;
+        // so does any other year: "2008ರ" is ಎರಡು ಸಾವಿರದ ಎಂಟರ, "2000ರ" ಎರಡು ಸಾವಿರದ.
         constexpr std::string_view TENS = "ತ್ತು";
+        constexpr std::string_view FINAL_U = "ು";
         if (common::ends_with(*w, TENS)) {
             *w = w->substr(0, w->size() - TENS.size()) + (suffix == "s" ? "ತ್ತರ ದಶಕ" : "ತ್ತರ");
+        } else if (suffix == "ರ" && common::ends_with(*w, FINAL_U)) {
+            *w = w->substr(0, w->size() - FINAL_U.size()) + "ರ";
+        } else if (suffix == "ರ" && common::ends_with(*w, "ಸಾವಿರ")) {
+            *w += "ದ";
         }
         emit(out, "date", {{"year", *w}}, DATE_WEIGHT + year_weight(stem));
     }
