@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "lazy.h"
 #include "numbers.h"
+#include "time.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -184,6 +185,36 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
         return words;
     });
     return true;
+}
+
+// A clock time with a Telugu ending glued to it ("10:30కి"): the time, then the ending as a
+// word of its own, as when a blank stands between them.
+bool clock_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t split = chars.size();
+    while (split > 0 && telugu_char(chars[split - 1])) {
+        --split;
+    }
+    if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
+        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find(':') == std::u32string_view::npos) {
+        return false;
+    }
+    std::string head;
+    common::append_chars(head, chars.substr(0, split));
+    thread_local std::vector<lattice::Candidate> times;
+    times.clear();
+    time::classify(head, end, times);
+    for (lattice::Candidate & t : times) {
+        t.text = lazy::tag([&] {
+            std::string ending;
+            common::append_chars(ending, chars.substr(split));
+            std::string tag = t.text + " } tokens { ";
+            common::field(tag, "name", ending);
+            return tag;
+        });
+        t.id = SERIAL_ID;
+        out.push_back(std::move(t));
+    }
+    return !times.empty();
 }
 
 void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
@@ -444,7 +475,7 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         return;
     }
     if (version(text, chars, end, out) || power(text, chars, end, out) ||
-        number_ending(text, chars, end, out)) {
+        clock_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
     }
     if (scan != nullptr && !lazy::BUILD) {
