@@ -176,7 +176,8 @@ void worded_date(std::string_view text, Analyses & out) {
                 emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}, {"year", *y}},
                      DATE_WEIGHT + year_weight(pieces[2]));
             }
-        } else {
+        } else if (pieces[1] != "ಜನ") {
+            // A count before the word ಜನ ("15 ಜನ", fifteen people) is no date without its year.
             emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}}, DATE_WEIGHT);
         }
     }
@@ -249,10 +250,16 @@ void decade(std::string_view text, Analyses & out) {
         if (!w) {
             continue;
         }
-        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone.
+        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone;
+        // so does any other year: "2008ರ" is ಎರಡು ಸಾವಿರದ ಎಂಟರ, "2000ರ" ಎರಡು ಸಾವಿರದ.
         constexpr std::string_view TENS = "ತ್ತು";
+        constexpr std::string_view FINAL_U = "ು";
         if (common::ends_with(*w, TENS)) {
             *w = w->substr(0, w->size() - TENS.size()) + (suffix == "s" ? "ತ್ತರ ದಶಕ" : "ತ್ತರ");
+        } else if (suffix == "ರ" && common::ends_with(*w, FINAL_U)) {
+            *w = w->substr(0, w->size() - FINAL_U.size()) + "ರ";
+        } else if (suffix == "ರ" && common::ends_with(*w, "ಸಾವಿರ")) {
+            *w += "ದ";
         }
         emit(out, "date", {{"year", *w}}, DATE_WEIGHT + year_weight(stem));
     }
@@ -455,6 +462,37 @@ std::string numeric_date_tag(std::string_view text, std::string_view deferred) {
     return std::move(deferred == DEFERRED_DAY_FIRST ? readings.front().text : readings.back().text);
 }
 
+namespace {
+
+// A clock time with a Kannada case ending glued to it ("10:30ಕ್ಕೆ"): the time, then the
+// ending as a word of its own.
+void clock_with_ending(std::string_view text, Analyses & out) {
+    size_t cut = text.size();
+    while (cut > 0) {
+        size_t at = cut - 1;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            --at;
+        }
+        const std::u32string c = text::decode_utf8(text.substr(at, cut - at));
+        if (c.size() != 1 || c[0] < 0x0C80 || c[0] > 0x0CFF || graph_utils::digit_value(c[0]) >= 0) {
+            break;
+        }
+        cut = at;
+    }
+    const std::u32string first = text::decode_utf8(text.substr(cut, 3));
+    if (cut == 0 || cut == text.size() || first.empty() || first[0] < 0x0C95 || first[0] > 0x0CB9 ||
+        graph_utils::digit_value(common::last_char(text.substr(0, cut))) < 0 || text.find(':') > cut) {
+        return;
+    }
+    Analyses times;
+    clock(text.substr(0, cut), times);
+    for (Analysis & a : times) {
+        out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(text.substr(cut))});
+    }
+}
+
+}  // namespace
+
 void analyze(std::string_view text, Analyses & out, bool written) {
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) {
         numeric_date(text, out, written);
@@ -462,6 +500,7 @@ void analyze(std::string_view text, Analyses & out, bool written) {
         year_range(text, out);
         decade(text, out);
         clock(text, out);
+        clock_with_ending(text, out);
     }
     clock_range(text, out);
 }

@@ -288,6 +288,16 @@ std::optional<std::string_view> take_quantity(std::string_view & text) {
     return std::nullopt;
 }
 
+// The words of a count grouped with commas before a quantity word ("1,500 ಕೋಟಿ"), its text
+// without the quantity.
+std::optional<std::string> grouped_count(std::string_view text, bool quantity, size_t point) {
+    if (!quantity || point != std::string_view::npos || text.find(',') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<std::string, int64_t>> words = graph_utils::final_cardinal(text);
+    return words ? std::optional<std::string>(std::move(words->first)) : std::nullopt;
+}
+
 // Whether `split_decimal` reads `text`, without spelling it: a fraction is spelled whenever
 // its digits are all digits and there is one, and an integer whenever `cardinal_value` reads it.
 bool is_decimal(std::string_view text) {
@@ -305,7 +315,7 @@ bool is_decimal(std::string_view text) {
             return false;
         }
     }
-    return graph_utils::cardinal_value(text.substr(0, point)).has_value();
+    return graph_utils::cardinal_value(text.substr(0, point)).has_value() || grouped_count(text, quantity, point).has_value();
 }
 
 std::optional<Decimal> split_decimal(std::string_view text) {
@@ -327,6 +337,9 @@ std::optional<Decimal> split_decimal(std::string_view text) {
         }
     }
     std::optional<std::string> integer = graph_utils::cardinal(text.substr(0, point));
+    if (!integer) {
+        integer = grouped_count(text, d.quantity.has_value(), point);
+    }
     if (!integer) {
         return std::nullopt;
     }

@@ -573,7 +573,7 @@ bool owned_elsewhere(std::string_view text) {
             return true;
         }
     }
-    for (const std::string_view ending : {"s", "ರ", "ರಲ್ಲಿ"}) {
+    for (const std::string_view ending : {"s", "ರ"}) {
         if (common::ends_with(text, ending)) {
             const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - ending.size()));
             if (stem.size() == 4 && graph_utils::all_digits(text.substr(0, text.size() - ending.size())) &&

@@ -273,11 +273,14 @@ std::optional<std::string> roman(const tag::FieldList & fields) {
                 out += " " + std::string(*key2);
             }
         } else if (const std::optional<std::string_view> key2 = f.take("key_cardinal")) {
+            // A numeral before the word it counts is its ordinal: "XIX ಶತಮಾನ" is the nineteenth
+            // century. Every cardinal of the table ends in "ು", which "ನೇ" takes the place of.
+            constexpr std::string_view FINAL_U = "ು";
             const std::optional<std::string_view> words = other::roman_cardinal(*numeral);
-            if (!words) {
+            if (!words || !common::ends_with(*words, FINAL_U)) {
                 return std::nullopt;
             }
-            out = std::string(*words) + " " + std::string(*key2);
+            out = std::string(words->substr(0, words->size() - FINAL_U.size())) + "ನೇ " + std::string(*key2);
         } else {
             return std::nullopt;
         }

@@ -184,9 +184,10 @@ std::optional<std::string> scale_word_amount(std::string_view rest) {
             number.remove_suffix(1);
         }
         const size_t dot = number.find('.');
+        const std::optional<std::string> count =
+            dot == std::string_view::npos ? numeric::quantity_count(number) : std::optional<std::string>(number.substr(0, dot));
         std::string words;
-        if (!numeric::valid_cardinal(number.substr(0, dot)) ||
-            !numbers::cardinal_into(words, number.substr(0, dot))) {
+        if (!count || !numeric::valid_cardinal(*count) || !numbers::cardinal_into(words, *count)) {
             return std::nullopt;
         }
         if (dot != std::string_view::npos) {

@@ -233,6 +233,14 @@ std::optional<std::string> valid_grouping(std::string_view text) {
     return digits;
 }
 
+std::optional<std::string> quantity_count(std::string_view number) {
+    if (valid_cardinal(number)) {
+        return std::string(number);
+    }
+    std::optional<std::string> digits = valid_grouping(number);
+    return digits && valid_cardinal(*digits) ? digits : std::nullopt;
+}
+
 std::optional<CardinalRecipe> cardinal_recipe(std::string_view text) {
     if (text.find(',') != std::string_view::npos) {
         const std::optional<std::string> digits = valid_grouping(text);
@@ -330,9 +338,11 @@ void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Ca
                                             {"quantity", q}});
                      }));
             }
-        } else if (valid_cardinal(number)) {
+        } else if (const std::optional<std::string> digits = quantity_count(number)) {
+            // The count stands before the scale word as before a noun: "ఒక లక్ష", "రెండు వందల కోట్లు".
             push(out, end, DECIMAL_WEIGHT, DECIMAL_ID, lazy::tag([&] {
-                     return signed_tag("decimal", *sign, {{"integer_part", cardinal_words(number)}, {"quantity", q}});
+                     return signed_tag("decimal", *sign,
+                                       {{"integer_part", numbers::to_attributive(cardinal_words(*digits))}, {"quantity", q}});
                  }));
         }
         return;

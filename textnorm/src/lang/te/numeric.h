@@ -35,6 +35,9 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
 std::optional<std::string> valid_grouping(std::string_view text);
 // 1 to 18 digits without a leading zero, or one digit.
 bool valid_cardinal(std::string_view digits);
+// The digits of a count before a scale word ("5 కోట్లు", "1,500 కోట్లు"): a cardinal, or a
+// grouped one without its commas.
+std::optional<std::string> quantity_count(std::string_view number);
 
 // How a digit string is read as a cardinal, and what that costs above the plain reading.
 struct CardinalRecipe {

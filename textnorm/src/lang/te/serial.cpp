@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "lazy.h"
 #include "numbers.h"
+#include "time.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -160,6 +161,60 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
         return base_words + " టు ది పవర్ " + minus + exp_words;
     });
     return true;
+}
+
+// A number with a Telugu ending glued to it ("2024లో", "15న", "200కు"): the number's words
+// with the ending joined on, a closing "వందలు" taking its bound form ("రెండు వందలకు").
+bool number_ending(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), telugu_char)) {
+        return false;
+    }
+    std::string digits;
+    common::append_chars(digits, chars.substr(0, split));
+    std::string words;
+    if (!numbers::cardinal_into(words, digits) || is_excluded(text, chars)) {
+        return false;
+    }
+    push(out, end, CODE_WEIGHT, [&] {
+        if (common::ends_with(words, "వందలు")) {
+            words.resize(words.size() - std::string_view("ు").size());
+        }
+        common::append_chars(words, chars.substr(split));
+        return words;
+    });
+    return true;
+}
+
+// A clock time with a Telugu ending glued to it ("10:30కి"): the time, then the ending as a
+// word of its own, as when a blank stands between them.
+bool clock_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t split = chars.size();
+    while (split > 0 && telugu_char(chars[split - 1])) {
+        --split;
+    }
+    if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
+        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find(':') == std::u32string_view::npos) {
+        return false;
+    }
+    std::string head;
+    common::append_chars(head, chars.substr(0, split));
+    thread_local std::vector<lattice::Candidate> times;
+    times.clear();
+    time::classify(head, end, times);
+    for (lattice::Candidate & t : times) {
+        t.text = lazy::tag([&] {
+            std::string ending;
+            common::append_chars(ending, chars.substr(split));
+            std::string tag = t.text + " } tokens { ";
+            common::field(tag, "name", ending);
+            return tag;
+        });
+        t.id = SERIAL_ID;
+        out.push_back(std::move(t));
+    }
+    return !times.empty();
 }
 
 void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
@@ -419,7 +474,8 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         })) {
         return;
     }
-    if (version(text, chars, end, out) || power(text, chars, end, out)) {
+    if (version(text, chars, end, out) || power(text, chars, end, out) ||
+        clock_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
     }
     if (scan != nullptr && !lazy::BUILD) {

@@ -543,8 +543,9 @@ std::optional<std::string> roman_v(const tag::FieldList & fields) {
         return words ? std::optional<std::string>(std::string(values[0].second) + " " + std::string(*words))
                      : std::nullopt;
     }
+    // A numeral before the word it counts is its ordinal: "XIX శతాబ్దం" is the nineteenth century.
     if (shape({"integer", "key_cardinal"})) {
-        const std::optional<std::string_view> words = roman::spoken(values[0].second);
+        const std::optional<std::string_view> words = roman::ordinal(values[0].second);
         return words ? std::optional<std::string>(std::string(*words) + " " + std::string(values[1].second))
                      : std::nullopt;
     }
