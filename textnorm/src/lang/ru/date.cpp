@@ -284,11 +284,47 @@ const Governing * governing(std::string_view text) {
     return nullptr;
 }
 
+// "с 1 по 10 января", "с 2001 по 2005 год": the first day or year of a span after "с"
+// takes the genitive, the date after "по" or "до" the case that word governs.
+std::optional<Parsed> parse_span(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits >= text.size() || text[digits] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(digits + 1);
+    const Governing * g = governing(rest);
+    if (g == nullptr || (g->word != "по" && g->word != "до")) {
+        return std::nullopt;
+    }
+    std::optional<Parsed> parsed = parse_date(rest.substr(g->word.size() + 1), g);
+    if (!parsed || parsed->iso) {
+        return std::nullopt;
+    }
+    const uint64_t first = std::stoull(std::string(text.substr(0, digits)));
+    const std::string to = std::string(g->word) + " ";
+    if (!parsed->day.empty() && first >= 1 && first <= 31 && digits <= 2) {
+        parsed->day = number::ordinal(first, 4) + " " + to + parsed->day;
+        return parsed;
+    }
+    if (parsed->day.empty() && parsed->month.empty() && valid_year(text.substr(0, digits), std::nullopt) &&
+        digits == 4) {
+        parsed->year = number::ordinal(first, 4) + " " + to + parsed->year;
+        return parsed;
+    }
+    return std::nullopt;
+}
+
 // A date after a preposition is one span: its day (or a year with "г.") takes the case
 // the preposition governs, "с первого января", "в две тысячи двадцатом году".
 std::optional<Parsed> parse(std::string_view text) {
     if (const Governing * g = governing(text)) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
+        if (!parsed && (g->word == "с" || g->word == "С")) {
+            parsed = parse_span(text.substr(g->word.size() + 1));
+        }
         if (parsed) {
             std::string & first = parsed->day.empty() ? parsed->year : parsed->day;
             first = std::string(g->word) + " " + first;
