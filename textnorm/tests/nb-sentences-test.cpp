@@ -158,6 +158,20 @@ TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
     textnorm_test::check(cases, "nb");
 }
 
+// The short scale words mill. and mrd. after a number are spoken, with the currency after
+// them read as well.
+TEST(NbSentences, ShortScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prosjektet koster 5 mill. kroner.", "Prosjektet koster fem millioner kroner."},
+        {"Underskuddet er 2,5 mrd. kr i år.", "Underskuddet er to komma fem milliarder kroner i år."},
+        {"Det kostet 1 mill. kr og 12 mrd NOK i fjor.", "Det kostet en million kroner og tolv milliarder kroner i fjor."},
+        {"Han tjente 3 mill. dollar, salget økte med 10-20 mill. kr i år.",
+         "Han tjente tre millioner dollar, salget økte med ti til tjue millioner kroner i år."},
+        {"Det bor 5,3 mill. mennesker i Norge.", "Det bor fem komma tre millioner mennesker i Norge."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

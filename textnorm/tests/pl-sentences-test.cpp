@@ -151,6 +151,22 @@ TEST(PolishSentences, MeasureTexts) {
     check(cases, "pl");
 }
 
+// A scale abbreviation after a number is spoken and counted, also before a noun that is
+// no currency; after a decimal it takes the genitive singular.
+TEST(PolishSentences, ScaleAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Przyszło 10 tys. osób.", "Przyszło dziesięć tysięcy osób."},
+        {"Zarobił 1 mln dolarów, a 22 mln zł straty.",
+         "Zarobił jeden milion dolarów, a dwadzieścia dwa miliony złotych straty."},
+        {"Koszt to 2,5 mld euro i 3,5 tys. podpisów.",
+         "Koszt to dwa przecinek pięć miliarda euro i trzy przecinek pięć tysiąca podpisów."},
+        {"Do 5 mln osób, około 2 tys. osób.", "Do pięciu milionów osób, około dwóch tysięcy osób."},
+        {"Mieszka tu 38 mln ludzi, 2 tys ludzi i 12 mld gwiazd.",
+         "Mieszka tu trzydzieści osiem milionów ludzi, dwa tysiące ludzi i dwanaście miliardów gwiazd."},
+    };
+    check(cases, "pl");
+}
+
 // Units named by a feminine noun take feminine number words; hektar is masculine.
 TEST(PolishSentences, UnitGender) {
     const std::pair<const char *, const char *> cases[] = {

@@ -117,6 +117,12 @@ TEST(TrTime, Readings) {
         {"10:00-12:00", {"on ila on iki"}},
         {"09:30 \u2013 10:45", {"dokuz otuz ila on kırk beş"}},
         {"10:00-", {}},
+        {"10:30'da", {"on otuzda"}},
+        {"14:00’e", {"on dörde"}},
+        {"saat 14.00'te", {"saat on dörtte"}},
+        {"10:30 UTC'de", {}},
+        {"10:30'", {}},
+        {"10:30'd2", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(tr::time::readings(text), readings) << text;

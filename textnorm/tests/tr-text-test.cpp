@@ -62,6 +62,12 @@ TEST(TrText, MendedReadings) {
         // A percent sign before a number with a case suffix.
         {"Oyların %52'sini aldı", "Oyların yüzde elli ikisini aldı"},
         {"%3'lük artış ve %50’ye varan indirim", "yüzde üçlük artış ve yüzde elliye varan indirim"},
+        // A clock time with a case suffix joins the suffix to its last word.
+        {"Toplantı 10:30'da başlayacak, mağaza 09:00'dan itibaren açık.",
+         "Toplantı on otuzda başlayacak, mağaza dokuzdan itibaren açık."},
+        {"Tren 14:00'e kadar gelir, film 21:15’te.", "Tren on dörde kadar gelir, film yirmi bir on beşte."},
+        {"Görüşme saat 14.00'te, mesai 09:00-17:00'ye kadar.",
+         "Görüşme saat on dörtte, mesai dokuz ila on yediye kadar."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -20,6 +20,18 @@ using Pair = std::pair<std::string_view, std::string_view>;
 constexpr std::array<Pair, 4> SCALE_LETTERS = {
     {{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}}};
 
+// Scale words written short between an amount and the currency after it: «5 mill. kr».
+struct ScaleWord {
+    std::string_view written;
+    std::string_view one;
+    std::string_view many;
+};
+
+constexpr std::array<ScaleWord, 4> SCALE_WORDS = {{{" mill.", "million", "millioner"},
+                                                   {" mill", "million", "millioner"},
+                                                   {" mrd.", "milliard", "milliarder"},
+                                                   {" mrd", "milliard", "milliarder"}}};
+
 constexpr std::array<Pair, 4> PER_UNITS = {
     {{"/h", "per time"}, {"/t", "per time"}, {"/kg", "per kilogram"}, {"/kilo", "per kilo"}}};
 
@@ -119,6 +131,23 @@ bool all_amount_chars(std::string_view text) {
     return text.find_first_not_of(AMOUNT_CHARS) == std::string_view::npos;
 }
 
+// The scale word that ends the amount before a currency, or none.
+const ScaleWord * scale_word(std::string_view amount) {
+    for (const ScaleWord & w : SCALE_WORDS) {
+        if (common::ends_with(amount, w.written)) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+// The amount before a currency without its scale word.
+std::string_view less_scale_word(std::string_view amount) {
+    const std::string_view number = less_trailing_blank(amount);
+    const ScaleWord * w = scale_word(number);
+    return w != nullptr ? number.substr(0, number.size() - w->written.size()) : amount;
+}
+
 bool has_zero_cents_end(std::string_view text) {
     return (text.size() >= 2 && common::ends_with(text, ",-")) ||
            (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00")));
@@ -184,6 +213,30 @@ void major_readings(std::string_view text, std::vector<std::string> & out) {
 void add_named(std::vector<std::string> & out, std::string_view number, std::string_view name) {
     if (std::optional<std::string> w = words(number)) {
         out.push_back(*w + " " + std::string(name));
+    }
+}
+
+// «5 mill. kr», «2,5 mrd. NOK»: the number, the scale word and the currency's name.
+void scale_word_readings(std::string_view text, std::vector<std::string> & out) {
+    for (const Currency & c : currencies()) {
+        for (const std::string & s : c.suffixes) {
+            if (!common::ends_with(text, s)) {
+                continue;
+            }
+            const std::string_view amount = less_trailing_blank(text.substr(0, text.size() - s.size()));
+            const ScaleWord * w = scale_word(amount);
+            if (w == nullptr) {
+                continue;
+            }
+            const std::string_view number = amount.substr(0, amount.size() - w->written.size());
+            const std::string tail = " " + std::string(number == "1" ? w->one : w->many) + " " + c.name;
+            for (const std::string & d : basic::decimal_number(number)) {
+                out.push_back(d + tail);
+            }
+            if (std::optional<std::string> n = words(number)) {
+                out.push_back(*n + tail);
+            }
+        }
     }
 }
 
@@ -306,7 +359,7 @@ bool possible_base(std::string_view text) {
         }
     }
     for (const std::string_view key : k.suffixes[last_byte(text)]) {
-        if (common::ends_with(text, key) && all_amount_chars(text.substr(0, text.size() - key.size()))) {
+        if (common::ends_with(text, key) && all_amount_chars(less_scale_word(text.substr(0, text.size() - key.size())))) {
             return true;
         }
     }
@@ -371,6 +424,7 @@ std::vector<std::string> base(std::string_view text) {
         add_named(out, less_trailing_blank(text.substr(0, text.size() - 3)), "britiske pund");
     }
     scaled_readings(text, out);
+    scale_word_readings(text, out);
     return out;
 }
 
@@ -406,6 +460,7 @@ std::vector<std::string> parse(std::string_view text) {
         if (number::parse_cardinal(left)) {
             std::vector<std::string> collected;
             major_readings(right, collected);
+            scale_word_readings(right, collected);
             const std::optional<std::string> w = words(left);
             if (w) {
                 for (const std::string & c : collected) {

@@ -94,11 +94,12 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
         const std::string prefix(f->sign.word);
         const std::string_view number = f->sign.rest;
         const std::string many = " " + row[3];
+        const std::string after_decimal = " " + row[row.size() > 4 ? 4 : 3];
         if (const std::optional<std::string> words = numeric::grouped(number, unit_gender(row[0]), false, true)) {
             out.push_back({prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))], 0.0});
         }
         for (const Reading & reading : numeric::decimal(number)) {
-            out.push_back({prefix + reading.text + many, reading.weight});
+            out.push_back({prefix + reading.text + after_decimal, reading.weight});
         }
         for (const Reading & reading : numeric::fraction(number)) {
             out.push_back({prefix + reading.text + many, reading.weight});

@@ -44,7 +44,8 @@ struct Parsed {
 };
 
 // A preposition before a date: the ordinal form of the day it governs (none: no day may
-// follow) and the form and word of a year written with "г." alone.
+// follow), the form and word of a year written with "г." alone, and the word of a span of
+// years written with "гг.".
 constexpr unsigned NO_DAY = 99;
 
 struct Governing {
@@ -52,14 +53,22 @@ struct Governing {
     unsigned         day_form;
     unsigned         year_form;
     std::string_view year_word;
+    std::string_view years_word;
 };
 
 const Governing GOVERNING[] = {
-    {"с", 4, 4, "года"},     {"С", 4, 4, "года"},     {"до", 4, 4, "года"},     {"До", 4, 4, "года"},
-    {"от", 4, 4, "года"},    {"От", 4, 4, "года"},    {"после", 4, 4, "года"},  {"После", 4, 4, "года"},
-    {"около", 4, 4, "года"}, {"Около", 4, 4, "года"}, {"к", 6, 6, "году"},      {"К", 6, 6, "году"},
-    {"на", 2, 0, "год"},     {"На", 2, 0, "год"},     {"по", 2, 0, "год"},      {"в", NO_DAY, 8, "году"},
-    {"В", NO_DAY, 8, "году"},
+    {"с", 4, 4, "года", "годов"},     {"С", 4, 4, "года", "годов"},     {"до", 4, 4, "года", "годов"},
+    {"До", 4, 4, "года", "годов"},    {"от", 4, 4, "года", "годов"},    {"От", 4, 4, "года", "годов"},
+    {"после", 4, 4, "года", "годов"}, {"После", 4, 4, "года", "годов"}, {"около", 4, 4, "года", "годов"},
+    {"Около", 4, 4, "года", "годов"}, {"к", 6, 6, "году", "годам"},     {"К", 6, 6, "году", "годам"},
+    {"на", 2, 0, "год", "годы"},      {"На", 2, 0, "год", "годы"},      {"по", 2, 0, "год", "годы"},
+    {"в", NO_DAY, 8, "году", "годах"}, {"В", NO_DAY, 8, "году", "годах"},
+};
+
+// The plural year words after a span of years and the ordinal form each year takes:
+// "в 2010-2015 годах" is "в две тысячи десятом две тысячи пятнадцатом годах".
+const std::pair<std::string_view, unsigned> YEARS_WORDS[] = {
+    {"годы", 0}, {"годов", 4}, {"годам", 6}, {"годами", 7}, {"годах", 8},
 };
 
 const YearWord * year_word(std::string_view word) {
@@ -216,27 +225,44 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         return parsed;
     }
     // A span of years: "1941-1945 гг." reads "с тысяча девятьсот сорок первого по тысяча
-    // девятьсот сорок пятый год", not as a range of two cardinals.
+    // девятьсот сорок пятый год", not as a range of two cardinals; after a preposition, or
+    // before a plural year word, both years take the case it asks for.
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = text.find(dash);
-        if (governing != nullptr || at != 4 || text.size() < at + dash.size() + 4) {
+        if (at != 4 || text.size() < at + dash.size() + 4) {
             continue;
         }
         const std::string_view first = text.substr(0, 4), second = text.substr(at + dash.size(), 4);
         const std::string_view word = trim_white_space(text.substr(at + dash.size() + 4));
-        if ((word == "гг." || word == "гг") && valid_year(first, std::nullopt) && first.size() == 4 &&
-            valid_year(second, std::nullopt) && second.size() == 4) {
-            parsed.year = "с " + number::ordinal(std::stoull(std::string(first)), 4) + " по " +
-                          number::ordinal(std::stoull(std::string(second)), 0) + " год";
+        if (!valid_year(first, std::nullopt) || first.size() != 4 || !valid_year(second, std::nullopt) ||
+            second.size() != 4) {
+            continue;
+        }
+        const uint64_t from = std::stoull(std::string(first)), to = std::stoull(std::string(second));
+        auto both = [&](unsigned form, std::string_view spoken) {
+            return number::ordinal(from, form) + " " + number::ordinal(to, form) + " " + std::string(spoken);
+        };
+        if (word == "гг." || word == "гг") {
+            parsed.year = governing != nullptr ? both(governing->year_form, governing->years_word)
+                                               : "с " + number::ordinal(from, 4) + " по " + number::ordinal(to, 0) +
+                                                     " год";
             return parsed;
+        }
+        for (const auto & [written, form] : YEARS_WORDS) {
+            if (word == written) {
+                parsed.year = both(form, written);
+                return parsed;
+            }
         }
     }
     const size_t space = text.find(' ');
     if (space == 4 && common::all_ascii_digits(text.substr(0, 4))) {
         const std::string_view word = text.substr(5);
-        if (governing != nullptr && (word == "г." || word == "г") && valid_year(text.substr(0, 4), word)) {
+        const bool told = word == "г." || word == "г" || (word == "году" && governing != nullptr &&
+                                                            governing->year_word == "году");
+        if (governing != nullptr && told && valid_year(text.substr(0, 4), word)) {
             // "в 2020 г." is "в две тысячи двадцатом году": the preposition, not the
-            // abbreviation, tells the case.
+            // abbreviation, tells the case, and "году" after "к" is a dative.
             parsed.year = number::ordinal(std::stoull(std::string(text.substr(0, 4))), governing->year_form) + " " +
                           std::string(governing->year_word);
             return parsed;
@@ -258,11 +284,47 @@ const Governing * governing(std::string_view text) {
     return nullptr;
 }
 
+// "с 1 по 10 января", "с 2001 по 2005 год": the first day or year of a span after "с"
+// takes the genitive, the date after "по" or "до" the case that word governs.
+std::optional<Parsed> parse_span(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits >= text.size() || text[digits] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(digits + 1);
+    const Governing * g = governing(rest);
+    if (g == nullptr || (g->word != "по" && g->word != "до")) {
+        return std::nullopt;
+    }
+    std::optional<Parsed> parsed = parse_date(rest.substr(g->word.size() + 1), g);
+    if (!parsed || parsed->iso) {
+        return std::nullopt;
+    }
+    const uint64_t first = std::stoull(std::string(text.substr(0, digits)));
+    const std::string to = std::string(g->word) + " ";
+    if (!parsed->day.empty() && first >= 1 && first <= 31 && digits <= 2) {
+        parsed->day = number::ordinal(first, 4) + " " + to + parsed->day;
+        return parsed;
+    }
+    if (parsed->day.empty() && parsed->month.empty() && valid_year(text.substr(0, digits), std::nullopt) &&
+        digits == 4) {
+        parsed->year = number::ordinal(first, 4) + " " + to + parsed->year;
+        return parsed;
+    }
+    return std::nullopt;
+}
+
 // A date after a preposition is one span: its day (or a year with "г.") takes the case
 // the preposition governs, "с первого января", "в две тысячи двадцатом году".
 std::optional<Parsed> parse(std::string_view text) {
     if (const Governing * g = governing(text)) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
+        if (!parsed && (g->word == "с" || g->word == "С")) {
+            parsed = parse_span(text.substr(g->word.size() + 1));
+        }
         if (parsed) {
             std::string & first = parsed->day.empty() ? parsed->year : parsed->day;
             first = std::string(g->word) + " " + first;

@@ -36,8 +36,10 @@ bool hour_minute(std::string_view text, uint64_t max_hour, uint64_t & hour, uint
     return true;
 }
 
-// Prepositions before a clock time; all but "в" govern the genitive.
-const std::string_view PREPOSITIONS[] = {"с", "С", "до", "До", "от", "От", "после", "После", "около", "Около", "в", "В"};
+// Prepositions before a clock time; "к" governs the dative, "в" is read with a clock, the
+// others govern the genitive.
+const std::string_view PREPOSITIONS[] = {"с",     "С",     "до", "До", "от", "От", "после",
+                                         "После", "около", "Около", "к", "К", "в", "В"};
 
 // Whether the minute field after the first colon has two digits, as a clock writes it.
 bool two_digit_minute(std::string_view text) {
@@ -169,6 +171,22 @@ std::string endpoint(uint64_t hour, uint64_t minute) {
     return out;
 }
 
+// A count in the dative, "к десяти часам тридцати минутам": the genitive words with the
+// dative of their last word, which differs only for one to four and zero.
+std::string dative(uint64_t x, bool feminine, const char * one, const char * other) {
+    std::string words = number::cardinal(x, feminine, true);
+    const size_t blank = words.rfind(' ');
+    const size_t at = blank == std::string::npos ? 0 : blank + 1;
+    const std::pair<std::string_view, std::string_view> LAST[] = {
+        {"одного", "одному"}, {"двух", "двум"}, {"трех", "трем"}, {"четырех", "четырем"}, {"нуля", "нулю"}};
+    for (const auto & [genitive, dat] : LAST) {
+        if (std::string_view(words).substr(at) == genitive) {
+            words.replace(at, genitive.size(), dat);
+        }
+    }
+    return words + " " + (x % 10 == 1 && x % 100 != 11 ? one : other);
+}
+
 std::string render_reading(const Reading & r) {
     switch (r.kind) {
     case APPROXIMATE:
@@ -176,6 +194,13 @@ std::string render_reading(const Reading & r) {
             Reading clock = r;
             clock.kind = CLOCK;
             return std::string(r.word) + " " + render_reading(clock);
+        }
+        if (r.word == "к" || r.word == "К") {
+            std::string out = std::string(r.word) + " " + dative(r.hour, false, "часу", "часам");
+            if (r.minute != 0) {
+                out += " " + dative(r.minute, true, "минуте", "минутам");
+            }
+            return out;
         }
         return std::string(r.word) + " " + endpoint(r.hour, r.minute);
     case RANGE:

@@ -296,6 +296,14 @@ class Scan {
                 }
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
+                // After an apostrophe only the letters of a case suffix ("10:30'da").
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
+                if (cardinal::is_apostrophe(ch)) {
+                    suffix_mode_ = true;
+                    return true;
+                }
                 return common::is_ascii_letter(ch) || is_digit(ch) ||
                        text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
             case MONEY:

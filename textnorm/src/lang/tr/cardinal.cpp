@@ -18,17 +18,8 @@ constexpr std::pair<std::string_view, std::string_view> SUFFIX_JOINS[] = {
     {"yedi+inci", "yedinci"}, {"yedi+nci", "yedinci"},
 };
 
-bool is_apostrophe(char32_t c) {
-    return c == '\'' || c == '`' || c == U'\u00B4' || c == U'\u2019';
-}
-
 bool is_range_mark(char32_t c) {
     return c == ':' || c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
-bool suffix_ok(std::string_view suffix) {
-    const size_t length = text::decode_utf8(suffix).size();
-    return length >= 1 && length <= 10 && graph_utils::all_turkish_letters(suffix);
 }
 
 void replace_all(std::string & s, std::string_view from, std::string_view to) {
@@ -80,16 +71,8 @@ void visit(std::string_view text, Emit && emit) {
         if (is_apostrophe(x)) {
             const std::string_view before = text.substr(0, at);
             const std::string_view suffix = text.substr(i);
-            emit(
-                [before, suffix] {
-                    std::string joined = *graph_utils::cardinal(before) + "+" + std::string(suffix);
-                    for (const auto & [from, to] : SUFFIX_JOINS) {
-                        replace_all(joined, from, to);
-                    }
-                    replace_all(joined, "+", "");
-                    return std::optional<std::string>(joined);
-                },
-                suffix_ok(suffix) && is_positive(before));
+            emit([before, suffix] { return std::optional<std::string>(join_suffix(*graph_utils::cardinal(before), suffix)); },
+                 suffix_ok(suffix) && is_positive(before));
         } else if (is_range_mark(x)) {
             const auto [left, right] = range_sides(text, at, i, x);
             const std::string_view connector = x == ':' ? "iki nokta üst üste" : "ila";
@@ -104,6 +87,24 @@ void visit(std::string_view text, Emit && emit) {
 }
 
 }  // namespace
+
+bool is_apostrophe(char32_t c) {
+    return c == '\'' || c == '`' || c == U'\u00B4' || c == U'\u2019';
+}
+
+bool suffix_ok(std::string_view suffix) {
+    const size_t length = text::decode_utf8(suffix).size();
+    return length >= 1 && length <= 10 && graph_utils::all_turkish_letters(suffix);
+}
+
+std::string join_suffix(std::string_view words, std::string_view suffix) {
+    std::string joined = std::string(words) + "+" + std::string(suffix);
+    for (const auto & [from, to] : SUFFIX_JOINS) {
+        replace_all(joined, from, to);
+    }
+    replace_all(joined, "+", "");
+    return joined;
+}
 
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;

@@ -14,4 +14,12 @@ std::vector<std::string> readings(std::string_view text);
 // The length of readings(text), without building words.
 size_t count(std::string_view text);
 
+// Whether `c` is one of the apostrophes before a case suffix ("4'e", "10:30'da").
+bool is_apostrophe(char32_t c);
+// Whether `suffix` may be a case suffix: one to ten Turkish letters.
+bool suffix_ok(std::string_view suffix);
+// `words` with `suffix` joined to the last word: "beş" and "te" give "beşte", "dört" and
+// "e" give "dörde".
+std::string join_suffix(std::string_view words, std::string_view suffix);
+
 }  // namespace talvex_textnorm::lang::tr::cardinal

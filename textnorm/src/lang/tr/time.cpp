@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "graph_utils.h"
 
 namespace talvex_textnorm::lang::tr::time {
@@ -105,6 +106,23 @@ void append_base(std::string & out, const Parts & p) {
     }
 }
 
+// A clock time with a case suffix ("10:30'da", "saat 14.00'te"): the time before the
+// apostrophe and the suffix; false when there is none. The time must end in a digit, so
+// that the suffix joins a number word, not a zone ("10:30 UTC'de").
+bool suffixed(std::string_view text, std::string_view & time_part, std::string_view & suffix) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = i;
+        if (cardinal::is_apostrophe(text::next_char(text, i))) {
+            time_part = text.substr(0, at);
+            suffix = text.substr(i);
+            return !time_part.empty() && common::is_ascii_digit(static_cast<unsigned char>(time_part.back())) &&
+                   cardinal::suffix_ok(suffix);
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool valid_hour(std::string_view text) {
@@ -198,6 +216,12 @@ std::vector<std::string> readings(std::string_view text) {
             out.push_back(*l + " ila " + *r);
         }
     });
+    std::string_view time_part, suffix;
+    if (suffixed(text, time_part, suffix)) {
+        for (const std::string & r : readings(time_part)) {
+            out.push_back(cardinal::join_suffix(r, suffix));
+        }
+    }
     return out;
 }
 
@@ -212,6 +236,10 @@ size_t count(std::string_view text) {
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         n += valid_base(left) && valid_base(right) ? 1 : 0;
     });
+    std::string_view time_part, suffix;
+    if (suffixed(text, time_part, suffix)) {
+        n += count(time_part);
+    }
     return n;
 }
 
