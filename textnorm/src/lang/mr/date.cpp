@@ -94,11 +94,31 @@ bool year_shaped(std::string_view text) {
     return char_count(text) == 4 && starts_year(common::first_char(text));
 }
 
+// The reading of four digits as a year: with hundreds that are not zero in hundreds, as
+// one says 1990 (एकोणीसशे नव्वद) and 1800 (अठराशे); 2005 and 2024 in thousands. The cost is
+// that of the number.
+Readings spoken_year(std::string_view text) {
+    Readings readings = numbers::graph(text);
+    const std::u32string d = text::decode_utf8(text);
+    if (readings.empty() || d.size() != 4 || is_zero(d[1])) {
+        return readings;
+    }
+    const std::optional<std::string_view> head = numbers::pair_word(d[0], d[1]);
+    const std::optional<std::string_view> tail =
+        is_zero(d[2]) ? (is_zero(d[3]) ? std::string_view() : numbers::digit(d[3])) : numbers::pair_word(d[2], d[3]);
+    if (!head || !tail) {
+        return readings;
+    }
+    readings.front().words = lazy::tag(
+        [&] { return std::string(*head) + "शे" + (tail->empty() ? std::string() : " " + std::string(*tail)); });
+    return readings;
+}
+
 Readings year(std::string_view text) {
     if (!year_shaped(text)) {
         return {};
     }
-    return numbers::graph(text);
+    return spoken_year(text);
 }
 
 Readings era_year(std::string_view text) {
@@ -106,7 +126,7 @@ Readings era_year(std::string_view text) {
     if (n == 0 || n > 4 || is_zero(common::first_char(text))) {
         return {};
     }
-    return numbers::graph(text);
+    return n == 4 ? spoken_year(text) : numbers::graph(text);
 }
 
 // Splits at the first `sep`.
@@ -168,14 +188,11 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         }
         a = trim(a);
         b = trim(b);
-        const std::u32string right = text::decode_utf8(b);
         for (const Reading & left : year(a)) {
-            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
-                continue;
+            for (const Reading & right : year(b)) {
+                push_date(out, end, ERA_WEIGHT + left.weight + right.weight,
+                          {{"year", left.words + " ते " + right.words}});
             }
-            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
-                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
-            });
         }
     }
 }
