@@ -125,6 +125,21 @@ TEST(HiSentences, Dates) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RangesKeepTheirPostpositionAndSmallOnesAreNoDates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2010-2015 के बीच", "दो हज़ार दस से दो हज़ार पंद्रह के बीच"},
+        {"1990-2000 में", "उन्नीस सौ नब्बे से दो हज़ार में"},
+        {"१९९०–२००० तक", "उन्नीस सौ नब्बे से दो हज़ार तक"},
+        {"2010-15 के बीच", "दो हज़ार दस से पंद्रह के बीच"},
+        {"5-7 दिन", "पाँच-सात दिन"},
+        {"वह 2-3 घंटे रुका", "वह दो-तीन घंटे रुका"},
+        {"15-08 को", "पंद्रह अगस्त को"},
+        {"05-07 को", "पाँच जुलाई को"},
+        {"5-अगस्त", "पाँच अगस्त"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"1:30", "डेढ़"},
