@@ -156,6 +156,20 @@ TEST(HiSentences, ClockTimes) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimesSayTheFollowingBajeOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वह 10:00 बजे आया।", "वह दस बजे आया।"},
+        {"१२:०० बजे", "बारह बजे"},
+        {"बैठक 10:30 बजे है", "बैठक साढ़े दस बजे है"},
+        {"७:१५ बजे", "सवा सात बजे"},
+        {"९:४५ बजे", "पौने दस बजे"},
+        {"1:30 बजे, फिर", "डेढ़ बजे, फिर"},
+        {"10:00 बजकर", "दस बजे बजकर"},
+        {"वह 10 बजे आया", "वह दस बजे आया"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, RomanNumeralsInContext) {
     const std::pair<const char *, const char *> cases[] = {
         {"अध्याय XIV", "अध्याय चौदह"},
