@@ -81,6 +81,18 @@ TEST(MrSentences, YearsWithHundredsAreReadInHundreds) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ShortenedYearRangesAndSmallRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023-24 मध्ये", "दोन हजार तेवीस ते चोवीस मध्ये"},
+        {"1990-95", "एकोणीसशे नव्वद ते पंच्याण्णव"},
+        {"वय 5-6 वर्षे.", "वय पाच-सहा वर्षे."},
+        {"2-3 तास", "दोन-तीन तास"},
+        {"15-08", "पंधरा ऑगस्ट"},
+        {"05-07", "पाच जुलै"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, Telephone) {
     const std::pair<const char *, const char *> cases[] = {
         {"मोबाईल नंबर 9876543210", "मोबाईल नंबर नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},

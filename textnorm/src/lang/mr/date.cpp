@@ -188,10 +188,12 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         }
         a = trim(a);
         b = trim(b);
+        // The second year may keep only its last two digits, as in "2023-24" and "1990-95".
+        const std::u32string right = text::decode_utf8(b);
+        const bool short_right = right.size() == 2 && all_digits(b) && !is_zero(right[0]);
         for (const Reading & left : year(a)) {
-            for (const Reading & right : year(b)) {
-                push_date(out, end, ERA_WEIGHT + left.weight + right.weight,
-                          {{"year", left.words + " ते " + right.words}});
+            for (const Reading & r : short_right ? numbers::graph(b) : year(b)) {
+                push_date(out, end, ERA_WEIGHT + left.weight + r.weight, {{"year", left.words + " ते " + r.words}});
             }
         }
     }
@@ -292,7 +294,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
-    if (split(text, "-", a, b)) {
+    // Two single digits ("5-7 दिवस", "2-3 तास") are a range, not a day and a month.
+    if (split(text, "-", a, b) && (char_count(a) > 1 || char_count(b) > 1)) {
         const std::optional<std::string_view> day = pad_day(a);
         const std::optional<std::string_view> month = pad_month(b);
         if (day && month) {
