@@ -310,6 +310,8 @@ void mobile(std::string_view prefix, std::string_view rest, const Context & ctx)
 void landline_part(std::string_view prefix, std::string_view body, bool parens, const Context & ctx) {
     const Words & list = word_list(List::LANDLINE);
     const Chars b0(body);
+    // With a leading zero the area code is also tried without it; the zero is read either way,
+    // and no zero is read that is not written.
     const size_t skips = !b0.cps.empty() && is_zero(b0.cps[0]) ? 2 : 1;
     for (size_t skip = 0; skip < skips; ++skip) {
         const std::string_view b = body.substr(b0.offsets[skip]);
@@ -360,8 +362,8 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
             const std::string_view subscriber = b.substr(t.offsets[i], t.offsets[i + n] - t.offsets[i]);
             push(*ctx.out, ctx.end, LANDLINE_WEIGHT, TELEPHONE, [&] {
                 return tag(std::nullopt,
-                           std::string(prefix) + "शून्य " + spoken(area) + " " + spoken(subscriber) + " " +
-                               std::string(drop_space_front(s)),
+                           std::string(prefix) + (skip == 1 ? "शून्य " : "") + spoken(area) + " " + spoken(subscriber) +
+                               " " + std::string(drop_space_front(s)),
                            std::nullopt);
             });
         }
