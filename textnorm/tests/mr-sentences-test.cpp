@@ -93,6 +93,17 @@ TEST(MrSentences, ShortenedYearRangesAndSmallRanges) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ClockTimesSayTheFollowingVajataOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"तो 10:00 वाजता आला.", "तो दहा वाजता आला."},
+        {"१०:०० वाजता", "दहा वाजता"},
+        {"7:00 PM वाजता", "संध्याकाळी सात वाजता"},
+        {"10:00 वाजताच", "दहा वाजता वाजताच"},
+        {"तो 10 वाजता आला", "तो दहा वाजता आला"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, Telephone) {
     const std::pair<const char *, const char *> cases[] = {
         {"मोबाईल नंबर 9876543210", "मोबाईल नंबर नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
