@@ -109,10 +109,12 @@ std::vector<lattice::Candidate> proposed(const mr::Union & u, const std::u32stri
 TEST(MrUnion, EveryProposedCandidateMaterializesTheSameTwice) {
     const std::u32string chars = text::decode_utf8(
         "दि. 15/08/1990 रोजी 10:30 वाजता 7:05 PM 2.5 लाख लोक, ½ किलो आणि 5 1/4 मीटर; 11वा क्रमांक १ला "
+        "10:00 वाजता 2023-24 5-6 फोन 2345678901 "
         "मोबाईल नंबर 9876543210 (022) 26543210 ~ 5 -5–10 1990s इ.स. 1990 10:30-11:30 007 १२,३४,५६७ "
         "डॉ. No. 5 © 2024 प्रकरण IV Vवा भाग XXIवा A.B.C. info@example.com https://www.example.com/a?b=1 "
         "C:\\docs\\notes 192.168.1.1 report.pdf ₹500 ₹1 ₹12.50 "
-        "₹12.345 $2.5M ₹100 - ₹200 ~ ₹5 ₹50/kg 10 USD 5 km 10-20 cm 2.5 hr 3.75 तास 15% 10 x 20 -5 °C AB-12 AB12 x² x^2 V2.0 1.200.3 कल12 2^10 x^-2 "
+        "₹12.345 $2.5M ₹100 - ₹200 ~ ₹5 ₹50/kg 10 USD 5 km 10-20 cm 2.5 hr 3.75 तास 15% 10 x 20 -5 °C AB-12 AB12 x² "
+        "x^2 V2.0 1.200.3 कल12 2^10 x^-2 "
         "12 शिवाजी रस्ता पुणे 411001 फ्लॅट 4, B-12 सोसायटी मुंबई");
     const mr::Union u;
     std::vector<size_t> starts;

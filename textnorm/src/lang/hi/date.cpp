@@ -283,15 +283,28 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             continue;
         }
         const numbers::Readings left = date_number(t.substr(0, at));
-        const numbers::Readings right = left.empty() ? numbers::Readings() : date_number(t.substr(at + separator.size()));
-        for (const auto & wl_cl : left) {
-            const auto & wl = wl_cl.first;
-            const auto & cl = wl_cl.second;
-            for (const auto & wr_cr : right) {
-                const auto & wr = wr_cr.first;
-                const auto & cr = wr_cr.second;
-                push(out, end, 1095000 + cl + cr,
-                     [&] { return field("era", wl + " से " + wr) + " preserve_order: true "; });
+        if (left.empty()) {
+            continue;
+        }
+        const std::string_view r = t.substr(at + separator.size());
+        const auto each_right = [&](std::string_view right_text, std::string_view suffix) {
+            const numbers::Readings right = date_number(right_text);
+            for (const auto & wl_cl : left) {
+                const auto & wl = wl_cl.first;
+                const auto & cl = wl_cl.second;
+                for (const auto & wr_cr : right) {
+                    const auto & wr = wr_cr.first;
+                    const auto & cr = wr_cr.second;
+                    push(out, end, 1095000 + cl + cr,
+                         [&] { return field("era", wl + " से " + wr + s(suffix)) + " preserve_order: true "; });
+                }
+            }
+        };
+        each_right(r, {});
+        // A range before a postposition ("2010-2015 के बीच") keeps it, as a year does.
+        for (std::string_view suffix : SUFFIXES) {
+            if (common::ends_with(r, suffix)) {
+                each_right(without_end(r, suffix), suffix);
             }
         }
     }
@@ -358,7 +371,8 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
                 }
             }
         } else if (parts.size() == 2 && separator == '-' &&
-                   (is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]))) {
+                   (is_month_name(parts[1]) || (char_count(parts[0]) == 2 && char_count(parts[1]) == 2))) {
+            // Two single digits ("5-7 दिन", "2-3 घंटे") are a range, not a day and a month.
             const auto d = parse_day(parts[0]);
             const auto m = d ? parse_month(parts[1]) : std::nullopt;
             if (m) {

@@ -70,6 +70,8 @@ struct Lookahead {
 thread_local Lookahead LOOKAHEAD;
 
 constexpr std::u32string_view ROMAN_LETTERS = U"CDILMVX";
+// The word a clock time may take after it; the clock-time step reads the two together.
+constexpr std::u32string_view CLOCK_WORD = U" बजे";
 constexpr std::u32string_view SYMBOLS =
     U"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 
@@ -183,6 +185,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
     size_t date_run = 0;
     size_t money_run = 0;
     size_t measure_run = 0;
+    size_t clock_word = 0;
     const size_t stop = std::min(chars.size(), start + MAX_SPAN);
     for (size_t i = start; i < stop; ++i) {
         const char32_t c = chars[i];
@@ -196,8 +199,12 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         }
         text::append_utf8(SPAN, c);
         if (ctx.digit_start) {
-            if (!is_digit(c) && c != ':') {
-                ctx.mask &= ~BIT_TIME;
+            if (clock_word > 0 || (!is_digit(c) && c != ':')) {
+                if (clock_word < CLOCK_WORD.size() && c == CLOCK_WORD[clock_word]) {
+                    ++clock_word;
+                } else {
+                    ctx.mask &= ~BIT_TIME;
+                }
             }
             if (text::is_lattice_space(c)) {
                 ctx.mask &= ~(BIT_ELECTRONIC | BIT_SERIAL);

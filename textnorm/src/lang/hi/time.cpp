@@ -16,6 +16,7 @@ constexpr int64_t HALF_WEIGHT = 1200000;
 constexpr int64_t QUARTER_BASE = 1300000;
 constexpr int64_t CLOCK_WEIGHT = 1400000;
 constexpr int64_t SECONDS_WEIGHT = 1100000;
+constexpr std::string_view CLOCK_WORD = " बजे";
 
 using Map = TextMap;
 
@@ -72,10 +73,19 @@ std::optional<std::pair<std::string_view, int64_t>> small_hour_word(std::string_
 }
 
 void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    // A time with बजे after it says the word once: "साढ़े दस बजे", "दस बजे" (the hours form
+    // says it). The hours and minutes keep the word apart.
+    const bool clock_word = common::ends_with(span, CLOCK_WORD);
+    if (clock_word) {
+        span.remove_suffix(CLOCK_WORD.size());
+    }
+    const std::string_view said = clock_word ? CLOCK_WORD : std::string_view();
     if (one_of(span, {"1:30", "१:30", "1:३०", "१:३०"})) {
-        push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", "डेढ़"}});
+        push(out, end, HALF_WEIGHT,
+             {{"morphosyntactic_features", lazy::tag([&] { return "डेढ़" + std::string(said); })}});
     } else if (one_of(span, {"2:30", "२:30", "2:३०", "२:३०"})) {
-        push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", "ढाई"}});
+        push(out, end, HALF_WEIGHT,
+             {{"morphosyntactic_features", lazy::tag([&] { return "ढाई" + std::string(said); })}});
     }
     const size_t colon = span.find(':');
     if (colon == std::string_view::npos) {
@@ -90,13 +100,15 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
         const bool half = m == "30" || m == "३०";
         if (quarter || half) {
             if (const auto word = small_hour_word(h)) {
-                const std::string words = lazy::tag([&] { return std::string(quarter ? "सवा " : "साढ़े ") + std::string(word->first); });
+                const std::string words = lazy::tag([&] {
+                    return std::string(quarter ? "सवा " : "साढ़े ") + std::string(word->first) + std::string(said);
+                });
                 push(out, end, QUARTER_BASE + word->second, {{"morphosyntactic_features", words}});
             }
         }
         if (m == "45" || m == "४५") {
             if (const auto next = find(paune(), h)) {
-                const std::string words = lazy::tag([&] { return "पौने " + std::string(*next); });
+                const std::string words = lazy::tag([&] { return "पौने " + std::string(*next) + std::string(said); });
                 push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", words}});
             }
         }
@@ -105,7 +117,7 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
             push(out, end, CLOCK_WEIGHT, {{"hours", *hw}});
         }
         const std::optional<std::string_view> mw = find(minutes(), m);
-        if (hw && mw) {
+        if (hw && mw && !clock_word) {
             push(out, end, CLOCK_WEIGHT, {{"hours", *hw}, {"minutes", *mw}});
         }
         return;
@@ -118,7 +130,7 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
     const std::optional<std::string_view> hw = find(hours(), h);
     const std::optional<std::string_view> mw = find(minutes(), m);
     const std::optional<std::string_view> sw = find(seconds(), s);
-    if (hw && mw && sw) {
+    if (hw && mw && sw && !clock_word) {
         push(out, end, SECONDS_WEIGHT, {{"hours", *hw}, {"minutes", *mw}, {"seconds", *sw}});
     }
 }

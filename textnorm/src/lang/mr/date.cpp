@@ -94,11 +94,31 @@ bool year_shaped(std::string_view text) {
     return char_count(text) == 4 && starts_year(common::first_char(text));
 }
 
+// The reading of four digits as a year: with hundreds that are not zero in hundreds, as
+// one says 1990 (एकोणीसशे नव्वद) and 1800 (अठराशे); 2005 and 2024 in thousands. The cost is
+// that of the number.
+Readings spoken_year(std::string_view text) {
+    Readings readings = numbers::graph(text);
+    const std::u32string d = text::decode_utf8(text);
+    if (readings.empty() || d.size() != 4 || is_zero(d[1])) {
+        return readings;
+    }
+    const std::optional<std::string_view> head = numbers::pair_word(d[0], d[1]);
+    const std::optional<std::string_view> tail =
+        is_zero(d[2]) ? (is_zero(d[3]) ? std::string_view() : numbers::digit(d[3])) : numbers::pair_word(d[2], d[3]);
+    if (!head || !tail) {
+        return readings;
+    }
+    readings.front().words = lazy::tag(
+        [&] { return std::string(*head) + "शे" + (tail->empty() ? std::string() : " " + std::string(*tail)); });
+    return readings;
+}
+
 Readings year(std::string_view text) {
     if (!year_shaped(text)) {
         return {};
     }
-    return numbers::graph(text);
+    return spoken_year(text);
 }
 
 Readings era_year(std::string_view text) {
@@ -106,7 +126,7 @@ Readings era_year(std::string_view text) {
     if (n == 0 || n > 4 || is_zero(common::first_char(text))) {
         return {};
     }
-    return numbers::graph(text);
+    return n == 4 ? spoken_year(text) : numbers::graph(text);
 }
 
 // Splits at the first `sep`.
@@ -168,14 +188,13 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         }
         a = trim(a);
         b = trim(b);
+        // The second year may keep only its last two digits, as in "2023-24" and "1990-95".
         const std::u32string right = text::decode_utf8(b);
+        const bool short_right = right.size() == 2 && all_digits(b) && !is_zero(right[0]);
         for (const Reading & left : year(a)) {
-            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
-                continue;
+            for (const Reading & r : short_right ? numbers::graph(b) : year(b)) {
+                push_date(out, end, ERA_WEIGHT + left.weight + r.weight, {{"year", left.words + " ते " + r.words}});
             }
-            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
-                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
-            });
         }
     }
 }
@@ -275,7 +294,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
-    if (split(text, "-", a, b)) {
+    // Two single digits ("5-7 दिवस", "2-3 तास") are a range, not a day and a month.
+    if (split(text, "-", a, b) && (char_count(a) > 1 || char_count(b) > 1)) {
         const std::optional<std::string_view> day = pad_day(a);
         const std::optional<std::string_view> month = pad_month(b);
         if (day && month) {

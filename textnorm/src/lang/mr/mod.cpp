@@ -65,6 +65,8 @@ constexpr std::u32string_view ELECTRONIC_MARKS = U".-_/$\\()+\u2013#?&=%:@ ";
 
 // Listed words and numbering signs may begin with these.
 constexpr std::u32string_view SYMBOL_STARTS = U"§©®\u2116\u2122";
+// The word a clock time may take after a blank; the time tagger reads the two together.
+constexpr std::u32string_view CLOCK_WORD = U"वाजता";
 
 bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -496,6 +498,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         bool date_test = date_start;
         bool time_test = first_digit;
+        size_t clock_word = 0;
         bool number_test = number_start;
         bool number_run = true;
         size_t lexical_reach = 0;
@@ -532,7 +535,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
-            time_test = time_test && (f & TIME_CHAR);
+            if (clock_word > 0 || (time_test && !(f & TIME_CHAR))) {
+                const bool word_goes_on = time_test && colon && clock_word < CLOCK_WORD.size() &&
+                                          c == CLOCK_WORD[clock_word] && (clock_word > 0 || chars[e - 2] == ' ');
+                clock_word = word_goes_on ? clock_word + 1 : CLOCK_WORD.size();
+                time_test = word_goes_on;
+            }
             if (number_test && number_run && !(f & STRUCTURAL)) {
                 number_run = false;
                 const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);

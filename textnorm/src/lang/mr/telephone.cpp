@@ -209,7 +209,8 @@ bool starts_mobile(char32_t c) {
     return v >= 6 && v <= 9;
 }
 
-void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, std::string_view ten,
+// `zero`: the number was written with its leading zero, which is read as well.
+void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, bool zero, std::string_view ten,
                  std::string_view remainder, const Context & ctx) {
     const Words & list = word_list(List::MOBILE);
     const Chars r(remainder);
@@ -220,7 +221,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
                                   spoken(ten) + " " + suffix);
         }
         return std::make_pair(std::optional<std::string>(),
-                              std::string(prefix) + "शून्य " + spoken(ten) + " " + suffix);
+                              std::string(prefix) + (zero ? "शून्य " : "") + spoken(ten) + " " + suffix);
     };
     for (size_t s1 = 0; s1 < r.offsets.size(); ++s1) {
         const std::string_view part = remainder.substr(0, r.offsets[s1]);
@@ -279,7 +280,7 @@ void mobile(std::string_view prefix, std::string_view rest, const Context & ctx)
     };
     const auto call = [&](std::optional<std::string_view> code, size_t from) {
         const std::string_view ten = rest.substr(r.offsets[from], r.offsets[from + MOBILE_DIGITS] - r.offsets[from]);
-        mobile_tail(prefix, code, ten, rest.substr(r.offsets[from + MOBILE_DIGITS]), ctx);
+        mobile_tail(prefix, code, from > 0 && !code, ten, rest.substr(r.offsets[from + MOBILE_DIGITS]), ctx);
     };
     if (!r.cps.empty() && r.cps[0] == '+') {
         for (size_t n = 1; n <= 3 && 1 + n <= r.cps.size(); ++n) {
@@ -309,6 +310,8 @@ void mobile(std::string_view prefix, std::string_view rest, const Context & ctx)
 void landline_part(std::string_view prefix, std::string_view body, bool parens, const Context & ctx) {
     const Words & list = word_list(List::LANDLINE);
     const Chars b0(body);
+    // With a leading zero the area code is also tried without it; the zero is read either way,
+    // and no zero is read that is not written.
     const size_t skips = !b0.cps.empty() && is_zero(b0.cps[0]) ? 2 : 1;
     for (size_t skip = 0; skip < skips; ++skip) {
         const std::string_view b = body.substr(b0.offsets[skip]);
@@ -359,8 +362,8 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
             const std::string_view subscriber = b.substr(t.offsets[i], t.offsets[i + n] - t.offsets[i]);
             push(*ctx.out, ctx.end, LANDLINE_WEIGHT, TELEPHONE, [&] {
                 return tag(std::nullopt,
-                           std::string(prefix) + "शून्य " + spoken(area) + " " + spoken(subscriber) + " " +
-                               std::string(drop_space_front(s)),
+                           std::string(prefix) + (skip == 1 ? "शून्य " : "") + spoken(area) + " " + spoken(subscriber) +
+                               " " + std::string(drop_space_front(s)),
                            std::nullopt);
             });
         }

@@ -69,6 +69,13 @@ bool is_double_zero(std::string_view text) {
 }
 
 std::vector<Reading> clock(std::string_view text) {
+    // A time of hours alone with वाजता after it says the word once ("दहा वाजता"); the hours
+    // and minutes keep the word apart.
+    constexpr std::string_view CLOCK_WORD = " वाजता";
+    const bool clock_word = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
+    if (clock_word) {
+        text.remove_suffix(CLOCK_WORD.size());
+    }
     std::vector<Variant> variants = {{text, -1, ""}};
     if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') {
         for (const Zone & z : TIME_ZONES) {
@@ -125,6 +132,9 @@ std::vector<Reading> clock(std::string_view text) {
         }
         std::optional<std::string_view> minute;
         std::optional<std::string_view> second;
+        if (clock_word && (second_text || !is_double_zero(minute_text))) {
+            continue;
+        }
         if (second_text) {
             minute = minute_words(minute_text);
             second = minute_words(*second_text);
