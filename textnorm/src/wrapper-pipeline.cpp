@@ -92,6 +92,38 @@ struct PathToken {
     std::string written;
 };
 
+bool is_uppercase(char32_t c) {
+    return !text::is_lowercase(c) && text::lower_mapping(c) != std::u32string(1, c);
+}
+
+// Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
+// point also ends the sentence ("25 kr. Det", "25 kr." at the end), took that point: the
+// sentence end must then be given back. In German a capital after the point may start a
+// noun; the languages listed end their sentences with other marks.
+bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, std::string_view candidate,
+                          std::string_view code) {
+    if (end - start < 3 || chars[end - 1] != '.' ||
+        code_in(code, {"bn", "hi", "ja", "mr", "or", "pa", "th", "ur", "zh"})) {
+        return false;
+    }
+    const size_t last = candidate.find_last_not_of(" }");
+    if (last != std::string_view::npos && last > 0 && candidate.substr(last - 1, 2) == ".\"") {
+        return false;
+    }
+    const char32_t letter = chars[end - 2];
+    if (!text::is_lowercase(letter) && !is_uppercase(letter)) {
+        return false;
+    }
+    if (std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
+        return false;
+    }
+    size_t k = end;
+    while (k < chars.size() && text::is_py_space(chars[k])) {
+        ++k;
+    }
+    return k == chars.size() || (k > end && code != "de" && is_uppercase(chars[k]));
+}
+
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's
 // tokens appended to `tokens`, or a failure.
 std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Grammar & grammar,
@@ -118,6 +150,11 @@ std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Gr
                         text::encode_utf8(chars.substr(item.start, item.end - item.start))};
         tags += token.tags;
         tokens.push_back(std::move(token));
+        if (takes_sentence_point(chars, item.start, item.end, item.candidate.text, grammar.code())) {
+            PathToken point{"tokens { name: \".\" }", "."};
+            tags += ' ' + point.tags;
+            tokens.push_back(std::move(point));
+        }
     }
     path_items.clear();
     input.clear();

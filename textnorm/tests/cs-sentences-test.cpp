@@ -43,7 +43,7 @@ TEST(CsSentences, ReadingClasses) {
         {"Kapitola II", "Kapitola dvě"},
         {"XX. století", "dvacáté století"},
         {"Bylo to XX. století.", "Bylo to dvacáté století."},
-        {"To je 19. století. Pak 20. st.", "To je devatenácté století. Pak dvacáté století"},
+        {"To je 19. století. Pak 20. st.", "To je devatenácté století. Pak dvacáté století."},
         {"Je to 15. století.", "Je to patnácté století."},
         {"V 90. letech.", "V devadesátých letech."},
         {"Hity 80. let zněly.", "Hity osmdesátých let zněly."},
@@ -52,7 +52,7 @@ TEST(CsSentences, ReadingClasses) {
         {"MIX", "M I X"},
         // clock times
         {"12:30", "dvanáct třicet"},
-        {"Přijďte v 10:30 dop.", "Přijďte v deset třicet dopoledne"},
+        {"Přijďte v 10:30 dop.", "Přijďte v deset třicet dopoledne."},
         {"Je 14:30 SEČ.", "Je čtrnáct třicet středoevropského času."},
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},
         {"Mezi 8:00-10:00.", "Mezi osm nula nula až deset nula nula."},
@@ -72,7 +72,7 @@ TEST(CsSentences, ReadingClasses) {
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
         {"2020-05-15", "patnáctého května dva tisíce dvacet"},
-        {"500 př. n. l.", "pět set před naším letopočtem"},
+        {"500 př. n. l.", "pět set před naším letopočtem."},
         // money
         {"Cena je 5 Kč.", "Cena je pět korun."},
         {"1 €", "jedno euro"},

@@ -21,7 +21,7 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
         {"-5", "minus fem"},
         {"3,14", "tre komma en fire"},
         {"1,5-2,5", "en komma fem til to komma fem"},
-        {"5 mio.", "fem millioner"},
+        {"5 mio.", "fem millioner."},
         {"2,5 mia", "to komma fem milliarder"},
         {"Han kom 21. juni.", "Han kom enogtyvende juni."},
         {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
@@ -41,8 +41,8 @@ TEST(DaSentences, GroupedNumbers) {
         {"1.000.000", "en million"},
         {"1 000 000 indbyggere", "en million indbyggere"},
         {"de 1.250 pladser", "de tusind tohundrede og halvtreds pladser"},
-        {"12.000 kr.", "tolv tusind kroner"},
-        {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre"},
+        {"12.000 kr.", "tolv tusind kroner."},
+        {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre."},
         {"12.500 km", "tolv tusind femhundrede kilometer"},
         {"1.500 m", "et tusind femhundrede meter"},
     };
@@ -61,8 +61,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"I 1914-1918 var der krig", "I nitten hundrede og fjorten til nitten hundrede og atten var der krig"},
         {"1980'erne", "nittenfirserne"},
         {"1900-tallet", "nitten hundredetallet"},
-        {"500 f.Kr.", "femhundrede før Kristus"},
-        {"2025 e.Kr.", "to tusind og femogtyve efter Kristus"},
+        {"500 f.Kr.", "femhundrede før Kristus."},
+        {"2025 e.Kr.", "to tusind og femogtyve efter Kristus."},
         {"Klokken er 14:30.", "Klokken er fjorten tredive."},
         {"kl. 9", "klokken ni"},
         {"kl. 14.30", "klokken fjorten tredive"},
@@ -87,8 +87,8 @@ TEST(DaSentences, YearsSaidByTheirHundreds) {
         {"1848-1850", "atten hundrede og otteogfyrre til atten hundrede og halvtreds"},
         {"1200-tallet", "tolv hundredetallet"},
         {"1880s", "årtiet fra atten hundrede og firs"},
-        {"1066 e.Kr.", "tusind og seksogtres efter Kristus"},
-        {"Det koster 1849 kr.", "Det koster et tusind ottehundrede og niogfyrre kroner"},
+        {"1066 e.Kr.", "tusind og seksogtres efter Kristus."},
+        {"Det koster 1849 kr.", "Det koster et tusind ottehundrede og niogfyrre kroner."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -113,15 +113,15 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
         {"1,5 mio. kr.", "en komma fem millioner kroner"},
-        {"5 mio. kr.", "fem millioner kroner"},
-        {"1 mio. kr.", "en million kroner"},
-        {"USD 1 mia.", "en milliard amerikanske dollar"},
+        {"5 mio. kr.", "fem millioner kroner."},
+        {"1 mio. kr.", "en million kroner."},
+        {"USD 1 mia.", "en milliard amerikanske dollar."},
         {"€1k", "et tusind euro"},
-        {"0,50 kr.", "halvtreds øre"},
+        {"0,50 kr.", "halvtreds øre."},
         {"1 £", "et pund"},
         {"$2.5M", "to komma fem millioner dollar"},
         {"€3k", "tre tusind euro"},
-        {"USD 2 mia.", "to milliarder amerikanske dollar"},
+        {"USD 2 mia.", "to milliarder amerikanske dollar."},
         {"5 km", "fem kilometer"},
         {"-5 km", "minus fem kilometer"},
         {"5-10 km", "fem til ti kilometer"},
@@ -186,7 +186,7 @@ TEST(DaSentences, NewsParagraph) {
         {"Den 3. maj 2021 steg prisen til 14,95 kr. Ifølge Dr. Hansen blev 2,5 mio. pakker på 3 kg sendt "
          "den 12.10.2020, bl.a. til Aarhus. Mødet starter kl. 14:30, og 15% af de 1.250 pladser er solgt. "
          "Læs mere på www.avis.dk eller skriv til info@post.dk.",
-         "Den tredje maj to tusind og enogtyve steg prisen til fjorten kroner og femoghalvfems øre Ifølge doktor "
+         "Den tredje maj to tusind og enogtyve steg prisen til fjorten kroner og femoghalvfems øre. Ifølge doktor "
          "Hansen blev to komma fem millioner pakker på tre kilogram sendt den tolvte oktober to tusind og tyve, "
          "blandt andet til Aarhus. Mødet starter klokken fjorten tredive, og femten procent af de tusind "
          "tohundrede og halvtreds pladser er solgt. Læs mere på w w w punktum a v i s punktum d k eller skriv til "

@@ -74,7 +74,7 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"15/3/2020", "viidestoista maaliskuuta kaksituhattakaksikymmentä"},
         {"25. joulukuuta", "kaksikymmentäviides joulukuuta"},
         {"Tapahtuma on 24.12. klo 18.", "Tapahtuma on kahdeskymmenesneljäs joulukuuta kello kahdeksantoista."},
-        {"500 eKr.", "viisisataa ennen ajanlaskun alkua"},
+        {"500 eKr.", "viisisataa ennen ajanlaskun alkua."},
         {"1980-luku", "tuhatyhdeksänsataakahdeksankymmentäluku"},
         {"Se tapahtui 1990-luvulla.", "Se tapahtui tuhatyhdeksänsataayhdeksänkymmentäluvulla."},
         {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},

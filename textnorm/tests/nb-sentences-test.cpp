@@ -48,7 +48,7 @@ TEST(NbSentences, ReadingClasses) {
         {"kl. 7", "klokken sju"},
         {"klokken 14.30", "klokken fjorten tretti"},
         {"7 pm", "sju ettermiddag"},
-        {"7:30 a.m.", "sju tretti formiddag"},
+        {"7:30 a.m.", "sju tretti formiddag."},
         {"14:30 UTC+1", "fjorten tretti u t c pluss en"},
         {"12:30-14:00", "tolv tretti til fjorten"},
         // dates
@@ -60,8 +60,8 @@ TEST(NbSentences, ReadingClasses) {
          "2000",
          "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
-        {"500 f.Kr.", "fem hundre før Kristus"},
-        {"1066 e.Kr.", "tusen og sekstiseks etter Kristus"},
+        {"500 f.Kr.", "fem hundre før Kristus."},
+        {"1066 e.Kr.", "tusen og sekstiseks etter Kristus."},
         // whitelist, titles and centuries
         {"f.eks.", "for eksempel"},
         {"nr. 5", "nummer fem"},

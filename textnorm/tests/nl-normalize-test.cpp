@@ -27,7 +27,7 @@ TEST(NlNormalize, WholeTexts) {
         {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
         {"1980s", "jaren tachtig"},
         {"jaren '80", "jaren tachtig"},
-        {"50 v.Chr.", "vijftig voor Christus"},
+        {"50 v.Chr.", "vijftig voor Christus."},
         {"9:15", "negen uur vijftien"},
         {"14:30 UTC+1", "veertien uur dertig u t c plus een"},
         {"3:15 pm", "drie uur vijftien 's middags"},

@@ -43,7 +43,7 @@ TEST(Readings, Turkish) {
     const std::pair<const char *, const char *> cases[] = {
         {"1.200 kişi geldi.", "bin iki yüz kişi geldi."},
         {"Ülkede 83.000.000 kişi yaşıyor.", "Ülkede seksen üç milyon kişi yaşıyor."},
-        {"Mesafe 1.200 km.", "Mesafe bin iki yüz kilometre"},
+        {"Mesafe 1.200 km.", "Mesafe bin iki yüz kilometre."},
         {"Hisseler saat 10.30 itibarıyla yükseldi.", "Hisseler saat on otuz itibarıyla yükseldi."},
         // Decimals keep their comma reading.
         {"Fiyat 3,2 lira ve 1.200,5 kilogram.", "Fiyat üç virgül iki lira ve bin iki yüz virgül beş kilogram."},
@@ -161,4 +161,28 @@ TEST(Readings, PointsAndCommasAfterAbbreviationsAndAddresses) {
         {"Custa 5 mil., mas", "Custa cinco mil, mas"},
     };
     check(portuguese, "pt");
+}
+
+// An abbreviated unit after an amount whose point also ends the sentence gives that point
+// back; inside a sentence, and before a German noun, it stays the abbreviation's.
+TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
+    const std::pair<const char *, const char *> danish[] = {
+        {"Det koster 25 kr. Det er billigt.", "Det koster femogtyve kroner. Det er billigt."},
+        {"Det koster 25 kr.", "Det koster femogtyve kroner."},
+        {"Det koster 25 kr. i dag.", "Det koster femogtyve kroner i dag."},
+    };
+    check(danish, "da");
+    const std::pair<const char *, const char *> turkish[] = {
+        {"Fiyatı 25 TL. Bu ucuz.", "Fiyatı yirmi beş lira. Bu ucuz."},
+    };
+    check(turkish, "tr");
+    const std::pair<const char *, const char *> russian[] = {
+        {"Стоит 30 руб. Дальше.", "Стоит тридцать рублей. Дальше."},
+    };
+    check(russian, "ru");
+    const std::pair<const char *, const char *> german[] = {
+        {"Es kostet 25 Mio.", "Es kostet fünf und zwanzig millionen."},
+        {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
+    };
+    check(german, "de");
 }
