@@ -70,6 +70,11 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Ext 555-123-45678 please.", "Ext " + local + " eight please."},
         {"The IP address is 192.168.0.1 here.", "The IP address is one nine two dot one six eight dot zero dot one here."},
         {"SSN 123-45-6789 is private.", "SSN one two three, four five, six seven eight nine is private."},
+        // international numbers in groups split by blanks
+        {"Call +44 20 7946 0958 today.", "Call plus four four, two zero, seven nine four six, zero nine five eight today."},
+        {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
+        {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
+        {"It rose +5 points.", "It rose plus five points."},
     });
 }
 

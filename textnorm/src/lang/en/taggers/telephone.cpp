@@ -208,6 +208,38 @@ void ssn(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
     step(q + 11, record);
 }
 
+size_t digits_end(std::u32string_view chars, size_t p) {
+    while (digit_at(chars, p)) {
+        ++p;
+    }
+    return p;
+}
+
+// +44 20 7946 0958: a country code of one to three digits after "+", then groups of digits
+// split by single blanks, 6 to 13 digits in all; read digit by digit, group by group.
+void international(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
+    constexpr size_t LEAST_DIGITS = 6, MOST_DIGITS = 13;
+    const size_t code_end = digits_end(chars, start + 1);
+    if (code_end == start + 1 || code_end - start - 1 > 3 || !space_at(chars, code_end)) {
+        return;
+    }
+    TelR record;
+    record.variant = TelR::INTERNATIONAL;
+    record.prefix = CcR{CcR::CODE, 0, static_cast<uint32_t>(start + 1), static_cast<uint32_t>(code_end), true};
+    record.number_start = static_cast<uint32_t>(code_end + 1);
+    size_t digits = 0;
+    size_t p = code_end;
+    while (p < chars.size() && chars[p] == U' ' && digit_at(chars, p + 1) && digits < MOST_DIGITS) {
+        const size_t group_end = digits_end(chars, p + 1);
+        digits += group_end - p - 1;
+        p = group_end;
+    }
+    const bool ends_here = p == chars.size() || text::is_lattice_space(chars[p]) || text::among(U".,;:!?)", chars[p]);
+    if (digits >= LEAST_DIGITS && digits <= MOST_DIGITS && ends_here) {
+        step(p, record);
+    }
+}
+
 void prompt_field(std::string & out, const text::Table & t, uint16_t phrase, uint16_t row) {
     if (phrase == 1) {
         common::field(out, "country_code", t.rows[row].value);
@@ -310,6 +342,9 @@ void telephone_spans(std::u32string_view chars, size_t start, const std::functio
         }
     }
 
+    if (c == U'+') {
+        international(chars, start, step);
+    }
     with_phrases(IP_PROMPT(), chars, start, [&](size_t q, uint16_t phrase, uint16_t row) { ipv4(chars, q, phrase, row, step); });
     with_phrases(SSN_PROMPT(), chars, start, [&](size_t q, uint16_t phrase, uint16_t row) { ssn(chars, q, phrase, row, step); });
 }
@@ -343,6 +378,20 @@ std::string tag(std::u32string_view chars, size_t end, const TelR & record) {
         spell(value, chars, record.digits_start + 4, 2);
         value.append(", ");
         spell(value, chars, record.digits_start + 7, 4);
+    } else if (record.variant == TelR::INTERNATIONAL) {
+        std::string code = "plus ";
+        spell(code, chars, record.prefix.digits_start, record.prefix.digits_end - record.prefix.digits_start);
+        code.push_back(',');
+        common::field(text, "country_code", code);
+        text.push_back(' ');
+        for (size_t p = record.number_start; p < end;) {
+            const size_t group_end = digits_end(chars, p);
+            if (p > record.number_start) {
+                value.append(", ");
+            }
+            spell(value, chars, p, group_end - p);
+            p = group_end + 1;
+        }
     } else {
         const CcR & cc = record.prefix;
         if (cc.kind == CcR::CODE || cc.kind == CcR::PHRASE) {
