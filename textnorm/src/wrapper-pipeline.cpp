@@ -98,8 +98,10 @@ bool is_uppercase(char32_t c) {
 
 // Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
 // point also ends the sentence ("25 kr. Det", "25 kr." at the end), took that point: the
-// sentence end must then be given back. In German a capital after the point may start a
-// noun; the languages listed end their sentences with other marks.
+// sentence end must then be given back. So must the point a number that ends the text took
+// ("+30 210 1234567."); inside the text a number's point may make it an ordinal ("2. Dünya
+// Savaşı"). In German a capital after the point may start a noun; the languages listed end
+// their sentences with other marks.
 bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, std::string_view candidate,
                           std::string_view code) {
     if (end - start < 3 || chars[end - 1] != '.' ||
@@ -110,8 +112,13 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     if (last != std::string_view::npos && last > 0 && candidate.substr(last - 1, 2) == ".\"") {
         return false;
     }
-    const char32_t letter = chars[end - 2];
-    if (!text::is_lowercase(letter) && !is_uppercase(letter)) {
+    size_t b = end - 2;  // the last character before the point and any blank before it
+    while (b > start && text::is_py_space(chars[b])) {
+        --b;
+    }
+    const char32_t before = chars[b];
+    const bool letter = text::is_lowercase(before) || is_uppercase(before);
+    if (!letter && !text::is_digit(before)) {
         return false;
     }
     if (std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
@@ -121,7 +128,7 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     while (k < chars.size() && text::is_py_space(chars[k])) {
         ++k;
     }
-    return k == chars.size() || (k > end && code != "de" && is_uppercase(chars[k]));
+    return k == chars.size() || (letter && k > end && code != "de" && is_uppercase(chars[k]));
 }
 
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's

@@ -163,8 +163,9 @@ TEST(Readings, PointsAndCommasAfterAbbreviationsAndAddresses) {
     check(portuguese, "pt");
 }
 
-// An abbreviated unit after an amount whose point also ends the sentence gives that point
-// back; inside a sentence, and before a German noun, it stays the abbreviation's.
+// An abbreviated unit after an amount, or a number at the end of the text, whose point also
+// ends the sentence gives that point back; inside a sentence, and before a German noun, it
+// stays the abbreviation's.
 TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
     const std::pair<const char *, const char *> danish[] = {
         {"Det koster 25 kr. Det er billigt.", "Det koster femogtyve kroner. Det er billigt."},
@@ -180,6 +181,10 @@ TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
         {"Стоит 30 руб. Дальше.", "Стоит тридцать рублей. Дальше."},
     };
     check(russian, "ru");
+    const std::pair<const char *, const char *> greek[] = {
+        {"Καλέστε στο +30 210 1234567.", "Καλέστε στο συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά."},
+    };
+    check(greek, "el");
     const std::pair<const char *, const char *> german[] = {
         {"Es kostet 25 Mio.", "Es kostet fünf und zwanzig millionen."},
         {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
