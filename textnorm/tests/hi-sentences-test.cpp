@@ -170,6 +170,17 @@ TEST(HiSentences, ClockTimesSayTheFollowingBajeOnce) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimesInHoursAndMinutesDropTheFollowingBaje) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"बैठक 9:20 बजे शुरू हुई", "बैठक नौ बजकर बीस मिनट शुरू हुई"},
+        {"९:२० बजे तक", "नौ बजकर बीस मिनट तक"},
+        {"ट्रेन 6:45 बजे चलेगी", "ट्रेन छह बजकर पैंतालीस मिनट चलेगी"},
+        {"12:30:45 बजे", "बारह बजकर तीस मिनट पैंतालीस सेकंड"},
+        {"9:20 बजेगा", "नौ बजकर बीस मिनट बजेगा"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, RomanNumeralsInContext) {
     const std::pair<const char *, const char *> cases[] = {
         {"अध्याय XIV", "अध्याय चौदह"},
