@@ -49,6 +49,21 @@ TEST(MrSentences, DecimalsOrdinalsFractions) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, OrdinalsShortenALastLongIBeforeTheEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"21वे शतक", "एकविसावे शतक"},
+        {"19वे शतक", "एकोणिसावे शतक"},
+        {"20वी", "विसावी"},
+        {"22वा वाढदिवस", "बाविसावा वाढदिवस"},
+        {"40वी", "चाळिसावी"},
+        {"2021वे", "दोन हजार एकविसावे"},
+        {"XIXवे शतक", "एकोणिसावे शतक"},
+        {"25वा", "पंचविसावा"},
+        {"100वा", "शंभरावा"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/1990", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},
@@ -150,7 +165,7 @@ TEST(MrSentences, RomanNumerals) {
         {"IV प्रकरण", "चार प्रकरण"},
         {"Vवा", "पाचवा"},
         {"XIवा", "अकरावा"},
-        {"XXIवा", "एकवीसावा"},
+        {"XXIवा", "एकविसावा"},
         {"Lवे", "पन्नासवे"},
         {"Vवा भाग", "पाचवा भाग"},
     };

@@ -514,7 +514,7 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
         const bool direct = va_numbers().count(ascii) > 0;
         cardinals(number, false, [&](std::string words, int64_t weight) {
             push(out, end, weight + BASE, ORDINAL, [&] {
-                return tag_text("ordinal", {{"integer", words + (direct ? "" : "ा") + std::string(suffix)}});
+                return tag_text("ordinal", {{"integer", numbers::ordinal(std::move(words), direct, suffix)}});
             });
         });
     }
