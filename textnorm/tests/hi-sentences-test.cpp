@@ -125,6 +125,17 @@ TEST(HiSentences, Dates) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, DecadesBeforeAPostpositionTakeKe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990s में", "उन्नीस सौ नब्बे के दशक में"},
+        {"1980s का संगीत", "उन्नीस सौ अस्सी के दशक का संगीत"},
+        {"90s से", "नब्बे के दशक से"},
+        {"1990s से 2000s तक", "उन्नीस सौ नब्बे के दशक से दो हज़ार के दशक तक"},
+        {"1990s, फिर", "उन्नीस सौ नब्बे का दशक, फिर"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, RangesKeepTheirPostpositionAndSmallOnesAreNoDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"2010-2015 के बीच", "दो हज़ार दस से दो हज़ार पंद्रह के बीच"},
