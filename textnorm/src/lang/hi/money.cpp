@@ -101,8 +101,10 @@ const std::vector<std::string_view> & quantities_set() {
                 words.push_back(line.substr(tab + 1));
             }
         });
-        // Often written without the nukta.
-        words.push_back("हजार");
+        // हज़ार is often written without the nukta; news also counts in millions and billions.
+        for (std::string_view w : {"हजार", "मिलियन", "बिलियन"}) {
+            words.push_back(w);
+        }
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
         return words;
