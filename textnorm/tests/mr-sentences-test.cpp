@@ -202,6 +202,15 @@ TEST(MrSentences, Money) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, MoneyReadsTwoScaleWordsTogether) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"अर्थसंकल्प ₹ 5 लाख कोटी आहे", "अर्थसंकल्प पाच लाख कोटी रुपये आहे"},
+        {"₹1.5 लाख कोटी", "एक दशांश पाच लाख कोटी रुपये"},
+        {"USD 10 हजार कोटी", "दहा हजार कोटी यूएस डॉलर"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाच किलोमीटर"},
