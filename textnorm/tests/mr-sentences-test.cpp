@@ -64,6 +64,19 @@ TEST(MrSentences, OrdinalsShortenALastLongIBeforeTheEnding) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, OrdinalsTakeTheObliqueEndingVya) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"20व्या शतकात", "विसाव्या शतकात"},
+        {"२१व्या शतकात", "एकविसाव्या शतकात"},
+        {"75व्या वर्धापनदिनी", "पंच्याहत्तराव्या वर्धापनदिनी"},
+        {"11व्या, 100व्या", "अकराव्या, शंभराव्या"},
+        {"1ल्या दिवशी 2ऱ्या", "पहिल्या दिवशी दुसऱ्या"},
+        {"४थ्या, 5व्या, 10व्या", "चौथ्या, पाचव्या, दहाव्या"},
+        {"XXIव्या शतकात", "एकविसाव्या शतकात"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/1990", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},

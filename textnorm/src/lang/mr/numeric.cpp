@@ -124,7 +124,7 @@ const gu::address::KeywordIndex & suffix_index() {
     static const gu::address::KeywordIndex INDEX = [] {
         gu::address::KeywordIndex index;
         for (const std::string_view s : {"वा", "वी", "वे", "ावा", "ावी", "ावे", "ला", "ली", "ले", "रा", "री", "रे",
-                                         "था", "थी", "थे"}) {
+                                         "था", "थी", "थे", "व्या", "ाव्या", "ल्या", "ऱ्या", "थ्या"}) {
             index.insert(s);
         }
         for (const std::string_view s : quantities()) {
