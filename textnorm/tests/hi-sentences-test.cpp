@@ -125,6 +125,17 @@ TEST(HiSentences, Dates) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, DecadesBeforeAPostpositionTakeKe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990s में", "उन्नीस सौ नब्बे के दशक में"},
+        {"1980s का संगीत", "उन्नीस सौ अस्सी के दशक का संगीत"},
+        {"90s से", "नब्बे के दशक से"},
+        {"1990s से 2000s तक", "उन्नीस सौ नब्बे के दशक से दो हज़ार के दशक तक"},
+        {"1990s, फिर", "उन्नीस सौ नब्बे का दशक, फिर"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, RangesKeepTheirPostpositionAndSmallOnesAreNoDates) {
     const std::pair<const char *, const char *> cases[] = {
         {"2010-2015 के बीच", "दो हज़ार दस से दो हज़ार पंद्रह के बीच"},
@@ -170,6 +181,17 @@ TEST(HiSentences, ClockTimesSayTheFollowingBajeOnce) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimesInHoursAndMinutesDropTheFollowingBaje) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"बैठक 9:20 बजे शुरू हुई", "बैठक नौ बजकर बीस मिनट शुरू हुई"},
+        {"९:२० बजे तक", "नौ बजकर बीस मिनट तक"},
+        {"ट्रेन 6:45 बजे चलेगी", "ट्रेन छह बजकर पैंतालीस मिनट चलेगी"},
+        {"12:30:45 बजे", "बारह बजकर तीस मिनट पैंतालीस सेकंड"},
+        {"9:20 बजेगा", "नौ बजकर बीस मिनट बजेगा"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, RomanNumeralsInContext) {
     const std::pair<const char *, const char *> cases[] = {
         {"अध्याय XIV", "अध्याय चौदह"},
@@ -205,6 +227,25 @@ TEST(HiSentences, Money) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RupeeAbbreviationsAndCompoundQuantities) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"रु. 200 का नोट", "दो सौ रुपए का नोट"},
+        {"उसने रु.500 दिए", "उसने पाँच सौ रुपए दिए"},
+        {"रु 50 लाख", "पचास लाख रुपए"},
+        {"रू. 1", "एक रुपया"},
+        {"200 रु. का", "दो सौ रुपए का"},
+        {"रु. 1,50,000 दिए", "एक लाख पचास हज़ार रुपए दिए"},
+        {"रुपये 200, रुकिए", "रुपये दो सौ, रुकिए"},
+        {"बजट ₹5 लाख करोड़ का है", "बजट पाँच लाख करोड़ रुपए का है"},
+        {"₹1.5 हज़ार करोड़", "एक दशमलव पाँच हज़ार करोड़ रुपए"},
+        {"रु. 5 लाख करोड़", "पाँच लाख करोड़ रुपए"},
+        {"₹10 हजार", "दस हजार रुपए"},
+        {"$5 मिलियन", "पाँच मिलियन डॉलर"},
+        {"$2.5 बिलियन का", "दो दशमलव पाँच बिलियन डॉलर का"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 km", "पाँच किलोमीटर"},
@@ -218,6 +259,20 @@ TEST(HiSentences, Measures) {
         {"100 km/h", "एक सौ किलोमीटर प्रति घंटा"},
         {"2x3", "दो बाई तीन"},
         {"5yr", "पाँच साल"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, DevanagariUnitAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मैराथन 42 किमी की थी", "मैराथन बयालीस किलोमीटर की थी"},
+        {"2.5 किमी", "दो दशमलव पाँच किलोमीटर"},
+        {"5-10 किमी", "पाँच से दस किलोमीटर"},
+        {"100 किमी/घंटा", "एक सौ किलोमीटर प्रति घंटा"},
+        {"500 वर्ग किमी क्षेत्र", "पाँच सौ वर्ग किलोमीटर क्षेत्र"},
+        {"5 मी, 20 सेमी, 10 मिमी", "पाँच मीटर, बीस सेंटीमीटर, दस मिलीमीटर"},
+        {"10 किग्रा, 500 ग्रा, 50 मिग्रा", "दस किलोग्राम, पाँच सौ ग्राम, पचास मिलीग्राम"},
+        {"2 ली दूध, 250 मिली", "दो लीटर दूध, दो सौ पचास मिलीलीटर"},
     };
     check(cases, "hi");
 }

@@ -109,7 +109,7 @@ std::vector<lattice::Candidate> proposed(const mr::Union & u, const std::u32stri
 TEST(MrUnion, EveryProposedCandidateMaterializesTheSameTwice) {
     const std::u32string chars = text::decode_utf8(
         "दि. 15/08/1990 रोजी 10:30 वाजता 7:05 PM 2.5 लाख लोक, ½ किलो आणि 5 1/4 मीटर; 11वा क्रमांक १ला "
-        "10:00 वाजता 2023-24 5-6 फोन 2345678901 "
+        "10:00 वाजता 6:30 वाजता 2023-24 5-6 फोन 2345678901 ₹ 5 लाख कोटी 21वे XIXवे 20व्या 1ल्या XXIव्या "
         "मोबाईल नंबर 9876543210 (022) 26543210 ~ 5 -5–10 1990s इ.स. 1990 10:30-11:30 007 १२,३४,५६७ "
         "डॉ. No. 5 © 2024 प्रकरण IV Vवा भाग XXIवा A.B.C. info@example.com https://www.example.com/a?b=1 "
         "C:\\docs\\notes 192.168.1.1 report.pdf ₹500 ₹1 ₹12.50 "

@@ -257,6 +257,15 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
             }
         }
     }
+    // Before a postposition a decade takes के: "1990s में" is "... के दशक में".
+    std::string_view postposition;
+    for (std::string_view suffix : {" में", " का", " की", " के", " से", " तक"}) {
+        if (t.size() > suffix.size() && common::ends_with(t, suffix)) {
+            postposition = suffix;
+            t = without_end(t, suffix);
+            break;
+        }
+    }
     if (!common::ends_with(t, "s")) {
         return;
     }
@@ -272,7 +281,9 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
         reading = year_spoken(d);
     }
     if (reading) {
-        push(out, end, 900000 + reading->second, [&] { return field("era", reading->first + " का दशक"); });
+        push(out, end, 900000 + reading->second, [&] {
+            return field("era", reading->first + (postposition.empty() ? " का दशक" : " के दशक" + s(postposition)));
+        });
     }
 }
 

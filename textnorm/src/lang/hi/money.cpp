@@ -101,6 +101,10 @@ const std::vector<std::string_view> & quantities_set() {
                 words.push_back(line.substr(tab + 1));
             }
         });
+        // हज़ार is often written without the nukta; news also counts in millions and billions.
+        for (std::string_view w : {"हजार", "मिलियन", "बिलियन"}) {
+            words.push_back(w);
+        }
         std::sort(words.begin(), words.end());
         words.erase(std::unique(words.begin(), words.end()), words.end());
         return words;
@@ -110,6 +114,20 @@ const std::vector<std::string_view> & quantities_set() {
 
 bool is_quantity_word(std::string_view word) {
     return std::find(quantities_set().begin(), quantities_set().end(), word) != quantities_set().end();
+}
+
+// Where the quantity words that end an amount begin, after a blank: one word ("5 लाख") or
+// two ("5 लाख करोड़"); npos when none.
+size_t quantity_words_at(std::string_view amount) {
+    const size_t space = amount.rfind(' ');
+    if (space == std::string_view::npos || space == 0 || !is_quantity_word(amount.substr(space + 1))) {
+        return std::string_view::npos;
+    }
+    const size_t before = amount.rfind(' ', space - 1);
+    if (before != std::string_view::npos && is_quantity_word(amount.substr(before + 1, space - before - 1))) {
+        return before;
+    }
+    return space;
 }
 
 bool zeros_only(std::string_view text) {
@@ -253,8 +271,8 @@ struct Amount {
             }
         }
         if (!after) {
-            const size_t space = amount.rfind(' ');
-            if (space != std::string_view::npos && is_quantity_word(amount.substr(space + 1))) {
+            const size_t space = quantity_words_at(amount);
+            if (space != std::string_view::npos) {
                 for (const auto & r_c : quantity(amount.substr(0, space))) {
                     const auto & r = r_c.first;
                     const auto & c = r_c.second;
@@ -353,6 +371,22 @@ bool currency_at_edge(std::string_view text) {
     }
     for (std::string_view key : it->second) {
         if (common::ends_with(text, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool currency_then_amount(std::string_view text) {
+    // "रु. 5 लाख" may still take a second quantity word.
+    const size_t space = text.rfind(' ');
+    if (space != std::string_view::npos && is_quantity_word(text.substr(space + 1))) {
+        text = text.substr(0, space);
+    }
+    for (size_t n : currency_trie().prefix_lengths(text)) {
+        const std::u32string rest = text::decode_utf8(text.substr(n));
+        if (std::all_of(rest.begin(), rest.end(),
+                        [](char32_t c) { return is_digit(c) || c == ' ' || c == ',' || c == '.' || c == '-'; })) {
             return true;
         }
     }
@@ -480,8 +514,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                 }
                 if (c.code && common::starts_with(a, "  ")) {
                     const std::string_view spaced = a.substr(2);
-                    const size_t space = spaced.rfind(' ');
-                    if (space != std::string_view::npos && is_quantity_word(spaced.substr(space + 1))) {
+                    const size_t space = quantity_words_at(spaced);
+                    if (space != std::string_view::npos) {
                         const std::string_view word = spaced.substr(space + 1);
                         for (const auto & r_cost : quantity(spaced.substr(0, space))) {
                             const auto & r = r_cost.first;

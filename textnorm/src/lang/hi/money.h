@@ -17,6 +17,8 @@ namespace talvex_textnorm::lang::hi::money {
 std::pair<std::string_view, std::string_view> signed_amount(std::string_view text);
 // A currency key begins or ends `text`.
 bool currency_at_edge(std::string_view text);
+// A currency key begins `text` and only an amount's characters follow it ("रु. 50").
+bool currency_then_amount(std::string_view text);
 // `text` is, or may still grow into, the currency part after an amount.
 bool currency_prefix_or_complete(std::string_view text);
 // Some currency key occurs in `text`.

@@ -74,7 +74,7 @@ std::optional<std::pair<std::string_view, int64_t>> small_hour_word(std::string_
 
 void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     // A time with बजे after it says the word once: "साढ़े दस बजे", "दस बजे" (the hours form
-    // says it). The hours and minutes keep the word apart.
+    // says it); the hours and minutes drop it, "बजकर ... मिनट" says the time whole.
     const bool clock_word = common::ends_with(span, CLOCK_WORD);
     if (clock_word) {
         span.remove_suffix(CLOCK_WORD.size());
@@ -117,7 +117,7 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
             push(out, end, CLOCK_WEIGHT, {{"hours", *hw}});
         }
         const std::optional<std::string_view> mw = find(minutes(), m);
-        if (hw && mw && !clock_word) {
+        if (hw && mw) {
             push(out, end, CLOCK_WEIGHT, {{"hours", *hw}, {"minutes", *mw}});
         }
         return;
@@ -130,7 +130,7 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
     const std::optional<std::string_view> hw = find(hours(), h);
     const std::optional<std::string_view> mw = find(minutes(), m);
     const std::optional<std::string_view> sw = find(seconds(), s);
-    if (hw && mw && sw && !clock_word) {
+    if (hw && mw && sw) {
         push(out, end, SECONDS_WEIGHT, {{"hours", *hw}, {"minutes", *mw}, {"seconds", *sw}});
     }
 }

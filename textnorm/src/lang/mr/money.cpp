@@ -230,11 +230,22 @@ void body(std::string_view text, std::string_view name, bool singular, const For
         if (!common::ends_with(text, key)) {
             return;
         }
-        const std::string_view stem = drop_space_back(text.substr(0, text.size() - key.size()));
+        std::string_view stem = drop_space_back(text.substr(0, text.size() - key.size()));
+        // A second scale word before it is read with it ("5 लाख कोटी").
+        std::string_view before;
+        for (const std::string_view w : scale_words()) {
+            if (stem.size() > w.size() && common::ends_with(stem, w) && stem[stem.size() - w.size() - 1] == ' ') {
+                before = w;
+                stem = drop_space_back(stem.substr(0, stem.size() - w.size()));
+                break;
+            }
+        }
         Readings readings = numbers::graph(stem);
         add_decimals(stem, numbers::graph, readings);
         for (const Reading & r : readings) {
-            push_money(form, WIDE_WEIGHT + r.weight, name, lazy::tag([&] { return r.words + " " + std::string(word); }));
+            push_money(form, WIDE_WEIGHT + r.weight, name, lazy::tag([&] {
+                return r.words + " " + (before.empty() ? "" : std::string(before) + " ") + std::string(word);
+            }));
         }
     };
     for (const std::string_view w : scale_words()) {

@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include "../common.h"
 #include "../gu/mod.h"
 #include "mod.h"
 #include "../../text.h"
@@ -225,6 +226,14 @@ std::optional<std::string> digitwise(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string ordinal(std::string words, bool direct, std::string_view ending) {
+    constexpr std::string_view LONG = "ीस";
+    if (!direct && common::ends_with(words, LONG)) {
+        words.replace(words.size() - LONG.size(), LONG.size(), "िस");
+    }
+    return words + (direct ? "" : "ा") + std::string(ending);
 }
 
 }  // namespace talvex_textnorm::lang::mr::numbers

@@ -37,4 +37,8 @@ Readings graph(std::string_view text);
 // The digit words of `text`, one space apart; none for an empty text or a non-digit.
 std::optional<std::string> digitwise(std::string_view text);
 
+// The ordinal of number words with its ending (वा, वी, वे): "ा" comes between unless
+// `direct` ("सहा" "वा"), and a last "ीस" shortens to "िस" before it ("एकविसावा").
+std::string ordinal(std::string words, bool direct, std::string_view ending);
+
 }  // namespace talvex_textnorm::lang::mr::numbers

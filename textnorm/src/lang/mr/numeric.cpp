@@ -124,7 +124,7 @@ const gu::address::KeywordIndex & suffix_index() {
     static const gu::address::KeywordIndex INDEX = [] {
         gu::address::KeywordIndex index;
         for (const std::string_view s : {"वा", "वी", "वे", "ावा", "ावी", "ावे", "ला", "ली", "ले", "रा", "री", "रे",
-                                         "था", "थी", "थे"}) {
+                                         "था", "थी", "थे", "व्या", "ाव्या", "ल्या", "ऱ्या", "थ्या"}) {
             index.insert(s);
         }
         for (const std::string_view s : quantities()) {
@@ -514,7 +514,7 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
         const bool direct = va_numbers().count(ascii) > 0;
         cardinals(number, false, [&](std::string words, int64_t weight) {
             push(out, end, weight + BASE, ORDINAL, [&] {
-                return tag_text("ordinal", {{"integer", words + (direct ? "" : "ा") + std::string(suffix)}});
+                return tag_text("ordinal", {{"integer", numbers::ordinal(std::move(words), direct, suffix)}});
             });
         });
     }

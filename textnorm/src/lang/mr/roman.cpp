@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "../gu/mod.h"
 #include "mod.h"
+#include "numbers.h"
 #include "serial.h"
 #include "../../text.h"
 
@@ -144,7 +145,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
             push(out, end, ORDINAL_WEIGHT, ROMAN, [&] {
                 const std::string ordinal =
-                    std::string(row.value) + (va_numbers().count(v) ? "" : "ा") + std::string(ending);
+                    numbers::ordinal(std::string(row.value), va_numbers().count(v) > 0, ending);
                 return roman_tag({{"integer", row.key}, {"default_ordinal", ordinal}, key_field});
             });
         }

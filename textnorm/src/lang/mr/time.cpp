@@ -69,8 +69,8 @@ bool is_double_zero(std::string_view text) {
 }
 
 std::vector<Reading> clock(std::string_view text) {
-    // A time of hours alone with वाजता after it says the word once ("दहा वाजता"); the hours
-    // and minutes keep the word apart.
+    // A time with वाजता after it says the word once: hours alone say it ("दहा वाजता"), hours
+    // and minutes drop it ("सहा वाजून तीस मिनिटे").
     constexpr std::string_view CLOCK_WORD = " वाजता";
     const bool clock_word = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
     if (clock_word) {
@@ -132,9 +132,6 @@ std::vector<Reading> clock(std::string_view text) {
         }
         std::optional<std::string_view> minute;
         std::optional<std::string_view> second;
-        if (clock_word && (second_text || !is_double_zero(minute_text))) {
-            continue;
-        }
         if (second_text) {
             minute = minute_words(minute_text);
             second = minute_words(*second_text);
