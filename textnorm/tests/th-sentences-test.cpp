@@ -95,6 +95,20 @@ TEST(ThSentences, DatesWithAbbreviationsAndDateWord) {
     check(cases, "th");
 }
 
+// Two days joined by a dash before a month name are one date: from the first day to the second.
+TEST(ThSentences, DayRangesBeforeMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ระหว่าง 10-15 ม.ค. 2567", "ระหว่างวันที่สิบถึงสิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ด"},
+        {"ระหว่าง 10-15 มกราคม 2567", "ระหว่างวันที่สิบถึงสิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ด"},
+        {"ระหว่างวันที่ 10-15 ม.ค. 2567", "ระหว่างวันที่สิบถึงสิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ด"},
+        {"ระหว่าง 10 - 15 มีนาคม", "ระหว่างวันที่สิบถึงสิบห้า มีนาคม"},
+        {"วันที่ 1–3 ก.พ. นี้", "วันที่หนึ่งถึงสาม กุมภาพันธ์นี้"},
+        // Without a month name the range stays a range of numbers.
+        {"สถิติ 10-15 คน", "สถิติสิบถึงสิบห้าคน"},
+    };
+    check(cases, "th");
+}
+
 TEST(ThSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ราคา ฿250", "ราคาสองร้อยห้าสิบบาท"},
@@ -122,6 +136,9 @@ TEST(ThSentences, MoneyAndMeasures) {
         {"ช่วง 5-10 km", "ช่วงห้าถึงสิบกิโลเมตร"},
         {"เพิ่ม 15%", "เพิ่มสิบห้าเปอร์เซ็นต์"},
         {"ระยะ 120 กม.", "ระยะหนึ่งร้อยยี่สิบกิโลเมตร"},
+        {"ความเร็ว 120 กม./ชม.", "ความเร็วหนึ่งร้อยยี่สิบกิโลเมตรต่อชั่วโมง"},
+        {"ความเร็ว 90 กม/ชม บนทางหลวง", "ความเร็วเก้าสิบกิโลเมตรต่อชั่วโมงบนทางหลวง"},
+        {"ใช้เวลา 3 ชม. แล้ว", "ใช้เวลาสามชั่วโมงแล้ว"},
     };
     check(cases, "th");
 }
