@@ -121,6 +121,18 @@ TEST(KaSentences, MoneyAndMeasures) {
     check(cases, "ka");
 }
 
+// The word ლარი after an amount with two decimals reads lari and tetri, as ₾ does.
+TEST(KaSentences, LariWordWithTetri) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ფასი 25,50 ლარი.", "ფასი ოცდახუთი ლარი და ორმოცდაათი თეთრი."},
+        {"ფასი 3.14 ლარი არის.", "ფასი სამი ლარი და თოთხმეტი თეთრი არის."},
+        {"ფასი 0,50 ლარი.", "ფასი ორმოცდაათი თეთრი."},
+        {"ფასი 25,50₾.", "ფასი ოცდახუთი ლარი და ორმოცდაათი თეთრი."},
+        {"ფასი 12,5 ლარი.", "ფასი თორმეტი მთელი ხუთი ლარი."},
+    };
+    check(cases, "ka");
+}
+
 TEST(KaSentences, TelephonesAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"დარეკეთ 0322123456.", "დარეკეთ ნული სამი ორი ორი ერთი ორი სამი ოთხი ხუთი ექვსი."},
