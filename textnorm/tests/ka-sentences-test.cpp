@@ -121,6 +121,24 @@ TEST(KaSentences, MoneyAndMeasures) {
     check(cases, "ka");
 }
 
+// A scale word or its abbreviation after an amount is read with the amount, before the
+// currency, wherever the currency stands.
+TEST(KaSentences, MoneyWithScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ღირს $5 მილიონი.", "ღირს ხუთი მილიონი დოლარი."},
+        {"ინვესტიცია $200 მლნ იყო.", "ინვესტიცია ორასი მილიონი დოლარი იყო."},
+        {"ფასი ₾10 მლნ.", "ფასი ათი მილიონი ლარი."},
+        {"ბიუჯეტი 5 მლნ ლარი.", "ბიუჯეტი ხუთი მილიონი ლარი."},
+        {"სესხი 10 მლნ EUR.", "სესხი ათი მილიონი ევრო."},
+        {"სესხი 10 მლნ ₾ არის.", "სესხი ათი მილიონი ლარი არის."},
+        {"ბიუჯეტი 2,5 მლრდ ლარი.", "ბიუჯეტი ორი მთელი ხუთი მილიარდი ლარი."},
+        {"ფასი $2.5 მილიარდი.", "ფასი ორი მთელი ხუთი მილიარდი დოლარი."},
+        {"ქალაქში 5 მლნ ადამიანი ცხოვრობს.", "ქალაქში ხუთი მილიონი ადამიანი ცხოვრობს."},
+        {"ბიუჯეტი ~5 მლნ ლარი.", "ბიუჯეტი დაახლოებით ხუთი მილიონი ლარი."},
+    };
+    check(cases, "ka");
+}
+
 // The word ლარი after an amount with two decimals reads lari and tetri, as ₾ does.
 TEST(KaSentences, LariWordWithTetri) {
     const std::pair<const char *, const char *> cases[] = {

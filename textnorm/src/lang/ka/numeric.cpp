@@ -16,12 +16,18 @@ struct ScaleMark {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<ScaleMark, 5> SCALE_MARKS = {{
+constexpr std::array<ScaleMark, 11> SCALE_MARKS = {{
     {"6", "მილიონი"},
     {"9", "მილიარდი"},
     {"12", "ტრილიონი"},
     {"ათას", "ათასი"},
     {"ათასი", "ათასი"},
+    {"მილიონი", "მილიონი"},
+    {"მლნ", "მილიონი"},
+    {"მილიარდი", "მილიარდი"},
+    {"მლრდ", "მილიარდი"},
+    {"ტრილიონი", "ტრილიონი"},
+    {"ტრლნ", "ტრილიონი"},
 }};
 
 struct Vulgar {
@@ -165,6 +171,15 @@ std::optional<Reading> counted(std::string_view text) {
 }
 
 }  // namespace
+
+bool scale_word(std::string_view word) {
+    for (const ScaleMark & s : SCALE_MARKS) {
+        if (word == s.mark && !common::is_ascii_digit(static_cast<unsigned char>(s.mark[0]))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string field(std::string_view name, std::string_view value) {
     std::string out;
