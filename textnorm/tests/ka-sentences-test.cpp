@@ -151,6 +151,15 @@ TEST(KaSentences, LariWordWithTetri) {
     check(cases, "ka");
 }
 
+// Numbers after a blank are numbers of their own, not a power of ten.
+TEST(KaSentences, NumbersAfterBlank) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"დარეკეთ 599 12 34 56.", "დარეკეთ ხუთას ოთხმოცდაცხრამეტი თორმეტი ოცდათოთხმეტი ორმოცდათექვსმეტი."},
+        {"ანგარიში 3 6.", "ანგარიში სამი ექვსი."},
+    };
+    check(cases, "ka");
+}
+
 TEST(KaSentences, TelephonesAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"დარეკეთ 0322123456.", "დარეკეთ ნული სამი ორი ორი ერთი ორი სამი ოთხი ხუთი ექვსი."},

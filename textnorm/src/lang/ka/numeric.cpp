@@ -16,10 +16,8 @@ struct ScaleMark {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<ScaleMark, 11> SCALE_MARKS = {{
-    {"6", "მილიონი"},
-    {"9", "მილიარდი"},
-    {"12", "ტრილიონი"},
+// Only words: a number after a blank ("599 12 34 56", "3 6") is a number of its own.
+constexpr std::array<ScaleMark, 8> SCALE_MARKS = {{
     {"ათას", "ათასი"},
     {"ათასი", "ათასი"},
     {"მილიონი", "მილიონი"},
@@ -174,7 +172,7 @@ std::optional<Reading> counted(std::string_view text) {
 
 bool scale_word(std::string_view word) {
     for (const ScaleMark & s : SCALE_MARKS) {
-        if (word == s.mark && !common::is_ascii_digit(static_cast<unsigned char>(s.mark[0]))) {
+        if (word == s.mark) {
             return true;
         }
     }
