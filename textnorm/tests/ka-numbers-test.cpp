@@ -141,7 +141,7 @@ TEST(KaNumericTags, SuffixAndDecimal) {
     EXPECT_EQ(numeric::split_suffix("5-აააააააააააააა").suffix, "");
     EXPECT_EQ(numeric::split_suffix("5-აb").suffix, "");
     const std::pair<const char *, double> accepted[] = {
-        {"3,5", 0}, {"1 000,5", 0.01}, {"3 6", 0}, {"3,000001", 0}, {"1,200", 0},
+        {"3,5", 0}, {"1 000,5", 0.01}, {"3 მლნ", 0}, {"3,000001", 0}, {"1,200", 0},
     };
     for (const auto & [text, weight] : accepted) {
         const numeric::Cost c = numeric::decimal_cost(text);
@@ -149,12 +149,12 @@ TEST(KaNumericTags, SuffixAndDecimal) {
         EXPECT_EQ(c.weight, weight) << text;
     }
     // Thousands grouped with "." or with several commas are whole numbers.
-    for (const char * refused : {"3", "3,0000001", "3,00", "1.200", "1,234,567"}) {
+    for (const char * refused : {"3", "3,0000001", "3,00", "1.200", "1,234,567", "3 6", "599 12"}) {
         EXPECT_FALSE(numeric::decimal_cost(refused).accepted) << refused;
     }
     EXPECT_EQ(numeric::decimal_body_weight("3,05")->first, "integer_part: \"სამი\" fractional_part: \"ნული ხუთი\"");
     EXPECT_EQ(numeric::decimal_body_weight("3,50")->first, "integer_part: \"სამი\" fractional_part: \"ორმოცდაათი\"");
-    EXPECT_EQ(numeric::decimal_body_weight("1,5 6")->first,
+    EXPECT_EQ(numeric::decimal_body_weight("1,5 მლნ")->first,
               "integer_part: \"ერთი\" fractional_part: \"ხუთი\" quantity: \"მილიონი\"");
     EXPECT_EQ(numeric::decimal_body_weight("2 ათასი")->first, "integer_part: \"ორი\" quantity: \"ათასი\"");
     EXPECT_EQ(numeric::decimal_body_weight("\u22120,5")->first,

@@ -121,6 +121,45 @@ TEST(KaSentences, MoneyAndMeasures) {
     check(cases, "ka");
 }
 
+// A scale word or its abbreviation after an amount is read with the amount, before the
+// currency, wherever the currency stands.
+TEST(KaSentences, MoneyWithScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ღირს $5 მილიონი.", "ღირს ხუთი მილიონი დოლარი."},
+        {"ინვესტიცია $200 მლნ იყო.", "ინვესტიცია ორასი მილიონი დოლარი იყო."},
+        {"ფასი ₾10 მლნ.", "ფასი ათი მილიონი ლარი."},
+        {"ბიუჯეტი 5 მლნ ლარი.", "ბიუჯეტი ხუთი მილიონი ლარი."},
+        {"სესხი 10 მლნ EUR.", "სესხი ათი მილიონი ევრო."},
+        {"სესხი 10 მლნ ₾ არის.", "სესხი ათი მილიონი ლარი არის."},
+        {"ბიუჯეტი 2,5 მლრდ ლარი.", "ბიუჯეტი ორი მთელი ხუთი მილიარდი ლარი."},
+        {"ფასი $2.5 მილიარდი.", "ფასი ორი მთელი ხუთი მილიარდი დოლარი."},
+        {"ქალაქში 5 მლნ ადამიანი ცხოვრობს.", "ქალაქში ხუთი მილიონი ადამიანი ცხოვრობს."},
+        {"ბიუჯეტი ~5 მლნ ლარი.", "ბიუჯეტი დაახლოებით ხუთი მილიონი ლარი."},
+    };
+    check(cases, "ka");
+}
+
+// The word ლარი after an amount with two decimals reads lari and tetri, as ₾ does.
+TEST(KaSentences, LariWordWithTetri) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ფასი 25,50 ლარი.", "ფასი ოცდახუთი ლარი და ორმოცდაათი თეთრი."},
+        {"ფასი 3.14 ლარი არის.", "ფასი სამი ლარი და თოთხმეტი თეთრი არის."},
+        {"ფასი 0,50 ლარი.", "ფასი ორმოცდაათი თეთრი."},
+        {"ფასი 25,50₾.", "ფასი ოცდახუთი ლარი და ორმოცდაათი თეთრი."},
+        {"ფასი 12,5 ლარი.", "ფასი თორმეტი მთელი ხუთი ლარი."},
+    };
+    check(cases, "ka");
+}
+
+// Numbers after a blank are numbers of their own, not a power of ten.
+TEST(KaSentences, NumbersAfterBlank) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"დარეკეთ 599 12 34 56.", "დარეკეთ ხუთას ოთხმოცდაცხრამეტი თორმეტი ოცდათოთხმეტი ორმოცდათექვსმეტი."},
+        {"ანგარიში 3 6.", "ანგარიში სამი ექვსი."},
+    };
+    check(cases, "ka");
+}
+
 TEST(KaSentences, TelephonesAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"დარეკეთ 0322123456.", "დარეკეთ ნული სამი ორი ორი ერთი ორი სამი ოთხი ხუთი ექვსი."},
@@ -129,6 +168,10 @@ TEST(KaSentences, TelephonesAndAddresses) {
         {"მოგვწერეთ ab@cd.xy", "მოგვწერეთ a b ეთ c d წერტილი x y"},
         {"ეწვიეთ abc.xy", "ეწვიეთ a b c წერტილი x y"},
         {"ეწვიეთ ab.xy/c-d", "ეწვიეთ a b წერტილი x y დახრილი ხაზი c დეფისი d"},
+        // A full stop after a web address ends the sentence.
+        {"ეწვიეთ http://ab.xy/c.", "ეწვიეთ ეიჩ თი თი პი ორწერტილი დახრილი ხაზი დახრილი ხაზი a b წერტილი x y დახრილი ხაზი c."},
+        {"ეწვიეთ http://ab.xy. შემდეგ", "ეწვიეთ ეიჩ თი თი პი ორწერტილი დახრილი ხაზი დახრილი ხაზი a b წერტილი x y. შემდეგ"},
+        {"ეწვიეთ http://ab.xy/c.d", "ეწვიეთ ეიჩ თი თი პი ორწერტილი დახრილი ხაზი დახრილი ხაზი a b წერტილი x y დახრილი ხაზი c წერტილი d"},
     };
     check(cases, "ka");
 }

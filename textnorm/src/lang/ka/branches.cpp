@@ -885,8 +885,9 @@ void Dispatch::electronic() {
                 tag("electronic", field("username", user) + " " + field("domain", dom) + std::string(order)));
         }
     }
+    // A full stop after an address ends the sentence, not the address.
     for (const std::string_view prefix : WEB_PREFIXES) {
-        if (common::starts_with(t_, prefix) && t_.size() > prefix.size() &&
+        if (common::starts_with(t_, prefix) && t_.size() > prefix.size() && t_.back() != '.' &&
             all_allowed(t_.substr(prefix.size()), false)) {
             texts.push_back(tag("electronic", field("protocol", prefix) + " " +
                                                   field("domain", t_.substr(prefix.size())) + std::string(order)));

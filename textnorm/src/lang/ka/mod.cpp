@@ -54,12 +54,13 @@ bool holds_candidate(const std::vector<lattice::Candidate> & out, size_t end, in
     return false;
 }
 
-// The first two words (runs without white space) of `text`.
+// The first two words (runs without white space) of `text`, and how many words it holds,
+// counted up to three.
 std::array<std::string_view, 2> first_words(std::string_view text, size_t & count) {
     std::array<std::string_view, 2> words;
     count = 0;
     size_t i = 0;
-    while (i < text.size() && count < 2) {
+    while (i < text.size() && count < 3) {
         while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
                                    common::starts_with(text.substr(i), common::NBSP))) {
             i += text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ? 1 : 2;
@@ -70,7 +71,10 @@ std::array<std::string_view, 2> first_words(std::string_view text, size_t & coun
             ++i;
         }
         if (i > from) {
-            words[count++] = text.substr(from, i - from);
+            if (count < 2) {
+                words[count] = text.substr(from, i - from);
+            }
+            ++count;
         }
     }
     return words;
@@ -111,10 +115,11 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         w.remove_prefix(1);
     }
     if (number_led) {
+        // A scale word after a number ("5 მლნ") may still take a currency after it.
         size_t count = 0;
         const std::array<std::string_view, 2> words = first_words(w, count);
         if (count < 2 || !number_lead(words[0]) || words[1].find_first_of("0123456789") != std::string_view::npos ||
-            common::contains(YEAR_LEADS, words[1])) {
+            common::contains(YEAR_LEADS, words[1]) || (count == 2 && numeric::scale_word(words[1]))) {
             return true;
         }
         return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);

@@ -16,12 +16,16 @@ struct ScaleMark {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<ScaleMark, 5> SCALE_MARKS = {{
-    {"6", "მილიონი"},
-    {"9", "მილიარდი"},
-    {"12", "ტრილიონი"},
+// Only words: a number after a blank ("599 12 34 56", "3 6") is a number of its own.
+constexpr std::array<ScaleMark, 8> SCALE_MARKS = {{
     {"ათას", "ათასი"},
     {"ათასი", "ათასი"},
+    {"მილიონი", "მილიონი"},
+    {"მლნ", "მილიონი"},
+    {"მილიარდი", "მილიარდი"},
+    {"მლრდ", "მილიარდი"},
+    {"ტრილიონი", "ტრილიონი"},
+    {"ტრლნ", "ტრილიონი"},
 }};
 
 struct Vulgar {
@@ -165,6 +169,15 @@ std::optional<Reading> counted(std::string_view text) {
 }
 
 }  // namespace
+
+bool scale_word(std::string_view word) {
+    for (const ScaleMark & s : SCALE_MARKS) {
+        if (word == s.mark) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string field(std::string_view name, std::string_view value) {
     std::string out;

@@ -19,6 +19,8 @@ std::string field(std::string_view name, std::string_view value);
 std::string tag(std::string_view name, std::string_view body);
 
 bool is_dash(char32_t c);
+// Whether `word` is a scale word or its abbreviation after a number ("ათასი", "მლნ").
+bool scale_word(std::string_view word);
 // The byte length of a leading "-" or U+2212, or 0.
 size_t sign_bytes(std::string_view text);
 bool is_georgian_letter(char32_t c);

@@ -322,8 +322,24 @@ std::optional<std::array<std::string_view, 3>> three_parts(std::string_view span
     return std::array<std::string_view, 3>{span.substr(0, a), span.substr(a + 1, b - a - 1), span.substr(b + 1)};
 }
 
-// The day and a month form in `span`: the day's words, the blank before the month, the
-// month's name and, when a year follows after one blank, the year's words.
+// A day, or two days joined by a dash ("10-15"), before a month name.
+std::optional<std::string> days(std::string_view text) {
+    if (std::optional<std::string> day = date::day(text)) {
+        return day;
+    }
+    std::optional<std::string> range;
+    each_split(text, true, [&](std::string_view left, std::string_view right) {
+        const std::optional<std::string> first = date::day(left);
+        const std::optional<std::string> last = date::day(right);
+        if (!range && first && last) {
+            range = *first + "ถึง" + *last;
+        }
+    });
+    return range;
+}
+
+// The day (or days) and a month form in `span`: the day's words, the blank before the
+// month, the month's name and, when a year follows after one blank, the year's words.
 void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
     std::string_view body = span;
     if (starts_with(body, "วันที่")) {
@@ -338,7 +354,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             }
             std::string_view before = body.substr(0, at);
             const bool blank = ends_with(before, " ");
-            const std::optional<std::string> day = date::day(drop_trailing_blank(before));
+            const std::optional<std::string> day = days(drop_trailing_blank(before));
             if (!day) {
                 continue;
             }

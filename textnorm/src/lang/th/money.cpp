@@ -261,6 +261,25 @@ Readings positive(std::string_view text) {
         if (!starts_with(text, row.form) || text.size() <= row.form.size()) {
             continue;
         }
+        // The scale word after the amount ("$5 ล้าน") is spoken before the currency.
+        if (ends_with(text, "ล้าน")) {
+            const std::string_view scale = ends_with(text, "ล้านล้าน") ? "ล้านล้าน" : "ล้าน";
+            std::string_view middle = text.substr(row.form.size(), text.size() - row.form.size() - scale.size());
+            if (starts_with(middle, " ")) {
+                middle.remove_prefix(1);
+            }
+            if (ends_with(middle, " ")) {
+                middle.remove_suffix(1);
+            }
+            std::optional<std::string> words = number::counted(middle);
+            if (!words) {
+                words = decimal::positive(middle);
+            }
+            if (words && row.millions) {
+                out.push_back({*words + std::string(scale) + std::string(row.name), -100000});
+            }
+            continue;
+        }
         const char last = text.back();
         const std::string_view middle = text.substr(row.form.size(), text.size() - row.form.size() - 1);
         if (last == 'k' || last == 'K') {
