@@ -123,6 +123,23 @@ TEST(BnSentences, YearsFrom1100To1999ReadInHundreds) {
     check(cases, "bn");
 }
 
+// Four digits before সাল, সালে or সালের are a year, read in hundreds from 1100 to 1999, also
+// after a day and month and in a range; a count before another word keeps the cardinal.
+TEST(BnSentences, FourDigitsBeforeSalAreAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯৭১ সালে দেশ স্বাধীন হয়।", "উনিশশো একাত্তর সালে দেশ স্বাধীন হয়।"},
+        {"১৮৫৭ সালের বিদ্রোহ", "আঠারোশো সাতান্ন সালের বিদ্রোহ"},
+        {"১৯০৫ সাল", "উনিশশো পাঁচ সাল"},
+        {"২৬ মার্চ ১৯৭১ সালে", "ছাব্বিশ মার্চ উনিশশো একাত্তর সালে"},
+        {"১৯৭১ সালের ২৬ মার্চ", "উনিশশো একাত্তর সালের ছাব্বিশ মার্চ"},
+        {"১৯৯০–১৯৯৫ সাল", "উনিশশো নব্বই থেকে উনিশশো পঁচানব্বই সাল"},
+        {"২০১০-২০১৫ সালের মধ্যে", "দুই হাজার দশ থেকে দুই হাজার পনেরো সালের মধ্যে"},
+        {"২০২৪ সালে", "দুই হাজার চব্বিশ সালে"},
+        {"১৯৭১ জন", "এক হাজার নয়শো একাত্তর জন"},
+    };
+    check(cases, "bn");
+}
+
 // A number with a case ending after a hyphen is read as a number, not digit by digit as a code.
 TEST(BnSentences, NumbersWithAHyphenedEnding) {
     const std::pair<const char *, const char *> cases[] = {

@@ -18,6 +18,9 @@ constexpr int64_t W = 1100000;
 
 constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", "-এর দশক", " এর দশক", "এর দশক"};
 
+// Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
+constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
+
 struct Decade {
     std::string_view digits;
     std::string_view text;
@@ -81,6 +84,11 @@ std::pair<std::string_view, std::string_view> split_era(std::string_view tail) {
     for (const auto & [key, value] : tables().year_suffix) {
         if (common::ends_with(tail, key)) {
             return {trim_blanks_right(tail.substr(0, tail.size() - key.size())), value};
+        }
+    }
+    for (const std::string_view word : YEAR_WORDS) {
+        if (common::ends_with(tail, word)) {
+            return {trim_blanks_right(tail.substr(0, tail.size() - word.size())), word};
         }
     }
     return {tail, {}};
@@ -154,10 +162,18 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
             continue;
         }
         const std::string_view left = text::trim_lattice_space(text.substr(0, at));
-        const std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
+        std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
+        // A year word after the range is kept after it: ২০১০-২০১৫ সালে.
+        std::string word;
+        for (const std::string_view w : YEAR_WORDS) {
+            if (common::ends_with(right, w)) {
+                right = trim_blanks_right(right.substr(0, right.size() - w.size()));
+                word = " " + std::string(w);
+            }
+        }
         for_each_year(left, false, [&](numbers::Reading l) {
             for_each_year(right, false, [&](numbers::Reading r) {
-                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text}});
+                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text + word}});
             });
         });
     }
@@ -172,6 +188,14 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
         for_each_year(year, true, [&, era = std::string_view(value)](numbers::Reading r) {
             push(out, end, r.weight + W - 50000, {{"year", r.text}, {"era", era}});
         });
+    }
+    for (const std::string_view word : YEAR_WORDS) {
+        if (common::ends_with(text, word)) {
+            const std::string_view year = trim_blanks_right(text.substr(0, text.size() - word.size()));
+            for_each_year(year, false, [&](numbers::Reading r) {
+                push(out, end, r.weight + W - 50000, {{"year", r.text}, {"era", word}});
+            });
+        }
     }
 }
 
@@ -289,6 +313,9 @@ Tables build() {
     for (const auto & entry : t.year_suffix) {
         t.date_ends.insert(common::last_char(entry.first));
     }
+    for (const std::string_view word : YEAR_WORDS) {
+        t.date_ends.insert(common::last_char(word));
+    }
     for (const char32_t c : {U's', U'ক', U'.'}) {
         t.date_ends.insert(c);
     }
@@ -389,6 +416,11 @@ bool might_match(std::string_view text) {
     if (numbers::is_digit(common::first_char(text)) && bengali_letter) {
         for (const auto & entry : t.year_suffix) {
             if (common::ends_with(text, entry.first)) {
+                return true;
+            }
+        }
+        for (const std::string_view word : YEAR_WORDS) {
+            if (common::ends_with(text, word)) {
                 return true;
             }
         }
