@@ -255,6 +255,23 @@ TEST(BnSentences, ClockTimes) {
     check(cases, "bn");
 }
 
+// A clock time with a locative, genitive or টা ending written onto it is read whole, the
+// ending joined to its last word; so is an hour with টায় or টার.
+TEST(BnSentences, ClockTimesWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০:৩০-এ সভা", "দশটা ত্রিশ মিনিটে সভা"},
+        {"রাত ৮:৩০টায়", "রাত আটটা ত্রিশ মিনিটে"},
+        {"১০:৩০ টায়", "দশটা ত্রিশ মিনিটে"},
+        {"১০:০০টায়", "দশটায়"},
+        {"10:00-এ", "দশটায়"},
+        {"১০:৩০-এর ট্রেন", "দশটা ত্রিশ মিনিটের ট্রেন"},
+        {"১০:৩০টা", "দশটা ত্রিশ মিনিট"},
+        {"সকাল ১০টায় সভা", "সকাল দশটায় সভা"},
+        {"৫টার বেশি", "পাঁচটার বেশি"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, TelephoneNumbersDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
         {"01712-345678", "শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
