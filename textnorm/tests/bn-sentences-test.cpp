@@ -195,6 +195,20 @@ TEST(BnSentences, RangesBeforeAScaleWord) {
     check(cases, "bn");
 }
 
+// A range joined by an en dash is read like one joined by a hyphen; the first number of a
+// percentage range may repeat the sign, which is then said once.
+TEST(BnSentences, RangesWithAnEnDashOrARepeatedUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০–১২ হাজার মানুষ", "দশ থেকে বারো হাজার মানুষ"},
+        {"১০–১২ জন", "দশ থেকে বারো জন"},
+        {"১০–১২", "দশ থেকে বারো"},
+        {"২.৫%-৩%", "দুই দশমিক পাঁচ থেকে তিন শতাংশ"},
+        {"৫%–৬% হারে", "পাঁচ থেকে ছয় শতাংশ হারে"},
+        {"২.৫-৩%", "দুই দশমিক পাঁচ থেকে তিন শতাংশ"},
+    };
+    check(cases, "bn");
+}
+
 // An amount closed with /- or /= is read with its currency; the mark is not spoken.
 TEST(BnSentences, AmountsClosedWithASlashMark) {
     const std::pair<const char *, const char *> cases[] = {
