@@ -80,6 +80,17 @@ TEST(OrSentences, DatesAndTimes) {
     check(cases, "or");
 }
 
+// A clock time on the hour written in Odia digits is read as one written in ASCII digits.
+TEST(OrSentences, ClockTimesInOdiaDigitsOnTheHour) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"୧୦:୦୦", "ଦଶଟା"},
+        {"୭:୦୦ ରେ", "ସାତଟା ରେ"},
+        {"୧୦:୩୦:୦୦", "ଦଶଟା ତିରିଶ ମିନିଟ୍"},
+        {"୧୦:୦", "୧୦:୦"},
+    };
+    check(cases, "or");
+}
+
 // A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
 // name, year first, in ranges and decades; other years keep the cardinal.
 TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {

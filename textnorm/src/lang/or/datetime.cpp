@@ -63,7 +63,8 @@ std::optional<Clock> split(std::string_view text, bool allow_seconds) {
     }
     for (size_t k = 1; k < c.parts.size(); ++k) {
         const std::optional<unsigned> v = numeric(c.parts[k], 59, true);
-        if (!v || (*v == 0 && c.parts[k].size() != 2)) {
+        // Zero is written with two digits, ASCII or Odia (three bytes each): 10:00, ୧୦:୦୦.
+        if (!v || (*v == 0 && graph_utils::digit_values(c.parts[k])->size() != 2)) {
             return std::nullopt;
         }
     }
