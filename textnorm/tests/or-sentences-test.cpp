@@ -91,6 +91,22 @@ TEST(OrSentences, ClockTimesInOdiaDigitsOnTheHour) {
     check(cases, "or");
 }
 
+// A case ending written onto a number or a clock time is joined to its last word; four
+// digits from 1100 to 1999 before one are a year.
+TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1936ରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।", "ଉନିଶ ଶହ ଛତିଶରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।"},
+        {"୧୯୭୧ରେ", "ଉନିଶ ଶହ ଏକସତୁରୀରେ"},
+        {"2024ର ନିର୍ବାଚନ", "ଦୁଇ ହଜାର ଚଉବିଶର ନିର୍ବାଚନ"},
+        {"100କୁ", "ଶହେକୁ"},
+        {"1,500ରୁ ଅଧିକ", "ଏକ ହଜାର ପାଞ୍ଚ ଶହରୁ ଅଧିକ"},
+        {"1950ଠାରୁ", "ଉନିଶ ଶହ ପଚାଶଠାରୁ"},
+        {"10:30ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
+        {"୧୦:୦୦ରେ", "ଦଶଟାରେ"},
+    };
+    check(cases, "or");
+}
+
 // A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
 // name, year first, in ranges and decades; other years keep the cardinal.
 TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {

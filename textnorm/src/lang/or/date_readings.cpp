@@ -204,6 +204,16 @@ void clock(const Span & s, Out & out) {
     ClockRange range;
     if (datetime::accepts_clock(s.text, true) || clock_range(s.text, range)) {
         out.push_back({{}, s.end, CALENDAR_WEIGHT, CLOCK_ID});
+        return;
+    }
+    for (const std::string_view ending : CASE_ENDINGS) {
+        const std::string_view text = s.text;
+        if (ends_with(text, ending) && datetime::accepts_clock(text.substr(0, text.size() - ending.size()), true)) {
+            std::string words;
+            datetime::write_clock(words, text.substr(0, text.size() - ending.size()));
+            words += ending;
+            push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
+        }
     }
 }
 
