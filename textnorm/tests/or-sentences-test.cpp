@@ -91,6 +91,16 @@ TEST(OrSentences, ClockTimesInOdiaDigitsOnTheHour) {
     check(cases, "or");
 }
 
+// The spelling ଏପ୍ରିଲ names April as ଅପ୍ରେଲ does and is kept as written.
+TEST(OrSentences, AprilSpelledEprilIsAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 ଏପ୍ରିଲ 1936", "ଏକ ଏପ୍ରିଲ ଉନିଶ ଶହ ଛତିଶ"},
+        {"15 ଏପ୍ରିଲ 2024ରେ", "ପନ୍ଦର ଏପ୍ରିଲ ଦୁଇ ହଜାର ଚଉବିଶରେ"},
+        {"୧୫ ଏପ୍ରିଲ", "ପନ୍ଦର ଏପ୍ରିଲ"},
+    };
+    check(cases, "or");
+}
+
 // A case ending written onto a number or a clock time is joined to its last word; four
 // digits from 1100 to 1999 before one are a year.
 TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {

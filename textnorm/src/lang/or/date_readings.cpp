@@ -119,6 +119,9 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     for (const std::string_view m : datetime::MONTHS) {
         month = month || month_word == m;
     }
+    for (const std::string_view m : datetime::OTHER_MONTH_SPELLINGS) {
+        month = month || month_word == m;
+    }
     if (!month) {
         return;
     }

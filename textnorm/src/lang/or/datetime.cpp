@@ -11,6 +11,8 @@ const std::array<std::string_view, 12> MONTHS = {
     "ଜାନୁଆରୀ", "ଫେବୃଆରୀ", "ମାର୍ଚ୍ଚ", "ଅପ୍ରେଲ", "ମଇ", "ଜୁନ", "ଜୁଲାଇ", "ଅଗଷ୍ଟ", "ସେପ୍ଟେମ୍ବର", "ଅକ୍ଟୋବର", "ନଭେମ୍ବର", "ଡିସେମ୍ବର",
 };
 
+const std::array<std::string_view, 1> OTHER_MONTH_SPELLINGS = {"ଏପ୍ରିଲ"};
+
 namespace {
 
 constexpr std::string_view NBSP = "\u00A0";
