@@ -117,6 +117,21 @@ TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {
     check(cases, "or");
 }
 
+// A clock time with am or pm is said with the part of the day before it.
+TEST(OrSentences, TwelveHourClockTimesSayThePartOfTheDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9:15 am", "ସକାଳ ନଅଟା ପନ୍ଦର"},
+        {"9:15am", "ସକାଳ ନଅଟା ପନ୍ଦର"},
+        {"9:15 pm", "ରାତି ନଅଟା ପନ୍ଦର"},
+        {"12:30 am", "ରାତି ବାରଟା ତିରିଶ"},
+        {"12:00 pm", "ମଧ୍ୟାହ୍ନ ବାରଟା"},
+        {"4:45 PM", "ଅପରାହ୍ନ ଚାରିଟା ପଞ୍ଚଚାଳିଶ"},
+        {"7:05 p.m.", "ସନ୍ଧ୍ୟା ସାତଟା ପାଞ୍ଚ"},
+        {"ସଭା 10:30 AM ରେ", "ସଭା ସକାଳ ଦଶଟା ତିରିଶ ରେ"},
+    };
+    check(cases, "or");
+}
+
 // A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
 // name, year first, in ranges and decades; other years keep the cardinal.
 TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {

@@ -29,6 +29,52 @@ constexpr Era ERAS[] = {
 
 constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", " ଦଶକ", " ର ଦଶକ"};
 
+struct HalfDay {
+    std::string_view mark;
+    bool pm;
+};
+
+constexpr HalfDay HALF_DAY[] = {
+    {"am", false}, {"AM", false}, {"a.m.", false}, {"A.M.", false},
+    {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},
+};
+
+// The part of the day said before a time of the 12-hour clock, by the hour of the 24-hour clock.
+std::string_view day_part(unsigned hour) {
+    if (hour >= 4 && hour <= 11) {
+        return "ସକାଳ";
+    }
+    if (hour >= 12 && hour <= 15) {
+        return "ମଧ୍ୟାହ୍ନ";
+    }
+    if (hour >= 16 && hour <= 17) {
+        return "ଅପରାହ୍ନ";
+    }
+    if (hour >= 18 && hour <= 19) {
+        return "ସନ୍ଧ୍ୟା";
+    }
+    return "ରାତି";
+}
+
+// 9:15 am is ସକାଳ ନଅଟା ପନ୍ଦର: the mark becomes the part of the day before the time.
+void half_day(const Span & s, Out & out) {
+    for (const HalfDay & h : HALF_DAY) {
+        if (!ends_with(s.text, h.mark)) {
+            continue;
+        }
+        const std::string_view clock = numbers::minus_trailing_space(
+            std::string_view(s.text).substr(0, s.text.size() - h.mark.size()));
+        const std::optional<unsigned> hour = datetime::numeric(clock.substr(0, clock.find(':')), 12, false);
+        if (!hour || clock.find(' ') != std::string_view::npos || !datetime::accepts_clock(clock, true)) {
+            continue;
+        }
+        std::string words(day_part(*hour % 12 + (h.pm ? 12 : 0)));
+        words += " ";
+        datetime::write_clock(words, clock);
+        push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
+    }
+}
+
 struct Reading {
     std::string text;  // words, or a whole date tag when `tag`
     int64_t adjustment = 0;
@@ -209,6 +255,7 @@ void clock(const Span & s, Out & out) {
         out.push_back({{}, s.end, CALENDAR_WEIGHT, CLOCK_ID});
         return;
     }
+    half_day(s, out);
     for (const std::string_view ending : CASE_ENDINGS) {
         const std::string_view text = s.text;
         if (ends_with(text, ending) && datetime::accepts_clock(text.substr(0, text.size() - ending.size()), true)) {
