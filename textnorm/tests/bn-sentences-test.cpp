@@ -140,6 +140,18 @@ TEST(BnSentences, FourDigitsBeforeSalAreAYear) {
     check(cases, "bn");
 }
 
+// A decade before দশকে or দশকের is read as before দশক, the ending kept.
+TEST(BnSentences, DecadesWithACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯৯০-এর দশকে", "উনিশশো নব্বইয়ের দশকে"},
+        {"১৯৯০-এর দশকের শেষে", "উনিশশো নব্বইয়ের দশকের শেষে"},
+        {"৮০-এর দশকে", "আশির দশকে"},
+        {"১৯০০ এর দশকে", "উনিশশোর দশকে"},
+        {"২০০০-এর দশকে", "দুই হাজারের দশকে"},
+    };
+    check(cases, "bn");
+}
+
 // A number with a case ending after a hyphen is read as a number, not digit by digit as a code.
 TEST(BnSentences, NumbersWithAHyphenedEnding) {
     const std::pair<const char *, const char *> cases[] = {

@@ -16,7 +16,17 @@ namespace {
 constexpr int32_t ID = 4;
 constexpr int64_t W = 1100000;
 
-constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", "-এর দশক", " এর দশক", "এর দশক"};
+// The ending after দশক is kept after the decade: ১৯৯০-এর দশকে is উনিশশো নব্বইয়ের দশকে.
+constexpr std::string_view DECADE_SUFFIXES[] = {
+    "s",         "'s",         "-এর দশক",    " এর দশক",    "এর দশক",     "-এর দশকে",
+    " এর দশকে", "এর দশকে",   "-এর দশকের", " এর দশকের", "এর দশকের",
+};
+constexpr std::string_view DECADE_WORD = "দশক";
+
+std::string_view decade_ending(std::string_view suffix) {
+    const size_t at = suffix.rfind(DECADE_WORD);
+    return at == std::string_view::npos ? std::string_view() : suffix.substr(at + DECADE_WORD.size());
+}
 
 // Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
 constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
@@ -121,8 +131,9 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             body.remove_prefix(1);
         }
         const std::u32string d = text::decode_utf8(body);
+        const std::string_view ending = decade_ending(suffix);
         if (const std::optional<std::string_view> word = decade_word(d)) {
-            push(out, end, W - 100000, {{"era", *word}});
+            push(out, end, W - 100000, {{"era", std::string(*word) + std::string(ending)}});
             continue;
         }
         const int d1 = text.empty() ? -1 : numbers::digit_value(common::first_char(text));
@@ -151,7 +162,7 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         } else {
             continue;
         }
-        push(out, end, W - 100000, {{"era", era}});
+        push(out, end, W - 100000, {{"era", era + std::string(ending)}});
     }
 }
 
@@ -424,8 +435,8 @@ bool might_match(std::string_view text) {
                 return true;
             }
         }
-        for (const std::string_view suffix : {"-এর দশক", " এর দশক", "এর দশক"}) {
-            if (common::ends_with(text, suffix)) {
+        for (const std::string_view suffix : DECADE_SUFFIXES) {
+            if (suffix.find(DECADE_WORD) != std::string_view::npos && common::ends_with(text, suffix)) {
                 return true;
             }
         }
