@@ -167,7 +167,7 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
 }
 
 void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view(" থেকে ")}) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {
             continue;
@@ -181,6 +181,10 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
                 right = trim_blanks_right(right.substr(0, right.size() - w.size()));
                 word = " " + std::string(w);
             }
+        }
+        // Years joined by থেকে are a range only before a year word: ১৯৯৬ থেকে ২০০১ সাল.
+        if (word.empty() && dash == " থেকে ") {
+            continue;
         }
         for_each_year(left, false, [&](numbers::Reading l) {
             for_each_year(right, false, [&](numbers::Reading r) {
