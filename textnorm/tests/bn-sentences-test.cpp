@@ -255,6 +255,16 @@ TEST(BnSentences, Measures) {
     check(cases, "bn");
 }
 
+// The Bengali abbreviations of a speed and of degrees Celsius are units like their Latin ones.
+TEST(BnSentences, BengaliSpeedAndCelsiusAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০০ কিমি/ঘণ্টা বেগে", "একশো কিলোমিটার প্রতি ঘণ্টা বেগে"},
+        {"৩০°সে তাপমাত্রা", "ত্রিশ ডিগ্রী সেলসিয়াস তাপমাত্রা"},
+        {"-৫°সে", "ঋণ পাঁচ ডিগ্রী সেলসিয়াস"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, PlainWordsKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"আমি ভাত খাই।", "আমি ভাত খাই।"},
