@@ -170,6 +170,20 @@ TEST(OrSentences, MoneyAndMeasures) {
     check(cases, "or");
 }
 
+// An amount with a fraction of other than two digits is a decimal amount, and the scale
+// words ମିଲିଅନ୍ and ବିଲିଅନ୍ after an amount are read like କୋଟି: the currency is read in both.
+TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5.5", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍"},
+        {"₹2.5", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ଟଙ୍କା"},
+        {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
+        {"$5.5 ବିଲିଅନ୍", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+        {"$5 ମିଲିଅନ୍", "ପାଞ୍ଚ ମିଲିଅନ୍ ଡଲାର୍"},
+        {"$5 ବିଲିୟନ", "ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ନମସ୍କାର ଦୁନିଆ।", "ନମସ୍କାର ଦୁନିଆ।"},
