@@ -132,6 +132,18 @@ TEST(OrSentences, TwelveHourClockTimesSayThePartOfTheDay) {
     check(cases, "or");
 }
 
+// Four digits before ମସିହା, ମସିହାରେ, ମସିହାର or ମସିହାରୁ are a year; a shorter number stays a count.
+TEST(OrSentences, FourDigitsBeforeMasihaAreAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1936 ମସିହାରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।", "ଉନିଶ ଶହ ଛତିଶ ମସିହାରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।"},
+        {"୧୯୭୧ ମସିହାରୁ", "ଉନିଶ ଶହ ଏକସତୁରୀ ମସିହାରୁ"},
+        {"2024 ମସିହାର ନିର୍ବାଚନ", "ଦୁଇ ହଜାର ଚଉବିଶ ମସିହାର ନିର୍ବାଚନ"},
+        {"1803 ମସିହା", "ଅଠର ଶହ ତିନି ମସିହା"},
+        {"500 ମସିହା", "ପାଞ୍ଚ ଶହ ମସିହା"},
+    };
+    check(cases, "or");
+}
+
 // A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
 // name, year first, in ranges and decades; other years keep the cardinal.
 TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {

@@ -29,6 +29,9 @@ constexpr Era ERAS[] = {
 
 constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", " ଦଶକ", " ର ଦଶକ"};
 
+// Words after which four digits are a year, kept after it: 1936 ମସିହାରେ is ଉନିଶ ଶହ ଛତିଶ ମସିହାରେ.
+constexpr std::string_view YEAR_WORDS[] = {"ମସିହା", "ମସିହାରେ", "ମସିହାର", "ମସିହାରୁ"};
+
 struct HalfDay {
     std::string_view mark;
     bool pm;
@@ -218,6 +221,17 @@ void decades(std::string_view text, std::vector<Reading> & list) {
     }
 }
 
+void years_before_a_word(std::string_view text, std::vector<Reading> & list) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || length(text.substr(0, space)) != 4 ||
+        !common::contains(YEAR_WORDS, text.substr(space + 1))) {
+        return;
+    }
+    if (const auto year = datetime::year(text.substr(0, space))) {
+        list.push_back({year->first + " " + std::string(text.substr(space + 1)), year->second});
+    }
+}
+
 // Two years of four digits around a dash or " to ", with one blank on each side at most.
 constexpr size_t MAX_YEAR_RANGE_CHARS = 4 + 4 + 4;
 
@@ -274,6 +288,7 @@ void dates(const Span & s, Out & out) {
     eras(s.text, list);
     decades(s.text, list);
     year_ranges(s.text, list);
+    years_before_a_word(s.text, list);
     for (Reading & r : list) {
         if (r.tag) {
             out.push_back({std::move(r.text), s.end, CALENDAR_WEIGHT, DATE_ID});
