@@ -196,6 +196,20 @@ TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
     check(cases, "or");
 }
 
+// An amount or a measure with a case ending written onto it is read whole, the ending joined
+// to the currency or unit word.
+TEST(OrSentences, AmountsAndMeasuresWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500ରୁ ଅଧିକ", "ପାଞ୍ଚ ଶହ ଟଙ୍କାରୁ ଅଧିକ"},
+        {"₹5 କୋଟିରୁ", "ପାଞ୍ଚ କୋଟି ଟଙ୍କାରୁ"},
+        {"$100ରେ", "ଶହେ ଡଲାରରେ"},
+        {"10%ରୁ ଅଧିକ", "ଦଶ ପ୍ରତିଶତରୁ ଅଧିକ"},
+        {"5 କିମିରୁ", "ପାଞ୍ଚ କିଲୋମିଟରରୁ"},
+        {"5 kmରେ", "ପାଞ୍ଚ କିଲୋମିଟରରେ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ନମସ୍କାର ଦୁନିଆ।", "ନମସ୍କାର ଦୁନିଆ।"},
