@@ -18,8 +18,7 @@ constexpr int64_t W = 1100000;
 
 // The ending after দশক is kept after the decade: ১৯৯০-এর দশকে is উনিশশো নব্বইয়ের দশকে.
 constexpr std::string_view DECADE_SUFFIXES[] = {
-    "s",         "'s",         "-এর দশক",    " এর দশক",    "এর দশক",     "-এর দশকে",
-    " এর দশকে", "এর দশকে",   "-এর দশকের", " এর দশকের", "এর দশকের",
+    "s", "'s", "-এর দশক", " এর দশক", "এর দশক", "-এর দশকে", " এর দশকে", "এর দশকে", "-এর দশকের", " এর দশকের", "এর দশকের",
 };
 constexpr std::string_view DECADE_WORD = "দশক";
 
