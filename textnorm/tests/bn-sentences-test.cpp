@@ -123,6 +123,37 @@ TEST(BnSentences, YearsFrom1100To1999ReadInHundreds) {
     check(cases, "bn");
 }
 
+// Four digits before সাল, সালে or সালের are a year, read in hundreds from 1100 to 1999, also
+// after a day and month and in a range; a count before another word keeps the cardinal.
+TEST(BnSentences, FourDigitsBeforeSalAreAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯৭১ সালে দেশ স্বাধীন হয়।", "উনিশশো একাত্তর সালে দেশ স্বাধীন হয়।"},
+        {"১৮৫৭ সালের বিদ্রোহ", "আঠারোশো সাতান্ন সালের বিদ্রোহ"},
+        {"১৯০৫ সাল", "উনিশশো পাঁচ সাল"},
+        {"২৬ মার্চ ১৯৭১ সালে", "ছাব্বিশ মার্চ উনিশশো একাত্তর সালে"},
+        {"১৯৭১ সালের ২৬ মার্চ", "উনিশশো একাত্তর সালের ছাব্বিশ মার্চ"},
+        {"১৯৯০–১৯৯৫ সাল", "উনিশশো নব্বই থেকে উনিশশো পঁচানব্বই সাল"},
+        {"২০১০-২০১৫ সালের মধ্যে", "দুই হাজার দশ থেকে দুই হাজার পনেরো সালের মধ্যে"},
+        {"১৯৯৬ থেকে ২০০১ সাল পর্যন্ত", "উনিশশো ছিয়ানব্বই থেকে দুই হাজার এক সাল পর্যন্ত"},
+        {"১৯৯৬ থেকে ২০০১", "এক হাজার নয়শো ছিয়ানব্বই থেকে দুই হাজার এক"},
+        {"২০২৪ সালে", "দুই হাজার চব্বিশ সালে"},
+        {"১৯৭১ জন", "এক হাজার নয়শো একাত্তর জন"},
+    };
+    check(cases, "bn");
+}
+
+// A decade before দশকে or দশকের is read as before দশক, the ending kept.
+TEST(BnSentences, DecadesWithACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯৯০-এর দশকে", "উনিশশো নব্বইয়ের দশকে"},
+        {"১৯৯০-এর দশকের শেষে", "উনিশশো নব্বইয়ের দশকের শেষে"},
+        {"৮০-এর দশকে", "আশির দশকে"},
+        {"১৯০০ এর দশকে", "উনিশশোর দশকে"},
+        {"২০০০-এর দশকে", "দুই হাজারের দশকে"},
+    };
+    check(cases, "bn");
+}
+
 // A number with a case ending after a hyphen is read as a number, not digit by digit as a code.
 TEST(BnSentences, NumbersWithAHyphenedEnding) {
     const std::pair<const char *, const char *> cases[] = {
@@ -178,6 +209,20 @@ TEST(BnSentences, RangesBeforeAScaleWord) {
     check(cases, "bn");
 }
 
+// A range joined by an en dash is read like one joined by a hyphen; the first number of a
+// percentage range may repeat the sign, which is then said once.
+TEST(BnSentences, RangesWithAnEnDashOrARepeatedUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০–১২ হাজার মানুষ", "দশ থেকে বারো হাজার মানুষ"},
+        {"১০–১২ জন", "দশ থেকে বারো জন"},
+        {"১০–১২", "দশ থেকে বারো"},
+        {"২.৫%-৩%", "দুই দশমিক পাঁচ থেকে তিন শতাংশ"},
+        {"৫%–৬% হারে", "পাঁচ থেকে ছয় শতাংশ হারে"},
+        {"২.৫-৩%", "দুই দশমিক পাঁচ থেকে তিন শতাংশ"},
+    };
+    check(cases, "bn");
+}
+
 // An amount closed with /- or /= is read with its currency; the mark is not spoken.
 TEST(BnSentences, AmountsClosedWithASlashMark) {
     const std::pair<const char *, const char *> cases[] = {
@@ -210,6 +255,16 @@ TEST(BnSentences, Measures) {
     check(cases, "bn");
 }
 
+// The Bengali abbreviations of a speed and of degrees Celsius are units like their Latin ones.
+TEST(BnSentences, BengaliSpeedAndCelsiusAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০০ কিমি/ঘণ্টা বেগে", "একশো কিলোমিটার প্রতি ঘণ্টা বেগে"},
+        {"৩০°সে তাপমাত্রা", "ত্রিশ ডিগ্রী সেলসিয়াস তাপমাত্রা"},
+        {"-৫°সে", "ঋণ পাঁচ ডিগ্রী সেলসিয়াস"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, PlainWordsKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"আমি ভাত খাই।", "আমি ভাত খাই।"},
@@ -234,6 +289,23 @@ TEST(BnSentences, ClockTimes) {
         {"10:30-11:00", "দশটা ত্রিশ মিনিট থেকে এগারোটা"},
         {"10:30 UTC", "দশটা ত্রিশ মিনিট ইউ টি সি"},
         {"10:30 CEST", "দশটা ত্রিশ মিনিট সি ই এস টি"},
+    };
+    check(cases, "bn");
+}
+
+// A clock time with a locative, genitive or টা ending written onto it is read whole, the
+// ending joined to its last word; so is an hour with টায় or টার.
+TEST(BnSentences, ClockTimesWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০:৩০-এ সভা", "দশটা ত্রিশ মিনিটে সভা"},
+        {"রাত ৮:৩০টায়", "রাত আটটা ত্রিশ মিনিটে"},
+        {"১০:৩০ টায়", "দশটা ত্রিশ মিনিটে"},
+        {"১০:০০টায়", "দশটায়"},
+        {"10:00-এ", "দশটায়"},
+        {"১০:৩০-এর ট্রেন", "দশটা ত্রিশ মিনিটের ট্রেন"},
+        {"১০:৩০টা", "দশটা ত্রিশ মিনিট"},
+        {"সকাল ১০টায় সভা", "সকাল দশটায় সভা"},
+        {"৫টার বেশি", "পাঁচটার বেশি"},
     };
     check(cases, "bn");
 }

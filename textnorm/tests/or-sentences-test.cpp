@@ -80,6 +80,70 @@ TEST(OrSentences, DatesAndTimes) {
     check(cases, "or");
 }
 
+// A clock time on the hour written in Odia digits is read as one written in ASCII digits.
+TEST(OrSentences, ClockTimesInOdiaDigitsOnTheHour) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"୧୦:୦୦", "ଦଶଟା"},
+        {"୭:୦୦ ରେ", "ସାତଟା ରେ"},
+        {"୧୦:୩୦:୦୦", "ଦଶଟା ତିରିଶ ମିନିଟ୍"},
+        {"୧୦:୦", "୧୦:୦"},
+    };
+    check(cases, "or");
+}
+
+// The spelling ଏପ୍ରିଲ names April as ଅପ୍ରେଲ does and is kept as written.
+TEST(OrSentences, AprilSpelledEprilIsAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 ଏପ୍ରିଲ 1936", "ଏକ ଏପ୍ରିଲ ଉନିଶ ଶହ ଛତିଶ"},
+        {"15 ଏପ୍ରିଲ 2024ରେ", "ପନ୍ଦର ଏପ୍ରିଲ ଦୁଇ ହଜାର ଚଉବିଶରେ"},
+        {"୧୫ ଏପ୍ରିଲ", "ପନ୍ଦର ଏପ୍ରିଲ"},
+    };
+    check(cases, "or");
+}
+
+// A case ending written onto a number or a clock time is joined to its last word; four
+// digits from 1100 to 1999 before one are a year.
+TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1936ରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।", "ଉନିଶ ଶହ ଛତିଶରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।"},
+        {"୧୯୭୧ରେ", "ଉନିଶ ଶହ ଏକସତୁରୀରେ"},
+        {"2024ର ନିର୍ବାଚନ", "ଦୁଇ ହଜାର ଚଉବିଶର ନିର୍ବାଚନ"},
+        {"100କୁ", "ଶହେକୁ"},
+        {"1,500ରୁ ଅଧିକ", "ଏକ ହଜାର ପାଞ୍ଚ ଶହରୁ ଅଧିକ"},
+        {"1950ଠାରୁ", "ଉନିଶ ଶହ ପଚାଶଠାରୁ"},
+        {"10:30ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
+        {"୧୦:୦୦ରେ", "ଦଶଟାରେ"},
+    };
+    check(cases, "or");
+}
+
+// A clock time with am or pm is said with the part of the day before it.
+TEST(OrSentences, TwelveHourClockTimesSayThePartOfTheDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9:15 am", "ସକାଳ ନଅଟା ପନ୍ଦର"},
+        {"9:15am", "ସକାଳ ନଅଟା ପନ୍ଦର"},
+        {"9:15 pm", "ରାତି ନଅଟା ପନ୍ଦର"},
+        {"12:30 am", "ରାତି ବାରଟା ତିରିଶ"},
+        {"12:00 pm", "ମଧ୍ୟାହ୍ନ ବାରଟା"},
+        {"4:45 PM", "ଅପରାହ୍ନ ଚାରିଟା ପଞ୍ଚଚାଳିଶ"},
+        {"7:05 p.m.", "ସନ୍ଧ୍ୟା ସାତଟା ପାଞ୍ଚ"},
+        {"ସଭା 10:30 AM ରେ", "ସଭା ସକାଳ ଦଶଟା ତିରିଶ ରେ"},
+    };
+    check(cases, "or");
+}
+
+// Four digits before ମସିହା, ମସିହାରେ, ମସିହାର or ମସିହାରୁ are a year; a shorter number stays a count.
+TEST(OrSentences, FourDigitsBeforeMasihaAreAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1936 ମସିହାରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।", "ଉନିଶ ଶହ ଛତିଶ ମସିହାରେ ଓଡ଼ିଶା ଗଠନ ହେଲା।"},
+        {"୧୯୭୧ ମସିହାରୁ", "ଉନିଶ ଶହ ଏକସତୁରୀ ମସିହାରୁ"},
+        {"2024 ମସିହାର ନିର୍ବାଚନ", "ଦୁଇ ହଜାର ଚଉବିଶ ମସିହାର ନିର୍ବାଚନ"},
+        {"1803 ମସିହା", "ଅଠର ଶହ ତିନି ମସିହା"},
+        {"500 ମସିହା", "ପାଞ୍ଚ ଶହ ମସିହା"},
+    };
+    check(cases, "or");
+}
+
 // A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
 // name, year first, in ranges and decades; other years keep the cardinal.
 TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {
@@ -114,6 +178,34 @@ TEST(OrSentences, MoneyAndMeasures) {
         {"5km/h", "ପାଞ୍ଚ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
         {"10-20 kg", "ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ"},
         {"2x3", "ଦୁଇ ବାଇ ତିନି"},
+    };
+    check(cases, "or");
+}
+
+// An amount with a fraction of other than two digits is a decimal amount, and the scale
+// words ମିଲିଅନ୍ and ବିଲିଅନ୍ after an amount are read like କୋଟି: the currency is read in both.
+TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5.5", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍"},
+        {"₹2.5", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ଟଙ୍କା"},
+        {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
+        {"$5.5 ବିଲିଅନ୍", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+        {"$5 ମିଲିଅନ୍", "ପାଞ୍ଚ ମିଲିଅନ୍ ଡଲାର୍"},
+        {"$5 ବିଲିୟନ", "ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+    };
+    check(cases, "or");
+}
+
+// An amount or a measure with a case ending written onto it is read whole, the ending joined
+// to the currency or unit word.
+TEST(OrSentences, AmountsAndMeasuresWithAnEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500ରୁ ଅଧିକ", "ପାଞ୍ଚ ଶହ ଟଙ୍କାରୁ ଅଧିକ"},
+        {"₹5 କୋଟିରୁ", "ପାଞ୍ଚ କୋଟି ଟଙ୍କାରୁ"},
+        {"$100ରେ", "ଶହେ ଡଲାରରେ"},
+        {"10%ରୁ ଅଧିକ", "ଦଶ ପ୍ରତିଶତରୁ ଅଧିକ"},
+        {"5 କିମିରୁ", "ପାଞ୍ଚ କିଲୋମିଟରରୁ"},
+        {"5 kmରେ", "ପାଞ୍ଚ କିଲୋମିଟରରେ"},
     };
     check(cases, "or");
 }

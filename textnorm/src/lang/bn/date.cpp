@@ -16,7 +16,19 @@ namespace {
 constexpr int32_t ID = 4;
 constexpr int64_t W = 1100000;
 
-constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", "-এর দশক", " এর দশক", "এর দশক"};
+// The ending after দশক is kept after the decade: ১৯৯০-এর দশকে is উনিশশো নব্বইয়ের দশকে.
+constexpr std::string_view DECADE_SUFFIXES[] = {
+    "s", "'s", "-এর দশক", " এর দশক", "এর দশক", "-এর দশকে", " এর দশকে", "এর দশকে", "-এর দশকের", " এর দশকের", "এর দশকের",
+};
+constexpr std::string_view DECADE_WORD = "দশক";
+
+std::string_view decade_ending(std::string_view suffix) {
+    const size_t at = suffix.rfind(DECADE_WORD);
+    return at == std::string_view::npos ? std::string_view() : suffix.substr(at + DECADE_WORD.size());
+}
+
+// Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
+constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
 
 struct Decade {
     std::string_view digits;
@@ -83,6 +95,11 @@ std::pair<std::string_view, std::string_view> split_era(std::string_view tail) {
             return {trim_blanks_right(tail.substr(0, tail.size() - key.size())), value};
         }
     }
+    for (const std::string_view word : YEAR_WORDS) {
+        if (common::ends_with(tail, word)) {
+            return {trim_blanks_right(tail.substr(0, tail.size() - word.size())), word};
+        }
+    }
     return {tail, {}};
 }
 
@@ -113,8 +130,9 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             body.remove_prefix(1);
         }
         const std::u32string d = text::decode_utf8(body);
+        const std::string_view ending = decade_ending(suffix);
         if (const std::optional<std::string_view> word = decade_word(d)) {
-            push(out, end, W - 100000, {{"era", *word}});
+            push(out, end, W - 100000, {{"era", std::string(*word) + std::string(ending)}});
             continue;
         }
         const int d1 = text.empty() ? -1 : numbers::digit_value(common::first_char(text));
@@ -143,21 +161,33 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         } else {
             continue;
         }
-        push(out, end, W - 100000, {{"era", era}});
+        push(out, end, W - 100000, {{"era", era + std::string(ending)}});
     }
 }
 
 void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view(" থেকে ")}) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {
             continue;
         }
         const std::string_view left = text::trim_lattice_space(text.substr(0, at));
-        const std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
+        std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
+        // A year word after the range is kept after it: ২০১০-২০১৫ সালে.
+        std::string word;
+        for (const std::string_view w : YEAR_WORDS) {
+            if (common::ends_with(right, w)) {
+                right = trim_blanks_right(right.substr(0, right.size() - w.size()));
+                word = " " + std::string(w);
+            }
+        }
+        // Years joined by থেকে are a range only before a year word: ১৯৯৬ থেকে ২০০১ সাল.
+        if (word.empty() && dash == " থেকে ") {
+            continue;
+        }
         for_each_year(left, false, [&](numbers::Reading l) {
             for_each_year(right, false, [&](numbers::Reading r) {
-                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text}});
+                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text + word}});
             });
         });
     }
@@ -172,6 +202,14 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
         for_each_year(year, true, [&, era = std::string_view(value)](numbers::Reading r) {
             push(out, end, r.weight + W - 50000, {{"year", r.text}, {"era", era}});
         });
+    }
+    for (const std::string_view word : YEAR_WORDS) {
+        if (common::ends_with(text, word)) {
+            const std::string_view year = trim_blanks_right(text.substr(0, text.size() - word.size()));
+            for_each_year(year, false, [&](numbers::Reading r) {
+                push(out, end, r.weight + W - 50000, {{"year", r.text}, {"era", word}});
+            });
+        }
     }
 }
 
@@ -289,6 +327,9 @@ Tables build() {
     for (const auto & entry : t.year_suffix) {
         t.date_ends.insert(common::last_char(entry.first));
     }
+    for (const std::string_view word : YEAR_WORDS) {
+        t.date_ends.insert(common::last_char(word));
+    }
     for (const char32_t c : {U's', U'ক', U'.'}) {
         t.date_ends.insert(c);
     }
@@ -392,8 +433,13 @@ bool might_match(std::string_view text) {
                 return true;
             }
         }
-        for (const std::string_view suffix : {"-এর দশক", " এর দশক", "এর দশক"}) {
-            if (common::ends_with(text, suffix)) {
+        for (const std::string_view word : YEAR_WORDS) {
+            if (common::ends_with(text, word)) {
+                return true;
+            }
+        }
+        for (const std::string_view suffix : DECADE_SUFFIXES) {
+            if (suffix.find(DECADE_WORD) != std::string_view::npos && common::ends_with(text, suffix)) {
                 return true;
             }
         }

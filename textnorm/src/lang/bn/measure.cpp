@@ -117,7 +117,12 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> left = parse_range_num(text::trim_lattice_space(sign.rest.substr(0, at)));
+        std::string_view first = text::trim_lattice_space(sign.rest.substr(0, at));
+        // The first number may repeat the unit: ২.৫%-৩% is read with it once.
+        if (common::ends_with(first, key)) {
+            first = text::trim_lattice_space(first.substr(0, first.size() - key.size()));
+        }
+        const std::optional<std::string> left = parse_range_num(first);
         const std::optional<std::string> right =
             parse_range_num(text::trim_lattice_space(sign.rest.substr(at + dash.size())));
         if (left && right) {

@@ -93,6 +93,7 @@ struct Gates {
     bool measure = false;
     bool measure_number = true;
     bool multiplication = false;
+    bool measure_range = false;
     size_t unit_end = 0;
     bool numeric = false;
     bool numeric_digits = true;
@@ -215,6 +216,10 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
                     g.measure = g.unit_end > 0;
                 }
             }
+        } else if (p == g.unit_end && !g.measure_range && text::among(U"-\u2013", c)) {
+            // A range whose first number keeps the unit too: ২.৫%-৩%.
+            g.measure_range = true;
+            g.measure_number = true;
         } else {
             g.measure = (is_measure_number_char(c) || is_unit_char(c)) && bytes <= g.unit_end;
         }
@@ -242,7 +247,7 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         if (g.numeric_digits) {
-            if (!digit && !is_fraction_char(c) && !text::among(U" +,-./=~\u00B1\u00D7\u00F7\u2212", c)) {
+            if (!digit && !is_fraction_char(c) && !text::among(U" +,-./=~\u00B1\u00D7\u00F7\u2013\u2212", c)) {
                 g.numeric_digits = false;
                 const numeric::Tables & nt = numeric::tables();
                 auto self = [](const std::string & s) { return std::string_view(s); };

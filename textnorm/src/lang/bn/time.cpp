@@ -35,6 +35,19 @@ constexpr HalfDay HALF_DAY_SUFFIXES[] = {
     {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},  {"পিএম", true},
 };
 
+// An ending after a clock time, and the words that take it after the hour alone and after
+// the minutes: ১০:০০টায় is দশটায়, ১০:৩০-এ দশটা ত্রিশ মিনিটে.
+struct Ending {
+    std::string_view written;
+    std::string_view after_hour;
+    std::string_view after_minutes;
+};
+
+constexpr Ending ENDINGS[] = {
+    {"টায়", "টায়", " মিনিটে"}, {"-টায়", "টায়", " মিনিটে"}, {"-এ", "টায়", " মিনিটে"},   {"-তে", "টায়", " মিনিটে"},
+    {"টা", "টা", " মিনিট"},     {"-টা", "টা", " মিনিট"},     {"-এর", "টার", " মিনিটের"}, {"-র", "টার", " মিনিটের"},
+};
+
 std::string_view day_period(int hour) {
     if (hour >= 4 && hour <= 5) {
         return "ভোর";
@@ -87,6 +100,33 @@ std::string zone_field(std::string_view spoken) {
     std::string text = " ";
     common::field(text, "zone", spoken);
     return text;
+}
+
+void with_ending(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const Ending & e : ENDINGS) {
+        if (!common::ends_with(text, e.written)) {
+            continue;
+        }
+        const std::optional<HourMinute> clock =
+            parse_plain_hm(trim_blanks_right(text.substr(0, text.size() - e.written.size())));
+        if (!clock) {
+            continue;
+        }
+        out.push_back({lazy::tag([&] {
+                           std::string spoken(clock->hour);
+                           if (clock->minute) {
+                               spoken += "টা " + std::string(*clock->minute) + std::string(e.after_minutes);
+                           } else {
+                               spoken += e.after_hour;
+                           }
+                           std::string tag;
+                           common::TagWriter writer(tag, "time");
+                           writer.field("morphosyntactic_features", spoken);
+                           writer.close();
+                           return tag;
+                       }),
+                       end, 1100000, ID});
+    }
 }
 
 void half_day(std::string_view text, std::string_view zone, size_t end, std::vector<lattice::Candidate> & out) {
@@ -255,6 +295,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     half_day(text, zone, end, out);
+    with_ending(text, end, out);
     if (const std::optional<Plain> reading = plain_time(text)) {
         out.push_back({lazy::tag([&] { return render_plain(*reading, zone); }), end, 1100000 + reading->extra, ID});
     }

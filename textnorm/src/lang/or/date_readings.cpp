@@ -29,6 +29,55 @@ constexpr Era ERAS[] = {
 
 constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", " ଦଶକ", " ର ଦଶକ"};
 
+// Words after which four digits are a year, kept after it: 1936 ମସିହାରେ is ଉନିଶ ଶହ ଛତିଶ ମସିହାରେ.
+constexpr std::string_view YEAR_WORDS[] = {"ମସିହା", "ମସିହାରେ", "ମସିହାର", "ମସିହାରୁ"};
+
+struct HalfDay {
+    std::string_view mark;
+    bool pm;
+};
+
+constexpr HalfDay HALF_DAY[] = {
+    {"am", false}, {"AM", false}, {"a.m.", false}, {"A.M.", false},
+    {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},
+};
+
+// The part of the day said before a time of the 12-hour clock, by the hour of the 24-hour clock.
+std::string_view day_part(unsigned hour) {
+    if (hour >= 4 && hour <= 11) {
+        return "ସକାଳ";
+    }
+    if (hour >= 12 && hour <= 15) {
+        return "ମଧ୍ୟାହ୍ନ";
+    }
+    if (hour >= 16 && hour <= 17) {
+        return "ଅପରାହ୍ନ";
+    }
+    if (hour >= 18 && hour <= 19) {
+        return "ସନ୍ଧ୍ୟା";
+    }
+    return "ରାତି";
+}
+
+// 9:15 am is ସକାଳ ନଅଟା ପନ୍ଦର: the mark becomes the part of the day before the time.
+void half_day(const Span & s, Out & out) {
+    for (const HalfDay & h : HALF_DAY) {
+        if (!ends_with(s.text, h.mark)) {
+            continue;
+        }
+        const std::string_view clock = numbers::minus_trailing_space(
+            std::string_view(s.text).substr(0, s.text.size() - h.mark.size()));
+        const std::optional<unsigned> hour = datetime::numeric(clock.substr(0, clock.find(':')), 12, false);
+        if (!hour || clock.find(' ') != std::string_view::npos || !datetime::accepts_clock(clock, true)) {
+            continue;
+        }
+        std::string words(day_part(*hour % 12 + (h.pm ? 12 : 0)));
+        words += " ";
+        datetime::write_clock(words, clock);
+        push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
+    }
+}
+
 struct Reading {
     std::string text;  // words, or a whole date tag when `tag`
     int64_t adjustment = 0;
@@ -119,6 +168,9 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     for (const std::string_view m : datetime::MONTHS) {
         month = month || month_word == m;
     }
+    for (const std::string_view m : datetime::OTHER_MONTH_SPELLINGS) {
+        month = month || month_word == m;
+    }
     if (!month) {
         return;
     }
@@ -169,6 +221,17 @@ void decades(std::string_view text, std::vector<Reading> & list) {
     }
 }
 
+void years_before_a_word(std::string_view text, std::vector<Reading> & list) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || length(text.substr(0, space)) != 4 ||
+        !common::contains(YEAR_WORDS, text.substr(space + 1))) {
+        return;
+    }
+    if (const auto year = datetime::year(text.substr(0, space))) {
+        list.push_back({year->first + " " + std::string(text.substr(space + 1)), year->second});
+    }
+}
+
 // Two years of four digits around a dash or " to ", with one blank on each side at most.
 constexpr size_t MAX_YEAR_RANGE_CHARS = 4 + 4 + 4;
 
@@ -204,6 +267,17 @@ void clock(const Span & s, Out & out) {
     ClockRange range;
     if (datetime::accepts_clock(s.text, true) || clock_range(s.text, range)) {
         out.push_back({{}, s.end, CALENDAR_WEIGHT, CLOCK_ID});
+        return;
+    }
+    half_day(s, out);
+    for (const std::string_view ending : CASE_ENDINGS) {
+        const std::string_view text = s.text;
+        if (ends_with(text, ending) && datetime::accepts_clock(text.substr(0, text.size() - ending.size()), true)) {
+            std::string words;
+            datetime::write_clock(words, text.substr(0, text.size() - ending.size()));
+            words += ending;
+            push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
+        }
     }
 }
 
@@ -214,6 +288,7 @@ void dates(const Span & s, Out & out) {
     eras(s.text, list);
     decades(s.text, list);
     year_ranges(s.text, list);
+    years_before_a_word(s.text, list);
     for (Reading & r : list) {
         if (r.tag) {
             out.push_back({std::move(r.text), s.end, CALENDAR_WEIGHT, DATE_ID});

@@ -11,6 +11,8 @@ const std::array<std::string_view, 12> MONTHS = {
     "ଜାନୁଆରୀ", "ଫେବୃଆରୀ", "ମାର୍ଚ୍ଚ", "ଅପ୍ରେଲ", "ମଇ", "ଜୁନ", "ଜୁଲାଇ", "ଅଗଷ୍ଟ", "ସେପ୍ଟେମ୍ବର", "ଅକ୍ଟୋବର", "ନଭେମ୍ବର", "ଡିସେମ୍ବର",
 };
 
+const std::array<std::string_view, 1> OTHER_MONTH_SPELLINGS = {"ଏପ୍ରିଲ"};
+
 namespace {
 
 constexpr std::string_view NBSP = "\u00A0";
@@ -63,7 +65,8 @@ std::optional<Clock> split(std::string_view text, bool allow_seconds) {
     }
     for (size_t k = 1; k < c.parts.size(); ++k) {
         const std::optional<unsigned> v = numeric(c.parts[k], 59, true);
-        if (!v || (*v == 0 && c.parts[k].size() != 2)) {
+        // Zero is written with two digits, ASCII or Odia (three bytes each): 10:00, ୧୦:୦୦.
+        if (!v || (*v == 0 && graph_utils::digit_values(c.parts[k])->size() != 2)) {
             return std::nullopt;
         }
     }

@@ -13,8 +13,10 @@ constexpr std::string_view FIXED[] = {
     "କୋଟି", "ଲକ୍ଷ", "ହଜାର", "ମିଲିଅନ୍", "ମିଲିୟନ", "ବିଲିଅନ୍", "ବିଲିୟନ",
     // era markers
     "BC", "B.C.", "BCE", "B.C.E.", "ଖ୍ରୀ.ପୂ.", "ଖ୍ରୀଷ୍ଟପୂର୍ବ", "AD", "A.D.", "CE", "C.E.", "ଖ୍ରୀଷ୍ଟାବ୍ଦ",
-    // decade and range words, cent suffixes, time zones
-    "ଦଶକ", "ର", "to", "c", "ct", "UTC", "GMT", "IST", "EST", "PST", "CST",
+    // decade, year and range words, cent suffixes, time zones
+    "ଦଶକ", "ମସିହା", "ର", "to", "c", "ct", "UTC", "GMT", "IST", "EST", "PST", "CST",
+    // marks of the 12-hour clock
+    "am", "pm", "AM", "PM", "a.m.", "p.m.", "A.M.", "P.M.",
     // section words
     "ଅଧ୍ୟାୟ", "ଭାଗ", "ଖଣ୍ଡ", "ପର୍ବ", "ଶ୍ରେଣୀ", "ଧାରା", "ଅନୁଚ୍ଛେଦ", "ପରିଚ୍ଛେଦ", "Chapter", "Part", "Volume", "Section",
     "Act", "Scene",
@@ -46,6 +48,9 @@ const InternalWords & internal_words() {
         add_keys(s, "or-units.tsv");
         add_keys(s, "or-currencies.tsv");
         for (const std::string_view m : datetime::MONTHS) {
+            add(s, m);
+        }
+        for (const std::string_view m : datetime::OTHER_MONTH_SPELLINGS) {
             add(s, m);
         }
         for (const std::string_view w : FIXED) {

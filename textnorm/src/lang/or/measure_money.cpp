@@ -30,6 +30,7 @@ constexpr Suffix PER_SUFFIXES[] = {
 
 constexpr Suffix SCALE_SUFFIXES[] = {
     {"k", "ହଜାର"}, {"K", "ହଜାର"}, {"M", "ମିଲିଅନ୍"}, {"B", "ବିଲିଅନ୍"}, {"କୋଟି", "କୋଟି"}, {"ଲକ୍ଷ", "ଲକ୍ଷ"}, {"ହଜାର", "ହଜାର"},
+    {"ମିଲିଅନ୍", "ମିଲିଅନ୍"}, {"ମିଲିୟନ", "ମିଲିଅନ୍"}, {"ବିଲିଅନ୍", "ବିଲିଅନ୍"}, {"ବିଲିୟନ", "ବିଲିଅନ୍"},
 };
 
 struct Currency {
@@ -91,6 +92,16 @@ Readings money_amount(std::string_view amount, const Currency & c) {
             list.push_back(minor + " " + c.minor);
         }
         list.push_back(*words + " " + c.major + " " + minor + " " + c.minor);
+    }
+    // A fraction of other than two digits is no minor amount: $5.5 is ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍.
+    const std::u32string chars = text::decode_utf8(amount);
+    const bool separated = std::all_of(chars.begin(), chars.end(), [](char32_t ch) {
+        return ch == '.' || ch == ',' || graph_utils::digit(ch).has_value();
+    }) && amount.find_first_of(".,") != std::string_view::npos;
+    if (list.empty() && separated) {
+        if (std::optional<std::string> words = numbers::decimal(amount)) {
+            list.push_back(*words + " " + c.major);
+        }
     }
     for (const Suffix & s : SCALE_SUFFIXES) {
         if (!ends_with(amount, s.written)) {

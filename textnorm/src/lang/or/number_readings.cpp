@@ -1,5 +1,6 @@
 #include "../../text.h"
 #include "../common.h"
+#include "datetime.h"
 #include "graph_utils.h"
 #include "measure_money.h"
 #include "mod.h"
@@ -126,6 +127,16 @@ void cardinals(const Span & s, Out & out) {
         if (ends_with(text, c.written)) {
             add("", cardinal_of(text.substr(0, text.size() - c.written.size())), c.spoken, AFFIX_ADJUSTMENT);
         }
+    }
+    for (const std::string_view ending : CASE_ENDINGS) {
+        if (!ends_with(text, ending)) {
+            continue;
+        }
+        // Four digits from 1100 to 1999 before an ending are a year: 1936ରେ is ଉନିଶ ଶହ ଛତିଶରେ.
+        const std::string_view number = text.substr(0, text.size() - ending.size());
+        std::optional<std::pair<std::string, int64_t>> year = datetime::year(number);
+        add("", year && year->second != 0 ? std::optional<std::string>(std::move(year->first)) : cardinal_of(number),
+            ending, AFFIX_ADJUSTMENT);
     }
     for (const Affix & sign : SIGNS) {
         if (!starts_with(text, sign.written)) {

@@ -35,11 +35,29 @@ bool dimension_sign(std::string_view text, size_t at, size_t & length) {
 
 }  // namespace
 
+// The readings of `text` less a case ending, with the ending joined to their last word.
+template <typename Read>
+void with_ending(std::string_view text, Read read, Readings & list) {
+    for (const std::string_view ending : CASE_ENDINGS) {
+        if (common::ends_with(text, ending)) {
+            for (std::string r : read(text.substr(0, text.size() - ending.size()))) {
+                // A word that ends in the virama drops it before the ending: ଡଲାର୍ with ରେ is ଡଲାରରେ.
+                if (common::ends_with(r, "\u0B4D")) {
+                    r.resize(r.size() - std::string_view("\u0B4D").size());
+                }
+                list.push_back(r + std::string(ending));
+            }
+        }
+    }
+}
+
 void money(const Span & s, Out & out) {
     Readings list = measure_money::money_single(s.text);
     for (const auto & [left, right] : measure_money::ranges(s.text)) {
         range_pairs(measure_money::money_single(left), measure_money::money_single(right), list);
     }
+    // ₹500ରୁ is ପାଞ୍ଚ ଶହ ଟଙ୍କାରୁ.
+    with_ending(s.text, measure_money::money_single, list);
     for (std::string & r : list) {
         push(out, s.end, CALENDAR_WEIGHT, MONEY_ID, std::move(r));
     }
@@ -50,10 +68,15 @@ void measures(const Span & s, Out & out) {
     // A byte test: find_first_of would search "xX" once per character.
     const bool dimension = std::any_of(text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }) ||
                            text.find("×") != std::string_view::npos;
+    Readings list;
+    // 10%ରୁ is ଦଶ ପ୍ରତିଶତରୁ.
+    with_ending(text, measure_money::single_measure, list);
     if (!dimension && measure_money::units().count(common::last_char(text)) == 0) {
+        for (std::string & r : list) {
+            push(out, s.end, READING_WEIGHT, MEASURE_ID, std::move(r));
+        }
         return;
     }
-    Readings list;
     for (const auto & [sign, words] : {std::pair<std::string_view, std::string_view>{"~", "ପ୍ରାୟ "},
                                        std::pair<std::string_view, std::string_view>{"±", "ପ୍ଲସ୍ ମାଇନସ୍ "}}) {
         if (common::starts_with(text, sign)) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvex_textnorm::lang::odia::readings {
@@ -46,6 +47,10 @@ struct Span {
 };
 
 using Out = std::vector<lattice::Candidate>;
+
+// Case endings written onto a number or a clock time (1936ରେ, 10:30ରେ), spoken joined to
+// its last word.
+inline constexpr std::string_view CASE_ENDINGS[] = {"ରେ", "ର", "କୁ", "ରୁ", "ଠାରୁ"};
 
 void digit_run(const Span & s, Out & out);
 // Whether the span is a signed number; its candidates are then the only ones.
