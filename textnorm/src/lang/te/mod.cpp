@@ -407,7 +407,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
             g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
                              (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
-                                              (numbers::is_digit(before) && letter(c))));
+                                              ((numbers::is_digit(before) || before == '%') && letter(c))));
         }
         if (g.measure) {
             g.measure = measure::possible_char(c) && bytes <= g.measure_end;
@@ -422,6 +422,17 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             // "₹5 కోట్లు": a quantity word may end the amount.
             g.money_limit = at + quantity_prefix(rest.substr(at));
             g.money = g.money_limit > at;
+            // "₹500 కోట్లతో": an ending may be glued to the quantity word.
+            size_t after = g.money_limit;
+            while (g.money && after < rest.size()) {
+                size_t next = after;
+                const char32_t x = text::next_char(rest, next);
+                if (!serial::telugu_char(x) || numbers::is_digit(x)) {
+                    break;
+                }
+                after = next;
+            }
+            g.money_limit = after;
         }
         if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
             g.money = false;
