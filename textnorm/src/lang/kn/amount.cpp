@@ -1,7 +1,10 @@
 #include "amount.h"
 
+#include "../../text.h"
 #include "../common.h"
+#include "graph_utils.h"
 #include "numeric.h"
+#include "other.h"
 
 #include <algorithm>
 #include <array>
@@ -522,11 +525,32 @@ std::optional<std::string_view> minor_unit(std::string_view major) {
     return std::nullopt;
 }
 
+// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): the percentage, then the
+// ending as a word of its own.
+void percent_with_ending(std::string_view text, Analyses & out) {
+    const size_t sign = text.find('%');
+    if (sign == std::string_view::npos || sign == 0 || sign + 1 == text.size()) {
+        return;
+    }
+    const std::u32string ending = text::decode_utf8(text.substr(sign + 1));
+    if (ending[0] < 0x0C95 || ending[0] > 0x0CB9 || !std::all_of(ending.begin(), ending.end(), [](char32_t c) {
+            return c >= 0x0C80 && c <= 0x0CFF && graph_utils::digit_value(c) < 0;
+        })) {
+        return;
+    }
+    Analyses percent;
+    measure(text.substr(0, sign + 1), percent);
+    for (Analysis & a : percent) {
+        out.push_back({a.weight, a.id, a.text + " } tokens { " + other::name(text.substr(sign + 1))});
+    }
+}
+
 void analyze(std::string_view text, Analyses & out) {
     if (text.empty()) {
         return;
     }
     measure(text, out);
+    percent_with_ending(text, out);
     std::string_view rest = text;
     numeric::take_sign(rest);
     if (may_be_money(rest)) {
