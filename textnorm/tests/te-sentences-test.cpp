@@ -246,6 +246,21 @@ TEST(TeSentences, NumbersWithGluedEndings) {
     check(cases, "te");
 }
 
+// A clock time before the word for hours says the word once, its ending on the minutes.
+TEST(TeSentences, ClockTimesBeforeTheWordForHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఉదయం 10.30 గంటలకు సమావేశం.", "ఉదయం పది గంటల ముప్పై నిమిషాలకు సమావేశం."},
+        {"ఉదయం 9:30 గంటలకు", "ఉదయం తొమ్మిది గంటల ముప్పై నిమిషాలకు"},
+        {"రాత్రి 10:00 గంటలకు", "రాత్రి పది గంటలకు"},
+        {"1.15 గంటలకు", "ఒంటి గంట పదిహేను నిమిషాలకు"},
+        {"10:30 గంటల సమయంలో", "పది గంటల ముప్పై నిమిషాల సమయంలో"},
+        // A decimal before గంటల is a length of time; no clock has hour 25.
+        {"2.50 గంటల పాటు", "రెండు దశాంశం ఐదు సున్నా గంటల పాటు"},
+        {"25.30 గంటలకు", "ఇరవై ఐదు దశాంశం మూడు సున్నా గంటలకు"},
+    };
+    check(cases, "te");
+}
+
 // A fiscal year gives its second year by the last two digits.
 TEST(TeSentences, FiscalYears) {
     const std::pair<const char *, const char *> cases[] = {
