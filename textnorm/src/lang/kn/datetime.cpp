@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "numeric.h"
 
 #include <array>
 #include <vector>
@@ -492,9 +493,10 @@ std::string numeric_date_tag(std::string_view text, std::string_view deferred) {
 
 namespace {
 
-// A clock time or a year range with a Kannada case ending glued to it ("10:30ಕ್ಕೆ",
-// "1999-2004ರ"): the reading, then the ending as a word of its own.
-void clock_or_years_with_ending(std::string_view text, Analyses & out) {
+// A clock time, a year range or a decimal with a Kannada case ending glued to it
+// ("10:30ಕ್ಕೆ", "10.30ಕ್ಕೆ", "1999-2004ರ", "2.5ರಷ್ಟು"): the reading, then the ending as a word
+// of its own.
+void reading_with_ending(std::string_view text, Analyses & out) {
     size_t cut = text.size();
     while (cut > 0) {
         size_t at = cut - 1;
@@ -508,17 +510,33 @@ void clock_or_years_with_ending(std::string_view text, Analyses & out) {
         cut = at;
     }
     const std::u32string first = text::decode_utf8(text.substr(cut, 3));
-    const std::string_view head = text.substr(0, cut);
-    const bool timed = head.find(':') != std::string_view::npos;
+    std::string head(text.substr(0, cut));
+    // "10.30ಕ್ಕೆ": at a time, the full stop parts the hours from the minutes.
+    const size_t dot = head.find('.');
+    const bool dotted_clock = dot != std::string::npos &&
+                              graph_utils::char_count(std::string_view(head).substr(dot + 1)) == 2 &&
+                              text.substr(cut) == "ಕ್ಕೆ";
+    if (dotted_clock) {
+        head[dot] = ':';
+    }
+    const bool timed = head.find(':') != std::string::npos;
+    const bool decimal = !timed && head.find('.') != std::string::npos;
     if (cut == 0 || cut == text.size() || first.empty() || first[0] < 0x0C95 || first[0] > 0x0CB9 ||
         graph_utils::digit_value(common::last_char(head)) < 0 ||
-        (!timed && head.find('-') == std::string_view::npos && head.find("–") == std::string_view::npos)) {
+        (!timed && !decimal && head.find('-') == std::string::npos && head.find("–") == std::string::npos)) {
         return;
     }
     Analyses times;
     if (timed) {
         clock(head, times);
-    } else {
+    }
+    if (dotted_clock && times.empty()) {
+        head[dot] = '.';
+    }
+    if (decimal || (dotted_clock && times.empty())) {
+        // "2.5ರಷ್ಟು": a decimal.
+        numeric::analyze(head, times);
+    } else if (!timed) {
         year_range(head, times);
     }
     for (Analysis & a : times) {
@@ -535,7 +553,7 @@ void analyze(std::string_view text, Analyses & out, bool written) {
         year_range(text, out);
         decade(text, out);
         clock(text, out);
-        clock_or_years_with_ending(text, out);
+        reading_with_ending(text, out);
     }
     clock_range(text, out);
 }
