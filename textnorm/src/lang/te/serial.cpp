@@ -167,18 +167,35 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
 // A number with a Telugu ending glued to it ("2024లో", "15న", "200కు"): the number's words
 // with the ending joined on, a closing "వందలు" taking its bound form ("రెండు వందలకు").
 bool number_ending(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
-    const size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    // A decimal ("2.5కి"): its digits after the point read one by one, the ending on the last.
+    size_t point = 0;
+    if (split > 0 && split + 1 < chars.size() && chars[split] == '.' && numbers::is_digit(chars[split + 1])) {
+        point = split;
+        split = static_cast<size_t>(std::find_if_not(chars.begin() + static_cast<std::ptrdiff_t>(point + 1), chars.end(),
+                                                     numbers::is_digit) - chars.begin());
+    }
+    const size_t whole = point == 0 ? split : point;
     if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
         !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), telugu_char)) {
         return false;
     }
     // A day written with a leading zero ("05న") is read as the day.
-    const size_t from = split == 2 && numbers::is_zero(chars[0]) ? 1 : 0;
+    const size_t from = whole == 2 && point == 0 && numbers::is_zero(chars[0]) ? 1 : 0;
     std::string digits;
-    common::append_chars(digits, chars.substr(from, split - from));
+    common::append_chars(digits, chars.substr(from, whole - from));
     std::string words;
     if (!numbers::cardinal_into(words, digits) || is_excluded(text, chars)) {
         return false;
+    }
+    if (point != 0) {
+        std::string fraction;
+        common::append_chars(fraction, chars.substr(point + 1, split - point - 1));
+        const std::optional<std::string> spoken = numbers::digitwise(fraction);
+        if (!spoken) {
+            return false;
+        }
+        words += " దశాంశం " + *spoken;
     }
     push(out, end, CODE_WEIGHT, [&] {
         if (common::ends_with(words, "వందలు")) {
@@ -245,16 +262,22 @@ bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lat
         --split;
     }
     if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
-        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find_first_of(U":-–") == std::u32string_view::npos) {
+        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find_first_of(U":-–.") == std::u32string_view::npos) {
         return false;
     }
     std::string head;
     common::append_chars(head, chars.substr(0, split));
+    // "10.30కి": at a time, the full stop parts the hours from the minutes.
+    const size_t dot = chars.substr(0, split).find(U'.');
+    const std::u32string_view ending = chars.substr(split);
+    if (dot != std::u32string_view::npos && dot + 3 == split && (ending == U"కి" || ending == U"కు")) {
+        head[head.find('.')] = ':';
+    }
     thread_local std::vector<lattice::Candidate> times;
     times.clear();
     if (head.find(':') != std::string::npos) {
         time::classify(head, end, times);
-    } else {
+    } else if (head.find('.') == std::string::npos) {
         date::classify(head, end, times);
     }
     for (lattice::Candidate & t : times) {
