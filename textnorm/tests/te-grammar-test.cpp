@@ -130,7 +130,7 @@ TEST(TeGrammar, EveryCandidateMaterializesTheSame) {
 }
 
 TEST(TeGrammar, SpansThatAreNoReading) {
-    const char * dates[] = {"1/2/3/2020", "15/13/2020", "32/01/2020", "15/08/20", "15/08/3020", "1990-95",
+    const char * dates[] = {"1/2/3/2020", "15/13/2020", "32/01/2020", "15/08/20", "15/08/3020", "1990-85",
                             "1995s",      "0990s",      "500BC",      "జనవరి",     "జనవరి 15, 2020", "15 జనవరి క్రీ.శ.",
                             "15 జనవరి 020"};
     for (const char * text : dates) {

@@ -1,7 +1,10 @@
 #include "amount.h"
 
+#include "../../text.h"
 #include "../common.h"
+#include "graph_utils.h"
 #include "numeric.h"
+#include "other.h"
 
 #include <algorithm>
 #include <array>
@@ -358,6 +361,32 @@ std::vector<Part> amount_parts(std::string_view amount, std::string_view major, 
     return parts;
 }
 
+// "₹500 ಕೋಟಿಗೆ": a case ending glued to ಕೋಟಿ goes to a currency name that ends as ಕೋಟಿ
+// does ("ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"); `rest` holds the fields after the amount.
+void ending_on_currency(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
+    constexpr std::string_view CRORE = "ಕೋಟಿ";
+    const size_t at = amount.find(CRORE);
+    if (at == std::string_view::npos || !common::ends_with(major, "ಿ")) {
+        return;
+    }
+    const std::string_view ending = amount.substr(at + CRORE.size());
+    const std::u32string chars = text::decode_utf8(ending);
+    if (chars.empty() || chars[0] < 0x0C95 || chars[0] > 0x0CB9 || !std::all_of(chars.begin(), chars.end(), [](char32_t c) {
+            return c >= 0x0C80 && c <= 0x0CFF && graph_utils::digit_value(c) < 0;
+        })) {
+        return;
+    }
+    const std::optional<std::string> q = numeric::quantity_words(amount.substr(0, at + CRORE.size()));
+    if (!q) {
+        return;
+    }
+    std::string tag = "money { ";
+    common::field(tag, "currency_maj", std::string(major) + std::string(ending));
+    tag += ' ';
+    common::field(tag, "integer_part", *q);
+    out.push_back({1080000, 0, tag + rest + " }"});
+}
+
 void money(std::string_view text, Analyses & out) {
     const bool negative = numeric::take_sign(text);
     const std::string sign = negative ? "negative: \"true\" " : "";
@@ -438,6 +467,9 @@ void money(std::string_view text, Analyses & out) {
             const std::string_view major = front && (c.key == "USD" || c.key == "US$") ? US_DOLLAR : c.value;
             std::string major_field;
             common::field(major_field, "currency_maj", major);
+            if (front) {
+                ending_on_currency(amount, major, sign + per_text, out);
+            }
             for (const Part & p : amount_parts(amount, major, front)) {
                 std::string inner;
                 if (front) {
@@ -522,11 +554,32 @@ std::optional<std::string_view> minor_unit(std::string_view major) {
     return std::nullopt;
 }
 
+// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): the percentage, then the
+// ending as a word of its own.
+void percent_with_ending(std::string_view text, Analyses & out) {
+    const size_t sign = text.find('%');
+    if (sign == std::string_view::npos || sign == 0 || sign + 1 == text.size()) {
+        return;
+    }
+    const std::u32string ending = text::decode_utf8(text.substr(sign + 1));
+    if (ending[0] < 0x0C95 || ending[0] > 0x0CB9 || !std::all_of(ending.begin(), ending.end(), [](char32_t c) {
+            return c >= 0x0C80 && c <= 0x0CFF && graph_utils::digit_value(c) < 0;
+        })) {
+        return;
+    }
+    Analyses percent;
+    measure(text.substr(0, sign + 1), percent);
+    for (Analysis & a : percent) {
+        out.push_back({a.weight, a.id, a.text + " } tokens { " + other::name(text.substr(sign + 1))});
+    }
+}
+
 void analyze(std::string_view text, Analyses & out) {
     if (text.empty()) {
         return;
     }
     measure(text, out);
+    percent_with_ending(text, out);
     std::string_view rest = text;
     numeric::take_sign(rest);
     if (may_be_money(rest)) {

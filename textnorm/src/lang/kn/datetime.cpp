@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "numeric.h"
 
 #include <array>
 #include <vector>
@@ -215,12 +216,26 @@ std::optional<std::pair<std::string_view, std::string_view>> split_at(std::strin
     return std::make_pair(l, r);
 }
 
+// The value of two digits `later` when they end a year after four-digit `year` in the same
+// century ("25" after "2024"); nothing otherwise.
+std::optional<unsigned> short_year_after(std::string_view year, std::string_view later) {
+    const std::u32string y = text::decode_utf8(year);
+    const std::u32string l = text::decode_utf8(later);
+    if (l.size() != 2 || y.size() != 4 || graph_utils::digit_value(l[0]) < 0 || graph_utils::digit_value(l[1]) < 0 ||
+        !graph_utils::all_digits(year)) {
+        return std::nullopt;
+    }
+    const int last = graph_utils::digit_value(y[2]) * 10 + graph_utils::digit_value(y[3]);
+    const int value = graph_utils::digit_value(l[0]) * 10 + graph_utils::digit_value(l[1]);
+    return value > last ? std::optional<unsigned>(static_cast<unsigned>(value)) : std::nullopt;
+}
+
 void year_range(std::string_view text, Analyses & out) {
     for (const std::string_view dash : DASHES) {
-        // Four characters take 4 to 16 bytes, and the two sides are the text less one dash
-        // and at most the two blanks beside it: a text outside 8 to 34 bytes besides the dash
-        // has a side no year fits.
-        if (text.size() < 8 + dash.size() || text.size() > 34 + dash.size()) {
+        // Four characters take 4 to 16 bytes and two 2 to 8, and the two sides are the text
+        // less one dash and at most the two blanks beside it: a text outside 6 to 34 bytes
+        // besides the dash has a side no year fits.
+        if (text.size() < 6 + dash.size() || text.size() > 34 + dash.size()) {
             continue;
         }
         const auto sides = split_at(text, dash);
@@ -228,7 +243,21 @@ void year_range(std::string_view text, Analyses & out) {
         const auto four_chars = [](std::string_view side) {
             return side.size() >= 4 && side.size() <= 16 && graph_utils::char_count(side) == 4;
         };
-        if (!sides || !four_chars(sides->first) || !four_chars(sides->second)) {
+        if (!sides || !four_chars(sides->first)) {
+            continue;
+        }
+        // A fiscal year, "2024-25": the later year of the same century by its last two digits,
+        // read as a number.
+        if (const std::optional<unsigned> later = short_year_after(sides->first, sides->second)) {
+            const std::optional<std::string> l = year(sides->first);
+            const auto words = graph_utils::final_cardinal(std::to_string(*later));
+            if (l && words) {
+                emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + words->first}},
+                     DATE_WEIGHT + year_weight(sides->first));
+            }
+            continue;
+        }
+        if (!four_chars(sides->second)) {
             continue;
         }
         const std::optional<std::string> l = year(sides->first);
@@ -464,9 +493,10 @@ std::string numeric_date_tag(std::string_view text, std::string_view deferred) {
 
 namespace {
 
-// A clock time with a Kannada case ending glued to it ("10:30ಕ್ಕೆ"): the time, then the
-// ending as a word of its own.
-void clock_with_ending(std::string_view text, Analyses & out) {
+// A clock time, a year range or a decimal with a Kannada case ending glued to it
+// ("10:30ಕ್ಕೆ", "10.30ಕ್ಕೆ", "1999-2004ರ", "2.5ರಷ್ಟು"): the reading, then the ending as a word
+// of its own.
+void reading_with_ending(std::string_view text, Analyses & out) {
     size_t cut = text.size();
     while (cut > 0) {
         size_t at = cut - 1;
@@ -480,12 +510,35 @@ void clock_with_ending(std::string_view text, Analyses & out) {
         cut = at;
     }
     const std::u32string first = text::decode_utf8(text.substr(cut, 3));
+    std::string head(text.substr(0, cut));
+    // "10.30ಕ್ಕೆ": at a time, the full stop parts the hours from the minutes.
+    const size_t dot = head.find('.');
+    const bool dotted_clock = dot != std::string::npos &&
+                              graph_utils::char_count(std::string_view(head).substr(dot + 1)) == 2 &&
+                              text.substr(cut) == "ಕ್ಕೆ";
+    if (dotted_clock) {
+        head[dot] = ':';
+    }
+    const bool timed = head.find(':') != std::string::npos;
+    const bool decimal = !timed && head.find('.') != std::string::npos;
     if (cut == 0 || cut == text.size() || first.empty() || first[0] < 0x0C95 || first[0] > 0x0CB9 ||
-        graph_utils::digit_value(common::last_char(text.substr(0, cut))) < 0 || text.find(':') > cut) {
+        graph_utils::digit_value(common::last_char(head)) < 0 ||
+        (!timed && !decimal && head.find('-') == std::string::npos && head.find("–") == std::string::npos)) {
         return;
     }
     Analyses times;
-    clock(text.substr(0, cut), times);
+    if (timed) {
+        clock(head, times);
+    }
+    if (dotted_clock && times.empty()) {
+        head[dot] = '.';
+    }
+    if (decimal || (dotted_clock && times.empty())) {
+        // "2.5ರಷ್ಟು": a decimal.
+        numeric::analyze(head, times);
+    } else if (!timed) {
+        year_range(head, times);
+    }
     for (Analysis & a : times) {
         out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(text.substr(cut))});
     }
@@ -500,7 +553,7 @@ void analyze(std::string_view text, Analyses & out, bool written) {
         year_range(text, out);
         decade(text, out);
         clock(text, out);
-        clock_with_ending(text, out);
+        reading_with_ending(text, out);
     }
     clock_range(text, out);
 }

@@ -674,7 +674,10 @@ std::optional<std::string> runs_words(std::string_view text) {
     const auto write = [&](Run next) {
         std::optional<std::string> w;
         if (kind == Run::DIGITS) {
-            w = next == Run::KANNADA ? graph_utils::cardinal(run) : std::nullopt;
+            // A day with a leading zero ("08ರಂದು") is read as the day.
+            const bool zero_led = next == Run::KANNADA && graph_utils::char_count(run) == 2 &&
+                                  graph_utils::digit_value(text::decode_utf8(run)[0]) == 0;
+            w = next == Run::KANNADA ? graph_utils::cardinal(zero_led ? run.substr(static_cast<unsigned char>(run[0]) < 0x80 ? 1 : 3) : run) : std::nullopt;
             if (!w) {
                 w = code_number(run);
             }

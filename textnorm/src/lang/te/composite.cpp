@@ -18,6 +18,8 @@ constexpr int64_t LEADING_ZERO_COST = 500000;
 constexpr int64_t TIME_BASE = 1100000;
 
 constexpr std::string_view RANGE_JOINER = " నుండి ";
+constexpr std::string_view HOURS_AT = "గంటలకు";
+constexpr std::string_view HOURS_OF = "గంటల";
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t cost, const std::string & words) {
     out.push_back({lazy::tag([&] {
@@ -60,6 +62,58 @@ void range(std::string_view text, std::string_view separator, size_t end, std::v
     if (right) {
         push(out, end, left->second + right->second, left->first + std::string(RANGE_JOINER) + right->first);
     }
+}
+
+// A two-digit clock field of at most `max`, or an hour of one digit.
+std::optional<uint32_t> clock_value(std::u32string_view chars, size_t min_size, uint32_t max) {
+    if (chars.size() < min_size || chars.size() > 2 || !numbers::all_digits(chars)) {
+        return std::nullopt;
+    }
+    uint32_t value = 0;
+    for (const char32_t c : chars) {
+        value = value * 10 + *numbers::digit_val(c);
+    }
+    return value <= max ? std::optional<uint32_t>(value) : std::nullopt;
+}
+
+// A clock time before the word for hours ("10.30 గంటలకు", "9:30 గంటల"): the hours and
+// minutes, the word's ending going to the last of them ("పది గంటల ముప్పై నిమిషాలకు").
+void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    const std::string_view word = text.substr(blank + 1);
+    const bool at = word == HOURS_AT;
+    const std::u32string clock = text::decode_utf8(text.substr(0, blank));
+    const size_t mark = clock.find_first_of(U".:");
+    // A full stop may also be a decimal point: "2.50 గంటల" is a length of time.
+    if ((!at && word != HOURS_OF) || mark == std::u32string::npos || (clock[mark] == '.' && !at)) {
+        return;
+    }
+    const std::optional<uint32_t> hours = clock_value(std::u32string_view(clock).substr(0, mark), 1, 23);
+    const std::optional<uint32_t> minutes = clock_value(std::u32string_view(clock).substr(mark + 1), 2, 59);
+    if (!hours || !minutes) {
+        return;
+    }
+    std::string words;
+    numbers::append_up_to_999(words, *hours);
+    if (*hours == 0) {
+        words = "సున్నా";
+    }
+    const bool one = *hours == 1;
+    if (*minutes == 0) {
+        words = one ? std::string("ఒంటి ") + (at ? "గంటకు" : "గంట") : words + (at ? " గంటలకు" : " గంటల");
+    } else {
+        words = one ? std::string("ఒంటి గంట ") : words + " గంటల ";
+        if (*minutes == 1) {
+            words += at ? "ఒక నిమిషానికి" : "ఒక నిమిషం";
+        } else {
+            numbers::append_up_to_999(words, *minutes);
+            words += at ? " నిమిషాలకు" : " నిమిషాల";
+        }
+    }
+    push(out, end, 0, words);
 }
 
 }  // namespace
@@ -136,6 +190,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     range(text, "–", end, out, short_number);
+    clock_before_hours(text, end, out);
+}
+
+bool hours_word_prefix(std::string_view tail) {
+    return common::starts_with(HOURS_AT, tail);
 }
 
 }  // namespace talvex_textnorm::lang::te::composite

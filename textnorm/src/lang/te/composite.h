@@ -2,7 +2,7 @@
 
 // Compound forms read as one unit and spoken whole: a range of clock times
 // ("10:30-11:45"), a range of short numbers joined by an en dash and a number right after
-// "©" or "§".
+// "©" or "§", and a clock time before the word for hours ("10.30 గంటలకు").
 
 #include "../../lattice.h"
 
@@ -26,5 +26,7 @@ std::optional<Reading> spoken_clock(std::string_view text);
 std::optional<Reading> short_number(std::string_view text);
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// Whether `tail` may still grow into the word for hours that a clock time stands before.
+bool hours_word_prefix(std::string_view tail);
 
 }  // namespace talvex_textnorm::lang::te::composite

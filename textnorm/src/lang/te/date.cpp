@@ -140,6 +140,22 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
     return false;
 }
 
+// The last two digits of a later year in the same century as four-digit `from` ("25" after
+// "2024"), as a number; nothing for other text.
+std::optional<unsigned> short_year_after(std::string_view from, std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() != 2 || !numbers::all_digits(chars)) {
+        return std::nullopt;
+    }
+    const std::u32string year = text::decode_utf8(from);
+    const unsigned last = *numbers::digit_val(year[2]) * 10 + *numbers::digit_val(year[3]);
+    const unsigned value = *numbers::digit_val(chars[0]) * 10 + *numbers::digit_val(chars[1]);
+    if (value > last) {
+        return value;
+    }
+    return std::nullopt;
+}
+
 bool year_range(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const std::string_view separator : YEAR_RANGE_SEPARATORS) {
         const size_t at = text.find(separator);
@@ -151,6 +167,12 @@ bool year_range(std::string_view text, size_t end, std::vector<lattice::Candidat
         if (from && to) {
             push(out, end, YEAR_WEIGHT,
                  [&] { return Fields{{"year", year_words(*from) + " నుండి " + year_words(*to)}}; });
+            return true;
+        }
+        // A fiscal year, "2024-25": the second year by its last two digits, read as a number.
+        const std::optional<unsigned> short_to = from ? short_year_after(*from, text.substr(at + separator.size())) : std::nullopt;
+        if (short_to) {
+            push(out, end, YEAR_WEIGHT, [&] { return Fields{{"year", year_words(*from) + " నుండి " + day_words(*short_to)}}; });
             return true;
         }
     }

@@ -193,6 +193,9 @@ struct Growth {
     size_t whitelist_limit = 0;  // the longest abbreviation at the start, in bytes
     bool roman = false;
     bool composite = false;
+    // "10.30 గంటలకు": digits and one mark, then a blank and the word for hours.
+    bool clock_hours = false;
+    size_t clock_hours_blank = 0;  // byte offset after the blank; 0 before it
     bool money = false;
     bool serial = true;
     bool electronic = true;
@@ -315,6 +318,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
     }
     g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
+    g.clock_hours = numbers::is_digit(c0);
     g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
     g.telephone = g.telephone_number_start || telephone_context_start(rest);
     g.roman = std::any_of(rest.begin(), rest.end(), is_roman_letter) ||
@@ -407,7 +411,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
             g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
                              (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
-                                              (numbers::is_digit(before) && letter(c))));
+                                              ((numbers::is_digit(before) || before == '%') && letter(c))));
         }
         if (g.measure) {
             g.measure = measure::possible_char(c) && bytes <= g.measure_end;
@@ -422,12 +426,31 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             // "₹5 కోట్లు": a quantity word may end the amount.
             g.money_limit = at + quantity_prefix(rest.substr(at));
             g.money = g.money_limit > at;
+            // "₹500 కోట్లతో": an ending may be glued to the quantity word.
+            size_t after = g.money_limit;
+            while (g.money && after < rest.size()) {
+                size_t next = after;
+                const char32_t x = text::next_char(rest, next);
+                if (!serial::telugu_char(x) || numbers::is_digit(x)) {
+                    break;
+                }
+                after = next;
+            }
+            g.money_limit = after;
         }
         if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
             g.money = false;
         }
         if (g.composite) {
             g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
+        }
+        if (g.clock_hours) {
+            if (g.clock_hours_blank == 0) {
+                g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ');
+                g.clock_hours_blank = c == ' ' ? bytes : 0;
+            } else {
+                g.clock_hours = composite::hours_word_prefix(rest.substr(g.clock_hours_blank, bytes - g.clock_hours_blank));
+            }
         }
         if (g.telephone && g.telephone_number_start) {
             if (numbers::is_digit(c0) && !g.telephone_looked_ahead && !numbers::is_digit(c)) {
@@ -455,7 +478,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.electronic && !g.roman && !g.composite && !g.telephone && !g.money &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.electronic && !g.roman && !g.composite && !g.clock_hours && !g.telephone && !g.money &&
             !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
@@ -473,7 +496,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
         }
-        if (g.composite) {
+        if (g.composite || (g.clock_hours && g.clock_hours_blank != 0)) {
             composite::classify(text, e, out);
         }
         if (g.digit) {

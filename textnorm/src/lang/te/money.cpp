@@ -204,6 +204,28 @@ std::optional<std::string> scale_word_amount(std::string_view rest) {
     return std::nullopt;
 }
 
+// "₹500 కోట్లతో": a quantity word with a Telugu ending glued to it; the amount's words and
+// the ending, which goes to the currency name ("ఐదు వందల కోట్ల రూపాయలతో").
+std::optional<std::pair<std::string, std::string_view>> scale_word_with_ending(std::string_view rest) {
+    for (const std::string_view q : numeric::QUANTITY_WORDS) {
+        const size_t at = rest.find(q);
+        // "మిలియన్" + "లకు" is the plural's ending, not one after the word.
+        if (at == std::string_view::npos || at == 0 || common::ends_with(q, "్")) {
+            continue;
+        }
+        const std::string_view ending = rest.substr(at + q.size());
+        const std::u32string chars = text::decode_utf8(ending);
+        if (chars.empty() || chars[0] < 0x0C05 || chars[0] > 0x0C39 ||
+            !std::all_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x0C00 && c <= 0x0C7F && !numbers::is_digit(c); })) {
+            continue;
+        }
+        if (std::optional<std::string> words = scale_word_amount(rest.substr(0, at + q.size()))) {
+            return std::make_pair(std::move(*words), ending);
+        }
+    }
+    return std::nullopt;
+}
+
 void before_amount(std::string_view amount, const Writer & w) {
     const std::vector<const Currency *> * rows = rows_by(tables().by_first, common::first_char(amount));
     if (rows == nullptr) {
@@ -261,6 +283,12 @@ void before_amount(std::string_view amount, const Writer & w) {
         }
         if (const std::optional<std::string> scaled = scale_word_amount(rest)) {
             w.push(AMOUNT_WEIGHT, true, [&] { return Fields{{"currency_maj", plural}, {"integer_part", *scaled}}; });
+        } else if (const auto with_ending = common::ends_with(plural, "ు") ? scale_word_with_ending(rest) : std::nullopt) {
+            w.push(AMOUNT_WEIGHT, true, [&] {
+                const std::string currency = plural.substr(0, plural.size() - std::string_view("ు").size()) +
+                                             std::string(with_ending->second);
+                return Fields{{"currency_maj", currency}, {"integer_part", with_ending->first}};
+            });
         }
         const size_t dot = rest.find('.');
         if (dot != std::string_view::npos) {

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "date.h"
 #include "lazy.h"
 #include "numbers.h"
 #include "time.h"
@@ -166,16 +167,35 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
 // A number with a Telugu ending glued to it ("2024లో", "15న", "200కు"): the number's words
 // with the ending joined on, a closing "వందలు" taking its bound form ("రెండు వందలకు").
 bool number_ending(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
-    const size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
+    // A decimal ("2.5కి"): its digits after the point read one by one, the ending on the last.
+    size_t point = 0;
+    if (split > 0 && split + 1 < chars.size() && chars[split] == '.' && numbers::is_digit(chars[split + 1])) {
+        point = split;
+        split = static_cast<size_t>(std::find_if_not(chars.begin() + static_cast<std::ptrdiff_t>(point + 1), chars.end(),
+                                                     numbers::is_digit) - chars.begin());
+    }
+    const size_t whole = point == 0 ? split : point;
     if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
         !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), telugu_char)) {
         return false;
     }
+    // A day written with a leading zero ("05న") is read as the day.
+    const size_t from = whole == 2 && point == 0 && numbers::is_zero(chars[0]) ? 1 : 0;
     std::string digits;
-    common::append_chars(digits, chars.substr(0, split));
+    common::append_chars(digits, chars.substr(from, whole - from));
     std::string words;
     if (!numbers::cardinal_into(words, digits) || is_excluded(text, chars)) {
         return false;
+    }
+    if (point != 0) {
+        std::string fraction;
+        common::append_chars(fraction, chars.substr(point + 1, split - point - 1));
+        const std::optional<std::string> spoken = numbers::digitwise(fraction);
+        if (!spoken) {
+            return false;
+        }
+        words += " దశాంశం " + *spoken;
     }
     push(out, end, CODE_WEIGHT, [&] {
         if (common::ends_with(words, "వందలు")) {
@@ -187,22 +207,79 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
     return true;
 }
 
-// A clock time with a Telugu ending glued to it ("10:30కి"): the time, then the ending as a
-// word of its own, as when a blank stands between them.
-bool clock_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+// A percentage with a Telugu ending glued to it ("50%కి", "7.5%తో"): the number, then
+// "శాతం" with the ending joined on ("యాభై శాతానికి").
+bool percent_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t sign = chars.find(U'%');
+    if (sign == std::u32string_view::npos || sign == 0 || sign + 1 >= chars.size() || chars[sign + 1] < 0x0C05 ||
+        chars[sign + 1] > 0x0C39 || !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(sign + 1), chars.end(), telugu_char)) {
+        return false;
+    }
+    const std::u32string_view number = chars.substr(0, sign);
+    const size_t dot = number.find(U'.');
+    const std::u32string_view whole = number.substr(0, dot);
+    const std::u32string_view fraction = dot == std::u32string_view::npos ? std::u32string_view() : number.substr(dot + 1);
+    if (!numbers::all_digits(whole) || (dot != std::u32string_view::npos && (fraction.empty() || !numbers::all_digits(fraction))) ||
+        (whole.size() > 1 && numbers::is_zero(whole[0]))) {
+        return false;
+    }
+    std::string digits;
+    common::append_chars(digits, whole);
+    std::string words;
+    if (!numbers::cardinal_into(words, digits)) {
+        return false;
+    }
+    std::optional<std::string> decimals;
+    if (dot != std::u32string_view::npos) {
+        std::string f;
+        common::append_chars(f, fraction);
+        decimals = numbers::digitwise(f);
+        if (!decimals) {
+            return false;
+        }
+    }
+    push(out, end, CODE_WEIGHT, [&] {
+        std::string ending;
+        common::append_chars(ending, chars.substr(sign + 1));
+        std::string spoken = decimals ? words + " దశాంశం " + *decimals : numbers::to_attributive(words);
+        if (ending == "కి" || ending == "కు") {
+            return spoken + " శాతానికి";
+        }
+        if (ending == "ని" || ending == "ను") {
+            return spoken + " శాతాన్ని";
+        }
+        return spoken + " శాతం" + ending;
+    });
+    return true;
+}
+
+// A clock time, a date or a year range with a Telugu ending glued to it ("10:30కి",
+// "2024-25లో"): the reading, then the ending as a word of its own, as when a blank stands
+// between them.
+bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     size_t split = chars.size();
     while (split > 0 && telugu_char(chars[split - 1])) {
         --split;
     }
     if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
-        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find(':') == std::u32string_view::npos) {
+        !numbers::is_digit(chars[split - 1]) || chars.substr(0, split).find_first_of(U":-–.") == std::u32string_view::npos) {
         return false;
     }
     std::string head;
     common::append_chars(head, chars.substr(0, split));
+    // "10.30కి": at a time, the full stop parts the hours from the minutes.
+    const size_t dot = chars.substr(0, split).find(U'.');
+    const std::u32string_view ending = chars.substr(split);
+    if (dot != std::u32string_view::npos && dot + 3 == split && (ending == U"కి" || ending == U"కు")) {
+        head[head.find('.')] = ':';
+    }
     thread_local std::vector<lattice::Candidate> times;
     times.clear();
-    time::classify(head, end, times);
+    if (head.find(':') != std::string::npos) {
+        time::classify(head, end, times);
+    } else if (head.find('.') == std::string::npos) {
+        date::classify(head, end, times);
+    }
     for (lattice::Candidate & t : times) {
         t.text = lazy::tag([&] {
             std::string ending;
@@ -474,8 +551,8 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         })) {
         return;
     }
-    if (version(text, chars, end, out) || power(text, chars, end, out) ||
-        clock_ending(chars, end, out) || number_ending(text, chars, end, out)) {
+    if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
+        clock_or_date_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
     }
     if (scan != nullptr && !lazy::BUILD) {
