@@ -132,6 +132,21 @@ TEST(GuSentences, DatesAndTimes) {
     check(cases, "gu");
 }
 
+// Two single digits joined by a dash are a range, not a day and a month; a year range may
+// write its second year with two digits.
+TEST(GuSentences, RangesAndYearRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5-7 દિવસ", "પાંચ-સાત દિવસ"},
+        {"2-3 કલાકમાં પહોંચશે.", "બે-ત્રણ કલાકમાં પહોંચશે."},
+        {"15-08-2020", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"2010-15 દરમિયાન", "બે હજાર દસ થી પંદર દરમિયાન"},
+        {"1990-95 ના ગાળામાં", "એક હજાર નવ સો નેવું થી પંચાણું ના ગાળામાં"},
+        {"2023-24 નું બજેટ", "બે હજાર તેવીસ થી ચોવીસ નું બજેટ"},
+        {"2010-2015 વચ્ચે", "બે હજાર દસ થી બે હજાર પંદર વચ્ચે"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "પાંચ સો રૂપિયા"},
