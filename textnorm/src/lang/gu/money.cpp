@@ -314,6 +314,10 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 continue;
             }
             const std::string_view stem = number.substr(0, number.size() - ending.size());
+            // A plain amount or range takes the ending as well ("₹500ની" is "... રૂપિયાની").
+            if (!stem.empty() && is_digit(common::last_char(stem))) {
+                splits.push_back({stem, std::nullopt, ending});
+            }
             for (const Row & row : numeric::scale_rows()) {
                 if (common::ends_with(stem, row.key)) {
                     splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
@@ -344,6 +348,9 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             }
             continue;
         }
+        // An ending goes on the last currency word; a singular name takes none ("એક રૂપિયાની").
+        const std::string major = std::string(name) + std::string(split.ending);
+        const bool ended = !split.ending.empty();
         const size_t dot = part.find('.');
         const std::string_view whole = part.substr(0, dot);
         const std::optional<std::string_view> fraction =
@@ -362,8 +369,8 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 }
             }
             const bool zeros = digits_only && ascii.find_first_not_of('0') == std::string::npos;
-            if (!fraction || (!fraction->empty() && zeros)) {
-                a.push_plain(r.words, name, currency_first, base + r.weight);
+            if ((!fraction || (!fraction->empty() && zeros)) && !(ended && singular)) {
+                a.push_plain(r.words, major, currency_first, base + r.weight);
             }
             if (!fraction || !digits_only) {
                 continue;
@@ -381,7 +388,7 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 }
                 for (const numbers::Reading & m : numeric::cardinal(minor)) {
                     const std::string n(name);
-                    const std::string u(*unit);
+                    const std::string u = std::string(*unit) + std::string(split.ending);
                     if (currency_first) {
                         a.push({{"currency_maj", n}, {"integer_part", r.words}, {"fractional_part", m.words},
                                 {"currency_min", u}},
@@ -398,16 +405,16 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                     continue;
                 }
                 if (currency_first) {
-                    a.push({{"currency_maj", std::string(name)}, {"integer_part", r.words}, {"fractional_part", *d}},
+                    a.push({{"currency_maj", major}, {"integer_part", r.words}, {"fractional_part", *d}},
                            r.weight + SCALED_WEIGHT);
                 } else {
-                    a.push({{"integer_part", r.words}, {"fractional_part", *d}, {"currency_maj", std::string(name)}},
+                    a.push({{"integer_part", r.words}, {"fractional_part", *d}, {"currency_maj", major}},
                            r.weight + SCALED_WEIGHT);
                 }
             }
         }
         if (!singular) {
-            ranges_in(part, name, currency_first, a);
+            ranges_in(part, major, currency_first, a);
         }
     }
 }
