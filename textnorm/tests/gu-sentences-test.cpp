@@ -163,6 +163,24 @@ TEST(GuSentences, Money) {
     check(cases, "gu");
 }
 
+// A case ending written onto an amount or a percent sign goes on the currency or unit word.
+TEST(GuSentences, AmountsAndPercentagesWithAttachedEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500ની નોટ", "પાંચ સો રૂપિયાની નોટ"},
+        {"₹1,500નું બિલ", "એક હજાર પાંચ સો રૂપિયાનું બિલ"},
+        {"₹50,000થી વધુ", "પચાસ હજાર રૂપિયાથી વધુ"},
+        {"₹1ની", "એક રૂપિયાની"},
+        {"₹1.50ની", "એક રૂપિયો પચાસ પૈસાની"},
+        {"₹100-200ની વચ્ચે", "એક સો થી બે સો રૂપિયાની વચ્ચે"},
+        {"$20નો", "વીસ ડૉલરનો"},
+        {"10%નો વધારો", "દસ ટકાનો વધારો"},
+        {"50%થી વધુ", "પચાસ ટકાથી વધુ"},
+        {"10-20%નો", "દસ થી વીસ ટકાનો"},
+        {"5 kmમાં", "પાંચ કિલોમીટરમાં"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, MeasuresAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 kg", "પાંચ કિલોગ્રામ"},
