@@ -101,6 +101,20 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
     check(cases, "pa");
 }
 
+// A currency before a range of amounts is said once, after the range.
+TEST(PaSentences, MoneyRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹100-200", "ਇੱਕ ਸੌ ਤੋਂ ਦੋ ਸੌ ਰੁਪਏ"},
+        {"Rs. 500-1000 ਦੇ ਵਿਚਕਾਰ", "ਪੰਜ ਸੌ ਤੋਂ ਇੱਕ ਹਜ਼ਾਰ ਰੁਪਏ ਦੇ ਵਿਚਕਾਰ"},
+        {"₹5-10 ਲੱਖ", "ਪੰਜ ਤੋਂ ਦਸ ਲੱਖ ਰੁਪਏ"},
+        {"₹1,000-2,000", "ਇੱਕ ਹਜ਼ਾਰ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਰੁਪਏ"},
+        {"$10-20", "ਦਸ ਤੋਂ ਵੀਹ ਡਾਲਰ"},
+        {"₹100-₹200", "ਇੱਕ ਸੌ ਰੁਪਏ ਤੋਂ ਦੋ ਸੌ ਰੁਪਏ"},
+        {"100-200 ਰੁਪਏ", "ਇੱਕ ਸੌ ਤੋਂ ਦੋ ਸੌ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},

@@ -92,6 +92,28 @@ void write_money(const Money & m, std::string & tag) {
 
 enum class Exit { NEXT_ROW, ABSENT, READ };
 
+// A whole amount, or two joined by a dash ("₹100-200", "₹5-10 ਲੱਖ"), read as a range.
+std::optional<int64_t> amount_to(std::string_view text, std::string * words) {
+    if (const std::optional<int64_t> w = number_to(text, words)) {
+        return w;
+    }
+    const std::pair<size_t, size_t> d = next_dash(text, 0);
+    if (d.first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string left, right;
+    const std::optional<int64_t> l = number_to(trim_end_spaces(text.substr(0, d.first)), words ? &left : nullptr);
+    const std::optional<int64_t> r =
+        l ? number_to(trim_start_spaces(text.substr(d.first + d.second)), words ? &right : nullptr) : std::nullopt;
+    if (!r) {
+        return std::nullopt;
+    }
+    if (words) {
+        *words += left + std::string(TO) + right;
+    }
+    return *l + *r + RANGE_BONUS;
+}
+
 // The readings of an amount after its currency; fills `m` when `build`.
 Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost) {
     m.integer.clear();
@@ -111,7 +133,8 @@ Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost)
             }
         }
         std::string words;
-        const std::optional<int64_t> w = number_to(integer, build ? &words : nullptr);
+        const std::optional<int64_t> w =
+            decimals ? number_to(integer, build ? &words : nullptr) : amount_to(integer, build ? &words : nullptr);
         if (!w) {
             continue;
         }
@@ -121,7 +144,7 @@ Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost)
         cost = *w + SCALE_BONUS;
         return Exit::READ;
     }
-    if (const std::optional<int64_t> w = number_to(amount, build ? &m.integer : nullptr)) {
+    if (const std::optional<int64_t> w = amount_to(amount, build ? &m.integer : nullptr)) {
         cost = *w + (m.currency == RUPAYA ? RUPAYA_BONUS : 0);
         return Exit::READ;
     }
