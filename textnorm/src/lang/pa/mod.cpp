@@ -365,7 +365,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         }
         return c != ':' && date_alive(s.text);
     case TIME:
-        return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
+        return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀਵਜੇ", c);
     case MEASURE:
         // A measure holds a dash as its sign, one between the ends of a range (whose ends are
         // numbers) and those of its unit key: no longer span with more reads as one.
