@@ -180,7 +180,9 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
         }
         std::vector<lattice::Candidate> numbers_of;
         numeric::classify(n, end, numbers_of);
-        const bool comma = n.find(',') != std::string_view::npos;
+        // Commas read only as the groups of one number ("25,000 km", "1,234.5 km"), not as a list.
+        const bool comma =
+            n.find(',') != std::string_view::npos && numeric::cardinal(n.substr(0, n.find('.'))).empty();
         const size_t digits = digit_count(n);
         for (const lattice::Candidate & k : numbers_of) {
             if ((k.id != LISTED && k.id != DECIMAL) || comma) {

@@ -333,11 +333,12 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             if (singular) {
                 continue;
             }
-            Readings readings = numbers::graph(part);
+            // The number before a scale word may be grouped ("₹1,200 કરોડ").
+            Readings readings = numeric::cardinal(part);
             const size_t dot = part.find('.');
             if (dot != std::string_view::npos) {
                 if (const std::optional<std::string> d = numbers::digitwise(part.substr(dot + 1))) {
-                    for (const numbers::Reading & r : numbers::graph(part.substr(0, dot))) {
+                    for (const numbers::Reading & r : numeric::cardinal(part.substr(0, dot))) {
                         readings.push_back({joined(r.words, " દશાંશ ", *d), r.weight});
                     }
                 }
