@@ -22,6 +22,9 @@ constexpr int64_t SCALE_BONUS = -10000;
 constexpr int64_t RUPAYA_BONUS = -1000;
 constexpr int64_t DECIMAL_BONUS = -500;
 constexpr int64_t MINOR_BONUS = -100000;
+// A mobile number in two groups of five is cheaper than a range of its two halves, unless
+// those are round numbers ("60000-70000").
+constexpr int64_t MOBILE_BONUS = -300000;
 // A reading of weight above this is a single digit.
 constexpr int64_t SINGLE_DIGIT_FLOOR = -499;
 
@@ -657,6 +660,17 @@ std::optional<int64_t> telephone_read(std::string_view text, std::string * tag) 
             *tag = "name: \"ਪਲੱਸ" + std::string(common::NBSP) + common::nbsp_for_blanks(*graph_utils::digitwise(digits)) + "\"";
         }
         return 0;
+    }
+    // A mobile number in two groups of five ("98765 43210", "98765-43210") reads as its ten
+    // digits, with no zero before them.
+    if (chars.size() == 11 && (chars[5] == ' ' || chars[5] == '-') && graph_utils::is_digit(chars[0]) &&
+        graph_utils::digit(chars[0]) >= 6) {
+        const std::optional<std::string> head = graph_utils::digitwise(text::encode_utf8(std::u32string_view(chars).substr(0, 5)));
+        const std::optional<std::string> tail = graph_utils::digitwise(text::encode_utf8(std::u32string_view(chars).substr(6)));
+        if (head && tail) {
+            write("", *head + " " + *tail);
+            return MOBILE_BONUS;
+        }
     }
     if (!graph_utils::is_zero_digit(chars[0])) {
         return std::nullopt;
