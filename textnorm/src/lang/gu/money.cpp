@@ -53,6 +53,7 @@ constexpr int64_t SCALED_WEIGHT = 1099500;
 
 constexpr std::pair<std::string_view, std::string_view> SCALE_ABBREVIATIONS[] = {
     {"k", "હજાર"}, {"K", "હજાર"}, {"M", "દસ લાખ"}, {"m", "દસ લાખ"}, {"B", "અબજ"}, {"bn", "અબજ"}, {"T", "ખરબ"},
+    {"મિલિયન", "મિલિયન"}, {"બિલિયન", "બિલિયન"},
 };
 
 // Case endings written onto a scale word ("₹2.5 કરોડની સહાય"); the amount reads with the
@@ -141,7 +142,9 @@ bool possible_start(char32_t c) {
 bool possible_char(char32_t c) {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
-        a.add_all("kKMmBbnT");
+        for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
+            a.add_all(suffix);
+        }
         for (const std::string_view ending : CASE_ENDINGS) {
             a.add_all(ending);
         }
@@ -321,6 +324,11 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             for (const Row & row : numeric::scale_rows()) {
                 if (common::ends_with(stem, row.key)) {
                     splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
+                }
+            }
+            for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
+                if (static_cast<unsigned char>(suffix[0]) >= 0x80 && common::ends_with(stem, suffix)) {
+                    splits.push_back({drop_space_back(stem.substr(0, stem.size() - suffix.size())), word, ending});
                 }
             }
         }
