@@ -121,7 +121,21 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
     }
 }
 
+// Case endings written onto the second year of a range ("2019-20ના"); the reading says
+// them after it.
+constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+
 void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string_view ending;
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (text.size() > e.size() && common::ends_with(text, e) &&
+            is_digit(common::last_char(text.substr(0, text.size() - e.size())))) {
+            ending = e;
+            text.remove_suffix(e.size());
+            break;
+        }
+    }
+    const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
     for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = text.find(sep);
         if (at == std::string_view::npos) {
@@ -139,7 +153,7 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         for (const numbers::Reading & l : lefts) {
             for (const numbers::Reading & r : rights) {
                 push(out, end, l.weight + RANGE_WEIGHT + r.weight,
-                     {{"year", lazy::BUILD ? l.words + " થી " + r.words : std::string()}});
+                     {{"year", lazy::BUILD ? l.words + " થી " + r.words + said : std::string()}});
             }
         }
     }
