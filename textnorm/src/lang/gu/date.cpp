@@ -110,7 +110,8 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
                          {{"year", r.words}, {"month", std::string(*month)}, {"day", std::string(*last_day)}});
                 }
             }
-        } else if (parts.size() == 2 && sep == '-') {
+        } else if (parts.size() == 2 && sep == '-' && (char_count(parts[0]) > 1 || char_count(parts[1]) > 1)) {
+            // Two single digits ("5-7 દિવસ") are a range, not a day and a month.
             const std::optional<std::string_view> day = find(day_index(), parts[0]);
             const std::optional<std::string_view> month = find(month_number_index(), parts[1]);
             if (day && month) {
@@ -120,7 +121,21 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
     }
 }
 
+// Case endings written onto the second year of a range ("2019-20ના"); the reading says
+// them after it.
+constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+
 void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string_view ending;
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (text.size() > e.size() && common::ends_with(text, e) &&
+            is_digit(common::last_char(text.substr(0, text.size() - e.size())))) {
+            ending = e;
+            text.remove_suffix(e.size());
+            break;
+        }
+    }
+    const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
     for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = text.find(sep);
         if (at == std::string_view::npos) {
@@ -132,11 +147,13 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         if (lefts.empty() || !all_digits(right)) {
             continue;
         }
-        const Readings rights = year(right);
+        // The second year may keep only its last two digits, as in "2010-15" and "1990-95".
+        const bool short_right = char_count(right) == 2 && !is_zero_char(common::first_char(right));
+        const Readings rights = short_right ? numbers::graph(right) : year(right);
         for (const numbers::Reading & l : lefts) {
             for (const numbers::Reading & r : rights) {
                 push(out, end, l.weight + RANGE_WEIGHT + r.weight,
-                     {{"year", lazy::BUILD ? l.words + " થી " + r.words : std::string()}});
+                     {{"year", lazy::BUILD ? l.words + " થી " + r.words + said : std::string()}});
             }
         }
     }

@@ -35,6 +35,10 @@ constexpr Fraction FRACTIONS[] = {
     {".૨૫", "સવા", 1000000}, {".75", "પોણા", 600000},  {".૭૫", "પોણા", 600000},
 };
 
+// Case endings written onto a sign or a Latin unit ("10%નો", "5 kmમાં"); the unit's words
+// take the ending ("દસ ટકાનો").
+constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+
 using Readings = std::vector<numbers::Reading>;
 
 // The negative field of a leading sign, and the number after it.
@@ -135,7 +139,8 @@ Readings range_value(std::string_view text) {
     return out;
 }
 
-void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out,
+                   std::string_view ending = {}) {
     // An ordinal abbreviation ("21st") is no number with a unit ("st").
     if (find(numeric::exception_index(), text)) {
         return;
@@ -149,6 +154,7 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
         if (n.empty()) {
             continue;
         }
+        const std::string words = std::string(unit.second) + std::string(ending);
         for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2014")}) {
             const size_t at = n.find(sep);
             if (at == std::string_view::npos) {
@@ -168,13 +174,15 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
                     push(out, end, ra.weight + RANGE_WEIGHT + rb.weight,
                          wrapped(lazy::BUILD ? "cardinal { integer: \"" + ra.words + " થી " + rb.words + "\" }"
                                              : std::string(),
-                                 unit.second));
+                                 words));
                 }
             }
         }
         std::vector<lattice::Candidate> numbers_of;
         numeric::classify(n, end, numbers_of);
-        const bool comma = n.find(',') != std::string_view::npos;
+        // Commas read only as the groups of one number ("25,000 km", "1,234.5 km"), not as a list.
+        const bool comma =
+            n.find(',') != std::string_view::npos && numeric::cardinal(n.substr(0, n.find('.'))).empty();
         const size_t digits = digit_count(n);
         for (const lattice::Candidate & k : numbers_of) {
             if ((k.id != LISTED && k.id != DECIMAL) || comma) {
@@ -188,11 +196,11 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
             }
             if (key == "yr") {
                 if (k.id == LISTED && char_count(n) <= 3) {
-                    push(out, end, k.weight - SHORT_YEAR_BONUS, wrapped(k.text, "વર્ષ"));
+                    push(out, end, k.weight - SHORT_YEAR_BONUS, wrapped(k.text, "વર્ષ" + std::string(ending)));
                 }
-                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, unit.second));
+                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
             } else if (digits < MAX_UNIT_DIGITS) {
-                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, unit.second));
+                push(out, end, k.weight - UNIT_BONUS, wrapped(k.text, words));
             }
         }
     }
@@ -332,6 +340,9 @@ bool number_char(char32_t c) {
         }
         for (const std::string_view word : lines(quarter_words_text())) {
             a.add_all(word);
+        }
+        for (const std::string_view ending : CASE_ENDINGS) {
+            a.add_all(ending);
         }
         return a;
     }();
@@ -672,6 +683,15 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
     const char32_t first = common::first_char(text);
     if (!is_digit(first) && first != '-' && first != '~' && first != U'±' && first != 0x2212) {
         return;
+    }
+    for (const std::string_view ending : CASE_ENDINGS) {
+        if (text.size() > ending.size() && common::ends_with(text, ending)) {
+            const std::string_view stem = text.substr(0, text.size() - ending.size());
+            const char32_t c = common::last_char(stem);
+            if (!is_digit(c) && (c < 0x0A80 || c > 0x0AFF)) {
+                unit_readings(stem, end, out, ending);
+            }
+        }
     }
     const char32_t last = common::last_char(text);
     if (!has_x && units().ending_with(last).empty() && quarters().ending_with(last).empty()) {

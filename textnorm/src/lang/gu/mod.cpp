@@ -210,7 +210,7 @@ uint32_t char_facts_of(char32_t c) {
         {is_digit(c), DIGIT},
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
-        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013વાગ્યે", c), TIME_CHAR},
         {numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {is_digit(c) || money::possible_char(c), MONEY_CHAR},
         {numeric::structural_char(c), STRUCTURAL},

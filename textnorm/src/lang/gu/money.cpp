@@ -53,6 +53,7 @@ constexpr int64_t SCALED_WEIGHT = 1099500;
 
 constexpr std::pair<std::string_view, std::string_view> SCALE_ABBREVIATIONS[] = {
     {"k", "હજાર"}, {"K", "હજાર"}, {"M", "દસ લાખ"}, {"m", "દસ લાખ"}, {"B", "અબજ"}, {"bn", "અબજ"}, {"T", "ખરબ"},
+    {"મિલિયન", "મિલિયન"}, {"બિલિયન", "બિલિયન"},
 };
 
 // Case endings written onto a scale word ("₹2.5 કરોડની સહાય"); the amount reads with the
@@ -141,7 +142,9 @@ bool possible_start(char32_t c) {
 bool possible_char(char32_t c) {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
-        a.add_all("kKMmBbnT");
+        for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
+            a.add_all(suffix);
+        }
         for (const std::string_view ending : CASE_ENDINGS) {
             a.add_all(ending);
         }
@@ -314,9 +317,18 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 continue;
             }
             const std::string_view stem = number.substr(0, number.size() - ending.size());
+            // A plain amount or range takes the ending as well ("₹500ની" is "... રૂપિયાની").
+            if (!stem.empty() && is_digit(common::last_char(stem))) {
+                splits.push_back({stem, std::nullopt, ending});
+            }
             for (const Row & row : numeric::scale_rows()) {
                 if (common::ends_with(stem, row.key)) {
                     splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
+                }
+            }
+            for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
+                if (static_cast<unsigned char>(suffix[0]) >= 0x80 && common::ends_with(stem, suffix)) {
+                    splits.push_back({drop_space_back(stem.substr(0, stem.size() - suffix.size())), word, ending});
                 }
             }
         }
@@ -329,11 +341,12 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             if (singular) {
                 continue;
             }
-            Readings readings = numbers::graph(part);
+            // The number before a scale word may be grouped ("₹1,200 કરોડ").
+            Readings readings = numeric::cardinal(part);
             const size_t dot = part.find('.');
             if (dot != std::string_view::npos) {
                 if (const std::optional<std::string> d = numbers::digitwise(part.substr(dot + 1))) {
-                    for (const numbers::Reading & r : numbers::graph(part.substr(0, dot))) {
+                    for (const numbers::Reading & r : numeric::cardinal(part.substr(0, dot))) {
                         readings.push_back({joined(r.words, " દશાંશ ", *d), r.weight});
                     }
                 }
@@ -344,6 +357,9 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             }
             continue;
         }
+        // An ending goes on the last currency word; a singular name takes none ("એક રૂપિયાની").
+        const std::string major = std::string(name) + std::string(split.ending);
+        const bool ended = !split.ending.empty();
         const size_t dot = part.find('.');
         const std::string_view whole = part.substr(0, dot);
         const std::optional<std::string_view> fraction =
@@ -362,8 +378,8 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 }
             }
             const bool zeros = digits_only && ascii.find_first_not_of('0') == std::string::npos;
-            if (!fraction || (!fraction->empty() && zeros)) {
-                a.push_plain(r.words, name, currency_first, base + r.weight);
+            if ((!fraction || (!fraction->empty() && zeros)) && !(ended && singular)) {
+                a.push_plain(r.words, major, currency_first, base + r.weight);
             }
             if (!fraction || !digits_only) {
                 continue;
@@ -381,7 +397,7 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 }
                 for (const numbers::Reading & m : numeric::cardinal(minor)) {
                     const std::string n(name);
-                    const std::string u(*unit);
+                    const std::string u = std::string(*unit) + std::string(split.ending);
                     if (currency_first) {
                         a.push({{"currency_maj", n}, {"integer_part", r.words}, {"fractional_part", m.words},
                                 {"currency_min", u}},
@@ -398,16 +414,16 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                     continue;
                 }
                 if (currency_first) {
-                    a.push({{"currency_maj", std::string(name)}, {"integer_part", r.words}, {"fractional_part", *d}},
+                    a.push({{"currency_maj", major}, {"integer_part", r.words}, {"fractional_part", *d}},
                            r.weight + SCALED_WEIGHT);
                 } else {
-                    a.push({{"integer_part", r.words}, {"fractional_part", *d}, {"currency_maj", std::string(name)}},
+                    a.push({{"integer_part", r.words}, {"fractional_part", *d}, {"currency_maj", major}},
                            r.weight + SCALED_WEIGHT);
                 }
             }
         }
         if (!singular) {
-            ranges_in(part, name, currency_first, a);
+            ranges_in(part, major, currency_first, a);
         }
     }
 }

@@ -39,7 +39,11 @@ struct Variant {
 struct Reading {
     std::string fields;
     int64_t     weight;
+    bool        hours_only = false;
 };
+
+// The word after a time in hours alone; its reading says it ("દસ વાગ્યે").
+constexpr std::string_view CLOCK_WORD = " વાગ્યે";
 
 std::string_view period_word(Meridiem m, int hour) {
     const bool night = hour <= 3 || hour == 12;
@@ -134,7 +138,7 @@ std::vector<Reading> clock(std::string_view text) {
             return fields;
         };
         if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
-            readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT});
+            readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT, true});
         }
         const std::optional<std::string_view> minute = find(minute_index(), parts[1]);
         if (!minute) {
@@ -185,14 +189,22 @@ const RowIndex & minute_index() {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // "10:00 વાગ્યે" says the word once: a time that ends in hours alone reads it; one with
+    // minutes keeps it apart.
+    const bool worded = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
+    if (worded) {
+        text.remove_suffix(CLOCK_WORD.size());
+    }
     for (size_t i = 0; i < text.size();) {
         if (!time_char(text::next_char(text, i))) {
             return;
         }
     }
     for (const Reading & r : clock(text)) {
-        out.push_back({lazy::BUILD ? "time { " + trimmed(r.fields) + " }" : std::string(), end, r.weight + TIME_WEIGHT,
-                       TIME});
+        if (!worded || r.hours_only) {
+            out.push_back({lazy::BUILD ? "time { " + trimmed(r.fields) + " }" : std::string(), end,
+                           r.weight + TIME_WEIGHT, TIME});
+        }
     }
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
@@ -209,6 +221,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         const std::vector<Reading> rights = clock(right);
         for (const Reading & l : lefts) {
             for (const Reading & r : rights) {
+                if (worded && !r.hours_only) {
+                    continue;
+                }
                 out.push_back({lazy::BUILD ? "time { start { " + trimmed(l.fields) + " } end { " + trimmed(r.fields) +
                                                  " } preserve_order: true }"
                                            : std::string(),

@@ -22,6 +22,9 @@ constexpr int64_t SCALE_BONUS = -10000;
 constexpr int64_t RUPAYA_BONUS = -1000;
 constexpr int64_t DECIMAL_BONUS = -500;
 constexpr int64_t MINOR_BONUS = -100000;
+// A mobile number in two groups of five is cheaper than a range of its two halves, unless
+// those are round numbers ("60000-70000").
+constexpr int64_t MOBILE_BONUS = -300000;
 // A reading of weight above this is a single digit.
 constexpr int64_t SINGLE_DIGIT_FLOOR = -499;
 
@@ -92,6 +95,28 @@ void write_money(const Money & m, std::string & tag) {
 
 enum class Exit { NEXT_ROW, ABSENT, READ };
 
+// A whole amount, or two joined by a dash ("₹100-200", "₹5-10 ਲੱਖ"), read as a range.
+std::optional<int64_t> amount_to(std::string_view text, std::string * words) {
+    if (const std::optional<int64_t> w = number_to(text, words)) {
+        return w;
+    }
+    const std::pair<size_t, size_t> d = next_dash(text, 0);
+    if (d.first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string left, right;
+    const std::optional<int64_t> l = number_to(trim_end_spaces(text.substr(0, d.first)), words ? &left : nullptr);
+    const std::optional<int64_t> r =
+        l ? number_to(trim_start_spaces(text.substr(d.first + d.second)), words ? &right : nullptr) : std::nullopt;
+    if (!r) {
+        return std::nullopt;
+    }
+    if (words) {
+        *words += left + std::string(TO) + right;
+    }
+    return *l + *r + RANGE_BONUS;
+}
+
 // The readings of an amount after its currency; fills `m` when `build`.
 Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost) {
     m.integer.clear();
@@ -111,7 +136,8 @@ Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost)
             }
         }
         std::string words;
-        const std::optional<int64_t> w = number_to(integer, build ? &words : nullptr);
+        const std::optional<int64_t> w =
+            decimals ? number_to(integer, build ? &words : nullptr) : amount_to(integer, build ? &words : nullptr);
         if (!w) {
             continue;
         }
@@ -121,7 +147,7 @@ Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost)
         cost = *w + SCALE_BONUS;
         return Exit::READ;
     }
-    if (const std::optional<int64_t> w = number_to(amount, build ? &m.integer : nullptr)) {
+    if (const std::optional<int64_t> w = amount_to(amount, build ? &m.integer : nullptr)) {
         cost = *w + (m.currency == RUPAYA ? RUPAYA_BONUS : 0);
         return Exit::READ;
     }
@@ -634,6 +660,17 @@ std::optional<int64_t> telephone_read(std::string_view text, std::string * tag) 
             *tag = "name: \"ਪਲੱਸ" + std::string(common::NBSP) + common::nbsp_for_blanks(*graph_utils::digitwise(digits)) + "\"";
         }
         return 0;
+    }
+    // A mobile number in two groups of five ("98765 43210", "98765-43210") reads as its ten
+    // digits, with no zero before them.
+    if (chars.size() == 11 && (chars[5] == ' ' || chars[5] == '-') && graph_utils::is_digit(chars[0]) &&
+        graph_utils::digit(chars[0]) >= 6) {
+        const std::optional<std::string> head = graph_utils::digitwise(text::encode_utf8(std::u32string_view(chars).substr(0, 5)));
+        const std::optional<std::string> tail = graph_utils::digitwise(text::encode_utf8(std::u32string_view(chars).substr(6)));
+        if (head && tail) {
+            write("", *head + " " + *tail);
+            return MOBILE_BONUS;
+        }
     }
     if (!graph_utils::is_zero_digit(chars[0])) {
         return std::nullopt;

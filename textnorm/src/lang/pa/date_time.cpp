@@ -22,6 +22,8 @@ constexpr int64_t SHORT_DECADE_COST = 100000;
 constexpr int64_t MINUTES_COST = 300000;
 
 constexpr std::string_view TO = " ਤੋਂ ";
+// The word after a time on the hour; its reading says it.
+constexpr std::string_view CLOCK_WORD = " ਵਜੇ";
 constexpr std::string_view DECADE = " ਦਾ ਦਹਾਕਾ";
 
 struct Zone {
@@ -514,13 +516,19 @@ std::optional<std::string> endpoint(std::string_view text) {
 }
 
 std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
+    // "10:00 ਵਜੇ" says the word once: a time that ends on the hour reads it; one with
+    // minutes keeps it apart.
+    const bool worded = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
+    if (worded) {
+        text.remove_suffix(CLOCK_WORD.size());
+    }
     const std::u32string chars = text::decode_utf8(text);
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == '-' || chars[i] == U'\u2013' || chars[i] == U'\u2014') {
             const std::optional<std::string> left = endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(0, i))));
             const std::optional<std::string> right =
                 endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(i + 1))));
-            if (!left || !right) {
+            if (!left || !right || (worded && !common::ends_with(*right, CLOCK_WORD))) {
                 return std::nullopt;
             }
             if (tag) {
@@ -556,6 +564,9 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         suffix = h == 0 ? "ਅੱਧੀ ਰਾਤ" : h >= 4 && h <= 11 ? "ਸਵੇਰੇ" : h >= 12 && h <= 15 ? "ਦੁਪਹਿਰੇ" : h >= 16 && h <= 20 ? "ਸ਼ਾਮੀਂ" : "ਰਾਤੀਂ";
     }
     const bool on_the_hour = p.size() == 2 && (p[1] == "00" || p[1] == "੦੦");
+    if (worded && !on_the_hour) {
+        return std::nullopt;
+    }
     std::optional<std::string_view> minutes;
     if (!on_the_hour) {
         minutes = minutes_word(p[1]);

@@ -365,7 +365,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         }
         return c != ':' && date_alive(s.text);
     case TIME:
-        return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
+        return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀਵਜੇ", c);
     case MEASURE:
         // A measure holds a dash as its sign, one between the ends of a range (whose ends are
         // numbers) and those of its unit key: no longer span with more reads as one.
@@ -485,7 +485,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
-    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66);
+    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
     set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"\\/.-_$()+\u2013", c));

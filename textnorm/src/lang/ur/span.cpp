@@ -173,7 +173,14 @@ bool time_continues(std::u32string_view chars, size_t e) {
     if ((c == '-' || c == U'–') && common::char_at(chars, e + 1) == ' ') {
         return true;
     }
+    // The blank after the dash of a range ("10:00 - 11:00") goes on to the second time.
+    if (e >= 2 && (chars[e - 2] == '-' || chars[e - 2] == U'–') && common::is_ascii_digit(c)) {
+        return true;
+    }
     if (starts_with_any(chars, e, {U"AM", U"PM", U"am", U"pm", U"A.M.", U"P.M.", U"a.m.", U"p.m."})) {
+        return true;
+    }
+    if (e > 0 && common::starts_with(chars, e - 1, taggers::time::CLOCK_WORD)) {
         return true;
     }
     for (std::u32string_view zone : taggers::time::ZONE_KEYS) {

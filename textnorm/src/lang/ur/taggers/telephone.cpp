@@ -360,9 +360,13 @@ private:
             ++at;
         }
         std::string_view area;
+        // A trunk zero with a mark or a bracket after the area code ("051-1234567",
+        // "(051) 2345678") is a landline however many digits and whichever first one follow.
+        bool marked = false;
         if (at + k <= body.size() && common::only_ascii_digits(body.substr(at, k))) {
             area = body.substr(at, k);
             at += k;
+            marked = at == 1 + k && at < body.size() && !common::is_ascii_digit(body[at]);
         } else {
             size_t p = skip_spaces(body, at);
             if (p >= body.size() || body[p] != '(') {
@@ -375,6 +379,7 @@ private:
             std::string_view inside = text::trim_lattice_space(body.substr(p + 1, close - p - 1));
             if (!inside.empty() && inside[0] == '0') {
                 inside.remove_prefix(1);
+                marked = true;
             }
             if (inside.size() != k || !common::only_ascii_digits(inside)) {
                 return;
@@ -387,8 +392,8 @@ private:
         }
         at = skip_spaces(body, at);
         const std::string_view subscriber = body.substr(at);
-        if (subscriber.size() + k < 10 || subscriber.size() + k > 11 || !common::only_ascii_digits(subscriber) ||
-            subscriber[0] < '2') {
+        if (subscriber.size() + k < (marked ? 9 : 10) || subscriber.size() + k > 11 ||
+            !common::only_ascii_digits(subscriber) || (subscriber[0] < '2' && !marked)) {
             return;
         }
         emit(1900000, split.prefix, area, subscriber, split.suffix, true);

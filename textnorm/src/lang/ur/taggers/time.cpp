@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "../../../tag.h"
+#include "../../../text.h"
 #include "../../common.h"
 #include "../lazy.h"
 #include "../verbalize.h"
@@ -13,6 +14,8 @@ namespace talvex_textnorm::lang::ur::taggers::time {
 
 const std::u32string_view ZONE_KEYS[16] = {U"UTC", U"GMT", U"PKT", U"IST", U"EST", U"EDT", U"CST",  U"CDT",
                                            U"MST", U"MDT", U"PST", U"PDT", U"CET", U"CEST", U"GST", U"AST"};
+
+const std::u32string_view CLOCK_WORD = U" بجے";
 
 namespace {
 
@@ -128,6 +131,14 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     const std::string hours = "hours: \"" + std::string(*hour) + "\"";
     if (mm == U"00") {
         with_zone(chars, start, i + 3, 1400000, sink, [&](const std::string & zone) { return time_tag(hours + zone); });
+        // "10:00 بجے" says the word once (a time with minutes keeps it apart).
+        const size_t worded = i + 3 + CLOCK_WORD.size();
+        const char32_t after = common::char_at(rest, worded);
+        if (common::starts_with(rest, i + 3, CLOCK_WORD) &&
+            (after == 0 || text::is_lattice_space(after) || (after < 0x80 && !common::is_ascii_letter(after) && !common::is_ascii_digit(after)) ||
+             after == U'۔' || after == U'،' || after == U'؟')) {
+            sink.push(start + worded, 1400000, 0, [&] { return time_tag(hours); });
+        }
         return;
     }
     const std::optional<std::string_view> minute = lookup_minute(mm);
@@ -246,6 +257,7 @@ const std::unordered_set<char32_t> & TIME_CHARS() {
         std::unordered_set<char32_t> set;
         const auto add = [&](std::u32string_view chars) { set.insert(chars.begin(), chars.end()); };
         add(U" :-–+");
+        add(CLOCK_WORD);
         for (std::u32string_view marker : AM_MARKERS) {
             add(marker);
         }
@@ -262,7 +274,7 @@ const std::unordered_set<char32_t> & TIME_CHARS() {
 
 const std::unordered_set<char32_t> & TIME_ENDS() {
     static const auto SET = [] {
-        std::unordered_set<char32_t> set = {U'.', U'm', U'M'};
+        std::unordered_set<char32_t> set = {U'.', U'm', U'M', CLOCK_WORD.back()};
         for (std::u32string_view zone : ZONE_KEYS) {
             set.insert(zone.back());
         }

@@ -16,6 +16,9 @@ namespace talvex_textnorm::lang::ur::taggers::time {
 // The time-zone abbreviations, in the order they are tried.
 extern const std::u32string_view ZONE_KEYS[16];
 
+// The word after a time on the hour, with the blank before it; the time reads it.
+extern const std::u32string_view CLOCK_WORD;
+
 const std::unordered_set<char32_t> & TIME_CHARS();
 const std::unordered_set<char32_t> & TIME_ENDS();
 
