@@ -27,6 +27,8 @@ constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+// The hour word written after a clock time (10:30 மணிக்கு).
+constexpr std::u32string_view CLOCK_WORD = U"மணி";
 
 bool is_digit(char32_t c) {
     return number::digit_value(c) >= 0;
@@ -72,6 +74,8 @@ struct Span {
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
     bool        first_word_grouped = true;  // digits and grouping commas only
+    bool        first_word_clock = true;    // digits and colons only
+    bool        clock_word = false;         // the second word begins with the hour word
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
@@ -90,6 +94,7 @@ void add(Span & s, char32_t c) {
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
             s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
+            s.first_word_clock = s.first_word_clock && (digit || c == ':');
             s.first_word_digit_count += digit ? 1 : 0;
         }
         if (s.whitespace > 0 && digit) {
@@ -556,6 +561,7 @@ void suffixed(const Span & s, Out & out) {
         head.remove_suffix(1);
     }
     const std::string number_text = text::encode_utf8(head);
+    const std::string ending = text::encode_utf8(chars.substr(k));
     std::string       words;
     const size_t      colon = number_text.find(':');
     if (colon != std::string::npos) {
@@ -567,6 +573,15 @@ void suffixed(const Span & s, Out & out) {
             return;
         }
         number::write_number(words, hour->value);
+        // The hour word written after the time is said once, after the minutes: பத்து முப்பது மணிக்கு.
+        if (spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD) {
+            if (!clock->on_the_hour) {
+                words += ' ';
+                number::write_number(words, minute->value);
+            }
+            push(out, s, 1050000, NAME_ID, name_field(words + " " + ending));
+            return;
+        }
         if (clock->on_the_hour) {
             words += " மணி";
         } else {
@@ -580,7 +595,7 @@ void suffixed(const Span & s, Out & out) {
         }
         words = reading->words;
     }
-    if (const auto joined = number::with_ending(words, text::encode_utf8(chars.substr(k)), spaced)) {
+    if (const auto joined = number::with_ending(words, ending, spaced)) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
     }
 }
@@ -846,6 +861,11 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     for (size_t i = pos; i < limit; ++i) {
         add(s, chars[i]);
         if (s.digit_start && s.whitespace > 0) {
+            if (s.whitespace == 1 && is_tamil_letter(chars[i]) && text::is_lattice_space(chars[i - 1])) {
+                // The second time of a range (5:30-6:45 மணி) is read with the first.
+                s.clock_word = s.first_word_clock && chars.substr(i, CLOCK_WORD.size()) == CLOCK_WORD &&
+                               !(pos > 0 && std::u32string_view(U"-\u2013\u2014").find(chars[pos - 1]) != std::u32string_view::npos);
+            }
             if (s.whitespace == 1 && s.first_word_digit_count < 4 && is_tamil_letter(chars[i]) && text::is_lattice_space(chars[i - 1]) &&
                 !numeric_whitelist_start() && !prefix_at(tamil_continuations(), chars, i)) {
                 return;
@@ -854,7 +874,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 return;
             }
             // A number grouped with commas goes on to its scale word (2,500 கோடி).
-            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil)) {
+            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil ||
+                  (s.clock_word && s.whitespace == 1))) {
                 return;
             }
         }
