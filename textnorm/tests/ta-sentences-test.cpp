@@ -97,6 +97,19 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10-15 நாட்கள் ஆகும்", "பத்து முதல் பதினைந்து வரை நாட்கள் ஆகும்"},
+        {"3-4 மணி நேரம்", "மூன்று முதல் நான்கு வரை மணி நேரம்"},
+        {"2023-24 நிதியாண்டு", "இரண்டாயிரத்து இருபத்து மூன்று முதல் இருபத்து நான்கு வரை நிதியாண்டு"},
+        {"2010-2015 காலத்தில்", "இரண்டாயிரத்து பத்து முதல் இரண்டாயிரத்து பதினைந்து வரை காலத்தில்"},
+        {"12-05-2024 அன்று", "பன்னிரண்டு மே இரண்டாயிரத்து இருபத்து நான்கு அன்று"},
+        {"அவர் 3-ஆவது இடம்", "அவர் மூன்றாவது இடம்"},
+        {"இந்தியா 3-2 என்ற கணக்கில்", "இந்தியா மூன்று-இரண்டு என்ற கணக்கில்"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, RupeesAndScaleWordsAfterGroupedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"2,500 கோடி ரூபாய்", "இரண்டாயிரத்து ஐநூறு கோடி ரூபாய்"},

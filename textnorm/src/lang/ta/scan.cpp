@@ -161,6 +161,24 @@ void composed(const Span & s, Out & out) {
         }
         break;
     }
+    // Two numbers joined by one hyphen read as a range when they rise (10-15, and the
+    // year 2023-24); a side with a leading zero makes a code, a falling pair a score (3-2).
+    if (s.dash && s.whitespace == 0) {
+        const size_t at = text.find('-');
+        if (at != std::string_view::npos && text.find('-', at + 1) == std::string_view::npos) {
+            const std::string_view left = text.substr(0, at);
+            const std::string_view right = text.substr(at + 1);
+            const auto lv = date_time::numeric_value(left, 4);
+            const auto rv = date_time::numeric_value(right, 4);
+            const bool rises = lv && rv &&
+                               (lv->value < rv->value || (lv->digits == 4 && rv->digits == 2 && lv->value % 100 < rv->value));
+            const auto l = rises ? number::cardinal(left) : std::nullopt;
+            const auto r = rises ? number::cardinal(right) : std::nullopt;
+            if (l && r && !l->digit_by_digit && !r->digit_by_digit) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+        }
+    }
     for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
         const size_t at = s.dash ? text.find(separator) : text.npos;
         if (at == std::string_view::npos) {
