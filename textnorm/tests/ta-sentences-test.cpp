@@ -110,6 +110,16 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, DecadesTakeACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990களில் இது நடந்தது", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூறுகளில் இது நடந்தது"},
+        {"1980களின் இறுதியில்", "ஆயிரத்து தொள்ளாயிரத்து எண்பதுகளின் இறுதியில்"},
+        {"2000களில் தொடங்கியது", "இரண்டாயிரங்களில் தொடங்கியது"},
+        {"1900-களில்", "ஆயிரத்து தொள்ளாயிரங்களில்"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, RupeesAndScaleWordsAfterGroupedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"2,500 கோடி ரூபாய்", "இரண்டாயிரத்து ஐநூறு கோடி ரூபாய்"},

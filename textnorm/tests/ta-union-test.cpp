@@ -179,7 +179,7 @@ TEST(TaUnionTags, EveryCandidateMaterializes) {
         "3-ஆவது 21st. www.tn.gov.in info@tn.gov.in H₂O /usr/bin AB12 x^2 v1.2.3 XX ஆம் நூற்றாண்டு "
         "II-ஆவது உலகப்போர் ©2024 §5 5–10 Dr. U.S.A. 9876543210 +91 98765 43210 (044) 2345678 "
         "கார்டு எண் 12345 600001 பின்கோடு 007 - 3.14 5 லட்சம் 1 2/3 ⅔ ₹100-200 ₹10-₹20 20/yr "
-        "9:15 மணிக்கு 10:00 மணி 10-15 நாட்கள் 2023-24 3-2";
+        "9:15 மணிக்கு 10:00 மணி 10-15 நாட்கள் 2023-24 3-2 1990களில் 2000களின்";
     const std::u32string chars = decode_utf8(text);
     const ta::Union      u;
     size_t               count = 0;
