@@ -128,6 +128,21 @@ TEST(MlSentences, CaseEndingsDirectlyAfterDigitsJoinTheLastWord) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, EndingsWithTtAndPluralCasesJoinTheLastWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,000-ത്തിലധികം ആളുകൾ", "ആയിരത്തിലധികം ആളുകൾ"},
+        {"1000ത്തിലധികം പേർ", "ആയിരത്തിലധികം പേർ"},
+        {"10,000-ത്തോളം പേർ", "പത്ത് ആയിരത്തോളം പേർ"},
+        {"1990-കളിൽ", "ആയിരത്തി തൊള്ളായിരത്തി തൊണ്ണൂറുകളിൽ"},
+        {"1980കളിലെ സിനിമ", "ആയിരത്തി തൊള്ളായിരത്തി എൺപതുകളിലെ സിനിമ"},
+        {"2000-കളിൽ", "രണ്ടായിരങ്ങളിൽ"},
+        {"1990കൾ", "ആയിരത്തി തൊള്ളായിരത്തി തൊണ്ണൂറുകളിലെ ദശകം"},
+        {"രാവിലെ 9:00-ന് യോഗം", "രാവിലെ ഒൻപത് മണിക്ക് യോഗം"},
+        {"10:00നും 11:00നും ഇടയിൽ", "പത്ത് മണിക്കും പതിനൊന്ന് മണിക്കും ഇടയിൽ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, TelephoneAddressesAndRomanNumerals) {
     const std::pair<const char *, const char *> cases[] = {
         {"9876543210", "ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},

@@ -211,11 +211,16 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
 }
 
 // Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്): an ending in
-// chillu l, or one of these; other letters after digits open units and scale words.
+// chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം, 1990കളിൽ),
+// or one of these; other letters after digits open units and scale words.
 constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
+constexpr std::u32string_view TT = U"ത്ത";
+// The plural before a case ending; the plural alone (കൾ) reads as a decade.
+constexpr std::u32string_view PLURAL_CASE = U"കള";
 
 bool glued_ending(std::u32string_view suffix) {
-    return suffix[0] == 0x0D7D || std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
+    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT || suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE ||
+           std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
 // A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ) or directly
@@ -239,7 +244,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         }
         head_end = cut;
     }
-    if (head_end == 0 || cut == token.size() || !ending_start(token[cut]) ||
+    if (head_end == 0 || cut == token.size() ||
+        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
