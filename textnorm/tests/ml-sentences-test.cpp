@@ -143,6 +143,18 @@ TEST(MlSentences, EndingsWithTtAndPluralCasesJoinTheLastWord) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, DottedMetricUnitsAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0.5 മി.മീ മഴ", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലീമീറ്റർ മഴ"},
+        {"25 മി.മീ. മഴ പെയ്തു", "ഇരുപത്തിയഞ്ച് മില്ലീമീറ്റർ മഴ പെയ്തു"},
+        {"10 കി.മീ ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
+        {"10 കി.മീ. ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
+        {"30 സെ.മീ നീളം", "മുപ്പത് സെന്റീമീറ്റർ നീളം"},
+        {"5 കി.ഗ്രാം അരി", "അഞ്ച് കിലോഗ്രാം അരി"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, TelephoneAddressesAndRomanNumerals) {
     const std::pair<const char *, const char *> cases[] = {
         {"9876543210", "ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
