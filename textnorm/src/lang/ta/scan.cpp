@@ -297,7 +297,8 @@ void numbers(const Span & s, Out & out) {
                 if (!whole) {
                     continue;
                 }
-                fields = date_time::fld("integer_part", whole->words);
+                // A whole count before the scale word takes the attributive one: ஒரு கோடி.
+                fields = date_time::fld("integer_part", number::attributive(whole->words));
             }
             std::string tag = "decimal { ";
             tag += sign ? "negative: \"true\" " : "";
