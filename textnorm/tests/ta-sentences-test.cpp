@@ -97,6 +97,18 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, APointPartsHoursAndMinutesBeforeTheHourWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலை 10.30 மணிக்கு தொடக்கம்", "காலை பத்து முப்பது மணிக்கு தொடக்கம்"},
+        {"மாலை 6.45 மணியளவில்", "மாலை ஆறு நாற்பத்து ஐந்து மணியளவில்"},
+        {"10.00 மணிக்கு", "பத்து மணிக்கு"},
+        {"2.5 மணி நேரம்", "இரண்டு புள்ளி ஐந்து மணி நேரம்"},
+        {"25.30 மணிக்கு", "இருபத்து ஐந்து புள்ளி மூன்று பூஜ்யம் மணிக்கு"},
+        {"10.30 கிலோ", "பத்து புள்ளி மூன்று பூஜ்யம் கிலோ"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     const std::pair<const char *, const char *> cases[] = {
         {"10-15 நாட்கள் ஆகும்", "பத்து முதல் பதினைந்து வரை நாட்கள் ஆகும்"},

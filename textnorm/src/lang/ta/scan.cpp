@@ -579,8 +579,15 @@ void suffixed(const Span & s, Out & out) {
     if (head.back() == ' ' || head.back() == '-') {
         head.remove_suffix(1);
     }
-    const std::string number_text = text::encode_utf8(head);
+    std::string       number_text = text::encode_utf8(head);
     const std::string ending = text::encode_utf8(chars.substr(k));
+    const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
+    const size_t      dot = number_text.find('.');
+    // Before the hour word a point parts the hours and minutes too (10.30 மணிக்கு).
+    if (clock_word && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
+        number_text.find(':') == std::string::npos) {
+        number_text[dot] = ':';
+    }
     std::string       words;
     const size_t      colon = number_text.find(':');
     if (colon != std::string::npos) {
@@ -593,7 +600,7 @@ void suffixed(const Span & s, Out & out) {
         }
         number::write_number(words, hour->value);
         // The hour word written after the time is said once, after the minutes: பத்து முப்பது மணிக்கு.
-        if (spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD) {
+        if (clock_word) {
             if (!clock->on_the_hour) {
                 words += ' ';
                 number::write_number(words, minute->value);
