@@ -138,7 +138,8 @@ std::optional<Words> scaled(std::string_view text) {
         if (n.empty() || char_count(n) - static_cast<size_t>(std::count(n.begin(), n.end(), ',')) > 6) {
             continue;
         }
-        std::optional<Words> w = range_side(n);
+        // A whole count takes the attributive one: ഒരു കോടി.
+        std::optional<Words> w = n.find('.') == std::string_view::npos ? number::attributive(n) : range_side(n);
         if (w) {
             w->words += " " + row.value;
             return w;
