@@ -152,6 +152,19 @@ TEST(MlSentences, EndingsWithTtAndPluralCasesJoinTheLastWord) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, APointPartsHoursAndMinutesBeforeADativeEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"രാവിലെ 10.30-ന് യോഗം", "രാവിലെ പത്ത് മുപ്പതിന് യോഗം"},
+        {"9.15ന് തുടങ്ങും", "ഒൻപത് പതിനഞ്ചിന് തുടങ്ങും"},
+        {"10.00-ന്", "പത്ത് മണിക്ക്"},
+        {"25.30-ന്", "ഇരുപത്തിയഞ്ച് ദശാംശം മൂന്ന് പൂജ്യത്തിന്"},
+        {"2.5-ന്", "രണ്ട് ദശാംശം അഞ്ചിന്"},
+        {"2.5ൽ", "രണ്ട് ദശാംശം അഞ്ചിൽ"},
+        {"10.30-ൽ", "പത്ത് ദശാംശം മൂന്ന് പൂജ്യത്തിൽ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, DottedMetricUnitsAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"0.5 മി.മീ മഴ", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലീമീറ്റർ മഴ"},
