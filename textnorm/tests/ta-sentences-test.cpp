@@ -109,6 +109,17 @@ TEST(TaSentences, APointPartsHoursAndMinutesBeforeTheHourWord) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, APointPartsHoursAndMinutesBeforeAPeriodMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"கூட்டம் 5.30 pm", "கூட்டம் மதியம் ஐந்து மணி முப்பது நிமிடங்கள்"},
+        {"10.30 a.m. IST தொடக்கம்", "காலை பத்து மணி முப்பது நிமிடங்கள் ஐ எஸ் டி தொடக்கம்"},
+        {"10.00 am முதல்", "காலை பத்து மணி முதல்"},
+        {"5.30 IST", "ஐந்து புள்ளி மூன்று பூஜ்யம் IST"},
+        {"13.30 pm", "பதின்மூன்று புள்ளி மூன்று பூஜ்யம் pm"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     const std::pair<const char *, const char *> cases[] = {
         {"10-15 நாட்கள் ஆகும்", "பத்து முதல் பதினைந்து வரை நாட்கள் ஆகும்"},

@@ -544,7 +544,7 @@ void dates(const Span & s, Out & out) {
 void times_and_ordinals(const Span & s, Out & out) {
     const std::string_view text = s.text;
     if (s.whitespace < 3 && s.plain_ascii &&
-        (text.find(':') != std::string_view::npos || common::ends_with(text, "am") || common::ends_with(text, "AM") ||
+        (text.find(':') != std::string_view::npos || s.dots > 0 || common::ends_with(text, "am") || common::ends_with(text, "AM") ||
          common::ends_with(text, "Am") || common::ends_with(text, "pm") || common::ends_with(text, "PM") ||
          common::ends_with(text, "Pm") || common::ends_with(text, ".m.") || common::ends_with(text, ".M."))) {
         if (const auto clock = date_time::recognize_clock(text)) {
