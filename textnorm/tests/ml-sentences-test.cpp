@@ -165,6 +165,16 @@ TEST(MlSentences, APointPartsHoursAndMinutesBeforeADativeEnding) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, APointPartsHoursAndMinutesBeforeAPeriodMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"യോഗം 5.30 pm", "യോഗം വൈകുന്നേരം അഞ്ച് മുപ്പത്"},
+        {"10.30 a.m. IST", "രാവിലെ പത്ത് മുപ്പത് ഐ എസ് ടി"},
+        {"10.00 am", "രാവിലെ പത്ത് മണി"},
+        {"13.30 pm", "പതിമൂന്ന് ദശാംശം മൂന്ന് പൂജ്യം pm"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, DottedMetricUnitsAfterANumber) {
     const std::pair<const char *, const char *> cases[] = {
         {"0.5 മി.മീ മഴ", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലീമീറ്റർ മഴ"},
