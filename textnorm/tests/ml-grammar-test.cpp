@@ -171,7 +171,7 @@ TEST(MlGrammar, PunctuationRunsAndMarkup) {
 TEST(MlGrammar, EveryCandidateMaterializesTheSameTwice) {
     const std::u32string chars = text::decode_utf8(
         "15/08/2024-ന് ₹2.5 കോടി, 10:30 5 km/h ~5 ±3 1990s 0123 9876543210 3:2 <b> ... ഡോ. രാമൻ "
-        "user@example.com II-ാം x^2 MP3 ½ 5-10 km 17:00 മലയാളം ab3");
+        "user@example.com II-ാം x^2 MP3 ½ 5-10 km 17:00 മലയാളം ab3 1,000-ത്തിലധികം 1990കളിൽ 9:00-ന് 0.5 മി.മീ 10.30-ന് 9.15ന് 2.5ൽ 5.30 pm 10.30 a.m. IST");
     const Classifier * classifiers[] = {&union_classifier(), malayalam().punct()};
     for (const Classifier * c : classifiers) {
         for (size_t pos = 0; pos < chars.size(); ++pos) {

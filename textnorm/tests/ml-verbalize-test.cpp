@@ -76,7 +76,11 @@ TEST(MlVerbalize, MisshapenTokensGiveNothing) {
 TEST(MlVerbalize, CaseEndingsJoinTheLastWord) {
     EXPECT_EQ(verbalize::with_ending("പതിനഞ്ച്", "ന്"), "പതിനഞ്ചിന്");
     EXPECT_EQ(verbalize::with_ending("രണ്ടായിരം", "ൽ"), "രണ്ടായിരത്തിൽ");
-    EXPECT_EQ(verbalize::with_ending("പത്ത് മണി", "ന്"), "പത്ത് മണി-ന്");
+    EXPECT_EQ(verbalize::with_ending("പത്ത് മണി", "ന്"), "പത്ത് മണിക്ക്");
+    EXPECT_EQ(verbalize::with_ending("ആയിരം", "ത്തിലധികം"), "ആയിരത്തിലധികം");
+    EXPECT_EQ(verbalize::with_ending("നൂറ്", "ത്തിലധികം"), "നൂറ്-ത്തിലധികം");
+    EXPECT_EQ(verbalize::with_ending("തൊണ്ണൂറ്", "കളിൽ"), "തൊണ്ണൂറുകളിൽ");
+    EXPECT_EQ(verbalize::with_ending("രണ്ടായിരം", "കളിൽ"), "രണ്ടായിരങ്ങളിൽ");
 }
 
 }  // namespace

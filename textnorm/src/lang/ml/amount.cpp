@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -133,10 +134,12 @@ std::optional<Words> scaled(std::string_view text) {
         }
         std::string_view n = text.substr(0, text.size() - row.key.size());
         n = without_trailing_blank(n);
-        if (n.empty() || char_count(n) > 6 || n.find_first_of(",") != std::string_view::npos) {
+        // Grouping commas do not count (₹1,500 കോടി).
+        if (n.empty() || char_count(n) - static_cast<size_t>(std::count(n.begin(), n.end(), ',')) > 6) {
             continue;
         }
-        std::optional<Words> w = range_side(n);
+        // A whole count takes the attributive one: ഒരു കോടി.
+        std::optional<Words> w = n.find('.') == std::string_view::npos ? number::attributive(n) : range_side(n);
         if (w) {
             w->words += " " + row.value;
             return w;

@@ -306,7 +306,7 @@ void time(std::string_view text, Readings & readings) {
             if (common::ends_with(text, " ")) {
                 text.remove_suffix(1);
             }
-            const std::string_view hour = text.substr(0, text.find(':'));
+            const std::string_view hour = text.substr(0, text.find_first_of(":."));
             if (hour.empty() || hour.size() > 2 || !common::all_ascii_digits(hour)) {
                 return;
             }
@@ -318,7 +318,9 @@ void time(std::string_view text, Readings & readings) {
             break;
         }
     }
-    const std::vector<std::string_view> parts = common::split(text, ':');
+    // With a period mark a point may part the hours and minutes (5.30 pm).
+    const char separator = period && text.find(':') == std::string_view::npos ? '.' : ':';
+    const std::vector<std::string_view> parts = common::split(text, separator);
     if (period ? parts.size() > 2 : (parts.size() < 2 || parts.size() > 3)) {
         return;
     }

@@ -211,11 +211,33 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
 }
 
 // Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്): an ending in
-// chillu l, or one of these; other letters after digits open units and scale words.
+// chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം, 1990കളിൽ),
+// or one of these; other letters after digits open units and scale words.
 constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
+constexpr std::u32string_view TT = U"ത്ത";
+// The plural before a case ending; the plural alone (കൾ) reads as a decade.
+constexpr std::u32string_view PLURAL_CASE = U"കള";
 
 bool glued_ending(std::u32string_view suffix) {
-    return suffix[0] == 0x0D7D || std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
+    return suffix[0] == 0x0D7D || suffix.substr(0, TT.size()) == TT || suffix.substr(0, PLURAL_CASE.size()) == PLURAL_CASE ||
+           std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
+}
+
+// Before -ന് or -നും a point parts hours and minutes as a colon does (10.30-ന്): the
+// head written with a colon, or nothing.
+std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string_view suffix) {
+    if (suffix != U"ന്" && suffix != U"നും") {
+        return std::nullopt;
+    }
+    const size_t dot = head.find('.');
+    if (dot == std::u32string_view::npos || dot == 0 || dot > 2 || head.size() != dot + 3 ||
+        !std::all_of(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(dot), is_digit) ||
+        !is_digit(head[dot + 1]) || !is_digit(head[dot + 2])) {
+        return std::nullopt;
+    }
+    std::u32string clock(head);
+    clock[dot] = ':';
+    return text::encode_utf8(clock);
 }
 
 // A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ) or directly
@@ -231,7 +253,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     size_t       cut = hyphen + 1;
     if (hyphen == std::u32string_view::npos) {
         cut = 0;
-        while (cut < token.size() && (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/')) {
+        while (cut < token.size() &&
+               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.')) {
             ++cut;
         }
         if (cut == token.size() || !glued_ending(token.substr(cut))) {
@@ -239,7 +262,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
         }
         head_end = cut;
     }
-    if (head_end == 0 || cut == token.size() || !ending_start(token[cut]) ||
+    if (head_end == 0 || cut == token.size() ||
+        !(ending_start(token[cut]) || token.substr(cut, PLURAL_CASE.size()) == PLURAL_CASE) ||
         token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
         return;
     }
@@ -249,10 +273,21 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     }
     const std::string head = text::encode_utf8(token.substr(0, head_end));
     Readings readings;
-    if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(head_end), is_digit)) {
-        numeric::classify(head, readings);
-    } else {
-        all(head, false, readings);
+    if (const std::optional<std::string> clock = dotted_clock(token.substr(0, head_end), suffix)) {
+        Readings all_readings;
+        all(*clock, false, all_readings);
+        for (Reading & r : all_readings) {
+            if (common::starts_with(r.text, "time {")) {
+                readings.push_back(std::move(r));
+            }
+        }
+    }
+    if (readings.empty()) {
+        if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(head_end), is_digit)) {
+            numeric::classify(head, readings);
+        } else {
+            all(head, false, readings);
+        }
     }
     const std::string ending =
         std::string(common::TOKEN_BREAK) + lexical::name_tag(std::string(ENDING_MARK) + text::encode_utf8(suffix));

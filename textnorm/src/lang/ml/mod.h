@@ -22,9 +22,10 @@ constexpr size_t MAX_TOKEN_ENDS = 12;
 // its signs, a day, month, year and era) hold four.
 constexpr size_t MAX_TOKEN_SPACES = 4;
 
-// Whether `c` opens a case ending a number takes after a hyphen (-ന്, -ൽ, -ലെ).
+// Whether `c` opens a case ending a number takes after a hyphen (-ന്, -ൽ, -ലെ, and
+// -ത്തിൽ after a word in am: 1,000-ത്തിലധികം).
 inline bool ending_start(char32_t c) {
-    return c == 0x0D28 || c == 0x0D7D || c == 0x0D32;
+    return c == 0x0D28 || c == 0x0D7D || c == 0x0D32 || c == 0x0D24;
 }
 
 class Union : public lattice::Classifier {

@@ -246,8 +246,10 @@ void classify(std::string_view text, Readings & readings) {
         std::optional<std::string> fields = decimal_fields(n);
         if (!fields) {
             if (const std::optional<std::string> c = number::cardinal(n)) {
+                // A count before the quantity word takes the attributive one: ഒരു കോടി.
+                const std::optional<Words> a = number::attributive(n);
                 fields = std::string();
-                common::field(*fields, "integer_part", *c);
+                common::field(*fields, "integer_part", a ? a->words : *c);
             }
         }
         if (!fields) {

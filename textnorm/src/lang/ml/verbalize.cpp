@@ -396,6 +396,33 @@ std::optional<std::string> ordinal(const tag::FieldList & fields) {
 
 std::string with_ending(std::string_view words, std::string_view ending) {
     std::string out(words);
+    // An ending written with its own tt takes the place of a final am (ആയിരത്തിലധികം);
+    // after another word it keeps its hyphen.
+    if (common::starts_with(ending, "ത്ത")) {
+        if (common::ends_with(out, "\u0D02")) {
+            out.resize(out.size() - 3);
+        } else {
+            out += '-';
+        }
+        return out + std::string(ending);
+    }
+    // The plural before a case ending turns a final virama to u and a final am to ngng
+    // (തൊണ്ണൂറുകളിൽ, രണ്ടായിരങ്ങളിൽ).
+    if (common::starts_with(ending, "കള")) {
+        if (common::ends_with(out, "\u0D4D")) {
+            out.resize(out.size() - 3);
+            return out + "\u0D41" + std::string(ending);
+        }
+        if (common::ends_with(out, "\u0D02")) {
+            out.resize(out.size() - 3);
+            return out + "ങ്ങ" + std::string(ending.substr(std::string_view("ക").size()));
+        }
+        return out + '-' + std::string(ending);
+    }
+    // The dative after a final i doubles k (പത്ത് മണിക്ക്, മണിക്കും).
+    if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും")) {
+        return out + "ക്ക" + std::string(ending.substr(std::string_view("ന").size()));
+    }
     if (common::ends_with(out, "\u0D4D")) {
         out.resize(out.size() - 3);
         out += "\u0D3F";

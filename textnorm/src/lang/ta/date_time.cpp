@@ -95,6 +95,13 @@ Clock parse(std::string_view text) {
     for (std::string_view mark : SHORT_MARKS) {
         strip_mark(mark);
     }
+    // With a period mark one point may part the hours and two minute digits (5.30 pm).
+    const size_t point = rest.find('.');
+    if (clock.mark && rest.find(':') == std::string_view::npos && point != std::string_view::npos &&
+        point + 3 == rest.size()) {
+        clock.parts = {rest.substr(0, point), rest.substr(point + 1)};
+        return clock;
+    }
     size_t at = 0;
     for (;;) {
         const size_t colon = rest.find(':', at);

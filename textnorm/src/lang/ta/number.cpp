@@ -354,6 +354,16 @@ std::optional<std::string> with_ending(std::string_view words, std::string_view 
         const std::string_view stem = final_m ? words.substr(0, words.size() - FINAL_M.size()) : words;
         return std::string(stem) + (final_m ? "த்து" : "") + std::string(ending);
     }
+    // A plural ending (1990களில்): a final u takes it as written, a final m turns to ங்.
+    if (!spaced && common::starts_with(ending, "கள")) {
+        if (common::ends_with(words, SIGN_U)) {
+            return std::string(words) + std::string(ending);
+        }
+        if (final_m) {
+            return std::string(words.substr(0, words.size() - FINAL_M.size())) + "ங்" + std::string(ending);
+        }
+        return std::nullopt;
+    }
     if (!spaced && common::starts_with(ending, "த்")) {
         if (!final_m) {
             return std::nullopt;

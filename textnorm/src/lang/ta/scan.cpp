@@ -27,6 +27,8 @@ constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+// The hour word written after a clock time (10:30 மணிக்கு).
+constexpr std::u32string_view CLOCK_WORD = U"மணி";
 
 bool is_digit(char32_t c) {
     return number::digit_value(c) >= 0;
@@ -72,6 +74,8 @@ struct Span {
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
     bool        first_word_grouped = true;  // digits and grouping commas only
+    bool        first_word_clock = true;    // digits and colons only
+    bool        clock_word = false;         // the second word begins with the hour word
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
@@ -90,6 +94,7 @@ void add(Span & s, char32_t c) {
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
             s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
+            s.first_word_clock = s.first_word_clock && (digit || c == ':');
             s.first_word_digit_count += digit ? 1 : 0;
         }
         if (s.whitespace > 0 && digit) {
@@ -155,6 +160,24 @@ void composed(const Span & s, Out & out) {
                  name_field(range_words(l->words, r->words)));
         }
         break;
+    }
+    // Two numbers joined by one hyphen read as a range when they rise (10-15, and the
+    // year 2023-24); a side with a leading zero makes a code, a falling pair a score (3-2).
+    if (s.dash && s.whitespace == 0) {
+        const size_t at = text.find('-');
+        if (at != std::string_view::npos && text.find('-', at + 1) == std::string_view::npos) {
+            const std::string_view left = text.substr(0, at);
+            const std::string_view right = text.substr(at + 1);
+            const auto lv = date_time::numeric_value(left, 4);
+            const auto rv = date_time::numeric_value(right, 4);
+            const bool rises = lv && rv &&
+                               (lv->value < rv->value || (lv->digits == 4 && rv->digits == 2 && lv->value % 100 < rv->value));
+            const auto l = rises ? number::cardinal(left) : std::nullopt;
+            const auto r = rises ? number::cardinal(right) : std::nullopt;
+            if (l && r && !l->digit_by_digit && !r->digit_by_digit) {
+                push(out, s, 1040000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+        }
     }
     for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
         const size_t at = s.dash ? text.find(separator) : text.npos;
@@ -274,7 +297,8 @@ void numbers(const Span & s, Out & out) {
                 if (!whole) {
                     continue;
                 }
-                fields = date_time::fld("integer_part", whole->words);
+                // A whole count before the scale word takes the attributive one: ஒரு கோடி.
+                fields = date_time::fld("integer_part", number::attributive(whole->words));
             }
             std::string tag = "decimal { ";
             tag += sign ? "negative: \"true\" " : "";
@@ -520,7 +544,7 @@ void dates(const Span & s, Out & out) {
 void times_and_ordinals(const Span & s, Out & out) {
     const std::string_view text = s.text;
     if (s.whitespace < 3 && s.plain_ascii &&
-        (text.find(':') != std::string_view::npos || common::ends_with(text, "am") || common::ends_with(text, "AM") ||
+        (text.find(':') != std::string_view::npos || s.dots > 0 || common::ends_with(text, "am") || common::ends_with(text, "AM") ||
          common::ends_with(text, "Am") || common::ends_with(text, "pm") || common::ends_with(text, "PM") ||
          common::ends_with(text, "Pm") || common::ends_with(text, ".m.") || common::ends_with(text, ".M."))) {
         if (const auto clock = date_time::recognize_clock(text)) {
@@ -555,7 +579,15 @@ void suffixed(const Span & s, Out & out) {
     if (head.back() == ' ' || head.back() == '-') {
         head.remove_suffix(1);
     }
-    const std::string number_text = text::encode_utf8(head);
+    std::string       number_text = text::encode_utf8(head);
+    const std::string ending = text::encode_utf8(chars.substr(k));
+    const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
+    const size_t      dot = number_text.find('.');
+    // Before the hour word a point parts the hours and minutes too (10.30 மணிக்கு).
+    if (clock_word && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
+        number_text.find(':') == std::string::npos) {
+        number_text[dot] = ':';
+    }
     std::string       words;
     const size_t      colon = number_text.find(':');
     if (colon != std::string::npos) {
@@ -567,6 +599,15 @@ void suffixed(const Span & s, Out & out) {
             return;
         }
         number::write_number(words, hour->value);
+        // The hour word written after the time is said once, after the minutes: பத்து முப்பது மணிக்கு.
+        if (clock_word) {
+            if (!clock->on_the_hour) {
+                words += ' ';
+                number::write_number(words, minute->value);
+            }
+            push(out, s, 1050000, NAME_ID, name_field(words + " " + ending));
+            return;
+        }
         if (clock->on_the_hour) {
             words += " மணி";
         } else {
@@ -580,7 +621,7 @@ void suffixed(const Span & s, Out & out) {
         }
         words = reading->words;
     }
-    if (const auto joined = number::with_ending(words, text::encode_utf8(chars.substr(k)), spaced)) {
+    if (const auto joined = number::with_ending(words, ending, spaced)) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
     }
 }
@@ -846,6 +887,11 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     for (size_t i = pos; i < limit; ++i) {
         add(s, chars[i]);
         if (s.digit_start && s.whitespace > 0) {
+            if (s.whitespace == 1 && is_tamil_letter(chars[i]) && text::is_lattice_space(chars[i - 1])) {
+                // The second time of a range (5:30-6:45 மணி) is read with the first.
+                s.clock_word = s.first_word_clock && chars.substr(i, CLOCK_WORD.size()) == CLOCK_WORD &&
+                               !(pos > 0 && std::u32string_view(U"-\u2013\u2014").find(chars[pos - 1]) != std::u32string_view::npos);
+            }
             if (s.whitespace == 1 && s.first_word_digit_count < 4 && is_tamil_letter(chars[i]) && text::is_lattice_space(chars[i - 1]) &&
                 !numeric_whitelist_start() && !prefix_at(tamil_continuations(), chars, i)) {
                 return;
@@ -854,7 +900,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 return;
             }
             // A number grouped with commas goes on to its scale word (2,500 கோடி).
-            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil)) {
+            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil ||
+                  (s.clock_word && s.whitespace == 1))) {
                 return;
             }
         }

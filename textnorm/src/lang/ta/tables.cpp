@@ -16,6 +16,8 @@ constexpr std::string_view CARD_WORDS[] = {"கார்டு", "கார்�
 constexpr std::string_view CODE_WORDS[] = {"எண்", "பின்", "கோட்", "பின்கோட்", "குறியீடு", "அஞ்சல் குறியீடு", "பின்கோடு"};
 // Endings written apart from a number that its last word takes (26 ஆம் தேதி, 1998 இல்).
 constexpr std::string_view SPACED_ENDINGS[] = {"ஆம்", "இல்"};
+// The hour word a clock time may take after it (10:30 மணிக்கு).
+constexpr std::string_view CLOCK_WORDS[] = {"மணி"};
 
 // The key of every line: the text before its first TAB, or the whole line.
 void add_keys(PrefixTable & table, std::string_view text) {
@@ -108,6 +110,7 @@ const PrefixTable & tamil_continuations() {
         add_keys(built, talvex_textnorm_data("ta-units.tsv"));
         add_keys(built, talvex_textnorm_data("ta-rate-units.tsv"));
         add_words(built, SPACED_ENDINGS);
+        add_words(built, CLOCK_WORDS);
         return built;
     }();
     return table;

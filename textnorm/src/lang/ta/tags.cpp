@@ -251,7 +251,10 @@ std::string money_tag(std::string_view text, int64_t target) {
         if (!row.singular) {
             if (const auto scaled = scaled_amount(amount)) {
                 // The scale word belongs to the number: "2.5 கோடி" rupees, not rupees and a crore.
-                const std::string words = *quantity::money_range_part(scaled->first) + " " + std::string(scaled->second);
+                // A whole count takes the attributive one: ஒரு கோடி.
+                const std::string count = *quantity::money_range_part(scaled->first);
+                const bool        whole = scaled->first.find('.') == std::string_view::npos;
+                const std::string words = (whole ? number::attributive(count) : count) + " " + std::string(scaled->second);
                 readings.emplace_back(quantity::money_fields(false, row.name, words, prefix, "", suffix), -0.002);
             }
         }
