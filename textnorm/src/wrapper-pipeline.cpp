@@ -97,11 +97,12 @@ bool is_uppercase(char32_t c) {
 }
 
 // Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
-// point also ends the sentence ("25 kr. Det", "25 kr." at the end), took that point: the
-// sentence end must then be given back. So must the point a number that ends the text took
-// ("+30 210 1234567."); inside the text a number's point may make it an ordinal ("2. Dünya
-// Savaşı"). In German a capital after the point may start a noun; the languages listed end
-// their sentences with other marks.
+// point also ends the sentence, took that point: "25 kr." at the end of the text, or before
+// a capital ("25 kr. Det"); a number's own point at the end of the text ("+30 210 1234567.")
+// too. The sentence end must then be given back. Inside the text only a cased letter's point
+// counts, since a number's point may make it an ordinal ("2. Dünya Savaşı"); in German a
+// capital after the point may start a noun; the languages listed end their sentences with
+// other marks.
 bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, std::string_view candidate,
                           std::string_view code) {
     if (end - start < 3 || chars[end - 1] != '.' ||
@@ -117,18 +118,23 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
         --b;
     }
     const char32_t before = chars[b];
-    const bool letter = text::is_lowercase(before) || is_uppercase(before);
-    if (!letter && !text::is_digit(before)) {
+    if (text::is_punct(before) || text::is_py_space(before)) {
         return false;
     }
-    if (std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
+    const bool cased = text::is_lowercase(before) || is_uppercase(before);
+    size_t a = start;  // an amount in the token or right before it ("10 കി.മീ.")
+    while (a > 0 && text::is_py_space(chars[a - 1])) {
+        --a;
+    }
+    if ((a == 0 || !text::is_digit(chars[a - 1])) &&
+        std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
         return false;
     }
     size_t k = end;
     while (k < chars.size() && text::is_py_space(chars[k])) {
         ++k;
     }
-    return k == chars.size() || (letter && k > end && code != "de" && is_uppercase(chars[k]));
+    return k == chars.size() || (cased && k > end && code != "de" && is_uppercase(chars[k]));
 }
 
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's

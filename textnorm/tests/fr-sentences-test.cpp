@@ -95,7 +95,7 @@ TEST(FrenchSentences, Ranges) {
 TEST(FrenchSentences, WhitelistWordsAndMarks) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mᵐᵉ Dupont et Dʳᵉ Martin", "madame Dupont et docteure Martin"},
-        {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ"},
+        {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ."},
         {"le hon. député", "l’honorable député"},
         {"50%", "cinquante pour cent"},
         {"bonjour le monde", "bonjour le monde"},

@@ -165,7 +165,7 @@ TEST(GuSentences, RangesAndYearRanges) {
 TEST(GuSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "પાંચ સો રૂપિયા"},
-        {"500 રૂ.", "પાંચ સો રૂપિયા"},
+        {"500 રૂ.", "પાંચ સો રૂપિયા."},
         {"₹1", "એક રૂપિયો"},
         {"₹1.50", "એક રૂપિયો પચાસ પૈસા"},
         {"₹5.05", "પાંચ રૂપિયા પાંચ પૈસા"},

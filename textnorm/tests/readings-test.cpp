@@ -185,6 +185,10 @@ TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
         {"Καλέστε στο +30 210 1234567.", "Καλέστε στο συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά."},
     };
     check(greek, "el");
+    const std::pair<const char *, const char *> malayalam[] = {
+        {"ദൂരം 10 കി.മീ.", "ദൂരം പത്ത് കിലോമീറ്റർ."},
+    };
+    check(malayalam, "ml");
     const std::pair<const char *, const char *> german[] = {
         {"Es kostet 25 Mio.", "Es kostet fünf und zwanzig millionen."},
         {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
