@@ -388,37 +388,40 @@ bool holds_bracket(std::string_view text) {
 }
 
 // The point of an abbreviation read out, left on its own before a comma, semicolon or colon
-// ("25 kr., og" read "femogtyve kroner ., og"): it goes, with the blank before it.
-Rewrite drop_point_before_mark(std::string_view text) {
-    const auto lone_point = [&](size_t i) {
-        return text[i] == '.' && i > 0 && text[i - 1] == ' ' && i + 1 < text.size() &&
-               (text[i + 1] == ',' || text[i + 1] == ';' || text[i + 1] == ':');
-    };
-    bool found = false;
-    for (size_t i = 0; i < text.size() && !found; ++i) {
-        found = lone_point(i);
-    }
-    if (!found) {
-        return std::nullopt;
-    }
+// ("25 kr., og" read "femogtyve kroner ., og"), goes with the blank before it; a point given
+// back after a reading that kept its own ("p punkt m. ." at the end of a sentence) is said
+// once. An ellipsis stays, and so do two points inside a word left as written ("a..com").
+Rewrite tidy_points(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!lone_point(i)) {
+        const bool lone = text[i] == '.' && i > 0 && text[i - 1] == ' ';
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : ' ';
+        const bool before_mark = next == ',' || next == ';' || next == ':';
+        if (!lone || !(before_mark || next == ' ')) {
             out.push_back(text[i]);
             continue;
         }
+        const size_t kept = out.size();
         while (!out.empty() && out.back() == ' ') {
             out.pop_back();
         }
+        const bool after_point = !out.empty() && out.back() == '.' && (out.size() < 2 || out[out.size() - 2] != '.');
+        if (!before_mark && !after_point) {
+            out.resize(kept, ' ');
+            out.push_back('.');
+        }
+    }
+    if (out == text) {
+        return std::nullopt;
     }
     return out;
 }
 
 // Steps 16 to 18.
 Normalized finish(std::string_view text, std::string_view code, std::string_view rendered) {
-    const Rewrite without_point = drop_point_before_mark(text::py_strip(rendered));
-    const std::string_view trimmed = result_of(without_point, text::py_strip(rendered));
+    const Rewrite tidied = tidy_points(text::py_strip(rendered));
+    const std::string_view trimmed = result_of(tidied, text::py_strip(rendered));
     if (trimmed.empty()) {
         return {std::nullopt, NormalizeFailure::Empty};
     }

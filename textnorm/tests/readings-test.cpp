@@ -161,6 +161,12 @@ TEST(Readings, PointsAndCommasAfterAbbreviationsAndAddresses) {
         {"Custa 5 mil., mas", "Custa cinco mil, mas"},
     };
     check(portuguese, "pt");
+    // a point given back after a reading that kept its own is said once
+    const std::pair<const char *, const char *> german[] = {
+        {"Um 3 p.m.", "Um drei p punkt m."},
+        {"Warte... gut.", "Warte... gut."},
+    };
+    check(german, "de");
 }
 
 // An abbreviated unit after an amount, or a number at the end of the text, whose point also
