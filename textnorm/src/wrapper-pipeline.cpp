@@ -420,8 +420,9 @@ Rewrite tidy_points(std::string_view text) {
 
 // Steps 16 to 18.
 Normalized finish(std::string_view text, std::string_view code, std::string_view rendered) {
-    const Rewrite tidied = tidy_points(text::py_strip(rendered));
-    const std::string_view trimmed = result_of(tidied, text::py_strip(rendered));
+    const std::string_view stripped = text::py_strip(rendered);
+    const Rewrite tidied = tidy_points(stripped);
+    const std::string_view trimmed = result_of(tidied, stripped);
     if (trimmed.empty()) {
         return {std::nullopt, NormalizeFailure::Empty};
     }

@@ -261,15 +261,15 @@ Rewrite pt_trail_punct(std::string_view text) {
         while (body > i && text::among(PT_TRAILING_MARKS, c[body - 1])) {
             --body;
         }
-        const bool numeric = std::any_of(c.begin() + i, c.begin() + body, [](char32_t x) {
+        const std::u32string_view word(c.data() + i, body - i);
+        const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
             return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
         });
         // A unit or currency after an amount ("12,99 €.", "42 km."): a short word without
         // points of its own, so that abbreviations such as "a.C." keep theirs.
-        const bool unit = after_number && body > i && body - i <= 3 &&
-                          std::none_of(c.begin() + i, c.begin() + body, [](char32_t x) { return x == '.'; });
+        const bool unit =
+            after_number && !word.empty() && word.size() <= 3 && word.find(U'.') == std::u32string_view::npos;
         // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
-        const std::u32string_view word(c.data() + i, body - i);
         const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
                              word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;
         out += text::encode_utf8(word);

@@ -229,6 +229,10 @@ inline bool only_ascii_letters(std::string_view text) {
 inline char32_t char_at(std::u32string_view chars, size_t i) {
     return i < chars.size() ? chars[i] : 0;
 }
+// A "-" at `pos` right after a digit joins a range ("12-15"), no minus sign.
+inline bool range_dash_at(std::u32string_view chars, size_t pos) {
+    return chars[pos] == '-' && pos > 0 && is_ascii_digit(chars[pos - 1]);
+}
 // The end of the run of ASCII digits from `pos` (`pos` itself when none stands there).
 inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
     while (pos < chars.size() && is_ascii_digit(chars[pos])) {

@@ -480,18 +480,14 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
 
 // «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
 std::optional<std::string> day_range(std::string_view s) {
-    const size_t dot = s.find('.');
-    if (dot == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::optional<uint64_t> day = small_value(s.substr(0, dot));
-    if (!day || *day < 1 || *day > 31) {
+    std::string_view rest;
+    const std::optional<uint64_t> day = datetime::leading_day(s, rest);
+    if (!day) {
         return std::nullopt;
     }
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
         {" do ", " do "}, {"-", " až "}, {"\xE2\x80\x93", " až "},
     }};
-    std::string_view rest = s.substr(dot + 1);
     for (const auto & [mark, word] : JOINTS) {
         if (!common::starts_with(rest, mark)) {
             continue;

@@ -374,7 +374,7 @@ std::optional<std::string_view> month(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> written_date(std::string_view text, bool year_required) {
+std::optional<uint64_t> leading_day(std::string_view text, std::string_view & rest) {
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
         return std::nullopt;
@@ -383,7 +383,17 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
     if (!day || *day < 1 || *day > 31) {
         return std::nullopt;
     }
-    const std::string_view rest = less_leading_blank(text.substr(dot + 1));
+    rest = text.substr(dot + 1);
+    return day;
+}
+
+std::optional<std::string> written_date(std::string_view text, bool year_required) {
+    std::string_view after;
+    const std::optional<uint64_t> day = leading_day(text, after);
+    if (!day) {
+        return std::nullopt;
+    }
+    const std::string_view rest = less_leading_blank(after);
     if (rest.empty() || common::is_ascii_digit(static_cast<unsigned char>(rest[0]))) {
         return std::nullopt;
     }

@@ -26,6 +26,8 @@ bool starts_time_suffix(std::u32string_view chars, size_t pos);
 
 std::optional<std::string_view> month(std::string_view text);
 std::optional<std::string>      written_date(std::string_view text, bool year_required);
+// The day 1 to 31 that `text` begins with, before its full stop; `rest` is what follows the stop.
+std::optional<uint64_t> leading_day(std::string_view text, std::string_view & rest);
 // The genitive ordinal of a day 1 to 31 and the genitive month word of 1 to 12.
 std::string_view day_word(uint64_t day);
 std::string_view month_word(uint64_t month);

@@ -208,18 +208,11 @@ void ssn(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
     step(q + 11, record);
 }
 
-size_t digits_end(std::u32string_view chars, size_t p) {
-    while (digit_at(chars, p)) {
-        ++p;
-    }
-    return p;
-}
-
 // +44 20 7946 0958: a country code of one to three digits after "+", then groups of digits
 // split by single blanks, 6 to 13 digits in all; read digit by digit, group by group.
 void international(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
     constexpr size_t LEAST_DIGITS = 6, MOST_DIGITS = 13;
-    const size_t code_end = digits_end(chars, start + 1);
+    const size_t code_end = common::digit_run_end(chars, start + 1);
     if (code_end == start + 1 || code_end - start - 1 > 3 || !space_at(chars, code_end)) {
         return;
     }
@@ -230,7 +223,7 @@ void international(std::u32string_view chars, size_t start, const std::function<
     size_t digits = 0;
     size_t p = code_end;
     while (p < chars.size() && chars[p] == U' ' && digit_at(chars, p + 1) && digits < MOST_DIGITS) {
-        const size_t group_end = digits_end(chars, p + 1);
+        const size_t group_end = common::digit_run_end(chars, p + 1);
         digits += group_end - p - 1;
         p = group_end;
     }
@@ -385,7 +378,7 @@ std::string tag(std::u32string_view chars, size_t end, const TelR & record) {
         common::field(text, "country_code", code);
         text.push_back(' ');
         for (size_t p = record.number_start; p < end;) {
-            const size_t group_end = digits_end(chars, p);
+            const size_t group_end = common::digit_run_end(chars, p);
             if (p > record.number_start) {
                 value.append(", ");
             }

@@ -21,11 +21,7 @@ enum Reading : int {
 };
 
 using common::is_ascii_digit;
-
-// A "-" at `pos` right after a digit joins a range ("12-15"), no minus sign.
-inline bool range_dash_at(std::u32string_view chars, size_t pos) {
-    return chars[pos] == '-' && pos > 0 && is_ascii_digit(chars[pos - 1]);
-}
+using common::range_dash_at;
 
 inline bool is_non_zero_digit(char32_t c) {
     return c >= '1' && c <= '9';

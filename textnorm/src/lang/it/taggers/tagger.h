@@ -38,11 +38,7 @@ class Tagger : public lattice::Classifier {
 };
 
 using common::is_ascii_digit;
-
-// A "-" at `pos` right after a digit joins a range ("12-15"), no minus sign.
-inline bool range_dash_at(std::u32string_view chars, size_t pos) {
-    return chars[pos] == '-' && pos > 0 && is_ascii_digit(chars[pos - 1]);
-}
+using common::range_dash_at;
 
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
