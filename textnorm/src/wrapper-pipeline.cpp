@@ -73,6 +73,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
+        r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_slash);
         return then(std::move(r), text, en_money_k);
     }

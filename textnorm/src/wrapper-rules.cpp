@@ -183,6 +183,78 @@ Rewrite en_money_k(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The blanks that group thousands: space, no-break space, thin and narrow no-break space.
+bool group_blank_at(const std::u32string & c, size_t k) {
+    return k < c.size() && (c[k] == ' ' || c[k] == 0xA0 || c[k] == 0x2009 || c[k] == 0x202F);
+}
+
+// The end of "12 000 000" from `lead`, a run of one to three digits that starts no other
+// number: each group after it three digits after one blank; `lead` when there is none, or
+// when a digit follows the last group, directly or after a blank ('555 123 4567').
+size_t blank_thousands_end(const std::u32string & c, size_t lead) {
+    size_t p = lead;
+    while (digit_at(c, p) && p - lead < 4) {
+        ++p;
+    }
+    if (p - lead > 3 || c[lead] == '0') {
+        return lead;
+    }
+    size_t end = lead;
+    while (group_blank_at(c, p) && digit_at(c, p + 1) && digit_at(c, p + 2) && digit_at(c, p + 3) &&
+           !digit_at(c, p + 4)) {
+        end = p += 4;
+    }
+    if (end == lead || (group_blank_at(c, end) && digit_at(c, end + 1))) {
+        return lead;
+    }
+    return end;
+}
+
+// Whether a number may start at k: not inside a word or a number, nor after '+' or a
+// group of digits and a blank ('+44 123 456 789' stays a telephone number).
+bool starts_blank_thousands(const std::u32string & c, size_t k) {
+    if (k == 0) {
+        return true;
+    }
+    const char32_t before = c[k - 1];
+    if (is_word_char(before) || before == '+' || before == '.' || before == ',') {
+        return false;
+    }
+    return !(group_blank_at(c, k - 1) && k >= 2 && text::is_digit(c[k - 2]));
+}
+
+}  // namespace
+
+Rewrite en_blank_thousands(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size();) {
+        const size_t end = text::is_digit(c[i]) && starts_blank_thousands(c, i) ? blank_thousands_end(c, i) : i;
+        if (end == i) {
+            // The rest of a digit run is copied whole, so that no number starts inside it.
+            do {
+                text::append_utf8(out, c[i++]);
+            } while (i < c.size() && text::is_digit(c[i]) && text::is_digit(c[i - 1]));
+            continue;
+        }
+        for (; i < end; ++i) {
+            if (group_blank_at(c, i)) {
+                out.push_back(',');
+            } else {
+                text::append_utf8(out, c[i]);
+            }
+        }
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 Rewrite de_final_period(std::string_view text) {
     if (!has_digit_period(text)) {
         return std::nullopt;

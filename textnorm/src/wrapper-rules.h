@@ -46,9 +46,11 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
 // Whether the word before a sentence-final Hungarian number makes that number ordinal.
 bool hu_ordinal_context(std::u32string_view previous_word);
 
-// English: '24/7' and the like become two numbers; '$5k' becomes '$5,000'.
+// English: '24/7' and the like become two numbers; '$5k' becomes '$5,000'; thousands
+// grouped by blanks, '12 000', become '12,000'.
 Rewrite en_slash(std::string_view text);
 Rewrite en_money_k(std::string_view text);
+Rewrite en_blank_thousands(std::string_view text);
 
 // German: the period after a number that ends the text or after a number of three or more
 // digits is split off.

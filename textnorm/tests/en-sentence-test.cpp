@@ -18,6 +18,10 @@ TEST(EnglishSentences, Cardinals) {
         {"Code 007 and 12345 here.", "Code zero zero seven and one two three four five here."},
         {"Then 110, 111, 120 and 101.", "Then one hundred and ten, one hundred and eleven, one hundred and twenty and one hundred and one."},
         {"We saw 0 cats.", "We saw zero cats."},
+        // Thousands grouped by blanks.
+        {"The town has 12 000 people.", "The town has twelve thousand people."},
+        {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
+        {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
     });
 }
 
@@ -75,6 +79,10 @@ TEST(EnglishSentences, TelephoneNumbers) {
         {"Call +1 555 123 4567, then wait.", "Call plus one, " + local + ", then wait."},
         {"Fax +49 30 1234567.", "Fax plus four nine, three zero, one two three four five six seven."},
         {"It rose +5 points.", "It rose plus five points."},
+        // national numbers in groups split by blanks
+        {"Call 555 123 4567 now.", "Call " + local + " now."},
+        {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
+        {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }
 

@@ -198,6 +198,28 @@ TEST(EnglishRules, MoneyThousands) {
     }
 }
 
+TEST(EnglishRules, ThousandsGroupedByBlanks) {
+    const Case cases[] = {
+        {"en", "12 000 people", "12,000 people"},
+        {"en", "$1 250 000.", "$1,250,000."},
+        {"en", "-12 000", "-12,000"},
+        {"en", "12\u00A0000 and 3\u202F500", "12,000 and 3,500"},
+        {"en", "1 500.5 kg", "1,500.5 kg"},
+        // Telephone numbers, lists of groups and numbers inside others stay.
+        {"en", "555 123 4567", std::nullopt},
+        {"en", "+44 123 456 789", std::nullopt},
+        {"en", "0 800 123", std::nullopt},
+        {"en", "1234 567", std::nullopt},
+        {"en", "12 0000", std::nullopt},
+        {"en", "3.141 592", std::nullopt},
+        {"en", "A12 000", std::nullopt},
+        {"en", "12 34", std::nullopt},
+    };
+    for (const Case & c : cases) {
+        EXPECT_EQ(wrapper::en_blank_thousands(c.in), c.out) << c.in;
+    }
+}
+
 TEST(GermanRules, Periods) {
     struct DeCase {
         const char *               in;

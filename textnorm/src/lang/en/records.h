@@ -55,13 +55,13 @@ struct CcR {
 };
 
 struct TelR {
-    enum : uint8_t { NUMBER = 0, EXTENSION = 1, IPV4 = 2, SSN = 3, INTERNATIONAL = 4 };
+    enum : uint8_t { NUMBER = 0, EXTENSION = 1, IPV4 = 2, SSN = 3, BLANK_GROUPS = 4 };
     uint8_t variant = NUMBER;
     // NUMBER and EXTENSION
     char32_t separator = U'-';
     uint32_t area_start = 0, number_start = 0;
     uint32_t extension_start = 0;  // EXTENSION: the digits from here to the span's end
-    CcR      prefix;                // INTERNATIONAL: the country code; number_start the first group
+    CcR      prefix;                // BLANK_GROUPS: the country code, if any; number_start the first group
     // IPV4 and SSN
     uint16_t phrase = 0;  // 1 when a phrase precedes
     uint16_t phrase_row = 0;

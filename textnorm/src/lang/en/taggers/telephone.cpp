@@ -208,6 +208,25 @@ void ssn(std::u32string_view chars, size_t q, uint16_t phrase, uint16_t row,
     step(q + 11, record);
 }
 
+bool ends_number_at(std::u32string_view chars, size_t p) {
+    return p == chars.size() || text::is_lattice_space(chars[p]) || text::among(U".,;:!?)", chars[p]);
+}
+
+// The end of groups of digits from p, each after a single blank, up to `most` digits in
+// all; `digits` counts them and `groups` the group lengths, when given.
+size_t blank_groups_end(std::u32string_view chars, size_t p, size_t most, size_t & digits,
+                        std::vector<size_t> * groups = nullptr) {
+    while (p < chars.size() && chars[p] == U' ' && digit_at(chars, p + 1) && digits < most) {
+        const size_t group_end = common::digit_run_end(chars, p + 1);
+        digits += group_end - p - 1;
+        if (groups) {
+            groups->push_back(group_end - p - 1);
+        }
+        p = group_end;
+    }
+    return p;
+}
+
 // +44 20 7946 0958: a country code of one to three digits after "+", then groups of digits
 // split by single blanks, 6 to 13 digits in all; read digit by digit, group by group.
 void international(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
@@ -217,19 +236,32 @@ void international(std::u32string_view chars, size_t start, const std::function<
         return;
     }
     TelR record;
-    record.variant = TelR::INTERNATIONAL;
+    record.variant = TelR::BLANK_GROUPS;
     record.prefix = CcR{CcR::CODE, 0, static_cast<uint32_t>(start + 1), static_cast<uint32_t>(code_end), true};
     record.number_start = static_cast<uint32_t>(code_end + 1);
     size_t digits = 0;
-    size_t p = code_end;
-    while (p < chars.size() && chars[p] == U' ' && digit_at(chars, p + 1) && digits < MOST_DIGITS) {
-        const size_t group_end = common::digit_run_end(chars, p + 1);
-        digits += group_end - p - 1;
-        p = group_end;
+    const size_t end = blank_groups_end(chars, code_end, MOST_DIGITS, digits);
+    if (digits >= LEAST_DIGITS && digits <= MOST_DIGITS && ends_number_at(chars, end)) {
+        step(end, record);
     }
-    const bool ends_here = p == chars.size() || text::is_lattice_space(chars[p]) || text::among(U".,;:!?)", chars[p]);
-    if (digits >= LEAST_DIGITS && digits <= MOST_DIGITS && ends_here) {
-        step(p, record);
+}
+
+// A national number in groups split by single blanks: 555 123 4567, and with a leading
+// zero 020 7946 0958; read group by group as the international ones.
+void national(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
+    if (!digits_at(chars, start, 3) || !space_at(chars, start + 3)) {
+        return;
+    }
+    size_t digits = 3;
+    std::vector<size_t> groups{3};
+    const size_t end = blank_groups_end(chars, start + 3, 11, digits, &groups);
+    const bool american = groups == std::vector<size_t>{3, 3, 4} && chars[start] != U'0' && chars[start] != U'1';
+    const bool leading_zero = chars[start] == U'0' && groups == std::vector<size_t>{3, 4, 4};
+    if ((american || leading_zero) && ends_number_at(chars, end)) {
+        TelR record;
+        record.variant = TelR::BLANK_GROUPS;
+        record.number_start = static_cast<uint32_t>(start);
+        step(end, record);
     }
 }
 
@@ -337,6 +369,8 @@ void telephone_spans(std::u32string_view chars, size_t start, const std::functio
 
     if (c == U'+') {
         international(chars, start, step);
+    } else if (is_ascii_digit(c)) {
+        national(chars, start, step);
     }
     with_phrases(IP_PROMPT(), chars, start, [&](size_t q, uint16_t phrase, uint16_t row) { ipv4(chars, q, phrase, row, step); });
     with_phrases(SSN_PROMPT(), chars, start, [&](size_t q, uint16_t phrase, uint16_t row) { ssn(chars, q, phrase, row, step); });
@@ -371,12 +405,14 @@ std::string tag(std::u32string_view chars, size_t end, const TelR & record) {
         spell(value, chars, record.digits_start + 4, 2);
         value.append(", ");
         spell(value, chars, record.digits_start + 7, 4);
-    } else if (record.variant == TelR::INTERNATIONAL) {
-        std::string code = "plus ";
-        spell(code, chars, record.prefix.digits_start, record.prefix.digits_end - record.prefix.digits_start);
-        code.push_back(',');
-        common::field(text, "country_code", code);
-        text.push_back(' ');
+    } else if (record.variant == TelR::BLANK_GROUPS) {
+        if (record.prefix.kind == CcR::CODE) {
+            std::string code = "plus ";
+            spell(code, chars, record.prefix.digits_start, record.prefix.digits_end - record.prefix.digits_start);
+            code.push_back(',');
+            common::field(text, "country_code", code);
+            text.push_back(' ');
+        }
         for (size_t p = record.number_start; p < end;) {
             const size_t group_end = common::digit_run_end(chars, p);
             if (p > record.number_start) {
