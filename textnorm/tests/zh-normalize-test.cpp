@@ -59,13 +59,23 @@ TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
     textnorm_test::check(cases, "zh");
 }
 
-TEST(ChineseNormalize, SplitsDigitRunsTheWriterCannotTakeWhole) {
+TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
-        // At most 12 digits per number; the rest starts a number of its own.
-        {"1234567890123", "一两千三百四十五亿六千七百八十九万零一百二十三"},
-        // A run starting with 0 is read digit by digit.
+        // More digits than a number has places: an identity or card number.
+        {"1234567890123", "一二三四五六七八九零一二三"},
+        {"身份证号110101199003071234", "身份证号一一零一零一一九九零零三零七一二三四"},
+        // A run starting with 0.
         {"05", "零五"},
         {"007", "零零七"},
+        {"编号0123", "编号零一二三"},
+        // Mobile numbers, whole or in groups, and a landline after its area code.
+        {"电话13812345678。", "电话一三八一二三四五六七八。"},
+        {"我的电话是 138 1234 5678。", "我的电话是一三八一二三四五六七八。"},
+        {"号码是138-1234-5678", "号码是一三八一二三四五六七八"},
+        {"电话010-62751234。", "电话零一零六二七五一二三四。"},
+        // Eleven digits that no mobile number starts with stay a number.
+        {"共有12345678901人", "共有一百二十三亿四千五百六十七万八千九百零一人"},
+        {"0.5", "零点五"},
     };
     textnorm_test::check(cases, "zh");
 }
@@ -167,9 +177,13 @@ TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
         const char * text;
         const char * spoken;
     } cases[] = {
-        {"12-15人参加", "十二-十五人参加"},
+        // A range of counts or percentages reads 到; a score does not.
+        {"12-15人参加", "十二到十五人参加"},
+        {"3~5个月", "三到五个月"},
+        {"30-40岁", "三十到四十岁"},
         {"比分3-1", "比分三-一"},
-        {"10-20%的折扣", "十-百分之二十的折扣"},
+        {"以3-1击败对手", "以三-一击败对手"},
+        {"10-20%的折扣", "百分之十到百分之二十的折扣"},
         {"30%-40%", "百分之三十-百分之四十"},
         {"COVID-19", "COVID-十九"},
         {"气温-3.5度", "气温负三点五度"},

@@ -56,7 +56,7 @@ TEST(ChineseUnion, AnIdeographThatTriggersNothingIsOneWord) {
     EXPECT_EQ(materialized(chars, 0, out[0]), "name: \"一\"");
 }
 
-TEST(ChineseUnion, DigitsGiveCardinalsOfAtMostTwelveDigits) {
+TEST(ChineseUnion, DigitRunsGiveCardinals) {
     const std::u32string year = U"2024";
     const std::vector<Candidate> out = propose(year);
     EXPECT_EQ(ends(out), (std::vector<size_t>{1, 2, 3, 4}));
@@ -66,10 +66,13 @@ TEST(ChineseUnion, DigitsGiveCardinalsOfAtMostTwelveDigits) {
     }
     EXPECT_EQ(materialized(year, 0, *ending_at(out, 4)), "cardinal { integer: \"两千零二十四\" }");
 
+    // A run longer than a number, or starting with 0, is one cardinal read digit by digit.
     const std::u32string long_run = U"123456789012345";
-    EXPECT_EQ(ends(propose(long_run)).back(), 12u);
-    // A run starting with 0 is a cardinal of one digit only.
-    EXPECT_EQ(ends(propose(U"0123")), (std::vector<size_t>{1}));
+    const std::vector<Candidate> whole = propose(long_run);
+    EXPECT_EQ(ends(whole), (std::vector<size_t>{1, 15}));
+    EXPECT_EQ(materialized(long_run, 0, *ending_at(whole, 15)),
+              "cardinal { integer: \"一二三四五六七八九零一二三四五\" }");
+    EXPECT_EQ(ends(propose(U"0123")), (std::vector<size_t>{1, 4}));
 }
 
 TEST(ChineseUnion, ASignBumpsTheIdOfSignedCategoriesOnly) {

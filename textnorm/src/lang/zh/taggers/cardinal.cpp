@@ -260,8 +260,76 @@ size_t grouped_end(Chars chars, size_t at) {
     return end - at - marks <= 12 ? end : at;
 }
 
+namespace {
+
+bool separator_at(Chars chars, size_t at, char32_t separator) {
+    return at < chars.size() && chars[at] == separator;
+}
+
+// The end of the groups of `lengths` digits from `at`, split by `separator`; `at` when
+// they do not stand there or a digit follows.
+size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths, char32_t separator) {
+    size_t p = at;
+    for (size_t length : lengths) {
+        if (p > at && !separator_at(chars, p++, separator)) {
+            return at;
+        }
+        if (digit_run_end(chars, p) != p + length) {
+            return at;
+        }
+        p += length;
+    }
+    return p;
+}
+
+bool mobile_prefix_at(Chars chars, size_t at) {
+    return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
+}
+
+}  // namespace
+
+size_t digit_string_end(Chars chars, size_t at) {
+    const size_t run = digit_run_end(chars, at);
+    if (run == at) {
+        return at;
+    }
+    const bool decimal = run + 1 < chars.size() && (chars[run] == U'.' || chars[run] == U',') &&
+                         is_ascii_digit(chars[run + 1]);
+    if (chars[at] == U'0' && run - at >= 2 && !decimal) {
+        for (size_t area : {3, 4}) {
+            for (size_t local : {7, 8}) {
+                if (const size_t end = groups_end(chars, at, {area, local}, U'-'); end > at) {
+                    return end;
+                }
+            }
+        }
+        return run;
+    }
+    if (mobile_prefix_at(chars, at)) {
+        if (run - at == 11) {
+            return run;
+        }
+        for (char32_t separator : {U' ', U'-'}) {
+            if (const size_t end = groups_end(chars, at, {3, 4, 4}, separator); end > at) {
+                return end;
+            }
+        }
+    }
+    return run - at > 12 ? run : at;
+}
+
 void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
     out.append("cardinal { ");
+    if (digit_string_end(chars, start) == end) {
+        out.append("integer: \"");
+        for (size_t p = start; p < end; ++p) {
+            if (is_ascii_digit(chars[p])) {
+                digit_names(chars.substr(p, 1), out);
+            }
+        }
+        out.append("\" }");
+        return;
+    }
     size_t d = start;
     if (chars[d] == U'-' || chars[d] == U'负') {
         common::field(out, "negative", "-");

@@ -43,8 +43,14 @@ bool zeros_then_all(const Words & w, Chars digits, std::string & out);
 // none stands there.
 size_t grouped_end(Chars chars, size_t at);
 
+// The end of a number read digit by digit at `at`, or `at` when none stands there: a run
+// of more than 12 digits, a run of two or more after a leading 0 ("010"), a mobile number
+// (11 digits from 13 to 19, also split 3-4-4 by blanks or hyphens) or a landline number
+// after its area code ("010-62751234").
+size_t digit_string_end(Chars chars, size_t at);
+
 // Appends the tag text of the cardinal span chars[start, end): an optional "-" or 负, then
-// 1 to 12 ASCII digits, or grouped thousands.
+// 1 to 12 ASCII digits, grouped thousands, or a number read digit by digit.
 void write_tag(Chars chars, size_t start, size_t end, std::string & out);
 
 }  // namespace talvex_textnorm::lang::zh::taggers::cardinal

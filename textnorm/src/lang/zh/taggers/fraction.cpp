@@ -1,7 +1,10 @@
 #include "fraction.h"
 
 #include "cardinal.h"
+#include "measure.h"
 #include "mod.h"
+
+#include "../../common.h"
 
 #include <array>
 
@@ -54,6 +57,14 @@ void open(std::string & t, size_t signs) {
     if (signs == 0) {
         t.push_back(' ');
     }
+}
+
+// The tag of a whole percentage.
+void percent(Chars chars, Value number, std::string & t) {
+    open(t, 0);
+    t.append("numerator: \"");
+    cardinal::just_cardinal(chars.substr(number.start, number.end - number.start), t);
+    t.append("\" denominator: \"百\" }");
 }
 
 }  // namespace
@@ -117,6 +128,18 @@ void spans(Chars chars, size_t p, Sink & sink) {
         const Value whole = digits(s, r);
         if (chars[r] == U'%') {
             piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
+        } else if (signs == 0 && text::among(measure::RANGE_MARKS, chars[r])) {
+            // "10-20%": both ends of the range are percentages.
+            const size_t j = integer_part(chars, r + 1);
+            if (j > r + 1 && j < n && chars[j] == U'%') {
+                sink.offer(j + 1, -3000000, [&](std::string & t) {
+                    percent(chars, whole, t);
+                    t.append(common::TOKEN_BREAK);
+                    field(t, "name", "到");
+                    t.append(common::TOKEN_BREAK);
+                    percent(chars, digits(r + 1, j), t);
+                });
+            }
         } else if (chars[r] == U'/') {
             number_ends(chars, r + 1, 12, [&](size_t e) {
                 piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});

@@ -72,7 +72,7 @@ uint32_t follower_branches(Chars chars, size_t run) {
     if (money::digit_follower(d)) {
         branches |= 1u << 2;
     }
-    if (d == U'.' || measure::is_unit_first(d)) {
+    if (d == U'.' || measure::is_unit_first(d) || text::among(measure::RANGE_MARKS, d)) {
         branches |= 1u << 3;
     }
     if (d != U'.' && text::among(time::FOLLOWERS, d)) {
@@ -354,6 +354,12 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
         case 6: {
             // Materialize writes cardinal texts directly, so nothing is written here.
             const size_t digits = chars[pos] == U'-' || chars[pos] == U'负' ? pos + 1 : pos;
+            if (const size_t end = cardinal::digit_string_end(chars, digits); end > digits) {
+                if (digits == pos) {
+                    sink.offer(end, 0, [](std::string &) {});
+                }
+                break;
+            }
             number_ends(chars, digits, 12, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
             if (cardinal::grouped_end(chars, digits) > digits) {
                 sink.offer(cardinal::grouped_end(chars, digits), 0, [](std::string &) {});
