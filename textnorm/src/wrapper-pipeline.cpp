@@ -97,13 +97,32 @@ bool is_uppercase(char32_t c) {
     return !text::is_lowercase(c) && text::lower_mapping(c) != std::u32string(1, c);
 }
 
+// Whether a German sentence starts at k with an article, pronoun or conjunction, which no
+// noun after an abbreviation is ("5 Mio. Die Firma", not "1 Mio. Einwohner").
+bool de_sentence_opener(std::u32string_view chars, size_t k) {
+    static const std::u32string_view OPENERS[] = {
+        U"Aber", U"Auch", U"Damit", U"Danach", U"Dann",  U"Das",    U"Dabei", U"Dem",   U"Den",  U"Der",
+        U"Des",  U"Deshalb", U"Die", U"Dies",  U"Diese", U"Dieser", U"Dieses", U"Doch", U"Ein",  U"Eine",
+        U"Einen", U"Einem", U"Einer", U"Er",   U"Es",    U"Ich",    U"Im",    U"Man",   U"Sie",  U"Und",
+        U"Wir",  U"Zudem",
+    };
+    const auto letter = [](char32_t c) { return is_word_char(c) && !text::is_digit(c); };
+    size_t e = k;
+    while (e < chars.size() && e - k < 8 && letter(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(k, e - k);
+    return (e == chars.size() || !letter(chars[e])) &&
+           std::find(std::begin(OPENERS), std::end(OPENERS), word) != std::end(OPENERS);
+}
+
 // Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
 // point also ends the sentence, took that point: "25 kr." at the end of the text, or before
 // a capital ("25 kr. Det"); a number's own point at the end of the text ("+30 210 1234567.")
 // too. The sentence end must then be given back. Inside the text only a cased letter's point
 // counts, since a number's point may make it an ordinal ("2. Dünya Savaşı"); in German a
-// capital after the point may start a noun; the languages listed end their sentences with
-// other marks.
+// capital after the point may start a noun, so only a word that opens a sentence counts;
+// the languages listed end their sentences with other marks.
 bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, std::string_view candidate,
                           std::string_view code) {
     if (end - start < 3 || chars[end - 1] != '.' ||
@@ -135,7 +154,8 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     while (k < chars.size() && text::is_py_space(chars[k])) {
         ++k;
     }
-    return k == chars.size() || (cased && k > end && code != "de" && is_uppercase(chars[k]));
+    return k == chars.size() ||
+           (cased && k > end && is_uppercase(chars[k]) && (code != "de" || de_sentence_opener(chars, k)));
 }
 
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's

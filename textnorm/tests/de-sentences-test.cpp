@@ -36,6 +36,11 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
         {"Es waren 2 Mrd. $ und 3 Millionen €.", "Es waren zwei milliarden dollar und drei millionen euro."},
         {"Das sind 1 Mio. € mehr.", "Das sind eine million euro mehr."},
+        // The point also ends the sentence before a word that opens one.
+        {"Der Umsatz betrug 5 Mio. Die Firma wächst.", "Der Umsatz betrug fünf millionen. Die Firma wächst."},
+        {"Es kostet 3 Mrd. Das ist viel.", "Es kostet drei milliarden. Das ist viel."},
+        {"Der Preis ist 20 Mio. Im Jahr davor war er kleiner.",
+         "Der Preis ist zwanzig millionen. Im Jahr davor war er kleiner."},
     };
     check(cases, "de");
 }
