@@ -29,8 +29,9 @@ TEST(EnglishReadingSentences, DayRanges) {
          "Talks on the thirtieth to the thirty first of october twenty twenty four and the first to the third of may."},
         {"It runs May 3-5, 2024.", "It runs may third to fifth, twenty twenty four."},
         {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
-        // Without a month the numbers stay numbers.
-        {"Aged 12-15 years, won 3-1.", "Aged twelve-fifteen years, won three-one."},
+        // Without a month two numbers are a range or a score.
+        {"Aged 12-15 years, won 3-1.", "Aged twelve to fifteen years, won three to one."},
+        {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });
 }
 

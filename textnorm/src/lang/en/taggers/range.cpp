@@ -117,7 +117,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const std::u32string_view stretch = chars.substr(start, ENTRY_STRETCH);
     const bool digit = is_ascii_digit(c);
     const bool dash = digit && stretch.find(U'-') != std::u32string_view::npos;
-    if (digit && !dash && stretch.find(U'+') == std::u32string_view::npos &&
+    const bool en_dash = digit && stretch.find(U'\u2013') != std::u32string_view::npos;
+    if (digit && !dash && !en_dash && stretch.find(U'+') == std::u32string_view::npos &&
         stretch.find(U"...") == std::u32string_view::npos) {
         return;
     }
@@ -223,6 +224,24 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     while (run < chars.size() && (is_ascii_digit(chars[run]) || chars[run] == U',')) {
         ++run;
     }
+    // Two numbers joined by a hyphen or an en dash: 25-30 minutes, pages 45-67, won 21-14.
+    // Not a longer chain of numbers ("978-3-16"), a decimal, two years or a local telephone
+    // number ("555-1234").
+    if ((dash || en_dash) && (char_at(chars, run, U'-') || char_at(chars, run, U'\u2013')) &&
+        digit_at(chars, run + 1)) {
+        const std::optional<Words> a = with_and(chars, start);
+        const std::optional<Words> b = with_and(chars, run + 1);
+        const auto joined_on = [&](size_t e) {
+            return e < chars.size() && (chars[e] == U'-' || chars[e] == U'\u2013' || chars[e] == U':' ||
+                                        ((chars[e] == U'.' || chars[e] == U'/') && digit_at(chars, e + 1)));
+        };
+        const size_t first = run - start, second = b ? b->end - run - 1 : 0;
+        const bool years = first == 4 && (second == 4 || second == 2), local_number = first == 3 && second == 4;
+        if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
+            add(a->words + " to " + b->words, b->end, a->weight + b->weight);
+        }
+    }
+
     const bool sum = digit && (follows(chars, run, U"+") || follows(chars, run, U"...") ||
                                follows(chars, run, U" + ") || follows(chars, run, U" ... "));
     if (sum) {
