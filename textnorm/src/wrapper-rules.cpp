@@ -95,6 +95,18 @@ bool after_de_article(const std::u32string & c, size_t start) {
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
+// Whether the slash at s joins a year and the last two digits of the next one, as a
+// season or a financial year does ('2024/25').
+bool season_years(const std::u32string & c, size_t s) {
+    if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
+        (s > 4 && is_word_char(c[s - 5])) || !digit_at(c, s + 1) || !digit_at(c, s + 2) || word_at(c, s + 3) ||
+        (s + 3 < c.size() && c[s + 3] == '/')) {
+        return false;
+    }
+    const unsigned century = two_digit_value(c, s - 4);
+    return (century == 19 || century == 20) && two_digit_value(c, s + 1) == two_digit_value(c, s - 2) + 1;
+}
+
 }  // namespace
 
 Rewrite en_slash(std::string_view text) {
@@ -106,6 +118,12 @@ Rewrite en_slash(std::string_view text) {
     size_t segment = 0;
     for (size_t s = 0; s < c.size(); ++s) {
         if (c[s] != '/' || s == segment || !text::is_digit(c[s - 1])) {
+            continue;
+        }
+        if (season_years(c, s)) {
+            c[s] = '-';
+            changed = true;
+            segment = s + 3;
             continue;
         }
         const size_t left = s >= segment + 2 && text::is_digit(c[s - 2]) ? s - 2 : s - 1;

@@ -46,8 +46,8 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
 // Whether the word before a sentence-final Hungarian number makes that number ordinal.
 bool hu_ordinal_context(std::u32string_view previous_word);
 
-// English: '24/7' and the like become two numbers; '$5k' becomes '$5,000'; thousands
-// grouped by blanks, '12 000', become '12,000'.
+// English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
+// '$5k' becomes '$5,000'; thousands grouped by blanks, '12 000', become '12,000'.
 Rewrite en_slash(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);

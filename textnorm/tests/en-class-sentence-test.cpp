@@ -49,6 +49,8 @@ TEST(EnglishSentences, UnitSingularsAndPlurals) {
         {"It is 1 mph or 9 mph.", "It is one mile per hour or nine miles per hour."},
         {"It is 12\" long.", "It is twelve inches long."},
         {"It is 1 hr or 3 hr or 1 wk or 2 yr.", "It is one hour or three hours or one week or two years."},
+        {"Use 2 tbsp of butter and 1 tsp of salt.", "Use two tablespoons of butter and one teaspoon of salt."},
+        {"It runs on 5 V and draws 100 W.", "It runs on five volts and draws one hundred watts."},
         // Only the number 1 keeps the singular.
         {"It is 1.0 kg or 0.5 kg.", "It is one point zero kilograms or zero point five kilograms."},
         {"It is 1 1/2 cm long.", "It is one and a half centimeters long."},

@@ -61,10 +61,10 @@ std::optional<std::string> verbalize(const std::string & token) {
 
 TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
-    ASSERT_EQ(unit.rows.size(), 135u);
+    ASSERT_EQ(unit.rows.size(), 139u);
     const std::vector<std::pair<size_t, std::string>> rows = {
         {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},
-        {100, "h"}, {102, "hp"}, {124, "tb"},   {134, "svc"},
+        {100, "h"}, {102, "hp"}, {124, "tb"},   {134, "svc"}, {135, "tbsp"}, {138, "W"},
     };
     for (const auto & [index, key] : rows) {
         EXPECT_EQ(unit.rows[index].key, key) << index;
@@ -95,7 +95,8 @@ TEST(EnglishUnits, ExactAndCapitalisedLookups) {
     EXPECT_EQ(unit_matches(U"kM"), (M{}));
     EXPECT_EQ(unit_matches(U"KW"), (M{{"kw", 2}, {"kW", 2}}));
     EXPECT_EQ(unit_matches(U"M"), (M{}));
-    EXPECT_EQ(unit_matches(U"V"), (M{}));
+    EXPECT_EQ(unit_matches(U"V"), (M{{"V", 1}}));
+    EXPECT_EQ(unit_matches(U"v"), (M{{"v", 1}}));
     EXPECT_EQ(unit_matches(U"Sq Ft"), (M{}));
     EXPECT_EQ(unit_matches(U"sq ft"), (M{{"s", 1}, {"sq ft", 5}}));
     // Every row of a key, shorter keys first.

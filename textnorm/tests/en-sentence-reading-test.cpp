@@ -31,6 +31,7 @@ TEST(EnglishReadingSentences, DayRanges) {
         {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
         // Without a month two numbers are a range or a score.
         {"Aged 12-15 years, won 3-1.", "Aged twelve to fifteen years, won three to one."},
+        {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
         {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });
 }
@@ -42,6 +43,9 @@ TEST(EnglishReadingSentences, Times) {
         {"Call at 9.30 a.m. today.", "Call at nine thirty AM today."},
         {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
+        // A whole hour that the 12-hour clock does not have is said in hundreds.
+        {"Open 9:00-17:00, closed at 00:00.", "Open nine o'clock to seventeen hundred, closed at zero hundred."},
+        {"At 20:00 GMT or 12:00.", "At twenty hundred GMT or twelve o'clock."},
         // The period of a suffix that ends the text also ends the sentence.
         {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
         {"We left at 6 a.m. and came back at 6 p.m. tired.", "We left at six AM and came back at six PM tired."},

@@ -82,6 +82,8 @@ TEST(EnglishSentences, TelephoneNumbers) {
         // national numbers in groups split by blanks
         {"Call 555 123 4567 now.", "Call " + local + " now."},
         {"Call 020 7946 0958.", "Call zero two zero, seven nine four six, zero nine five eight."},
+        {"Call 07700 900123 or 0161 496 0000.",
+         "Call zero seven seven zero zero, nine zero zero one two three or zero one six one, four nine six, zero zero zero zero."},
         {"Rooms 155 123 4567.", "Rooms one hundred and fifty five one hundred and twenty three four thousand five hundred and sixty seven."},
     });
 }

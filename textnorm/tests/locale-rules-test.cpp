@@ -179,6 +179,10 @@ TEST(EnglishRules, Slash) {
         {"en", "10/2020", std::nullopt}, {"en", "x9/11", std::nullopt}, {"en", "2024/7", std::nullopt},
         {"en", "24/7s", std::nullopt}, {"en", "50/50/50", "50 50/50"}, {"en", "open 24/7.", "open 24 7."},
         {"en", "/11", std::nullopt},
+        // A season's or a financial year's two years.
+        {"en", "the 2024/25 season", "the 2024-25 season"}, {"en", "1998/99.", "1998-99."},
+        {"en", "2024/26", std::nullopt}, {"en", "1999/00", std::nullopt}, {"en", "FY2023/24", std::nullopt},
+        {"en", "2024/25/12", std::nullopt}, {"en", "1824/25", std::nullopt},
     };
     for (const Case & c : cases) {
         EXPECT_EQ(wrapper::en_slash(c.in), c.out) << c.in;

@@ -247,16 +247,20 @@ void international(std::u32string_view chars, size_t start, const std::function<
 }
 
 // A national number in groups split by single blanks: 555 123 4567, and with a leading
-// zero 020 7946 0958; read group by group as the international ones.
+// zero 10 or 11 digits in two or three groups (020 7946 0958, 0161 496 0000, 07700 900123);
+// read group by group as the international ones.
 void national(std::u32string_view chars, size_t start, const std::function<void(size_t, const TelR &)> & step) {
-    if (!digits_at(chars, start, 3) || !space_at(chars, start + 3)) {
+    const size_t first = common::digit_run_end(chars, start) - start;
+    if (first < 3 || first > 5 || !space_at(chars, start + first)) {
         return;
     }
-    size_t digits = 3;
-    std::vector<size_t> groups{3};
-    const size_t end = blank_groups_end(chars, start + 3, 11, digits, &groups);
+    size_t digits = first;
+    std::vector<size_t> groups{first};
+    const size_t end = blank_groups_end(chars, start + first, 11, digits, &groups);
     const bool american = groups == std::vector<size_t>{3, 3, 4} && chars[start] != U'0' && chars[start] != U'1';
-    const bool leading_zero = chars[start] == U'0' && groups == std::vector<size_t>{3, 4, 4};
+    const bool leading_zero = chars[start] == U'0' && (groups.size() == 2 || groups.size() == 3) &&
+                              (digits == 10 || digits == 11) &&
+                              std::all_of(groups.begin() + 1, groups.end(), [](size_t g) { return g >= 3; });
     if ((american || leading_zero) && ends_number_at(chars, end)) {
         TelR record;
         record.variant = TelR::BLANK_GROUPS;
@@ -322,7 +326,9 @@ void telephone_spans(std::u32string_view chars, size_t start, const std::functio
                std::u32string_view(U"()-.").find(chars[k]) == std::u32string_view::npos) {
             ++k;
         }
-        if (k - start == SCAN || ((k >= n || text::is_lattice_space(chars[k])) && k - start >= 4)) {
+        // A national number after a leading zero may open with a group of four or five.
+        const bool grouped = c == U'0' && k < n && text::is_lattice_space(chars[k]) && k - start <= 5;
+        if (k - start == SCAN || ((k >= n || text::is_lattice_space(chars[k])) && k - start >= 4 && !grouped)) {
             return;
         }
     } else if (c != U'(' && c != U'+' && !starts_key(TELEPHONE_PROMPT(), chars, start) &&

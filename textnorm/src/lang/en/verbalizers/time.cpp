@@ -2,6 +2,8 @@
 
 #include "non_empty.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::en::verbalizers::time {
 
 namespace {
@@ -19,6 +21,18 @@ bool optional_field(common::Fields & f, std::string_view name, std::string & tex
         text.append(" ").append(*field.value);
     }
     return !field.error;
+}
+
+// A whole hour: "five o'clock", but an hour of the 24-hour clock that the 12-hour clock
+// does not have is said in hundreds ("seventeen hundred").
+std::string whole_hour(std::string_view hours) {
+    static constexpr std::string_view TWENTY_FOUR_HOUR[] = {
+        "zero",     "thirteen",   "fourteen",   "fifteen",      "sixteen",     "seventeen",
+        "eighteen", "nineteen",   "twenty",     "twenty one",   "twenty two",  "twenty three",
+    };
+    const bool hundreds = std::find(std::begin(TWENTY_FOUR_HOUR), std::end(TWENTY_FOUR_HOUR), hours) !=
+                          std::end(TWENTY_FOUR_HOUR);
+    return std::string(hours) + (hundreds ? " hundred" : " o'clock");
 }
 
 }  // namespace
@@ -45,7 +59,7 @@ std::optional<std::string> time(const tag::FieldList & fields) {
     }
     std::string text(*hours);
     if (f.at_end()) {
-        return tail(f, text + " o'clock", false);
+        return tail(f, whole_hour(text), false);
     }
     const std::string_view second = fields[1].key;
     if (second == "minutes") {
@@ -73,7 +87,7 @@ std::optional<std::string> time(const tag::FieldList & fields) {
         }
         return tail(f, text + " " + std::string(*suffix), false);
     }
-    return tail(f, text + " o'clock", false);
+    return tail(f, whole_hour(text), false);
 }
 
 }  // namespace talvex_textnorm::lang::en::verbalizers::time
