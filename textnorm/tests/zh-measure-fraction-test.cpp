@@ -125,9 +125,9 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 67u);
-    EXPECT_EQ(measure::all_units().rows.size(), 87u);
-    const std::u32string firsts = decode_utf8("abcdfghklmnoprstvy°ºμω℃℉");
+    EXPECT_EQ(measure::units_en().rows.size(), 69u);
+    EXPECT_EQ(measure::all_units().rows.size(), 89u);
+    const std::u32string firsts = decode_utf8("VWabcdfghklmnoprstvy°ºμω℃℉");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);

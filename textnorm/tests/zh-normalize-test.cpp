@@ -73,6 +73,12 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"我的电话是 138 1234 5678。", "我的电话是一三八一二三四五六七八。"},
         {"号码是138-1234-5678", "号码是一三八一二三四五六七八"},
         {"电话010-62751234。", "电话零一零六二七五一二三四。"},
+        {"请拨打400-123-4567。", "请拨打四零零一二三四五六七。"},
+        // After a word that names a code.
+        {"邮编100080。", "邮编一零零零八零。"},
+        {"服务热线:95588。", "服务热线:九五五八八。"},
+        {"房间号是1208", "房间号是一二零八"},
+        {"编号是12", "编号是十二"},
         // Eleven digits that no mobile number starts with stay a number.
         {"共有12345678901人", "共有一百二十三亿四千五百六十七万八千九百零一人"},
         {"0.5", "零点五"},
@@ -102,6 +108,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2024年12月31日", "二零二四年十二月三十一日"},
         {"12月31日", "十二月三十一日"},
         {"31号", "三十一日"},
+        // 号 after a street or building word is a house number.
+        {"中关村大街27号", "中关村大街二十七号"},
+        {"南京路100号", "南京路一百号"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
         {"2024.12.31", "二零二四年十二月三十一日"},
@@ -119,7 +128,12 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2010~2015年3月", "二零一零年到二零一五年三月"},
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
-        {"3:5", "三点五分"},
+        // A clock writes two digits of minutes; one digit makes a score.
+        {"3:5", "三比五"},
+        {"中国队以3:1战胜日本队。", "中国队以三比一战胜日本队。"},
+        {"比分10:8", "比分十比八"},
+        // No time starts inside a decimal.
+        {"他跑出9.58秒。", "他跑出九点五八秒。"},
         {"03:05", "三点五分"},
         {"3:05:10", "三点五分十秒"},
         {"3：05", "三点五分"},
@@ -179,6 +193,8 @@ TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
     } cases[] = {
         // A range of counts or percentages reads 到; a score does not.
         {"12-15人参加", "十二到十五人参加"},
+        {"烤25-30分钟。", "烤二十五到三十分钟。"},
+        {"风力4-5级", "风力四到五级"},
         {"3~5个月", "三到五个月"},
         {"30-40岁", "三十到四十岁"},
         {"比分3-1", "比分三-一"},
@@ -234,6 +250,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"3.5万km", "三点五万千米"},
         {"2kg300g", "二千克三百克"},
         {"25℃", "二十五摄氏度"},
+        {"电压220V,功率100W。", "电压二百二十伏特,功率一百瓦特。"},
         {"NBA", "NBA"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},

@@ -4,6 +4,8 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::zh::taggers::cardinal {
 
 namespace {
@@ -282,6 +284,21 @@ size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths,
     return p;
 }
 
+// Whether a word that names a number read digit by digit ends before `at`, after an
+// optional colon, blank, 是 or 为 ("邮编100080", "热线：95588", "房间号是1208").
+bool after_code_word(Chars chars, size_t at) {
+    static constexpr std::u32string_view WORDS[] = {U"电话", U"热线", U"手机", U"邮编", U"传真", U"编号",
+                                                   U"号码", U"房间号", U"订单号", U"账号", U"尾号", U"工号",
+                                                   U"学号", U"邮政编码", U"验证码", U"密码"};
+    size_t e = at;
+    while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
+        --e;
+    }
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return e >= w.size() && chars.substr(e - w.size(), w.size()) == w;
+    });
+}
+
 bool mobile_prefix_at(Chars chars, size_t at) {
     return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
 }
@@ -305,6 +322,14 @@ size_t digit_string_end(Chars chars, size_t at) {
         }
         return run;
     }
+    // Service numbers: 400-123-4567, 800 123 4567.
+    if (chars.substr(at, 3) == U"400" || chars.substr(at, 3) == U"800") {
+        for (char32_t separator : {U' ', U'-'}) {
+            if (const size_t end = groups_end(chars, at, {3, 3, 4}, separator); end > at) {
+                return end;
+            }
+        }
+    }
     if (mobile_prefix_at(chars, at)) {
         if (run - at == 11) {
             return run;
@@ -314,6 +339,9 @@ size_t digit_string_end(Chars chars, size_t at) {
                 return end;
             }
         }
+    }
+    if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
+        return run;
     }
     return run - at > 12 ? run : at;
 }

@@ -45,8 +45,9 @@ size_t grouped_end(Chars chars, size_t at);
 
 // The end of a number read digit by digit at `at`, or `at` when none stands there: a run
 // of more than 12 digits, a run of two or more after a leading 0 ("010"), a mobile number
-// (11 digits from 13 to 19, also split 3-4-4 by blanks or hyphens) or a landline number
-// after its area code ("010-62751234").
+// (11 digits from 13 to 19, also split 3-4-4 by blanks or hyphens), a landline number
+// after its area code ("010-62751234"), a service number ("400-123-4567") or a number
+// after a word that names a code ("邮编100080").
 size_t digit_string_end(Chars chars, size_t at);
 
 // Appends the tag text of the cardinal span chars[start, end): an optional "-" or 负, then

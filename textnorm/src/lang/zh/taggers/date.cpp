@@ -109,6 +109,12 @@ void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
     }
 }
 
+// Whether the number at `p` follows a street, lane, village or building word, so that 号
+// after it is a house number ("中关村大街27号") and no day. No day starts inside a number.
+bool after_address_word(Chars chars, size_t p) {
+    return p > 0 && text::among(U"路街道巷弄里村楼栋座室同", chars[p - 1]);
+}
+
 // Every single date at `p`, in the order they are tried.
 template <class Emit>
 void singles(Chars chars, size_t p, Emit && emit) {
@@ -132,7 +138,9 @@ void singles(Chars chars, size_t p, Emit && emit) {
                 emit(g);
             }
         }
-        if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3)) {
+        if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3);
+            day && !(p > 0 && is_ascii_digit(chars[p - 1])) &&
+            !(chars[day->end - 1] != U'日' && after_address_word(chars, p))) {
             G g;
             g.day = day->word;
             g.end = day->end;

@@ -21,14 +21,22 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> FURTHER_
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
 // "30-40岁"), read with 到; a score ("3-1") has none after it.
-constexpr std::array<std::u32string_view, 37> COUNTED = {
+// The range takes the word in, as a time or a measure would otherwise take the second number
+// with it ("25-30分钟"); the longer of two words that start alike comes first.
+constexpr std::array<std::u32string_view, 38> COUNTED = {
     U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条",
     U"本", U"倍", U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度",
-    U"层", U"辆", U"台", U"所", U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届",
+    U"层", U"辆", U"台", U"所", U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级",
 };
 
-bool counted_at(Chars chars, size_t at) {
-    return std::any_of(COUNTED.begin(), COUNTED.end(), [&](std::u32string_view w) { return starts_with(chars, at, w); });
+// The counted word at `at`, or an empty one.
+std::u32string_view counted_at(Chars chars, size_t at) {
+    for (std::u32string_view w : COUNTED) {
+        if (starts_with(chars, at, w)) {
+            return w;
+        }
+    }
+    return {};
 }
 
 // The value of at most 12 digits.
@@ -48,13 +56,39 @@ void count_range(Chars chars, size_t p, Sink & sink) {
     const size_t second = first_end + 1;
     const size_t second_end = digit_run_end(chars, second);
     const Chars a = chars.substr(p, first_end - p), b = chars.substr(second, second_end - second);
-    if (!is_integer_part(a) || !is_integer_part(b) || value_of(a) >= value_of(b) || !counted_at(chars, second_end)) {
+    const std::u32string_view counted = counted_at(chars, second_end);
+    if (!is_integer_part(a) || !is_integer_part(b) || value_of(a) >= value_of(b) || counted.empty()) {
+        return;
+    }
+    sink.offer(second_end + counted.size(), 0, [&](std::string & t) {
+        cardinal::write_tag(chars, p, first_end, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "到");
+        t.append(common::TOKEN_BREAK);
+        cardinal::write_tag(chars, second, second_end, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", counted);
+    });
+}
+
+// Two numbers joined by a colon that make no clock time, a score ("3:1", "2:0", "10:8"):
+// read with 比.
+void score(Chars chars, size_t p, Sink & sink) {
+    const size_t first_end = digit_run_end(chars, p);
+    if (first_end >= chars.size() || !text::among(SCORE_MARKS, chars[first_end])) {
+        return;
+    }
+    const size_t second = first_end + 1;
+    const size_t second_end = digit_run_end(chars, second);
+    const Chars a = chars.substr(p, first_end - p), b = chars.substr(second, second_end - second);
+    const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59;
+    if (!is_integer_part(a) || !is_integer_part(b) || clock || text::among(SCORE_MARKS, chars[std::min(second_end, chars.size() - 1)])) {
         return;
     }
     sink.offer(second_end, 0, [&](std::string & t) {
         cardinal::write_tag(chars, p, first_end, t);
         t.append(common::TOKEN_BREAK);
-        field(t, "name", "到");
+        field(t, "name", "比");
         t.append(common::TOKEN_BREAK);
         cardinal::write_tag(chars, second, second_end, t);
     });
@@ -189,6 +223,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const size_t run = digit_run_end(chars, d);
     if (d == p && run < n && text::among(RANGE_MARKS, chars[run])) {
         count_range(chars, p, sink);
+    }
+    if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
+        score(chars, p, sink);
     }
     if (run == d || run >= n || (chars[run] != U'.' && !is_unit_first(chars[run]))) {
         return;

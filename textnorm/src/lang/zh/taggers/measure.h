@@ -40,8 +40,9 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
 
 void spans(Chars chars, size_t pos, Sink & sink);
 
-// The marks that join the two numbers of a range ("3-5个").
+// The marks that join the two numbers of a range ("3-5个") and of a score ("3:1").
 constexpr std::u32string_view RANGE_MARKS = U"-~";
+constexpr std::u32string_view SCORE_MARKS = U":：";
 
 }  // namespace measure
 }  // namespace talvex_textnorm::lang::zh::taggers

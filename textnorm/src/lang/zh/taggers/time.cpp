@@ -174,7 +174,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const bool digit = is_ascii_digit(c);
     if (digit) {
         const size_t run = digit_run_end(chars, p);
-        if (run >= n || !text::among(FOLLOWERS, chars[run])) {
+        // No time starts inside a decimal ("9.58秒").
+        const bool decimals = p >= 2 && (chars[p - 1] == U'.' || chars[p - 1] == U'点') && is_ascii_digit(chars[p - 2]);
+        if (run >= n || !text::among(FOLLOWERS, chars[run]) || decimals) {
             return;
         }
     } else if (c != U'差') {
@@ -206,6 +208,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 return;
             }
             numbers(chars, h_end + 1, Kind::Minutes, [&](std::string_view minutes, size_t m_end) {
+                // A clock writes its minutes with two digits; "3:1" is a score.
+                if (m_end != h_end + 3) {
+                    return;
+                }
                 T t;
                 t.hours = hours;
                 t.minutes = minutes;
