@@ -194,6 +194,14 @@ Recall Recall::time(const time::T & t) {
     return r;
 }
 
+Recall Recall::time_range(const time::T & first, const time::T & second) {
+    Recall r;
+    r.form = Form::TimeRange;
+    r.clock = first;
+    r.second_clock = second;
+    return r;
+}
+
 void Recall::write(Chars chars, std::string & out) const {
     auto one_date = [&](const date::G & g) {
         out.append("date { ");
@@ -221,6 +229,15 @@ void Recall::write(Chars chars, std::string & out) const {
         case Form::Time:
             out.append("time { ");
             time::write(clock, out);
+            out.append(" }");
+            break;
+        case Form::TimeRange:
+            out.append("time { ");
+            time::write(clock, out);
+            out.append(" }").append(common::TOKEN_BREAK);
+            field(out, "name", "到");
+            out.append(common::TOKEN_BREAK).append("time { ");
+            time::write(second_clock, out);
             out.append(" }");
             break;
     }

@@ -29,18 +29,20 @@ constexpr int32_t SIGN_ID = 1000000;
 
 // A date or time as recognised at candidate time, from which its tag text is written.
 struct Recall {
-    enum class Form : unsigned char { Date, Range, Time };
+    enum class Form : unsigned char { Date, Range, Time, TimeRange };
 
     Form form = Form::Date;
     date::G first;
     date::G second;              // Range
     std::string_view connector;  // Range; empty for two dates back to back
     bool from = false;
-    time::T clock;  // Time
+    time::T clock;        // Time, TimeRange
+    time::T second_clock;  // TimeRange
 
     static Recall single(const date::G & g);
     static Recall range(const date::G & first, const date::G & second, std::string_view connector, bool from);
     static Recall time(const time::T & t);
+    static Recall time_range(const time::T & first, const time::T & second);
 
     void write(Chars chars, std::string & out) const;
 };

@@ -98,6 +98,39 @@ void components(Chars chars, size_t q, Kind kind, Found && found) {
     });
 }
 
+// Calls `found(t)` for every clock time at `p`: hours, a colon and two digits of minutes
+// (a clock writes them so; "3:1" is a score), then optionally seconds.
+template <class Found>
+void clocks(Chars chars, size_t p, Found && found) {
+    const size_t n = chars.size();
+    if (!((p + 1 < n && is_colon(chars[p + 1])) || (p + 2 < n && is_colon(chars[p + 2])))) {
+        return;
+    }
+    numbers(chars, p, Kind::Hours, [&](std::string_view hours, size_t h_end) {
+        if (h_end >= n || !is_colon(chars[h_end])) {
+            return;
+        }
+        numbers(chars, h_end + 1, Kind::Minutes, [&](std::string_view minutes, size_t m_end) {
+            if (m_end != h_end + 3) {
+                return;
+            }
+            T t;
+            t.hours = hours;
+            t.minutes = minutes;
+            if (m_end < n && is_colon(chars[m_end])) {
+                numbers(chars, m_end + 1, Kind::Seconds, [&](std::string_view seconds, size_t s_end) {
+                    T with = t;
+                    with.seconds = seconds;
+                    with.end = s_end;
+                    found(with);
+                });
+            }
+            t.end = m_end;
+            found(t);
+        });
+    });
+}
+
 size_t count_cha(Chars chars, size_t at) {
     size_t k = 0;
     while (at + k < chars.size() && chars[at + k] == U'差') {
@@ -201,33 +234,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
         sink.keep(chars, e, 0, Recall::time(t));
     };
 
-    // Clock form.
-    if ((p + 1 < n && is_colon(chars[p + 1])) || (p + 2 < n && is_colon(chars[p + 2]))) {
-        numbers(chars, p, Kind::Hours, [&](std::string_view hours, size_t h_end) {
-            if (h_end >= n || !is_colon(chars[h_end])) {
-                return;
-            }
-            numbers(chars, h_end + 1, Kind::Minutes, [&](std::string_view minutes, size_t m_end) {
-                // A clock writes its minutes with two digits; "3:1" is a score.
-                if (m_end != h_end + 3) {
-                    return;
+    // Clock form, and two clock times joined by a dash or a tilde ("9:00-17:00").
+    clocks(chars, p, [&](const T & t) {
+        report(t);
+        if (t.end + 1 < n && text::among(U"-~～—", chars[t.end]) && t.seconds.empty()) {
+            clocks(chars, t.end + 1, [&](const T & second) {
+                if (second.seconds.empty()) {
+                    sink.keep(chars, second.end, 0, Recall::time_range(t, second));
                 }
-                T t;
-                t.hours = hours;
-                t.minutes = minutes;
-                if (m_end < n && is_colon(chars[m_end])) {
-                    numbers(chars, m_end + 1, Kind::Seconds, [&](std::string_view seconds, size_t s_end) {
-                        T with = t;
-                        with.seconds = seconds;
-                        with.end = s_end;
-                        report(with);
-                    });
-                }
-                t.end = m_end;
-                report(t);
             });
-        });
-    }
+        }
+    });
 
     auto unit_form = [&](std::initializer_list<Comp> comps, size_t end) {
         T t;
