@@ -116,6 +116,16 @@ bool de_sentence_opener(std::u32string_view chars, size_t k) {
            std::find(std::begin(OPENERS), std::end(OPENERS), word) != std::end(OPENERS);
 }
 
+// Whether a time zone in capitals stands at k, which goes on with the time before it
+// ("10 a.m. EST").
+bool time_zone_at(std::u32string_view chars, size_t k) {
+    size_t e = k;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        ++e;
+    }
+    return e - k >= 2 && e - k <= 4 && (e == chars.size() || !is_word_char(chars[e]));
+}
+
 // Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
 // point also ends the sentence, took that point: "25 kr." at the end of the text, or before
 // a capital ("25 kr. Det"); a number's own point at the end of the text ("+30 210 1234567.")
@@ -154,8 +164,9 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     while (k < chars.size() && text::is_py_space(chars[k])) {
         ++k;
     }
-    return k == chars.size() ||
-           (cased && k > end && is_uppercase(chars[k]) && (code != "de" || de_sentence_opener(chars, k)));
+    return k == chars.size() || (cased && k > end && is_uppercase(chars[k]) &&
+                                 (code != "de" || de_sentence_opener(chars, k)) &&
+                                 !(code == "en" && (before == 'm' || before == 'M') && time_zone_at(chars, k)));
 }
 
 // Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's

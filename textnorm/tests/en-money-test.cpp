@@ -132,9 +132,12 @@ TEST(EnglishMoneyRange, JoinsTwoAmountsWithTo) {
               (std::vector<std::pair<size_t, std::string>>{
                   {5, left + "tokens { money { currency_maj: \"dollar\" integer_part: \"one\" }"},
                   {6, left + "tokens { money { currency_maj: \"dollars\" integer_part: \"ten\" }"}}));
-    for (const std::u32string text : {U"$5 - $10", U"$5-10", U"5-$10", U"$5-"}) {
+    for (const std::u32string text : {U"$5 - $10", U"5-$10", U"$5-", U"$5-x"}) {
         EXPECT_EQ(propose(tagger, text), std::vector<Proposal>{}) << utf8(text);
     }
+    // A second amount without a currency takes the first one's.
+    EXPECT_EQ(texts(tagger, U"$5-10"), (std::vector<std::pair<size_t, std::string>>{
+                                           {5, left + "tokens { money { currency_maj: \"dollars\" integer_part: \"ten\" }"}}));
     const Proposal whole_range = propose(tagger, chars).back();
     talvex_textnorm::lattice::Candidate c{"", std::get<0>(whole_range), std::get<1>(whole_range), 0};
     tagger.materialize(chars, 0, c);

@@ -49,12 +49,19 @@ TEST(EnglishReadingSentences, Times) {
         // The period of a suffix that ends the text also ends the sentence.
         {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
         {"We left at 6 a.m. and came back at 6 p.m. tired.", "We left at six AM and came back at six PM tired."},
+        // A time zone after the suffix goes on with the sentence.
+        {"The meeting is at 10 a.m. EST today.", "The meeting is at ten AM EST today."},
+        {"It opens at 9 a.m. GMT.", "It opens at nine AM GMT."},
     });
 }
 
 TEST(EnglishReadingSentences, Money) {
     expect_sentences({
         {"It costs $5 or $1.", "It costs five dollars or one dollar."},
+        // A range whose second amount shares the first one's currency and scale.
+        {"It costs $5-10 per person.", "It costs five dollars to ten dollars per person."},
+        {"Tickets are \xC2\xA3" "20-30 or $1.50-2.00.", "Tickets are twenty pounds to thirty pounds or one dollar fifty cents to two dollars."},
+        {"It cost $5-10m.", "It cost five million dollars to ten million dollars."},
         {"Pay $5.50 or \xE2\x82\xAC" "1.01 or \xC2\xA3" "2.01 now.",
          "Pay five dollars fifty cents or one euro one cent or two pounds one penny now."},
         {"Only $0.50 and $.99 left.", "Only fifty cents and ninety nine cents left."},

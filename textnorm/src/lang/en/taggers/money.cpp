@@ -389,13 +389,25 @@ void MoneyRange::candidates(std::u32string_view chars, size_t start, std::vector
     }
     bool hyphen = false;
     for (size_t i = start; i + 1 < chars.size() && !text::is_lattice_space(chars[i]) && !hyphen; ++i) {
-        hyphen = chars[i] == U'-' && !MAJ().prefix_matches(chars, i + 1).empty();
+        hyphen = chars[i] == U'-' && (!MAJ().prefix_matches(chars, i + 1).empty() || digit_at(chars, i + 1));
     }
     if (!hyphen) {
         return;
     }
+    // "$5-10": the second amount takes the first one's currency.
+    size_t currency_end = start;
+    for (const text::PrefixMatch & m : MAJ().prefix_matches(chars, start)) {
+        currency_end = std::max(currency_end, m.end);
+    }
     graph_utils::Outs<MoneyR> left;
     money_spans(chars, start, left);
+    const auto add = [&](const std::string & a, int64_t a_weight, const std::string & b, int64_t b_weight, size_t end) {
+        std::string text;
+        if (!lazy::LAZY) {
+            text = "money { " + a + " } } tokens { name: \"to\" } tokens { money { " + b + " }";
+        }
+        out.push_back({std::move(text), end, a_weight + b_weight + WEIGHT, 0});
+    };
     for (const auto & a : left.entries) {
         if (a.end >= chars.size() || chars[a.end] != U'-') {
             continue;
@@ -403,12 +415,44 @@ void MoneyRange::candidates(std::u32string_view chars, size_t start, std::vector
         graph_utils::Outs<MoneyR> right;
         money_spans(chars, a.end + 1, right);
         for (const auto & b : right.entries) {
-            std::string text;
-            if (!lazy::LAZY) {
-                text = "money { " + a.text + " } } tokens { name: \"to\" } tokens { money { " + b.text + " }";
-            }
-            out.push_back({std::move(text), b.end, a.weight + b.weight + WEIGHT, 0});
+            add(a.text, a.weight, b.text, b.weight, b.end);
         }
+        if (!digit_at(chars, a.end + 1)) {
+            continue;
+        }
+        size_t amount_end = a.end + 1;
+        while (amount_end < chars.size() && (is_ascii_digit(chars[amount_end]) ||
+                                             ((chars[amount_end] == U',' || chars[amount_end] == U'.') &&
+                                              digit_at(chars, amount_end + 1)))) {
+            ++amount_end;
+        }
+        const size_t digits_end = amount_end;
+        while (amount_end < chars.size() && is_ascii_letter(chars[amount_end])) {
+            ++amount_end;  // a scale word's letters, which the first amount shares: "$5-10m"
+        }
+        if (!lazy::keep_end(chars, amount_end)) {
+            continue;
+        }
+        const std::u32string_view scale = chars.substr(digits_end, amount_end - digits_end);
+        const auto whole = [&](std::u32string text, const auto & use) {
+            graph_utils::Outs<MoneyR> readings;
+            money_spans(text, 0, readings);
+            for (const auto & r : readings.entries) {
+                if (r.end == text.size()) {
+                    use(r);
+                }
+            }
+        };
+        std::u32string second(chars.substr(start, currency_end - start));
+        second.append(chars.substr(a.end + 1, amount_end - a.end - 1));
+        whole(second, [&](const auto & b) {
+            if (scale.empty()) {
+                add(a.text, a.weight, b.text, b.weight, amount_end);
+                return;
+            }
+            whole(std::u32string(chars.substr(start, a.end - start)) + std::u32string(scale),
+                  [&](const auto & first) { add(first.text, first.weight, b.text, b.weight, amount_end); });
+        });
     }
 }
 

@@ -110,7 +110,7 @@ void field(std::string & out, std::string_view name, std::string_view value) {
 
 // "10:30 a.m. The plant", "arrives at 10 p.m.": the period of the suffix also ends the
 // sentence, so the reading that keeps it ("PM.") wins before a capital letter and at
-// the end of the text.
+// the end of the text, but not before a time zone.
 bool keeps_full_stop(std::u32string_view chars, size_t end, const TimeR & reading) {
     if (!reading.has_suffix || !common::ends_with(SUFFIX().rows[reading.suffix_row].value, ".")) {
         return false;
@@ -119,7 +119,14 @@ bool keeps_full_stop(std::u32string_view chars, size_t end, const TimeR & readin
     if (next == chars.size()) {
         return true;
     }
-    return next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]);
+    // A time zone in capitals goes on with the time ("10 a.m. EST").
+    size_t capitals = next;
+    while (capitals < chars.size() && chars[capitals] >= U'A' && chars[capitals] <= U'Z') {
+        ++capitals;
+    }
+    const bool zone = capitals - next >= 2 && capitals - next <= 4 &&
+                      (capitals == chars.size() || !common::is_alphabetic(chars[capitals]));
+    return next > end && !zone && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]);
 }
 
 }  // namespace
