@@ -32,6 +32,7 @@ TEST(EnglishReadingSentences, DayRanges) {
         // Without a month two numbers are a range or a score.
         {"Aged 12-15 years, won 3-1.", "Aged twelve to fifteen years, won three to one."},
         {"The 2024/25 season starts.", "The twenty twenty four to twenty five season starts."},
+        {"Python 3.11.4 is out; see section 4.2.1.", "Python three point eleven point four is out; see section four point two point one."},
         {"Bake for 25-30 minutes, pages 45\u201367.", "Bake for twenty five to thirty minutes, pages forty five to sixty seven."},
     });
 }

@@ -39,6 +39,26 @@ std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
     return starts;
 }
 
+// The lengths of three or more groups of one to three digits joined by single points at
+// `start`, none when they do not stand there. Four groups are an IP address, and a last
+// group of four digits makes a date.
+std::vector<size_t> dotted_groups(std::u32string_view chars, size_t start) {
+    std::vector<size_t> groups;
+    size_t p = start;
+    while (true) {
+        const size_t end = common::digit_run_end(chars, p);
+        if (end == p || end - p > 3 || groups.size() == 4) {
+            return {};
+        }
+        groups.push_back(end - p);
+        if (!char_at(chars, end, U'.') || !digit_at(chars, end + 1)) {
+            break;
+        }
+        p = end + 1;
+    }
+    return groups.size() == 3 ? groups : std::vector<size_t>{};
+}
+
 }  // namespace
 
 std::optional<std::string> verbalize_fields(std::string_view cls, std::string_view body) {
@@ -118,7 +138,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const bool digit = is_ascii_digit(c);
     const bool dash = digit && stretch.find(U'-') != std::u32string_view::npos;
     const bool en_dash = digit && stretch.find(U'\u2013') != std::u32string_view::npos;
-    if (digit && !dash && !en_dash && stretch.find(U'+') == std::u32string_view::npos &&
+    const std::vector<size_t> groups = digit ? dotted_groups(chars, start) : std::vector<size_t>{};
+    if (digit && !dash && !en_dash && groups.empty() && stretch.find(U'+') == std::u32string_view::npos &&
         stretch.find(U"...") == std::u32string_view::npos) {
         return;
     }
@@ -269,6 +290,27 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                     add(a->words + " ... " + b->words, b->end, a->weight + b->weight);
                 }
             }
+        }
+    }
+
+    // A section or version number: 4.2.1, 3.11.4.
+    if (!groups.empty()) {
+        std::string words;
+        int64_t weight = 0;
+        size_t p = start;
+        for (size_t length : groups) {
+            const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+            const auto n = cardinal::graph_with_and_best(slice(chars, p, p + length));
+            if (!n) {
+                words.clear();
+                break;
+            }
+            words += (words.empty() ? "" : " point ") + n->first;
+            weight += n->second;
+            p += length + 1;
+        }
+        if (!words.empty()) {
+            add(words, p - 1, weight);
         }
     }
 
