@@ -67,6 +67,10 @@ TEST(EnglishSerials, Readings) {
         {U"X-12ab", "X-twelve ab"},
         {U"#-5", "hash-five"},
         {U"A1", "A one"},
+        // Thousands grouped by commas are one number.
+        {U"12,000-seat", "twelve thousand-seat"},
+        {U"3,000+", "three thousand plus"},
+        {U"12,3456-x", std::nullopt},
         {U"B2B", "B two B"},
         {U"#5", "hash five"},
         {U"5#", "five hash"},

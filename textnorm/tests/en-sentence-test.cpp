@@ -22,6 +22,7 @@ TEST(EnglishSentences, Cardinals) {
         {"The town has 12 000 people.", "The town has twelve thousand people."},
         {"It weighs 1 500 kg.", "It weighs one thousand five hundred kilograms."},
         {"It cost $1 250 000 in all.", "It cost one million two hundred fifty thousand dollars in all."},
+        {"A 12 000-seat arena held 3,000+ fans.", "A twelve thousand-seat arena held three thousand plus fans."},
     });
 }
 

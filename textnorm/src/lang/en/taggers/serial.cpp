@@ -118,6 +118,20 @@ struct Piece {
     bool   valid;
 };
 
+// The end of thousands grouped by commas after the digits [from, end) ("12,000-seat",
+// "3,000+"), or `end` when none follow or the first group is longer than three digits.
+size_t grouped_end(std::u32string_view text, size_t from, size_t end) {
+    if (end - from > 3) {
+        return end;
+    }
+    while (end + 3 < text.size() + 0 && text[end] == U',' && is_ascii_digit(text[end + 1]) &&
+           is_ascii_digit(text[end + 2]) && is_ascii_digit(text[end + 3]) &&
+           (end + 4 == text.size() || !is_ascii_digit(text[end + 4]))) {
+        end += 4;
+    }
+    return end;
+}
+
 // Walks the pieces of a code in order, calling `visit(piece)` after each; false when the
 // text cannot be read (the pieces visited so far are those of every text it starts) or
 // `visit` refuses a piece, else whether the whole text is a valid code.
@@ -150,6 +164,7 @@ template <class Visit> bool walk_pieces(std::u32string_view text, Visit && visit
             while (i < n && is_ascii_digit(text[i])) {
                 ++i;
             }
+            i = grouped_end(text, piece.from, i);
             piece.digits_end = i;
             if (!first) {
                 valid = valid || previous == Kind::LETTERS || slash ||
@@ -202,8 +217,10 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
             text::append_utf8(out, span[p.separator]);
         }
         if (p.digits_end > p.from) {
-            const std::string digits = slice(span, p.from, p.digits_end);
-            const std::optional<std::string> words = digits.size() <= 5 && digits[0] != '0'
+            std::string digits = slice(span, p.from, p.digits_end);
+            const bool grouped = digits.find(',') != std::string::npos;
+            digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+            const std::optional<std::string> words = (digits.size() <= 5 || grouped) && digits[0] != '0'
                                                          ? cardinal::graph(digits)
                                                          : cardinal::single_digits(digits);
             if (!words) {
