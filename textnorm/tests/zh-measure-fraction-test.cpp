@@ -125,8 +125,8 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 69u);
-    EXPECT_EQ(measure::all_units().rows.size(), 89u);
+    EXPECT_EQ(measure::units_en().rows.size(), 70u);
+    EXPECT_EQ(measure::all_units().rows.size(), 90u);
     const std::u32string firsts = decode_utf8("VWabcdfghklmnoprstvy°ºμω℃℉");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
@@ -140,7 +140,7 @@ TEST(ChineseMeasure, UnitTables) {
     EXPECT_EQ(unit("kw"), "千瓦");
     EXPECT_EQ(unit("m2"), "平方米");
     EXPECT_EQ(unit("m²"), "平方米");
-    EXPECT_EQ(unit("m"), "<none>");
+    EXPECT_EQ(unit("m"), "米");
 }
 
 TEST(ChineseWhitelist, TableAndSpans) {

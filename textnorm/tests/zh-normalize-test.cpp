@@ -74,6 +74,11 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"号码是138-1234-5678", "号码是一三八一二三四五六七八"},
         {"电话010-62751234。", "电话零一零六二七五一二三四。"},
         {"请拨打400-123-4567。", "请拨打四零零一二三四五六七。"},
+        {"航班CA1234", "航班CA一二三四"},
+        {"G20峰会", "G二十峰会"},
+        // A generation by its decade, and a decade.
+        {"他是90后,她是00后。", "他是九零后,她是零零后。"},
+        {"上世纪80年代", "上世纪八十年代"},
         // After a word that names a code.
         {"邮编100080。", "邮编一零零零八零。"},
         {"服务热线:95588。", "服务热线:九五五八八。"},
@@ -253,6 +258,13 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"2kg300g", "二千克三百克"},
         {"25℃", "二十五摄氏度"},
         {"电压220V,功率100W。", "电压二百二十伏特,功率一百瓦特。"},
+        // A unit per unit, and meters.
+        {"车速不得超过120km/h。", "车速不得超过一百二十千米每小时。"},
+        {"风速10m/s", "风速十米每秒"},
+        // 2 before a measure word that counts is 两.
+        {"每人限购2件。", "每人限购两件。"},
+        {"2个半小时", "两个半小时"},
+        {"2月2楼12个", "二月二楼十二个"},
         {"NBA", "NBA"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},

@@ -299,6 +299,13 @@ bool after_code_word(Chars chars, size_t at) {
     });
 }
 
+// Whether a measure word that counts follows at `at`, before which 2 is 两 ("2件", "2个").
+bool before_counter(Chars chars, size_t at) {
+    static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项";
+    return at < chars.size() && (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") ||
+                                 starts_with(chars, at, U"公斤") || starts_with(chars, at, U"公里"));
+}
+
 bool mobile_prefix_at(Chars chars, size_t at) {
     return chars[at] == U'1' && at + 1 < chars.size() && chars[at + 1] >= U'3' && chars[at + 1] <= U'9';
 }
@@ -309,6 +316,15 @@ size_t digit_string_end(Chars chars, size_t at) {
     const size_t run = digit_run_end(chars, at);
     if (run == at) {
         return at;
+    }
+    // A generation by the decade of its birth: 90后, 00后, 85后.
+    if (run - at == 2 && run < chars.size() && chars[run] == U'后' && (chars[at + 1] == U'0' || chars[at + 1] == U'5') &&
+        (at == 0 || !is_ascii_digit(chars[at - 1]))) {
+        return run;
+    }
+    // A code after capital letters: a flight or a model ("CA1234").
+    if (run - at >= 3 && at > 0 && chars[at - 1] >= U'A' && chars[at - 1] <= U'Z') {
+        return run;
     }
     const bool decimal = run + 1 < chars.size() && (chars[run] == U'.' || chars[run] == U',') &&
                          is_ascii_digit(chars[run + 1]);
@@ -365,6 +381,10 @@ void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
         ++d;
     }
     out.append("integer: \"");
+    if (end == d + 1 && chars[d] == U'2' && before_counter(chars, end)) {
+        out.append(words().digit_alt[2]).append("\" }");
+        return;
+    }
     const std::optional<std::u32string> grouped = common::grouped_digits(chars.substr(d, end - d), ',');
     just_cardinal(grouped ? std::u32string_view(*grouped) : chars.substr(d, end - d), out);
     out.append("\" }");

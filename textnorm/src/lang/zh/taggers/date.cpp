@@ -74,6 +74,10 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     if (run >= chars.size() || chars[run] != U'年' || run - s < 2) {
         return;
     }
+    // A decade of two digits is a number: 80年代 is 八十年代.
+    if (run - s == 2 && starts_with(chars, run, U"年代")) {
+        return;
+    }
     G g;
     g.has_year = true;
     g.year_start = s;

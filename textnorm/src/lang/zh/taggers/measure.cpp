@@ -148,10 +148,30 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
         cardinal::just_cardinal(chars.substr(node.start, node.end - node.start), out);
         out.append("\" }  ");
     }
-    field(out, "units", node.unit);
+    if (node.per.empty()) {
+        field(out, "units", node.unit);
+    } else {
+        field(out, "units", std::string(node.unit) + "每" + std::string(node.per));
+    }
 }
 
 namespace {
+
+// Calls `found(unit, end)` for each unit after "/" at `at` ("km/h", "m/s").
+template <class Found>
+void per_units(Chars chars, size_t at, Found && found) {
+    if (at + 1 >= chars.size() || chars[at] != U'/') {
+        return;
+    }
+    if (chars[at + 1] == U'h' && (at + 2 == chars.size() || !common::is_ascii_letter(chars[at + 2]))) {
+        found("小时", at + 2);
+    }
+    for (const text::PrefixMatch & m : all_units().prefix_matches(chars, at + 1)) {
+        if (m.end > at + 1 && (m.end == chars.size() || !common::is_ascii_letter(chars[m.end]))) {
+            found(m.row->value, m.end);
+        }
+    }
+}
 
 // The readings of one pass at `q`: integers, or decimals with and without a magnitude word.
 template <class Reading>
@@ -243,6 +263,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
                         continue;
                     }
                     node.unit = m.row->value;
+                    node.per = {};
                     node.parent = parent;
                     nodes.push_back(node);
                     const int index = static_cast<int>(nodes.size() - 1);
@@ -252,6 +273,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
                         t.append(" }");
                     });
                     stack.push_back({m.end, index});
+                    per_units(chars, m.end, [&](std::string_view per, size_t end) {
+                        node.per = per;
+                        nodes.push_back(node);
+                        const int per_index = static_cast<int>(nodes.size() - 1);
+                        sink.offer(end, 0, [&](std::string & t) {
+                            t.append("measure { ");
+                            write(chars, nodes, per_index, t);
+                            t.append(" }");
+                        });
+                    });
                 }
             });
         }

@@ -31,6 +31,7 @@ struct Node {
     bool negative = false;
     decimal::Dec dec;  // decimal reading
     std::string_view unit;
+    std::string_view per;  // the unit after "/" ("km/h"), or empty
     int parent = -1;
 };
 
