@@ -85,10 +85,10 @@ Union::Union()
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
-        const bool other_tagger =
-            date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' || text::among(division_first, c) ||
-            text::among(whitelist_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-            text::among(U"\u00A0\u221A\u301Cか第マ", c);
+        const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' ||
+                                  text::among(division_first, c) || text::among(whitelist_first, c) ||
+                                  marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
+                                  text::among(U"\u00A0\u221A\u301C\uFF5E~か第マ", c);
         word_only_->set(c, !other_tagger);
     }
 }
