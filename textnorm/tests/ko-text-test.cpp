@@ -78,11 +78,33 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"2010-2015년", "이천십 부터 이천십오년"},
         {"한국이 3-1로 이겼다.", "한국이 삼 대 일 로 이겼다."},
         {"1-1 무승부", "일 대 일 무승부"},
+        // A colon before one digit is no clock time: a score or a ratio.
+        {"한국이 2:1로 이겼다.", "한국이 이 대 일 로 이겼다."},
+        {"비율은 1:2이다", "비율은 일 대 이 이다"},
+        {"기록은 1:23.45이다.", "기록은 일:이십삼점사오 이다."},
+        {"100:1", "백:일"},
+        // The tilde and the full-width wave dash read like 〜.
+        {"기온은 20~25℃입니다.", "기온은 이십 부터 이십오 ℃입니다."},
+        {"10:00~19:00", "열시 부터 십구시"},
+        {"20～25도", "이십 부터 이십오 도"},
+        {"~5", "~오"},
         {"기온이 -5도", "기온이 마이너스 오 도"},
         {"3 -5", "삼 마이너스 오"},
         {"DR. Kim", "DR. Kim"},
         // A name of two words has no reading: the text stays as written.
         {"(", "("},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, DecimalsBeforeATimeUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"그는 100m를 9.58초에 달렸다.", "그는 백 미터 를 구점오팔 초에 달렸다."},
+        {"1.25시간", "일점이오 시간"},
+        {"1.25개", "일점이오 개"},
+        {"사과 123개", "사과 백이십삼 개"},
+        {"58초", "오십팔초"},
+        {"3시 30분 15초", "세시 삼십분 십오초"},
     };
     check(cases, "ko");
 }

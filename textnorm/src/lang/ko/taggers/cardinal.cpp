@@ -192,7 +192,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);
     }
-    if (n != start) {
+    // A counter reading begins its number: not inside "1.25개".
+    if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||
+        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2]))) {
         return;
     }
     const size_t r = digit_run_end(chars, start);
