@@ -187,6 +187,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     };
+    // Past the start of a digit run ("0123" after its 0) the digits are read one by one.
+    if (n == start && start > 0 && is_ascii_digit(chars[start - 1])) {
+        number(start + 1);
+        return;
+    }
     each_number_end(chars, n, number);
     const size_t grouped = common::grouped_number_end(chars, n, ',');
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
