@@ -123,6 +123,22 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"フリーダイヤル0120", "フリーダイヤル零一二零"},
+        {"携帯は090-", "携帯は零九零-"},
+        {"007", "零零七"},
+        {"2024年05月06日", "二千二十四年五月六日"},
+        {"120人", "百二十人"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsZeroPaddedDaysWithoutTheZero) {
     EXPECT_EQ(normalize("2024年05月06日", "ja"), "二千二十四年五月六日");
     EXPECT_EQ(normalize("06日(月)", "ja"), "六日月曜日");
