@@ -93,6 +93,10 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"20～25도", "이십 부터 이십오 도"},
         {"~5", "~오"},
         {"기온이 -5도", "기온이 마이너스 오 도"},
+        // A plus before a number is a sign; after a digit it adds.
+        {"코스피는 +2.5% 올랐다.", "코스피는 플러스 이점오 퍼센트 올랐다."},
+        {"3+4", "삼 더하기 사"},
+        {"후반 90+3분", "후반 구십 더하기 삼분"},
         {"3 -5", "삼 마이너스 오"},
         {"DR. Kim", "DR. Kim"},
         // A name of two words has no reading: the text stays as written.

@@ -173,7 +173,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const char32_t c = chars[start];
     const bool negative = c == '-';
-    if (negative && !minus_at(chars, start)) {
+    // As with the minus, a plus right after a digit is no sign: "1+1" adds.
+    if ((negative && !minus_at(chars, start)) || (c == '+' && start > 0 && is_ascii_digit(chars[start - 1]))) {
         return;
     }
     const size_t n = negative || c == '+' ? start + 1 : start;
