@@ -93,6 +93,12 @@ TEST(TlSentences, TelephoneAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0123456.", "Tumawag sa wala isa dalawa tatlo apat lima anim."},
+        // Metro Manila numbers have eight digits, mobiles eleven.
+        {"Tel. (02) 8123-4567.", "Tel. wala dalawa walo isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa 0917-123-4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa 0917 123 4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa +63 917 123 4567.",
+         "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",
