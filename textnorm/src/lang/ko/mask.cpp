@@ -166,7 +166,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     } else {
         m |= bit(WORD);
     }
-    if ((c == '-' || c == '~' || c == ':') && k > 0 && is_ascii_digit(chars[k - 1]) &&
+    if ((c == '-' || c == '~' || c == ':') && k > 0 &&
+        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1]))) &&
         is_ascii_digit(char_at(chars, k + 1))) {
         m |= bit(PUNCTUATION);
     }
