@@ -465,6 +465,9 @@ namespace {
 // Two numbers of one to three digits, the second not larger: a score ("3-0"), not a range.
 bool is_score(std::string_view left, std::string_view right) {
     const auto value = [](std::string_view s) {
+        if (s.empty() || s.size() > 3) {
+            return -1;
+        }
         int v = 0;
         for (const char c : s) {
             if (c < '0' || c > '9') {
@@ -472,7 +475,7 @@ bool is_score(std::string_view left, std::string_view right) {
             }
             v = v * 10 + (c - '0');
         }
-        return s.empty() || s.size() > 3 ? -1 : v;
+        return v;
     };
     const int a = value(left);
     const int b = value(right);
