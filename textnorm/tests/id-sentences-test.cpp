@@ -20,6 +20,11 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Ada 007 agen.", "Ada nol nol tujuh agen."},
         {"Skor 3:2 akhir.", "Skor tiga banding dua akhir."},
         {"Halaman 5-10 dibaca.", "Halaman lima sampai sepuluh dibaca."},
+        // Two short numbers, the second not larger, are a score.
+        {"Indonesia menang 2-1 atas Malaysia.", "Indonesia menang dua banding satu atas Malaysia."},
+        {"Imbang 1-1 saja.", "Imbang satu banding satu saja."},
+        {"Skor 102-98 akhir.", "Skor seratus dua banding sembilan puluh delapan akhir."},
+        {"Tahun 2023-20 dibaca.", "Tahun dua ribu dua puluh tiga sampai dua puluh dibaca."},
         {"Angka 1,2,3 saja.", "Angka satu, dua, tiga saja."},
         {"Juara ke-3 dan ke3.", "Juara ketiga dan ketiga."},
         {"Juara ke-1 lagi.", "Juara pertama lagi."},

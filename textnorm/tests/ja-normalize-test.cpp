@@ -54,6 +54,10 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
     } cases[] = {
         {"気温は-5度まで下がった。", "気温はマイナス五度まで下がった。"},
         {"マイナス12度", "マイナス十二度"},
+        {"気温は−3度まで下がった。", "気温はマイナス三度まで下がった。"},
+        {"最低気温は－5℃", "最低気温はマイナス五℃"},
+        {"−2.5%", "マイナス二点五%"},
+        {"3−1", "三−一"},
         {"10-20%の割引", "十-二十%の割引"},
         {"3-1で勝った", "三-一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
@@ -80,6 +84,59 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
         {"0:30", "零時三十分"},
         {"00:15に発生", "零時十五分に発生"},
         {"10:005", "十:零零五"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"スコアは2:1だった。", "スコアは二対一だった。"},
+        {"1:1の引き分け", "一対一の引き分け"},
+        {"比率は10:3です", "比率は十対三です"},
+        {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
+        {"12:30:4", "十二時三十分:四"},
+        {"100:1", "百:一"},
+        {"午前10:30に集合", "午前十時三十分に集合"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"営業時間は9:00-17:00です。", "営業時間は九時から十七時です。"},
+        {"10:30–19:00", "十時三十分から十九時"},
+        {"9:00~12:30", "九時から十二時三十分"},
+        {"月～金 10:00～19:00", "月から金 十時から十九時"},
+        {"気温は20～25度", "気温は二十から二十五度"},
+        // Not between two clock times: the dash stays.
+        {"3-1で勝った", "三-一で勝った"},
+        {"9:00-17", "九時-十七"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"フリーダイヤル0120", "フリーダイヤル零一二零"},
+        {"携帯は090-", "携帯は零九零-"},
+        {"007", "零零七"},
+        {"2024年05月06日", "二千二十四年五月六日"},
+        {"120人", "百二十人"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -96,7 +96,9 @@ TEST(KoMeasure, NumbersWithUnits) {
         ASSERT_FALSE(got.empty()) << text;
         EXPECT_NE(got.back().text.find(std::string("units: \"") + unit + "\""), std::string::npos) << text;
     }
-    for (const char * none : {"5/3", "5/", "5KG", "05kg", "5", "-5kg", "마이5kg"}) {
+    EXPECT_EQ(spans(taggers::measure::tag, "-5kg"),
+              (std::vector<Report>{{4, 0, "cardinal { negative: \"true\" integer: \"오\" } units: \"킬로그램\""}}));
+    for (const char * none : {"5/3", "5/", "5KG", "05kg", "5", "- 5kg", "마이5kg"}) {
         EXPECT_TRUE(spans(taggers::measure::tag, none).empty()) << none;
     }
     EXPECT_TRUE(spans(taggers::measure::tag, std::string(18, '1') + "kg").empty());

@@ -73,9 +73,16 @@ TEST(KoTime, WordsAndDayPeriods) {
 
 TEST(KoTime, ColonTimes) {
     EXPECT_EQ(reports(taggers::time::tag, "3:30"),
-              (std::vector<Report>{{2, 0, "hours: \"세시\""},
-                                   {3, 0, "hours: \"세시\" minutes: \"삼분\""},
-                                   {4, 0, "hours: \"세시\" minutes: \"삼십분\""}}));
+              (std::vector<Report>{{4, 0, "hours: \"세시\" minutes: \"삼십분\""}}));
+    // One minute digit, or a decimal point after the minutes: a score or a race time.
+    for (const char * none : {"2:1", "1:23.45", "10:5"}) {
+        EXPECT_TRUE(whole(taggers::time::tag, none).empty()) << none;
+    }
+    // A time begins its number: not inside "9.58초" or "58초".
+    EXPECT_TRUE(reports(taggers::time::tag, "9.58초", 2).empty());
+    EXPECT_TRUE(reports(taggers::time::tag, "9.58초", 3).empty());
+    EXPECT_TRUE(reports(taggers::time::tag, "58초", 1).empty());
+    EXPECT_EQ(whole(taggers::time::tag, "58초"), (Texts{"seconds: \"오십팔초\""}));
     EXPECT_EQ(whole(taggers::time::tag, "3 : 30"), (Texts{"hours: \"세시\" minutes: \"삼십분\""}));
     EXPECT_EQ(whole(taggers::time::tag, "13:05"), (Texts{"hours: \"십삼시\" minutes: \"오분\""}));
     EXPECT_EQ(whole(taggers::time::tag, "12:30"), (Texts{"hours: \"열두시\" minutes: \"삼십분\""}));

@@ -107,7 +107,9 @@ TEST(TlGrammar, NumberCandidates) {
     EXPECT_FALSE(has("papa II", 1));
     EXPECT_TRUE(has("+63 123-4567", 11));
     EXPECT_TRUE(has("(02) 12345", 11));
-    EXPECT_FALSE(has("(02) 8123-4567", 11));
+    EXPECT_TRUE(has("(02) 8123-4567", 11));
+    EXPECT_TRUE(has("0917-123-4567", 11));
+    EXPECT_FALSE(has("0917-123-45678", 11));
     EXPECT_TRUE(has("x^2", 13));
     EXPECT_FALSE(has("A1B2C", 13));
     EXPECT_FALSE(has("A1--B2", 13));

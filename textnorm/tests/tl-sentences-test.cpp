@@ -16,7 +16,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"May 2024 na pahina.", "May dalawang libo dalawampu't apat na pahina."},
         {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libo tao."},
-        {"Ang iskor ay 5-3.", "Ang iskor ay lima hanggang tatlo."},
+        {"Ang iskor ay 5-3.", "Ang iskor ay lima laban sa tatlo."},
+        {"Nanalo ang Ginebra 102-98.", "Nanalo ang Ginebra isang daan at dalawa laban sa siyamnapu't walo."},
+        {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
+        {"Basahin ang 5-10 ngayon.", "Basahin ang lima hanggang sampu ngayon."},
         {"Ang code ay 007.", "Ang code ay wala wala pito."},
         {"Ang 3.14 ay pi.", "Ang tatlo tuldok isa apat ay pi."},
         {"Kumain ng 1/2 at 1 ½.", "Kumain ng kalahati at isa at kalahati."},
@@ -90,6 +93,12 @@ TEST(TlSentences, TelephoneAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
         {"Tumawag sa 0123456.", "Tumawag sa wala isa dalawa tatlo apat lima anim."},
+        // Metro Manila numbers have eight digits, mobiles eleven.
+        {"Tel. (02) 8123-4567.", "Tel. wala dalawa walo isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa 0917-123-4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa 0917 123 4567.", "Tumawag sa wala siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa +63 917 123 4567.",
+         "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",

@@ -61,6 +61,13 @@ TEST(ViMeasureSentences, Ranges) {
         {"Giá $5-$10.", "Giá năm đô la đến mười đô la."},
         {"Giá 50.000 đ/kg - 70.000 đ/kg.", "Giá năm mươi nghìn đồng một ki lô gam đến bảy mươi nghìn đồng một ki lô gam."},
         {"Lương 10-15 triệu đồng.", "Lương mười đến mười lăm triệu đồng."},
+        // Two short numbers, the second not larger, are a score.
+        {"Việt Nam thắng Thái Lan 3-0.", "Việt Nam thắng Thái Lan ba - không."},
+        {"Hòa 1-1.", "Hòa một - một."},
+        {"Thắng 102-98.", "Thắng một trăm linh hai - chín mươi tám."},
+        {"Ngày 30-4.", "ngày ba mươi tháng tư."},
+        {"Từ 1-2 người.", "Từ một đến hai người."},
+        {"Giai đoạn 2023-21.", "Giai đoạn hai nghìn hai mươi ba đến hai mươi mốt."},
         {"Từ năm 200 TCN - năm 100 TCN.", "Từ năm hai trăm trước Công nguyên đến năm một trăm trước Công nguyên."},
         {"Từ ngày 15/6/2020-ngày 20/6/2020.",
          "Từ ngày mười lăm tháng sáu năm hai nghìn hai mươi đến ngày hai mươi tháng sáu năm hai nghìn hai mươi."},

@@ -136,6 +136,12 @@ TEST(ViSentences, TelephoneNumbers) {
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84 912 345 678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi (028) 3823 4567 nhé.", "Gọi không hai tám, ba tám hai ba, bốn năm sáu bảy nhé."},
+        // Service numbers begin with 1800 or 1900.
+        {"Hotline 1900 1234.", "Hotline một chín không không, một hai ba bốn."},
+        {"Gọi 1800 123 456 miễn phí.", "Gọi một tám không không, một hai ba, bốn năm sáu miễn phí."},
+        {"Gọi 19001234 nhé.", "Gọi một chín không không, một hai ba bốn nhé."},
+        {"Năm 1900 có 1234 người.", "Năm một nghìn chín trăm có một nghìn hai trăm ba mươi tư người."},
+        {"Có 1800 người.", "Có một nghìn tám trăm người."},
     };
     check(cases, "vi");
 }

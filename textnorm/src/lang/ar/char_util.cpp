@@ -32,6 +32,8 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view SECTION = "الفقرة";
     static constexpr std::string_view COPYRIGHT = "حقوق\u00A0النشر";
     static constexpr std::string_view PLUS_MINUS = "زائد\u00A0أو\u00A0ناقص";
+    static constexpr std::string_view PLUS = "زائد";
+    static constexpr std::string_view AND = "و";
     std::array<PrefixOption, 2> symbol{};
     size_t symbols = 1;
     switch (char_at(chars, pos)) {
@@ -54,6 +56,26 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     case 0xB1:
         symbol[0] = {PLUS_MINUS, 1};
         break;
+    // A signed change ("+2.5%", "+15"); three digits or more may be a calling code ("+966").
+    case '+': {
+        size_t digits = 0;
+        while (digits < 5 && common::is_ascii_digit(char_at(chars, pos + 1 + digits))) {
+            ++digits;
+        }
+        const char32_t after = char_at(chars, pos + 1 + digits);
+        if (digits == 0 || digits > 4 || (digits > 2 && after != '.' && after != ',' && after != '%')) {
+            return 0;
+        }
+        symbol[0] = {PLUS, 1};
+        break;
+    }
+    // The conjunction written onto a number: "و25".
+    case 0x0648:
+        if (!common::is_ascii_digit(char_at(chars, pos + 1))) {
+            return 0;
+        }
+        options[0] = {AND, 1};
+        return 1;
     default:
         return 0;
     }

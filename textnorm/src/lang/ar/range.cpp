@@ -29,6 +29,7 @@ constexpr int64_t TIME_PAIR_BONUS = 1150000;
 constexpr size_t MAX_DIGITS = 6;
 constexpr size_t MAX_SECOND_DIGITS = 4;
 constexpr std::string_view TO = " إلى ";
+constexpr std::string_view VERSUS = " مقابل ";
 
 const time::TimeClassifier TIMES;
 
@@ -479,7 +480,14 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
             }
             return v;
         };
-        return spell(digits_of(left)) + std::string(TO) + spell(digits_of(right));
+        // Two numbers of up to three digits, the second not larger, are a score ("2-1").
+        const auto short_number = [](std::string_view part) {
+            part = text::trim_lattice_space(part);
+            return !part.empty() && part.size() <= 3 &&
+                   std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        const bool score = short_number(left) && short_number(right) && digits_of(right) <= digits_of(left);
+        return spell(digits_of(left)) + std::string(score ? VERSUS : TO) + spell(digits_of(right));
     }
     if (!split) {
         fatal("recognized range dash");

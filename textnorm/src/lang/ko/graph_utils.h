@@ -31,6 +31,10 @@ inline bool is_ascii_alnum(char32_t c) {
 size_t skip_space(Chars chars, size_t p);
 
 // Whether p holds a minus sign: a '-' right after a digit joins two numbers ("3-1", "10-20%").
+inline bool is_hangul_syllable(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7A3;
+}
+
 inline bool minus_at(Chars chars, size_t p) {
     return char_at(chars, p) == '-' && (p == 0 || !is_ascii_digit(chars[p - 1]));
 }

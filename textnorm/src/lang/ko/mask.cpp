@@ -78,7 +78,7 @@ const Lead & lead() {
         t.add_first(bit(TIME), taggers::time::division_table());
         t.add_first(bit(MONEY), taggers::money::pre());
         t.add(bit(MEASURE), U"-\uB9C8\u221A");
-        t.add(bit(PUNCTUATION), U"\u301C\uBD80");
+        t.add(bit(PUNCTUATION), U"\u301C\uFF5E\uBD80");
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
@@ -166,7 +166,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     } else {
         m |= bit(WORD);
     }
-    if (c == '-' && k > 0 && is_ascii_digit(chars[k - 1]) && is_ascii_digit(char_at(chars, k + 1))) {
+    if ((c == '-' || c == '~' || c == ':') && k > 0 &&
+        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1]))) &&
+        is_ascii_digit(char_at(chars, k + 1))) {
         m |= bit(PUNCTUATION);
     }
     if (dotted) {

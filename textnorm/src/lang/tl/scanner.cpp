@@ -825,7 +825,8 @@ void WordEnd::telephone() {
             digits += c;
         }
     }
-    if (digits.size() != 7) {
+    // Seven digits locally, eight in Metro Manila, ten with its area code, eleven for a mobile.
+    if (digits.size() < 7 || digits.size() > 11) {
         return;
     }
     common::field(tag, "number_part", common::nbsp_for_blanks(*graph_utils::digit_sequence(digits)));

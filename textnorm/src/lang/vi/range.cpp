@@ -74,6 +74,21 @@ private:
     std::vector<Endpoint> & out_;
 };
 
+// One to three digits from `from` to `to`, as a number; none for other text.
+std::optional<int> short_number(std::u32string_view chars, size_t from, size_t to) {
+    if (to <= from || to - from > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (!common::is_ascii_digit(chars[i])) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<int>(chars[i] - U'0');
+    }
+    return value;
+}
+
 int64_t pair_weight(int64_t left, int64_t right) {
     return static_cast<int64_t>(static_cast<uint64_t>(left) + BASE_WEIGHT + static_cast<uint64_t>(right));
 }
@@ -164,9 +179,13 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
             scan_any_endpoint(chars, k, right);
             right_start = k;
         }
+        const std::optional<int> from = short_number(chars, position, l.end);
         for (const Endpoint & r : right) {
+            // Two short numbers, the second not larger, are a score ("thắng 3-0"), not a range.
+            const std::optional<int> to = short_number(chars, k, r.end);
+            const bool score = from && to && *to <= *from;
             std::string text;
-            common::field(text, "name", l.spoken + " đến " + r.spoken);
+            common::field(text, "name", l.spoken + (score ? " - " : " đến ") + r.spoken);
             out.push_back({std::move(text), r.end, pair_weight(l.cost, r.cost), 0});
         }
     }

@@ -159,6 +159,25 @@ void parenthesized(std::u32string_view chars, size_t p, std::vector<lattice::Can
     }
 }
 
+// Service numbers: 1800 or 1900 and four or six digits ("1900 1234", "1800 123 456").
+void service(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    const std::u32string_view head = chars.substr(p, 4);
+    if (head != U"1800" && head != U"1900") {
+        return;
+    }
+    const size_t q = separator_at(chars, p + 4) ? p + 5 : p + 4;
+    const std::string words = spell(head) + ", ";
+    for (const size_t n : {4, 6}) {
+        if (digits_at(chars, q, n) && !digit_at(chars, q + n)) {
+            out.push_back({tag({}, words + spell(chars.substr(q, n))), q + n, WEIGHT, 0});
+        }
+    }
+    if (digits_at(chars, q, 3) && separator_at(chars, q + 3) && digits_at(chars, q + 4, 3) && !digit_at(chars, q + 7)) {
+        out.push_back(
+            {tag({}, words + spell(chars.substr(q, 3)) + ", " + spell(chars.substr(q + 4, 3))), q + 7, WEIGHT, 0});
+    }
+}
+
 }  // namespace
 
 std::string spell(std::u32string_view digits) {
@@ -188,6 +207,9 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
         break;
     case U'(':
         parenthesized(chars, position, out);
+        break;
+    case U'1':
+        service(chars, position, out);
         break;
     default:
         break;

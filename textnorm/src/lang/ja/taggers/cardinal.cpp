@@ -90,7 +90,8 @@ text::Table numbers_table(int count) {
 }
 
 bool is_sign_dash(std::u32string_view chars, size_t p) {
-    if (char_at(chars, p) != '-') {
+    const char32_t c = char_at(chars, p);
+    if (c != '-' && c != U'\u2212' && c != U'\uFF0D') {
         return false;
     }
     const char32_t before = p > 0 ? chars[p - 1] : 0;

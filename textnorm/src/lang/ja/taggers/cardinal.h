@@ -55,8 +55,8 @@ template <class F> void small_number(std::u32string_view chars, size_t index, co
 // The table of the numbers 1 .. count as spell_into writes them.
 text::Table numbers_table(int count);
 
-// Whether a "-" at p is a sign: not after a letter or digit, where it joins a range, a
-// score or a code ("10-20", "3-1", "COVID-19").
+// Whether a "-" (or a minus sign "−", "－") at p is a sign: not after a letter or digit,
+// where it joins a range, a score or a code ("10-20", "3-1", "COVID-19").
 bool is_sign_dash(std::u32string_view chars, size_t p);
 
 // The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first,

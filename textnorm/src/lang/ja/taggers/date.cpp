@@ -253,7 +253,9 @@ public:
     }
 
     void year2(size_t s) {
-        const size_t last = number_end(chars_, s);
+        // Past the start of a digit run ("0120" after its 0) the digits are read one by one.
+        const size_t end = number_end(chars_, s);
+        const size_t last = s > 0 && is_ascii_digit(chars_[s - 1]) ? std::min(end, s + 1) : end;
         for (size_t e = s + 1; e <= last; ++e) {
             with(F::span("year", s, e, ""), [&] { emit_week(e); });
             if (cardinal::starts_with(chars_, e, U"世紀")) {

@@ -18,6 +18,43 @@ bool ends_markup_scan(char32_t c) {
     return text::is_lattice_space(c) || c == '<' || c == '>';
 }
 
+bool digit_at(std::u32string_view chars, size_t i) {
+    return cardinal::is_ascii_digit(cardinal::char_at(chars, i));
+}
+
+// "9:00-17:00": a clock time ends before p and another starts after it.
+bool between_clock_times(std::u32string_view chars, size_t p) {
+    if (p < 4 || !digit_at(chars, p - 1) || !digit_at(chars, p - 2) || chars[p - 3] != ':' || !digit_at(chars, p - 4)) {
+        return false;
+    }
+    size_t colon = p + 2;
+    if (digit_at(chars, colon)) {
+        ++colon;
+    }
+    return digit_at(chars, p + 1) && cardinal::char_at(chars, colon) == ':' && digit_at(chars, colon + 1) &&
+           digit_at(chars, colon + 2);
+}
+
+// The wave dashes, and a dash or tilde between two clock times, read "から".
+bool is_range_dash(std::u32string_view chars, size_t p) {
+    const char32_t c = cardinal::char_at(chars, p);
+    return c == U'〜' || c == U'～' || ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
+}
+
+// A colon after one or two digits and before one digit is no clock time: a score or a
+// ratio ("2:1"), read "対".
+bool is_score_colon(std::u32string_view chars, size_t p) {
+    if (cardinal::char_at(chars, p) != ':' || p == 0 || !digit_at(chars, p - 1)) {
+        return false;
+    }
+    const size_t left = p >= 2 && digit_at(chars, p - 2) ? p - 2 : p - 1;
+    if (left > 0 && (digit_at(chars, left - 1) || chars[left - 1] == ':')) {
+        return false;
+    }
+    const char32_t after = cardinal::char_at(chars, p + 2);
+    return digit_at(chars, p + 1) && !cardinal::is_ascii_digit(after) && after != '.';
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -39,7 +76,8 @@ common::Punctuation build_marks(int64_t weight) {
 template <class S>
 void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const char32_t c = cardinal::char_at(chars, p);
-    if (!marks.is_mark(c) && c != '<' && c != U'〜' && c != U'か') {
+    const bool range_dash = is_range_dash(chars, p);
+    if (!marks.is_mark(c) && c != '<' && !range_dash && c != U'か') {
         return;
     }
     size_t run_end = p;
@@ -60,8 +98,11 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
             sink.push(j + 1, weight, 0, [&](std::string & out) { write_name(chars, p, j + 1, out); });
         }
     }
-    if (c == U'〜' || cardinal::starts_with(chars, p, U"から")) {
-        sink.push(c == U'〜' ? p + 1 : p + 2, 0, 0, [](std::string & out) { common::field(out, "name", "から"); });
+    if (is_score_colon(chars, p)) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });
+    }
+    if (range_dash || cardinal::starts_with(chars, p, U"から")) {
+        sink.push(range_dash ? p + 1 : p + 2, 0, 0, [](std::string & out) { common::field(out, "name", "から"); });
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The Japanese punctuation tagger: runs of marks, angle-bracket markup, and the range
-// words "〜" and "から" read as "から".
+// words "〜", "～" and "から" (and a dash between clock times) read as "から", and the colon
+// of a score read as "対".
 
 #include "../../punctuation.h"
 

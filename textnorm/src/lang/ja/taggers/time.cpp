@@ -136,14 +136,23 @@ public:
             return;
         }
         const Part h = text_part("hours", hour, "時", e);
+        // Clock minutes and seconds have two digits, and a clock time is not followed by a
+        // decimal point: "2:1" is a score, "1:23.45" a race time.
         auto minute = [&](size_t f, std::string_view reading) {
+            if (f != e + 3 || !clock_ends(f)) {
+                return;
+            }
             const Part m = text_part("minutes", reading, "分", f);
             push({}, {h, m});
             if (char_at(chars_, f) != ':') {
                 return;
             }
-            auto second = [&](size_t g, std::string_view r) { push({}, {h, m, text_part("seconds", r, "秒", g)}); };
-            if (double_zero(f + 1)) {
+            auto second = [&](size_t g, std::string_view r) {
+                if (g == f + 3 && clock_ends(g)) {
+                    push({}, {h, m, text_part("seconds", r, "秒", g)});
+                }
+            };
+            if (double_zero(f + 1) && clock_ends(f + 3)) {
                 push({}, {h, m.with_unit("分", f + 3)});
             }
             cardinal::small_number(chars_, f + 1, SECOND(), second);
@@ -156,15 +165,21 @@ public:
             cardinal::small_number(chars_, e + 2, MINUTE(), minute);
         }
         // On the hour: "10:00" and "10:00:00" are read "十時".
-        if (double_zero(e + 1)) {
+        if (double_zero(e + 1) && clock_ends(e + 3)) {
             push({}, {h.with_unit("時", e + 3)});
-            if (char_at(chars_, e + 3) == ':' && double_zero(e + 4)) {
+            if (char_at(chars_, e + 3) == ':' && double_zero(e + 4) && clock_ends(e + 6)) {
                 push({}, {h.with_unit("時", e + 6)});
             }
         }
     }
 
 private:
+    // No further digit and no decimal point before a digit at i.
+    bool clock_ends(size_t i) const {
+        const char32_t c = char_at(chars_, i);
+        return !is_ascii_digit(c) && !(c == '.' && is_ascii_digit(char_at(chars_, i + 1)));
+    }
+
     // "00" at i, with no digit after it.
     bool double_zero(size_t i) const {
         return char_at(chars_, i) == '0' && char_at(chars_, i + 1) == '0' && !is_ascii_digit(char_at(chars_, i + 2));

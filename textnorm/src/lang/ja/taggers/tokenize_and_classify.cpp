@@ -85,10 +85,10 @@ Union::Union()
         if (c >= 0xD800 && c <= 0xDFFF) {
             continue;
         }
-        const bool other_tagger =
-            date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' || text::among(division_first, c) ||
-            text::among(whitelist_first, c) || marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-            text::among(U"\u00A0\u221A\u301Cか第マ", c);
+        const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' ||
+                                  text::among(division_first, c) || text::among(whitelist_first, c) ||
+                                  marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ", c);
         word_only_->set(c, !other_tagger);
     }
 }
@@ -111,7 +111,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         }
         break;
     case FRACTION:
-        if (cardinal::is_ascii_digit(c) || c == '-' || c == U'マ' || c == U'√') {
+        if (cardinal::is_ascii_digit(c) || cardinal::is_sign_dash(chars, p) || c == U'マ' || c == U'√') {
             with_sign([&](size_t at, bool negative) { fraction_.unsigned_spans(chars, at, negative, sink); });
         }
         break;

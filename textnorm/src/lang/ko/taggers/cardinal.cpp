@@ -173,7 +173,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const char32_t c = chars[start];
     const bool negative = c == '-';
-    if (negative && !minus_at(chars, start)) {
+    // As with the minus, a plus right after a digit is no sign: "1+1" adds.
+    if ((negative && !minus_at(chars, start)) || (c == '+' && start > 0 && is_ascii_digit(chars[start - 1]))) {
         return;
     }
     const size_t n = negative || c == '+' ? start + 1 : start;
@@ -187,12 +188,19 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     };
+    // Past the start of a digit run ("0123" after its 0) the digits are read one by one.
+    if (n == start && start > 0 && is_ascii_digit(chars[start - 1])) {
+        number(start + 1);
+        return;
+    }
     each_number_end(chars, n, number);
     const size_t grouped = common::grouped_number_end(chars, n, ',');
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);
     }
-    if (n != start) {
+    // A counter reading begins its number: not inside "1.25개".
+    if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||
+        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2]))) {
         return;
     }
     const size_t r = digit_run_end(chars, start);

@@ -110,6 +110,15 @@ Spans tag(Chars chars, size_t start) {
                 graph_utils::add(decimals, d.end, "negative: \"마이너스\" " + d.text, d.weight);
             }
         }
+        // A negative whole number, so that a particle after the unit follows it too ("-5℃입니다").
+        if (chars[start] == '-') {
+            Spans negatives = with_unit(chars, cardinal::graph_if(chars, v, follows),
+                                        "cardinal { negative: \"true\" integer: \"", "\" } ");
+            before_particle(chars, negatives, CARDINAL);
+            for (const TaggedSpan & s : negatives) {
+                graph_utils::add(result, s.end, s.text, s.weight);
+            }
+        }
     }
     Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } "),
                      with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ")};

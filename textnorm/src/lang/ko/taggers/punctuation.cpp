@@ -18,11 +18,24 @@ bool less(Chars chars, size_t a, size_t b, size_t c, size_t d) {
     return Chars(chars.data() + a, b - a) < Chars(chars.data() + c, d - c);
 }
 
+// The digits right before p, counted up to three.
+size_t digits_before(Chars chars, size_t p) {
+    size_t n = 0;
+    while (n < 3 && n < p && is_ascii_digit(chars[p - n - 1])) {
+        ++n;
+    }
+    return n;
+}
+
 }  // namespace
 
 void tag(Chars chars, size_t start, SpanCallback report) {
     const auto writer = graph_utils::cross("name: \"부터\"");
-    if (char_at(chars, start) == U'\u301C') {
+    const char32_t c = char_at(chars, start);
+    // The wave dashes, and a tilde before a number ("20~25", "10:00~19:00", "1일~5일").
+    if (c == U'\u301C' || c == U'\uFF5E' ||
+        (c == '~' && start > 0 && (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1])) &&
+         is_ascii_digit(char_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
     // A dash between two numbers: a range when the second is larger ("10-20"), a score
@@ -39,6 +52,13 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         } else if (start - a <= 2 && d - start - 1 <= 2) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
+    }
+    // A colon before one digit is no clock time: a score or a ratio ("2:1").
+    const size_t left = digits_before(chars, start);
+    if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':') &&
+        is_ascii_digit(char_at(chars, start + 1)) && !is_ascii_digit(char_at(chars, start + 2)) &&
+        char_at(chars, start + 2) != '.') {
+        report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
     }
     if (starts_with(chars, start, U"부터")) {
         report(start + 2, 0, false, writer);

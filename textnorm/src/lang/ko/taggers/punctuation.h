@@ -1,6 +1,7 @@
 #pragma once
 
-// The wave dash 〜 read as 부터, and the word 부터 kept as a token of its own.
+// The wave dashes 〜 and ～ (and a tilde between numbers) read as 부터, and the word 부터
+// kept as a token of its own.
 
 #include "../graph_utils.h"
 

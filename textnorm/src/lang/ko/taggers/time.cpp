@@ -192,15 +192,29 @@ void after_colon(Chars chars, std::string_view name, std::string_view unit, size
     if (char_at(chars, f) != ':') {
         return;
     }
+    // Clock minutes and seconds have two digits, and the time is not followed by a decimal
+    // point: "2:1" is a score, "1:23.45" a race time.
+    const auto ends = [&](size_t i) {
+        const char32_t c = char_at(chars, i);
+        return !is_ascii_digit(c) && !(c == '.' && is_ascii_digit(char_at(chars, i + 1)));
+    };
     through_space(chars, f + 1, [&](size_t x) {
-        if (char_at(chars, x) == '0' && char_at(chars, x + 1) == '0') {
+        if (!is_ascii_digit(char_at(chars, x))) {
+            next(x, w, writer);
+            return;
+        }
+        if (!is_ascii_digit(char_at(chars, x + 1)) || !ends(x + 2)) {
+            return;
+        }
+        if (chars[x] == '0' && chars[x + 1] == '0') {
             next(x + 2, w, writer);
         }
-        next(x, w, writer);
         each_digit_span(chars, x, [&](size_t s, size_t t) {
-            next(t, w, graph_utils::joined(writer, [&](std::string & out) {
-                     cardinal::reading_field(out, name, chars, s, t, unit);
-                 }));
+            if (t == x + 2) {
+                next(t, w, graph_utils::joined(writer, [&](std::string & out) {
+                         cardinal::reading_field(out, name, chars, s, t, unit);
+                     }));
+            }
         });
     });
 }
@@ -299,6 +313,12 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const char32_t c = chars[start];
+    // A time begins its number: digits inside a number or after a decimal point ("9.58초")
+    // belong to that number.
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) ||
+                      (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])))) {
+        return;
+    }
     if (is_ascii_digit(c)) {
         const size_t i = digit_run_end(chars, start);
         if (i >= chars.size()) {
