@@ -263,6 +263,28 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
     textnorm_test::check(cases, "el");
 }
 
+// Ten-digit Greek numbers written at home, whole or grouped by the area code or mobile
+// prefix, read digit by digit; a number grouped in thousands, a year, another ten-digit
+// number and a list of numbers keep their readings.
+TEST(ElText, NationalTelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Τηλέφωνο 2101234567.", "Τηλέφωνο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά."},
+        {"Κινητό 6912345678", "Κινητό έξι εννέα ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ"},
+        {"Καλέστε στο 210 123 4567.", "Καλέστε στο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά."},
+        {"Καλέστε στο 210 1234567.", "Καλέστε στο δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά."},
+        {"Κινητό: 69 1234 5678", "Κινητό: έξι εννέα ένα δύο τρία τέσσερα πέντε έξι επτά οκτώ"},
+        {"Τηλ.: 22810 12345", "Τηλ.: δύο δύο οκτώ ένα μηδέν ένα δύο τρία τέσσερα πέντε"},
+        {"Έχει 2 101 234 567 κατοίκους.",
+         "Έχει δύο δισεκατομμύρια εκατόν ένα εκατομμύρια διακόσιες τριάντα τέσσερις χιλιάδες πεντακόσια "
+         "εξήντα επτά κατοίκους."},
+        {"3101234567",
+         "τρία δισεκατομμύρια εκατόν ένα εκατομμύρια διακόσιες τριάντα τέσσερις χιλιάδες πεντακόσια εξήντα επτά"},
+        {"Το 2024 ήταν καλό.", "Το δύο χιλιάδες είκοσι τέσσερα ήταν καλό."},
+        {"20 21 22 23 24", "είκοσι, είκοσι ένα, είκοσι δύο, είκοσι τρία, είκοσι τέσσερα"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // Shapes that no tagger reads stay as they are written.
 TEST(ElText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {

@@ -238,6 +238,12 @@ void push_scored(std::vector<lattice::Candidate> & out, size_t end, double weigh
     }
 }
 
+void push_phone(std::vector<lattice::Candidate> & out, size_t end, std::string_view span) {
+    if (const std::optional<telephone::Reading> reading = telephone::telephone(span)) {
+        push(out, end, 1.11 + reading->extra, TELEPHONE, reading->text);
+    }
+}
+
 // The score reading of the first `sep` in the span.
 number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
@@ -396,7 +402,11 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             continue;
         }
         const std::string & S = span.text;
+        const bool national_phone = digit_start && !span.has_colon && !span.has_hyphen && S.size() >= 10;
         if (digit_start && !span.has_non_digit) {
+            if (national_phone) {
+                push_phone(out, e, S);
+            }
             push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
@@ -436,10 +446,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (number && numeric_start) {
             numeric_candidates(span, c0, c, e, out);
         }
-        if (number && phone_start && (c0 == '+' || c0 == '(' || span.has_hyphen)) {
-            if (const std::optional<telephone::Reading> reading = telephone::telephone(S)) {
-                push(out, e, 1.11 + reading->extra, TELEPHONE, reading->text);
-            }
+        if (number && phone_start &&
+            (c0 == '+' || c0 == '(' || span.has_hyphen || (national_phone && span.blanks > 0))) {
+            push_phone(out, e, S);
             push_words(out, e, 1.11, TELEPHONE_GREEK_CODE, telephone::telephone_local_country(S, true));
             push_words(out, e, 1.11, TELEPHONE_ONE_DIGIT_CODE, telephone::telephone_local_country(S, false));
         }
