@@ -285,6 +285,24 @@ TEST(ElText, NationalTelephoneNumbers) {
     textnorm_test::check(cases, "el");
 }
 
+// Sports, finance and weather: a score that runs down reads with προς, a plus sign before a
+// measure is said, and a currency after a scale word is read.
+TEST(ElText, ScoresSignsAndScaledMoney) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Η ΑΕΚ κέρδισε 3-0.", "Η ΑΕΚ κέρδισε τρία προς μηδέν."},
+        {"Ο τελικός έληξε 85-78.", "Ο τελικός έληξε ογδόντα πέντε προς εβδομήντα οκτώ."},
+        {"Το 1-1 ήταν δίκαιο.", "Το ένα προς ένα ήταν δίκαιο."},
+        {"Σελίδες 10-20.", "Σελίδες δέκα έως είκοσι."},
+        {"Η σεζόν 2019-20.", "Η σεζόν δύο χιλιάδες δεκαεννέα έως είκοσι."},
+        {"Ο δείκτης ανέβηκε +2,5%.", "Ο δείκτης ανέβηκε συν δύο κόμμα πέντε τοις εκατό."},
+        {"Θα φτάσει +3 °C.", "Θα φτάσει συν τρεις βαθμοί Κελσίου."},
+        {"Τα έσοδα ήταν 3,5 δισ. €.", "Τα έσοδα ήταν τρία κόμμα πέντε δισεκατομμύρια ευρώ."},
+        {"Κόστισε €2 εκατ.", "Κόστισε δύο εκατομμύρια ευρώ."},
+        {"Ζημιά 1,2 εκατομμύρια $.", "Ζημιά ένα κόμμα δύο εκατομμύρια δολάρια."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // Shapes that no tagger reads stay as they are written.
 TEST(ElText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {

@@ -108,6 +108,9 @@ number::Words measure_words(std::string_view text) {
     }
     if (strip_minus(rest)) {
         prefix += "μείον ";
+    } else if (prefix.empty() && common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+        prefix = "συν ";
     }
     // Ranges are read only without a sign.
     const number::Words words = measure_base(rest, prefix.empty());

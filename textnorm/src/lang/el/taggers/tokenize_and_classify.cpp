@@ -445,6 +445,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (number && numeric_start) {
             numeric_candidates(span, c0, c, e, out);
+        } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
+            push_words(out, e, 1.06, MEASURE, measure::measure(S));
         }
         if (number && phone_start &&
             (c0 == '+' || c0 == '(' || span.has_hyphen || (national_phone && span.blanks > 0))) {
