@@ -72,6 +72,26 @@ TEST(TrText, MendedReadings) {
     textnorm_test::check(cases, "tr");
 }
 
+// A number with its point before the name of a war, century, league or section is an
+// ordinal, inflected names included; before another capitalised word the point ends the
+// sentence.
+TEST(TrText, OrdinalsBeforeNames) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2. Dünya Savaşı 1945'te bitti.", "ikinci Dünya Savaşı bin dokuz yüz kırk beşte bitti."},
+        {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
+        {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
+        {"Takım 3. Lig'e düştü.", "Takım üçüncü Lig'e düştü."},
+        {"1. Bölüm: Giriş", "birinci Bölüm: Giriş"},
+        {"TBMM 27. Dönem milletvekili", "TBMM yirmi yedinci Dönem milletvekili"},
+        {"Skor 2. Sonra gol geldi.", "Skor iki. Sonra gol geldi."},
+        {"Yaşı 25. Ali ise 30 yaşında.", "Yaşı yirmi beş. Ali ise otuz yaşında."},
+        {"Sayfa 12. Bu konuda bilgi var.", "Sayfa on iki. Bu konuda bilgi var."},
+        {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
+        {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Shapes that no category reads stay as they are written.
 TEST(TrText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {

@@ -548,6 +548,11 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, siz
     }
 }
 
+// Whether the span at `start` opens a word: the text or a blank or opening mark before it.
+bool opens_word(std::u32string_view chars, size_t start) {
+    return start == 0 || is_break(chars[start - 1]) || text::among(U"(\"'\u00AB\u201C", chars[start - 1]);
+}
+
 // Kind 12: every word end of the first run without white space, and after a sign every
 // word end of the run after the sign and its blanks.
 void word_candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out,
@@ -672,6 +677,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             if (t.size() != span.size()) {
                 visit(t, sink);
             }
+            continue;
+        }
+        if (kind == ORDINAL && common::ends_with(span, " .") &&
+            !(opens_word(chars, start) && ordinal::name_follows(chars, end))) {
             continue;
         }
         size_t n = count(kind, span);
