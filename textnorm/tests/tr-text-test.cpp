@@ -92,6 +92,19 @@ TEST(TrText, OrdinalsBeforeNames) {
     textnorm_test::check(cases, "tr");
 }
 
+// A score is said number after number: after a colon, and around a dash where the second
+// number is not above the first; a range keeps "ila".
+TEST(TrText, Scores) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Maç 3:0 bitti.", "Maç üç sıfır bitti."},
+        {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
+        {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
+        {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
+        {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Shapes that no category reads stay as they are written.
 TEST(TrText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {
