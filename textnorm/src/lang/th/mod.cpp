@@ -277,6 +277,16 @@ bool starts_nonzero_number(std::string_view side) {
     return digits != 0 && digits <= 18;
 }
 
+// Two numbers of up to three digits, the second not above the first, are a score (2-1,
+// 3-0): no range runs down.
+bool is_score(std::string_view left, std::string_view right) {
+    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 3 || !common::all_ascii_digits(left) ||
+        !common::all_ascii_digits(right)) {
+        return false;
+    }
+    return std::stoi(std::string(right)) <= std::stoi(std::string(left));
+}
+
 // The number of bytes of `c` in UTF-8.
 size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -620,11 +630,13 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
+            const std::string_view joiner = is_score(left, right) ? "ต่อ" : "ถึง";
             if (a && b) {
-                push(out, end, 2130000, DECIMAL, *a + "ถึง" + *b);
+                push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }
             if (starts_nonzero_number(left) && starts_nonzero_number(right)) {
-                push(out, end, RANGE_WEIGHT, NUMBER, *number::cardinal(left) + "ถึง" + *number::cardinal(right));
+                push(out, end, RANGE_WEIGHT, NUMBER,
+                     *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
             }
         });
     }
@@ -989,10 +1001,11 @@ std::optional<std::string> telephone(std::string_view span) {
     return std::nullopt;
 }
 
+// A score may end in nil (3:0).
 bool ratio(std::string_view span) {
     const size_t colon = span.find(':');
     return colon != std::string_view::npos && starts_nonzero_number(span.substr(0, colon)) &&
-           starts_nonzero_number(span.substr(colon + 1));
+           (starts_nonzero_number(span.substr(colon + 1)) || span.substr(colon + 1) == "0");
 }
 
 // Whether a plain run of `length` code points gets a candidate: every short one, and the
@@ -1483,7 +1496,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (candidate.weight == RATIO_WEIGHT) {
             const size_t colon = span.find(':');
             const std::optional<std::string> a = number::counted(span.substr(0, colon));
-            const std::optional<std::string> b = number::counted(span.substr(colon + 1));
+            const std::string_view right = span.substr(colon + 1);
+            const std::optional<std::string> b = right == "0" ? number::cardinal(right) : number::counted(right);
             if (!a || !b) {
                 internal_error("ratio");
             }
