@@ -124,6 +124,21 @@ TEST(KaSentences, MoneyAndMeasures) {
     check(cases, "ka");
 }
 
+// A plus sign before a percentage or a temperature is said; a case ending after a
+// temperature goes on the degrees, not on the scale in the instrumental.
+TEST(KaSentences, PlusSignsAndTemperaturesWithEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ინდექსი +2,5%-ით გაიზარდა.", "ინდექსი პლუს ორი მთელი ხუთი პროცენტით გაიზარდა."},
+        {"ზრდა +3%.", "ზრდა პლუს სამი პროცენტი."},
+        {"ტემპერატურა +5 °C იქნება.", "ტემპერატურა პლუს ხუთი გრადუსი ცელსიუსით იქნება."},
+        {"+995 555 123 456", "პლუს ცხრა ცხრა ხუთი, ხუთი ხუთი ხუთი, ერთი ორი სამი, ოთხი ხუთი ექვსი"},
+        {"ღუმელი 180 °C-ზე გააცხელეთ.", "ღუმელი ას ოთხმოცი გრადუსზე ცელსიუსით გააცხელეთ."},
+        {"ყინვა -5 °C-მდე.", "ყინვა მინუს ხუთი გრადუსამდე ცელსიუსით."},
+        {"მანძილი 10 კმ-ზე.", "მანძილი ათი კილომეტრზე."},
+    };
+    check(cases, "ka");
+}
+
 // A scale word or its abbreviation after an amount is read with the amount, before the
 // currency, wherever the currency stands.
 TEST(KaSentences, MoneyWithScaleWords) {
