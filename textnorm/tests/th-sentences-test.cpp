@@ -204,6 +204,32 @@ TEST(ThSentences, AddressesAndTelephones) {
     check(cases, "th");
 }
 
+// A slash that joins no fraction reads ทับ: house and document numbers after เลขที่, a number
+// over a year of the Buddhist era, a numerator above its denominator; fractions stay.
+TEST(ThSentences, SlashNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"บ้านเลขที่ 123/45 ถนนสุขุมวิท", "บ้านเลขที่หนึ่งร้อยยี่สิบสามทับสี่สิบห้าถนนสุขุมวิท"},
+        {"เลขที่ 1/2", "เลขที่หนึ่งทับสอง"},
+        {"ไตรมาส 3/2566", "ไตรมาสสามทับสองพันห้าร้อยหกสิบหก"},
+        {"ส่ง 15/9", "ส่งสิบห้าทับเก้า"},
+        {"นม 3/4 ถ้วย", "นมเศษสามส่วนสี่ถ้วย"},
+        {"5/3/2567", "วันที่ห้า มีนาคม สองพันห้าร้อยหกสิบเจ็ด"},
+    };
+    check(cases, "th");
+}
+
+// The day after วันที่ takes the whole digit run, and a plus sign before a measure is said.
+TEST(ThSentences, DayRunsAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"วันที่ 15/9", "วันที่สิบห้า/เก้า"},
+        {"วันที่ 5", "วันที่ห้า"},
+        {"ดัชนีเพิ่มขึ้น +2.5%", "ดัชนีเพิ่มขึ้นบวกสองจุดห้าเปอร์เซ็นต์"},
+        {"อุณหภูมิ +5 °C", "อุณหภูมิบวกห้าองศาเซลเซียส"},
+        {"ดัชนีลดลง -0.8%", "ดัชนีลดลงลบศูนย์จุดแปดเปอร์เซ็นต์"},
+    };
+    check(cases, "th");
+}
+
 // Plain Thai and Latin words and marks stay as written; Thai tokens join with nothing between
 // them, Latin words keep the blank between them.
 TEST(ThSentences, PlainText) {
