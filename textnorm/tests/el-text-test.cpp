@@ -303,6 +303,23 @@ TEST(ElText, ScoresSignsAndScaledMoney) {
     textnorm_test::check(cases, "el");
 }
 
+// After a preposition or article that governs the accusative a masculine unit takes it;
+// elsewhere it stays in the nominative, and other units do not change.
+TEST(ElText, MasculineUnitsAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ψήστε στους 180 °C για 45 λεπτά.", "Ψήστε στους εκατόν ογδόντα βαθμούς Κελσίου για σαράντα πέντε λεπτά."},
+        {"Από -5 °C έως 12 °C.", "Από μείον πέντε βαθμούς Κελσίου έως δώδεκα βαθμούς Κελσίου."},
+        {"Θα φτάσει τους 40 °C.", "Θα φτάσει τους σαράντα βαθμούς Κελσίου."},
+        {"Ανέβηκε κατά 1 °C.", "Ανέβηκε κατά έναν βαθμό Κελσίου."},
+        {"Με 18-25 °C.", "Με δεκαοκτώ έως είκοσι πέντε βαθμούς Κελσίου."},
+        {"Φορτίο με 5 t.", "Φορτίο με πέντε τόνους."},
+        {"Η θερμοκρασία είναι 25 °C.", "Η θερμοκρασία είναι είκοσι πέντε βαθμοί Κελσίου."},
+        {"Φορτίο 3 t.", "Φορτίο τρεις τόνοι."},
+        {"Από 10 km έως 20 km.", "Από δέκα χιλιόμετρα έως είκοσι χιλιόμετρα."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // Shapes that no tagger reads stay as they are written.
 TEST(ElText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {

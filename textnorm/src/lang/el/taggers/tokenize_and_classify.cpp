@@ -249,7 +249,8 @@ number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative,
+                        std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
     // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
     // full stops, commas and the letters of scale words (only a sign first strips a minus,
@@ -260,7 +261,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, st
     const bool cardinal_chars =
         !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
     if (starts().measure_ends.count(c) != 0) {
-        push_words(out, e, 1.06, MEASURE, measure::measure(S));
+        push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
     }
     if (span.has_slash || span.has_vulgar) {
         push_scored(out, e, 1.07, FRACTION, fraction::fraction(S));
@@ -299,6 +300,28 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, st
 // only there is a full stop between hour and minutes a time, not a decimal.
 bool after_hour_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view word : WORDS) {
+        const size_t length = word.size();
+        if (p - 1 < length) {
+            continue;
+        }
+        const size_t start = p - 1 - length;
+        if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
+// έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
+bool governs_accusative(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στους", U"Στους", U"τους", U"Τους",  U"από",   U"Από",
+                                                U"έως",   U"Έως",   U"ως",   U"μέχρι", U"Μέχρι", U"με",
+                                                U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε"};
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
@@ -364,6 +387,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     const bool word_start = is_letter_above_ascii(c0);
     const bool ascii_alnum = digit_start || common::is_ascii_letter(c0);
     const size_t limit = std::min(n, s + MAX_SPAN);
+    const bool accusative = governs_accusative(chars, s);
 
     if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
         for (size_t e = s + 1; e <= limit; ++e) {
@@ -444,9 +468,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
         if (number && numeric_start) {
-            numeric_candidates(span, c0, c, e, out);
+            numeric_candidates(span, c0, c, e, accusative, out);
         } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
-            push_words(out, e, 1.06, MEASURE, measure::measure(S));
+            push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
         }
         if (number && phone_start &&
             (c0 == '+' || c0 == '(' || span.has_hyphen || (national_phone && span.blanks > 0))) {
@@ -518,7 +542,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = date::date(S);
                 break;
             case MEASURE:
-                words = measure::measure(S);
+                words = measure::measure_cased(S, governs_accusative(chars, start));
                 break;
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
