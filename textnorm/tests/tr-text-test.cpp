@@ -68,6 +68,11 @@ TEST(TrText, MendedReadings) {
         {"Tren 14:00'e kadar gelir, film 21:15’te.", "Tren on dörde kadar gelir, film yirmi bir on beşte."},
         {"Görüşme saat 14.00'te, mesai 09:00-17:00'ye kadar.",
          "Görüşme saat on dörtte, mesai dokuz ila on yediye kadar."},
+        // A unit with a case suffix joins the suffix to the unit's reading.
+        {"100 m'de 9,58 saniyelik rekor.", "yüz metrede dokuz virgül elli sekiz saniyelik rekor."},
+        {"Fırını 180 °C'ye ısıtın, dışarısı -5 °C'de.",
+         "Fırını yüz seksen dereceye ısıtın, dışarısı eksi beş derecede."},
+        {"16 GB'lık bellek ve 10-20 cm'lik boru", "on altı gigabaytlık bellek ve on ila yirmi santimetrelik boru"},
     };
     textnorm_test::check(cases, "tr");
 }
