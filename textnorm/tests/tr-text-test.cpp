@@ -68,6 +68,9 @@ TEST(TrText, MendedReadings) {
         {"Tren 14:00'e kadar gelir, film 21:15’te.", "Tren on dörde kadar gelir, film yirmi bir on beşte."},
         {"Görüşme saat 14.00'te, mesai 09:00-17:00'ye kadar.",
          "Görüşme saat on dörtte, mesai dokuz ila on yediye kadar."},
+        // A minus before the percent sign is said.
+        {"Endeks -%0,8 düştü, dolar %1,2 arttı.",
+         "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
         // A word before a version is said as a word; only a short code is spelled.
         {"Python 3.11.4 ve versiyon 2.0.1 gerekli, iOS 17.4.1 değil.",
          "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i o s on yedi nokta "

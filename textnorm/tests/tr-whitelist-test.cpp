@@ -31,6 +31,8 @@ TEST(TrWhitelist, Readings) {
         {"%50", {"yüzde elli"}},
         {"50%", {"yüzde elli"}},
         {"%2,5", {"yüzde iki virgül beş"}},
+        {"-%0,8", {"eksi yüzde sıfır virgül sekiz"}},
+        {"−%2", {"eksi yüzde iki"}},
         {"\u20305", {"binde beş"}},
         {"%", {}},
         {"%10-20", {"yüzde on ila yüzde yirmi"}},

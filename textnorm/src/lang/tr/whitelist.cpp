@@ -137,6 +137,15 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
+// The number after a minus and a ratio sign ("-%0,8" is "eksi yüzde sıfır virgül sekiz").
+std::optional<std::string_view> minus_ratio(std::string_view text, std::string_view sign) {
+    std::string_view rest;
+    if (!graph_utils::strip_minus(text, rest) || !common::starts_with(rest, sign)) {
+        return std::nullopt;
+    }
+    return rest.substr(sign.size());
+}
+
 // "%50'si" is "yüzde ellisi": a sign before a number with a case suffix.
 bool suffixed_ratio(std::string_view text, std::string_view sign) {
     return common::starts_with(text, sign) &&
@@ -332,6 +341,11 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = minus_ratio(text, sign)) {
+            for (const std::string & r : num(*part)) {
+                out.push_back("eksi " + std::string(word) + " " + r);
+            }
+        }
         if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
             for (const std::string & r : num(*part)) {
                 out.push_back(std::string(word) + " " + r);
@@ -435,6 +449,9 @@ size_t count(std::string_view text) {
         }
     }
     for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = minus_ratio(text, sign)) {
+            n += num_count(*part);
+        }
         if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
             n += num_count(*part) + (suffixed_ratio(text, sign) ? cardinal::count(*part) : 0);
         }
