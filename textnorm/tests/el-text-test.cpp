@@ -303,6 +303,19 @@ TEST(ElText, ScoresSignsAndScaledMoney) {
     textnorm_test::check(cases, "el");
 }
 
+// χιλ. before a currency is the thousands (feminine), elsewhere the millimetres.
+TEST(ElText, ThousandsAbbreviationBeforeCurrency) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Κέρδη 500 χιλ. ευρώ.", "Κέρδη πεντακόσιες χιλιάδες ευρώ."},
+        {"Κέρδη 500 χιλ. €.", "Κέρδη πεντακόσιες χιλιάδες ευρώ."},
+        {"Τζίρος 21 χιλ. ευρώ.", "Τζίρος είκοσι μία χιλιάδες ευρώ."},
+        {"Ζημιά 2,5 χιλ. δολάρια.", "Ζημιά δύο κόμμα πέντε χιλιάδες δολάρια."},
+        {"Μισθός 300k.", "Μισθός τριακόσιες χιλιάδες."},
+        {"Απόσταση 5 χιλ.", "Απόσταση πέντε χιλιοστά."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // After a preposition or article that governs the accusative a masculine unit takes it;
 // elsewhere it stays in the nominative, and other units do not change.
 TEST(ElText, MasculineUnitsAfterPrepositions) {

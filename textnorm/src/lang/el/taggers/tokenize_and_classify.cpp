@@ -249,7 +249,9 @@ number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative,
+// `money_after`: a currency follows the span, so "χιλ." at its end is the thousands and no
+// millimetres.
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool money_after,
                         std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
     // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
@@ -260,7 +262,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
     const bool decimal_chars = !plain_led || (!span.later_odd && span.later_dashes == 0);
     const bool cardinal_chars =
         !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
-    if (starts().measure_ends.count(c) != 0) {
+    if (starts().measure_ends.count(c) != 0 && !money_after) {
         push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
     }
     if (span.has_slash || span.has_vulgar) {
@@ -332,6 +334,20 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
         }
         const size_t start = p - 1 - length;
         if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a blank and a currency word or sign follow position e.
+bool currency_follows(std::u32string_view chars, size_t e) {
+    static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (chars.substr(e + 1, word.size()) == word) {
             return true;
         }
     }
@@ -468,7 +484,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
         if (number && numeric_start) {
-            numeric_candidates(span, c0, c, e, accusative, out);
+            const bool money_after =
+                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
+            numeric_candidates(span, c0, c, e, accusative, money_after, out);
         } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
             push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
         }
