@@ -68,6 +68,9 @@ TEST(TrText, MendedReadings) {
         {"Tren 14:00'e kadar gelir, film 21:15’te.", "Tren on dörde kadar gelir, film yirmi bir on beşte."},
         {"Görüşme saat 14.00'te, mesai 09:00-17:00'ye kadar.",
          "Görüşme saat on dörtte, mesai dokuz ila on yediye kadar."},
+        // H.MM before a case suffix is a clock time also without "saat".
+        {"Maç Pazar 20.30'da, toplantı 09.00'dan sonra.", "Maç Pazar yirmi otuzda, toplantı dokuzdan sonra."},
+        {"Borç 3.500'de kaldı, 25.75'te", "Borç üç bin beş yüzde kaldı, 25.75'te"},
         // A minus before the percent sign is said.
         {"Endeks -%0,8 düştü, dolar %1,2 arttı.",
          "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
