@@ -98,6 +98,7 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Takım 3. Lig'e düştü.", "Takım üçüncü Lig'e düştü."},
         {"1. Bölüm: Giriş", "birinci Bölüm: Giriş"},
         {"TBMM 27. Dönem milletvekili", "TBMM yirmi yedinci Dönem milletvekili"},
+        {"Adres: 123. Sokak, 2. Cadde", "Adres: yüz yirmi üçüncü Sokak, ikinci Cadde"},
         {"Skor 2. Sonra gol geldi.", "Skor iki. Sonra gol geldi."},
         {"Yaşı 25. Ali ise 30 yaşında.", "Yaşı yirmi beş. Ali ise otuz yaşında."},
         {"Sayfa 12. Bu konuda bilgi var.", "Sayfa on iki. Bu konuda bilgi var."},
