@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace talvex_textnorm::lang::tr::ordinal {
@@ -42,13 +43,19 @@ void visit(std::string_view text, Emit && emit) {
     }
 }
 
-const std::vector<std::u32string> & names() {
-    static const std::vector<std::u32string> NAMES = [] {
-        std::vector<std::u32string> out;
+struct Names {
+    std::vector<std::u32string> words;
+    size_t longest = 0;
+};
+
+const Names & names() {
+    static const Names NAMES = [] {
+        Names n;
         for (const std::vector<std::string> & row : common::tab_rows("tr-ordinal-names.tsv")) {
-            out.push_back(text::decode_utf8(row[0]));
+            n.words.push_back(text::decode_utf8(row[0]));
+            n.longest = std::max(n.longest, n.words.back().size());
         }
-        return out;
+        return n;
     }();
     return NAMES;
 }
@@ -75,15 +82,16 @@ bool name_follows(std::u32string_view chars, size_t end) {
     if (end >= chars.size() || chars[end] != ' ') {
         return false;
     }
+    const Names & n = names();
     size_t w = end + 1;
-    while (w < chars.size() && common::is_alphabetic(chars[w])) {
+    while (w < chars.size() && w - end <= n.longest && common::is_alphabetic(chars[w])) {
         ++w;
     }
     if (w < chars.size() && common::is_alphanumeric(chars[w])) {
         return false;
     }
     const std::u32string_view word = chars.substr(end + 1, w - end - 1);
-    for (const std::u32string & name : names()) {
+    for (const std::u32string & name : n.words) {
         if (word == name) {
             return true;
         }
