@@ -130,7 +130,9 @@ TEST(KaNumericTags, CardinalTag) {
     EXPECT_EQ(numeric::cardinal_tag("1990-იანი წლები"),
               Readings({{"cardinal { integer: \"ათას ცხრაას ოთხმოცდაათიანი წლები\" }", -0.3}}));
     EXPECT_EQ(numeric::cardinal_tag("1,2,3"), Readings({{"cardinal { integer: \"ერთი, ორი, სამი\" }", 0}}));
-    EXPECT_EQ(numeric::cardinal_tag("3:1"), Readings({{"cardinal { integer: \"სამი ორწერტილი ერთი\" }", 0}}));
+    EXPECT_EQ(numeric::cardinal_tag("3:1"), Readings({{"cardinal { integer: \"სამი ერთი\" }", 0}}));
+    EXPECT_EQ(numeric::cardinal_tag("3-0"), Readings({{"cardinal { integer: \"სამი ნული\" }", 0}}));
+    EXPECT_EQ(numeric::cardinal_tag("85-85"), Readings({{"cardinal { integer: \"ოთხმოცდახუთი ოთხმოცდახუთი\" }", 0}}));
     EXPECT_TRUE(numeric::cardinal_tag("2-ე").empty());
     EXPECT_TRUE(numeric::cardinal_tag("12:30:00").empty());
 }

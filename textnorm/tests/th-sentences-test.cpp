@@ -24,6 +24,11 @@ TEST(ThSentences, Numbers) {
         {"ได้ 2½", "ได้สองเศษหนึ่งส่วนสอง"},
         {"ช่วง 10-20", "ช่วงสิบถึงยี่สิบ"},
         {"อัตรา 3:2", "อัตราสามต่อสอง"},
+        // A score: a colon before nil, and a dash where the second number is not above the first.
+        {"ผลการแข่งขัน 3:0", "ผลการแข่งขันสามต่อศูนย์"},
+        {"ไทยชนะเวียดนาม 2-1", "ไทยชนะเวียดนามสองต่อหนึ่ง"},
+        {"เสมอ 1-1", "เสมอหนึ่งต่อหนึ่ง"},
+        {"อุณหภูมิ 25-35 องศา", "อุณหภูมิยี่สิบห้าถึงสามสิบห้าองศา"},
         {"the 21st", "theที่ยี่สิบเอ็ด"},
     };
     check(cases, "th");
@@ -195,6 +200,32 @@ TEST(ThSentences, AddressesAndTelephones) {
         {"โทร 081-234-5678", "โทรศูนย์แปดหนึ่ง สองสามสี่ ห้าหกเจ็ดแปด"},
         {"+66 81 234 5678", "บวก หก หก แปด หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด"},
         {"0812345678", "ศูนย์แปดหนึ่งสองสามสี่ห้าหกเจ็ดแปด"},
+    };
+    check(cases, "th");
+}
+
+// A slash that joins no fraction reads ทับ: house and document numbers after เลขที่, a number
+// over a year of the Buddhist era, a numerator above its denominator; fractions stay.
+TEST(ThSentences, SlashNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"บ้านเลขที่ 123/45 ถนนสุขุมวิท", "บ้านเลขที่หนึ่งร้อยยี่สิบสามทับสี่สิบห้าถนนสุขุมวิท"},
+        {"เลขที่ 1/2", "เลขที่หนึ่งทับสอง"},
+        {"ไตรมาส 3/2566", "ไตรมาสสามทับสองพันห้าร้อยหกสิบหก"},
+        {"ส่ง 15/9", "ส่งสิบห้าทับเก้า"},
+        {"นม 3/4 ถ้วย", "นมเศษสามส่วนสี่ถ้วย"},
+        {"5/3/2567", "วันที่ห้า มีนาคม สองพันห้าร้อยหกสิบเจ็ด"},
+    };
+    check(cases, "th");
+}
+
+// The day after วันที่ takes the whole digit run, and a plus sign before a measure is said.
+TEST(ThSentences, DayRunsAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"วันที่ 15/9", "วันที่สิบห้า/เก้า"},
+        {"วันที่ 5", "วันที่ห้า"},
+        {"ดัชนีเพิ่มขึ้น +2.5%", "ดัชนีเพิ่มขึ้นบวกสองจุดห้าเปอร์เซ็นต์"},
+        {"อุณหภูมิ +5 °C", "อุณหภูมิบวกห้าองศาเซลเซียส"},
+        {"ดัชนีลดลง -0.8%", "ดัชนีลดลงลบศูนย์จุดแปดเปอร์เซ็นต์"},
     };
     check(cases, "th");
 }

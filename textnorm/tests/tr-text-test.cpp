@@ -68,6 +68,55 @@ TEST(TrText, MendedReadings) {
         {"Tren 14:00'e kadar gelir, film 21:15’te.", "Tren on dörde kadar gelir, film yirmi bir on beşte."},
         {"Görüşme saat 14.00'te, mesai 09:00-17:00'ye kadar.",
          "Görüşme saat on dörtte, mesai dokuz ila on yediye kadar."},
+        // H.MM before a case suffix is a clock time also without "saat".
+        {"Maç Pazar 20.30'da, toplantı 09.00'dan sonra.", "Maç Pazar yirmi otuzda, toplantı dokuzdan sonra."},
+        {"Borç 3.500'de kaldı, 25.75'te", "Borç üç bin beş yüzde kaldı, 25.75'te"},
+        // A minus before the percent sign is said.
+        {"Endeks -%0,8 düştü, dolar %1,2 arttı.",
+         "Endeks eksi yüzde sıfır virgül sekiz düştü, dolar yüzde bir virgül iki arttı."},
+        // A word before a version is said as a word; only a short code is spelled.
+        {"Python 3.11.4 ve versiyon 2.0.1 gerekli, iOS 17.4.1 değil.",
+         "Python üç nokta on bir nokta dört ve versiyon iki nokta sıfır nokta bir gerekli, i o s on yedi nokta "
+         "dört nokta bir değil."},
+        // A unit with a case suffix joins the suffix to the unit's reading.
+        {"100 m'de 9,58 saniyelik rekor.", "yüz metrede dokuz virgül elli sekiz saniyelik rekor."},
+        {"Fırını 180 °C'ye ısıtın, dışarısı -5 °C'de.",
+         "Fırını yüz seksen dereceye ısıtın, dışarısı eksi beş derecede."},
+        {"16 GB'lık bellek ve 10-20 cm'lik boru", "on altı gigabaytlık bellek ve on ila yirmi santimetrelik boru"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// A number with its point before the name of a war, century, league or section is an
+// ordinal, inflected names included; before another capitalised word the point ends the
+// sentence.
+TEST(TrText, OrdinalsBeforeNames) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2. Dünya Savaşı 1945'te bitti.", "ikinci Dünya Savaşı bin dokuz yüz kırk beşte bitti."},
+        {"19. Yüzyıl'da sanayi gelişti.", "on dokuzuncu Yüzyıl'da sanayi gelişti."},
+        {"21. Yüzyılın başında", "yirmi birinci Yüzyılın başında"},
+        {"Takım 3. Lig'e düştü.", "Takım üçüncü Lig'e düştü."},
+        {"1. Bölüm: Giriş", "birinci Bölüm: Giriş"},
+        {"TBMM 27. Dönem milletvekili", "TBMM yirmi yedinci Dönem milletvekili"},
+        {"Adres: 123. Sokak, 2. Cadde", "Adres: yüz yirmi üçüncü Sokak, ikinci Cadde"},
+        {"Skor 2. Sonra gol geldi.", "Skor iki. Sonra gol geldi."},
+        {"Yaşı 25. Ali ise 30 yaşında.", "Yaşı yirmi beş. Ali ise otuz yaşında."},
+        {"Sayfa 12. Bu konuda bilgi var.", "Sayfa on iki. Bu konuda bilgi var."},
+        {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
+        {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// A score is said number after number: after a colon, and around a dash where the second
+// number is not above the first; a range keeps "ila".
+TEST(TrText, Scores) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Maç 3:0 bitti.", "Maç üç sıfır bitti."},
+        {"Galatasaray Fenerbahçe'yi 2-1 yendi.", "Galatasaray Fenerbahçe'yi iki bir yendi."},
+        {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
+        {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
+        {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -390,6 +390,14 @@ std::string ascii_lower(std::string_view text) {
     return lower;
 }
 
+std::string glue_unit(std::string_view word, std::string_view suffix) {
+    const size_t blank = word.find(' ');
+    if (blank != std::string_view::npos && common::ends_with(word, "ით")) {
+        return graph_utils::glue_suffix(word.substr(0, blank), suffix) + std::string(word.substr(blank));
+    }
+    return graph_utils::glue_suffix(word, suffix);
+}
+
 std::vector<std::string> units(std::string_view text, bool periods) {
     const numeric::Split s = numeric::split_suffix(text);
     const std::string lower = ascii_lower(s.head);
@@ -398,7 +406,7 @@ std::vector<std::string> units(std::string_view text, bool periods) {
         if (!word) {
             return;
         }
-        std::string w = s.suffix.empty() ? std::string(*word) : graph_utils::glue_suffix(*word, s.suffix);
+        std::string w = s.suffix.empty() ? std::string(*word) : glue_unit(*word, s.suffix);
         if (!common::contains(out, w)) {
             out.push_back(std::move(w));
         }

@@ -198,6 +198,14 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
         }
         return;
     }
+    // A plus sign before a percentage or a temperature is said (+2,5%-ით).
+    if (common::starts_with(s, "+") && s.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(s[1])) &&
+        (s.find('%') != std::string::npos || s.find("°") != std::string::npos)) {
+        branches(s, profile, end, out, 0, {});
+        branches(std::string_view(s).substr(1), end, out, 0,
+                 numeric::field("name", "პლუს") + std::string(common::TOKEN_BREAK));
+        return;
+    }
     if (triggered) {
         branches(s, profile, end, out, 0, {});
         return;
@@ -233,7 +241,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         return {};
     }
     const std::string units =
-        numeric::field("units", u.suffix.empty() ? std::string(*unit) : graph_utils::glue_suffix(*unit, u.suffix));
+        numeric::field("units", u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix));
     if (r.decimal) {
         const auto b = numeric::decimal_body_weight(n);
         return b ? numeric::tag("measure", numeric::tag("decimal", b->first) + " " + units) : std::string();

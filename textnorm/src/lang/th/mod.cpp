@@ -184,6 +184,8 @@ struct Flags {
     bool in_lead = true;
     // An ASCII letter that no era word or decade ("s") holds.
     bool dateless_letter = false;
+    // "เลขที่" stands before the span: a slash joins the parts of a house or document number.
+    bool numbered = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -275,6 +277,16 @@ bool starts_nonzero_number(std::string_view side) {
         digits += d >= 0 ? 1 : 0;
     }
     return digits != 0 && digits <= 18;
+}
+
+// Two numbers of up to three digits, the second not above the first, are a score (2-1,
+// 3-0): no range runs down.
+bool is_score(std::string_view left, std::string_view right) {
+    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 3 || !common::all_ascii_digits(left) ||
+        !common::all_ascii_digits(right)) {
+        return false;
+    }
+    return std::stoi(std::string(right)) <= std::stoi(std::string(left));
 }
 
 // The number of bytes of `c` in UTF-8.
@@ -394,8 +406,9 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
     {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
 };
 
+// `digit_next`: a digit follows the span, so the span's last number goes on.
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end) {
+           size_t end, bool digit_next) {
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
         const std::optional<std::string> month = date::month_num(text::encode_utf8(chars.substr(5, 2)));
@@ -452,7 +465,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             }
         });
     }
-    if (starts_with(span, "วันที่")) {
+    if (starts_with(span, "วันที่") && !digit_next) {
         if (const std::optional<std::string> day = date::day(drop_leading_blank(span.substr(std::string_view("วันที่").size())))) {
             push(out, end, 2060000, DATE, "วันที่" + *day);
         }
@@ -563,6 +576,14 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
 }
 
 void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+    // A plus sign before a measure is said (+2.5%).
+    if (starts_with(span, "+") && span.size() > 1 && common::is_ascii_digit(static_cast<unsigned char>(span[1])) &&
+        measure::unit(span.substr(1))) {
+        for (const Reading & r : measure::parse(span.substr(1))) {
+            push(out, end, r.weight + 1060000, MEASURE, "บวก" + r.words);
+        }
+        return;
+    }
     const bool approx = flags.approx;
     if (!(approx || flags.number_start || flags.vulgar) || (!approx && flags.measure_dead)) {
         return;
@@ -601,10 +622,52 @@ void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std:
     ++flags.range_marks;
 }
 
+// Whether "เลขที่" ends right before `position`, or before a blank there.
+bool after_number_word(std::u32string_view chars, size_t position) {
+    static constexpr std::u32string_view WORD = U"เลขที่";
+    size_t at = position;
+    if (at > 0 && chars[at - 1] == U' ') {
+        --at;
+    }
+    return at >= WORD.size() && chars.substr(at - WORD.size(), WORD.size()) == WORD;
+}
+
+// Two numbers joined by a slash read with "ทับ" when they are no fraction: the parts of a
+// house or document number after "เลขที่" (123/45), a number over a year of the Buddhist era
+// (3/2566), and a numerator above its denominator (99/1).
+std::optional<std::string> slash_number(std::string_view span, bool numbered) {
+    const size_t slash = span.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view left = span.substr(0, slash);
+    const std::string_view right = span.substr(slash + 1);
+    if (left.empty() || right.empty() || !common::all_ascii_digits(left) || !common::all_ascii_digits(right) ||
+        left[0] == '0' || left.size() > 6 || right.size() > 6) {
+        return std::nullopt;
+    }
+    const bool era_year = right.size() == 4 && common::starts_with(right, "25");
+    const bool improper = std::stoi(std::string(left)) > std::stoi(std::string(right));
+    if (!numbered && !era_year && !improper) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = number::cardinal(left);
+    const std::optional<std::string> b = number::cardinal(right);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return *a + "ทับ" + *b;
+}
+
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
+        }
+        const std::optional<std::string> slashed =
+            flags.digit_start ? slash_number(span, flags.numbered) : std::nullopt;
+        if (slashed) {
+            push(out, end, 1070000, FRACTION, *slashed);
         }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
@@ -620,11 +683,13 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
+            const std::string_view joiner = is_score(left, right) ? "ต่อ" : "ถึง";
             if (a && b) {
-                push(out, end, 2130000, DECIMAL, *a + "ถึง" + *b);
+                push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }
             if (starts_nonzero_number(left) && starts_nonzero_number(right)) {
-                push(out, end, RANGE_WEIGHT, NUMBER, *number::cardinal(left) + "ถึง" + *number::cardinal(right));
+                push(out, end, RANGE_WEIGHT, NUMBER,
+                     *number::cardinal(left) + std::string(joiner) + *number::cardinal(right));
             }
         });
     }
@@ -989,10 +1054,11 @@ std::optional<std::string> telephone(std::string_view span) {
     return std::nullopt;
 }
 
+// A score may end in nil (3:0).
 bool ratio(std::string_view span) {
     const size_t colon = span.find(':');
     return colon != std::string_view::npos && starts_nonzero_number(span.substr(0, colon)) &&
-           starts_nonzero_number(span.substr(colon + 1));
+           (starts_nonzero_number(span.substr(colon + 1)) || span.substr(colon + 1) == "0");
 }
 
 // Whether a plain run of `length` code points gets a candidate: every short one, and the
@@ -1271,6 +1337,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.digit_start = is_digit(c);
     flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
     flags.approx = c == U'~' || c == 0x00B1;
+    flags.numbered = after_number_word(chars, position);
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -1413,7 +1480,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
-                dates(span, points, flags.month, out, end);
+                dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]));
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
             const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
@@ -1483,7 +1550,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (candidate.weight == RATIO_WEIGHT) {
             const size_t colon = span.find(':');
             const std::optional<std::string> a = number::counted(span.substr(0, colon));
-            const std::optional<std::string> b = number::counted(span.substr(colon + 1));
+            const std::string_view right = span.substr(colon + 1);
+            const std::optional<std::string> b = right == "0" ? number::cardinal(right) : number::counted(right);
             if (!a || !b) {
                 internal_error("ratio");
             }

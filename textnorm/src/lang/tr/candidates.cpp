@@ -161,7 +161,10 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             while (e < chars.size() && is_digit(chars[e])) {
                 ++e;
             }
-            return e > s && e < chars.size() && chars[e] == ':';
+            // H.MM'da: two digits and an apostrophe after the point.
+            const bool dotted = e < chars.size() && chars[e] == '.' && e + 3 < chars.size() && is_digit(chars[e + 1]) &&
+                                is_digit(chars[e + 2]) && cardinal::is_apostrophe(chars[e + 3]);
+            return e > s && e < chars.size() && (chars[e] == ':' || dotted);
         }
         case MONEY:
             return is_digit(c) || is_minus(c) || money::is_prefix_initial(c);
@@ -500,7 +503,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             return money_gate(t);
         case TIME:
             return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
-                   common::starts_with(t, "kl. ");
+                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t);
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
@@ -546,6 +549,11 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, siz
     for (size_t id = 0; id < n; ++id) {
         out.push_back({std::string(), end, weight, static_cast<int32_t>(id)});
     }
+}
+
+// Whether the span at `start` opens a word: the text or a blank or opening mark before it.
+bool opens_word(std::u32string_view chars, size_t start) {
+    return start == 0 || is_break(chars[start - 1]) || text::among(U"(\"'\u00AB\u201C", chars[start - 1]);
 }
 
 // Kind 12: every word end of the first run without white space, and after a sign every
@@ -672,6 +680,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             if (t.size() != span.size()) {
                 visit(t, sink);
             }
+            continue;
+        }
+        if (kind == ORDINAL && common::ends_with(span, " .") &&
+            !(opens_word(chars, start) && ordinal::name_follows(chars, end))) {
             continue;
         }
         size_t n = count(kind, span);

@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -93,6 +94,34 @@ void rows(std::string_view text, Emit && emit) {
     }
 }
 
+// A case suffix after an apostrophe that follows a unit ("100 m'de", "180 °C'ye"): the text
+// before the apostrophe and the suffix, which joins the unit's reading as written.
+struct Suffixed {
+    std::string_view body;
+    std::string_view suffix;
+};
+
+std::optional<Suffixed> case_suffix(std::string_view text) {
+    for (size_t i = text.size(); i > 0; --i) {
+        size_t at = i - 1;
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            continue;
+        }
+        size_t next = at;
+        if (!cardinal::is_apostrophe(text::next_char(text, next))) {
+            continue;
+        }
+        const std::string_view body = text.substr(0, at);
+        const std::string_view suffix = text.substr(next);
+        if (body.empty() || common::is_ascii_digit(static_cast<unsigned char>(body.back())) ||
+            !cardinal::suffix_ok(suffix)) {
+            return std::nullopt;
+        }
+        return Suffixed{body, suffix};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool is_quantity(std::string_view word) {
@@ -115,6 +144,13 @@ std::vector<std::string> numbers(std::string_view text) {
 }
 
 std::vector<std::string> readings(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        std::vector<std::string> out = readings(s->body);
+        for (std::string & r : out) {
+            r.append(s->suffix);
+        }
+        return out;
+    }
     std::vector<std::string> out;
     rows(text, [&](const Unit & unit, std::string_view number) {
         const std::string tail = " " + unit.reading;
@@ -137,6 +173,9 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return count(s->body);
+    }
     size_t n = 0;
     rows(text, [&](const Unit &, std::string_view number) {
         n += number_count(number);
@@ -148,7 +187,7 @@ size_t count(std::string_view text) {
 }
 
 std::optional<std::string> simple_tag(std::string_view text) {
-    if (text.empty()) {
+    if (text.empty() || case_suffix(text)) {
         return std::nullopt;
     }
     for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {

@@ -1,8 +1,10 @@
 #include "ordinal.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace talvex_textnorm::lang::tr::ordinal {
@@ -32,6 +34,30 @@ void visit(std::string_view text, Emit && emit) {
         }
         emit(number, form.heading);
     }
+    // The point split off before a following word ("2 . Dünya").
+    if (common::ends_with(text, " .")) {
+        const std::string_view number = text.substr(0, text.size() - 2);
+        if (!number.empty() && number.size() <= 3 && common::all_ascii_digits(number) && number[0] != '0') {
+            emit(number, false);
+        }
+    }
+}
+
+struct Names {
+    std::vector<std::u32string> words;
+    size_t longest = 0;
+};
+
+const Names & names() {
+    static const Names NAMES = [] {
+        Names n;
+        for (const std::vector<std::string> & row : common::tab_rows("tr-ordinal-names.tsv")) {
+            n.words.push_back(text::decode_utf8(row[0]));
+            n.longest = std::max(n.longest, n.words.back().size());
+        }
+        return n;
+    }();
+    return NAMES;
 }
 
 }  // namespace
@@ -50,6 +76,27 @@ size_t count(std::string_view text) {
     size_t n = 0;
     visit(text, [&](std::string_view number, bool) { n += graph_utils::is_positive(number) ? 1 : 0; });
     return n;
+}
+
+bool name_follows(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const Names & n = names();
+    size_t w = end + 1;
+    while (w < chars.size() && w - end <= n.longest && common::is_alphabetic(chars[w])) {
+        ++w;
+    }
+    if (w < chars.size() && common::is_alphanumeric(chars[w])) {
+        return false;
+    }
+    const std::u32string_view word = chars.substr(end + 1, w - end - 1);
+    for (const std::u32string & name : n.words) {
+        if (word == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::tr::ordinal

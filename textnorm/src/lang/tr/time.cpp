@@ -123,7 +123,19 @@ bool suffixed(std::string_view text, std::string_view & time_part, std::string_v
     return false;
 }
 
+// H.MM before a case suffix ("20.30'da"): the suffix makes it a clock time, since a decimal
+// takes a comma and a grouped number three digits after its point.
+std::optional<Parts> dotted(std::string_view time_part) {
+    const std::optional<Parts> p = split(time_part, '.');
+    return p && p->second.empty() ? p : std::nullopt;
+}
+
 }  // namespace
+
+bool dotted_suffixed(std::string_view text) {
+    std::string_view time_part, suffix;
+    return suffixed(text, time_part, suffix) && dotted(time_part);
+}
 
 bool valid_hour(std::string_view text) {
     if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
@@ -221,6 +233,9 @@ std::vector<std::string> readings(std::string_view text) {
         for (const std::string & r : readings(time_part)) {
             out.push_back(cardinal::join_suffix(r, suffix));
         }
+        if (const std::optional<Parts> p = dotted(time_part)) {
+            out.push_back(cardinal::join_suffix(words_of(*p), suffix));
+        }
     }
     return out;
 }
@@ -238,7 +253,7 @@ size_t count(std::string_view text) {
     });
     std::string_view time_part, suffix;
     if (suffixed(text, time_part, suffix)) {
-        n += count(time_part);
+        n += count(time_part) + (dotted(time_part) ? 1 : 0);
     }
     return n;
 }

@@ -72,6 +72,15 @@ bool ascii_letters(std::string_view text, size_t min, size_t max) {
     return true;
 }
 
+// A name before a version that is spelled letter by letter: up to three letters or up to five
+// capitals (iOS, MIUI); a word such as Python or versiyon is said as a word.
+bool spelled_code(std::string_view word) {
+    if (!ascii_letters(word, 1, 5)) {
+        return false;
+    }
+    return word.size() <= 3 || std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // The word of the operator starting at byte `at` and its length, or an empty word.
 Pair operator_at(std::string_view text, size_t at) {
     const char c = text[at];
@@ -126,6 +135,15 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
         return text.substr(0, text.size() - sign.size());
     }
     return std::nullopt;
+}
+
+// The number after a minus and a ratio sign ("-%0,8" is "eksi yüzde sıfır virgül sekiz").
+std::optional<std::string_view> minus_ratio(std::string_view text, std::string_view sign) {
+    std::string_view rest;
+    if (!graph_utils::strip_minus(text, rest) || !common::starts_with(rest, sign)) {
+        return std::nullopt;
+    }
+    return rest.substr(sign.size());
 }
 
 // "%50'si" is "yüzde ellisi": a sign before a number with a case suffix.
@@ -323,6 +341,11 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = minus_ratio(text, sign)) {
+            for (const std::string & r : num(*part)) {
+                out.push_back("eksi " + std::string(word) + " " + r);
+            }
+        }
         if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
             for (const std::string & r : num(*part)) {
                 out.push_back(std::string(word) + " " + r);
@@ -386,7 +409,7 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> reading = version(text)) {
         out.push_back(std::move(*reading));
     }
-    if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
+    if (const size_t blank = text.find(' '); blank != std::string_view::npos && spelled_code(text.substr(0, blank))) {
         const std::optional<std::string> letters = spaced(text.substr(0, blank));
         const std::optional<std::string> number = version(text.substr(blank + 1));
         if (letters && number) {
@@ -426,6 +449,9 @@ size_t count(std::string_view text) {
         }
     }
     for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = minus_ratio(text, sign)) {
+            n += num_count(*part);
+        }
         if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
             n += num_count(*part) + (suffixed_ratio(text, sign) ? cardinal::count(*part) : 0);
         }
@@ -457,9 +483,7 @@ size_t count(std::string_view text) {
     }
     n += valid_version(text) ? 1 : 0;
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
-        n += ascii_letters(text.substr(0, blank), 1, std::string_view::npos) && valid_version(text.substr(blank + 1))
-                 ? 1
-                 : 0;
+        n += spelled_code(text.substr(0, blank)) && valid_version(text.substr(blank + 1)) ? 1 : 0;
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
         if (common::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {

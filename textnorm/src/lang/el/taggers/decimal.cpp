@@ -22,11 +22,13 @@ struct Scale {
     std::string_view suffix;
     std::string_view word;
 };
-constexpr std::array<Scale, 14> SCALES = {{
+constexpr std::array<Scale, 16> SCALES = {{
     {"k", "χιλιάδες"},
     {"K", "χιλιάδες"},
     {"M", "εκατομμύρια"},
     {"B", "δισεκατομμύρια"},
+    {" χιλ.", "χιλιάδες"},
+    {" χιλ", "χιλιάδες"},
     {" εκατ.", "εκατομμύρια"},
     {" εκατ", "εκατομμύρια"},
     {" δισ.", "δισεκατομμύρια"},
@@ -106,6 +108,10 @@ number::Words unmodified(std::string_view text) {
         number::Words words = decimal_core(n);
         if (!words) {
             words = number::cardinal(n);
+            // χιλιάδες is feminine: πεντακόσιες χιλιάδες.
+            if (words && scale.word == "χιλιάδες") {
+                words = number::agree(*words, false);
+            }
         }
         if (!words) {
             return std::nullopt;

@@ -8,6 +8,7 @@
 #include "decimal.h"
 #include "fraction.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -72,14 +73,33 @@ number::Words percent(std::string_view number, std::string_view phrase, bool all
     return *words + " " + std::string(phrase);
 }
 
-number::Words with_unit(std::string_view number, const Unit & unit, bool allow_range) {
+// The first word of a masculine noun phrase in the accusative: βαθμός Κελσίου becomes βαθμό
+// Κελσίου, βαθμοί βαθμούς, τόνοι τόνους.
+std::string masculine_accusative(std::string_view phrase) {
+    const size_t blank = std::min(phrase.find(' '), phrase.size());
+    const std::string_view head = phrase.substr(0, blank);
+    const std::string_view rest = phrase.substr(blank);
+    for (const auto & [from, to] :
+         {std::pair<std::string_view, std::string_view>{"οί", "ούς"}, {"οι", "ους"}, {"ός", "ό"}, {"ος", "ο"}}) {
+        if (common::ends_with(head, from)) {
+            return std::string(head.substr(0, head.size() - from.size())) + std::string(to) + std::string(rest);
+        }
+    }
+    return std::string(phrase);
+}
+
+number::Words with_unit(std::string_view number, const Unit & unit, bool allow_range, bool accusative) {
+    const bool masculine_object = accusative && unit.gender == Gender::MASCULINE;
+    const std::string plural = masculine_object ? masculine_accusative(unit.plural) : unit.plural;
     if (allow_range) {
         if (const auto range = number_range(number)) {
-            return inflect(range->first, unit.gender) + " έως " + inflect(range->second, unit.gender) + " " +
-                   unit.plural;
+            return inflect(range->first, unit.gender) + " έως " + inflect(range->second, unit.gender) + " " + plural;
         }
     }
     if (number == "1") {
+        if (masculine_object) {
+            return "έναν " + masculine_accusative(unit.singular);
+        }
         const std::string_view one = unit.gender == Gender::FEMININE    ? "μία"
                                      : unit.gender == Gender::MASCULINE ? "ένας"
                                                                         : "ένα";
@@ -87,18 +107,18 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     }
     // A number with thousands points counts like a cardinal, never as a decimal.
     if (const number::Words words = decimal::whole_number(number)) {
-        return inflect(*words, unit.gender) + " " + unit.plural;
+        return inflect(*words, unit.gender) + " " + plural;
     }
     if (const number::Words words = decimal::decimal_core(number)) {
-        return *words + " " + unit.plural;
+        return *words + " " + plural;
     }
     if (const std::optional<std::string_view> reading = fraction::vulgar_reading(number)) {
-        return std::string(*reading) + " " + unit.plural;
+        return std::string(*reading) + " " + plural;
     }
     return std::nullopt;
 }
 
-number::Words measure_words(std::string_view text) {
+number::Words measure_words(std::string_view text, bool accusative) {
     const bool approximate = common::starts_with(text, "~");
     std::string prefix;
     std::string_view rest = text;
@@ -108,9 +128,12 @@ number::Words measure_words(std::string_view text) {
     }
     if (strip_minus(rest)) {
         prefix += "μείον ";
+    } else if (prefix.empty() && common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+        prefix = "συν ";
     }
     // Ranges are read only without a sign.
-    const number::Words words = measure_base(rest, prefix.empty());
+    const number::Words words = measure_base(rest, prefix.empty(), accusative);
     return words ? std::optional<std::string>(prefix + *words) : std::nullopt;
 }
 
@@ -160,7 +183,7 @@ number::Words plain_number(std::string_view text) {
     return std::nullopt;
 }
 
-number::Words measure_base(std::string_view text, bool allow_range) {
+number::Words measure_base(std::string_view text, bool allow_range, bool accusative) {
     if (common::ends_with(text, "%")) {
         return percent(less_trailing_blank(text.substr(0, text.size() - 1)), "τοις εκατό", allow_range);
     }
@@ -180,7 +203,7 @@ number::Words measure_base(std::string_view text, bool allow_range) {
             continue;
         }
         const std::string_view number = less_trailing_blank(text.substr(0, text.size() - unit->symbol.size()));
-        if (number::Words words = with_unit(number, *unit, allow_range)) {
+        if (number::Words words = with_unit(number, *unit, allow_range, accusative)) {
             return words;
         }
     }
@@ -188,7 +211,11 @@ number::Words measure_base(std::string_view text, bool allow_range) {
 }
 
 number::Words measure(std::string_view text) {
-    return in_phase(measure_words(text));
+    return measure_cased(text, false);
+}
+
+number::Words measure_cased(std::string_view text, bool accusative) {
+    return in_phase(measure_words(text, accusative));
 }
 
 }  // namespace talvex_textnorm::lang::el::taggers::measure

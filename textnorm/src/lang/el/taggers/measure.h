@@ -25,7 +25,10 @@ struct Unit {
 const std::vector<Unit> & units();
 
 number::Words measure(std::string_view text);
-number::Words measure_base(std::string_view text, bool allow_range);
+// `accusative`: a preposition or article before the amount governs the accusative
+// ("στους 180 °C"), which masculine units take (βαθμούς, έναν βαθμό).
+number::Words measure_cased(std::string_view text, bool accusative);
+number::Words measure_base(std::string_view text, bool allow_range, bool accusative = false);
 number::Words plain_number(std::string_view text);
 std::optional<std::pair<std::string_view, std::string_view>> split_range(std::string_view text);
 

@@ -301,6 +301,13 @@ number::Words currency_number(std::string_view digits) {
 
 number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular, std::string_view plural,
                               bool feminine) {
+    // A scale word written apart from the number: 3,5 δισ. €, 2 εκατομμύρια $.
+    if (amount.find(' ') != std::string_view::npos && !amount.empty() &&
+        (amount.back() == '.' || static_cast<unsigned char>(amount.back()) >= 0x80)) {
+        if (const number::Words words = decimal::decimal_unmodified(amount)) {
+            return *words + " " + std::string(plural);
+        }
+    }
     if (kind != Kind::OTHER) {
         const size_t mark = amount.find_last_of(".,");
         if (mark != std::string_view::npos) {

@@ -8,6 +8,8 @@ namespace talvex_textnorm::lang::el::taggers::telephone {
 namespace {
 
 constexpr double INTERNATIONAL_EXTRA = -0.1;
+// Below the cardinal of the same digits.
+constexpr double NATIONAL_EXTRA = -0.1;
 
 bool is_separator(char c) {
     return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.';
@@ -24,7 +26,35 @@ std::string spoken(const PhoneDigits & digits) {
     return *number::digits(digits.as_str());
 }
 
+// A Greek number written at home: ten digits, a landline's starting with 2 and a mobile's
+// with 69, whole or in two or three blank-separated groups led by the area code or mobile
+// prefix (2 to 5 digits). A first group of one digit is a number grouped in thousands.
+std::optional<PhoneDigits> national(std::string_view text) {
+    if (!(common::starts_with(text, "2") || common::starts_with(text, "69"))) {
+        return std::nullopt;
+    }
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && (blank < 2 || blank > 5)) {
+        return std::nullopt;
+    }
+    size_t groups = 1;
+    for (const char c : text) {
+        if (c == ' ') {
+            ++groups;
+        } else if (!common::is_ascii_digit(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+    }
+    if (groups > 3) {
+        return std::nullopt;
+    }
+    return phone_segment(text, 10, 10);
+}
+
 std::optional<Reading> telephone_reading(std::string_view text) {
+    if (const std::optional<PhoneDigits> digits = national(text)) {
+        return Reading{spoken(*digits), NATIONAL_EXTRA};
+    }
     if (common::starts_with(text, "(")) {
         const size_t close = text.find(')');
         if (close == std::string_view::npos) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Telephone numbers read digit by digit: an area code in brackets, an international number
-// after "+", a short prefix and a hyphen, and international numbers whose country code is
-// spoken as a number.
+// after "+", a short prefix and a hyphen, a Greek ten-digit number, and international
+// numbers whose country code is spoken as a number.
 
 #include "../number.h"
 

@@ -238,12 +238,21 @@ void push_scored(std::vector<lattice::Candidate> & out, size_t end, double weigh
     }
 }
 
+void push_phone(std::vector<lattice::Candidate> & out, size_t end, std::string_view span) {
+    if (const std::optional<telephone::Reading> reading = telephone::telephone(span)) {
+        push(out, end, 1.11 + reading->extra, TELEPHONE, reading->text);
+    }
+}
+
 // The score reading of the first `sep` in the span.
 number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
+// `money_after`: a currency follows the span, so "χιλ." at its end is the thousands and no
+// millimetres.
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool money_after,
+                        std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
     // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
     // full stops, commas and the letters of scale words (only a sign first strips a minus,
@@ -253,8 +262,8 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, st
     const bool decimal_chars = !plain_led || (!span.later_odd && span.later_dashes == 0);
     const bool cardinal_chars =
         !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
-    if (starts().measure_ends.count(c) != 0) {
-        push_words(out, e, 1.06, MEASURE, measure::measure(S));
+    if (starts().measure_ends.count(c) != 0 && !money_after) {
+        push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
     }
     if (span.has_slash || span.has_vulgar) {
         push_scored(out, e, 1.07, FRACTION, fraction::fraction(S));
@@ -303,6 +312,42 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
         }
         const size_t start = p - 1 - length;
         if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
+// έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
+bool governs_accusative(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στους", U"Στους", U"τους", U"Τους",  U"από",   U"Από",
+                                                U"έως",   U"Έως",   U"ως",   U"μέχρι", U"Μέχρι", U"με",
+                                                U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view word : WORDS) {
+        const size_t length = word.size();
+        if (p - 1 < length) {
+            continue;
+        }
+        const size_t start = p - 1 - length;
+        if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a blank and a currency word or sign follow position e.
+bool currency_follows(std::u32string_view chars, size_t e) {
+    static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (chars.substr(e + 1, word.size()) == word) {
             return true;
         }
     }
@@ -358,6 +403,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     const bool word_start = is_letter_above_ascii(c0);
     const bool ascii_alnum = digit_start || common::is_ascii_letter(c0);
     const size_t limit = std::min(n, s + MAX_SPAN);
+    const bool accusative = governs_accusative(chars, s);
 
     if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
         for (size_t e = s + 1; e <= limit; ++e) {
@@ -396,7 +442,11 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             continue;
         }
         const std::string & S = span.text;
+        const bool national_phone = digit_start && !span.has_colon && !span.has_hyphen && S.size() >= 10;
         if (digit_start && !span.has_non_digit) {
+            if (national_phone) {
+                push_phone(out, e, S);
+            }
             push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
@@ -434,12 +484,15 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
         if (number && numeric_start) {
-            numeric_candidates(span, c0, c, e, out);
+            const bool money_after =
+                (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
+            numeric_candidates(span, c0, c, e, accusative, money_after, out);
+        } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
+            push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
         }
-        if (number && phone_start && (c0 == '+' || c0 == '(' || span.has_hyphen)) {
-            if (const std::optional<telephone::Reading> reading = telephone::telephone(S)) {
-                push(out, e, 1.11 + reading->extra, TELEPHONE, reading->text);
-            }
+        if (number && phone_start &&
+            (c0 == '+' || c0 == '(' || span.has_hyphen || (national_phone && span.blanks > 0))) {
+            push_phone(out, e, S);
             push_words(out, e, 1.11, TELEPHONE_GREEK_CODE, telephone::telephone_local_country(S, true));
             push_words(out, e, 1.11, TELEPHONE_ONE_DIGIT_CODE, telephone::telephone_local_country(S, false));
         }
@@ -507,7 +560,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = date::date(S);
                 break;
             case MEASURE:
-                words = measure::measure(S);
+                words = measure::measure_cased(S, governs_accusative(chars, start));
                 break;
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
