@@ -309,13 +309,27 @@ std::optional<Scored> money_amount(std::string_view text, const CurrencyRow & ro
     if (frac == "00") {
         return integer_amount(whole, row);
     }
-    if (frac == "01" || frac == "1") {
+    // More than two digits after the mark are no minor units: a rate such as 1,0850 USD
+    // reads as a decimal before the plural name.
+    if (frac.size() > 2) {
+        const std::optional<Scored> d = common::only_ascii_digits(frac) ? numeric::decimal(text) : std::nullopt;
+        if (!d) {
+            return std::nullopt;
+        }
+        return Scored{d->words + " " + row.plural, d->cost};
+    }
+    // One digit after the mark counts tens of minor units: 12,5 kr. is twelve kroner fifty.
+    const std::string tens = frac.size() == 1 ? std::string(frac) + "0" : std::string();
+    if (!tens.empty()) {
+        frac = tens;
+    }
+    if (frac == "01") {
         minor = "en " + row.minor_singular;
     } else {
         if (frac[0] == '0') {
             frac.remove_prefix(1);
         }
-        if (frac.empty() || frac.size() > 3 || !common::only_ascii_digits(frac) || frac[0] == '0') {
+        if (frac.empty() || !common::only_ascii_digits(frac) || frac[0] == '0') {
             return std::nullopt;
         }
         write_under_thousand(minor, static_cast<uint16_t>(std::stoi(std::string(frac))), true);
@@ -355,7 +369,11 @@ std::optional<Scored> money_core(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Scored> measure_core(std::string_view text) {
+namespace {
+
+// The measure of `text` by its unit symbol; with `pointed`, only a symbol that shortens its
+// unit's name counts (the text's point was taken off before).
+std::optional<Scored> measure_of(std::string_view text, bool pointed) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -365,6 +383,9 @@ std::optional<Scored> measure_core(std::string_view text) {
     }
     for (const UnitRow * row : rows->second) {
         if (!common::ends_with(text, row->symbol)) {
+            continue;
+        }
+        if (pointed && (row->symbol == row->singular || row->symbol == row->plural)) {
             continue;
         }
         const std::string_view num = numeric::drop_end_space(before_suffix(text, row->symbol));
@@ -385,6 +406,18 @@ std::optional<Scored> measure_core(std::string_view text) {
         return Scored{*numeric::number(num, true) + " " + row->plural, 0.0};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Scored> measure_core(std::string_view text) {
+    // An abbreviated unit may carry its point ("10,85 s.", "230 V."), also at a sentence end.
+    if (text.size() > 1 && text.back() == '.') {
+        if (std::optional<Scored> reading = measure_of(text.substr(0, text.size() - 1), true)) {
+            return reading;
+        }
+    }
+    return measure_of(text, false);
 }
 
 std::optional<std::string> fraction_core(std::string_view text) {
