@@ -151,6 +151,11 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Prisen er 12,5 kr.", "Prisen er tolv kroner og halvtreds øre."},
         {"Kursen var 1,0850 USD.", "Kursen var en komma nul otte fem nul amerikanske dollar."},
         {"Prisen er 2,50 kr.", "Prisen er to kroner og halvtreds øre."},
+        // A part of a unit takes the singular, a whole number and a part the plural.
+        {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
+        {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
+        {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
+        {"Vent 1/2 time.", "Vent en halv time."},
     };
     textnorm_test::check(cases, "da");
 }

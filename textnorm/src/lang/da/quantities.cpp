@@ -371,6 +371,22 @@ std::optional<Scored> money_core(std::string_view text) {
 
 namespace {
 
+// Whether `num` is a fraction below one: a vulgar fraction or a numerator below its
+// denominator ("1/2", "3/4").
+bool below_one(std::string_view num) {
+    const size_t slash = num.find('/');
+    if (slash == std::string_view::npos) {
+        return !num.empty() && !common::is_ascii_digit(static_cast<unsigned char>(num[0]));
+    }
+    const std::string_view top = num.substr(0, slash);
+    const std::string_view bottom = num.substr(slash + 1);
+    if (top.empty() || bottom.empty() || top.size() > 3 || bottom.size() > 3 || !common::only_ascii_digits(top) ||
+        !common::only_ascii_digits(bottom)) {
+        return false;
+    }
+    return std::stoi(std::string(top)) < std::stoi(std::string(bottom));
+}
+
 // The measure of `text` by its unit symbol; with `pointed`, only a symbol that shortens its
 // unit's name counts (the text's point was taken off before).
 std::optional<Scored> measure_of(std::string_view text, bool pointed) {
@@ -397,6 +413,18 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
         if (!numeric::number(num, true)) {
             if (const std::optional<Scored> d = numeric::decimal(num)) {
                 return Scored{d->words + " " + row->plural, d->cost};
+            }
+            // A part of one unit takes its singular: ½ l is en halv liter.
+            if (const std::optional<std::string> f = below_one(num) ? fraction_core(num) : std::nullopt) {
+                return Scored{*f + " " + row->singular, 0.0};
+            }
+            // A whole number and a part: 2 3/4 l is to og tre fjerdedele liter.
+            const size_t blank = num.find(' ');
+            const std::string_view part = blank == std::string_view::npos ? num : num.substr(blank + 1);
+            const std::optional<std::string> whole =
+                blank == std::string_view::npos ? std::nullopt : numeric::number(num.substr(0, blank), true);
+            if (const std::optional<std::string> f = whole && below_one(part) ? fraction_core(part) : std::nullopt) {
+                return Scored{*whole + " og " + *f + " " + row->plural, 0.0};
             }
             continue;
         }
