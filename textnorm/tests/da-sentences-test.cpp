@@ -137,6 +137,29 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
+    const std::pair<const char *, const char *> cases[] = {
+        // An abbreviated unit keeps its reading before the sentence's point.
+        {"Hun løb 100 m på 10,85 s.", "Hun løb et hundrede meter på ti komma otte fem sekunder."},
+        {"Stikkontakten giver 230 V.", "Stikkontakten giver tohundrede og tredive volt."},
+        {"Adapteren giver 5 V og 100 W.", "Adapteren giver fem volt og et hundrede watt."},
+        {"Han var 5 år.", "Han var fem år."},
+        {"Se s. 34.", "Se side fireogtredive."},
+        // A comma after grouped thousands is the decimal mark.
+        {"C25 steg til 1.812,34 point.", "c to fem steg til tusind ottehundrede og tolv komma tre fire point."},
+        // One digit after the comma counts tens of øre; more than two read as a decimal.
+        {"Prisen er 12,5 kr.", "Prisen er tolv kroner og halvtreds øre."},
+        {"Kursen var 1,0850 USD.", "Kursen var en komma nul otte fem nul amerikanske dollar."},
+        {"Prisen er 2,50 kr.", "Prisen er to kroner og halvtreds øre."},
+        // A part of a unit takes the singular, a whole number and a part the plural.
+        {"Tag 250 g mel og 1/2 l mælk.", "Tag tohundrede og halvtreds gram mel og en halv liter mælk."},
+        {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
+        {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
+        {"Vent 1/2 time.", "Vent en halv time."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},

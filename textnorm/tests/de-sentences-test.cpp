@@ -148,6 +148,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
         {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+        // The en dash of typeset text is the same range; the minus sign is a minus.
+        {"Die Jahre 1914–1918 waren schwer.",
+         "Die Jahre neunzehn hundert vierzehn bis neunzehn hundert achtzehn waren schwer."},
+        {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: Di–Sa zehn bis achtzehn uhr."},
+        {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
+        {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
+        {"Es gilt 5 − 3.", "Es gilt fünf − drei."},
     };
     check(cases, "de");
 }
@@ -168,6 +175,11 @@ TEST(GermanSentences, Times) {
         {"Geöffnet von 9-17 Uhr.", "Geöffnet von neun bis siebzehn uhr."},
         {"Geöffnet 9-18.30 Uhr.", "Geöffnet neun bis achtzehn uhr dreißig."},
         {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
+        // The start of a range whose end carries Uhr is a time too.
+        {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet Mo-Fr neun uhr bis siebzehn uhr."},
+        {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
+        {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
+        {"Es steht 2:1.", "Es steht zwei: eins."},
     };
     check(cases, "de");
 }
@@ -225,6 +237,20 @@ TEST(GermanSentences, TelephoneNumbers) {
         {"Ruf 030 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
         {"Ruf (030) 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+        // An area code and the number split by a slash.
+        {"Telefon: 0171/1234567.", "Telefon: null eins sieben eins eins zwei drei vier fünf sechs sieben."},
+        {"Ruf 030/123456 an.", "Ruf null drei null eins zwei drei vier fünf sechs an."},
+    };
+    check(cases, "de");
+}
+
+// A year and the next one after a slash name a fiscal year or a season.
+TEST(GermanSentences, YearPairsAfterASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Im Geschäftsjahr 2023/24 stieg der Umsatz.",
+         "Im Geschäftsjahr zwei tausend drei und zwanzig vier und zwanzig stieg der Umsatz."},
+        {"Die Saison 1999/2000 war gut.", "Die Saison neunzehn hundert neun und neunzig zwei tausend war gut."},
+        {"Es waren 3/4 Liter.", "Es waren drei viertel Liter."},
     };
     check(cases, "de");
 }

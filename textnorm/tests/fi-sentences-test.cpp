@@ -124,6 +124,21 @@ TEST(FiSentences, MoneyAndMeasures) {
     textnorm_test::check(cases, "fi");
 }
 
+// A slash beside a year or a long number writes a law number or a span of years; between
+// small numbers it divides.
+TEST(FiSentences, SlashCodesAndDivisions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Laki 123/2021 tulee voimaan.",
+         "Laki satakaksikymmentäkolme kautta kaksituhattakaksikymmentäyksi tulee voimaan."},
+        {"Tilikaudella 2023/24 liikevaihto kasvoi.",
+         "Tilikaudella kaksituhattakaksikymmentäkolme kautta kaksikymmentäneljä liikevaihto kasvoi."},
+        {"Dnro 12/2021", "Dnro kaksitoista kautta kaksituhattakaksikymmentäyksi"},
+        {"6/2", "kuusi jaettuna kaksi"},
+        {"3/4", "kolme neljäsosaa"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, ElectronicFormsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.yle.fi", "w w w piste y l e piste f i"},

@@ -158,6 +158,18 @@ TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
     textnorm_test::check(cases, "nb");
 }
 
+// A mobile number in its groups of three, two and three digits reads group by group, not
+// as a number and a grouped thousand.
+TEST(NbSentences, MobileNumbersInThreeGroups) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mobil: 912 34 567.", "Mobil: ni hundre og tolv trettifire fem hundre og sekstisju."},
+        {"Ring 412 05 067 nå", "Ring fire hundre og tolv null fem null sekstisju nå"},
+        {"Det kom 12 345 tilskuere.", "Det kom tolv tusen tre hundre og førtifem tilskuere."},
+        {"123 456 789", "hundre og tjuetre millioner fire hundre og femtiseks tusen sju hundre og åttini"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 // The short scale words mill. and mrd. after a number are spoken, with the currency after
 // them read as well.
 TEST(NbSentences, ShortScaleWords) {

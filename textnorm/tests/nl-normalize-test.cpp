@@ -84,6 +84,28 @@ TEST(NlNormalize, ClockTimesWithAFullStopAndTelephoneNumbersBeforeOne) {
     textnorm_test::check(cases, "nl");
 }
 
+// Sports results, weather, finance and opening hours.
+TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A single digit after the colon is a score, two digits a clock time.
+        {"Het werd 2:1 voor Feyenoord.", "Het werd twee een voor Feyenoord."},
+        {"De trein vertrekt om 14:35.", "De trein vertrekt om veertien uur vijfendertig."},
+        {"Om 9:05 begint het.", "Om negen uur vijf begint het."},
+        // A range of clock times says uur once.
+        {"Open 9:00-17:00 uur.", "Open negen uur tot zeventien uur."},
+        {"Open 9.00-17.00 uur.", "Open negen uur tot zeventien uur."},
+        {"Open 8.30-12 uur.", "Open acht uur dertig tot twaalf uur."},
+        {"Za 10-14 uur geopend.", "Za tien tot veertien uur geopend."},
+        // Shortened scale words after an amount.
+        {"De omzet was \xE2\x82\xAC 3,2 mld.", "De omzet was drie komma twee miljard euro."},
+        {"Een tekort van \xE2\x82\xAC 450 mln in 2023.",
+         "Een tekort van vierhonderdvijftig miljoen euro in tweeduizend drieëntwintig."},
+        {"De wind waait met 60 km/u.", "De wind waait met zestig kilometer per uur."},
+        {"Windstoten tot 25 m/s.", "Windstoten tot vijfentwintig meter per seconde."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

@@ -200,6 +200,20 @@ TEST(SvText, Dates) {
     check(cases, "sv");
 }
 
+// Two years joined by a dash or a slash are said as years; other numbers keep their value.
+TEST(SvText, YearSpans) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Åren 1914-1918 var svåra.", "Åren nittonfjorton till nittonarton var svåra."},
+        {"Under 2010–2020 växte staden", "Under tjugotio till tjugotjugo växte staden"},
+        {"Under räkenskapsåret 2023/24 ökade omsättningen.",
+         "Under räkenskapsåret tjugotjugotre tjugofyra ökade omsättningen."},
+        {"Mellan 1000-2000 personer", "Mellan tusen till tvåtusen personer"},
+        {"Från 2020-1990 baklänges", "Från tvåtusen tjugo till tusen niohundranittio baklänges"},
+        {"Det är 2023/25 av alla", "Det är tvåtusen tjugotre tjugofemtedelar av alla"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, ClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi ses 14:30 idag", "Vi ses fjorton trettio idag"},

@@ -212,7 +212,9 @@ struct DecimalParts {
 
 std::optional<DecimalParts> decimal_parts(std::string_view text) {
     const std::optional<std::string_view> sign = strip_sign(text);
-    const size_t mark = text.find_first_of(".,");
+    // A comma after full stops that group the thousands is the decimal mark ("1.812,34").
+    const size_t comma = text.find(',');
+    const size_t mark = comma != std::string_view::npos && text.find('.') < comma ? comma : text.find_first_of(".,");
     if (mark == std::string_view::npos) {
         return std::nullopt;
     }

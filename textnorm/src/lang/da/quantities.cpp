@@ -309,13 +309,27 @@ std::optional<Scored> money_amount(std::string_view text, const CurrencyRow & ro
     if (frac == "00") {
         return integer_amount(whole, row);
     }
-    if (frac == "01" || frac == "1") {
+    // More than two digits after the mark are no minor units: a rate such as 1,0850 USD
+    // reads as a decimal before the plural name.
+    if (frac.size() > 2) {
+        const std::optional<Scored> d = common::only_ascii_digits(frac) ? numeric::decimal(text) : std::nullopt;
+        if (!d) {
+            return std::nullopt;
+        }
+        return Scored{d->words + " " + row.plural, d->cost};
+    }
+    // One digit after the mark counts tens of minor units: 12,5 kr. is twelve kroner fifty.
+    const std::string tens = frac.size() == 1 ? std::string(frac) + "0" : std::string();
+    if (!tens.empty()) {
+        frac = tens;
+    }
+    if (frac == "01") {
         minor = "en " + row.minor_singular;
     } else {
         if (frac[0] == '0') {
             frac.remove_prefix(1);
         }
-        if (frac.empty() || frac.size() > 3 || !common::only_ascii_digits(frac) || frac[0] == '0') {
+        if (frac.empty() || !common::only_ascii_digits(frac) || frac[0] == '0') {
             return std::nullopt;
         }
         write_under_thousand(minor, static_cast<uint16_t>(std::stoi(std::string(frac))), true);
@@ -355,7 +369,27 @@ std::optional<Scored> money_core(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Scored> measure_core(std::string_view text) {
+namespace {
+
+// Whether `num` is a fraction below one: a vulgar fraction or a numerator below its
+// denominator ("1/2", "3/4").
+bool below_one(std::string_view num) {
+    const size_t slash = num.find('/');
+    if (slash == std::string_view::npos) {
+        return !num.empty() && !common::is_ascii_digit(static_cast<unsigned char>(num[0]));
+    }
+    const std::string_view top = num.substr(0, slash);
+    const std::string_view bottom = num.substr(slash + 1);
+    if (top.empty() || bottom.empty() || top.size() > 3 || bottom.size() > 3 || !common::only_ascii_digits(top) ||
+        !common::only_ascii_digits(bottom)) {
+        return false;
+    }
+    return std::stoi(std::string(top)) < std::stoi(std::string(bottom));
+}
+
+// The measure of `text` by its unit symbol; with `pointed`, only a symbol that shortens its
+// unit's name counts (the text's point was taken off before).
+std::optional<Scored> measure_of(std::string_view text, bool pointed) {
     if (text.empty()) {
         return std::nullopt;
     }
@@ -365,6 +399,9 @@ std::optional<Scored> measure_core(std::string_view text) {
     }
     for (const UnitRow * row : rows->second) {
         if (!common::ends_with(text, row->symbol)) {
+            continue;
+        }
+        if (pointed && (row->symbol == row->singular || row->symbol == row->plural)) {
             continue;
         }
         const std::string_view num = numeric::drop_end_space(before_suffix(text, row->symbol));
@@ -377,6 +414,18 @@ std::optional<Scored> measure_core(std::string_view text) {
             if (const std::optional<Scored> d = numeric::decimal(num)) {
                 return Scored{d->words + " " + row->plural, d->cost};
             }
+            // A part of one unit takes its singular: ½ l is en halv liter.
+            if (const std::optional<std::string> f = below_one(num) ? fraction_core(num) : std::nullopt) {
+                return Scored{*f + " " + row->singular, 0.0};
+            }
+            // A whole number and a part: 2 3/4 l is to og tre fjerdedele liter.
+            const size_t blank = num.find(' ');
+            const std::string_view part = blank == std::string_view::npos ? num : num.substr(blank + 1);
+            const std::optional<std::string> whole =
+                blank == std::string_view::npos ? std::nullopt : numeric::number(num.substr(0, blank), true);
+            if (const std::optional<std::string> f = whole && below_one(part) ? fraction_core(part) : std::nullopt) {
+                return Scored{*whole + " og " + *f + " " + row->plural, 0.0};
+            }
             continue;
         }
         if (const std::optional<std::string> words = et(num)) {
@@ -385,6 +434,18 @@ std::optional<Scored> measure_core(std::string_view text) {
         return Scored{*numeric::number(num, true) + " " + row->plural, 0.0};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Scored> measure_core(std::string_view text) {
+    // An abbreviated unit may carry its point ("10,85 s.", "230 V."), also at a sentence end.
+    if (text.size() > 1 && text.back() == '.') {
+        if (std::optional<Scored> reading = measure_of(text.substr(0, text.size() - 1), true)) {
+            return reading;
+        }
+    }
+    return measure_of(text, false);
 }
 
 std::optional<std::string> fraction_core(std::string_view text) {

@@ -237,6 +237,22 @@ public:
         return verbalize_split_text(tokens, *this);
     }
 
+    // An en dash between digits is the range's hyphen (1914–1918, 10–18 Uhr), a minus sign
+    // before a digit the number's (−12 °C): the taggers read both as the hyphen.
+    std::optional<std::u32string> pre_classify(std::u32string_view chars) const override {
+        std::optional<std::u32string> out;
+        for (size_t k = 0; k + 1 < chars.size(); ++k) {
+            const bool dash = chars[k] == U'\u2013' && k > 0 && taggers::cardinal::is_digit(chars[k - 1]);
+            if ((dash || chars[k] == U'\u2212') && taggers::cardinal::is_digit(chars[k + 1])) {
+                if (!out) {
+                    out.emplace(chars);
+                }
+                (*out)[k] = '-';
+            }
+        }
+        return out;
+    }
+
 private:
     Classify              classify_;
     common::Punctuation   punct_;

@@ -471,8 +471,12 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
             continue;
         }
         const bool colon = op.text == ":";
+        // A slash beside a year or a long number writes a code (laki 123/2021, tilikausi
+        // 2023/24), no division.
+        const bool code = op.text == "/" && (left.size() > 3 || right.size() > 3) &&
+                          common::only_ascii_digits(left) && common::only_ascii_digits(right);
         add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL,
-            l->text + " " + std::string(op.word) + " " + r->text);
+            l->text + " " + std::string(code ? "kautta" : op.word) + " " + r->text);
     }
 }
 

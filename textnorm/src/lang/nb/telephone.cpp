@@ -141,6 +141,18 @@ Readings parse(std::string_view text) {
             out.push_back({*left + ", " + *right + " " + *second + " " + *third, 0.0});
         }
     }
+    // Mobile numbers, which open with 4 or 9, are written in groups of three, two and three
+    // digits (912 34 567).
+    if (count == 3 && pieces[0].size() == 3 && (pieces[0][0] == '4' || pieces[0][0] == '9') && pieces[1].size() == 2 && pieces[2].size() == 3 &&
+        common::only_ascii_digits(pieces[0]) && common::only_ascii_digits(pieces[1]) &&
+        common::only_ascii_digits(pieces[2])) {
+        const std::optional<std::string> first = group_three(pieces[0]);
+        const std::optional<std::string> second = group(pieces[1]);
+        const std::optional<std::string> third = group_three(pieces[2]);
+        if (first && second && third) {
+            out.push_back({*first + " " + *second + " " + *third, 0.0});
+        }
+    }
     if (count == 4) {
         if (const std::optional<std::string> c = country(pieces[0])) {
             const std::optional<std::string> second = group_three(pieces[1]);

@@ -16,9 +16,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 72> UNITS = {{
+constexpr std::array<Pair, 74> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
+    {"km/u", "kilometer per uur"},
+    {"m/s", "meter per seconde"},
     {"km", "kilometer"},
     {"m", "meter"},
     {"cm", "centimeter"},

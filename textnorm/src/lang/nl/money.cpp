@@ -142,15 +142,27 @@ Readings per_unit(std::string_view text) {
     return out;
 }
 
-// «3,2 miljard»: the number with its scale word, the currency after both.
+// «3,2 miljard», «€ 3,2 mld.»: the number with its scale word, the currency after both.
 Readings scaled(std::string_view number, const std::string & unit) {
-    static constexpr std::string_view SCALE_WORDS[] = {"duizend", "miljoen", "miljard", "biljoen"};
+    static constexpr std::pair<std::string_view, std::string_view> SCALE_WORDS[] = {
+        {"duizend", "duizend"}, {"miljoen", "miljoen"}, {"miljard", "miljard"}, {"biljoen", "biljoen"},
+        {"mln", "miljoen"},     {"mln.", "miljoen"},    {"mld", "miljard"},     {"mld.", "miljard"},
+    };
     const size_t blank = number.rfind(' ');
-    if (blank == std::string_view::npos || !common::contains(SCALE_WORDS, number.substr(blank + 1))) {
+    if (blank == std::string_view::npos) {
+        return {};
+    }
+    std::string_view word;
+    for (const auto & [written, spoken] : SCALE_WORDS) {
+        if (written == number.substr(blank + 1)) {
+            word = spoken;
+        }
+    }
+    if (word.empty()) {
         return {};
     }
     const std::string_view value = number.substr(0, blank);
-    const std::string tail = " " + std::string(number.substr(blank + 1)) + unit;
+    const std::string tail = " " + std::string(word) + unit;
     Readings out;
     for (const Reading & r : numeric::integer(value)) {
         out.push_back({r.text + tail, r.cost});

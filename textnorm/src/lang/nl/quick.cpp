@@ -14,7 +14,8 @@ std::optional<Clock> clock(std::string_view text) {
     }
     const std::string_view hours = text.substr(0, colon);
     const std::string_view minutes = text.substr(colon + 1);
-    if (!common::only_ascii_digits(hours) || digits_value(hours) > 23 || minutes.size() > 2 ||
+    // Minutes take two digits: 2:1 is a score.
+    if (!common::only_ascii_digits(hours) || digits_value(hours) > 23 || minutes.size() != 2 ||
         !common::only_ascii_digits(minutes) || minutes[0] == '0') {
         return std::nullopt;
     }

@@ -83,6 +83,46 @@ std::optional<std::string> zone_offset(std::string_view text, size_t end) {
     return " " + std::string(sign) + " " + *n;
 }
 
+// A side of a range written H.MM as H:MM ("9.00" is "9:00"), other text unchanged.
+std::string colon_for_dot(std::string_view side) {
+    std::string out(side);
+    const size_t dot = out.find('.');
+    if (dot != std::string::npos && (dot == 1 || dot == 2) && dot + 3 == out.size() && out[dot + 1] >= '0' &&
+        out[dot + 1] <= '5' && out.find(':') == std::string::npos) {
+        out[dot] = ':';
+    }
+    return out;
+}
+
+// The clock ranges of `text`, its sides read H.MM as well with `dotted`.
+void add_ranges(std::string_view text, bool dotted, double cost, Readings & out) {
+    for (size_t k = 0; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string left = dotted ? colon_for_dot(trim_end_blanks(text.substr(0, k)))
+                                        : std::string(trim_end_blanks(text.substr(0, k)));
+        const std::string right = dotted ? colon_for_dot(trim_start_blanks(text.substr(k + dash)))
+                                         : std::string(trim_start_blanks(text.substr(k + dash)));
+        const std::vector<std::string> rights = hm(right);
+        const std::optional<std::string> right_hour = hour(right);
+        for (const std::string & l : hm(left)) {
+            for (const std::string & r : rights) {
+                out.push_back({l + " tot " + r, cost});
+            }
+            if (right_hour) {
+                out.push_back({l + " tot " + *right_hour + " uur", cost});
+            }
+        }
+        if (const std::optional<std::string> h = hour(left)) {
+            for (const std::string & r : rights) {
+                out.push_back({*h + " uur tot " + r, cost});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> hour(std::string_view text) {
@@ -107,7 +147,8 @@ std::vector<std::string> minutes(std::string_view text) {
         const std::string word(DIGIT_WORDS[static_cast<size_t>(text[1] - '0')]);
         return {word, "nul " + word};
     }
-    if ((text.size() == 1 || text.size() == 2) && text != "0") {
+    // A single digit after the colon is no minute: 2:1 is a score.
+    if (text.size() == 2) {
         if (std::optional<std::string> w = cardinal::raw(text)) {
             return {std::move(*w)};
         }
@@ -206,28 +247,10 @@ Readings parse(std::string_view text) {
             }
         }
     }
-    for (size_t k = 0; k < text.size(); ++k) {
-        const size_t dash = range_dash_at(text, k);
-        if (dash == 0) {
-            continue;
-        }
-        const std::string_view left = trim_end_blanks(text.substr(0, k));
-        const std::string_view right = trim_start_blanks(text.substr(k + dash));
-        const std::vector<std::string> rights = hm(right);
-        const std::optional<std::string> right_hour = hour(right);
-        for (const std::string & l : hm(left)) {
-            for (const std::string & r : rights) {
-                out.push_back({l + " tot " + r, 0.96});
-            }
-            if (right_hour) {
-                out.push_back({l + " tot " + *right_hour + " uur", 0.96});
-            }
-        }
-        if (const std::optional<std::string> h = hour(left)) {
-            for (const std::string & r : rights) {
-                out.push_back({*h + " uur tot " + r, 0.96});
-            }
-        }
+    add_ranges(text, false, 0.96, out);
+    // «9:00-17:00 uur», «9.00-17.00 uur»: the range says "uur" where its clock readings put it.
+    if (common::ends_with(text, " uur")) {
+        add_ranges(text.substr(0, text.size() - 4), true, 0.95, out);
     }
     return out;
 }

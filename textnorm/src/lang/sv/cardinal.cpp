@@ -1,6 +1,7 @@
 #include "cardinal.h"
 
 #include "chars.h"
+#include "date.h"
 #include "number.h"
 
 #include "../common.h"
@@ -297,6 +298,30 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+namespace {
+
+// The years of a span written as two four-digit numbers, the second later ("1914-1918"),
+// or none: such a span is said as years, never as two thousands.
+std::optional<std::string> year_span(bool negative, const CardinalRecipe & l, const CardinalRecipe & r) {
+    const auto year = [](std::u32string_view digits) {
+        std::string text;
+        for (const char32_t c : digits) {
+            if (!is_digit(c)) {
+                return std::string();
+            }
+            text.push_back(static_cast<char>(c));
+        }
+        return text.size() == 4 && text >= "1100" && text < "2100" ? text : std::string();
+    };
+    const std::string first = year(l.characters), second = year(r.characters);
+    if (negative || first.empty() || second.empty() || second <= first) {
+        return std::nullopt;
+    }
+    return *date::format_year(first) + " till " + *date::format_year(second);
+}
+
+}  // namespace
+
 void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
     const Side first = range_side(chars, pos);
     int32_t k = 0;
@@ -311,9 +336,14 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
             sink.push(right.end, WEIGHT + left.weight_adjustment + right.weight_adjustment, RANGE_ID + k++,
                       [left_negative, right_negative, l, r] {
                           std::string out = "cardinal { integer: \"";
-                          append_side(out, left_negative, l);
-                          out += " till ";
-                          append_side(out, right_negative, r);
+                          if (const std::optional<std::string> years =
+                                  year_span(left_negative || right_negative, l, r)) {
+                              out += *years;
+                          } else {
+                              append_side(out, left_negative, l);
+                              out += " till ";
+                              append_side(out, right_negative, r);
+                          }
                           close_cardinal(out);
                           return out;
                       });

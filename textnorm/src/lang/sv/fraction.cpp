@@ -1,5 +1,6 @@
 #include "fraction.h"
 
+#include "date.h"
 #include "number.h"
 
 #include "../common.h"
@@ -142,6 +143,35 @@ bool marker_possible(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// The words of a year and the next one written with a slash ("2023/24", "1999/2000"), a
+// season or a fiscal year, or none.
+std::optional<std::string> year_pair(const FractionRecipe & reading) {
+    std::string first, second;
+    for (const char32_t c : reading.numerator.written) {
+        first.push_back(common::is_ascii_digit(c) ? static_cast<char>(c) : 'x');
+    }
+    for (const char32_t c : reading.denominator.written) {
+        second.push_back(common::is_ascii_digit(c) ? static_cast<char>(c) : 'x');
+    }
+    if (reading.integer || first.size() != 4 || first < "1100" || first >= "2100" || !common::only_ascii_digits(first) ||
+        (second.size() != 2 && second.size() != 4) || !common::only_ascii_digits(second)) {
+        return std::nullopt;
+    }
+    const std::string next = std::to_string(std::stoi(first) + 1);
+    if (second != (second.size() == 2 ? next.substr(2) : next)) {
+        return std::nullopt;
+    }
+    const std::string_view tail_digits = second.size() == 2 && second[0] == '0' ? std::string_view(second).substr(1)
+                                                                                 : std::string_view(second);
+    const std::optional<std::string> tail = tail_digits == "0"         ? std::nullopt
+                                            : second.size() == 2 ? number::cardinal(tail_digits)
+                                                                 : date::format_year(second);
+    if (!tail) {
+        return std::nullopt;
+    }
+    return *date::format_year(first) + " " + *tail;
+}
+
 void fraction_body(std::u32string_view chars, size_t pos, const std::optional<IntegerPart> & integer, bool slash,
                    bool vulgar, const cardinal::DigitRuns * numerators, const Callback & callback) {
     if (slash) {
@@ -179,6 +209,11 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     }
     int32_t k = 0;
     const Callback push = [&sink, &k, negative](const FractionRecipe & reading) {
+        if (const std::optional<std::string> years = negative ? std::nullopt : year_pair(reading)) {
+            sink.push(reading.end, WEIGHT, ID + k++,
+                      [&years] { return "cardinal { integer: \"" + *years + "\" }"; });
+            return;
+        }
         sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative] {
             return std::string("fraction { ") + (negative ? "negative: \"true\" " : "") + reading.render(false) + " }";
         });

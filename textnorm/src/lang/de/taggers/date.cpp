@@ -307,6 +307,43 @@ void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A year and the next one after a slash, a fiscal year or a season: 2023/24 is zwei
+// tausend drei und zwanzig vier und zwanzig, 1999/2000 neunzehn hundert neun und neunzig
+// zwei tausend.
+void year_pair(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<YearReading> y = year_reading(chars, pos);
+    if (!y || pos + 7 > chars.size() || chars[pos + 4] != '/') {
+        return;
+    }
+    const size_t b = pos + 5;
+    const size_t e = cardinal::digit_end(chars, b);
+    if (e != b + 2 && e != b + 4) {
+        return;
+    }
+    unsigned first = 0, second = 0;
+    for (size_t i = pos; i < pos + 4; ++i) {
+        first = first * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    for (size_t i = b; i < e; ++i) {
+        second = second * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    const std::optional<YearReading> next = e == b + 4 ? year_reading(chars, b) : std::nullopt;
+    if (e == b + 4 ? !next || second != first + 1 : second != (first + 1) % 100 || second == 0) {
+        return;
+    }
+    sink.push(e, 1100000 + y->cost - 2000, [&](std::string & out) {
+        std::string words = year_words(chars, pos, y->kind) + " ";
+        if (next) {
+            words += year_words(chars, b, next->kind);
+        } else if (!cardinal::write_h3(chars.substr(chars[b] == '0' ? b + 1 : b, chars[b] == '0' ? 1 : 2), words)) {
+            fatal("year pair");
+        }
+        common::TagWriter tag(out, "date");
+        tag.field("year", words);
+        tag.close();
+    });
+}
+
 void year_first(std::u32string_view chars, size_t pos, std::string_view ending, Sink & sink) {
     const std::optional<YearReading> y = year_reading(chars, pos);
     if (!y) {
@@ -380,6 +417,7 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         numeric_month(chars, d + 1, day.value, ending, sink);
     }
     year_first(chars, pos, ending, sink);
+    year_pair(chars, pos, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::date

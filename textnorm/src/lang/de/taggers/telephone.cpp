@@ -99,6 +99,18 @@ void Telephone::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (r < v + 2) {
         return;
     }
+    // An area code and the subscriber number split by a slash: 0171/1234567, 030/123456.
+    if (c != '(' && r >= v + 3 && r + 1 < chars.size() && chars[r] == '/') {
+        // A subscriber number has at most twelve digits, so the run is not walked past them.
+        size_t e = r + 1;
+        while (e < chars.size() && e < r + 14 && is_digit(chars[e])) {
+            ++e;
+        }
+        if (e >= r + 5 && (e >= chars.size() || !is_digit(chars[e]))) {
+            push(sink, e, [&] { return singles(chars.substr(v, r - v)); },
+                 [&] { return singles(chars.substr(r + 1, e - r - 1)); });
+        }
+    }
     if (c == '(') {
         if (r < chars.size() && chars[r] == ')') {
             subscriber(chars, r + 1, [&] { return singles(chars.substr(v, r - v)); }, sink);

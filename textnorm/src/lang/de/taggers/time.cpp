@@ -90,6 +90,30 @@ void zones(std::u32string_view chars, size_t end, const Body & body, Sink & sink
     }
 }
 
+// Whether a clock time with the Uhr word begins at q: an hour of one or two digits, then
+// minutes after a colon or a full stop or none ("17:00 Uhr", "18 Uhr").
+bool uhr_time_at(std::u32string_view chars, size_t q) {
+    size_t e = q;
+    while (e < chars.size() && e < q + 2 && is_digit(chars[e])) {
+        ++e;
+    }
+    if (e == q) {
+        return false;
+    }
+    if (e < chars.size() && (chars[e] == ':' || chars[e] == '.') && zero_or_two_digit(chars, e + 1)) {
+        e += 3;
+    }
+    return uhr_end(chars, e).has_value();
+}
+
+// Whether the end of a range with the Uhr word follows at e: "-17:00 Uhr", " bis 18 Uhr".
+bool range_end_at(std::u32string_view chars, size_t e) {
+    if (e < chars.size() && chars[e] == '-') {
+        return uhr_time_at(chars, e + 1);
+    }
+    return is_at(chars, e, U" bis ") && uhr_time_at(chars, e + 5);
+}
+
 void with_separator(std::u32string_view chars, size_t s, unsigned hours, bool range, Sink & sink) {
     if (s >= chars.size() || (chars[s] != ':' && chars[s] != '.')) {
         return;
@@ -99,6 +123,11 @@ void with_separator(std::u32string_view chars, size_t s, unsigned hours, bool ra
     if (no_minutes || minutes) {
         if (const std::optional<size_t> end = uhr_end(chars, s + 3)) {
             zones(chars, *end, Body{hours, minutes, std::nullopt, range}, sink);
+        }
+        // The start of a range whose end carries the Uhr word: 9:00-17:00 Uhr, 8.30 bis 18 Uhr.
+        if (!range && (s + 3 >= chars.size() || !is_digit(chars[s + 3])) && range_end_at(chars, s + 3)) {
+            const Body body{hours, minutes, std::nullopt, false};
+            sink.push(s + 3, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
         }
     }
     if (chars[s] != ':' || !is_at(chars, s + 3, U":")) {
