@@ -135,7 +135,7 @@ bool time_zone_at(std::u32string_view chars, size_t k) {
 // the languages listed end their sentences with other marks.
 bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, std::string_view candidate,
                           std::string_view code) {
-    if (end - start < 3 || chars[end - 1] != '.' ||
+    if (end - start < 2 || chars[end - 1] != '.' ||
         code_in(code, {"bn", "hi", "ja", "mr", "or", "pa", "th", "ur", "zh"})) {
         return false;
     }
@@ -148,7 +148,9 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
         --b;
     }
     const char32_t before = chars[b];
-    if (text::is_punct(before) || text::is_py_space(before)) {
+    // A lone digit and its point is an ordinal ("3."); a lone letter and its point a unit
+    // written apart from its amount ("10,85 s.").
+    if (text::is_punct(before) || text::is_py_space(before) || (end - start == 2 && text::is_digit(before))) {
         return false;
     }
     const bool cased = text::is_lowercase(before) || is_uppercase(before);

@@ -179,6 +179,10 @@ TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
         {"Det koster 25 kr. i dag.", "Det koster femogtyve kroner i dag."},
     };
     check(danish, "da");
+    const std::pair<const char *, const char *> swedish[] = {
+        {"Tiden var 10,85 s.", "Tiden var tio komma åttiofem sekunder."},
+    };
+    check(swedish, "sv");
     const std::pair<const char *, const char *> turkish[] = {
         {"Fiyatı 25 TL. Bu ucuz.", "Fiyatı yirmi beş lira. Bu ucuz."},
     };
