@@ -47,6 +47,9 @@ TEST(CsSentences, ReadingClasses) {
         {"Je to 15. století.", "Je to patnácté století."},
         {"V 90. letech.", "V devadesátých letech."},
         {"Hity 80. let zněly.", "Hity osmdesátých let zněly."},
+        // without the full stop it is a count of years
+        {"Je mu 40 let, firma slaví 20 let a v 90. letech začínala.",
+         "Je mu čtyřicet let, firma slaví dvacet let a v devadesátých letech začínala."},
         {"Bylo 11. století", "Bylo jedenácté století"},
         {"Je 3. patro.", "Je třetí patro."},
         {"MIX", "M I X"},
@@ -93,6 +96,9 @@ TEST(CsSentences, ReadingClasses) {
         {"100 km/h", "sto kilometrů za hodinu"},
         {"3 m²", "tři metry čtvereční"},
         {"Rozsah 5-10 kg.", "Rozsah pět až deset kilogramů."},
+        // two small numbers that fall or stay are a score, not a range
+        {"Česko vyhrálo 3-0, Plzeň 2 - 1 a Sparta remizovala 1–1, věk 5-10 let.",
+         "Česko vyhrálo tři nula, Plzeň dva jedna a Sparta remizovala jedna jedna, věk pět až deset let."},
         {"Koupil ~5 kg.", "Koupil přibližně pět kilogramů."},
         // technical forms, addresses, telephone numbers
         {"COVID-19", "COVID devatenáct"},

@@ -211,6 +211,11 @@ TEST(PolishSentences, DatesAndTimes) {
         {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
         {"00:00-06:00", "północ do szóstej zero zero"},
         {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+        // The first day of a span of days is a day too.
+        {"Wystawa potrwa od 10 do 15 maja, a promocja 1-10 marca 2024 r.",
+         "Wystawa potrwa od dziesiątego do piętnastego maja, a promocja od pierwszego do dziesiątego marca dwa "
+         "tysiące dwudziestego czwartego roku."},
+        {"Urlop 10–15 maja, od 10 do 15 osób.", "Urlop od dziesiątego do piętnastego maja, od dziesięciu do piętnastu osób."},
     };
     check(cases, "pl");
 }
@@ -321,6 +326,13 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"przyklad.pl/kontakt", "przyklad kropka p l ukośnik k o n t a k t"},
         {"+48 123 456 789", "plus cztery osiem jeden dwa trzy cztery pięć sześć siedem osiem dziewięć"},
         {"(22) 123 45 67", "dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        // After a telephone word digit groups are a number to dial, not thousands.
+        {"Telefon 601 234 567, zadzwoń pod numer 501 234 567.",
+         "Telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, zadzwoń pod numer pięć zero jeden dwa trzy "
+         "cztery pięć sześć siedem."},
+        {"tel. 601 234 567, budżet 601 234 567 zł",
+         "telefon sześć zero jeden dwa trzy cztery pięć sześć siedem, budżet sześćset jeden milionów dwieście "
+         "trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"},
         {"AB12", "AB dwanaście"},
         {"XR-750", "XR siedemset pięćdziesiąt"},
         {"COVID-19", "COVID dziewiętnaście"},

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -169,15 +171,24 @@ TEST(RuUnion, UnknownIdsKeepAnEmptyTag) {
 
 TEST(RuWhitelist, ProposesEveryReadingOfAKey) {
     std::vector<lattice::Candidate> out;
-    lang::ru::whitelist::WhitelistClassifier::candidates(U"г. Москва", 0, out);
-    ASSERT_EQ(out.size(), 6u);
+    lang::ru::whitelist::WhitelistClassifier::candidates(U"г. до", 0, out);
+    ASSERT_EQ(out.size(), 7u);
     for (size_t k = 0; k < out.size(); ++k) {
         EXPECT_EQ(out[k].end, 2u);
         EXPECT_EQ(out[k].id, static_cast<int32_t>(k));
         EXPECT_EQ(out[k].weight, k == 0 ? 1010000 : 1110000);
     }
-    EXPECT_EQ(lang::ru::whitelist::WhitelistClassifier::tag_text(U"г. Москва", 0, 2, 0), "name: \"год\"");
-    EXPECT_EQ(lang::ru::whitelist::max_rank(), 5);
+    EXPECT_EQ(lang::ru::whitelist::WhitelistClassifier::tag_text(U"г. до", 0, 2, 0), "name: \"год\"");
+    EXPECT_EQ(lang::ru::whitelist::max_rank(), 6);
+    // Before a capital letter the town is the lightest reading.
+    out.clear();
+    lang::ru::whitelist::WhitelistClassifier::candidates(U"г. Москва", 0, out);
+    ASSERT_EQ(out.size(), 7u);
+    const auto lightest = std::min_element(out.begin(), out.end(), [](const auto & a, const auto & b) {
+        return a.weight < b.weight;
+    });
+    EXPECT_EQ(lang::ru::whitelist::WhitelistClassifier::tag_text(U"г. Москва", 0, 2, lightest->id),
+              "name: \"город\"");
     out.clear();
     lang::ru::whitelist::WhitelistClassifier::candidates(U"ЖК", 0, out);
     EXPECT_EQ(out.size(), 5u);

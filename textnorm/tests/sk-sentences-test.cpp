@@ -60,7 +60,12 @@ TEST(SkSentences, DatesAndTimes) {
         {"Začína o 7:05 a končí 12:00.", "Začína o sedem hodín päť minút a končí dvanásť hodín."},
         {"Je 14:30 CET.", "Je štrnásť hodín tridsať minút CET."},
         {"Otvorené 8:00-16:00.", "Otvorené osem hodín až šestnásť hodín."},
-        {"Zápas skončil 3:1.", "Zápas skončil tri dvojbodka jeden."},
+        {"Zápas skončil 3:1.", "Zápas skončil tri jedna."},
+        // Small numbers that fall or stay are a score, with a colon or a dash.
+        {"Slovan vyhral 2-1, Trnava remizovala 1:1, deti 5-10 rokov.",
+         "Slovan vyhral dva jedna, Trnava remizovala jedna jedna, deti päť až desať rokov."},
+        // The first day of a span after "od" takes the genitive.
+        {"Výstava potrvá od 10. do 15. mája.", "Výstava potrvá od desiateho do pätnásteho mája."},
     };
     check(cases, "sk");
 }

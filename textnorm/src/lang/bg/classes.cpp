@@ -167,6 +167,45 @@ bool prefix_alive(std::string_view span, char32_t first) {
     return false;
 }
 
+// Whether a point at `end` - 1 also ends the sentence: the text ends after blanks, or, when
+// `capital`, a capital letter follows them.
+bool ends_sentence(std::u32string_view chars, size_t end, bool capital) {
+    size_t i = end;
+    while (i < chars.size() && i - end < MAX_SPAN && (is_white(chars[i]) || chars[i] == 0xA0)) {
+        ++i;
+    }
+    if (i == chars.size()) {
+        return true;
+    }
+    return capital && i > end && text::lower_mapping(chars[i]) != std::u32string(1, chars[i]);
+}
+
+// The day `digits` ending at `end` when " до ", a day and a month name follow: the first
+// day of a span, "от 10 до 15 май" is "от десети до петнадесети май".
+std::optional<std::string> day_before_span(std::u32string_view chars, size_t end, std::string_view digits) {
+    constexpr std::u32string_view DO = U" до ";
+    if (chars.substr(end, DO.size()) != DO) {
+        return std::nullopt;
+    }
+    size_t i = end + DO.size();
+    const size_t first = i;
+    while (i < chars.size() && i - first < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == first || i - first > 2 || i >= chars.size() || chars[i] != ' ') {
+        return std::nullopt;
+    }
+    ++i;
+    for (std::string_view month : datetime::MONTHS) {
+        const std::u32string name = text::decode_utf8(month);
+        if (chars.substr(i, name.size()) == name &&
+            (i + name.size() == chars.size() || !common::is_alphabetic(chars[i + name.size()]))) {
+            return datetime::day(digits);
+        }
+    }
+    return std::nullopt;
+}
+
 bool lighter_than(const std::vector<lattice::Candidate> & out, size_t from, int64_t weight) {
     for (size_t k = from; k < out.size(); ++k) {
         if (out[k].weight < weight) {
@@ -448,7 +487,18 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         if ((end < chars.size() && !boundary(chars[end])) || common::no_number_reading(numbers, ch)) {
             continue;
         }
+        const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
+        // The point of an abbreviation that ends the sentence is its full stop too: "15 хил. лв.",
+        // "в 17:00 ч."; before a capital only after digits, since a name often follows a title.
+        if (ch == '.' && ends_sentence(chars, end, common::is_ascii_digit(first))) {
+            for (size_t k = before; k < out.size(); ++k) {
+                if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS) && !out[k].text.empty() &&
+                    !common::ends_with(out[k].text, "name: \".\"")) {
+                    out[k].text.append(common::TOKEN_BREAK).append("name: \".\"");
+                }
+            }
+        }
     }
 }
 
@@ -477,7 +527,12 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     case TIME_CLASS: words = readings::lazy_time(scratch.text, candidate.weight); break;
     case MONEY_CLASS: words = readings::lazy_money(scratch.text); break;
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
-    default: words = readings::lazy_number(scratch.text); break;
+    default:
+        words = day_before_span(chars, candidate.end, scratch.text);
+        if (!words) {
+            words = readings::lazy_number(scratch.text);
+        }
+        break;
     }
     if (words) {
         candidate.text = name_owned(std::move(*words));

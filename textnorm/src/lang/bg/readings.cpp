@@ -208,9 +208,11 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     }
     std::string_view stripped = span;
     bool year_word = false;
+    bool bare_g = false;
     for (std::string_view word : {"година", "г.", "г"}) {
         if (measure::before_suffix(span, word, stripped)) {
             year_word = true;
+            bare_g = word == "г";
             break;
         }
         stripped = span;
@@ -244,7 +246,18 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
         const size_t next = after.find(' ');
         const std::string_view month = after.substr(0, next);
         if (common::contains(datetime::MONTHS, month)) {
-            const std::optional<std::string> day = datetime::day(stripped.substr(0, space));
+            std::optional<std::string> day = datetime::day(stripped.substr(0, space));
+            // "1-10 март": a span of days, "от първи до десети март".
+            const std::string_view days = stripped.substr(0, space);
+            for (const auto & dash : numeric::dashes(days)) {
+                const std::string_view a = days.substr(0, dash.first);
+                const std::string_view b = days.substr(dash.first + dash.second);
+                const std::optional<std::string> from = day ? std::nullopt : datetime::day(a);
+                const std::optional<std::string> to = from ? datetime::day(b) : std::nullopt;
+                if (to && common::all_ascii_digits(a) && common::all_ascii_digits(b) && std::stoul(std::string(a)) < std::stoul(std::string(b))) {
+                    day = "от " + *from + " до " + *to;
+                }
+            }
             if (next == std::string_view::npos && !year_word) {
                 add(out, "", day, " " + std::string(month), 0.97);
             } else if (next != std::string_view::npos) {
@@ -255,7 +268,8 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
             }
         }
     }
-    if (year_word) {
+    // "г" without its point after fewer than four digits is grams: "250 г брашно".
+    if (year_word && !(bare_g && stripped.size() != 4)) {
         add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);
     }
     // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
@@ -270,7 +284,10 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
         if (common::ends_with(left, " ")) {
             left.remove_suffix(1);
         }
-        const std::optional<std::string> a = ordinal::ordinal(left, FEMININE);
+        // Without a year word only two years of four digits are a span of years: "5-10 души"
+        // is a range of counts.
+        const bool years = year_word || (left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0');
+        const std::optional<std::string> a = years ? ordinal::ordinal(left, FEMININE) : std::nullopt;
         const std::optional<std::string> b = a ? ordinal::ordinal(right, FEMININE) : std::nullopt;
         if (b) {
             out.push_back({*a + " до " + *b + (year_word ? " година" : ""), 0.99});

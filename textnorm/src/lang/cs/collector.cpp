@@ -501,6 +501,25 @@ std::optional<std::string> day_range(std::string_view s) {
     return std::nullopt;
 }
 
+// "3-0", "2-1", "1-1": two small numbers joined by a dash whose second is no larger are a
+// score, not a range.
+std::optional<std::string> score(std::string_view s) {
+    for (const auto & [left, right] : numbers::split_range(s)) {
+        const auto small = [](std::string_view n) {
+            return !n.empty() && n.size() <= 2 && common::only_ascii_digits(n) && (n == "0" || n[0] != '0');
+        };
+        if (small(left) && small(right) &&
+            std::stoul(std::string(left)) >= std::stoul(std::string(right))) {
+            const std::optional<std::string> l = numbers::cardinal(left);
+            const std::optional<std::string> r = l ? numbers::cardinal(right) : std::nullopt;
+            if (r) {
+                return *l + " " + *r;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> date_or_range(std::string_view s) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
@@ -525,6 +544,9 @@ std::optional<std::string> date_or_range(std::string_view s) {
         if (std::optional<std::string> words = numeric_date(s, sep)) {
             return words;
         }
+    }
+    if (std::optional<std::string> words = score(s)) {
+        return words;
     }
     return number_range(s, numbers::cardinal);
 }
@@ -816,7 +838,8 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
     const size_t first_space = s.find(' ');
     if (first_space != std::string_view::npos) {
         std::string_view number = s.substr(0, first_space);
-        if (!number.empty() && number.back() == '.') {
+        const bool dotted = !number.empty() && number.back() == '.';
+        if (dotted) {
             number.remove_suffix(1);
         }
         bool is_roman = false;
@@ -834,7 +857,8 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if ((noun == "let" || noun == "letech") && !is_roman && *n >= 10 && *n <= 90 && *n % 10 == 0) {
+            // "90. let" is a decade, "90 let" ninety years.
+            if ((noun == "let" || noun == "letech") && dotted && !is_roman && *n >= 10 && *n <= 90 && *n % 10 == 0) {
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }

@@ -188,7 +188,18 @@ std::vector<std::string> date_readings(std::string_view b, bool locative) {
         const std::string_view after = b.substr(space + 1);
         const size_t next = after.find(' ');
         const std::string_view word = after.substr(0, next);
-        const std::optional<std::string> d = datetime::day(d_text);
+        std::optional<std::string> d = datetime::day(d_text);
+        for (std::string_view dash : DASHES) {
+            // "1-10 marca": a span of days, "od pierwszego do dziesiątego marca".
+            const size_t at = d_text.find(dash);
+            if (!d && at != std::string_view::npos) {
+                const std::optional<std::string> from = datetime::day(d_text.substr(0, at));
+                const std::optional<std::string> to = from ? datetime::day(d_text.substr(at + dash.size())) : std::nullopt;
+                if (to && digits_value(d_text.substr(0, at)) < digits_value(d_text.substr(at + dash.size()))) {
+                    d = "od " + *from + " do " + *to;
+                }
+            }
+        }
         if (is_month(word) && d) {
             if (next == std::string_view::npos) {
                 out.push_back(join({*d, word}));
@@ -375,6 +386,30 @@ std::optional<std::string> day(std::string_view text) {
         return std::nullopt;
     }
     return number_names::ordinal(std::to_string(d), false, true);
+}
+
+std::optional<std::string> day_before_span(std::u32string_view chars, size_t end, std::string_view digits) {
+    constexpr std::u32string_view DO = U" do ";
+    if (chars.substr(end, DO.size()) != DO) {
+        return std::nullopt;
+    }
+    size_t i = end + DO.size();
+    const size_t first = i;
+    while (i < chars.size() && i - first < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == first || i - first > 2 || i >= chars.size() || chars[i] != ' ') {
+        return std::nullopt;
+    }
+    ++i;
+    for (std::string_view m : MONTHS) {
+        const std::u32string name = text::decode_utf8(m);
+        if (chars.substr(i, name.size()) == name &&
+            (i + name.size() == chars.size() || !common::is_alphabetic(chars[i + name.size()]))) {
+            return day(digits);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> year(std::string_view text) {

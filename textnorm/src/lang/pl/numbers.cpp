@@ -2,6 +2,7 @@
 // cardinal expressions.
 
 #include "branches.h"
+#include "datetime.h"
 #include "number_names.h"
 #include "strings.h"
 
@@ -241,8 +242,8 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
     if (simple_cardinal(span) == SIMPLE) {
         const numeric::Signed sign = numeric::sign_prefix(span);
         // The genitive stops at 1999; above it the nominative stays.
-        std::optional<std::string> number;
-        if (word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) {
+        std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
+        if (!number && word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) {
             number = number_names::cardinal(sign.rest, false, true);
         }
         if (!number) {

@@ -16,6 +16,14 @@ namespace {
 // The most digits of a telephone number, country code included.
 constexpr size_t MAX_DIGITS = 15;
 
+// After these words a run of digit groups is a telephone number, also where it could be
+// a number grouped in thousands ("tel. 601 234 567"); it then outweighs the cardinal.
+constexpr std::array<std::u32string_view, 18> TELEPHONE_WORDS = {
+    U"tel.",     U"Tel.",      U"tel",   U"Tel",   U"tel.:",  U"Tel.:",  U"telefon", U"Telefon", U"telefonu",
+    U"telefon:", U"Telefon:", U"kom.",  U"Kom.",  U"numer",  U"Numer",  U"numerem", U"nr",      U"Nr",
+};
+constexpr int64_t TOLD_WEIGHT = 1030000;
+
 size_t digit_count(std::string_view text) {
     size_t n = 0;
     for (char c : text) {
@@ -149,6 +157,7 @@ std::string telephone_words(const Telephone & telephone) {
 }  // namespace
 
 void telephones(const Call & call) {
+    const bool told = word_before(call.chars, call.pos, TELEPHONE_WORDS) != std::u32string_view::npos;
     size_t digits = 0;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
@@ -167,11 +176,11 @@ void telephones(const Call & call) {
             return;
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || !digit || digits < 7) {
+        if (!call.boundary(e) || (!told && call.skipped(e)) || !digit || digits < 7) {
             continue;
         }
         if (telephone_parts(call.buffer)) {
-            call.propose_empty(e, call.base);
+            call.propose_empty(e, told ? TOLD_WEIGHT : call.base);
         }
     }
 }

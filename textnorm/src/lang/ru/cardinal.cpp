@@ -12,6 +12,30 @@ const std::vector<std::string_view> PREFIX_WORDS = {
     "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От",
 };
 
+std::optional<Size> dimensions(std::string_view text) {
+    for (std::string_view x : {"x", "х", "X", "Х"}) {
+        const size_t at = text.find(x);
+        const std::string_view a = at == std::string_view::npos ? text : text.substr(0, at);
+        const std::string_view b = at == std::string_view::npos ? text : text.substr(at + x.size());
+        if (at != std::string_view::npos && !a.empty() && !b.empty() && a.size() <= 5 && b.size() <= 5 &&
+            common::all_ascii_digits(a) && common::all_ascii_digits(b) && a[0] != '0' && b[0] != '0') {
+            return Size{std::stoull(std::string(a)), std::stoull(std::string(b))};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string accusative(std::string words) {
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(word == "одна" ? "одну" : word == "тысяча" ? "тысячу" : word);
+    }
+    return out;
+}
+
 namespace {
 
 enum class Kind { Plain, Prefixed, Power, Range, List, GenitivePlural, Serial };
@@ -262,7 +286,11 @@ std::optional<Reading> recognize(std::string_view text) {
     Reading serial;
     serial.kind = Kind::Serial;
     serial.id = 10;
-    if (letters_then_two_digits(text)) {
+    if (dimensions(text)) {
+        serial.serial = 4;
+        serial.weight = 1100000;
+        offer(best, serial);
+    } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
         offer(best, serial);
@@ -297,6 +325,10 @@ std::string serial_words(std::string_view text, int kind) {
         append_serial_segment(out, text.substr(0, dash), false);
         append_serial_segment(out, text.substr(dash + 1), true);
         return out;
+    }
+    if (kind == 4) {
+        const std::optional<Size> size = dimensions(text);
+        return number::cardinal(size->first) + " на " + accusative(number::cardinal(size->second));
     }
     size_t from = 0;
     bool after_dot = false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::ru::cardinal {
@@ -43,6 +44,14 @@ std::optional<Variable> math_variable(std::string_view text);
 
 // The words governing words and signs stand for ("около" ...), tried in this order.
 extern const std::vector<std::string_view> PREFIX_WORDS;
+
+// "1920x1080", "3х4": two numbers of one to five digits joined by a Latin or Cyrillic x,
+// a size read "A на B".
+using Size = std::pair<uint64_t, uint64_t>;
+std::optional<Size> dimensions(std::string_view text);
+
+// Number words in the accusative after "на": "одна тысяча" becomes "одну тысячу".
+std::string accusative(std::string words);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

@@ -176,16 +176,31 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             ++count;
         }
         if (count >= 2 && count <= 4) {
-            const std::optional<uint64_t> d = number_field(pieces[0]);
+            // "1-10 марта" is a span of days, "с первого по десятое марта".
+            std::optional<uint64_t> d = number_field(pieces[0]), from;
+            for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+                const size_t at = pieces[0].find(dash);
+                if (!d && governing == nullptr && at != std::string_view::npos && at > 0 && at <= 2 &&
+                    pieces[0].size() - at - dash.size() <= 2) {
+                    from = number_field(pieces[0].substr(0, at));
+                    d = from ? number_field(pieces[0].substr(at + dash.size())) : std::nullopt;
+                }
+            }
             unsigned month = 0;
             for (const auto & name : MONTH_NAMES) {
                 if (name.first == pieces[1]) {
                     month = name.second;
                 }
             }
+            if (from && (!d || *from < 1 || *from >= *d)) {
+                d.reset();
+            }
             if (d && *d >= 1 && *d <= 31 && month != 0 && day_form != NO_DAY) {
                 Parsed p;
                 p.day = number::ordinal(*d, day_form);
+                if (from) {
+                    p.day = "с " + number::ordinal(*from, 4) + " по " + p.day;
+                }
                 p.month = MONTHS_GENITIVE[month - 1];
                 if (count == 2) {
                     return p;
@@ -322,7 +337,7 @@ std::optional<Parsed> parse_span(std::string_view text) {
 std::optional<Parsed> parse(std::string_view text) {
     if (const Governing * g = governing(text)) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
-        if (!parsed && (g->word == "с" || g->word == "С")) {
+        if (!parsed && (g->word == "с" || g->word == "С" || g->word == "от" || g->word == "От")) {
             parsed = parse_span(text.substr(g->word.size() + 1));
         }
         if (parsed) {

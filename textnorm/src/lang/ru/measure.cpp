@@ -91,6 +91,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 best.offer(weight(graph->weight, 1.08), [&]() { return s + money::counted(graph->value, *unit) + p; });
             }
         }
+        if (const std::optional<cardinal::Size> size = cardinal::dimensions(n_text)) {
+            best.offer(1080000, [&]() {
+                return s + number::cardinal(size->first) + " на " +
+                       cardinal::accusative(money::counted(size->second, *unit)) + p;
+            });
+        }
         if (const std::optional<money::Decimal> value = money::decimal(n_text, true)) {
             best.offer(1080000, [&]() {
                 return s + units::agree(money::render_decimal(*value), units::Form::Genitive, *unit) + p;

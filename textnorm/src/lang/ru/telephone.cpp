@@ -3,6 +3,8 @@
 #include "../common.h"
 #include "number.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ru::telephone {
 
 namespace {
@@ -126,6 +128,16 @@ std::optional<std::string> render_telephone(std::string_view text) {
             text[9] == '-' && digits_at(text, 10) == 2 && text[12] == '-' && digits_at(text, 13) == 2) {
             for (size_t at : {0, 2, 6, 10, 13}) {
                 groups.push_back(text.substr(at, at == 0 ? 1 : at == 2 || at == 6 ? 3 : 2));
+            }
+        } else if (text.size() > 6 && is_separator(text[1]) && digits_at(text, 2) == 3 && is_separator(text[5]) &&
+                   text[6] != '(') {
+            // "8 800 555-35-35": the trunk digit and the area without brackets; a group of
+            // two digits tells it from a number grouped in thousands.
+            groups.push_back(text.substr(0, 1));
+            groups.push_back(text.substr(2, 3));
+            if (!parts(text.substr(6), groups) ||
+                std::none_of(groups.begin() + 2, groups.end(), [](std::string_view g) { return g.size() == 2; })) {
+                return std::nullopt;
             }
         } else {
             groups.push_back(text.substr(0, 1));

@@ -93,6 +93,12 @@ bool ends_word(std::u32string_view chars, size_t end) {
     return end == chars.size() || !common::is_alphanumeric(chars[end]);
 }
 
+// "г. Москва": before a blank and a capital letter "г." is a town, not a year.
+bool before_town(std::u32string_view span, std::u32string_view chars, size_t end) {
+    return (span == U"г." || span == U"Г.") && end + 1 < chars.size() && chars[end] == ' ' &&
+           ((chars[end + 1] >= U'А' && chars[end + 1] <= U'Я') || chars[end + 1] == U'Ё');
+}
+
 }  // namespace
 
 const std::vector<Letter> & latin_to_cyrillic() {
@@ -142,8 +148,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         node = it->second;
         const std::vector<Reading> * readings = list.trie[node].readings;
         if (readings != nullptr && ends_word(chars, i + 1)) {
+            const bool town = before_town(chars.substr(pos, i + 1 - pos), chars, i + 1);
             for (size_t k = 0; k < readings->size(); ++k) {
-                out.push_back({"", i + 1, (*readings)[k].weight, static_cast<int32_t>(k)});
+                const bool first = town && (*readings)[k].text == "город";
+                out.push_back({"", i + 1, first ? FIRST_WEIGHT - 10000 : (*readings)[k].weight, static_cast<int32_t>(k)});
             }
         }
     }

@@ -193,6 +193,20 @@ Text pieces(std::string_view text, char mark, std::string_view join, bool trim_s
     return building() ? Text(std::move(out)) : Text(std::string());
 }
 
+// One side of a score: one or two digits, "0" or without a leading zero.
+bool score_side(std::string_view n) {
+    return !n.empty() && n.size() <= 2 && common::all_ascii_digits(n) && (n == "0" || n[0] != '0');
+}
+
+// "2:1" and "3-0" between small numbers are a score: *dva jedna*, *tri nula*.
+std::string score(std::string_view a, std::string_view b) {
+    const auto side = [](std::string_view n) {
+        const Text words = number::positive(n);
+        return *words == "jeden" ? std::string("jedna") : *words;
+    };
+    return side(a) + " " + side(b);
+}
+
 void cardinal_forms(std::string_view text, const CardinalSink & found) {
     if (Text words = plain(text)) {
         found(2.21, std::move(*words));
@@ -216,16 +230,22 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
         const size_t at = i;
         text::next_char(text, i);
         if (const size_t dash = dash_at(text, at, DASHES.size())) {
-            const Text left = plain(without_one_blank(text.substr(0, at), true));
-            const Text right = left ? plain(without_one_blank(text.substr(at + dash), false)) : std::nullopt;
+            const std::string_view a = without_one_blank(text.substr(0, at), true);
+            const std::string_view b = without_one_blank(text.substr(at + dash), false);
+            const Text left = plain(a);
+            const Text right = left ? plain(b) : std::nullopt;
             if (left && right) {
-                found(2.19, building() ? *left + " až " + *right : std::string());
+                const bool falls = score_side(a) && score_side(b) && std::stoul(std::string(a)) >= std::stoul(std::string(b));
+                found(2.19, building() ? (falls ? score(a, b) : *left + " až " + *right) : std::string());
             }
         } else if (text[at] == ':') {
             const Text left = number::positive(text.substr(0, at));
             const Text right = left ? number::positive(text.substr(at + 1)) : std::nullopt;
             if (left && right) {
-                found(1.11, building() ? *left + " dvojbodka " + *right : std::string());
+                const bool scored = score_side(text.substr(0, at)) && score_side(text.substr(at + 1));
+                found(1.11, building() ? (scored ? score(text.substr(0, at), text.substr(at + 1))
+                                                 : *left + " dvojbodka " + *right)
+                                       : std::string());
             }
         }
     }

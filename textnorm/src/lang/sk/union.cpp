@@ -5,8 +5,9 @@
 #include "../../text.h"
 #include "../common.h"
 #include "branches.h"
-#include "money.h"
+#include "date.h"
 #include "mod.h"
+#include "money.h"
 #include "render.h"
 #include "roman.h"
 
@@ -233,6 +234,39 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     }
 }
 
+namespace {
+
+// The day "D." ending at `end` when " do ", a day with its point and a month name follow:
+// the first day of a span takes the genitive, "od 10. do 15. mája" is "od desiateho do
+// pätnásteho mája".
+std::optional<std::string_view> day_before_span(std::u32string_view chars, size_t end, std::string_view day) {
+    constexpr std::u32string_view DO = U" do ";
+    if (day.size() < 2 || day.size() > 3 || day.back() != '.' || !common::all_ascii_digits(day.substr(0, day.size() - 1)) ||
+        chars.substr(end, DO.size()) != DO) {
+        return std::nullopt;
+    }
+    const unsigned d = static_cast<unsigned>(std::stoul(std::string(day.substr(0, day.size() - 1))));
+    size_t i = end + DO.size();
+    const size_t first = i;
+    while (i < chars.size() && i - first < 3 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (d < 1 || d > 31 || i == first || i - first > 2 || chars.substr(i, 2) != U". ") {
+        return std::nullopt;
+    }
+    i += 2;
+    for (std::string_view month : date::MONTH_GENITIVES) {
+        const std::u32string name = text::decode_utf8(month);
+        if (chars.substr(i, name.size()) == name &&
+            (i + name.size() == chars.size() || !common::is_alphabetic(chars[i + name.size()]))) {
+            return date::DAY_GENITIVES[d - 1];
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (!candidate.text.empty()) {
         return;
@@ -267,6 +301,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (!index || id < 0) {
         return;
+    }
+    if (id / KIND_SPAN == ORDINAL) {
+        if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
+            candidate.text = name_tag(*day);
+            return;
+        }
     }
     if (std::optional<std::string> tag = render_branch(text, static_cast<uint32_t>(id / KIND_SPAN), *index)) {
         candidate.text = std::move(*tag);

@@ -166,6 +166,24 @@ std::optional<std::string> day_in(std::string_view text, ordinal::Form form) {
     return v ? ordinal::ordinal(std::to_string(*v), form) : std::nullopt;
 }
 
+// Two days joined by a dash before a month: *з першого по десяте*.
+std::optional<std::string> day_span(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<unsigned> a = date::component(text.substr(0, at), 31);
+        const std::optional<unsigned> b = a ? date::component(text.substr(at + dash.size()), 31) : std::nullopt;
+        if (!b || *a >= *b) {
+            return std::nullopt;
+        }
+        return "з " + *ordinal::ordinal(std::to_string(*a), ordinal::GENITIVE) + " по " +
+               *ordinal::ordinal(std::to_string(*b), ordinal::NEUTER);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> year_first(std::string_view text, ordinal::Form form) {
     const std::optional<std::array<std::string_view, 3>> p = date_parts(text, '-', '/');
     if (!p || (*p)[1].size() != 2 || (*p)[2].size() != 2) {
@@ -199,7 +217,11 @@ std::optional<std::string> month_named(std::string_view text, std::string_view y
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> d = day_in(drop_trailing_blank(text.substr(0, at)), form);
+        const std::string_view days = drop_trailing_blank(text.substr(0, at));
+        std::optional<std::string> d = day_in(days, form);
+        if (!d && form == ordinal::NEUTER) {
+            d = day_span(days);
+        }
         if (!d) {
             return std::nullopt;
         }
@@ -261,6 +283,32 @@ std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
         return Reading{*words, 109, DATE};
     }
     return std::nullopt;
+}
+
+// "з 10 по 15 травня", "від 1 до 5 травня": the first day of a span of days takes the
+// genitive of the governing word, the date after "по" the accusative, after "до" the genitive.
+std::optional<Reading> day_to_date(std::string_view text, const Governing & g) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || g.day != ordinal::GENITIVE) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = day_in(text.substr(0, blank), ordinal::GENITIVE);
+    const std::string_view rest = text.substr(blank + 1);
+    const size_t next = rest.find(' ');
+    if (!first || next == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view word = rest.substr(0, next);
+    if (word != "по" && word != "до") {
+        return std::nullopt;
+    }
+    std::optional<Reading> r =
+        numeric_date(rest.substr(next + 1), word == "по" ? ordinal::NEUTER : ordinal::GENITIVE);
+    if (!r) {
+        return std::nullopt;
+    }
+    r->words = *first + " " + std::string(word) + " " + r->words;
+    return r;
 }
 
 // A span of years with "рр." or, after "у", "роках" or "роки": *з дві тисячі десятого по дві тисячі
@@ -348,7 +396,11 @@ void date(std::string_view text, Readings & out) {
     };
     if (const Governing * g = governing(text)) {
         if (g->dates) {
-            if (std::optional<Reading> r = numeric_date(text.substr(g->word.size() + 1), g->day)) {
+            std::optional<Reading> r = numeric_date(text.substr(g->word.size() + 1), g->day);
+            if (!r) {
+                r = day_to_date(text.substr(g->word.size() + 1), *g);
+            }
+            if (r) {
                 out.push_back({std::string(g->word) + " " + r->words, r->cost, DATE});
             }
         }

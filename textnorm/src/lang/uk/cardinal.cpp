@@ -226,8 +226,22 @@ void add_ranges(std::string_view text, std::vector<Reading> & out) {
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> left = graph(text.substr(0, at), false, true);
-        const std::optional<std::string> right = left ? graph(text.substr(at + dash.size()), false, true) : std::nullopt;
+        // Two small numbers whose second is no larger are a score, read as with a colon:
+        // *три до нуля*, not a range.
+        const std::string_view a = text.substr(0, at), b = text.substr(at + dash.size());
+        const auto small = [](std::string_view n) {
+            return !n.empty() && n.size() <= 2 && common::all_ascii_digits(n) && (n == "0" || n[0] != '0');
+        };
+        if (small(a) && small(b) && std::stoul(std::string(a)) >= std::stoul(std::string(b))) {
+            const std::optional<std::string> left = graph(a, false, false);
+            const std::optional<std::string> right = left ? graph(b, false, true) : std::nullopt;
+            if (right) {
+                out.push_back({*left + " до " + *right, 20});
+            }
+            continue;
+        }
+        const std::optional<std::string> left = graph(a, false, true);
+        const std::optional<std::string> right = left ? graph(b, false, true) : std::nullopt;
         if (right) {
             out.push_back({"від " + *left + " до " + *right, 20});
         }

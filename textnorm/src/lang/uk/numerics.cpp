@@ -41,9 +41,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEY
     {"млрд.", "мільярда"},
 }};
 
-// The last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written endings of
-// our own choosing, so that they are not read as a number and letters.
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 22> ENDINGS = {{
+// "1-ше" and the last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written
+// endings of our own choosing, so that they are not read as a number and letters.
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 23> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
@@ -55,6 +55,7 @@ constexpr std::array<std::pair<std::string_view, ordinal::Form>, 22> ENDINGS = {
     {"а", ordinal::FEMININE},
     {"я", ordinal::FEMININE},
     {"ша", ordinal::FEMININE},
+    {"ше", ordinal::NEUTER},
     {"е", ordinal::NEUTER},
     {"є", ordinal::NEUTER},
     {"ті", ordinal::PLURAL},

@@ -473,6 +473,19 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
             }
         }
     }
+    // "15-20 °C" as "від 15 до 20 °C"; a dash at the start is a minus.
+    constexpr std::string_view FROM = "від ";
+    const bool from = common::starts_with(n, FROM);
+    for (const std::string_view dash : RANGE_SEPARATORS) {
+        const size_t at = n.find(dash, from ? FROM.size() + 1 : 1);
+        if (at != std::string_view::npos) {
+            const std::string spelled = std::string(from ? "" : FROM) + std::string(n.substr(0, at)) + " до " +
+                                        std::string(n.substr(at + dash.size()));
+            if (std::optional<std::string> r = range_with_do(spelled, unit)) {
+                return Words{std::move(*r), 6};
+            }
+        }
+    }
     if (key == "кг" || key == "кг." || key == "kg") {
         std::string_view half = n;
         const std::string minus = common::strip_minus(half) ? "мінус " : "";
