@@ -123,6 +123,23 @@ TEST(TeSentences, AbbreviationsAndRomanNumerals) {
     check(cases, "te");
 }
 
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
+TEST(TeSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఎలిజబెత్ II రాణి", "ఎలిజబెత్ రెండవ రాణి"},
+        {"చార్లెస్ III రాజు.", "చార్లెస్ మూడవ రాజు."},
+        {"ఎలిజబెత్ I, హెన్రీ VIII", "ఎలిజబెత్ మొదటి, హెన్రీ ఎనిమిదవ"},
+        {"జార్జ్ V", "జార్జ్ ఐదవ"},
+        {"గ్రూప్ II పరీక్ష", "గ్రూప్ రెండు పరీక్ష"},
+        {"ప్రపంచ యుద్ధం II", "ప్రపంచ యుద్ధం రెండు"},
+        {"ఐఫోన్ X", "ఐఫోన్ X"},
+        {"World War II ముగిసింది", "World War II ముగిసింది"},
+        {"Louis V and I", "Louis V and I"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, MeasuresAndMoney) {
     const std::pair<const char *, const char *> cases[] = {
         {"1 km", "ఒక కిలోమీటరు"},
