@@ -187,6 +187,33 @@ TEST(KnSentences, OtherForms) {
     check(cases, "kn");
 }
 
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
+TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
+        {"ಚಾರ್ಲ್ಸ್ III ರಾಜ.", "ಚಾರ್ಲ್ಸ್ ಮೂರನೇ ರಾಜ."},
+        {"ಹೆನ್ರಿ VIII, ಜಾರ್ಜ್ V", "ಹೆನ್ರಿ ಎಂಟನೇ, ಜಾರ್ಜ್ ಐದನೇ"},
+        {"ಗ್ರೂಪ್ II ಪರೀಕ್ಷೆ", "ಗ್ರೂಪ್ ಎರಡು ಪರೀಕ್ಷೆ"},
+        {"ಅಧ್ಯಾಯ IV", "ಅಧ್ಯಾಯ ನಾಲ್ಕು"},
+        {"ಐಫೋನ್ X", "ಐಫೋನ್ X"},
+        {"World War II ಮುಗಿಯಿತು", "World War II ಮುಗಿಯಿತು"},
+    };
+    check(cases, "kn");
+}
+
+// The hour word written after a clock time is said once; minutes have two digits, so a
+// score is no clock time.
+TEST(KnSentences, ClockTimesBeforeTheHourWordSayItOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಳಿಗ್ಗೆ 9:30 ಗಂಟೆಗೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಒಂಬತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ ಸಭೆ."},
+        {"9:00 ಗಂಟೆಯಿಂದ 17:00 ಗಂಟೆಯವರೆಗೆ", "ಒಂಬತ್ತು ಗಂಟೆಯಿಂದ ಹದಿನೇಳು ಗಂಟೆಯವರೆಗೆ"},
+        {"ಸಮಯ 9:05.", "ಸಮಯ ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷ."},
+        {"ಭಾರತ 2:1 ಅಂತರದಿಂದ ಗೆದ್ದಿತು.", "ಭಾರತ ಎರಡು: ಒಂದು ಅಂತರದಿಂದ ಗೆದ್ದಿತು."},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, TextWithoutReadingsKeepsItsForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಮನೆ", "ಮನೆ"},
