@@ -97,6 +97,30 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
     check(cases, "ta");
 }
 
+// Minutes have two digits: a score is no clock time.
+TEST(TaSentences, ScoresAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்தியா 2:1 என்ற கணக்கில் வென்றது.", "இந்தியா இரண்டு: ஒன்று என்ற கணக்கில் வென்றது."},
+        {"நேரம் 10:05", "நேரம் பத்து மணி ஐந்து நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
+// A numeral after a name is its regnal number, said as the ordinal adjective; after a word
+// that counts it, or in Latin text, it is not.
+TEST(TaSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ராணி எலிசபெத் II.", "ராணி எலிசபெத் இரண்டாம்."},
+        {"போப் ஜான் பால் II", "போப் ஜான் பால் இரண்டாம்"},
+        {"ஜார்ஜ் V, ஹென்றி VIII", "ஜார்ஜ் ஐந்தாம், ஹென்றி எட்டாம்"},
+        {"அத்தியாயம் IV", "அத்தியாயம் நான்கு"},
+        {"குரூப் II தேர்வு", "குரூப் இரண்டு தேர்வு"},
+        {"சந்திரயான் III", "சந்திரயான் மூன்று"},
+        {"ஐபோன் X", "ஐபோன் X"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, APointPartsHoursAndMinutesBeforeTheHourWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"காலை 10.30 மணிக்கு தொடக்கம்", "காலை பத்து முப்பது மணிக்கு தொடக்கம்"},

@@ -921,6 +921,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);
     }
+    if (start < chars.size() && (chars[start] == 'I' || chars[start] == 'V' || chars[start] == 'X')) {
+        if (auto r = identifiers::regnal(chars, start)) {
+            out.push_back({"roman { " + r->second + " }", r->first, 1100000, ROMAN_ID});
+        }
+    }
 }
 
 }  // namespace talvex_textnorm::lang::ta
