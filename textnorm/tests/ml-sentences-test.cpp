@@ -198,9 +198,26 @@ TEST(MlSentences, TelephoneAddressesAndRomanNumerals) {
         {"192.168.1.1", "ഒന്ന് ഒൻപത് രണ്ട് ഡോട്ട് ഒന്ന് ആറ് എട്ട് ഡോട്ട് ഒന്ന് ഡോട്ട് ഒന്ന്"},
         {"ലോക മഹായുദ്ധം II", "ലോക മഹായുദ്ധം രണ്ട്"},
         {"ഭാഗം-II", "ഭാഗം രണ്ട്"},
-        {"II ഭാഗം", "രണ്ട് ഭാഗം"},
+        {"II ഭാഗം", "രണ്ടാം ഭാഗം"},
         {"II-ാം", "രണ്ടാം"},
         {"Xാമത്തെ", "പത്താമത്തെ"},
+    };
+    check(cases, "ml");
+}
+
+// A numeral after a name is its regnal number (രണ്ടാമൻ), one before the word it counts its
+// ordinal; after a word that counts it, or in Latin text, it is the cardinal or kept.
+TEST(MlSentences, RomanNumeralsAfterANameOrBeforeTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"എലിസബത്ത് II രാജ്ഞി", "എലിസബത്ത് രണ്ടാമൻ രാജ്ഞി"},
+        {"ബെനഡിക്ട് XVI മാർപാപ്പ.", "ബെനഡിക്ട് പതിനാറാമൻ മാർപാപ്പ."},
+        {"ചാൾസ് III, ജോൺ XXIII", "ചാൾസ് മൂന്നാമൻ, ജോൺ ഇരുപത്തിമൂന്നാമൻ"},
+        {"II ലോക മഹായുദ്ധം", "രണ്ടാം ലോക മഹായുദ്ധം"},
+        {"XIX നൂറ്റാണ്ട്", "പത്തൊൻപതാം നൂറ്റാണ്ട്"},
+        {"V-ഭാഗം", "അഞ്ചാം ഭാഗം"},
+        {"ഗ്രൂപ്പ് II", "ഗ്രൂപ്പ് രണ്ട്"},
+        {"ഐഫോൺ X", "ഐഫോൺ X"},
+        {"World War II", "World War II"},
     };
     check(cases, "ml");
 }

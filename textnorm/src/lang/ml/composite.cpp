@@ -1,6 +1,7 @@
 #include "composite.h"
 
 #include "../../tag.h"
+#include "../../text.h"
 #include "../common.h"
 #include "amount.h"
 #include "datetime.h"
@@ -407,6 +408,20 @@ unsigned roman_value(std::string_view numeral) {
     return 0;
 }
 
+// The value of a numeral of 1 to 99 written in the usual way, or 0.
+unsigned numeral_value(std::string_view numeral) {
+    constexpr std::array<std::string_view, 10> TENS = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+    constexpr std::array<std::string_view, 10> UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    for (unsigned n = 1; n < 100; ++n) {
+        const std::string_view tens = TENS[n / 10];
+        if (numeral.size() == tens.size() + UNITS[n % 10].size() && common::starts_with(numeral, tens) &&
+            numeral.substr(tens.size()) == UNITS[n % 10]) {
+            return n;
+        }
+    }
+    return 0;
+}
+
 std::string roman_tag(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string tag = "roman { preserve_order: true";
     for (const auto & f : fields) {
@@ -441,7 +456,15 @@ void romans(std::string_view text, Readings & readings) {
             }
             if (common::starts_with(text, n) && text.size() > n.size() && text[n.size()] == joint) {
                 const std::string_view c = text.substr(n.size() + 1);
-                if (lexical::roman_key(c)) {
+                // A numeral before the word it counts is its ordinal: II ലോക മഹായുദ്ധം is the second.
+                const unsigned value = numeral_value(n);
+                const std::optional<std::string> ordinal =
+                    value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
+                if (lexical::roman_key(c) && ordinal) {
+                    readings.push_back(
+                        {roman_tag({{"default_ordinal", *ordinal}, {"key_cardinal", common::nbsp_for_blanks(c)}}),
+                         weight, ROMAN_ID});
+                } else if (lexical::roman_key(c)) {
                     readings.push_back(
                         {roman_tag({{"integer", std::string(n)}, {"key_cardinal", common::nbsp_for_blanks(c)}}), weight,
                          ROMAN_ID});
@@ -657,6 +680,40 @@ std::optional<Words> spoken_clock(std::string_view text) {
 
 void emit(std::string_view words, int64_t weight, Readings & readings) {
     lexical::name(words, PHRASE_WEIGHT + weight, PHRASE_ID, readings);
+}
+
+std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < 0x0D00 || chars[start - 2] > 0x0D7F) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
+    // A lone X (a product, a size) is no regnal number.
+    const unsigned value = numeral.find_first_of("IV") == std::string::npos ? 0 : numeral_value(numeral);
+    const std::optional<std::string> ordinal =
+        value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
+    constexpr std::string_view AM = "\u0D02";
+    if (!ordinal || !common::ends_with(*ordinal, AM)) {
+        return std::nullopt;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    if (lexical::roman_key(text::encode_utf8(chars.substr(from, start - 1 - from)))) {
+        return std::nullopt;
+    }
+    // The ordinal "രണ്ടാം" as the regnal noun "രണ്ടാമൻ".
+    const std::string words = ordinal->substr(0, ordinal->size() - AM.size()) + "\u0D2E\u0D7B";
+    return std::make_pair(end, roman_tag({{"default_ordinal", words}}));
 }
 
 }  // namespace composite

@@ -37,6 +37,7 @@ constexpr int32_t PHONE_ID = -1;
 constexpr int32_t NUMBER_ID = 0;
 constexpr int32_t RATIO_ID = 1;
 constexpr int32_t CLOCK_ID = 6;
+constexpr int32_t ROMAN_ID = 11;
 constexpr int32_t UNIT_ID = 7;
 constexpr int32_t WORD_ID = 13;
 constexpr int32_t ANY_WORD_ID = 14;
@@ -473,6 +474,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     const char32_t c0 = chars[position];
+    if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
+        if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
+            out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
+        }
+    }
     const bool digit_led = is_digit(c0);
     std::string buffer;
     size_t first_space = std::string::npos;  // in buffer bytes
