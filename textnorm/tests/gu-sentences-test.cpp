@@ -92,6 +92,17 @@ TEST(GuSentences, ListedWords) {
     check(cases, "gu");
 }
 
+// "તા." is the date before a number and the taluka before a place name.
+TEST(GuSentences, TaBeforeADateIsTheDate) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"તા. 15/08/2024 ના રોજ", "તારીખ પંદર ઑગસ્ટ બે હજાર ચોવીસ ના રોજ"},
+        {"તા. 15 ઓગસ્ટ", "તારીખ પંદર ઑગસ્ટ"},
+        {"તા. ૧૫ ઓગસ્ટ", "તારીખ પંદર ઑગસ્ટ"},
+        {"તા. આણંદ, જિ. ખેડા", "તાલુકો આણંદ, જિલ્લો ખેડા"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"મોબાઇલ નંબર 9876543210", "મોબાઇલ નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},

@@ -500,6 +500,16 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const size_t limit = std::min(len, start + MAX_SPAN);
     const std::u32string_view rest_chars = chars.substr(start, limit - start);
     const char32_t c0 = rest_chars[0];
+    // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.
+    constexpr std::u32string_view DATE_MARK = U"\u0AA4\u0ABE.";
+    if (rest_chars.substr(0, DATE_MARK.size()) == DATE_MARK) {
+        size_t next = start + DATE_MARK.size();
+        next += next < len && chars[next] == ' ' ? 1 : 0;
+        if (next < len && is_digit(chars[next])) {
+            out.push_back(
+                {name_tag("\u0AA4\u0ABE\u0AB0\u0AC0\u0A96"), start + DATE_MARK.size(), NAMED_WEIGHT - 1, LISTED});
+        }
+    }
     {
         SpanBuffer buffer;
         std::string & rest = buffer.text();
@@ -557,7 +567,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             c0 == 0x2212 || vulgar(c0);
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
-        const bool roman_start = std::any_of(rest.begin(), rest.end(), [](char b) {
+        // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.
+        const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]) && c0 < 0x80;
+        const bool roman_start = !after_number && std::any_of(rest.begin(), rest.end(), [](char b) {
             return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
         });
 
