@@ -103,6 +103,19 @@ TEST(GuSentences, TaBeforeADateIsTheDate) {
     check(cases, "gu");
 }
 
+// A capital after a number and a space is its unit, not a Roman numeral; minutes have two
+// digits, so a score is no clock time.
+TEST(GuSentences, UnitLettersAndScores) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 V બેટરી.", "પાંચ વોલ્ટ બેટરી."},
+        {"12 V ની બેટરી", "બાર વોલ્ટ ની બેટરી"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+        {"ભારત 2:1 થી જીત્યું.", "ભારત બે: એક થી જીત્યું."},
+        {"10:05:07", "દસ વાગીને પાંચ મિનિટ સાત સેકન્ડ"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"મોબાઇલ નંબર 9876543210", "મોબાઇલ નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
@@ -115,6 +128,10 @@ TEST(GuSentences, TelephoneNumbers) {
         {"98765 43210", "નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"મોબાઇલ નંબર 98765 43210 પર ફોન કરો.", "મોબાઇલ નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય પર ફોન કરો."},
         {"ફોન 098765 43210", "ફોન શૂન્ય નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        // Ten digits in one run are a mobile number, with or without a keyword.
+        {"ફોન: 9876543210.", "ફોન: નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય."},
+        {"૯૮૭૬૫૪૩૨૧૦", "નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"1234567890", "એક અબજ તેવીસ કરોડ પિસ્તાલીસ લાખ સડસઠ હજાર આઠ સો નેવું"},
     };
     check(cases, "gu");
 }

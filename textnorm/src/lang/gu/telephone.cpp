@@ -13,6 +13,9 @@ namespace {
 
 constexpr int64_t PLUS_NAME_WEIGHT = 1100000;
 constexpr int64_t MOBILE_WEIGHT = 1800000;
+// Ten digits from 6 to 9 written in one run are a mobile number, not a count of billions:
+// below the cardinal, which grows cheaper by its digit pairs.
+constexpr int64_t MOBILE_RUN_WEIGHT = 300000;
 constexpr int64_t LANDLINE_WEIGHT = 1900000;
 constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t PLUS_GROUPED_WEIGHT = 2100000;
@@ -107,7 +110,8 @@ std::string telephone_tag(std::optional<std::string> country, const std::string 
 }
 
 void finish_mobile(std::string_view after, std::string_view prefix, std::optional<std::string_view> country,
-                   std::string_view digits, size_t end, std::vector<lattice::Candidate> & out) {
+                   std::string_view digits, size_t end, std::vector<lattice::Candidate> & out,
+                   int64_t weight = MOBILE_WEIGHT) {
     const auto tag = [&](std::string_view c, std::optional<std::string> extension) {
         if (!lazy::BUILD) {
             return std::string();
@@ -122,7 +126,7 @@ void finish_mobile(std::string_view after, std::string_view prefix, std::optiona
     for (const auto & [c, rest] : after_context(after, mobile_text())) {
         const std::string_view trimmed = rest.substr(skip_blanks(rest, 0));
         if (trimmed.empty()) {
-            push(out, end, MOBILE_WEIGHT, tag(c, std::nullopt));
+            push(out, end, c.empty() ? weight : MOBILE_WEIGHT, tag(c, std::nullopt));
         }
         for (size_t m = 1; m <= 3; ++m) {
             const std::optional<size_t> ext_end = digits_from(trimmed, 0, m);
@@ -189,7 +193,8 @@ void mobiles(std::string_view span, bool plain, size_t end, std::vector<lattice:
             const int first = digit_value(peek(number, from));
             const std::optional<size_t> ten_end = digits_from(number, from, MOBILE_DIGITS);
             if (ten_end && first >= 6) {
-                finish_mobile(number.substr(*ten_end), prefix, std::nullopt, number.substr(0, *ten_end), end, out);
+                finish_mobile(number.substr(*ten_end), prefix, std::nullopt, number.substr(0, *ten_end), end, out,
+                              drop_zero ? MOBILE_WEIGHT : MOBILE_RUN_WEIGHT);
             }
             // The ten digits as they are often written, in two groups of five (98765 43210).
             const std::optional<size_t> half = digits_from(number, from, MOBILE_DIGITS / 2);

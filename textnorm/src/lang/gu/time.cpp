@@ -4,6 +4,8 @@
 #include "../common.h"
 #include "mod.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::gu::time {
 
 namespace {
@@ -140,8 +142,12 @@ std::vector<Reading> clock(std::string_view text) {
         if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
             readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT, true});
         }
+        // Minutes and seconds are written with two digits: "2:1" is a score.
+        const auto two_digits = [](std::string_view part) {
+            return std::count_if(part.begin(), part.end(), [](char b) { return (b & 0xC0) != 0x80; }) == 2;
+        };
         const std::optional<std::string_view> minute = find(minute_index(), parts[1]);
-        if (!minute) {
+        if (!minute || !two_digits(parts[1]) || (count == 3 && !two_digits(parts[2]))) {
             continue;
         }
         std::string fields = prefix;
