@@ -222,6 +222,25 @@ TEST(MlSentences, RomanNumeralsAfterANameOrBeforeTheirNoun) {
     check(cases, "ml");
 }
 
+// A whole number and a half or a quarter is one word; a falling pair of digits is a score;
+// രൂ. is the rupee before its amount too.
+TEST(MlSentences, MixedFractionsScoresAndRupees) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1½ കപ്പ് അരി.", "ഒന്നര കപ്പ് അരി."},
+        {"2 3/4 കിലോ", "രണ്ടേമുക്കാൽ കിലോ"},
+        {"10¼", "പത്തേകാൽ"},
+        {"സ്കോർ 3-0 ആയി.", "സ്കോർ മൂന്നേ പൂജ്യം ആയി."},
+        {"2–1", "രണ്ടേ ഒന്ന്"},
+        {"1-2", "ഒന്ന് മുതൽ രണ്ട് വരെ"},
+        {"10-5", "പത്ത് മുതൽ അഞ്ച് വരെ"},
+        {"രൂ.1,500 അടയ്ക്കുക.", "ആയിരത്തി അഞ്ഞൂറ് രൂപ അടയ്ക്കുക."},
+        {"വില രൂ. 500.", "വില അഞ്ഞൂറ് രൂപ."},
+        {"രൂ.250.50", "ഇരുനൂറ്റി അൻപത് രൂപ അൻപത് പൈസ"},
+        {"രൂ. എന്ന്", "രൂപ എന്ന്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, TextsWithoutAReadingKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"1:2:3", "1:2:3"},

@@ -53,6 +53,7 @@ constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool is_malayalam(char32_t c) {
@@ -118,7 +119,14 @@ void expressions(std::string_view text, Readings & readings) {
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
         const std::optional<Words> sl = composite::short_number(l);
         const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
-        if (sr) {
+        // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം); a range rises.
+        constexpr std::string_view VIRAMA = "\u0D4D";
+        const bool score = l.size() == 1 && r.size() == 1 && number::ascii_digits(l) && number::ascii_digits(r) &&
+                           l[0] > r[0] && l[0] <= '7' && sl && common::ends_with(sl->words, VIRAMA);
+        if (sr && score) {
+            composite::emit(sl->words.substr(0, sl->words.size() - VIRAMA.size()) + "\u0D47 " + sr->words,
+                            sl->penalty + sr->penalty, readings);
+        } else if (sr) {
             composite::emit(range_phrase(sl->words, sr->words), sl->penalty + sr->penalty, readings);
         }
         if (l.find(':') != std::string_view::npos && r.find(':') != std::string_view::npos) {
@@ -586,7 +594,9 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
                 }
             }
         }
-        const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); });
+        // The Malayalam abbreviation of the rupee opens an amount too (രൂ.1,500).
+        const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); }) ||
+                             common::starts_with(text, RUPEE_ABBREVIATION);
         if (trigger) {
             bool prefix = false;
             for (const text::Row & row : amount::currencies().rows) {

@@ -91,7 +91,8 @@ bool letter_space(std::string_view buffer) {
     if (common::ends_with(month, ".")) {
         month.remove_suffix(1);
     }
-    if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക") {
+    if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക" ||
+        buffer == "രൂ.") {
         return true;
     }
     for (const text::Row & row : lexical::whitelist().rows) {
