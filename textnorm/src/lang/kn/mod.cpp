@@ -397,6 +397,29 @@ bool hour_word_follows(std::u32string_view chars, size_t end) {
     return chars.substr(end, HOUR_WORD.size()) == HOUR_WORD;
 }
 
+// "10.30 ಗಂಟೆಗೆ": before the hour word with its ending "at", a point parts hours and minutes.
+// Its end and tag, said without the hour word, which the text keeps.
+std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view AT_HOUR = U" \u0C97\u0C82\u0C9F\u0CC6\u0C97\u0CC6";
+    size_t point = start;
+    while (point < chars.size() && point - start < 3 && is_digit(chars[point])) {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' ||
+        !is_digit(chars[point + 1]) || !is_digit(chars[point + 2]) || chars.substr(end, AT_HOUR.size()) != AT_HOUR) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 24);
+    const std::u32string_view m = chars.substr(point + 1, 2);
+    const std::optional<std::string> minutes = datetime::clock_field(m, 59);
+    if (!h || !minutes) {
+        return std::nullopt;
+    }
+    const bool on_the_hour = m == U"00" || m == U"\u0CE6\u0CE6";
+    return std::make_pair(end, other::name(on_the_hour ? *h : *h + " " + *minutes));
+}
+
 std::string clock_tag(std::u32string_view span, int32_t id, bool hour_word) {
     const size_t a = span.find(':');
     const size_t b = span.find(':', a + 1);
@@ -463,6 +486,11 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     const char32_t c0 = chars[start];
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
+    }
+    if (is_digit(c0)) {
+        if (std::optional<std::pair<size_t, std::string>> c = dotted_clock(chars, start)) {
+            push(out, c->first, NUMBER_WEIGHT - 1, NUMBER_ID, std::move(c->second));
+        }
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {
