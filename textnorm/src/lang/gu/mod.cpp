@@ -28,6 +28,7 @@ __thread bool BUILD = true;
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t TIME_BEFORE_WORD_WEIGHT = 1100000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 // What each Gujarati letter takes off a plain word's weight.
 constexpr int64_t GUJARATI_LETTER_BONUS = 100;
@@ -500,6 +501,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const size_t limit = std::min(len, start + MAX_SPAN);
     const std::u32string_view rest_chars = chars.substr(start, limit - start);
     const char32_t c0 = rest_chars[0];
+    if (is_digit(c0)) {
+        if (std::optional<std::pair<size_t, std::string>> t = time::before_clock_word(chars, start)) {
+            out.push_back({std::move(t->second), t->first, TIME_BEFORE_WORD_WEIGHT, TIME});
+        }
+    }
     // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.
     constexpr std::u32string_view DATE_MARK = U"\u0AA4\u0ABE.";
     if (rest_chars.substr(0, DATE_MARK.size()) == DATE_MARK) {

@@ -194,6 +194,37 @@ const RowIndex & minute_index() {
     return INDEX;
 }
 
+std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view WORD = U" \u0AB5\u0ABE\u0A97\u0ACD\u0AAF\u0AC7";
+    size_t mark = start;
+    while (mark < chars.size() && mark - start < 3 && is_digit(chars[mark])) {
+        ++mark;
+    }
+    const size_t minutes_end = mark + 3;
+    if (mark == start || mark - start > 2 || minutes_end > chars.size() || (chars[mark] != '.' && chars[mark] != ':') ||
+        !is_digit(chars[mark + 1]) || !is_digit(chars[mark + 2]) ||
+        chars.substr(minutes_end, WORD.size()) != WORD) {
+        return std::nullopt;
+    }
+    const size_t end = minutes_end + WORD.size();
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    std::string h;
+    std::string m;
+    common::append_chars(h, chars.substr(start, mark - start));
+    common::append_chars(m, chars.substr(mark + 1, 2));
+    const std::optional<std::string_view> hour = find(hour_index(), h);
+    const std::optional<std::string_view> minute = find(minute_index(), m);
+    if (!hour || !minute) {
+        return std::nullopt;
+    }
+    std::string words(*hour);
+    words += m == "00" || m == "\u0AE6\u0AE6" ? " વાગ્યે" : " વાગીને " + std::string(*minute) + " મિનિટે";
+    return std::make_pair(end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     // "10:00 વાગ્યે" says the word once: a time that ends in hours alone reads it; one with
     // minutes keeps it apart.
