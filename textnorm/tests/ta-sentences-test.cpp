@@ -98,6 +98,19 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
 }
 
 // Minutes have two digits: a score is no clock time.
+// A mobile number before a case ending is said digit by digit, the ending on its last digit;
+// the second group of a number written in groups takes no ending of its own.
+TEST(TaSentences, MobileNumbersBeforeACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210 ஐ அழைக்கவும்", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யத்தை அழைக்கவும்"},
+        {"9876543210-ஐ", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யத்தை"},
+        {"98765 43210 ஐ அழைக்கவும்.", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம் ஐ அழைக்கவும்."},
+        {"+91 98765 43210 ஐ", "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம் ஐ"},
+        {"1998ல்", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூற்று எட்டில்"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, ScoresAreNoClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"இந்தியா 2:1 என்ற கணக்கில் வென்றது.", "இந்தியா இரண்டு: ஒன்று என்ற கணக்கில் வென்றது."},
