@@ -241,6 +241,20 @@ TEST(MlSentences, MixedFractionsScoresAndRupees) {
     check(cases, "ml");
 }
 
+// Six digits after the word for a postal code are said one by one; a speed whose unit has
+// no reading of its own before the number says "per".
+TEST(MlSentences, PostalCodesAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"പിൻ കോഡ്: 695032.", "പിൻ കോഡ്: ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്."},
+        {"പിൻകോഡ് 695032", "പിൻകോഡ് ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്"},
+        {"ജനസംഖ്യ 695032", "ജനസംഖ്യ ആറ് ലക്ഷത്തി തൊണ്ണൂറ്റിയഞ്ച് ആയിരത്തി മുപ്പത്തിരണ്ട്"},
+        {"കാറ്റ് 5 m/s.", "കാറ്റ് അഞ്ച് മീറ്റർ പ്രതി സെക്കൻഡ്."},
+        {"15 km/h", "മണിക്കൂറിൽ പതിനഞ്ച് കിലോമീറ്റർ"},
+        {"10-15 km/h", "പത്ത് മുതൽ പതിനഞ്ച് വരെ കിലോമീറ്റർ പ്രതി മണിക്കൂർ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, TextsWithoutAReadingKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"1:2:3", "1:2:3"},
