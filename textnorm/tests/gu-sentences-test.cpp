@@ -192,6 +192,11 @@ TEST(GuSentences, RangesAndYearRanges) {
         // A case ending written onto the second year is said after the range.
         {"2019-20ના વર્ષમાં", "બે હજાર ઓગણીસ થી વીસ ના વર્ષમાં"},
         {"2010-2015માં", "બે હજાર દસ થી બે હજાર પંદર માં"},
+        // With a solidus only years that follow each other make a fiscal year.
+        {"2023/24 નાણાકીય વર્ષ.", "બે હજાર તેવીસ થી ચોવીસ નાણાકીય વર્ષ."},
+        {"૨૦૨૩/૨૪", "બે હજાર તેવીસ થી ચોવીસ"},
+        {"2023/25", "બે હજાર તેવીસ ના છેદમાં પચ્ચીસ"},
+        {"3/4", "પોણો"},
     };
     check(cases, "gu");
 }

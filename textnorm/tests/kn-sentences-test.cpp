@@ -105,6 +105,16 @@ TEST(KnSentences, DatesAndTimes) {
     check(cases, "kn");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
+TEST(KnSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 ಆರ್ಥಿಕ ವರ್ಷ.", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು ರಿಂದ ಇಪ್ಪತ್ತನಾಲ್ಕು ಆರ್ಥಿಕ ವರ್ಷ."},
+        {"2023/25", "ಇಪ್ಪತ್ತೈದರಲ್ಲಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು"},
+        {"3/4", "ಮುಕ್ಕಾಲು"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಬೆಲೆ ₹500 ಆಗಿದೆ.", "ಬೆಲೆ ಐನೂರು ರೂಪಾಯಿ ಆಗಿದೆ."},

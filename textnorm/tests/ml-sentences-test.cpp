@@ -57,6 +57,16 @@ TEST(MlSentences, ExpressionsRangesAndCodes) {
     check(cases, "ml");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
+TEST(MlSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},
+        {"2023/25", "ഇരുപത്തിയഞ്ചിൽ രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്"},
+        {"3/4", "മുക്കാൽ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹1", "ഒരു രൂപ"},

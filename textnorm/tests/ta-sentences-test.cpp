@@ -170,6 +170,16 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
     check(cases, "ta");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
+TEST(TaSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 நிதியாண்டு.", "இரண்டாயிரத்து இருபத்து மூன்று முதல் இருபத்து நான்கு வரை நிதியாண்டு."},
+        {"2023/25", "இருபத்து ஐந்தில் இரண்டாயிரத்து இருபத்து மூன்று"},
+        {"3/4", "முக்கால்"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, DecadesTakeACaseEnding) {
     const std::pair<const char *, const char *> cases[] = {
         {"1990களில் இது நடந்தது", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூறுகளில் இது நடந்தது"},

@@ -124,6 +124,16 @@ std::string name_tag(std::string_view value) {
     return "name: \"" + common::nbsp_for_blanks(value) + "\"";
 }
 
+// Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
+bool fiscal_year_shaped(std::string_view text) {
+    if (text.size() < 7 || text.size() > 21) {
+        return false;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    return chars.size() == 7 && chars[4] == '/' && std::all_of(chars.begin(), chars.begin() + 4, is_digit) &&
+           is_digit(chars[5]) && is_digit(chars[6]);
+}
+
 // Whether a date may be tried on `text`: a decade ending, or a separator or month word
 // after the leading digits.
 bool date_shaped(std::string_view text) {
@@ -688,8 +698,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                if (date_test && !colon && (!first_digit || date_separator) && date_marks.may_be_date() &&
-                    date_shaped(text)) {
+                if (date_test && !colon && (!first_digit || date_separator) &&
+                    (date_marks.may_be_date() || fiscal_year_shaped(text)) && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {

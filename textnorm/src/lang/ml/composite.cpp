@@ -29,6 +29,8 @@ constexpr int32_t PHRASE_ID = 1;
 constexpr int32_t MONEY_RANGE_ID = 4;
 constexpr int32_t ADDRESS_ID = 9;
 constexpr int32_t ROMAN_ID = 11;
+// Below a fraction's: "2023/24" is the fiscal year.
+constexpr int64_t FISCAL_YEAR_PENALTY = -100000;
 constexpr int32_t CODE_ID = 12;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> OPERATOR_WORDS = {{
@@ -110,6 +112,18 @@ bool operand(std::string_view t, Words & out) {
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
+    // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
+    const std::optional<std::string> first =
+        text.size() == 7 && text[4] == '/' ? number::ascii_digits(text.substr(0, 4)) : std::nullopt;
+    const std::optional<std::string> second = first ? number::ascii_digits(text.substr(5)) : std::nullopt;
+    if (second && first->size() == 4 && second->size() == 2 && (*first)[0] != '0' && std::stoi(*second) != 0 &&
+        (std::stoi(*first) + 1) % 100 == std::stoi(*second)) {
+        const std::optional<Words> l = composite::short_number(text.substr(0, 4));
+        const std::optional<Words> r = composite::short_number(text.substr(5));
+        if (l && r) {
+            composite::emit(range_phrase(l->words, r->words), FISCAL_YEAR_PENALTY, readings);
+        }
+    }
     for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {

@@ -180,6 +180,20 @@ void composed(const Span & s, Out & out) {
             }
         }
     }
+    // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
+    if (s.whitespace == 0 && s.digits == 6) {
+        const size_t at = text.find('/');
+        const auto lv = at == 4 ? date_time::numeric_value(text.substr(0, at), 4) : std::nullopt;
+        const auto rv = lv ? date_time::numeric_value(text.substr(at + 1), 2) : std::nullopt;
+        if (lv && rv && lv->digits == 4 && rv->digits == 2 && lv->value >= 1000 && rv->value != 0 &&
+            (lv->value + 1) % 100 == rv->value) {
+            const auto l = number::cardinal(text.substr(0, at));
+            const auto r = number::cardinal(text.substr(at + 1));
+            if (l && r) {
+                push(out, s, 1000000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+        }
+    }
     for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
         const size_t at = s.dash ? text.find(separator) : text.npos;
         if (at == std::string_view::npos) {
