@@ -193,6 +193,10 @@ TEST(KnSentences, OtherForms) {
         // A leading zero in a code reads digit by digit; a year with a case ending as a number.
         {"KA01", "ಕೆ ಎ ಸೊನ್ನೆ ಒಂದು"},
         {"2024ರಲ್ಲಿ ನಡೆಯಿತು", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು ರಲ್ಲಿ ನಡೆಯಿತು"},
+        // A toll-free number is said digit by digit; a range of years is not one.
+        {"ಟೋಲ್ ಫ್ರೀ 1800-425-1234.", "ಟೋಲ್ ಫ್ರೀ ಒಂದು ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು ಐದು ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು."},
+        {"1800 425 1234", "ಒಂದು ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು ಐದು ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು"},
+        {"1800-1900", "ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರು ರಿಂದ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರು"},
     };
     check(cases, "kn");
 }

@@ -180,6 +180,17 @@ void mobiles(std::string_view span, bool plain, size_t end, std::vector<lattice:
                     finish_mobile(number.substr(*ten_end), prefix, number.substr(1, *cc_end - 1),
                                   number.substr(from, *ten_end - from), end, out);
                 }
+                // The ten digits in two groups of five (+91 98765 43210).
+                const std::optional<size_t> half =
+                    ten_end ? std::nullopt : digits_from(number, from, MOBILE_DIGITS / 2);
+                const std::optional<size_t> groups_end = half && first >= 6 && peek(number, *half) == ' '
+                                                             ? digits_from(number, *half + 1, MOBILE_DIGITS / 2)
+                                                             : std::nullopt;
+                if (groups_end) {
+                    const std::string digits = std::string(number.substr(from, *half - from)) +
+                                               std::string(number.substr(*half + 1, *groups_end - *half - 1));
+                    finish_mobile(number.substr(*groups_end), prefix, number.substr(1, *cc_end - 1), digits, end, out);
+                }
             }
             return;
         }
@@ -571,6 +582,18 @@ void classify_hinted(std::string_view span, size_t end, std::vector<lattice::Can
     if (digits >= MOBILE_DIGITS) {
         mobiles(span, plain, end, out);
         landlines(span, plain, end, out);
+    }
+    // A toll-free number: 1800 or 1860, then ten or eleven digits in all, in groups parted by
+    // one blank or hyphen each (1800-425-1234).
+    if (plain && (digits == 10 || digits == 11) &&
+        (common::starts_with(span, "1800") || common::starts_with(span, "1860")) &&
+        (span.size() == digits || span[4] == ' ' || span[4] == '-') &&
+        span.find_first_not_of("0123456789 -") == std::string_view::npos && span.find("  ") == std::string_view::npos &&
+        span.find("--") == std::string_view::npos && span.back() != ' ' && span.back() != '-') {
+        std::string run(span);
+        run.erase(std::remove_if(run.begin(), run.end(), [](char c) { return c == ' ' || c == '-'; }), run.end());
+        push(out, end, MOBILE_RUN_WEIGHT,
+             lazy::BUILD ? telephone_tag(std::nullopt, spoken(run) + " ", std::nullopt) : std::string());
     }
     plus_numbers(span, end, out);
     cards_and_pins(span, end, out);

@@ -564,6 +564,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (n == 6 && after_pin_word(chars, position)) {
                 push(out, end, PIN_WEIGHT, PHONE_ID);
             }
+            // A toll-free number in one run (18004251234).
+            if (n == 11 && (token.substr(0, 4) == U"1800" || token.substr(0, 4) == U"1860")) {
+                push(out, end, PHONE_WEIGHT, PHONE_ID);
+            }
         } else if (!(digit_led && colon_token(token, end, out))) {
             other_token(token, buffer, end, out);
         }
