@@ -183,13 +183,14 @@ TEST(GuGrammar, TelephoneReadings) {
     };
     const std::vector<Triple> mobile = numbers("9876543210", true);
     ASSERT_FALSE(mobile.empty());
-    EXPECT_EQ(mobile[0], Triple(9, 1800000, 8,
+    // Ten digits in one run weigh below the cardinal of the same digits.
+    EXPECT_EQ(mobile[0], Triple(9, 300000, 8,
                                 "telephone { number_part: \"નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય \" }"));
     std::vector<int64_t> weights;
     for (const Triple & t : mobile) {
         weights.push_back(std::get<1>(t));
     }
-    EXPECT_EQ(weights, (std::vector<int64_t>{1800000, 1900000, 1900000, 1900000, 1900000, 2000000, 2100000}));
+    EXPECT_EQ(weights, (std::vector<int64_t>{300000, 1900000, 1900000, 1900000, 1900000, 2000000, 2100000}));
 
     const std::vector<Triple> keyword = numbers("મોબાઇલ નંબર 9876543210", false);
     ASSERT_FALSE(keyword.empty());

@@ -105,6 +105,16 @@ TEST(KnSentences, DatesAndTimes) {
     check(cases, "kn");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
+TEST(KnSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 ಆರ್ಥಿಕ ವರ್ಷ.", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು ರಿಂದ ಇಪ್ಪತ್ತನಾಲ್ಕು ಆರ್ಥಿಕ ವರ್ಷ."},
+        {"2023/25", "ಇಪ್ಪತ್ತೈದರಲ್ಲಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಮೂರು"},
+        {"3/4", "ಮುಕ್ಕಾಲು"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಬೆಲೆ ₹500 ಆಗಿದೆ.", "ಬೆಲೆ ಐನೂರು ರೂಪಾಯಿ ಆಗಿದೆ."},
@@ -183,6 +193,42 @@ TEST(KnSentences, OtherForms) {
         // A leading zero in a code reads digit by digit; a year with a case ending as a number.
         {"KA01", "ಕೆ ಎ ಸೊನ್ನೆ ಒಂದು"},
         {"2024ರಲ್ಲಿ ನಡೆಯಿತು", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು ರಲ್ಲಿ ನಡೆಯಿತು"},
+        // A toll-free number is said digit by digit; a range of years is not one.
+        {"ಟೋಲ್ ಫ್ರೀ 1800-425-1234.", "ಟೋಲ್ ಫ್ರೀ ಒಂದು ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು ಐದು ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು."},
+        {"1800 425 1234", "ಒಂದು ಎಂಟು ಸೊನ್ನೆ ಸೊನ್ನೆ ನಾಲ್ಕು ಎರಡು ಐದು ಒಂದು ಎರಡು ಮೂರು ನಾಲ್ಕು"},
+        {"1800-1900", "ಒಂದು ಸಾವಿರದ ಎಂಟುನೂರು ರಿಂದ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರು"},
+    };
+    check(cases, "kn");
+}
+
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
+TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
+        {"ಚಾರ್ಲ್ಸ್ III ರಾಜ.", "ಚಾರ್ಲ್ಸ್ ಮೂರನೇ ರಾಜ."},
+        {"ಹೆನ್ರಿ VIII, ಜಾರ್ಜ್ V", "ಹೆನ್ರಿ ಎಂಟನೇ, ಜಾರ್ಜ್ ಐದನೇ"},
+        {"ಗ್ರೂಪ್ II ಪರೀಕ್ಷೆ", "ಗ್ರೂಪ್ ಎರಡು ಪರೀಕ್ಷೆ"},
+        {"ಅಧ್ಯಾಯ IV", "ಅಧ್ಯಾಯ ನಾಲ್ಕು"},
+        {"ಐಫೋನ್ X", "ಐಫೋನ್ X"},
+        {"World War II ಮುಗಿಯಿತು", "World War II ಮುಗಿಯಿತು"},
+    };
+    check(cases, "kn");
+}
+
+// The hour word written after a clock time is said once; minutes have two digits, so a
+// score is no clock time.
+TEST(KnSentences, ClockTimesBeforeTheHourWordSayItOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಳಿಗ್ಗೆ 9:30 ಗಂಟೆಗೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಒಂಬತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ ಸಭೆ."},
+        {"9:00 ಗಂಟೆಯಿಂದ 17:00 ಗಂಟೆಯವರೆಗೆ", "ಒಂಬತ್ತು ಗಂಟೆಯಿಂದ ಹದಿನೇಳು ಗಂಟೆಯವರೆಗೆ"},
+        {"ಸಮಯ 9:05.", "ಸಮಯ ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷ."},
+        {"ಭಾರತ 2:1 ಅಂತರದಿಂದ ಗೆದ್ದಿತು.", "ಭಾರತ ಎರಡು: ಒಂದು ಅಂತರದಿಂದ ಗೆದ್ದಿತು."},
+        // Before ಗಂಟೆಗೆ a point parts hours and minutes; a length of time stays a decimal.
+        {"10.30 ಗಂಟೆಗೆ ಸಭೆ.", "ಹತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ ಸಭೆ."},
+        {"೧೦.೦೦ ಗಂಟೆಗೆ", "ಹತ್ತು ಗಂಟೆಗೆ"},
+        {"2.50 ಗಂಟೆ ಕಾಲ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಸೊನ್ನೆ ಗಂಟೆ ಕಾಲ"},
+        {"25.30 ಗಂಟೆಗೆ", "ಇಪ್ಪತ್ತೈದು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ ಗಂಟೆಗೆ"},
     };
     check(cases, "kn");
 }

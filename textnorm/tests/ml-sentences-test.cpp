@@ -57,6 +57,16 @@ TEST(MlSentences, ExpressionsRangesAndCodes) {
     check(cases, "ml");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
+TEST(MlSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},
+        {"2023/25", "ഇരുപത്തിയഞ്ചിൽ രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന്"},
+        {"3/4", "മുക്കാൽ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹1", "ഒരു രൂപ"},
@@ -198,9 +208,63 @@ TEST(MlSentences, TelephoneAddressesAndRomanNumerals) {
         {"192.168.1.1", "ഒന്ന് ഒൻപത് രണ്ട് ഡോട്ട് ഒന്ന് ആറ് എട്ട് ഡോട്ട് ഒന്ന് ഡോട്ട് ഒന്ന്"},
         {"ലോക മഹായുദ്ധം II", "ലോക മഹായുദ്ധം രണ്ട്"},
         {"ഭാഗം-II", "ഭാഗം രണ്ട്"},
-        {"II ഭാഗം", "രണ്ട് ഭാഗം"},
+        {"II ഭാഗം", "രണ്ടാം ഭാഗം"},
         {"II-ാം", "രണ്ടാം"},
         {"Xാമത്തെ", "പത്താമത്തെ"},
+        // A toll-free number is said digit by digit; a range of years is not one.
+        {"ടോൾ ഫ്രീ 1800-425-1234.", "ടോൾ ഫ്രീ ഒന്ന് എട്ട് പൂജ്യം പൂജ്യം നാല് രണ്ട് അഞ്ച് ഒന്ന് രണ്ട് മൂന്ന് നാല്."},
+        {"18004251234", "ഒന്ന് എട്ട് പൂജ്യം പൂജ്യം നാല് രണ്ട് അഞ്ച് ഒന്ന് രണ്ട് മൂന്ന് നാല്"},
+        {"1800-1900", "ആയിരത്തി എണ്ണൂറ് മുതൽ ആയിരത്തി തൊള്ളായിരം വരെ"},
+    };
+    check(cases, "ml");
+}
+
+// A numeral after a name is its regnal number (രണ്ടാമൻ), one before the word it counts its
+// ordinal; after a word that counts it, or in Latin text, it is the cardinal or kept.
+TEST(MlSentences, RomanNumeralsAfterANameOrBeforeTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"എലിസബത്ത് II രാജ്ഞി", "എലിസബത്ത് രണ്ടാമൻ രാജ്ഞി"},
+        {"ബെനഡിക്ട് XVI മാർപാപ്പ.", "ബെനഡിക്ട് പതിനാറാമൻ മാർപാപ്പ."},
+        {"ചാൾസ് III, ജോൺ XXIII", "ചാൾസ് മൂന്നാമൻ, ജോൺ ഇരുപത്തിമൂന്നാമൻ"},
+        {"II ലോക മഹായുദ്ധം", "രണ്ടാം ലോക മഹായുദ്ധം"},
+        {"XIX നൂറ്റാണ്ട്", "പത്തൊൻപതാം നൂറ്റാണ്ട്"},
+        {"V-ഭാഗം", "അഞ്ചാം ഭാഗം"},
+        {"ഗ്രൂപ്പ് II", "ഗ്രൂപ്പ് രണ്ട്"},
+        {"ഐഫോൺ X", "ഐഫോൺ X"},
+        {"World War II", "World War II"},
+    };
+    check(cases, "ml");
+}
+
+// A whole number and a half or a quarter is one word; a falling pair of digits is a score;
+// രൂ. is the rupee before its amount too.
+TEST(MlSentences, MixedFractionsScoresAndRupees) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1½ കപ്പ് അരി.", "ഒന്നര കപ്പ് അരി."},
+        {"2 3/4 കിലോ", "രണ്ടേമുക്കാൽ കിലോ"},
+        {"10¼", "പത്തേകാൽ"},
+        {"സ്കോർ 3-0 ആയി.", "സ്കോർ മൂന്നേ പൂജ്യം ആയി."},
+        {"2–1", "രണ്ടേ ഒന്ന്"},
+        {"1-2", "ഒന്ന് മുതൽ രണ്ട് വരെ"},
+        {"10-5", "പത്ത് മുതൽ അഞ്ച് വരെ"},
+        {"രൂ.1,500 അടയ്ക്കുക.", "ആയിരത്തി അഞ്ഞൂറ് രൂപ അടയ്ക്കുക."},
+        {"വില രൂ. 500.", "വില അഞ്ഞൂറ് രൂപ."},
+        {"രൂ.250.50", "ഇരുനൂറ്റി അൻപത് രൂപ അൻപത് പൈസ"},
+        {"രൂ. എന്ന്", "രൂപ എന്ന്"},
+    };
+    check(cases, "ml");
+}
+
+// Six digits after the word for a postal code are said one by one; a speed whose unit has
+// no reading of its own before the number says "per".
+TEST(MlSentences, PostalCodesAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"പിൻ കോഡ്: 695032.", "പിൻ കോഡ്: ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്."},
+        {"പിൻകോഡ് 695032", "പിൻകോഡ് ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്"},
+        {"ജനസംഖ്യ 695032", "ജനസംഖ്യ ആറ് ലക്ഷത്തി തൊണ്ണൂറ്റിയഞ്ച് ആയിരത്തി മുപ്പത്തിരണ്ട്"},
+        {"കാറ്റ് 5 m/s.", "കാറ്റ് അഞ്ച് മീറ്റർ പ്രതി സെക്കൻഡ്."},
+        {"15 km/h", "മണിക്കൂറിൽ പതിനഞ്ച് കിലോമീറ്റർ"},
+        {"10-15 km/h", "പത്ത് മുതൽ പതിനഞ്ച് വരെ കിലോമീറ്റർ പ്രതി മണിക്കൂർ"},
     };
     check(cases, "ml");
 }

@@ -97,6 +97,43 @@ TEST(TaSentences, ClockTimesSayTheFollowingHourWordOnce) {
     check(cases, "ta");
 }
 
+// Minutes have two digits: a score is no clock time.
+// A mobile number before a case ending is said digit by digit, the ending on its last digit;
+// the second group of a number written in groups takes no ending of its own.
+TEST(TaSentences, MobileNumbersBeforeACaseEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210 ஐ அழைக்கவும்", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யத்தை அழைக்கவும்"},
+        {"9876543210-ஐ", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யத்தை"},
+        {"98765 43210 ஐ அழைக்கவும்.", "ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம் ஐ அழைக்கவும்."},
+        {"+91 98765 43210 ஐ", "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம் ஐ"},
+        {"1998ல்", "ஆயிரத்து தொள்ளாயிரத்து தொண்ணூற்று எட்டில்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ScoresAreNoClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்தியா 2:1 என்ற கணக்கில் வென்றது.", "இந்தியா இரண்டு: ஒன்று என்ற கணக்கில் வென்றது."},
+        {"நேரம் 10:05", "நேரம் பத்து மணி ஐந்து நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
+// A numeral after a name is its regnal number, said as the ordinal adjective; after a word
+// that counts it, or in Latin text, it is not.
+TEST(TaSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ராணி எலிசபெத் II.", "ராணி எலிசபெத் இரண்டாம்."},
+        {"போப் ஜான் பால் II", "போப் ஜான் பால் இரண்டாம்"},
+        {"ஜார்ஜ் V, ஹென்றி VIII", "ஜார்ஜ் ஐந்தாம், ஹென்றி எட்டாம்"},
+        {"அத்தியாயம் IV", "அத்தியாயம் நான்கு"},
+        {"குரூப் II தேர்வு", "குரூப் இரண்டு தேர்வு"},
+        {"சந்திரயான் III", "சந்திரயான் மூன்று"},
+        {"ஐபோன் X", "ஐபோன் X"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, APointPartsHoursAndMinutesBeforeTheHourWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"காலை 10.30 மணிக்கு தொடக்கம்", "காலை பத்து முப்பது மணிக்கு தொடக்கம்"},
@@ -129,6 +166,16 @@ TEST(TaSentences, NumbersJoinedByAHyphenReadAsARange) {
         {"12-05-2024 அன்று", "பன்னிரண்டு மே இரண்டாயிரத்து இருபத்து நான்கு அன்று"},
         {"அவர் 3-ஆவது இடம்", "அவர் மூன்றாவது இடம்"},
         {"இந்தியா 3-2 என்ற கணக்கில்", "இந்தியா மூன்று-இரண்டு என்ற கணக்கில்"},
+    };
+    check(cases, "ta");
+}
+
+// With a solidus only years that follow each other make a fiscal year.
+TEST(TaSentences, FiscalYearsWithASolidus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023/24 நிதியாண்டு.", "இரண்டாயிரத்து இருபத்து மூன்று முதல் இருபத்து நான்கு வரை நிதியாண்டு."},
+        {"2023/25", "இருபத்து ஐந்தில் இரண்டாயிரத்து இருபத்து மூன்று"},
+        {"3/4", "முக்கால்"},
     };
     check(cases, "ta");
 }
@@ -174,6 +221,10 @@ TEST(TaSentences, CodesAndAddresses) {
         {"XX ஆம் நூற்றாண்டு", "இருபது ஆம் நூற்றாண்டு"},
         {"Dr. ராமன்", "டாக்டர் ராமன்"},
         {"©2024 உரிமை", "காப்புரிமை இரண்டாயிரத்து இருபத்து நான்கு உரிமை"},
+        // A toll-free number is said digit by digit; a range of years is not one.
+        {"கட்டணமில்லா எண் 1800-425-1234.", "கட்டணமில்லா எண் ஒன்று எட்டு பூஜ்யம் பூஜ்யம் நான்கு இரண்டு ஐந்து ஒன்று இரண்டு மூன்று நான்கு."},
+        {"1800 425 1234", "ஒன்று எட்டு பூஜ்யம் பூஜ்யம் நான்கு இரண்டு ஐந்து ஒன்று இரண்டு மூன்று நான்கு"},
+        {"1800-1900", "ஆயிரத்து எண்நூறு முதல் ஆயிரத்து தொள்ளாயிரம் வரை"},
     };
     check(cases, "ta");
 }

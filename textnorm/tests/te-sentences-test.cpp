@@ -123,6 +123,23 @@ TEST(TeSentences, AbbreviationsAndRomanNumerals) {
     check(cases, "te");
 }
 
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
+TEST(TeSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఎలిజబెత్ II రాణి", "ఎలిజబెత్ రెండవ రాణి"},
+        {"చార్లెస్ III రాజు.", "చార్లెస్ మూడవ రాజు."},
+        {"ఎలిజబెత్ I, హెన్రీ VIII", "ఎలిజబెత్ మొదటి, హెన్రీ ఎనిమిదవ"},
+        {"జార్జ్ V", "జార్జ్ ఐదవ"},
+        {"గ్రూప్ II పరీక్ష", "గ్రూప్ రెండు పరీక్ష"},
+        {"ప్రపంచ యుద్ధం II", "ప్రపంచ యుద్ధం రెండు"},
+        {"ఐఫోన్ X", "ఐఫోన్ X"},
+        {"World War II ముగిసింది", "World War II ముగిసింది"},
+        {"Louis V and I", "Louis V and I"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, MeasuresAndMoney) {
     const std::pair<const char *, const char *> cases[] = {
         {"1 km", "ఒక కిలోమీటరు"},
@@ -200,6 +217,14 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
         {"+91 98765 43210", "ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
         {"కార్డ్ నంబర్ 1234", "కార్డ్ నంబర్ ఒకటి రెండు మూడు నాలుగు"},
         {"123456 పిన్", "ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు పిన్"},
+        // A toll-free number is said digit by digit; a range of years is not one.
+        {"టోల్ ఫ్రీ 1800-425-1234.", "టోల్ ఫ్రీ ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు."},
+        {"18004251234", "ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు"},
+        {"1800-1900", "వెయ్యి ఎనిమిది వందలు నుండి వెయ్యి తొమ్మిది వందలు"},
+        // A card number in groups of four after its context word is one number; without one
+        // the groups stay numbers.
+        {"ఆధార్ నంబర్ 1234 5678 9012.", "ఆధార్ నంబర్ ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది సున్నా ఒకటి రెండు."},
+        {"2019 2020 2021", "రెండు వేల పంతొమ్మిది రెండు వేల ఇరవై రెండు వేల ఇరవై ఒకటి"},
     };
     check(cases, "te");
 }
@@ -272,6 +297,9 @@ TEST(TeSentences, FiscalYears) {
         {"2024-25 ఆర్థిక సంవత్సరం", "రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు ఆర్థిక సంవత్సరం"},
         {"2008-09", "రెండు వేల ఎనిమిది నుండి తొమ్మిది"},
         {"2024–25", "రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు"},
+        // With a solidus only years that follow each other make a fiscal year.
+        {"2023/24 ఆర్థిక సంవత్సరం.", "రెండు వేల ఇరవై మూడు నుండి ఇరవై నాలుగు ఆర్థిక సంవత్సరం."},
+        {"2023/25", "ఇరవై ఐదింటిలో రెండు వేల ఇరవై మూడు"},
     };
     check(cases, "te");
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int64_t NUMERIC_WEIGHT = 1099000;
 constexpr int64_t RANGE_WEIGHT = 1095000;
+// Below a fraction's: "2023/24" is the fiscal year.
+constexpr int64_t FISCAL_YEAR_WEIGHT = 1000000;
 constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
 constexpr int64_t DAY_MONTH_YEAR_WEIGHT = 1097000;
@@ -136,7 +138,7 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         }
     }
     const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
-    for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
+    for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013"), std::string_view("/")}) {
         const size_t at = text.find(sep);
         if (at == std::string_view::npos) {
             continue;
@@ -149,10 +151,23 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         }
         // The second year may keep only its last two digits, as in "2010-15" and "1990-95".
         const bool short_right = char_count(right) == 2 && !is_zero_char(common::first_char(right));
+        // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
+        const auto value = [](std::string_view digits) {
+            int v = 0;
+            for (const char32_t c : text::decode_utf8(digits)) {
+                v = v * 10 + digit_value(c);
+            }
+            return v;
+        };
+        const bool fiscal = sep == "/" && short_right && char_count(left) == 4 && all_digits(left) &&
+                            (value(left) + 1) % 100 == value(right);
+        if (sep == "/" && !fiscal) {
+            continue;
+        }
         const Readings rights = short_right ? numbers::graph(right) : year(right);
         for (const numbers::Reading & l : lefts) {
             for (const numbers::Reading & r : rights) {
-                push(out, end, l.weight + RANGE_WEIGHT + r.weight,
+                push(out, end, l.weight + (fiscal ? FISCAL_YEAR_WEIGHT : RANGE_WEIGHT) + r.weight,
                      {{"year", lazy::BUILD ? l.words + " થી " + r.words + said : std::string()}});
             }
         }

@@ -28,6 +28,7 @@ __thread bool BUILD = true;
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t TIME_BEFORE_WORD_WEIGHT = 1100000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 // What each Gujarati letter takes off a plain word's weight.
 constexpr int64_t GUJARATI_LETTER_BONUS = 100;
@@ -121,6 +122,16 @@ const address::KeywordIndex & whitelist_keys() {
 
 std::string name_tag(std::string_view value) {
     return "name: \"" + common::nbsp_for_blanks(value) + "\"";
+}
+
+// Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
+bool fiscal_year_shaped(std::string_view text) {
+    if (text.size() < 7 || text.size() > 21) {
+        return false;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    return chars.size() == 7 && chars[4] == '/' && std::all_of(chars.begin(), chars.begin() + 4, is_digit) &&
+           is_digit(chars[5]) && is_digit(chars[6]);
 }
 
 // Whether a date may be tried on `text`: a decade ending, or a separator or month word
@@ -500,6 +511,21 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const size_t limit = std::min(len, start + MAX_SPAN);
     const std::u32string_view rest_chars = chars.substr(start, limit - start);
     const char32_t c0 = rest_chars[0];
+    if (is_digit(c0)) {
+        if (std::optional<std::pair<size_t, std::string>> t = time::before_clock_word(chars, start)) {
+            out.push_back({std::move(t->second), t->first, TIME_BEFORE_WORD_WEIGHT, TIME});
+        }
+    }
+    // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.
+    constexpr std::u32string_view DATE_MARK = U"\u0AA4\u0ABE.";
+    if (rest_chars.substr(0, DATE_MARK.size()) == DATE_MARK) {
+        size_t next = start + DATE_MARK.size();
+        next += next < len && chars[next] == ' ' ? 1 : 0;
+        if (next < len && is_digit(chars[next])) {
+            out.push_back(
+                {name_tag("\u0AA4\u0ABE\u0AB0\u0AC0\u0A96"), start + DATE_MARK.size(), NAMED_WEIGHT - 1, LISTED});
+        }
+    }
     {
         SpanBuffer buffer;
         std::string & rest = buffer.text();
@@ -557,7 +583,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             c0 == 0x2212 || vulgar(c0);
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
-        const bool roman_start = std::any_of(rest.begin(), rest.end(), [](char b) {
+        // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.
+        const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]) && c0 < 0x80;
+        const bool roman_start = !after_number && std::any_of(rest.begin(), rest.end(), [](char b) {
             return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
         });
 
@@ -670,8 +698,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                if (date_test && !colon && (!first_digit || date_separator) && date_marks.may_be_date() &&
-                    date_shaped(text)) {
+                if (date_test && !colon && (!first_digit || date_separator) &&
+                    (date_marks.may_be_date() || fiscal_year_shaped(text)) && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {

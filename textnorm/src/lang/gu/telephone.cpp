@@ -13,6 +13,9 @@ namespace {
 
 constexpr int64_t PLUS_NAME_WEIGHT = 1100000;
 constexpr int64_t MOBILE_WEIGHT = 1800000;
+// Ten digits from 6 to 9 written in one run are a mobile number, not a count of billions:
+// below the cardinal, which grows cheaper by its digit pairs.
+constexpr int64_t MOBILE_RUN_WEIGHT = 300000;
 constexpr int64_t LANDLINE_WEIGHT = 1900000;
 constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t PLUS_GROUPED_WEIGHT = 2100000;
@@ -107,7 +110,8 @@ std::string telephone_tag(std::optional<std::string> country, const std::string 
 }
 
 void finish_mobile(std::string_view after, std::string_view prefix, std::optional<std::string_view> country,
-                   std::string_view digits, size_t end, std::vector<lattice::Candidate> & out) {
+                   std::string_view digits, size_t end, std::vector<lattice::Candidate> & out,
+                   int64_t weight = MOBILE_WEIGHT) {
     const auto tag = [&](std::string_view c, std::optional<std::string> extension) {
         if (!lazy::BUILD) {
             return std::string();
@@ -122,7 +126,7 @@ void finish_mobile(std::string_view after, std::string_view prefix, std::optiona
     for (const auto & [c, rest] : after_context(after, mobile_text())) {
         const std::string_view trimmed = rest.substr(skip_blanks(rest, 0));
         if (trimmed.empty()) {
-            push(out, end, MOBILE_WEIGHT, tag(c, std::nullopt));
+            push(out, end, c.empty() ? weight : MOBILE_WEIGHT, tag(c, std::nullopt));
         }
         for (size_t m = 1; m <= 3; ++m) {
             const std::optional<size_t> ext_end = digits_from(trimmed, 0, m);
@@ -176,6 +180,17 @@ void mobiles(std::string_view span, bool plain, size_t end, std::vector<lattice:
                     finish_mobile(number.substr(*ten_end), prefix, number.substr(1, *cc_end - 1),
                                   number.substr(from, *ten_end - from), end, out);
                 }
+                // The ten digits in two groups of five (+91 98765 43210).
+                const std::optional<size_t> half =
+                    ten_end ? std::nullopt : digits_from(number, from, MOBILE_DIGITS / 2);
+                const std::optional<size_t> groups_end = half && first >= 6 && peek(number, *half) == ' '
+                                                             ? digits_from(number, *half + 1, MOBILE_DIGITS / 2)
+                                                             : std::nullopt;
+                if (groups_end) {
+                    const std::string digits = std::string(number.substr(from, *half - from)) +
+                                               std::string(number.substr(*half + 1, *groups_end - *half - 1));
+                    finish_mobile(number.substr(*groups_end), prefix, number.substr(1, *cc_end - 1), digits, end, out);
+                }
             }
             return;
         }
@@ -189,7 +204,8 @@ void mobiles(std::string_view span, bool plain, size_t end, std::vector<lattice:
             const int first = digit_value(peek(number, from));
             const std::optional<size_t> ten_end = digits_from(number, from, MOBILE_DIGITS);
             if (ten_end && first >= 6) {
-                finish_mobile(number.substr(*ten_end), prefix, std::nullopt, number.substr(0, *ten_end), end, out);
+                finish_mobile(number.substr(*ten_end), prefix, std::nullopt, number.substr(0, *ten_end), end, out,
+                              drop_zero ? MOBILE_WEIGHT : MOBILE_RUN_WEIGHT);
             }
             // The ten digits as they are often written, in two groups of five (98765 43210).
             const std::optional<size_t> half = digits_from(number, from, MOBILE_DIGITS / 2);
@@ -566,6 +582,18 @@ void classify_hinted(std::string_view span, size_t end, std::vector<lattice::Can
     if (digits >= MOBILE_DIGITS) {
         mobiles(span, plain, end, out);
         landlines(span, plain, end, out);
+    }
+    // A toll-free number: 1800 or 1860, then ten or eleven digits in all, in groups parted by
+    // one blank or hyphen each (1800-425-1234).
+    if (plain && (digits == 10 || digits == 11) &&
+        (common::starts_with(span, "1800") || common::starts_with(span, "1860")) &&
+        (span.size() == digits || span[4] == ' ' || span[4] == '-') &&
+        span.find_first_not_of("0123456789 -") == std::string_view::npos && span.find("  ") == std::string_view::npos &&
+        span.find("--") == std::string_view::npos && span.back() != ' ' && span.back() != '-') {
+        std::string run(span);
+        run.erase(std::remove_if(run.begin(), run.end(), [](char c) { return c == ' ' || c == '-'; }), run.end());
+        push(out, end, MOBILE_RUN_WEIGHT,
+             lazy::BUILD ? telephone_tag(std::nullopt, spoken(run) + " ", std::nullopt) : std::string());
     }
     plus_numbers(span, end, out);
     cards_and_pins(span, end, out);

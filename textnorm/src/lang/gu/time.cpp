@@ -4,6 +4,8 @@
 #include "../common.h"
 #include "mod.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::gu::time {
 
 namespace {
@@ -140,8 +142,12 @@ std::vector<Reading> clock(std::string_view text) {
         if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
             readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT, true});
         }
+        // Minutes and seconds are written with two digits: "2:1" is a score.
+        const auto two_digits = [](std::string_view part) {
+            return std::count_if(part.begin(), part.end(), [](char b) { return (b & 0xC0) != 0x80; }) == 2;
+        };
         const std::optional<std::string_view> minute = find(minute_index(), parts[1]);
-        if (!minute) {
+        if (!minute || !two_digits(parts[1]) || (count == 3 && !two_digits(parts[2]))) {
             continue;
         }
         std::string fields = prefix;
@@ -186,6 +192,37 @@ const RowIndex & hour_index() {
 const RowIndex & minute_index() {
     static const RowIndex INDEX = row_index(minutes_text());
     return INDEX;
+}
+
+std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view WORD = U" \u0AB5\u0ABE\u0A97\u0ACD\u0AAF\u0AC7";
+    size_t mark = start;
+    while (mark < chars.size() && mark - start < 3 && is_digit(chars[mark])) {
+        ++mark;
+    }
+    const size_t minutes_end = mark + 3;
+    if (mark == start || mark - start > 2 || minutes_end > chars.size() || (chars[mark] != '.' && chars[mark] != ':') ||
+        !is_digit(chars[mark + 1]) || !is_digit(chars[mark + 2]) ||
+        chars.substr(minutes_end, WORD.size()) != WORD) {
+        return std::nullopt;
+    }
+    const size_t end = minutes_end + WORD.size();
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    std::string h;
+    std::string m;
+    common::append_chars(h, chars.substr(start, mark - start));
+    common::append_chars(m, chars.substr(mark + 1, 2));
+    const std::optional<std::string_view> hour = find(hour_index(), h);
+    const std::optional<std::string_view> minute = find(minute_index(), m);
+    if (!hour || !minute) {
+        return std::nullopt;
+    }
+    std::string words(*hour);
+    words += m == "00" || m == "\u0AE6\u0AE6" ? " વાગ્યે" : " વાગીને " + std::string(*minute) + " મિનિટે";
+    return std::make_pair(end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

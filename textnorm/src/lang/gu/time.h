@@ -5,7 +5,10 @@
 #include "../../lattice.h"
 #include "mod.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::gu::time {
@@ -16,6 +19,11 @@ std::string_view minutes_text();
 // The hours and the minutes tables by key (seconds read like minutes).
 const RowIndex & hour_index();
 const RowIndex & minute_index();
+
+// "10.30 વાગ્યે", "9:30 વાગ્યે": a clock time with its minutes before the word for o'clock,
+// said once as "at so many minutes past" (દસ વાગીને ત્રીસ મિનિટે); its end past the word
+// and its tag.
+std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_view chars, size_t start);
 
 // The time candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -26,6 +26,8 @@ const std::vector<Row> & eras() {
 
 constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 constexpr int64_t DATE_WEIGHT = 1080000;
+// Below a fraction's: "2023/24" is the fiscal year.
+constexpr int64_t FISCAL_YEAR_WEIGHT = 1040000;
 
 struct Zone {
     std::string_view abbreviation;
@@ -231,6 +233,19 @@ std::optional<unsigned> short_year_after(std::string_view year, std::string_view
 }
 
 void year_range(std::string_view text, Analyses & out) {
+    // Written with a solidus, "2023/24" is a fiscal year only when its years follow each other.
+    if (const auto sides = text.size() <= 24 ? split_at(text, "/") : std::nullopt) {
+        const std::optional<unsigned> later = short_year_after(sides->first, sides->second);
+        const std::u32string y = text::decode_utf8(sides->first);
+        if (later && year_weight(sides->first) == 0 &&
+            *later == static_cast<unsigned>(graph_utils::digit_value(y[2]) * 10 + graph_utils::digit_value(y[3]) + 1)) {
+            const std::optional<std::string> l = year(sides->first);
+            const auto words = graph_utils::final_cardinal(std::to_string(*later));
+            if (l && words) {
+                emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + words->first}}, FISCAL_YEAR_WEIGHT);
+            }
+        }
+    }
     for (const std::string_view dash : DASHES) {
         // Four characters take 4 to 16 bytes and two 2 to 8, and the two sides are the text
         // less one dash and at most the two blanks beside it: a text outside 6 to 34 bytes

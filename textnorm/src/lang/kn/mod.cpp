@@ -156,7 +156,8 @@ Clock clock_of(std::u32string_view span) {
     }
     const unsigned limits[] = {24, 59, 59};
     for (size_t k = 0; k < parts.size(); ++k) {
-        if (!datetime::clock_field(parts[k], limits[k])) {
+        // Minutes and seconds are written with two digits: "2:1" is a score.
+        if ((k > 0 && parts[k].size() != 2) || !datetime::clock_field(parts[k], limits[k])) {
             return {};
         }
     }
@@ -389,7 +390,37 @@ bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::
     return true;
 }
 
-std::string clock_tag(std::u32string_view span, int32_t id) {
+// Whether the hour word follows chars[0, end) after one space ("9:30 ಗಂಟೆಗೆ"): the clock
+// then leaves the word to the text and says its numbers alone.
+bool hour_word_follows(std::u32string_view chars, size_t end) {
+    constexpr std::u32string_view HOUR_WORD = U" \u0C97\u0C82\u0C9F\u0CC6";
+    return chars.substr(end, HOUR_WORD.size()) == HOUR_WORD;
+}
+
+// "10.30 ಗಂಟೆಗೆ": before the hour word with its ending "at", a point parts hours and minutes.
+// Its end and tag, said without the hour word, which the text keeps.
+std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view AT_HOUR = U" \u0C97\u0C82\u0C9F\u0CC6\u0C97\u0CC6";
+    size_t point = start;
+    while (point < chars.size() && point - start < 3 && is_digit(chars[point])) {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' ||
+        !is_digit(chars[point + 1]) || !is_digit(chars[point + 2]) || chars.substr(end, AT_HOUR.size()) != AT_HOUR) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 24);
+    const std::u32string_view m = chars.substr(point + 1, 2);
+    const std::optional<std::string> minutes = datetime::clock_field(m, 59);
+    if (!h || !minutes) {
+        return std::nullopt;
+    }
+    const bool on_the_hour = m == U"00" || m == U"\u0CE6\u0CE6";
+    return std::make_pair(end, other::name(on_the_hour ? *h : *h + " " + *minutes));
+}
+
+std::string clock_tag(std::u32string_view span, int32_t id, bool hour_word) {
     const size_t a = span.find(':');
     const size_t b = span.find(':', a + 1);
     const std::u32string_view h = span.substr(0, a);
@@ -401,10 +432,13 @@ std::string clock_tag(std::u32string_view span, int32_t id) {
         }
         return *words;
     };
+    const bool on_the_hour = b == std::u32string_view::npos && (m == U"00" || m == U"\u0CE6\u0CE6");
+    if (hour_word && b == std::u32string_view::npos) {
+        return other::name(on_the_hour ? field(h, 24) : field(h, 24) + " " + field(m, 59));
+    }
     std::string tag;
     common::TagWriter w(tag, "time");
     w.field("hours", field(h, 24));
-    const bool on_the_hour = b == std::u32string_view::npos && (m == U"00" || m == U"\u0CE6\u0CE6");
     if (!on_the_hour || id == ON_THE_HOUR_ID) {
         w.field("minutes", field(m, 59));
     }
@@ -453,6 +487,16 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
     }
+    if (is_digit(c0)) {
+        if (std::optional<std::pair<size_t, std::string>> c = dotted_clock(chars, start)) {
+            push(out, c->first, NUMBER_WEIGHT - 1, NUMBER_ID, std::move(c->second));
+        }
+    }
+    if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
+        if (std::optional<other::Regnal> r = other::regnal(chars, start)) {
+            push(out, r->end, NUMBER_WEIGHT, NUMBER_ID, std::move(r->tag));
+        }
+    }
     grow(chars, start, out);
     verbatim_spans(chars, start, out);
 }
@@ -483,7 +527,7 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
         common::append_chars(candidate.text, span);
         candidate.text.push_back('"');
     } else if (span.find(':') != std::u32string_view::npos) {
-        candidate.text = clock_tag(span, candidate.id);
+        candidate.text = clock_tag(span, candidate.id, hour_word_follows(chars, candidate.end));
     } else {
         candidate.text = number_tag(span);
     }

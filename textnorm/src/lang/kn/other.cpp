@@ -29,9 +29,11 @@ constexpr int64_t DOMAIN_WEIGHT = 2130000;
 constexpr int64_t WINDOWS_PATH_WEIGHT = 2140000;
 constexpr int64_t UNIX_PATH_WEIGHT = 2150000;
 
-constexpr std::array<std::string_view, 20> ROMAN_KEYS = {
+constexpr std::array<std::string_view, 24> ROMAN_KEYS = {
     "ಅಧ್ಯಾಯ", "ಅಧ್ಯಾಯಂ", "ಭಾಗ", "ಭಾಗಂ", "ಸಂಪುಟ", "ಖಂಡ", "ತರಗತಿ", "ದರ್ಜೆ", "ವಿಶ್ವಯುದ್ಧ", "ಮಹಾಯುದ್ಧ",
     "ಚಂದ್ರಯಾನ", "ಆವೃತ್ತಿ", "ಶ್ರೇಣಿ", "ಶತಮಾನ", "ಹಂತ", "ಪರ್ವ", "ಸರಣಿ", "ಅಂಕ", "ರೂಪ", "ಮೆಟ್ಟಿಲು",
+    // Borrowed nouns a numeral counts ("ಗ್ರೂಪ್ II"), not names.
+    "ಗ್ರೂಪ್", "ಗ್ರೇಡ್", "ಟೈಪ್", "ಕ್ಲಾಸ್",
 };
 
 constexpr std::array<std::string_view, 2> ORDINAL_ENDINGS = {"ನೇ", "ನೆ"};
@@ -339,6 +341,13 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, Analys
             break;
         }
         from = at + 1;
+    }
+    // A toll-free number: 1800 or 1860, then ten or eleven digits in all (1800-425-1234).
+    const std::u32string_view head = std::u32string_view(digits).substr(0, 4);
+    if ((n == 10 || n == 11) && (head == U"1800" || head == U"1860") && (groups.size() == 1 || groups[0].size() == 4) &&
+        text.find_first_of("()") == std::string_view::npos) {
+        out.push_back({MOBILE_WEIGHT, 0, telephone_tag("", *graph_utils::digitwise(text::encode_utf8(digits)) + " ")});
+        return;
     }
     bool pattern = false;
     const size_t z = leading_zero ? 1 : 0;
@@ -750,6 +759,36 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
 }
 
 }  // namespace
+
+std::optional<Regnal> regnal(std::u32string_view chars, size_t start) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < 0x0C80 || chars[start - 2] > 0x0CFF) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
+    // A lone X (a product, a size) is no regnal number.
+    const std::optional<std::string> ordinal = roman_ordinal(numeral);
+    if (!ordinal || numeral.find_first_of("IV") == std::string::npos) {
+        return std::nullopt;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    if (is_roman_key(text::encode_utf8(chars.substr(from, start - 1 - from)))) {
+        return std::nullopt;
+    }
+    return Regnal{end,
+                  "roman { preserve_order: true integer: \"" + numeral + "\" default_ordinal: \"" + *ordinal + "\" }"};
+}
 
 std::string name(std::string_view text) {
     return name_tag(text);

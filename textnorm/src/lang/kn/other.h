@@ -28,6 +28,14 @@ bool is_word_key(std::u32string_view span, bool space_follows);
 // The cardinal words of a Roman numeral.
 std::optional<std::string_view> roman_cardinal(std::string_view numeral);
 
+// A numeral at chars[start] after a Kannada word that announces none is a regnal number,
+// said as the ordinal ("ಎಲಿಜಬೆತ್ II" is ಎಲಿಜಬೆತ್ ಎರಡನೇ): its end and its tag.
+struct Regnal {
+    size_t end;
+    std::string tag;
+};
+std::optional<Regnal> regnal(std::u32string_view chars, size_t start);
+
 // The Kannada words of one character of an electronic address.
 std::optional<std::string_view> symbol_name(std::string_view c);
 

@@ -1,6 +1,7 @@
 #include "composite.h"
 
 #include "../../tag.h"
+#include "../../text.h"
 #include "../common.h"
 #include "amount.h"
 #include "datetime.h"
@@ -28,6 +29,8 @@ constexpr int32_t PHRASE_ID = 1;
 constexpr int32_t MONEY_RANGE_ID = 4;
 constexpr int32_t ADDRESS_ID = 9;
 constexpr int32_t ROMAN_ID = 11;
+// Below a fraction's: "2023/24" is the fiscal year.
+constexpr int64_t FISCAL_YEAR_PENALTY = -100000;
 constexpr int32_t CODE_ID = 12;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> OPERATOR_WORDS = {{
@@ -52,6 +55,7 @@ constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool is_malayalam(char32_t c) {
@@ -108,6 +112,18 @@ bool operand(std::string_view t, Words & out) {
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
+    // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
+    const std::optional<std::string> first =
+        text.size() == 7 && text[4] == '/' ? number::ascii_digits(text.substr(0, 4)) : std::nullopt;
+    const std::optional<std::string> second = first ? number::ascii_digits(text.substr(5)) : std::nullopt;
+    if (second && first->size() == 4 && second->size() == 2 && (*first)[0] != '0' && std::stoi(*second) != 0 &&
+        (std::stoi(*first) + 1) % 100 == std::stoi(*second)) {
+        const std::optional<Words> l = composite::short_number(text.substr(0, 4));
+        const std::optional<Words> r = composite::short_number(text.substr(5));
+        if (l && r) {
+            composite::emit(range_phrase(l->words, r->words), FISCAL_YEAR_PENALTY, readings);
+        }
+    }
     for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {
@@ -117,7 +133,14 @@ void expressions(std::string_view text, Readings & readings) {
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
         const std::optional<Words> sl = composite::short_number(l);
         const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
-        if (sr) {
+        // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം); a range rises.
+        constexpr std::string_view VIRAMA = "\u0D4D";
+        const bool score = l.size() == 1 && r.size() == 1 && number::ascii_digits(l) && number::ascii_digits(r) &&
+                           l[0] > r[0] && l[0] <= '7' && sl && common::ends_with(sl->words, VIRAMA);
+        if (sr && score) {
+            composite::emit(sl->words.substr(0, sl->words.size() - VIRAMA.size()) + "\u0D47 " + sr->words,
+                            sl->penalty + sr->penalty, readings);
+        } else if (sr) {
             composite::emit(range_phrase(sl->words, sr->words), sl->penalty + sr->penalty, readings);
         }
         if (l.find(':') != std::string_view::npos && r.find(':') != std::string_view::npos) {
@@ -407,6 +430,20 @@ unsigned roman_value(std::string_view numeral) {
     return 0;
 }
 
+// The value of a numeral of 1 to 99 written in the usual way, or 0.
+unsigned numeral_value(std::string_view numeral) {
+    constexpr std::array<std::string_view, 10> TENS = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+    constexpr std::array<std::string_view, 10> UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    for (unsigned n = 1; n < 100; ++n) {
+        const std::string_view tens = TENS[n / 10];
+        if (numeral.size() == tens.size() + UNITS[n % 10].size() && common::starts_with(numeral, tens) &&
+            numeral.substr(tens.size()) == UNITS[n % 10]) {
+            return n;
+        }
+    }
+    return 0;
+}
+
 std::string roman_tag(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string tag = "roman { preserve_order: true";
     for (const auto & f : fields) {
@@ -441,7 +478,15 @@ void romans(std::string_view text, Readings & readings) {
             }
             if (common::starts_with(text, n) && text.size() > n.size() && text[n.size()] == joint) {
                 const std::string_view c = text.substr(n.size() + 1);
-                if (lexical::roman_key(c)) {
+                // A numeral before the word it counts is its ordinal: II ലോക മഹായുദ്ധം is the second.
+                const unsigned value = numeral_value(n);
+                const std::optional<std::string> ordinal =
+                    value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
+                if (lexical::roman_key(c) && ordinal) {
+                    readings.push_back(
+                        {roman_tag({{"default_ordinal", *ordinal}, {"key_cardinal", common::nbsp_for_blanks(c)}}),
+                         weight, ROMAN_ID});
+                } else if (lexical::roman_key(c)) {
                     readings.push_back(
                         {roman_tag({{"integer", std::string(n)}, {"key_cardinal", common::nbsp_for_blanks(c)}}), weight,
                          ROMAN_ID});
@@ -563,7 +608,9 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
                 }
             }
         }
-        const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); });
+        // The Malayalam abbreviation of the rupee opens an amount too (രൂ.1,500).
+        const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); }) ||
+                             common::starts_with(text, RUPEE_ABBREVIATION);
         if (trigger) {
             bool prefix = false;
             for (const text::Row & row : amount::currencies().rows) {
@@ -657,6 +704,40 @@ std::optional<Words> spoken_clock(std::string_view text) {
 
 void emit(std::string_view words, int64_t weight, Readings & readings) {
     lexical::name(words, PHRASE_WEIGHT + weight, PHRASE_ID, readings);
+}
+
+std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < 0x0D00 || chars[start - 2] > 0x0D7F) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
+    // A lone X (a product, a size) is no regnal number.
+    const unsigned value = numeral.find_first_of("IV") == std::string::npos ? 0 : numeral_value(numeral);
+    const std::optional<std::string> ordinal =
+        value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
+    constexpr std::string_view AM = "\u0D02";
+    if (!ordinal || !common::ends_with(*ordinal, AM)) {
+        return std::nullopt;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    if (lexical::roman_key(text::encode_utf8(chars.substr(from, start - 1 - from)))) {
+        return std::nullopt;
+    }
+    // The ordinal "രണ്ടാം" as the regnal noun "രണ്ടാമൻ".
+    const std::string words = ordinal->substr(0, ordinal->size() - AM.size()) + "\u0D2E\u0D7B";
+    return std::make_pair(end, roman_tag({{"default_ordinal", words}}));
 }
 
 }  // namespace composite

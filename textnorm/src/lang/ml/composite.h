@@ -7,6 +7,8 @@
 #include "number.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <string_view>
 
 namespace talvex_textnorm::lang::ml {
@@ -22,6 +24,9 @@ std::optional<Words> spoken_clock(std::string_view text);
 // The words of one to six digits.
 std::optional<Words> short_number(std::string_view text);
 void emit(std::string_view words, int64_t weight, Readings & readings);
+// A numeral at chars[start] after a Malayalam word that announces none is a regnal number
+// ("എലിസബത്ത് II" is എലിസബത്ത് രണ്ടാമൻ): its end and its roman tag.
+std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start);
 
 }  // namespace composite
 }  // namespace talvex_textnorm::lang::ml

@@ -23,6 +23,7 @@ constexpr int64_t MARK_WEIGHT = 1100000;
 constexpr int64_t NUMBER_WEIGHT = 1100000;
 constexpr int64_t ZERO_LED_WEIGHT = 1600000;
 constexpr int64_t PHONE_WEIGHT = 1100000;
+constexpr int64_t PIN_WEIGHT = 1000000;
 constexpr int64_t RATIO_WEIGHT = 1130000;
 constexpr int64_t CLOCK_FIRST = 500000;
 constexpr int64_t WHOLE_HOUR_WEIGHT = 1220000;
@@ -37,6 +38,7 @@ constexpr int32_t PHONE_ID = -1;
 constexpr int32_t NUMBER_ID = 0;
 constexpr int32_t RATIO_ID = 1;
 constexpr int32_t CLOCK_ID = 6;
+constexpr int32_t ROMAN_ID = 11;
 constexpr int32_t UNIT_ID = 7;
 constexpr int32_t WORD_ID = 13;
 constexpr int32_t ANY_WORD_ID = 14;
@@ -90,7 +92,8 @@ bool letter_space(std::string_view buffer) {
     if (common::ends_with(month, ".")) {
         month.remove_suffix(1);
     }
-    if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക") {
+    if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക" ||
+        buffer == "രൂ.") {
         return true;
     }
     for (const text::Row & row : lexical::whitelist().rows) {
@@ -151,6 +154,29 @@ void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> 
             push(out, end, PHONE_WEIGHT, PHONE_ID);
         }
     }
+}
+
+// Whether chars[0, start) ends with the word for a postal code, a colon and blanks
+// allowed after it ("പിൻ കോഡ്: 695032"): its six digits are said one by one.
+bool after_pin_word(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
+    size_t e = start;
+    while (e > 0 && chars[e - 1] == ' ') {
+        --e;
+    }
+    if (e > 0 && (chars[e - 1] == ':' || chars[e - 1] == '-')) {
+        --e;
+    }
+    while (e > 0 && chars[e - 1] == ' ') {
+        --e;
+    }
+    for (const std::u32string_view w : WORDS) {
+        if (e >= w.size() && chars.substr(e - w.size(), w.size()) == w &&
+            (e == w.size() || !is_malayalam_letter(chars[e - w.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct Group {
@@ -473,6 +499,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     const char32_t c0 = chars[position];
+    if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
+        if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
+            out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
+        }
+    }
     const bool digit_led = is_digit(c0);
     std::string buffer;
     size_t first_space = std::string::npos;  // in buffer bytes
@@ -530,6 +561,13 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const size_t n = token.size();
         if (all_digits) {
             digits_token(n, d0, end, out);
+            if (n == 6 && after_pin_word(chars, position)) {
+                push(out, end, PIN_WEIGHT, PHONE_ID);
+            }
+            // A toll-free number in one run (18004251234).
+            if (n == 11 && (token.substr(0, 4) == U"1800" || token.substr(0, 4) == U"1860")) {
+                push(out, end, PHONE_WEIGHT, PHONE_ID);
+            }
         } else if (!(digit_led && colon_token(token, end, out))) {
             other_token(token, buffer, end, out);
         }

@@ -129,6 +129,21 @@ std::optional<std::string> fraction(const tag::FieldList & fields) {
         return std::nullopt;
     }
     std::string out(*s);
+    // A whole number and a half or a quarter is one word: ഒന്നര, രണ്ടേകാൽ, മൂന്നേമുക്കാൽ.
+    constexpr std::string_view VIRAMA = "\u0D4D";
+    struct Part {
+        std::string_view denominator;
+        std::string_view numerator;
+        std::string_view ending;
+    };
+    constexpr Part PARTS[] = {{"രണ്ട്", "ഒന്ന്", "ര"}, {"നാല്", "ഒന്ന്", "േകാൽ"}, {"നാല്", "മൂന്ന്", "േമുക്കാൽ"}};
+    if (whole && common::ends_with(*whole, VIRAMA)) {
+        for (const Part & p : PARTS) {
+            if (*d == p.denominator && *n == p.numerator) {
+                return out + std::string(whole->substr(0, whole->size() - VIRAMA.size())) + std::string(p.ending);
+            }
+        }
+    }
     if (whole) {
         out += *whole;
         out += ' ';

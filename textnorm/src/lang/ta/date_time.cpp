@@ -120,6 +120,12 @@ bool small_value(std::string_view part, uint32_t max) {
     return v && v->value <= max;
 }
 
+// Minutes and seconds are written with two digits: "2:1" is a score.
+bool clock_field(std::string_view part) {
+    const auto v = numeric_value(part, 2);
+    return v && v->digits == 2 && v->value <= 59;
+}
+
 bool zero_minutes(bool marked, std::string_view minutes) {
     if (marked) {
         return minutes == "00";
@@ -253,10 +259,10 @@ std::optional<ClockShape> recognize_clock(std::string_view text) {
             return std::nullopt;
         }
     }
-    if (c.parts.size() >= 2 && !small_value(c.parts[1], 59)) {
+    if (c.parts.size() >= 2 && !clock_field(c.parts[1])) {
         return std::nullopt;
     }
-    if (c.parts.size() == 3 && !small_value(c.parts[2], 59)) {
+    if (c.parts.size() == 3 && !clock_field(c.parts[2])) {
         return std::nullopt;
     }
     if (c.parts.size() == 3) {

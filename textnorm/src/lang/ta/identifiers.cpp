@@ -27,11 +27,18 @@ constexpr UrlPrefix URL_PREFIXES[] = {
 };
 
 // Context words before or after a Roman numeral, in the order they are tried. The last
-// seven (two space-mission series, five regnal given names) are our own choice.
-constexpr std::array<std::string_view, 19> ROMAN_CONTEXT_WORDS = {
+// ten (two space-mission series, five regnal given names, three borrowed nouns) are our own
+// choice.
+constexpr std::array<std::string_view, 22> ROMAN_CONTEXT_WORDS = {
     "அத்தியாயம்", "பாகம்",    "பிரிவு", "நூற்றாண்டு", "ஆம் நூற்றாண்டு", "உலகப்போர்", "ஆம் உலகப்போர்",
     "வகுப்பு",     "படிவம்",   "போப்",  "ராஜா",       "அரசர்",           "சந்திரயான்", "ககன்யான்",
-    "எலிசபெத்",   "ஜார்ஜ்", "ஹென்றி", "லூயிஸ்",     "சார்லஸ்",
+    "எலிசபெத்",   "ஜார்ஜ்", "ஹென்றி", "லூயிஸ்",     "சார்லஸ்",        "குரூப்",     "டைப்",
+    "கிரேடு",
+};
+// The words of ROMAN_CONTEXT_WORDS after which a numeral is a regnal number, said as the
+// ordinal adjective (எலிசபெத் இரண்டாம்).
+constexpr std::array<std::string_view, 8> REGNAL_WORDS = {
+    "போப்", "ராஜா", "அரசர்", "எலிசபெத்", "ஜார்ஜ்", "ஹென்றி", "லூயிஸ்", "சார்லஸ்",
 };
 constexpr std::string_view ROMAN_ENDINGS[] = {"-ஆவது", "-வது", "ஆவது", "வது"};
 
@@ -537,7 +544,7 @@ std::optional<std::string_view> lookup(std::string_view table, std::string_view 
     return found;
 }
 
-const std::array<std::string_view, 19> & roman_context_words() {
+const std::array<std::string_view, 22> & roman_context_words() {
     return ROMAN_CONTEXT_WORDS;
 }
 
@@ -818,7 +825,15 @@ std::vector<std::string> roman(std::string_view text) {
             const size_t lead = word.size() + separator.size();
             if (text.size() > lead && common::starts_with(text, word) && text.substr(word.size(), separator.size()) == separator &&
                 lookup(table, text.substr(lead))) {
-                out.push_back(roman_fields({{"key_cardinal", spaced}, {"integer", text.substr(lead)}}));
+                const std::string_view numeral = text.substr(lead);
+                if (common::contains(REGNAL_WORDS, word)) {
+                    out.push_back(
+                        roman_fields({{"key_cardinal", spaced},
+                                      {"integer", numeral},
+                                      {"default_ordinal", ordinal_adjective(numeral, *lookup(table, numeral))}}));
+                } else {
+                    out.push_back(roman_fields({{"key_cardinal", spaced}, {"integer", numeral}}));
+                }
             }
             if (text.size() > lead && common::ends_with(text, word) &&
                 text.substr(text.size() - lead, separator.size()) == separator && lookup(table, text.substr(0, text.size() - lead))) {
@@ -855,6 +870,37 @@ std::vector<std::string> roman(std::string_view text) {
         }
     }
     return out;
+}
+
+std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || (chars[start - 2] & ~char32_t(0x7F)) != 0x0B80) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
+    // A lone X (a product, a size) is no regnal number.
+    const auto words = lookup(roman_words(), numeral);
+    if (!words || numeral.find_first_of("IV") == std::string::npos) {
+        return std::nullopt;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    const std::string word = text::encode_utf8(chars.substr(from, start - 1 - from));
+    if (common::contains(ROMAN_CONTEXT_WORDS, word)) {
+        return std::nullopt;
+    }
+    return std::make_pair(
+        end, roman_fields({{"integer", numeral}, {"default_ordinal", ordinal_adjective(numeral, *words)}}));
 }
 
 }  // namespace talvex_textnorm::lang::ta::identifiers

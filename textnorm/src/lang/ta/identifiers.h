@@ -37,7 +37,11 @@ bool is_domain_label(std::string_view label);
 bool serial_tamil(char32_t c);
 
 // The words a Roman numeral may stand beside, in the order they are tried.
-const std::array<std::string_view, 19> & roman_context_words();
+const std::array<std::string_view, 22> & roman_context_words();
+
+// A numeral at chars[start] after a Tamil word that is no context word is a regnal number,
+// said as the ordinal adjective: its end and the fields of its roman tag.
+std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start);
 
 enum class RunClass { None, Digit, Letter, Tamil };
 

@@ -79,6 +79,7 @@ struct Span {
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
+    bool        after_digit_group = false;  // a digit and a blank come before the span
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
     identifiers::CodeScan code;
@@ -176,6 +177,20 @@ void composed(const Span & s, Out & out) {
             const auto r = rises ? number::cardinal(right) : std::nullopt;
             if (l && r && !l->digit_by_digit && !r->digit_by_digit) {
                 push(out, s, 1040000, NAME_ID, name_field(range_words(l->words, r->words)));
+            }
+        }
+    }
+    // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
+    if (s.whitespace == 0 && s.digits == 6) {
+        const size_t at = text.find('/');
+        const auto lv = at == 4 ? date_time::numeric_value(text.substr(0, at), 4) : std::nullopt;
+        const auto rv = lv ? date_time::numeric_value(text.substr(at + 1), 2) : std::nullopt;
+        if (lv && rv && lv->digits == 4 && rv->digits == 2 && lv->value >= 1000 && rv->value != 0 &&
+            (lv->value + 1) % 100 == rv->value) {
+            const auto l = number::cardinal(text.substr(0, at));
+            const auto r = number::cardinal(text.substr(at + 1));
+            if (l && r) {
+                push(out, s, 1000000, NAME_ID, name_field(range_words(l->words, r->words)));
             }
         }
     }
@@ -557,6 +572,18 @@ void times_and_ordinals(const Span & s, Out & out) {
     }
 }
 
+std::string digit_words_of(std::string_view text) {
+    std::string digits;
+    size_t      i = 0;
+    while (i < text.size()) {
+        const int d = number::digit_value(text::next_char(text, i));
+        if (d >= 0) {
+            digits += static_cast<char>('0' + d);
+        }
+    }
+    return digits;
+}
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -615,27 +642,27 @@ void suffixed(const Span & s, Out & out) {
             number::write_number(words, minute->value);
         }
     } else {
-        const auto reading = number::final_graph(number_text);
-        if (!reading || reading->digit_by_digit) {
+        // A mobile number is said digit by digit, its ending on the last digit; a group of
+        // digits after another is part of a number written in groups (98765 43210 ஐ).
+        const std::string d = digit_words_of(number_text);
+        const bool mobile = number::all_digits(number_text) &&
+                            ((d.size() == 10 && d[0] >= '6') || (d.size() == 11 && d[0] == '0' && d[1] >= '6'));
+        if (s.after_digit_group && number::all_digits(number_text)) {
             return;
         }
-        words = reading->words;
+        if (mobile) {
+            words = *number::digitwise(d);
+        } else {
+            const auto reading = number::final_graph(number_text);
+            if (!reading || reading->digit_by_digit) {
+                return;
+            }
+            words = reading->words;
+        }
     }
     if (const auto joined = number::with_ending(words, ending, spaced)) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
     }
-}
-
-std::string digit_words_of(std::string_view text) {
-    std::string digits;
-    size_t      i = 0;
-    while (i < text.size()) {
-        const int d = number::digit_value(text::next_char(text, i));
-        if (d >= 0) {
-            digits += static_cast<char>('0' + d);
-        }
-    }
-    return digits;
 }
 
 bool separated_digits(std::string_view rest, size_t low, size_t high) {
@@ -690,6 +717,12 @@ void telephones(const Span & s, Out & out) {
     std::vector<std::pair<std::string, double>> readings;
     if (mobile && ((groups.size() == 1 && number::all_digits(text)) ||
                    (d[0] != '0' && (group_sizes({3, 3, 4}) || group_sizes({5, 5}))))) {
+        readings.emplace_back(number_part(), -0.2);
+    }
+    // A toll-free number: 1800 or 1860, then ten or eleven digits in all (1800-425-1234).
+    const size_t head = text.find_first_of(" -");
+    if ((n == 10 || n == 11) && (common::starts_with(d, "1800") || common::starts_with(d, "1860")) &&
+        (head == std::string_view::npos || head == 4) && text.find_first_of("().") == std::string_view::npos) {
         readings.emplace_back(number_part(), -0.2);
     }
     size_t separators = 0;
@@ -878,6 +911,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     Span s;
     s.text.reserve(3 * 32);
     s.first = c;
+    s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
     s.digit_start = is_digit(c);
     s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;
     const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;
@@ -920,6 +954,11 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);
+    }
+    if (start < chars.size() && (chars[start] == 'I' || chars[start] == 'V' || chars[start] == 'X')) {
+        if (auto r = identifiers::regnal(chars, start)) {
+            out.push_back({"roman { " + r->second + " }", r->first, 1100000, ROMAN_ID});
+        }
     }
 }
 

@@ -176,6 +176,19 @@ bool year_range(std::string_view text, size_t end, std::vector<lattice::Candidat
             return true;
         }
     }
+    // Written with a solidus, "2023/24" is a fiscal year only when its years follow each other.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        const std::optional<std::string_view> from = parse_year_4(text.substr(0, slash));
+        const std::optional<unsigned> to = from ? short_year_after(*from, text.substr(slash + 1)) : std::nullopt;
+        const std::u32string year = from ? text::decode_utf8(*from) : std::u32string();
+        if (to && *to == (*numbers::digit_val(year[2]) * 10 + *numbers::digit_val(year[3]) + 1) % 100) {
+            push(out, end, YEAR_WEIGHT, [&] {
+                return Fields{{"year", year_words(*from) + " నుండి " + day_words(*to)}};
+            });
+            return true;
+        }
+    }
     return false;
 }
 

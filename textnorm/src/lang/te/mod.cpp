@@ -283,6 +283,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
+    if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
+        roman::classify_regnal(chars, start, out);
+    }
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
     g.date = numbers::is_digit(c0) || c0 == '\'';

@@ -1,5 +1,6 @@
 #include "roman.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "lazy.h"
 #include "numbers.h"
@@ -63,6 +64,8 @@ void push(std::vector<lattice::Candidate> & out, size_t end,
 const std::vector<std::string_view> CONTEXT_WORDS = {
     "అధ్యాయం", "భాగం", "చంద్రయాన్", "ప్రపంచ యుద్ధం", "యుద్ధం", "తరగతి", "ఖండం", "అంకం", "సర్గ",
     "సర్గం",    "విభాగం", "సంపుటి", "శతాబ్దం", "శతాబ్దము", "దశ", "పాఠం", "కాండం",
+    // Borrowed nouns a numeral counts ("గ్రూప్ II"), not names.
+    "గ్రూప్", "గ్రేడ్", "టైప్", "క్లాస్", "ఫేజ్", "లెవల్", "పార్ట్", "సీజన్",
 };
 
 std::optional<std::string_view> spoken(std::string_view numeral) {
@@ -109,6 +112,46 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     } else if (is_context_word(text.substr(blank + 1))) {
         push(out, end, {{"integer", numeral}, {"default_ordinal", *words}, {"key_cardinal", text.substr(blank + 1)}});
     }
+}
+
+void classify_regnal(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || !(chars[start - 2] >= 0x0C00 && chars[start - 2] <= 0x0C7F)) {
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && chars[end] < 0x80 &&
+           std::string_view("IVXL").find(char(chars[end])) != std::string_view::npos) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
+        return;
+    }
+    std::string numeral;
+    common::append_chars(numeral, chars.substr(start, end - start));
+    const Words * w = lookup(numeral);
+    // A lone X or L (a size, a product) is no regnal number.
+    if (w == nullptr || numeral.find_first_of("IV") == std::string::npos) {
+        return;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    std::string word;
+    common::append_chars(word, chars.substr(from, start - 1 - from));
+    if (is_context_word(word)) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter t(tag, "roman");
+    tag += "preserve_order: true ";
+    common::field(tag, "integer", numeral);
+    tag += ' ';
+    common::field(tag, "default_ordinal", common::nbsp_for_blanks(w->ordinal));
+    t.close();
+    out.push_back({std::move(tag), end, ROMAN_WEIGHT, ROMAN_ID});
 }
 
 }  // namespace talvex_textnorm::lang::te::roman

@@ -22,4 +22,8 @@ std::optional<std::string_view> ordinal(std::string_view numeral);
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 
+// A numeral at chars[start] after a Telugu word that is no context word is a regnal number,
+// said as the ordinal: "ఎలిజబెత్ II" is ఎలిజబెత్ రెండవ.
+void classify_regnal(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out);
+
 }  // namespace talvex_textnorm::lang::te::roman

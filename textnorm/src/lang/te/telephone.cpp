@@ -141,6 +141,22 @@ bool mobile(std::u32string_view chars) {
     return shaped && high_first(chars[0]);
 }
 
+// A toll-free number: 1800 or 1860, then ten or eleven digits in all, in groups parted by
+// one blank or hyphen each (1800-425-1234).
+bool toll_free(std::u32string_view chars) {
+    if (chars.size() > 14 || (chars.substr(0, 4) != U"1800" && chars.substr(0, 4) != U"1860")) {
+        return false;
+    }
+    size_t digits = 0;
+    for (const std::u32string_view g : split(chars, U" -")) {
+        if (g.empty() || !numbers::all_digits(g)) {
+            return false;
+        }
+        digits += g.size();
+    }
+    return digits == 10 || digits == 11;
+}
+
 bool trunk_landline(std::u32string_view chars) {
     for (const size_t k : {3, 4, 5, 6}) {
         if (chars.size() <= k || !numbers::all_digits(chars.substr(0, k))) {
@@ -198,6 +214,16 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
     while (to_char < chars.size() && numbers::is_digit(chars[to_char])) {
         ++to_char;
     }
+    // A card number in groups of four after its context (ఆధార్ నంబర్ 1234 5678 9012) is one
+    // number.
+    size_t groups = 1;
+    while (from_char > 0 && to_char - from_char == 5 * groups - 1 && to_char + 5 <= chars.size() &&
+           chars[to_char] == ' ' &&
+           std::all_of(chars.begin() + to_char + 1, chars.begin() + to_char + 5, numbers::is_digit) &&
+           (to_char + 5 == chars.size() || !numbers::is_digit(chars[to_char + 5]))) {
+        to_char += 5;
+        ++groups;
+    }
     // No rule reads a run of fewer digits than the least any rule asks for.
     const size_t fewest = std::min_element(RULES.begin(), RULES.end(), [](const Rule & a, const Rule & b) {
                               return a.least_digits < b.least_digits;
@@ -210,7 +236,8 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
     common::append_chars(before, std::u32string_view(chars).substr(0, from_char));
     common::append_chars(digits, std::u32string_view(chars).substr(from_char, to_char - from_char));
     const std::string_view after = text.substr(before.size() + digits.size());
-    const size_t n = to_char - from_char;
+    digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
+    const size_t n = to_char - from_char - (groups - 1);
     for (const Rule & rule : RULES) {
         if (!context_before(text, before.size(), *rule.words) || n >= 20 || n < rule.least_digits) {
             continue;
@@ -292,7 +319,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (chars[0] == '+') {
         international(text, end, out);
     }
-    if (numbers::is_digit(chars[0]) && mobile(chars)) {
+    if (numbers::is_digit(chars[0]) && (mobile(chars) || toll_free(chars))) {
         emit(out, end, MOBILE_EXTRA, std::nullopt, text);
     }
     if (numbers::is_zero(chars[0]) && trunk_landline(chars)) {
