@@ -88,6 +88,11 @@ TEST(FrenchSentences, Ranges) {
         {"pages 12-15", "pages douze - quinze"},
         {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
         {"de -5 à -10", "de moins cinq à moins dix"},
+        // Scores and article numbers are no day and month.
+        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux - un samedi."},
+        {"Il a gagné 6-4, 6-3.", "Il a gagné six - quatre, six - trois."},
+        {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
+        {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
     check(cases, "fr");
 }

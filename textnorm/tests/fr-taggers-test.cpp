@@ -317,7 +317,10 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     };
     EXPECT_EQ(dates("12/03/2021"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));
     EXPECT_EQ(dates("le 5 mars 1999"), (std::vector<Span>{{9, 0}, {12, 1}, {13, 2}, {14, 3}}));
-    EXPECT_EQ(dates("1-3 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
+    // A dashed day and month without a year is no date.
+    EXPECT_EQ(dates("1-3 mars"), (std::vector<Span>{{8, 0}}));
+    EXPECT_TRUE(dates("2-1").empty());
+    EXPECT_EQ(dates("12-03-2021"), (std::vector<Span>{{8, 0}, {9, 1}, {10, 2}}));
     // A month ends its digits.
     EXPECT_TRUE(dates("12/13/2020").empty());
     EXPECT_EQ(dates("12/10"), (std::vector<Span>{{5, 0}}));
@@ -331,7 +334,7 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_TRUE(dates("12 mai").empty());
     EXPECT_TRUE(dates("12 mai.").empty());
     EXPECT_EQ(dates("12 mars."), (std::vector<Span>{{7, 0}}));
-    EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{7, 0}, {12, 1}, {15, 2}, {16, 3}, {17, 4}}));
+    EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{12, 0}, {15, 1}, {16, 2}, {17, 3}}));
     EXPECT_EQ(dates("1/2 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
     EXPECT_TRUE(dates("1er janvier").empty());
 }
