@@ -246,6 +246,10 @@ TEST(SpanishText, Dates) {
         {"5/1/05", "5/1/05"},
         {"enero5", "enero5"},
         {"2020-01", "2020-01"},
+        // A dashed day and month needs its year: these are scores.
+        {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos - uno al Barcelona."},
+        {"Ganó 6-4, 6-3.", "Ganó seis - cuatro, seis - tres."},
+        {"El 5-1-2020 llovió.", "El cinco de enero de dos mil veinte llovió."},
     };
     expect_all(cases, std::size(cases));
 }
