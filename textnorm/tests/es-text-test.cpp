@@ -30,12 +30,12 @@ TEST(SpanishText, Supported) {
 TEST(SpanishText, Cardinals) {
     const Case cases[] = {
         {"0", "cero"},
-        {"21", "veintiún"},
-        {"31", "treinta y un"},
+        {"21", "veintiuno"},
+        {"31", "treinta y uno"},
         {"100", "cien"},
-        {"101", "ciento un"},
+        {"101", "ciento uno"},
         {"215", "doscientos quince"},
-        {"1001", "mil un"},
+        {"1001", "mil uno"},
         {"21000", "veintiún mil"},
         {"1.000.000", "un millón"},
         {"1 000 000", "un millón"},
@@ -46,6 +46,15 @@ TEST(SpanishText, Cardinals) {
         {"1000001000000", "un billón un millón"},
         {"-5", "menos cinco"},
         {"el 5 de enero", "el cinco de enero"},
+        // The short form stays before a noun; a number that stands alone says its last one
+        // in full.
+        {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},
+        {"Hay 21000 personas.", "Hay veintiún mil personas."},
+        {"Tiene 1.", "Tiene uno."},
+        {"del 1 al 31", "del uno al treinta y uno"},
+        {"Solo 1 de cada 10.", "Solo uno de cada diez."},
+        {"El resultado fue 1-0.", "El resultado fue uno - cero."},
+        {"Son 31 en total.", "Son treinta y uno en total."},
         // No reading: a leading zero, 25 digits, a digit glued to a letter.
         {"007", "007"},
         {"1234567890123456789012345", "1234567890123456789012345"},
@@ -193,7 +202,7 @@ TEST(SpanishText, Telephones) {
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Too few digits for a telephone number: read as numbers.
-        {"+34 91", "+34 noventa y un"},
+        {"+34 91", "+34 noventa y uno"},
         // A span of years is two years; four and four digits that are none stay a number.
         {"Entre 2010-2015 creció.", "Entre dos mil diez - dos mil quince creció."},
         {"de 1939-1945", "de mil novecientos treinta y nueve - mil novecientos cuarenta y cinco"},
