@@ -135,6 +135,9 @@ TEST(SpanishText, Ordinals) {
         {"mi", "mi"},
         {"XIVa", "XIVa"},
         {"1000000º", "1000000º"},
+        // Letters after an amount are its unit, not a numeral.
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
+        {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
     };
     expect_all(cases, std::size(cases));
 }
