@@ -102,6 +102,12 @@ TEST(PortugueseText, Money) {
         // The currency after the amount, also before a mark that ends the clause.
         {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
         {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},
+        // Millions and billions abbreviated after the amount.
+        {"O faturamento chegou a R$ 3,5 mi.", "O faturamento chegou a três vírgula cinco milhões de reais."},
+        {"Um lucro de R$ 12 bi no ano.", "Um lucro de doze bilhões de reais no ano."},
+        {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
+        {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
+        {"A nota mi soa.", "A nota mi soa."},
     });
 }
 
