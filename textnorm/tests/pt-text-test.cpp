@@ -119,6 +119,8 @@ TEST(PortugueseText, Measures) {
         {"Use 3/4 l de água", "Use três quartos litros de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+        {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
+        {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // The unit before a mark that ends the clause.
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
