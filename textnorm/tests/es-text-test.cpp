@@ -100,6 +100,11 @@ TEST(SpanishText, Fractions) {
         {"2/101", "dos sobre ciento uno"},
         {"3/1.000", "tres milésimos"},
         {"1.000/2", "mil medios"},
+        // The number of an act and its year.
+        {"la Ley 39/2015 y el Real Decreto 463/2020",
+         "la Ley treinta y nueve barra dos mil quince y el Real Decreto cuatrocientos sesenta y tres barra dos mil "
+         "veinte"},
+        {"1/2000", "un dosmilésimo"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
     };

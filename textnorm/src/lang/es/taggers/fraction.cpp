@@ -159,7 +159,9 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         out.push_back({body_of(numerator->words, denominator->words, "add_root"),
                        numerator->cost + denominator->cost, ADD_ROOT});
     }
-    out.push_back({body_of(numerator->words, denominator->words, ""),
+    // A year after the slash numbers an act of that year (Ley 39/2015): "barra", not "sobre".
+    const bool year = d.size() == 4 && (starts_with(d, "19") || starts_with(d, "20")) && d != "2000";
+    out.push_back({body_of(numerator->words, denominator->words, year ? "slash" : ""),
                    numerator->cost + denominator->cost + SOBRE_COST, SOBRE});
 }
 

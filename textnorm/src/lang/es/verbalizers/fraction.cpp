@@ -35,8 +35,8 @@ std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
         prefix += " y ";
     }
     std::vector<std::string> forms;
-    if (!feature.value) {
-        forms.push_back(graph_utils::strip_cardinal_apocope(*numerator) + " sobre " +
+    if (!feature.value || *feature.value == "slash") {
+        forms.push_back(graph_utils::strip_cardinal_apocope(*numerator) + (feature.value ? " barra " : " sobre ") +
                         graph_utils::strip_cardinal_apocope(*denominator));
     } else {
         std::string d(*denominator);
