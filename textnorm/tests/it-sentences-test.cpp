@@ -192,6 +192,9 @@ TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
         {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
+        // A written fraction keeps its form; its denominator is no amount of the unit.
+        {"Aggiungete 1/2 litro di latte.", "Aggiungete 1/2 litro di latte."},
+        {"1/2 kg", "1/2 kg"},
     };
     check(cases, "it");
 }
