@@ -50,6 +50,8 @@ TEST(FrenchSentences, Ordinals) {
         {"le 21e siècle", "le vingt et unième siècle"},
         {"la 200e place", "la deux centième place"},
         {"les 4es", "les quatrièmes"},
+        {"Elle termine 1re et lui 2e.", "Elle termine première et lui deuxième."},
+        {"les 1ers résultats et les 1res places", "les premiers résultats et les premières places"},
     };
     check(cases, "fr");
 }
@@ -112,7 +114,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
 TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mme Dupont", "Mme Dupont"},
-        {"le 1re et le 2nd", "le 1re et le 2nd"},
+        {"le 2nd et le 2d", "le 2nd et le 2d"},
         {"3,x", "3,x"},
         {"Dʳs", "Dʳs"},
     };

@@ -267,7 +267,8 @@ TEST(FrenchOrdinal, SuffixesGiveTheirFeatures) {
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"1er", "un", "ier"},        {"1ère", "un", "ière"}, {"2ème", "deux", "ième"},
         {"3°", "trois", "ième"},     {"2es", "deux", "ièmes"}, {"1 000e", "mille", "ième"},
-        {"12e", "douze", "ième"},
+        {"12e", "douze", "ième"},    {"1re", "un", "ière"},  {"1res", "un", "ières"},
+        {"1ers", "un", "iers"},
     };
     for (const auto & [text, integer, features] : cases) {
         EXPECT_EQ(whole(text, 1100000), std::string("ordinal { integer: \"") + integer +
@@ -276,7 +277,7 @@ TEST(FrenchOrdinal, SuffixesGiveTheirFeatures) {
     }
     // "e" is a prefix of "es" and "er".
     EXPECT_EQ(readings("2es").size(), 3u);  // cardinal 2, ordinals 2e and 2es
-    for (const char * text : {"1re", "2nd", "2d", "1 2e"}) {
+    for (const char * text : {"2nd", "2d", "1 2e"}) {
         for (const Row & r : readings(text)) {
             EXPECT_NE(std::get<2>(r) / 1000, 4) << text;
         }
