@@ -209,6 +209,10 @@ TEST(SpanishText, Telephones) {
         {"800-AYUDA", "ochocientos AYUDA"},
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
+        // Nine digits in pairs after an area of two or three.
+        {"Teléfono: 91 123 45 67.", "Teléfono: nueve uno uno dos tres cuatro cinco seis siete."},
+        {"Llame al +34 600 12 34 56.", "Llame al más treinta y cuatro seis cero cero uno dos tres cuatro cinco seis."},
+        {"Hay 12 345 habitantes.", "Hay doce mil trescientos cuarenta y cinco habitantes."},
         // Too few digits for a telephone number: read as numbers.
         {"+34 91", "+34 noventa y uno"},
         // A span of years is two years; four and four digits that are none stay a number.
