@@ -180,6 +180,8 @@ TEST(SpanishText, Times) {
         {"21:00", "veintiuna"},
         {"1:01", "una y un"},
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
+        {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
+        {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
         {"8 h 30 m", "ocho y media"},
         {"10:00 utc", "diez u t c"},
