@@ -80,6 +80,7 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
     };
     check(cases, "fr");
 }

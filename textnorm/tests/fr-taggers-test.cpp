@@ -338,6 +338,9 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{12, 0}, {15, 1}, {16, 2}, {17, 3}}));
     EXPECT_EQ(dates("1/2 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
     EXPECT_TRUE(dates("1er janvier").empty());
+    // No day starts inside a number.
+    EXPECT_TRUE(dates("49.3", 1).empty());
+    EXPECT_TRUE(dates("112/03", 1).empty());
 }
 
 TEST(FrenchDate, TagTexts) {

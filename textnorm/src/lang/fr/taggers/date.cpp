@@ -327,6 +327,10 @@ void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target
     if (pos >= chars.size() || (!cardinal::is_ascii_digit(chars[pos]) && chars[pos] != 'l')) {
         return;
     }
+    // A day begins its digits: 49.3 holds no 9 March.
+    if (pos > 0 && cardinal::is_ascii_digit(chars[pos - 1])) {
+        return;
+    }
     const DayOptions options = days(chars, pos);
     if (!cardinal::is_ascii_digit(chars[pos]) && options.count == 0) {
         return;
