@@ -105,6 +105,10 @@ TEST(SpanishText, Fractions) {
          "la Ley treinta y nueve barra dos mil quince y el Real Decreto cuatrocientos sesenta y tres barra dos mil "
          "veinte"},
         {"1/2000", "un dosmilésimo"},
+        // A year and the next one: a season.
+        {"La temporada 2020/21 y el ejercicio 2023/24.",
+         "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
+        {"2023/25", "dos mil veintitrés veinticincoavos"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
     };
