@@ -67,6 +67,9 @@ TEST(PortugueseText, Fractions) {
         {"1/100", "um centésimo"},
         {"1/1000", "um milésimo"},
         {"1/20", "um vinte avos"},
+        {"A temporada 2020/21 e o exercício de 2023/24",
+         "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
+        {"2023/25", "dois mil e vinte e três vinte e cinco avos"},
         {"Conforme a Lei nº 8.666/93.", "Conforme a Lei nº oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
                                                   "Resolução quatro barra dois mil e vinte"},

@@ -60,6 +60,9 @@ std::optional<std::string> inner(common::Fields & fields) {
         }
         return out.append(*denominator).append(" ").append(s.avos_suffix);
     }
+    if (*feature == "season") {
+        return out.append(" ").append(*denominator);
+    }
     if (*feature == "slash") {
         return out.append(" ").append(s.slash).append(" ").append(*denominator);
     }
