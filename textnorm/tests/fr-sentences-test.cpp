@@ -66,6 +66,10 @@ TEST(FrenchSentences, Fractions) {
         {"1 1/2 heure", "un et demi heure"},
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
+        // A year and the next one: a season.
+        {"la saison 2020/21 et l'exercice 2023/24",
+         "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
+        {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
     };
     check(cases, "fr");
 }
