@@ -134,6 +134,10 @@ TEST(RoCardinal, ReadingsAndWeights) {
         {"10/2000", {{"zece din două mii", 940000}, {"zece împărțit la două mii", 950000}}},
         {"10 / 2000", {{"zece împărțit la două mii", 950000}}},
         {"10/1000", {{"zece împărțit la o mie", 950000}}},
+        // A year and the next one: a season.
+        {"2023/24", {{"două mii douăzeci și trei douăzeci și patru", 940000},
+                     {"două mii douăzeci și trei împărțit la douăzeci și patru", 950000}}},
+        {"2023/25", {{"două mii douăzeci și trei împărțit la douăzeci și cinci", 950000}}},
         {"1+2+3", {}},
         {"10:30", {{"zece la treizeci", 900000}}},
         {"2:1", {{"doi la unu", 900000}}},

@@ -136,6 +136,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Potrivit Legii numărul treizeci și unu din o mie nouă sute nouăzeci și HG numărul unu din două mii "
          "șaisprezece."},
         {"Calculați 10 / 2000.", "Calculați zece împărțit la două mii."},
+        {"Sezonul 2020/21 și exercițiul 2023/24.",
+         "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},

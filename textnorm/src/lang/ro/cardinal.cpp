@@ -66,6 +66,14 @@ bool is_act_year(std::string_view text) {
     return year >= 1800 && year <= 2099;
 }
 
+// A year and the last two digits of the next one: a season or a financial year (2023/24).
+bool is_season(std::string_view year, std::string_view next) {
+    if (!is_act_year(year) || next.size() != 2 || next[0] < '0' || next[0] > '9' || next[1] < '0' || next[1] > '9') {
+        return false;
+    }
+    return (std::stoi(std::string(year)) + 1) % 100 == std::stoi(std::string(next));
+}
+
 void add(std::vector<Weighted> & out, std::optional<std::string> text, int64_t weight) {
     if (text) {
         out.push_back({std::move(*text), weight});
@@ -147,6 +155,9 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
             }
             if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest)) {
                 out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
+            }
+            if (l && r && c == '/' && is_season(before, rest)) {
+                out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {
                 const bool spaced = c == '-' && p > 0 && text[p - 1] == ' ' && common::starts_with(rest, " ");
