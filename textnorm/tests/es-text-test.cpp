@@ -30,12 +30,12 @@ TEST(SpanishText, Supported) {
 TEST(SpanishText, Cardinals) {
     const Case cases[] = {
         {"0", "cero"},
-        {"21", "veintiún"},
-        {"31", "treinta y un"},
+        {"21", "veintiuno"},
+        {"31", "treinta y uno"},
         {"100", "cien"},
-        {"101", "ciento un"},
+        {"101", "ciento uno"},
         {"215", "doscientos quince"},
-        {"1001", "mil un"},
+        {"1001", "mil uno"},
         {"21000", "veintiún mil"},
         {"1.000.000", "un millón"},
         {"1 000 000", "un millón"},
@@ -46,6 +46,15 @@ TEST(SpanishText, Cardinals) {
         {"1000001000000", "un billón un millón"},
         {"-5", "menos cinco"},
         {"el 5 de enero", "el cinco de enero"},
+        // The short form stays before a noun; a number that stands alone says its last one
+        // in full.
+        {"Tiene 21 libros y 1 hijo.", "Tiene veintiún libros y un hijo."},
+        {"Hay 21000 personas.", "Hay veintiún mil personas."},
+        {"Tiene 1.", "Tiene uno."},
+        {"del 1 al 31", "del uno al treinta y uno"},
+        {"Solo 1 de cada 10.", "Solo uno de cada diez."},
+        {"El resultado fue 1-0.", "El resultado fue uno - cero."},
+        {"Son 31 en total.", "Son treinta y uno en total."},
         // No reading: a leading zero, 25 digits, a digit glued to a letter.
         {"007", "007"},
         {"1234567890123456789012345", "1234567890123456789012345"},
@@ -91,6 +100,15 @@ TEST(SpanishText, Fractions) {
         {"2/101", "dos sobre ciento uno"},
         {"3/1.000", "tres milésimos"},
         {"1.000/2", "mil medios"},
+        // The number of an act and its year.
+        {"la Ley 39/2015 y el Real Decreto 463/2020",
+         "la Ley treinta y nueve barra dos mil quince y el Real Decreto cuatrocientos sesenta y tres barra dos mil "
+         "veinte"},
+        {"1/2000", "un dosmilésimo"},
+        // A year and the next one: a season.
+        {"La temporada 2020/21 y el ejercicio 2023/24.",
+         "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
+        {"2023/25", "dos mil veintitrés veinticincoavos"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
     };
@@ -126,6 +144,9 @@ TEST(SpanishText, Ordinals) {
         {"mi", "mi"},
         {"XIVa", "XIVa"},
         {"1000000º", "1000000º"},
+        // Letters after an amount are its unit, not a numeral.
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
+        {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -163,6 +184,8 @@ TEST(SpanishText, Times) {
         {"21:00", "veintiuna"},
         {"1:01", "una y un"},
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
+        {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
+        {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
         {"8 h 30 m", "ocho y media"},
         {"10:00 utc", "diez u t c"},
@@ -192,8 +215,12 @@ TEST(SpanishText, Telephones) {
         {"800-AYUDA", "ochocientos AYUDA"},
         {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
+        // Nine digits in pairs after an area of two or three.
+        {"Teléfono: 91 123 45 67.", "Teléfono: nueve uno uno dos tres cuatro cinco seis siete."},
+        {"Llame al +34 600 12 34 56.", "Llame al más treinta y cuatro seis cero cero uno dos tres cuatro cinco seis."},
+        {"Hay 12 345 habitantes.", "Hay doce mil trescientos cuarenta y cinco habitantes."},
         // Too few digits for a telephone number: read as numbers.
-        {"+34 91", "+34 noventa y un"},
+        {"+34 91", "+34 noventa y uno"},
         // A span of years is two years; four and four digits that are none stay a number.
         {"Entre 2010-2015 creció.", "Entre dos mil diez - dos mil quince creció."},
         {"de 1939-1945", "de mil novecientos treinta y nueve - mil novecientos cuarenta y cinco"},
@@ -246,6 +273,10 @@ TEST(SpanishText, Dates) {
         {"5/1/05", "5/1/05"},
         {"enero5", "enero5"},
         {"2020-01", "2020-01"},
+        // A dashed day and month needs its year: these are scores.
+        {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos - uno al Barcelona."},
+        {"Ganó 6-4, 6-3.", "Ganó seis - cuatro, seis - tres."},
+        {"El 5-1-2020 llovió.", "El cinco de enero de dos mil veinte llovió."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -50,6 +50,8 @@ TEST(FrenchSentences, Ordinals) {
         {"le 21e siècle", "le vingt et unième siècle"},
         {"la 200e place", "la deux centième place"},
         {"les 4es", "les quatrièmes"},
+        {"Elle termine 1re et lui 2e.", "Elle termine première et lui deuxième."},
+        {"les 1ers résultats et les 1res places", "les premiers résultats et les premières places"},
     };
     check(cases, "fr");
 }
@@ -64,6 +66,10 @@ TEST(FrenchSentences, Fractions) {
         {"1 1/2 heure", "un et demi heure"},
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
+        // A year and the next one: a season.
+        {"la saison 2020/21 et l'exercice 2023/24",
+         "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
+        {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
     };
     check(cases, "fr");
 }
@@ -78,6 +84,7 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
     };
     check(cases, "fr");
 }
@@ -88,6 +95,11 @@ TEST(FrenchSentences, Ranges) {
         {"pages 12-15", "pages douze - quinze"},
         {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
         {"de -5 à -10", "de moins cinq à moins dix"},
+        // Scores and article numbers are no day and month.
+        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux - un samedi."},
+        {"Il a gagné 6-4, 6-3.", "Il a gagné six - quatre, six - trois."},
+        {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
+        {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
     check(cases, "fr");
 }
@@ -107,7 +119,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
 TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mme Dupont", "Mme Dupont"},
-        {"le 1re et le 2nd", "le 1re et le 2nd"},
+        {"le 2nd et le 2d", "le 2nd et le 2d"},
         {"3,x", "3,x"},
         {"Dʳs", "Dʳs"},
     };

@@ -267,7 +267,8 @@ TEST(FrenchOrdinal, SuffixesGiveTheirFeatures) {
     const std::tuple<const char *, const char *, const char *> cases[] = {
         {"1er", "un", "ier"},        {"1ère", "un", "ière"}, {"2ème", "deux", "ième"},
         {"3°", "trois", "ième"},     {"2es", "deux", "ièmes"}, {"1 000e", "mille", "ième"},
-        {"12e", "douze", "ième"},
+        {"12e", "douze", "ième"},    {"1re", "un", "ière"},  {"1res", "un", "ières"},
+        {"1ers", "un", "iers"},
     };
     for (const auto & [text, integer, features] : cases) {
         EXPECT_EQ(whole(text, 1100000), std::string("ordinal { integer: \"") + integer +
@@ -276,7 +277,7 @@ TEST(FrenchOrdinal, SuffixesGiveTheirFeatures) {
     }
     // "e" is a prefix of "es" and "er".
     EXPECT_EQ(readings("2es").size(), 3u);  // cardinal 2, ordinals 2e and 2es
-    for (const char * text : {"1re", "2nd", "2d", "1 2e"}) {
+    for (const char * text : {"2nd", "2d", "1 2e"}) {
         for (const Row & r : readings(text)) {
             EXPECT_NE(std::get<2>(r) / 1000, 4) << text;
         }
@@ -317,7 +318,10 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     };
     EXPECT_EQ(dates("12/03/2021"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));
     EXPECT_EQ(dates("le 5 mars 1999"), (std::vector<Span>{{9, 0}, {12, 1}, {13, 2}, {14, 3}}));
-    EXPECT_EQ(dates("1-3 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
+    // A dashed day and month without a year is no date.
+    EXPECT_EQ(dates("1-3 mars"), (std::vector<Span>{{8, 0}}));
+    EXPECT_TRUE(dates("2-1").empty());
+    EXPECT_EQ(dates("12-03-2021"), (std::vector<Span>{{8, 0}, {9, 1}, {10, 2}}));
     // A month ends its digits.
     EXPECT_TRUE(dates("12/13/2020").empty());
     EXPECT_EQ(dates("12/10"), (std::vector<Span>{{5, 0}}));
@@ -331,9 +335,12 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_TRUE(dates("12 mai").empty());
     EXPECT_TRUE(dates("12 mai.").empty());
     EXPECT_EQ(dates("12 mars."), (std::vector<Span>{{7, 0}}));
-    EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{7, 0}, {12, 1}, {15, 2}, {16, 3}, {17, 4}}));
+    EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{12, 0}, {15, 1}, {16, 2}, {17, 3}}));
     EXPECT_EQ(dates("1/2 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
     EXPECT_TRUE(dates("1er janvier").empty());
+    // No day starts inside a number.
+    EXPECT_TRUE(dates("49.3", 1).empty());
+    EXPECT_TRUE(dates("112/03", 1).empty());
 }
 
 TEST(FrenchDate, TagTexts) {

@@ -86,8 +86,8 @@ TEST(ItalianSentences, Times) {
         {"alle 10.00", "alle dieci"},
         {"ore 8.15.", "ore otto e un quarto."},
         // Elsewhere a full stop between numbers is no clock time.
-        {"versione 2.10", "versione due punto uno zero"},
-        {"Leggi art. 3.12 del codice.", "Leggi art. tre punto uno due del codice."},
+        {"versione 2.10", "versione due punto dieci"},
+        {"Leggi art. 3.12 del codice.", "Leggi art. tre punto dodici del codice."},
     };
     check(cases, "it");
 }
@@ -173,6 +173,10 @@ TEST(ItalianSentences, ElectronicAddresses) {
         {"mario80@x.y", "m a r i o otto zero chiocciola x punto y"},
         {"@abc", "chiocciola a b c"},
         {"http://a.b", "h t t p due punti slash slash a punto b"},
+        // Without a letter the groups are numbers; a dash between them joins a range.
+        {"La versione 3.11 e la 2.05.", "La versione tre punto undici e la due punto zero cinque."},
+        {"Il server 10.0.0.1 risponde.", "Il server dieci punto zero punto zero punto uno risponde."},
+        {"Orari: 8.30-12.30.", "Orari: otto punto trenta - dodici punto trenta."},
     };
     check(cases, "it");
 }
@@ -192,6 +196,9 @@ TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
         {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
+        // A written fraction keeps its form; its denominator is no amount of the unit.
+        {"Aggiungete 1/2 litro di latte.", "Aggiungete 1/2 litro di latte."},
+        {"1/2 kg", "1/2 kg"},
     };
     check(cases, "it");
 }

@@ -183,6 +183,11 @@ TEST(PortugueseFraction, TagTexts) {
         {"1 1/2", "integer_part: \"um\" numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\""},
         {"2 / 3", "numerator: \"dois\" denominator: \"terço\" morphosyntactic_features: \"ordinal\""},
         {"1.000/3", "numerator: \"mil\" denominator: \"terço\" morphosyntactic_features: \"ordinal\""},
+        // The number of an act and its year.
+        {"8.666/93", "numerator: \"oito mil seiscentos e sessenta e seis\" denominator: \"noventa e três\" "
+                     "morphosyntactic_features: \"slash\""},
+        {"4/2020", "numerator: \"quatro\" denominator: \"dois mil e vinte\" morphosyntactic_features: \"slash\""},
+        {"1/2000", "numerator: \"um\" denominator: \"dois mil\" morphosyntactic_features: \"avos\""},
         {"1\u20442", "numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\""},
         {"2 /3", nullptr},
         {"2/ 3", nullptr},

@@ -67,6 +67,12 @@ TEST(PortugueseText, Fractions) {
         {"1/100", "um centésimo"},
         {"1/1000", "um milésimo"},
         {"1/20", "um vinte avos"},
+        {"A temporada 2020/21 e o exercício de 2023/24",
+         "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
+        {"2023/25", "dois mil e vinte e três vinte e cinco avos"},
+        {"Conforme a Lei nº 8.666/93.", "Conforme a Lei nº oito mil seiscentos e sessenta e seis barra noventa e três."},
+        {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
+                                                  "Resolução quatro barra dois mil e vinte"},
     });
 }
 
@@ -102,6 +108,12 @@ TEST(PortugueseText, Money) {
         // The currency after the amount, also before a mark that ends the clause.
         {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
         {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},
+        // Millions and billions abbreviated after the amount.
+        {"O faturamento chegou a R$ 3,5 mi.", "O faturamento chegou a três vírgula cinco milhões de reais."},
+        {"Um lucro de R$ 12 bi no ano.", "Um lucro de doze bilhões de reais no ano."},
+        {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
+        {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
+        {"A nota mi soa.", "A nota mi soa."},
     });
 }
 
@@ -113,6 +125,8 @@ TEST(PortugueseText, Measures) {
         {"Use 3/4 l de água", "Use três quartos litros de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+        {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
+        {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // The unit before a mark that ends the clause.
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},

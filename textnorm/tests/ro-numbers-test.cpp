@@ -128,6 +128,16 @@ TEST(RoCardinal, ReadingsAndWeights) {
         {"5 -3", {{"cinci la trei", 930000}, {"cinci minus trei", 950000}}},
         {"2+3", {{"doi plus trei", 950000}}},
         {"6÷3", {{"șase împărțit la trei", 950000}}},
+        // A number and the year of its act.
+        {"31/1990", {{"treizeci și unu din o mie nouă sute nouăzeci", 940000},
+                     {"treizeci și unu împărțit la o mie nouă sute nouăzeci", 950000}}},
+        {"10/2000", {{"zece din două mii", 940000}, {"zece împărțit la două mii", 950000}}},
+        {"10 / 2000", {{"zece împărțit la două mii", 950000}}},
+        {"10/1000", {{"zece împărțit la o mie", 950000}}},
+        // A year and the next one: a season.
+        {"2023/24", {{"două mii douăzeci și trei douăzeci și patru", 940000},
+                     {"două mii douăzeci și trei împărțit la douăzeci și patru", 950000}}},
+        {"2023/25", {{"două mii douăzeci și trei împărțit la douăzeci și cinci", 950000}}},
         {"1+2+3", {}},
         {"10:30", {{"zece la treizeci", 900000}}},
         {"2:1", {{"doi la unu", 900000}}},

@@ -131,6 +131,13 @@ TEST(RoSentences, WordsAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
         {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
+        // An act is numbered within its year.
+        {"Potrivit Legii nr. 31/1990 și HG nr. 1/2016.",
+         "Potrivit Legii numărul treizeci și unu din o mie nouă sute nouăzeci și HG numărul unu din două mii "
+         "șaisprezece."},
+        {"Calculați 10 / 2000.", "Calculați zece împărțit la două mii."},
+        {"Sezonul 2020/21 și exercițiul 2023/24.",
+         "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},

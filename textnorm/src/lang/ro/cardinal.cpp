@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace talvex_textnorm::lang::ro::cardinal {
@@ -18,6 +19,7 @@ constexpr std::u32string_view EXTRA_LETTERS = U"ăâîșțĂÂÎȘȚşţŞŢ";
 constexpr int64_t RATIO = 900000;
 constexpr int64_t SPACED_MINUS = 920000;
 constexpr int64_t RANGE = 930000;
+constexpr int64_t NUMBER_OF_YEAR = 940000;
 constexpr int64_t OPERATOR = 950000;
 constexpr int64_t LEADING_MINUS = 980000;
 constexpr int64_t PLAIN = 1050000;
@@ -53,6 +55,23 @@ std::string_view operator_word(char32_t c) {
         default:
             return {};
     }
+}
+
+// A year after a slash numbers an act of that year (Legea nr. 31/1990).
+bool is_act_year(std::string_view text) {
+    if (text.size() != 4 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const int year = std::stoi(std::string(text));
+    return year >= 1800 && year <= 2099;
+}
+
+// A year and the last two digits of the next one: a season or a financial year (2023/24).
+bool is_season(std::string_view year, std::string_view next) {
+    if (!is_act_year(year) || next.size() != 2 || next[0] < '0' || next[0] > '9' || next[1] < '0' || next[1] > '9') {
+        return false;
+    }
+    return (std::stoi(std::string(year)) + 1) % 100 == std::stoi(std::string(next));
 }
 
 void add(std::vector<Weighted> & out, std::optional<std::string> text, int64_t weight) {
@@ -133,6 +152,12 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
             const std::optional<std::string> r = l ? n0(graph_utils::drop_space_start(rest)) : std::nullopt;
             if (l && r && is_dash(c)) {
                 out.push_back({*l + " la " + *r, RANGE});
+            }
+            if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest)) {
+                out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
+            }
+            if (l && r && c == '/' && is_season(before, rest)) {
+                out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {
                 const bool spaced = c == '-' && p > 0 && text[p - 1] == ' ' && common::starts_with(rest, " ");

@@ -331,6 +331,39 @@ std::optional<std::string> grouped_digits(std::u32string_view span, size_t max_d
     return digits;
 }
 
+// The words after which a number stands alone and keeps its full form (*del uno al
+// quince*, *uno de cada diez*).
+constexpr std::array<std::u32string_view, 17> FULL_FORM_BEFORE = {
+    U"a", U"al", U"de", U"del", U"y", U"e", U"o", U"u", U"ni",
+    U"en", U"entre", U"por", U"para", U"hasta", U"con", U"sin", U"que"};
+
+bool is_word_char(char32_t c) {
+    return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xAA && !is_boundary(c) && c != 0xA0);
+}
+
+// Whether a number ending at `end` is followed by no noun: the end of the text, a mark
+// or one of FULL_FORM_BEFORE.
+bool stands_alone(std::u32string_view chars, size_t end) {
+    size_t p = end;
+    while (p < chars.size() && (chars[p] == ' ' || chars[p] == 0xA0)) {
+        ++p;
+    }
+    if (p == chars.size() || !is_word_char(chars[p])) {
+        return true;
+    }
+    size_t q = p;
+    while (q < chars.size() && is_word_char(chars[q])) {
+        ++q;
+    }
+    const std::u32string_view word = chars.substr(p, q - p);
+    for (std::u32string_view w : FULL_FORM_BEFORE) {
+        if (word == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<int64_t> cost_at(std::u32string_view chars, size_t start, size_t end) {
@@ -370,7 +403,8 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
         sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
-            out += words_at(chars, start, end);
+            std::string words = words_at(chars, start, end);
+            out += stands_alone(chars, end) ? graph_utils::strip_cardinal_apocope(words) : words;
             out += "\" }";
         });
     }

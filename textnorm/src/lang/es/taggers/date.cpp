@@ -298,7 +298,10 @@ void day_first(std::u32string_view chars, size_t pos, std::vector<D> & days, std
             for (const auto & [m_end, m] : small(chars, d.end + 1, 12)) {
                 for (const MonthName & month : MONTH_BY_NUM()[m]) {
                     const D with_month = d.with("month", month.name, {}, m_end, month.weight);
-                    out.push_back(with_month);
+                    // A dashed day and month needs its year: "2-1" and "6-4" are scores.
+                    if (s != U'-') {
+                        out.push_back(with_month);
+                    }
                     if (char_at(chars, m_end, s) && digit_at(chars, m_end + 1)) {
                         if (const auto year = year_at(chars, m_end + 1)) {
                             out.push_back(

@@ -143,9 +143,24 @@ std::vector<std::string_view> step(std::vector<std::string_view> list,
 
 }  // namespace power_prefix
 
+// A year and the last two digits of the next one: a season or a fiscal year (2023/24).
+bool is_season(std::string_view n, std::string_view d) {
+    if (n.size() != 4 || d.size() != 2 || !(starts_with(n, "19") || starts_with(n, "20"))) {
+        return false;
+    }
+    const int year = std::stoi(std::string(n));
+    return std::stoi(std::string(d)) == (year + 1) % 100;
+}
+
 void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
     const std::optional<cardinal::Reading> numerator = cardinal::number(n);
     if (!numerator) {
+        return;
+    }
+    if (is_season(n, d)) {
+        if (const std::optional<cardinal::Reading> next = cardinal::number(d)) {
+            out.push_back({body_of(numerator->words, next->words, "season"), numerator->cost + next->cost, SOBRE});
+        }
         return;
     }
     for (ordinal::Words & w : ordinal_denominators(d)) {
@@ -159,7 +174,9 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         out.push_back({body_of(numerator->words, denominator->words, "add_root"),
                        numerator->cost + denominator->cost, ADD_ROOT});
     }
-    out.push_back({body_of(numerator->words, denominator->words, ""),
+    // A year after the slash numbers an act of that year (Ley 39/2015): "barra", not "sobre".
+    const bool year = d.size() == 4 && (starts_with(d, "19") || starts_with(d, "20")) && d != "2000";
+    out.push_back({body_of(numerator->words, denominator->words, year ? "slash" : ""),
                    numerator->cost + denominator->cost + SOBRE_COST, SOBRE});
 }
 

@@ -136,6 +136,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     if (n == start || (n < chars.size() && !is_boundary(chars[n]))) {
         return;
     }
+    // After an amount the letters are its unit: 230 V, 5 L.
+    if (start >= 2 && chars[start - 1] == ' ' && cardinal::is_digit(chars[start - 2])) {
+        return;
+    }
     std::string letters;
     for (size_t i = start; i < n; ++i) {
         letters.push_back(static_cast<char>(chars[i]));

@@ -17,7 +17,16 @@ constexpr int32_t EXTENSION_ID = 5;
 constexpr size_t  MAX_TOLL_FREE_GROUP = 8;
 constexpr size_t  IP_GROUPS = 4;
 
-enum Pattern : int32_t { IP = 0, AREA_3_4 = 10, AREA_3_4_ZERO = 26, OPTIONAL_AREA_4_4 = 20, AREA_3_3 = 30, TOLL_FREE = 40 };
+enum Pattern : int32_t {
+    IP = 0,
+    AREA_3_4 = 10,
+    AREA_3_4_ZERO = 26,
+    OPTIONAL_AREA_4_4 = 20,
+    AREA_3_3 = 30,
+    TOLL_FREE = 40,
+    AREA_3_2_2_2 = 50,
+    AREA_2_3_2_2 = 60
+};
 
 const text::Table & TEL_PROMPT() {
     static const text::Table TABLE = common::embedded_table("es-tel-prompt.tsv");
@@ -177,6 +186,13 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     const auto three_digits = [&](size_t at) {
         return digit_at(chars, at) && digit_at(chars, at + 1) && digit_at(chars, at + 2);
     };
+    // The nine digits of a Spanish number in pairs after an area of two or three: 91 123 45 67,
+    // 600 12 34 56.
+    if (std::optional<Read> pair = digits(chars, p, 2, "")) {
+        if (!digit_at(chars, pair->end)) {
+            add(more_groups(chars, groups(chars, {*pair}, 3, 2), 2), 0, AREA_2_3_2_2);
+        }
+    }
     if (!three_digits(p) && !three_digits(p + 1)) {
         add(ip_addresses(chars, p, spoken), 0, IP);
         return out;
@@ -195,6 +211,7 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     }
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
     add(groups(chars, areas, 3, 3), 0, AREA_3_3);
+    add(more_groups(chars, groups(chars, areas, 2, 2), 2), 0, AREA_3_2_2_2);
     std::vector<Read> with_empty = areas;
     if (!common::year_span_at(chars, p)) {
         with_empty.push_back({p, ""});
@@ -302,6 +319,19 @@ std::vector<Read> groups(std::u32string_view chars, const std::vector<Read> & re
                     b->words.pop_back();
                     out.push_back(std::move(*b));
                 }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Read> more_groups(std::u32string_view chars, const std::vector<Read> & readings, size_t size) {
+    std::vector<Read> out;
+    for (const Read & r : readings) {
+        for (size_t q : optional_separator(chars, r.end)) {
+            if (std::optional<Read> g = digits(chars, q, size, r.words + " ")) {
+                g->words.pop_back();
+                out.push_back(std::move(*g));
             }
         }
     }

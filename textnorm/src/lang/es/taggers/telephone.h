@@ -19,6 +19,8 @@ struct Read {
 std::vector<Read>   country_code(std::u32string_view chars, size_t pos);
 std::optional<Read> digits(std::u32string_view chars, size_t pos, size_t n, const std::string & words);
 std::vector<Read>   groups(std::u32string_view chars, const std::vector<Read> & readings, size_t first, size_t second);
+// `readings` (without a final blank) each followed by one more group of `size` digits.
+std::vector<Read> more_groups(std::u32string_view chars, const std::vector<Read> & readings, size_t size);
 
 class Telephone : public Lazy {
 public:

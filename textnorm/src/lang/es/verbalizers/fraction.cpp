@@ -35,8 +35,9 @@ std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
         prefix += " y ";
     }
     std::vector<std::string> forms;
-    if (!feature.value) {
-        forms.push_back(graph_utils::strip_cardinal_apocope(*numerator) + " sobre " +
+    if (!feature.value || *feature.value == "slash" || *feature.value == "season") {
+        const char * join = !feature.value ? " sobre " : *feature.value == "slash" ? " barra " : " ";
+        forms.push_back(graph_utils::strip_cardinal_apocope(*numerator) + join +
                         graph_utils::strip_cardinal_apocope(*denominator));
     } else {
         std::string d(*denominator);

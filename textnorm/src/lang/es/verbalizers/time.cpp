@@ -57,7 +57,10 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     std::string out(*hours);
     if (const std::optional<std::string_view> minutes = f.take("minutes")) {
         if (const std::optional<std::string_view> seconds = f.take("seconds")) {
-            out.append(" horas ").append(*minutes).append(" minutos y ").append(*seconds).append(" segundos");
+            // One hour, minute or second takes the singular.
+            out.append(*hours == "una" ? " hora " : " horas ").append(*minutes);
+            out.append(*minutes == "un" ? " minuto y " : " minutos y ").append(*seconds);
+            out.append(*seconds == "un" ? " segundo" : " segundos");
         } else if (const std::optional<std::string_view> suffix = f.take("suffix")) {
             const std::optional<std::string> p = phrase(*hours, *suffix);
             if (!p) {

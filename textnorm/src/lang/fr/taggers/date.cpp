@@ -111,11 +111,14 @@ public:
         next(end);
     }
 
-    // The reading ending at `me`, then those with a year of two to four digits after
-    // `separator`.
+    // The reading ending at `me` (unless `bare` is false), then those with a year of two
+    // to four digits after `separator`.
     template <class Days>
-    void with_years(size_t me, Days && write_days, std::string_view month, char32_t separator, std::string_view tail) {
-        reading(me, write_days, month, std::nullopt, tail);
+    void with_years(size_t me, Days && write_days, std::string_view month, char32_t separator, std::string_view tail,
+                    bool bare = true) {
+        if (bare) {
+            reading(me, write_days, month, std::nullopt, tail);
+        }
         if (!at(chars_, me, separator) || !non_zero_at(chars_, me + 1) || !digit_at(chars_, me + 2)) {
             return;
         }
@@ -151,9 +154,11 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                 continue;
             }
             auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
+            // A dashed day and month needs its year: "2-1" and "6-4" are scores.
+            const bool bare = s != U'-';
             // A month must end its digits: "12-15" and "1.234" hold no month.
             if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1]) && !digit_at(chars, e + 2)) {
-                walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL);
+                walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL, bare);
             }
             if (e + 3 <= chars.size()) {
                 const char32_t a = chars[e + 1];
@@ -165,7 +170,7 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                     m = 10 + (b - '0');
                 }
                 if (m && !digit_at(chars, e + 3)) {
-                    walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL);
+                    walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL, bare);
                 }
             }
         }
@@ -320,6 +325,10 @@ std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at) {
 
 void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
     if (pos >= chars.size() || (!cardinal::is_ascii_digit(chars[pos]) && chars[pos] != 'l')) {
+        return;
+    }
+    // A day begins its digits: 49.3 holds no 9 March.
+    if (pos > 0 && cardinal::is_ascii_digit(chars[pos - 1])) {
         return;
     }
     const DayOptions options = days(chars, pos);

@@ -28,6 +28,15 @@ std::optional<std::string> words_of(std::u32string_view digits, bool & exact) {
     return words;
 }
 
+// A year and the last two digits of the next one: a season or a fiscal year (2023/24).
+bool is_season(std::u32string_view year, std::u32string_view next) {
+    if (year.size() != 4 || next.size() != 2 || !(year.substr(0, 2) == U"19" || year.substr(0, 2) == U"20")) {
+        return false;
+    }
+    const unsigned last = static_cast<unsigned>((year[2] - '0') * 10 + (year[3] - '0'));
+    return (last + 1) % 100 == static_cast<unsigned>((next[0] - '0') * 10 + (next[1] - '0'));
+}
+
 }  // namespace
 
 void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
@@ -50,9 +59,10 @@ void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> &
         if (!bottom) {
             continue;
         }
+        const bool season = is_season(numerator, chars.substr(slash + 1, end - slash - 1));
         std::string body = "numerator: \"";
         body.append(*top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
-        body.append(single ? "ième" : "ièmes").append("\"");
+        body.append(season ? "season" : single ? "ième" : "ièmes").append("\"");
         found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
     }
 }

@@ -41,6 +41,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     if (!features || !cursor.at_end()) {
         return std::nullopt;
     }
+    if (*features == "season") {
+        return prefix.append(*numerator).append(" ").append(*denominator);
+    }
     std::vector<ordinal::Form> denominators;
     for (const ordinal::Form & form : ordinal::outputs(*denominator, *features)) {
         for (const text::Row & row : irregular_denominators().exact(form.text)) {

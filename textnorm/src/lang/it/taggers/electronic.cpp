@@ -122,7 +122,19 @@ void Electronic::candidates(std::u32string_view chars, size_t p, std::vector<lat
     if (g >= n || (chars[g] != '@' && chars[g] != '.')) {
         return;
     }
-    walk_domain(chars, p, [&](size_t e) { push(chars, out, e, 1, {{"domain", p, e}}); });
+    // Numbers joined by a dash without a letter are a range (8.30-12.30), no domain.
+    size_t seen = p;
+    bool letter = false;
+    bool dash = false;
+    walk_domain(chars, p, [&](size_t e) {
+        for (; seen < e; ++seen) {
+            letter = letter || common::is_ascii_letter(chars[seen]);
+            dash = dash || chars[seen] == '-';
+        }
+        if (letter || !dash) {
+            push(chars, out, e, 1, {{"domain", p, e}});
+        }
+    });
 
     constexpr std::array<std::u32string_view, 5> PREFIXES = {U"https://", U"http://", U"www.", U"https://www.",
                                                              U"http://www."};

@@ -337,6 +337,10 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         run.codes(p, letters);
         return;
     }
+    // The digits after "1/" are a denominator, no amount: 1/2 litro is not due litri.
+    if (p >= 2 && chars[p - 1] == '/' && is_ascii_digit(chars[p - 2])) {
+        return;
+    }
     const size_t u = c0 == '-' ? p + 1 : p;
     if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u)) {
         return;

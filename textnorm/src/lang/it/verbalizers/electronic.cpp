@@ -1,6 +1,7 @@
 #include "electronic.h"
 
 #include "../mod.h"
+#include "../taggers/cardinal.h"
 #include "../taggers/electronic.h"
 #include "../taggers/tagger.h"
 
@@ -8,6 +9,7 @@
 
 #include "../../../fatal.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -89,9 +91,36 @@ std::optional<std::string> spelled(std::string_view s, bool read_digits) {
     return out;
 }
 
+// A domain of numbers (3.11, 192.168.1.1): each group of digits read as a number, a group
+// with a leading zero digit by digit, the marks by their words.
+std::string numbers(std::u32string_view chars) {
+    std::string out;
+    for (size_t i = 0; i < chars.size();) {
+        size_t e = i;
+        while (e < chars.size() && common::is_ascii_digit(chars[e])) {
+            ++e;
+        }
+        std::string piece;
+        if (e > i && taggers::cardinal::words_into(text::encode_utf8(chars.substr(i, e - i)), piece)) {
+            i = e;
+        } else {
+            map_char(chars[i], true, piece);
+            ++i;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += piece;
+    }
+    return out;
+}
+
 std::string domain(std::string_view s) {
     const std::u32string chars = text::decode_utf8(s);
     const size_t n = chars.size();
+    if (std::none_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+        return numbers(chars);
+    }
     std::vector<Step> best(n + 1);
     best[0].reached = true;
     const auto improve = [&](size_t at, int64_t cost, size_t from, const text::Row * row) {

@@ -97,7 +97,15 @@ std::optional<graph_utils::Tagged> body_wo_negative(std::u32string_view chars) {
     if (word.empty() || rows.empty()) {
         return std::nullopt;
     }
-    const std::string & value = (*rows.begin()).value;
+    // Two rows: the first is said after a lone 1 (1 mi, um milhão), the last after any other.
+    const bool one = e == 1 && chars[0] == '1';
+    std::string value;
+    for (const auto & row : rows) {
+        value = row.value;
+        if (one) {
+            break;
+        }
+    }
     if (const std::optional<int64_t> adjust = core(chars.substr(0, e), body.text)) {
         body.text.push_back(' ');
         common::field(body.text, "quantity", value);

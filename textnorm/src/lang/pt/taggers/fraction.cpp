@@ -70,7 +70,21 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     if (!num || !den) {
         return std::nullopt;
     }
-    const auto word = denominator(written, den->words);
+    // A grouped number before a large denominator, or a year after the slash, numbers an act
+    // (Lei 8.666/93, Lei 14.133/2021, Resolução 4/2020): no fraction.
+    const bool year = written.size() == 4 && (written.substr(0, 2) == U"19" || written.substr(0, 2) == U"20") &&
+                      written != U"2000";
+    const bool grouped = std::find(numerator.begin(), numerator.end(), U'.') != numerator.end() && written.size() > 1 &&
+                         written != U"10" && written != U"100" && written != U"1000";
+    // A year and the last two digits of the next one: a season or a fiscal year (2023/24).
+    const bool season = numerator.size() == 4 && written.size() == 2 &&
+                        (numerator.substr(0, 2) == U"19" || numerator.substr(0, 2) == U"20") &&
+                        std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
+                        ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
+                            static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0'));
+    const auto word = season            ? std::optional(std::make_pair(den->words, "season"))
+                      : grouped || year ? std::optional(std::make_pair(den->words, "slash"))
+                                        : denominator(written, den->words);
     if (!word) {
         return std::nullopt;
     }

@@ -55,7 +55,8 @@ std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u3
         return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
     }
     if (number.find(U',') != std::u32string_view::npos || std::any_of(number.begin(), number.end(), is_letter)) {
-        if (plural == nullptr || gap > 1 || (gap == 1 && gap_char != ' ')) {
+        // A quantity word is set apart from its unit: "2 mil" holds no "mi" and "l".
+        if (plural == nullptr || gap > 1 || (gap == 1 && gap_char != ' ') || (gap == 0 && !ends_in_digit)) {
             return std::nullopt;
         }
         std::optional<graph_utils::Tagged> t = decimal::tag(number);

@@ -12,6 +12,7 @@ struct Spec {
     std::string plural_suffix;
     std::string avos_suffix;
     std::string avos_between;
+    std::string slash;
 };
 
 const Spec & spec() {
@@ -20,7 +21,7 @@ const Spec & spec() {
         return Spec{spec_word(rows, "connector", " e ", true, true), spec_word(rows, "minus", "menos ", false, true),
                     spec_word(rows, "plural_suffix", "s", false, false),
                     spec_word(rows, "avos_suffix", " avos", true, true),
-                    spec_word(rows, "avos_between", "", true, true)};
+                    spec_word(rows, "avos_between", "", true, true), spec_word(rows, "slash", " barra ", true, true)};
     }();
     return SPEC;
 }
@@ -58,6 +59,12 @@ std::optional<std::string> inner(common::Fields & fields) {
             out.append(s.avos_between).append(" ");
         }
         return out.append(*denominator).append(" ").append(s.avos_suffix);
+    }
+    if (*feature == "season") {
+        return out.append(" ").append(*denominator);
+    }
+    if (*feature == "slash") {
+        return out.append(" ").append(s.slash).append(" ").append(*denominator);
     }
     if (*feature == "ordinal") {
         out.append(" ").append(*denominator);
