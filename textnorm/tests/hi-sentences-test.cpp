@@ -207,6 +207,23 @@ TEST(HiSentences, RomanNumeralsInContext) {
     check(cases, "hi");
 }
 
+// After a king's, queen's or pope's name the numeral is an ordinal; other words keep the
+// cardinal, and the words after the numeral stay as written.
+TEST(HiSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"एलिज़ाबेथ II का निधन हुआ।", "एलिज़ाबेथ द्वितीय का निधन हुआ।"},
+        {"राजा चार्ल्स III ने कहा", "राजा चार्ल्स तृतीय ने कहा"},
+        {"हेनरी VIII की छह पत्नियाँ थीं।", "हेनरी अष्टम की छह पत्नियाँ थीं।"},
+        {"पोप जॉन पॉल II आए।", "पोप जॉन पॉल द्वितीय आए।"},
+        {"चंद्रगुप्त II", "चंद्रगुप्त द्वितीय"},
+        {"लुई XIV फ्रांस का राजा था।", "लुई चौदहवां फ्रांस का राजा था।"},
+        {"महारानी एलिज़ाबेथ II, ब्रिटेन की रानी।", "महारानी एलिज़ाबेथ द्वितीय, ब्रिटेन की रानी।"},
+        {"अध्याय XIV में चार्ल्स II", "अध्याय चौदह में चार्ल्स द्वितीय"},
+        {"विश्व युद्ध II में", "विश्व युद्ध दो में"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "पाँच सौ रुपए"},

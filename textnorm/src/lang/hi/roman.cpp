@@ -38,6 +38,25 @@ const std::vector<std::string_view> & pieces() {
     return PIECES;
 }
 
+const Map & regnal_ordinals() {
+    static const Map MAP = map_of("hi-regnal-ordinals.tsv");
+    return MAP;
+}
+
+// Whether the last word of a phrase is a regnal name, after which a numeral is an ordinal.
+bool regnal(std::string_view phrase) {
+    static const std::vector<std::string_view> LIST = lines_of("hi-regnal-names.txt");
+    static const std::unordered_set<std::string_view> NAMES(LIST.begin(), LIST.end());
+    const size_t cut = phrase.find_last_of("- ");
+    return NAMES.count(cut == std::string_view::npos ? phrase : phrase.substr(cut + 1)) > 0;
+}
+
+// The ordinal of a numeral after a regnal name: द्वितीय for II, चौदहवां for XIV.
+std::string regnal_ordinal(std::string_view numeral, std::string_view cardinal) {
+    const auto learned = regnal_ordinals().find(numeral);
+    return learned != regnal_ordinals().end() ? std::string(learned->second) : std::string(cardinal) + "वां";
+}
+
 const std::vector<std::string_view> & regular_endings() {
     static const std::vector<std::string_view> ENDINGS = lines_of("hi-ordinal-suffixes.txt");
     return ENDINGS;
@@ -150,6 +169,21 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         // A numeral is short: test it before the phrase, which reads the whole side.
         if (right.size() <= MAX_NUMERAL && numerals().count(right) > 0 && phrase(left)) {
             push(out, end, WEIGHT, field("key_cardinal", nbsp(left)) + " " + field("integer", right));
+        }
+        // After a regnal name the numeral is an ordinal; the words after it stay with it, as
+        // they would with a numeral read before them.
+        const size_t cut = right.find(' ');
+        const std::string_view numeral = right.substr(0, cut);
+        const bool tail = cut != std::string_view::npos;
+        if (numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0 && regnal(left) && phrase(left) &&
+            (!tail || phrase(right.substr(cut + 1)))) {
+            std::string words = regnal_ordinal(numeral, numerals().find(numeral)->second);
+            if (tail) {
+                words += " " + std::string(right.substr(cut + 1));
+            }
+            push(out, end, EXCEPTION_WEIGHT,
+                 field("key_cardinal", nbsp(left)) + " " + field("integer", numeral) + " " +
+                     field("default_ordinal", nbsp(words)));
         }
         if (left.size() <= MAX_NUMERAL && numerals().count(left) > 0 && phrase(right)) {
             push(out, end, WEIGHT, field("integer", left) + " " + field("key_cardinal", nbsp(right)));
