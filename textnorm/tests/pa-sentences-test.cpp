@@ -172,6 +172,21 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
     check(cases, "pa");
 }
 
+// After a regnal name the numeral is an ordinal, feminine after a queen's name; a section
+// word keeps the cardinal.
+TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},
+        {"ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ II ਦੀ ਮੌਤ।", "ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ ਦੂਜੀ ਦੀ ਮੌਤ।"},
+        {"ਹੈਨਰੀ VIII", "ਹੈਨਰੀ ਅੱਠਵਾਂ"},
+        {"ਲੂਈ XIV ਰਾਜਾ ਸੀ।", "ਲੂਈ ਚੌਦਵਾਂ ਰਾਜਾ ਸੀ।"},
+        {"ਪੋਪ ਜੌਨ ਪੌਲ II", "ਪੋਪ ਜੌਨ ਪੌਲ ਦੂਜਾ"},
+        {"ਜਾਰਜ V", "ਜਾਰਜ ਪੰਜਵਾਂ"},
+        {"ਅਧਿਆਇ IV ਪੜ੍ਹੋ।", "ਅਧਿਆਇ ਚਾਰ ਪੜ੍ਹੋ।"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ਜਨਵਰੀ 2024 ਨੂੰ ਸਰਕਾਰ ਨੇ ₹2.5 ਕਰੋੜ ਦੀ ਗ੍ਰਾਂਟ ਦਾ ਐਲਾਨ ਕੀਤਾ। ਕੀਮਤਾਂ ਵਿੱਚ 15% ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ "
