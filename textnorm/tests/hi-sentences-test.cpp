@@ -104,6 +104,22 @@ TEST(HiSentences, TelephoneNumbers) {
     check(cases, "hi");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(HiSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"९८७६५४३२१०", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"संपर्क: 9876543210, 9123456789", "संपर्क: नौ आठ सात छह पाँच चार तीन दो एक शून्य, नौ एक दो तीन चार पाँच छह सात आठ नौ"},
+        {"98765 43210", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"9000000001", "नौ शून्य शून्य शून्य शून्य शून्य शून्य शून्य शून्य एक"},
+        {"7000000000", "सात अरब"},
+        {"5876543210", "पाँच अरब सत्तासी करोड़ पैंसठ लाख तैंतालीस हज़ार दो सौ दस"},
+        {"98765432101", "अट्ठानबे अरब छिहत्तर करोड़ चौवन लाख बत्तीस हज़ार एक सौ एक"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 अगस्त 2020", "पंद्रह अगस्त दो हज़ार बीस"},
