@@ -105,6 +105,22 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
     check(cases, "pa");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੇਰਾ ਨੰਬਰ 9876543210 ਹੈ।", "ਮੇਰਾ ਨੰਬਰ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ ਹੈ।"},
+        {"੯੮੭੬੫੪੩੨੧੦", "ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
+        {"ਸੰਪਰਕ: 9876543210, 9123456789",
+         "ਸੰਪਰਕ: ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ, ਨੌਂ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ ਪੰਜ ਛੇ ਸੱਤ ਅੱਠ ਨੌਂ"},
+        {"9000000001", "ਨੌਂ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ"},
+        {"7000000000", "ਸੱਤ ਅਰਬ"},
+        {"5876543210", "ਪੰਜ ਅਰਬ ਸਤਾਸੀ ਕਰੋੜ ਪੈਂਹਠ ਲੱਖ ਤਰਤਾਲੀ ਹਜ਼ਾਰ ਦੋ ਸੌ ਦਸ"},
+        {"98765432101", "ਅਠਾਨਵੇ ਅਰਬ ਛਿਹੱਤਰ ਕਰੋੜ ਚੁਰੰਜਾ ਲੱਖ ਬੱਤੀ ਹਜ਼ਾਰ ਇੱਕ ਸੌ ਇੱਕ"},
+    };
+    check(cases, "pa");
+}
+
 // A currency before a range of amounts is said once, after the range.
 TEST(PaSentences, MoneyRanges) {
     const std::pair<const char *, const char *> cases[] = {
