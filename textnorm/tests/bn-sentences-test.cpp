@@ -320,6 +320,25 @@ TEST(BnSentences, TelephoneNumbersDigitByDigit) {
     check(cases, "bn");
 }
 
+// Ten digits that start with 6 to 9, in one run or in two groups of five, are a mobile
+// number; a round amount, a range of hundreds, other first digits and eleven digits are not.
+TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"আমার নম্বর 9876543210।", "আমার নম্বর নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য।"},
+        {"৯৮৭৬৫৪৩২১০", "নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"98765 43210", "নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"ফোন: 98765-43210", "ফোন: নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"যোগাযোগ: 9876543210, 9123456789",
+         "যোগাযোগ: নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য, নয় এক দুই তিন চার পাঁচ ছয় সাত আট নয়"},
+        {"9000000001", "নয় শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য এক"},
+        {"7000000000", "সাত আরব"},
+        {"65000-75000", "পঁয়ষট্টি হাজার থেকে পঁচাত্তর হাজার"},
+        {"5876543210", "পাঁচ আরব সাতাশি কোটি পঁয়ষট্টি লাখ তেতাল্লিশ হাজার দুইশো দশ"},
+        {"98765432101", "আটানব্বই আরব ছিয়াত্তর কোটি চুয়ান্ন লাখ বত্রিশ হাজার একশো এক"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, RomanNumeralsBesideTheirContext) {
     const std::pair<const char *, const char *> cases[] = {
         {"অধ্যায় XIV", "অধ্যায় চৌদ্দ"},
