@@ -41,6 +41,24 @@ TEST(OrSentences, Numbers) {
     check(cases, "or");
 }
 
+// Ten digits that start with 6 to 9, in one run or in two groups of five, are a mobile
+// number; a round amount, a range of hundreds, other first digits and eleven digits are not.
+TEST(OrSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମୋ ନମ୍ବର 9876543210।", "ମୋ ନମ୍ବର ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ।"},
+        {"୯୮୭୬୫୪୩୨୧୦", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"98765 43210", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"98765-43210", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"ଯୋଗାଯୋଗ: 9876543210, 9123456789",
+         "ଯୋଗାଯୋଗ: ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ, ନଅ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ"},
+        {"9000000001", "ନଅ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"7000000000", "ସାତ ଅରବ"},
+        {"65000-75000", "ପଞ୍ଚଷଠି ହଜାର ରୁ ପଞ୍ଚସତୁରୀ ହଜାର"},
+        {"5876543210", "ପାଞ୍ଚ ଅରବ ସତାଶୀ କୋଟି ପଞ୍ଚଷଠି ଲକ୍ଷ ତେତାଳିଶ ହଜାର ଦୁଇ ଶହ ଦଶ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,00,000", "ଏକ ଲକ୍ଷ"},

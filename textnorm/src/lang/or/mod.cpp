@@ -232,7 +232,7 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
         readings::ordinals(s, out);
     }
     readings::decimals(s, out);
-    if (common::starts_with(s.text, "+") || common::starts_with(s.text, "(")) {
+    if (common::starts_with(s.text, "+") || common::starts_with(s.text, "(") || readings::mobile_shaped(s.text)) {
         readings::telephone(s, out);
     }
     if (!s.colon) {

@@ -70,9 +70,37 @@ std::optional<std::string> exact_ordinal(std::string_view text) {
     return std::nullopt;
 }
 
+// A mobile number without its zero: ten digits from 6 to 9 on, in one run or in two groups
+// of five ("98765 43210", "98765-43210"). A round amount ("7000000000") is none, nor are two
+// groups that end in hundreds ("65000-75000", a range).
+bool mobile(std::string_view text) {
+    std::vector<unsigned> digits;
+    bool grouped = false;
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            digits.push_back(*d);
+        } else if ((c == ' ' || c == '-') && digits.size() == 5 && !grouped) {
+            grouped = true;
+        } else {
+            return false;
+        }
+    }
+    const auto zeros = [&digits](size_t from, size_t to) {
+        return std::all_of(digits.begin() + from, digits.begin() + to, [](unsigned d) { return d == 0; });
+    };
+    return digits.size() == 10 && digits[0] >= 6 && !zeros(5, 10) && (!grouped || !(zeros(3, 5) || zeros(8, 10)));
+}
+
 }  // namespace
 
+bool mobile_shaped(std::string_view text) {
+    return mobile(text);
+}
+
 void digit_run(const Span & s, Out & out) {
+    if (s.digits == 10) {
+        telephone(s, out);
+    }
     if (s.zero_first && s.digits >= 2) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {
@@ -246,7 +274,7 @@ void telephone(const Span & s, Out & out) {
         }
     }
     const bool number_ok = digits.size() >= 7 && digits.size() <= 16;
-    if (!number_ok || (!plus && (!closed || area.size() < 2 || area.size() > 5))) {
+    if (!number_ok || (!plus && !mobile(text) && (!closed || area.size() < 2 || area.size() > 5))) {
         return;
     }
     std::string words = plus ? "ପ୍ଲସ୍" : "";
