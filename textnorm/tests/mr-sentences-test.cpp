@@ -158,6 +158,21 @@ TEST(MrSentences, Telephone) {
     check(cases, "mr");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(MrSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210", "नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
+        {"९८७६५४३२१०", "नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
+        {"संपर्क: 9876543210, 9123456789", "संपर्क: नऊ आठ सात सहा पाच चार तीन दोन एक शून्य, नऊ एक दोन तीन चार पाच सहा सात आठ नऊ"},
+        {"9000000001", "नऊ शून्य शून्य शून्य शून्य शून्य शून्य शून्य शून्य एक"},
+        {"7000000000", "सात अब्ज"},
+        {"5876543210", "पाच अब्ज सत्त्याऐंशी कोटी पासष्ट लाख त्रेचाळीस हजार दोनशे दहा"},
+        {"98765432101", "अठ्ठ्याण्णव अब्ज शहात्तर कोटी चौपन्न लाख बत्तीस हजार एकशे एक"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ListedWordsAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. पाटील", "डॉक्टर पाटील"},
