@@ -296,6 +296,17 @@ TEST(HiSentences, Measures) {
     check(cases, "hi");
 }
 
+// A unit letter after a number is the unit, also where it is a Roman numeral letter and
+// words follow; a numeral after a word stays a numeral.
+TEST(HiSentences, UnitLettersAfterANumberAreNoRomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"यह 5 V पर चलता है और 100 W लेता है।", "यह पाँच वोल्ट पर चलता है और एक सौ वाट लेता है।"},
+        {"बिजली 230 V है।", "बिजली दो सौ तीस वोल्ट है।"},
+        {"अध्याय V पढ़ो।", "अध्याय पाँच पढ़ो।"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, DevanagariUnitAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"मैराथन 42 किमी की थी", "मैराथन बयालीस किलोमीटर की थी"},
