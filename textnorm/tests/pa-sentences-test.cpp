@@ -135,6 +135,22 @@ TEST(PaSentences, MoneyRanges) {
     check(cases, "pa");
 }
 
+// The year of a date from 1100 to 1999 is said in hundreds; later years and a number
+// outside a date keep the cardinal.
+TEST(PaSentences, YearsOfADateFrom1100To1999ReadInHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15 ਅਗਸਤ 1947 ਨੂੰ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਨੂੰ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।"},
+        {"15/08/1947", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"੧੫ ਅਗਸਤ ੧੯੪੭", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਅਗਸਤ 1900", "ਅਗਸਤ ਉੱਨੀ ਸੌ"},
+        {"1 ਜਨਵਰੀ 1905", "ਇੱਕ ਜਨਵਰੀ ਉੱਨੀ ਸੌ ਪੰਜ"},
+        {"1066 ਈ.", "ਇੱਕ ਹਜ਼ਾਰ ਛਿਆਹਠ ਈਸਵੀ"},
+        {"15 ਅਗਸਤ 2024", "ਪੰਦਰਾਂ ਅਗਸਤ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
+        {"1947 ਲੋਕ", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਸੰਤਾਲੀ ਲੋਕ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},

@@ -62,6 +62,15 @@ std::optional<int64_t> year_to(std::string_view text, std::string * words) {
     const std::optional<int64_t> w = graph_utils::cardinal_into(c, words ? &buffer : nullptr);
     if (w && words) {
         *words = buffer;
+        // A year from 1100 to 1999 is said in hundreds: 1947 is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ.
+        const int hundreds = graph_utils::digit(c[0]) * 10 + graph_utils::digit(c[1]);
+        const int rest = graph_utils::digit(c[2]) * 10 + graph_utils::digit(c[3]);
+        if (hundreds >= 11 && hundreds <= 19) {
+            *words = std::string(graph_utils::small_number_word(hundreds)) + " ਸੌ";
+            if (rest > 0) {
+                *words += " " + std::string(graph_utils::small_number_word(rest));
+            }
+        }
     }
     return w;
 }
