@@ -73,7 +73,7 @@ TEST(PaTaggers, TextsWithoutAReading) {
         {date_time::date_tag, "BC"},        {date_time::date_tag, "12345 BC"},  {date_time::date_tag, "2100s"},
         {date_time::date_tag, "1995s"},     {date_time::date_tag, "10s"},       {date_time::date_tag, "\u0A6F\u0A66s"},
         {date_time::time_tag, "25:00"},     {date_time::time_tag, "10:60"},     {date_time::time_tag, "100:00"},
-        {date_time::time_tag, "1030"},      {date_time::time_tag, "10:30:45:10"}, {date_time::time_tag, "0:30 AM"},
+        {date_time::time_tag, "1030"},      {date_time::time_tag, "7:5"},       {date_time::time_tag, "3:0"},      {date_time::time_tag, "10:30:45:10"}, {date_time::time_tag, "0:30 AM"},
         {date_time::time_tag, "13:00 PM"},  {date_time::time_tag, "10:30IST"},  {date_time::time_tag, "10:30 IST am"},
         {date_time::time_tag, "10:00 AM-11:00 AM"}, {date_time::time_tag, "10:00:30-11:00"},
     };
@@ -111,7 +111,7 @@ TEST(PaTaggers, TagTextsOfTheWorkedExamples) {
         {date_time::date_tag, "ਜਨਵਰੀ 2020 ਈ.", "date { month: \"ਜਨਵਰੀ\" year: \"ਦੋ ਹਜ਼ਾਰ ਵੀਹ\" era: \"ਈਸਵੀ\" }"},
         {date_time::date_tag, "1900s", "date { era: \"ਉੱਨੀ ਸੌ ਦਾ ਦਹਾਕਾ\" }"},
         {date_time::date_tag, "'90s", "date { era: \"ਨੱਬੇ ਦਾ ਦਹਾਕਾ\" }"},
-        {date_time::time_tag, "7:5", "time { hours: \"ਸੱਤ\" minutes: \"ਪੰਜ\" }"},
+        {date_time::time_tag, "7:05", "time { hours: \"ਸੱਤ\" minutes: \"ਪੰਜ\" }"},
         {date_time::time_tag, "12:15 am", "time { suffix: \"ਅੱਧੀ ਰਾਤ\" hours: \"ਬਾਰਾਂ\" minutes: \"ਪੰਦਰਾਂ\" }"},
         {date_time::time_tag, "12:15 pm", "time { suffix: \"ਦੁਪਹਿਰੇ\" hours: \"ਬਾਰਾਂ\" minutes: \"ਪੰਦਰਾਂ\" }"},
         {date_time::time_tag, "10:30PM", "time { suffix: \"ਰਾਤੀਂ\" hours: \"ਦਸ\" minutes: \"ਤੀਹ\" }"},

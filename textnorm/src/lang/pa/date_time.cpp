@@ -469,7 +469,11 @@ std::optional<std::string_view> hours_word(std::string_view text) {
     return clock_hours().get(text);
 }
 
+// Minutes and seconds have two digits: "3:0" is a score, no clock time.
 std::optional<std::string_view> minutes_word(std::string_view text) {
+    if (text::decode_utf8(text).size() != 2) {
+        return std::nullopt;
+    }
     return clock_minutes().get(text);
 }
 
@@ -526,7 +530,7 @@ std::optional<std::string> endpoint(std::string_view text) {
 
 std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
     // "10:00 ਵਜੇ" says the word once: a time that ends on the hour reads it; one with
-    // minutes keeps it apart.
+    // minutes already says ਵੱਜ ਕੇ and drops it.
     const bool worded = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
     if (worded) {
         text.remove_suffix(CLOCK_WORD.size());
@@ -537,7 +541,7 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
             const std::optional<std::string> left = endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(0, i))));
             const std::optional<std::string> right =
                 endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(i + 1))));
-            if (!left || !right || (worded && !common::ends_with(*right, CLOCK_WORD))) {
+            if (!left || !right) {
                 return std::nullopt;
             }
             if (tag) {
@@ -573,9 +577,6 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         suffix = h == 0 ? "ਅੱਧੀ ਰਾਤ" : h >= 4 && h <= 11 ? "ਸਵੇਰੇ" : h >= 12 && h <= 15 ? "ਦੁਪਹਿਰੇ" : h >= 16 && h <= 20 ? "ਸ਼ਾਮੀਂ" : "ਰਾਤੀਂ";
     }
     const bool on_the_hour = p.size() == 2 && (p[1] == "00" || p[1] == "੦੦");
-    if (worded && !on_the_hour) {
-        return std::nullopt;
-    }
     std::optional<std::string_view> minutes;
     if (!on_the_hour) {
         minutes = minutes_word(p[1]);
