@@ -121,6 +121,18 @@ TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(PaSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਭਾਰਤ ਨੇ ਮੈਚ 2-1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
+        {"3-0", "ਤਿੰਨ-ਸਿਫ਼ਰ"},
+        {"1-2 ਦਿਨ", "ਇੱਕ ਤੋਂ ਦੋ ਦਿਨ"},
+        {"20-25 ਡਿਗਰੀ", "ਵੀਹ ਤੋਂ ਪੱਚੀ ਡਿਗਰੀ"},
+        {"2023-24", "ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਤੋਂ ਚੌਵੀ"},
+    };
+    check(cases, "pa");
+}
+
 // A currency before a range of amounts is said once, after the range.
 TEST(PaSentences, MoneyRanges) {
     const std::pair<const char *, const char *> cases[] = {
