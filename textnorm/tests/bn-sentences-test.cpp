@@ -56,6 +56,18 @@ TEST(BnSentences, SignedRangedAndCountedNumbers) {
     check(cases, "bn");
 }
 
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(BnSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"বাংলাদেশ ম্যাচটি 2-1 গোলে জিতেছে।", "বাংলাদেশ ম্যাচটি দুই-এক গোলে জিতেছে।"},
+        {"৩-০", "তিন-শূন্য"},
+        {"10–5", "দশ-পাঁচ"},
+        {"1-2 দিন", "এক থেকে দুই দিন"},
+        {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, DecimalsFractionsAndOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"২.৫", "দুই দশমিক পাঁচ"},
