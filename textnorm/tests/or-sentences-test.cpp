@@ -59,6 +59,30 @@ TEST(OrSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
     check(cases, "or");
 }
 
+// A number with its trunk zero, in groups, is a telephone number read digit by digit.
+TEST(OrSentences, GroupedNumbersWithTheTrunkZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଫୋନ: 0674-2345678", "ଫୋନ: ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"0674 2345678", "ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"୦୬୭୪-୨୩୪୫୬୭୮", "ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"011-2345-6789", "ଶୂନ୍ୟ ଏକ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ"},
+        {"0674-234", "0674-234"},
+    };
+    check(cases, "or");
+}
+
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(OrSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତ ମ୍ୟାଚ 2-1 ରେ ଜିତିଲା।", "ଭାରତ ମ୍ୟାଚ ଦୁଇ-ଏକ ରେ ଜିତିଲା।"},
+        {"୩-୦", "ତିନି-ଶୂନ୍ୟ"},
+        {"10–5", "ଦଶ-ପାଞ୍ଚ"},
+        {"1-2 ଦିନ", "ଏକ ରୁ ଦୁଇ ଦିନ"},
+        {"20-25 ଡିଗ୍ରୀ", "କୋଡ଼ିଏ ରୁ ପଚିଶ ଡିଗ୍ରୀ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,00,000", "ଏକ ଲକ୍ଷ"},
