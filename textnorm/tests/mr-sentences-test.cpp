@@ -258,6 +258,19 @@ TEST(MrSentences, Measures) {
     check(cases, "mr");
 }
 
+// A unit letter after a number is the unit, also where it is a Roman numeral letter and words
+// follow; "st" glued to a number ending in 1 is an English ordinal ending, no stone.
+TEST(MrSentences, UnitLettersAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हे 5 V वर चालते आणि 100 W घेते.", "हे पाच व्होल्ट वर चालते आणि शंभर वॉट घेते."},
+        {"वीज 230 V आहे.", "वीज दोनशे तीस व्होल्ट आहे."},
+        {"अध्याय V वाचा.", "अध्याय पाच वाचा."},
+        {"तो 1st आला.", "तो एक एस टी आला."},
+        {"5 st", "पाच स्टोन"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, SerialCodes) {
     const std::pair<const char *, const char *> cases[] = {
         {"AB-12", "ए बी-बारा"},
