@@ -200,6 +200,21 @@ TEST(MrSentences, RomanNumerals) {
     check(cases, "mr");
 }
 
+// After a king's, queen's or pope's name the numeral is an ordinal; other words keep the
+// cardinal, and the words after the numeral stay as written.
+TEST(MrSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"एलिझाबेथ II यांचे निधन झाले.", "एलिझाबेथ द्वितीय यांचे निधन झाले."},
+        {"चार्ल्स III राजा झाले.", "चार्ल्स तृतीय राजा झाले."},
+        {"पोप जॉन पॉल II", "पोप जॉन पॉल द्वितीय"},
+        {"लुई XIV फ्रान्सचा राजा होता.", "लुई चौदावा फ्रान्सचा राजा होता."},
+        {"लुई XXI", "लुई एकविसावा"},
+        {"अध्याय XIV वाचा.", "अध्याय चौदा वाचा."},
+        {"विश्वयुद्ध II मध्ये", "विश्वयुद्ध दोन मध्ये"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"info@maharashtra.gov.in", "info ॲट maharashtra डॉट gov डॉट in"},
