@@ -351,6 +351,20 @@ TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
     check(cases, "bn");
 }
 
+// After a king's, queen's or pope's name the numeral is an ordinal, said before the name;
+// a section word keeps the cardinal.
+TEST(BnSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"রানি এলিজাবেথ II মারা গেছেন।", "রানি দ্বিতীয় এলিজাবেথ মারা গেছেন।"},
+        {"চার্লস III রাজা হলেন।", "তৃতীয় চার্লস রাজা হলেন।"},
+        {"লুই XIV", "চতুর্দশ লুই"},
+        {"পোপ জন পল II", "পোপ দ্বিতীয় জন পল"},
+        {"লুই XXI", "একুশতম লুই"},
+        {"অধ্যায় XIV", "অধ্যায় চৌদ্দ"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, RomanNumeralsBesideTheirContext) {
     const std::pair<const char *, const char *> cases[] = {
         {"অধ্যায় XIV", "অধ্যায় চৌদ্দ"},
