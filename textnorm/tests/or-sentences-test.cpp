@@ -262,6 +262,18 @@ TEST(OrSentences, WordsAndMarksKeepTheirForm) {
 }
 
 // Abbreviations, Roman numerals beside a context word, and technical tokens.
+// After a king's or queen's name the numeral is an ordinal, said before the name; a section
+// word keeps the cardinal.
+TEST(OrSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ରାଣୀ ଏଲିଜାବେଥ II ଙ୍କ ମୃତ୍ୟୁ ହେଲା।", "ରାଣୀ ଦ୍ୱିତୀୟ ଏଲିଜାବେଥ ଙ୍କ ମୃତ୍ୟୁ ହେଲା।"},
+        {"ଚାର୍ଲସ III ରାଜା ହେଲେ।", "ତୃତୀୟ ଚାର୍ଲସ ରାଜା ହେଲେ।"},
+        {"ଲୁଇ XIV", "ଚଉଦତମ ଲୁଇ"},
+        {"ଅଧ୍ୟାୟ XIV", "ଅଧ୍ୟାୟ ଚଉଦ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dr. ସ୍ମିଥ", "ଡକ୍ଟର ସ୍ମିଥ"},
@@ -269,7 +281,7 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         {"ଅଧ୍ୟାୟ IV", "ଅଧ୍ୟାୟ ଚାରି"},
         {"Chapter-IV", "Chapter-ଚାରି"},
         {"XXI ଶତାବ୍ଦୀ", "ଏକୋଇଶ ଶତାବ୍ଦୀ"},
-        {"Louis XIV", "Louis ଚଉଦ"},
+        {"Louis XIV", "ଚଉଦତମ Louis"},
         {"Chapter xiv", "Chapter xiv"},
         {"x^2", "ଏକ୍ସ ସ୍କୋୟାର"},
         {"https://site:8080", "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site କୋଲନ୍ ଆଠ ଶୂନ୍ୟ ଆଠ ଶୂନ୍ୟ"},
