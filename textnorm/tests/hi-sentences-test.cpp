@@ -364,6 +364,9 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
+        // A sign between words keeps the space before it.
+        {"शेयर +5 बढ़ा", "शेयर +5 बढ़ा"},
+        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
     };
     check(cases, "hi");
 }

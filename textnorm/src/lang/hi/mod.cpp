@@ -590,7 +590,9 @@ std::string Hindi::post_process(std::string text) const {
     if (text.empty()) {
         return text;
     }
-    static constexpr std::u32string_view OPENING = U"\"'(-<[{\u00AB\u2014";
+    // Marks that open a text, and signs that stand between words ("+2.5%", "100 USD = 8300 INR"),
+    // keep the space before them.
+    static constexpr std::u32string_view OPENING = U"\"'(-<[{\u00AB\u2014+=&\u00D7\u00F7";
     std::string joined;
     for (char32_t c : text::decode_utf8(text)) {
         if (post_mark(c) && !in(OPENING, c) && !joined.empty() && joined.back() == ' ') {
