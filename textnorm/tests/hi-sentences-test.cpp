@@ -120,6 +120,17 @@ TEST(HiSentences, BareMobileNumbersReadDigitByDigit) {
     check(cases, "hi");
 }
 
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(HiSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हेल्पलाइन 1800-180-1551 पर कॉल करें।", "हेल्पलाइन एक आठ शून्य शून्य एक आठ शून्य एक पाँच पाँच एक पर कॉल करें।"},
+        {"1800 11 4000", "एक आठ शून्य शून्य एक एक चार शून्य शून्य शून्य"},
+        {"1860 500 1243", "एक आठ छह शून्य पाँच शून्य शून्य एक दो चार तीन"},
+        {"1800-2000", "अठारह सौ से दो हज़ार"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 अगस्त 2020", "पंद्रह अगस्त दो हज़ार बीस"},
