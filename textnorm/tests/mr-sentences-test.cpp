@@ -173,6 +173,16 @@ TEST(MrSentences, BareMobileNumbersReadDigitByDigit) {
     check(cases, "mr");
 }
 
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(MrSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हेल्पलाइन 1800-180-1551 वर कॉल करा.", "हेल्पलाइन एक आठ शून्य शून्य एक आठ शून्य एक पाच पाच एक वर कॉल करा."},
+        {"1800 11 4000", "एक आठ शून्य शून्य एक एक चार शून्य शून्य शून्य"},
+        {"1800-2000", "अठराशे ते दोन हजार"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ListedWordsAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. पाटील", "डॉक्टर पाटील"},

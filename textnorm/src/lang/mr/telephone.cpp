@@ -483,9 +483,37 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
     return best;
 }
 
+// A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
+// "1800 11 4000"), ten or eleven digits in all.
+void toll_free(std::string_view text, const Context & ctx) {
+    if (!common::starts_with(text, "1800") && !common::starts_with(text, "1860")) {
+        return;
+    }
+    const Chars t(text);
+    size_t digits = 0;
+    size_t group = 0;
+    size_t groups = 1;
+    for (const char32_t c : t.cps) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            ++group;
+        } else if ((c == '-' || c == ' ') && group >= 2) {
+            group = 0;
+            ++groups;
+        } else {
+            return;
+        }
+    }
+    if (groups >= 2 && group >= 2 && digits >= 10 && digits <= 11) {
+        push(*ctx.out, ctx.end, BARE_MOBILE_WEIGHT, TELEPHONE,
+             [&] { return tag(std::nullopt, spoken_digits_only(t.cps), std::nullopt); });
+    }
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Context ctx{end, &out};
     international(text, ctx);
+    toll_free(text, ctx);
     // Each reading needs a run of digits: ten for a mobile number, five for a landline's
     // area code or subscriber, four for a card and six for a PIN code.
     const size_t run = longest_digit_run(text);
