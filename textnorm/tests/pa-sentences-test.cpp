@@ -121,6 +121,16 @@ TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(PaSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਹੈਲਪਲਾਈਨ 1800-180-1551 ਤੇ ਕਾਲ ਕਰੋ।", "ਹੈਲਪਲਾਈਨ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਇੱਕ ਪੰਜ ਪੰਜ ਇੱਕ ਤੇ ਕਾਲ ਕਰੋ।"},
+        {"1800 11 4000", "ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਇੱਕ ਚਾਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ"},
+        {"1800-2000", "ਇੱਕ ਹਜ਼ਾਰ ਅੱਠ ਸੌ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
+    };
+    check(cases, "pa");
+}
+
 // Two small numbers with a dash and the second smaller are a score, no range.
 TEST(PaSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {

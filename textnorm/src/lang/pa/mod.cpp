@@ -485,7 +485,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
-    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
+    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == '1' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
     set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"\\/.-_$()+\u2013", c));
