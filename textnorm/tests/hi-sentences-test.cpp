@@ -178,6 +178,19 @@ TEST(HiSentences, RangesKeepTheirPostpositionAndSmallOnesAreNoDates) {
     check(cases, "hi");
 }
 
+// Days before a month name are a range of dates, read with से also when the first has one
+// digit; small numbers before another word keep the hyphen.
+TEST(HiSentences, DayRangesBeforeAMonthReadWithSe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मेला 9-12 मार्च को लगेगा।", "मेला नौ से बारह मार्च को लगेगा।"},
+        {"1-5 जनवरी तक", "एक से पाँच जनवरी तक"},
+        {"1–3 अप्रैल", "एक से तीन अप्रैल"},
+        {"10-15 मार्च", "दस से पंद्रह मार्च"},
+        {"5-7 दिन", "पाँच-सात दिन"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"1:30", "डेढ़"},
