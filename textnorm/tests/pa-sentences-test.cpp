@@ -173,6 +173,17 @@ TEST(PaSentences, YearsOfADateFrom1100To1999ReadInHundreds) {
     check(cases, "pa");
 }
 
+// Days with a dash before a month name are a range of dates in that month.
+TEST(PaSentences, DayRangesBeforeAMonthReadWithTon) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੇਲਾ 9-12 ਮਾਰਚ ਨੂੰ ਲੱਗੇਗਾ।", "ਮੇਲਾ ਨੌਂ ਤੋਂ ਬਾਰਾਂ ਮਾਰਚ ਨੂੰ ਲੱਗੇਗਾ।"},
+        {"5-10 ਮਾਰਚ", "ਪੰਜ ਤੋਂ ਦਸ ਮਾਰਚ"},
+        {"1-5 ਜਨਵਰੀ 2024", "ਇੱਕ ਤੋਂ ਪੰਜ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
+        {"15 ਮਾਰਚ", "ਪੰਦਰਾਂ ਮਾਰਚ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},

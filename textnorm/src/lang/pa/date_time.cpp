@@ -89,6 +89,29 @@ std::optional<std::string_view> day_word(std::string_view word) {
     return graph_utils::lookup(Table::DAY_ORDINALS, word);
 }
 
+// Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
+std::optional<std::string> day_range(std::string_view word) {
+    const size_t dash = word.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view from = word.substr(0, dash);
+    const std::string_view to = word.substr(dash + 1);
+    const auto value = [](std::string_view digits) {
+        int v = 0;
+        for (const char32_t c : text::decode_utf8(digits)) {
+            v = graph_utils::is_digit(c) ? 10 * v + graph_utils::digit(c) : 100;
+        }
+        return v;
+    };
+    const std::optional<std::string_view> a = graph_utils::lookup(Table::DAY_CARDINALS, from);
+    const std::optional<std::string_view> b = graph_utils::lookup(Table::DAY_CARDINALS, to);
+    if (!a || !b || value(to) <= value(from)) {
+        return std::nullopt;
+    }
+    return std::string(*a) + std::string(TO) + std::string(*b);
+}
+
 struct DateFields {
     std::vector<std::pair<std::string_view, std::string>> fields;
     void add(std::string_view name, std::string_view value) { fields.emplace_back(name, std::string(value)); }
@@ -182,7 +205,9 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
     };
     bool month_first = n == 2;
     if (n == 2 || n == 3) {
-        const std::optional<std::string_view> day = day_word(w[0]);
+        // "5-10 ਮਾਰਚ" is a range of days in one month.
+        const std::optional<std::string> days = day_range(w[0]);
+        const std::optional<std::string_view> day = days ? std::optional<std::string_view>(*days) : day_word(w[0]);
         const std::optional<std::string_view> mon = day ? month_word(w[1]) : std::nullopt;
         if (day && mon) {
             if (n == 3) {

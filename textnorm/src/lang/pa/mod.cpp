@@ -284,7 +284,10 @@ bool date_alive(std::string_view text) {
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
         return true;
     }
-    const bool day = date_time::day_keys().count(std::string(first)) > 0;
+    const size_t dash = first.find('-');
+    const bool days = dash != std::string_view::npos && date_time::day_keys().count(std::string(first.substr(0, dash))) > 0 &&
+                      date_time::day_keys().count(std::string(first.substr(dash + 1))) > 0;
+    const bool day = days || date_time::day_keys().count(std::string(first)) > 0;
     const std::u32string chars = text::decode_utf8(first);
     bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
     for (const char32_t c : chars) {
