@@ -183,6 +183,18 @@ TEST(MrSentences, TollFreeNumbersReadDigitByDigit) {
     check(cases, "mr");
 }
 
+// Days with a dash before a month name are a range of dates in that month; small numbers
+// before another word keep the hyphen.
+TEST(MrSentences, DayRangesBeforeAMonthReadWithTe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"जत्रा 9-12 मार्च रोजी भरेल.", "जत्रा नऊ ते बारा मार्च रोजी भरेल."},
+        {"5-10 मार्च", "पाच ते दहा मार्च"},
+        {"1-5 जानेवारी 2024", "एक ते पाच जानेवारी दोन हजार चोवीस"},
+        {"5-7 दिवस", "पाच-सात दिवस"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ListedWordsAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. पाटील", "डॉक्टर पाटील"},
