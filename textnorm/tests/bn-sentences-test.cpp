@@ -68,6 +68,17 @@ TEST(BnSentences, ScoresAreNoRanges) {
     check(cases, "bn");
 }
 
+// Days with a dash before a month name are a range of dates in that month.
+TEST(BnSentences, DayRangesBeforeAMonthReadWithTheke) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মেলা 9-12 মার্চ হবে।", "মেলা নয় থেকে বারো মার্চ হবে।"},
+        {"৫-১০ মার্চ", "পাঁচ থেকে দশ মার্চ"},
+        {"1-5 জানুয়ারি 2024", "এক থেকে পাঁচ জানুয়ারি দুই হাজার চব্বিশ"},
+        {"15 মার্চ", "পনেরো মার্চ"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, DecimalsFractionsAndOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"২.৫", "দুই দশমিক পাঁচ"},
