@@ -43,12 +43,11 @@ const Map & regnal_ordinals() {
     return MAP;
 }
 
-// Whether the last word of a phrase is a regnal name, after which a numeral is an ordinal.
-bool regnal(std::string_view phrase) {
+// Whether a word is a regnal name, after which a numeral is an ordinal.
+bool regnal(std::string_view word) {
     static const std::vector<std::string_view> LIST = lines_of("hi-regnal-names.txt");
     static const std::unordered_set<std::string_view> NAMES(LIST.begin(), LIST.end());
-    const size_t cut = phrase.find_last_of("- ");
-    return NAMES.count(cut == std::string_view::npos ? phrase : phrase.substr(cut + 1)) > 0;
+    return NAMES.count(word) > 0;
 }
 
 // The ordinal of a numeral after a regnal name: द्वितीय for II, चौदहवां for XIV.
@@ -163,7 +162,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     if (span.find_first_of("CDILMVX") == std::string_view::npos) {
         return;
     }
-    for (size_t g = span.find_first_of("- "); g != std::string_view::npos; g = span.find_first_of("- ", g + 1)) {
+    size_t word = 0;  // where the last word before the separator starts
+    for (size_t g = span.find_first_of("- "); g != std::string_view::npos; word = g + 1, g = span.find_first_of("- ", g + 1)) {
         const std::string_view left = span.substr(0, g);
         const std::string_view right = span.substr(g + 1);
         // A numeral is short: test it before the phrase, which reads the whole side.
@@ -172,10 +172,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         }
         // After a regnal name the numeral is an ordinal; the words after it stay with it, as
         // they would with a numeral read before them.
-        const size_t cut = right.find(' ');
+        const size_t cut = right.substr(0, MAX_NUMERAL + 1).find(' ');
         const std::string_view numeral = right.substr(0, cut);
         const bool tail = cut != std::string_view::npos;
-        if (numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0 && regnal(left) && phrase(left) &&
+        if (numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0 && regnal(span.substr(word, g - word)) &&
+            phrase(left) &&
             (!tail || phrase(right.substr(cut + 1)))) {
             std::string words = regnal_ordinal(numeral, numerals().find(numeral)->second);
             if (tail) {

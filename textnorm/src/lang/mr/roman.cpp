@@ -55,12 +55,11 @@ const std::unordered_set<size_t> & va_numbers() {
     return SET;
 }
 
-// Whether the last word of a phrase is a regnal name, after which a numeral is an ordinal.
-bool regnal(std::string_view phrase) {
+// Whether a word is a regnal name, after which a numeral is an ordinal.
+bool regnal(std::string_view word) {
     static const std::vector<std::string_view> LIST = gu::lines(data("mr-regnal-names.txt"));
     static const std::unordered_set<std::string_view> NAMES(LIST.begin(), LIST.end());
-    const size_t cut = phrase.find_last_of("- ");
-    return NAMES.count(cut == std::string_view::npos ? phrase : phrase.substr(cut + 1)) > 0;
+    return NAMES.count(word) > 0;
 }
 
 // The ordinal of the v-th numeral after a regnal name: द्वितीय for II, चौदावा for XIV.
@@ -111,10 +110,13 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t word = 0;  // where the last word before the separator starts
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != '-') {
             continue;
         }
+        const std::string_view last_word = text.substr(word, i - word);
+        word = i + 1;
         const std::string_view left = text.substr(0, i);
         const std::string_view right = text.substr(i + 1);
         if (spoken(right) && phrase(left)) {
@@ -125,10 +127,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         // After a regnal name the numeral is an ordinal; the words after it stay with it, as
         // they would with a numeral read before them.
-        const size_t cut = right.find(' ');
+        // The longest numeral of the table has eight letters.
+        const size_t cut = right.substr(0, 9).find(' ');
         const std::string_view numeral = right.substr(0, cut);
         const bool tail = cut != std::string_view::npos;
-        if (spoken(numeral) && regnal(left) && phrase(left) && (!tail || phrase(right.substr(cut + 1)))) {
+        if (numeral.size() <= 8 && regnal(last_word) && spoken(numeral) && phrase(left) &&
+            (!tail || phrase(right.substr(cut + 1)))) {
             size_t v = 1;
             while (rows()[v - 1].key != numeral) {
                 ++v;
