@@ -56,6 +56,29 @@ TEST(BnSentences, SignedRangedAndCountedNumbers) {
     check(cases, "bn");
 }
 
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(BnSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"বাংলাদেশ ম্যাচটি 2-1 গোলে জিতেছে।", "বাংলাদেশ ম্যাচটি দুই-এক গোলে জিতেছে।"},
+        {"৩-০", "তিন-শূন্য"},
+        {"10–5", "দশ-পাঁচ"},
+        {"1-2 দিন", "এক থেকে দুই দিন"},
+        {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
+    };
+    check(cases, "bn");
+}
+
+// Days with a dash before a month name are a range of dates in that month.
+TEST(BnSentences, DayRangesBeforeAMonthReadWithTheke) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মেলা 9-12 মার্চ হবে।", "মেলা নয় থেকে বারো মার্চ হবে।"},
+        {"৫-১০ মার্চ", "পাঁচ থেকে দশ মার্চ"},
+        {"1-5 জানুয়ারি 2024", "এক থেকে পাঁচ জানুয়ারি দুই হাজার চব্বিশ"},
+        {"15 মার্চ", "পনেরো মার্চ"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, DecimalsFractionsAndOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"২.৫", "দুই দশমিক পাঁচ"},
@@ -316,6 +339,39 @@ TEST(BnSentences, TelephoneNumbersDigitByDigit) {
         {"০১৭১২ ৩৪৫ ৬৭৮", "শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
         {"(02) 987-6543", "শূন্য দুই নয় আট সাত ছয় পাঁচ চার তিন"},
         {"+880 1712-345678", "প্লাস আট আট শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
+    };
+    check(cases, "bn");
+}
+
+// Ten digits that start with 6 to 9, in one run or in two groups of five, are a mobile
+// number; a round amount, a range of hundreds, other first digits and eleven digits are not.
+TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"আমার নম্বর 9876543210।", "আমার নম্বর নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য।"},
+        {"৯৮৭৬৫৪৩২১০", "নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"98765 43210", "নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"ফোন: 98765-43210", "ফোন: নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+        {"যোগাযোগ: 9876543210, 9123456789",
+         "যোগাযোগ: নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য, নয় এক দুই তিন চার পাঁচ ছয় সাত আট নয়"},
+        {"9000000001", "নয় শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য শূন্য এক"},
+        {"7000000000", "সাত আরব"},
+        {"65000-75000", "পঁয়ষট্টি হাজার থেকে পঁচাত্তর হাজার"},
+        {"5876543210", "পাঁচ আরব সাতাশি কোটি পঁয়ষট্টি লাখ তেতাল্লিশ হাজার দুইশো দশ"},
+        {"98765432101", "আটানব্বই আরব ছিয়াত্তর কোটি চুয়ান্ন লাখ বত্রিশ হাজার একশো এক"},
+    };
+    check(cases, "bn");
+}
+
+// After a king's, queen's or pope's name the numeral is an ordinal, said before the name;
+// a section word keeps the cardinal.
+TEST(BnSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"রানি এলিজাবেথ II মারা গেছেন।", "রানি দ্বিতীয় এলিজাবেথ মারা গেছেন।"},
+        {"চার্লস III রাজা হলেন।", "তৃতীয় চার্লস রাজা হলেন।"},
+        {"লুই XIV", "চতুর্দশ লুই"},
+        {"পোপ জন পল II", "পোপ দ্বিতীয় জন পল"},
+        {"লুই XXI", "একুশতম লুই"},
+        {"অধ্যায় XIV", "অধ্যায় চৌদ্দ"},
     };
     check(cases, "bn");
 }

@@ -104,6 +104,33 @@ TEST(HiSentences, TelephoneNumbers) {
     check(cases, "hi");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(HiSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"९८७६५४३२१०", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"संपर्क: 9876543210, 9123456789", "संपर्क: नौ आठ सात छह पाँच चार तीन दो एक शून्य, नौ एक दो तीन चार पाँच छह सात आठ नौ"},
+        {"98765 43210", "नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"9000000001", "नौ शून्य शून्य शून्य शून्य शून्य शून्य शून्य शून्य एक"},
+        {"7000000000", "सात अरब"},
+        {"5876543210", "पाँच अरब सत्तासी करोड़ पैंसठ लाख तैंतालीस हज़ार दो सौ दस"},
+        {"98765432101", "अट्ठानबे अरब छिहत्तर करोड़ चौवन लाख बत्तीस हज़ार एक सौ एक"},
+    };
+    check(cases, "hi");
+}
+
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(HiSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हेल्पलाइन 1800-180-1551 पर कॉल करें।", "हेल्पलाइन एक आठ शून्य शून्य एक आठ शून्य एक पाँच पाँच एक पर कॉल करें।"},
+        {"1800 11 4000", "एक आठ शून्य शून्य एक एक चार शून्य शून्य शून्य"},
+        {"1860 500 1243", "एक आठ छह शून्य पाँच शून्य शून्य एक दो चार तीन"},
+        {"1800-2000", "अठारह सौ से दो हज़ार"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 अगस्त 2020", "पंद्रह अगस्त दो हज़ार बीस"},
@@ -147,6 +174,19 @@ TEST(HiSentences, RangesKeepTheirPostpositionAndSmallOnesAreNoDates) {
         {"15-08 को", "पंद्रह अगस्त को"},
         {"05-07 को", "पाँच जुलाई को"},
         {"5-अगस्त", "पाँच अगस्त"},
+    };
+    check(cases, "hi");
+}
+
+// Days before a month name are a range of dates, read with से also when the first has one
+// digit; small numbers before another word keep the hyphen.
+TEST(HiSentences, DayRangesBeforeAMonthReadWithSe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"मेला 9-12 मार्च को लगेगा।", "मेला नौ से बारह मार्च को लगेगा।"},
+        {"1-5 जनवरी तक", "एक से पाँच जनवरी तक"},
+        {"1–3 अप्रैल", "एक से तीन अप्रैल"},
+        {"10-15 मार्च", "दस से पंद्रह मार्च"},
+        {"5-7 दिन", "पाँच-सात दिन"},
     };
     check(cases, "hi");
 }
@@ -207,6 +247,23 @@ TEST(HiSentences, RomanNumeralsInContext) {
     check(cases, "hi");
 }
 
+// After a king's, queen's or pope's name the numeral is an ordinal; other words keep the
+// cardinal, and the words after the numeral stay as written.
+TEST(HiSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"एलिज़ाबेथ II का निधन हुआ।", "एलिज़ाबेथ द्वितीय का निधन हुआ।"},
+        {"राजा चार्ल्स III ने कहा", "राजा चार्ल्स तृतीय ने कहा"},
+        {"हेनरी VIII की छह पत्नियाँ थीं।", "हेनरी अष्टम की छह पत्नियाँ थीं।"},
+        {"पोप जॉन पॉल II आए।", "पोप जॉन पॉल द्वितीय आए।"},
+        {"चंद्रगुप्त II", "चंद्रगुप्त द्वितीय"},
+        {"लुई XIV फ्रांस का राजा था।", "लुई चौदहवां फ्रांस का राजा था।"},
+        {"महारानी एलिज़ाबेथ II, ब्रिटेन की रानी।", "महारानी एलिज़ाबेथ द्वितीय, ब्रिटेन की रानी।"},
+        {"अध्याय XIV में चार्ल्स II", "अध्याय चौदह में चार्ल्स द्वितीय"},
+        {"विश्व युद्ध II में", "विश्व युद्ध दो में"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹500", "पाँच सौ रुपए"},
@@ -259,6 +316,17 @@ TEST(HiSentences, Measures) {
         {"100 km/h", "एक सौ किलोमीटर प्रति घंटा"},
         {"2x3", "दो बाई तीन"},
         {"5yr", "पाँच साल"},
+    };
+    check(cases, "hi");
+}
+
+// A unit letter after a number is the unit, also where it is a Roman numeral letter and
+// words follow; a numeral after a word stays a numeral.
+TEST(HiSentences, UnitLettersAfterANumberAreNoRomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"यह 5 V पर चलता है और 100 W लेता है।", "यह पाँच वोल्ट पर चलता है और एक सौ वाट लेता है।"},
+        {"बिजली 230 V है।", "बिजली दो सौ तीस वोल्ट है।"},
+        {"अध्याय V पढ़ो।", "अध्याय पाँच पढ़ो।"},
     };
     check(cases, "hi");
 }
@@ -320,6 +388,9 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
+        // A sign between words keeps the space before it.
+        {"शेयर +5 बढ़ा", "शेयर +5 बढ़ा"},
+        {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
     };
     check(cases, "hi");
 }

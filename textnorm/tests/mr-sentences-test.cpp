@@ -158,6 +158,43 @@ TEST(MrSentences, Telephone) {
     check(cases, "mr");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(MrSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"9876543210", "नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
+        {"९८७६५४३२१०", "नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
+        {"संपर्क: 9876543210, 9123456789", "संपर्क: नऊ आठ सात सहा पाच चार तीन दोन एक शून्य, नऊ एक दोन तीन चार पाच सहा सात आठ नऊ"},
+        {"9000000001", "नऊ शून्य शून्य शून्य शून्य शून्य शून्य शून्य शून्य एक"},
+        {"7000000000", "सात अब्ज"},
+        {"5876543210", "पाच अब्ज सत्त्याऐंशी कोटी पासष्ट लाख त्रेचाळीस हजार दोनशे दहा"},
+        {"98765432101", "अठ्ठ्याण्णव अब्ज शहात्तर कोटी चौपन्न लाख बत्तीस हजार एकशे एक"},
+    };
+    check(cases, "mr");
+}
+
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(MrSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हेल्पलाइन 1800-180-1551 वर कॉल करा.", "हेल्पलाइन एक आठ शून्य शून्य एक आठ शून्य एक पाच पाच एक वर कॉल करा."},
+        {"1800 11 4000", "एक आठ शून्य शून्य एक एक चार शून्य शून्य शून्य"},
+        {"1800-2000", "अठराशे ते दोन हजार"},
+    };
+    check(cases, "mr");
+}
+
+// Days with a dash before a month name are a range of dates in that month; small numbers
+// before another word keep the hyphen.
+TEST(MrSentences, DayRangesBeforeAMonthReadWithTe) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"जत्रा 9-12 मार्च रोजी भरेल.", "जत्रा नऊ ते बारा मार्च रोजी भरेल."},
+        {"5-10 मार्च", "पाच ते दहा मार्च"},
+        {"1-5 जानेवारी 2024", "एक ते पाच जानेवारी दोन हजार चोवीस"},
+        {"5-7 दिवस", "पाच-सात दिवस"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, ListedWordsAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. पाटील", "डॉक्टर पाटील"},
@@ -181,6 +218,21 @@ TEST(MrSentences, RomanNumerals) {
         {"XXIवा", "एकविसावा"},
         {"Lवे", "पन्नासवे"},
         {"Vवा भाग", "पाचवा भाग"},
+    };
+    check(cases, "mr");
+}
+
+// After a king's, queen's or pope's name the numeral is an ordinal; other words keep the
+// cardinal, and the words after the numeral stay as written.
+TEST(MrSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"एलिझाबेथ II यांचे निधन झाले.", "एलिझाबेथ द्वितीय यांचे निधन झाले."},
+        {"चार्ल्स III राजा झाले.", "चार्ल्स तृतीय राजा झाले."},
+        {"पोप जॉन पॉल II", "पोप जॉन पॉल द्वितीय"},
+        {"लुई XIV फ्रान्सचा राजा होता.", "लुई चौदावा फ्रान्सचा राजा होता."},
+        {"लुई XXI", "लुई एकविसावा"},
+        {"अध्याय XIV वाचा.", "अध्याय चौदा वाचा."},
+        {"विश्वयुद्ध II मध्ये", "विश्वयुद्ध दोन मध्ये"},
     };
     check(cases, "mr");
 }
@@ -239,6 +291,19 @@ TEST(MrSentences, Measures) {
         {"11.5 तास", "साडे अकरा तास"},
         {"15%", "पंधरा टक्के"},
         {"10 x 20", "दहा बाय वीस"},
+    };
+    check(cases, "mr");
+}
+
+// A unit letter after a number is the unit, also where it is a Roman numeral letter and words
+// follow; "st" glued to a number ending in 1 is an English ordinal ending, no stone.
+TEST(MrSentences, UnitLettersAfterANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"हे 5 V वर चालते आणि 100 W घेते.", "हे पाच व्होल्ट वर चालते आणि शंभर वॉट घेते."},
+        {"वीज 230 V आहे.", "वीज दोनशे तीस व्होल्ट आहे."},
+        {"अध्याय V वाचा.", "अध्याय पाच वाचा."},
+        {"तो 1st आला.", "तो एक एस टी आला."},
+        {"5 st", "पाच स्टोन"},
     };
     check(cases, "mr");
 }

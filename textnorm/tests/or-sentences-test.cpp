@@ -41,6 +41,48 @@ TEST(OrSentences, Numbers) {
     check(cases, "or");
 }
 
+// Ten digits that start with 6 to 9, in one run or in two groups of five, are a mobile
+// number; a round amount, a range of hundreds, other first digits and eleven digits are not.
+TEST(OrSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମୋ ନମ୍ବର 9876543210।", "ମୋ ନମ୍ବର ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ।"},
+        {"୯୮୭୬୫୪୩୨୧୦", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"98765 43210", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"98765-43210", "ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+        {"ଯୋଗାଯୋଗ: 9876543210, 9123456789",
+         "ଯୋଗାଯୋଗ: ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ, ନଅ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ"},
+        {"9000000001", "ନଅ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"7000000000", "ସାତ ଅରବ"},
+        {"65000-75000", "ପଞ୍ଚଷଠି ହଜାର ରୁ ପଞ୍ଚସତୁରୀ ହଜାର"},
+        {"5876543210", "ପାଞ୍ଚ ଅରବ ସତାଶୀ କୋଟି ପଞ୍ଚଷଠି ଲକ୍ଷ ତେତାଳିଶ ହଜାର ଦୁଇ ଶହ ଦଶ"},
+    };
+    check(cases, "or");
+}
+
+// A number with its trunk zero, in groups, is a telephone number read digit by digit.
+TEST(OrSentences, GroupedNumbersWithTheTrunkZeroDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଫୋନ: 0674-2345678", "ଫୋନ: ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"0674 2345678", "ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"୦୬୭୪-୨୩୪୫୬୭୮", "ଶୂନ୍ୟ ଛଅ ସାତ ଚାରି ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ"},
+        {"011-2345-6789", "ଶୂନ୍ୟ ଏକ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ"},
+        {"0674-234", "0674-234"},
+    };
+    check(cases, "or");
+}
+
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(OrSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତ ମ୍ୟାଚ 2-1 ରେ ଜିତିଲା।", "ଭାରତ ମ୍ୟାଚ ଦୁଇ-ଏକ ରେ ଜିତିଲା।"},
+        {"୩-୦", "ତିନି-ଶୂନ୍ୟ"},
+        {"10–5", "ଦଶ-ପାଞ୍ଚ"},
+        {"1-2 ଦିନ", "ଏକ ରୁ ଦୁଇ ଦିନ"},
+        {"20-25 ଡିଗ୍ରୀ", "କୋଡ଼ିଏ ରୁ ପଚିଶ ଡିଗ୍ରୀ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,00,000", "ଏକ ଲକ୍ଷ"},
@@ -220,6 +262,18 @@ TEST(OrSentences, WordsAndMarksKeepTheirForm) {
 }
 
 // Abbreviations, Roman numerals beside a context word, and technical tokens.
+// After a king's or queen's name the numeral is an ordinal, said before the name; a section
+// word keeps the cardinal.
+TEST(OrSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ରାଣୀ ଏଲିଜାବେଥ II ଙ୍କ ମୃତ୍ୟୁ ହେଲା।", "ରାଣୀ ଦ୍ୱିତୀୟ ଏଲିଜାବେଥ ଙ୍କ ମୃତ୍ୟୁ ହେଲା।"},
+        {"ଚାର୍ଲସ III ରାଜା ହେଲେ।", "ତୃତୀୟ ଚାର୍ଲସ ରାଜା ହେଲେ।"},
+        {"ଲୁଇ XIV", "ଚଉଦତମ ଲୁଇ"},
+        {"ଅଧ୍ୟାୟ XIV", "ଅଧ୍ୟାୟ ଚଉଦ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Dr. ସ୍ମିଥ", "ଡକ୍ଟର ସ୍ମିଥ"},
@@ -227,7 +281,7 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
         {"ଅଧ୍ୟାୟ IV", "ଅଧ୍ୟାୟ ଚାରି"},
         {"Chapter-IV", "Chapter-ଚାରି"},
         {"XXI ଶତାବ୍ଦୀ", "ଏକୋଇଶ ଶତାବ୍ଦୀ"},
-        {"Louis XIV", "Louis ଚଉଦ"},
+        {"Louis XIV", "ଚଉଦତମ Louis"},
         {"Chapter xiv", "Chapter xiv"},
         {"x^2", "ଏକ୍ସ ସ୍କୋୟାର"},
         {"https://site:8080", "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site କୋଲନ୍ ଆଠ ଶୂନ୍ୟ ଆଠ ଶୂନ୍ୟ"},

@@ -105,6 +105,44 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
     check(cases, "pa");
 }
 
+// A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
+// round amount and eleven digits stay cardinals.
+TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੇਰਾ ਨੰਬਰ 9876543210 ਹੈ।", "ਮੇਰਾ ਨੰਬਰ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ ਹੈ।"},
+        {"੯੮੭੬੫੪੩੨੧੦", "ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
+        {"ਸੰਪਰਕ: 9876543210, 9123456789",
+         "ਸੰਪਰਕ: ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ, ਨੌਂ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ ਪੰਜ ਛੇ ਸੱਤ ਅੱਠ ਨੌਂ"},
+        {"9000000001", "ਨੌਂ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ"},
+        {"7000000000", "ਸੱਤ ਅਰਬ"},
+        {"5876543210", "ਪੰਜ ਅਰਬ ਸਤਾਸੀ ਕਰੋੜ ਪੈਂਹਠ ਲੱਖ ਤਰਤਾਲੀ ਹਜ਼ਾਰ ਦੋ ਸੌ ਦਸ"},
+        {"98765432101", "ਅਠਾਨਵੇ ਅਰਬ ਛਿਹੱਤਰ ਕਰੋੜ ਚੁਰੰਜਾ ਲੱਖ ਬੱਤੀ ਹਜ਼ਾਰ ਇੱਕ ਸੌ ਇੱਕ"},
+    };
+    check(cases, "pa");
+}
+
+// A toll-free number in groups is read digit by digit; a range of years is not one.
+TEST(PaSentences, TollFreeNumbersReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਹੈਲਪਲਾਈਨ 1800-180-1551 ਤੇ ਕਾਲ ਕਰੋ।", "ਹੈਲਪਲਾਈਨ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਇੱਕ ਪੰਜ ਪੰਜ ਇੱਕ ਤੇ ਕਾਲ ਕਰੋ।"},
+        {"1800 11 4000", "ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਇੱਕ ਚਾਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ"},
+        {"1800-2000", "ਇੱਕ ਹਜ਼ਾਰ ਅੱਠ ਸੌ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
+    };
+    check(cases, "pa");
+}
+
+// Two small numbers with a dash and the second smaller are a score, no range.
+TEST(PaSentences, ScoresAreNoRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਭਾਰਤ ਨੇ ਮੈਚ 2-1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
+        {"3-0", "ਤਿੰਨ-ਸਿਫ਼ਰ"},
+        {"1-2 ਦਿਨ", "ਇੱਕ ਤੋਂ ਦੋ ਦਿਨ"},
+        {"20-25 ਡਿਗਰੀ", "ਵੀਹ ਤੋਂ ਪੱਚੀ ਡਿਗਰੀ"},
+        {"2023-24", "ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਤੋਂ ਚੌਵੀ"},
+    };
+    check(cases, "pa");
+}
+
 // A currency before a range of amounts is said once, after the range.
 TEST(PaSentences, MoneyRanges) {
     const std::pair<const char *, const char *> cases[] = {
@@ -115,6 +153,33 @@ TEST(PaSentences, MoneyRanges) {
         {"$10-20", "ਦਸ ਤੋਂ ਵੀਹ ਡਾਲਰ"},
         {"₹100-₹200", "ਇੱਕ ਸੌ ਰੁਪਏ ਤੋਂ ਦੋ ਸੌ ਰੁਪਏ"},
         {"100-200 ਰੁਪਏ", "ਇੱਕ ਸੌ ਤੋਂ ਦੋ ਸੌ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
+// The year of a date from 1100 to 1999 is said in hundreds; later years and a number
+// outside a date keep the cardinal.
+TEST(PaSentences, YearsOfADateFrom1100To1999ReadInHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15 ਅਗਸਤ 1947 ਨੂੰ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਨੂੰ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।"},
+        {"15/08/1947", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"੧੫ ਅਗਸਤ ੧੯੪੭", "ਪੰਦਰਾਂ ਅਗਸਤ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
+        {"ਅਗਸਤ 1900", "ਅਗਸਤ ਉੱਨੀ ਸੌ"},
+        {"1 ਜਨਵਰੀ 1905", "ਇੱਕ ਜਨਵਰੀ ਉੱਨੀ ਸੌ ਪੰਜ"},
+        {"1066 ਈ.", "ਇੱਕ ਹਜ਼ਾਰ ਛਿਆਹਠ ਈਸਵੀ"},
+        {"15 ਅਗਸਤ 2024", "ਪੰਦਰਾਂ ਅਗਸਤ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
+        {"1947 ਲੋਕ", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਸੰਤਾਲੀ ਲੋਕ"},
+    };
+    check(cases, "pa");
+}
+
+// Days with a dash before a month name are a range of dates in that month.
+TEST(PaSentences, DayRangesBeforeAMonthReadWithTon) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਮੇਲਾ 9-12 ਮਾਰਚ ਨੂੰ ਲੱਗੇਗਾ।", "ਮੇਲਾ ਨੌਂ ਤੋਂ ਬਾਰਾਂ ਮਾਰਚ ਨੂੰ ਲੱਗੇਗਾ।"},
+        {"5-10 ਮਾਰਚ", "ਪੰਜ ਤੋਂ ਦਸ ਮਾਰਚ"},
+        {"1-5 ਜਨਵਰੀ 2024", "ਇੱਕ ਤੋਂ ਪੰਜ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
+        {"15 ਮਾਰਚ", "ਪੰਦਰਾਂ ਮਾਰਚ"},
     };
     check(cases, "pa");
 }
@@ -140,11 +205,17 @@ TEST(PaSentences, DatesAndTimes) {
         {"5:00 PM", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
         {"10:30 IST", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਆਈ ਐਸ ਟੀ"},
         {"10:00-11:30", "ਦਸ ਵਜੇ ਤੋਂ ਗਿਆਰਾਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
-        // A time on the hour says the ਵਜੇ after it once.
+        // A time on the hour says the ਵਜੇ after it once; one with minutes says ਵੱਜ ਕੇ instead.
         {"ਮੀਟਿੰਗ 10:00 ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ।", "ਮੀਟਿੰਗ ਦਸ ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ।"},
         {"5:00 PM ਵਜੇ", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
         {"10:00-11:00 ਵਜੇ", "ਦਸ ਵਜੇ ਤੋਂ ਗਿਆਰਾਂ ਵਜੇ"},
-        {"10:30 ਵਜੇ", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਵਜੇ"},
+        {"10:30 ਵਜੇ", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"ਗੱਡੀ 06:45 ਵਜੇ ਚੱਲੇਗੀ।", "ਗੱਡੀ ਛੇ ਵੱਜ ਕੇ ਪੰਤਾਲੀ ਮਿੰਟ ਚੱਲੇਗੀ।"},
+        {"9:30-10:30 ਵਜੇ", "ਨੌਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੋਂ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"9:00-10:30 ਵਜੇ ਤੱਕ", "ਨੌਂ ਵਜੇ ਤੋਂ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਤੱਕ"},
+        // Minutes have two digits: a score is no clock time.
+        {"ਸਕੋਰ 3:0 ਰਿਹਾ।", "ਸਕੋਰ ਤਿੰਨ: ਸਿਫ਼ਰ ਰਿਹਾ।"},
+        {"2:1", "ਦੋ: ਇੱਕ"},
     };
     check(cases, "pa");
 }
@@ -172,13 +243,28 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
     check(cases, "pa");
 }
 
+// After a regnal name the numeral is an ordinal, feminine after a queen's name; a section
+// word keeps the cardinal.
+TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},
+        {"ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ II ਦੀ ਮੌਤ।", "ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ ਦੂਜੀ ਦੀ ਮੌਤ।"},
+        {"ਹੈਨਰੀ VIII", "ਹੈਨਰੀ ਅੱਠਵਾਂ"},
+        {"ਲੂਈ XIV ਰਾਜਾ ਸੀ।", "ਲੂਈ ਚੌਦਵਾਂ ਰਾਜਾ ਸੀ।"},
+        {"ਪੋਪ ਜੌਨ ਪੌਲ II", "ਪੋਪ ਜੌਨ ਪੌਲ ਦੂਜਾ"},
+        {"ਜਾਰਜ V", "ਜਾਰਜ ਪੰਜਵਾਂ"},
+        {"ਅਧਿਆਇ IV ਪੜ੍ਹੋ।", "ਅਧਿਆਇ ਚਾਰ ਪੜ੍ਹੋ।"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"15 ਜਨਵਰੀ 2024 ਨੂੰ ਸਰਕਾਰ ਨੇ ₹2.5 ਕਰੋੜ ਦੀ ਗ੍ਰਾਂਟ ਦਾ ਐਲਾਨ ਕੀਤਾ। ਕੀਮਤਾਂ ਵਿੱਚ 15% ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ "
          "10:30 ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ। ਸ਼ਹਿਰ ਦੀ ਆਬਾਦੀ 12,34,567 ਹੈ ਅਤੇ 25 mm ਮੀਂਹ ਪਿਆ। ਵੇਰਵਿਆਂ ਲਈ www.punjab.gov.in "
          "ਵੇਖੋ ਜਾਂ info@punjab.gov.in ਤੇ ਲਿਖੋ।",
          "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਨੂੰ ਸਰਕਾਰ ਨੇ ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਕਰੋੜ ਰੁਪਏ ਦੀ ਗ੍ਰਾਂਟ ਦਾ ਐਲਾਨ ਕੀਤਾ। ਕੀਮਤਾਂ ਵਿੱਚ "
-         "ਪੰਦਰਾਂ ਪ੍ਰਤੀਸ਼ਤ ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ। ਸ਼ਹਿਰ ਦੀ ਆਬਾਦੀ ਬਾਰਾਂ ਲੱਖ ਚੌਂਤੀ "
+         "ਪੰਦਰਾਂ ਪ੍ਰਤੀਸ਼ਤ ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਸ਼ੁਰੂ ਹੋਈ। ਸ਼ਹਿਰ ਦੀ ਆਬਾਦੀ ਬਾਰਾਂ ਲੱਖ ਚੌਂਤੀ "
          "ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਸਤਾਹਠ ਹੈ ਅਤੇ ਪੱਚੀ ਮਿਲੀਮੀਟਰ ਮੀਂਹ ਪਿਆ। ਵੇਰਵਿਆਂ ਲਈ www ਡਾਟ punjab ਡਾਟ gov ਡਾਟ in ਵੇਖੋ "
          "ਜਾਂ info ਐਟ punjab ਡਾਟ gov ਡਾਟ in ਤੇ ਲਿਖੋ।"},
     };

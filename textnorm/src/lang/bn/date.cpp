@@ -268,8 +268,37 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
     }
 }
 
+// The value of a day number, or 100.
+int day_value(std::string_view digits) {
+    int v = 0;
+    for (size_t i = 0; i < digits.size();) {
+        const char32_t c = text::next_char(digits, i);
+        v = numbers::is_digit(c) ? 10 * v + numbers::digit_value(c) : 100;
+    }
+    return v;
+}
+
 void day_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Tables & t = tables();
+    // Days with a dash before a month ("5-10 মার্চ") are a range of dates in it.
+    const size_t blank = text.find(' ');
+    const size_t dash = text.substr(0, blank).find('-');
+    if (blank != std::string_view::npos && dash != std::string_view::npos) {
+        const std::string_view from = text.substr(0, dash);
+        const std::string_view to = text.substr(dash + 1, blank - dash - 1);
+        const std::string * a = lookup(t.days, from);
+        const std::string * b = lookup(t.days, to);
+        const std::string_view rest = text.substr(blank + 1);
+        const auto month = a && b && day_value(from) < day_value(to) ? month_name_lookup(rest) : std::nullopt;
+        if (month) {
+            const std::string days = *a + " থেকে " + *b;
+            if (month->second == rest.size()) {
+                push(out, end, W + 10000, {{"day", days}, {"month", month->first}});
+            } else {
+                push_with_year(out, end, days, month->first, rest.substr(month->second), 600000);
+            }
+        }
+    }
     const auto list = t.day_index.find(first_of(text));
     if (list == t.day_index.end()) {
         return;
@@ -445,7 +474,10 @@ bool might_match(std::string_view text) {
         }
         for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', blank + 1)) {
             const std::string_view day = text.substr(0, blank);
-            if ((lookup(t.days, day) != nullptr || lookup(t.day_ordinal, day) != nullptr) &&
+            const size_t dash = day.find('-');
+            const bool days = dash != std::string_view::npos && lookup(t.days, day.substr(0, dash)) != nullptr &&
+                              lookup(t.days, day.substr(dash + 1)) != nullptr;
+            if ((days || lookup(t.days, day) != nullptr || lookup(t.day_ordinal, day) != nullptr) &&
                 month_name_lookup(text.substr(blank + 1))) {
                 return true;
             }

@@ -117,7 +117,7 @@ struct Gates {
 
 void start_gates(Gates & g, std::string_view look, char32_t first) {
     const bool digit = numbers::is_digit(first);
-    g.phone = first == '(' || first == '+' || numbers::is_zero(first);
+    g.phone = first == '(' || first == '+' || numbers::is_zero(first) || numbers::digit_value(first) >= 6;
     const date::Tables & dt = date::tables();
     g.date = first == '\'' || digit;
     if (!g.date) {

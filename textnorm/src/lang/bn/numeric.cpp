@@ -116,10 +116,36 @@ void joined(std::string_view rest, std::string_view mark, std::string_view words
     }
 }
 
+// The value of one or two digits, or -1.
+int small_value(std::string_view text) {
+    int v = 0;
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        const char32_t c = text::next_char(text, i);
+        if (!numbers::is_digit(c)) {
+            return -1;
+        }
+        v = 10 * v + numbers::digit_value(c);
+    }
+    return n >= 1 && n <= 2 ? v : -1;
+}
+
+// Whether two small numbers at a dash are a score: the second smaller ("2-1", "3-0"), which no
+// range has.
+bool score(std::string_view rest, std::string_view dash) {
+    const size_t at = rest.find(dash);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const int left = small_value(rest.substr(0, at));
+    const int right = small_value(rest.substr(at + dash.size()));
+    return left >= 0 && right >= 0 && right < left;
+}
+
 void cardinals(std::string_view rest, std::optional<std::string_view> sign, size_t end,
                std::vector<lattice::Candidate> & out) {
     for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
-        joined(rest, dash, " থেকে ", sign, end, out);
+        joined(rest, dash, score(rest, dash) ? "-" : " থেকে ", sign, end, out);
     }
     for (const Joiner & j : ARITHMETIC) {
         joined(rest, j.mark, j.words, sign, end, out);

@@ -9,7 +9,8 @@
 
 namespace talvex_textnorm::lang::bn::roman {
 
-// Entries 14 to 19 (royal given names) and the papal name জন পল are our own choice.
+// Entries 14 to 19 (royal given names) and the papal name জন পল are our own choice. A numeral
+// after one of them is an ordinal, said before the name: এলিজাবেথ II is দ্বিতীয় এলিজাবেথ.
 const std::vector<std::string_view> KEY_WORDS = {
     "অধ্যায়", "পর্ব", "খণ্ড", "ভাগ", "শ্রেণি", "শ্রেণী", "শতাব্দী", "অঙ্ক", "দৃশ্য", "ধারা", "অনুচ্ছেদ",
     "পরিচ্ছেদ", "সর্গ", "এডওয়ার্ড", "হেনরি", "জর্জ", "লুই", "চার্লস", "এলিজাবেথ", "পোপ", "জন পল",
@@ -22,6 +23,18 @@ constexpr int32_t ID = 12;
 const date::Map & numerals() {
     static const date::Map map = date::rows(talvex_textnorm_data("bn-roman-numerals.tsv"));
     return map;
+}
+
+bool regnal(std::string_view key) {
+    return key == "এডওয়ার্ড" || key == "হেনরি" || key == "জর্জ" || key == "লুই" || key == "চার্লস" ||
+           key == "এলিজাবেথ" || key == "জন পল";
+}
+
+// The ordinal after a regnal name: দ্বিতীয় for II, then the cardinal with তম past XX.
+std::string regnal_ordinal(std::string_view numeral) {
+    static const date::Map map = date::rows(talvex_textnorm_data("bn-regnal-ordinals.tsv"));
+    const auto it = map.find(std::string(numeral));
+    return it != map.end() ? it->second : numerals().at(std::string(numeral)) + "তম";
 }
 
 const date::Map & ordinal_exceptions() {
@@ -91,7 +104,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     for (const std::string_view key : KEY_WORDS) {
         if (text.size() > key.size() + 1 && common::starts_with(text, key) && separator(text[key.size()]) &&
             is_numeral(text.substr(key.size() + 1))) {
-            push(out, end, 1100000, {{"key_cardinal", common::nbsp_for_blanks(key)}, {"integer", text.substr(key.size() + 1)}});
+            const std::string_view numeral = text.substr(key.size() + 1);
+            if (regnal(key)) {
+                push(out, end, 1100000,
+                     {{"integer", numeral}, {"default_ordinal", regnal_ordinal(numeral)}, {"key_cardinal", common::nbsp_for_blanks(key)}});
+                return;
+            }
+            push(out, end, 1100000, {{"key_cardinal", common::nbsp_for_blanks(key)}, {"integer", numeral}});
             return;
         }
     }

@@ -5,12 +5,16 @@
 #include "lazy.h"
 #include "numbers.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::bn::telephone {
 
 namespace {
 
 constexpr int32_t ID = 8;
 constexpr int64_t WEIGHT = 1100000;
+// Below every cardinal reading of ten digits that are not a round amount.
+constexpr int64_t MOBILE_WEIGHT = 200000;
 
 size_t digit_count(std::string_view text) {
     size_t count = 0;
@@ -20,7 +24,8 @@ size_t digit_count(std::string_view text) {
     return count;
 }
 
-void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view country, std::string_view number) {
+void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view country, std::string_view number,
+          int64_t weight = WEIGHT) {
     out.push_back({lazy::tag([&] {
                        std::string tag;
                        common::TagWriter writer(tag, "telephone");
@@ -31,7 +36,30 @@ void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view co
                        writer.close();
                        return tag;
                    }),
-                   end, WEIGHT, ID});
+                   end, weight, ID});
+}
+
+// A mobile number without its zero: ten digits from 6 to 9 on, in one run or in two groups
+// of five ("98765 43210", "98765-43210"). A round amount ("7000000000") is none, nor are two
+// groups that end in hundreds ("65000-75000", a range).
+bool mobile(std::string_view text) {
+    std::u32string digits;
+    size_t groups = 1;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (numbers::is_digit(c)) {
+            digits.push_back(c);
+        } else if ((c == ' ' || c == '-') && digits.size() == 5 && groups == 1) {
+            ++groups;
+        } else {
+            return false;
+        }
+    }
+    const auto zeros = [&digits](size_t from, size_t to) {
+        return std::all_of(digits.begin() + from, digits.begin() + to, numbers::is_zero);
+    };
+    return digits.size() == 10 && numbers::digit_value(digits[0]) >= 6 && !zeros(5, 10) &&
+           (groups == 1 || !(zeros(3, 5) || zeros(8, 10)));
 }
 
 void international(std::string_view body, size_t end, std::vector<lattice::Candidate> & out) {
@@ -115,6 +143,12 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         const std::optional<std::string> rest_words = digit_seq(rest);
         if (area_words && rest_words) {
             push(out, end, {}, *area_words + " " + *rest_words);
+        }
+        return;
+    }
+    if (mobile(text)) {
+        if (const std::optional<std::string> words = digit_seq(text)) {
+            push(out, end, {}, *words, MOBILE_WEIGHT);
         }
         return;
     }

@@ -287,7 +287,45 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
     }
 }
 
+// The value of a day number of one or two digits, or 0.
+int day_value(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    int v = 0;
+    for (const char32_t c : chars) {
+        if (!is_digit(c)) {
+            return 0;
+        }
+        v = 10 * v + digit_value(c);
+    }
+    return chars.size() <= 2 && v <= 31 ? v : 0;
+}
+
 void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    // Days before a month name ("5-10 मार्च") are a range of dates, read with से.
+    const size_t space = t.rfind(' ');
+    if (space != std::string_view::npos && is_month_name(t.substr(space + 1))) {
+        const std::string_view days = t.substr(0, space);
+        const std::string_view month = t.substr(space);
+        for (std::string_view separator : {std::string_view("-"), std::string_view("\u2013")}) {
+            const size_t at = days.find(separator);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view from = days.substr(0, at);
+            const std::string_view to = days.substr(at + separator.size());
+            const int a = day_value(from);
+            const int b = day_value(to);
+            if (a == 0 || b <= a) {
+                continue;
+            }
+            for (const auto & [wl, cl] : numbers::readings(from)) {
+                for (const auto & [wr, cr] : numbers::readings(to)) {
+                    push(out, end, 1095000 + cl + cr,
+                         [&] { return field("era", wl + " से " + wr + s(month)) + " preserve_order: true "; });
+                }
+            }
+        }
+    }
     for (std::string_view separator : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = t.find(separator);
         if (at == std::string_view::npos) {

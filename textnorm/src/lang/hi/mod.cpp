@@ -493,6 +493,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
                            !(LOOKAHEAD.roman && *LOOKAHEAD.roman >= start);
     ctx.name_alive = !is_mark(c);
     ctx.mask = ctx.digit_start ? DIGIT_START_MASK : OTHER_START_MASK;
+    // A numeral letter right after a number is its unit ("5 V", "100 W"), no Roman numeral.
+    if (start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]) &&
+        ROMAN_LETTERS.find(c) != std::u32string_view::npos) {
+        ctx.mask &= ~BIT_ROMAN;
+    }
     const lazy::Restore collecting(false);
     grow_spans(*this, chars, start, ctx, out);
     SPAN.clear();
@@ -585,7 +590,9 @@ std::string Hindi::post_process(std::string text) const {
     if (text.empty()) {
         return text;
     }
-    static constexpr std::u32string_view OPENING = U"\"'(-<[{\u00AB\u2014";
+    // Marks that open a text, and signs that stand between words ("+2.5%", "100 USD = 8300 INR"),
+    // keep the space before them.
+    static constexpr std::u32string_view OPENING = U"\"'(-<[{\u00AB\u2014+=&\u00D7\u00F7";
     std::string joined;
     for (char32_t c : text::decode_utf8(text)) {
         if (post_mark(c) && !in(OPENING, c) && !joined.empty() && joined.back() == ' ') {

@@ -38,6 +38,24 @@ const std::vector<std::string_view> & pieces() {
     return PIECES;
 }
 
+const Map & regnal_ordinals() {
+    static const Map MAP = map_of("hi-regnal-ordinals.tsv");
+    return MAP;
+}
+
+// Whether a word is a regnal name, after which a numeral is an ordinal.
+bool regnal(std::string_view word) {
+    static const std::vector<std::string_view> LIST = lines_of("hi-regnal-names.txt");
+    static const std::unordered_set<std::string_view> NAMES(LIST.begin(), LIST.end());
+    return NAMES.count(word) > 0;
+}
+
+// The ordinal of a numeral after a regnal name: द्वितीय for II, चौदहवां for XIV.
+std::string regnal_ordinal(std::string_view numeral, std::string_view cardinal) {
+    const auto learned = regnal_ordinals().find(numeral);
+    return learned != regnal_ordinals().end() ? std::string(learned->second) : std::string(cardinal) + "वां";
+}
+
 const std::vector<std::string_view> & regular_endings() {
     static const std::vector<std::string_view> ENDINGS = lines_of("hi-ordinal-suffixes.txt");
     return ENDINGS;
@@ -144,12 +162,29 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     if (span.find_first_of("CDILMVX") == std::string_view::npos) {
         return;
     }
-    for (size_t g = span.find_first_of("- "); g != std::string_view::npos; g = span.find_first_of("- ", g + 1)) {
+    size_t word = 0;  // where the last word before the separator starts
+    for (size_t g = span.find_first_of("- "); g != std::string_view::npos; word = g + 1, g = span.find_first_of("- ", g + 1)) {
         const std::string_view left = span.substr(0, g);
         const std::string_view right = span.substr(g + 1);
         // A numeral is short: test it before the phrase, which reads the whole side.
         if (right.size() <= MAX_NUMERAL && numerals().count(right) > 0 && phrase(left)) {
             push(out, end, WEIGHT, field("key_cardinal", nbsp(left)) + " " + field("integer", right));
+        }
+        // After a regnal name the numeral is an ordinal; the words after it stay with it, as
+        // they would with a numeral read before them.
+        const size_t cut = right.substr(0, MAX_NUMERAL + 1).find(' ');
+        const std::string_view numeral = right.substr(0, cut);
+        const bool tail = cut != std::string_view::npos;
+        if (numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0 && regnal(span.substr(word, g - word)) &&
+            phrase(left) &&
+            (!tail || phrase(right.substr(cut + 1)))) {
+            std::string words = regnal_ordinal(numeral, numerals().find(numeral)->second);
+            if (tail) {
+                words += " " + std::string(right.substr(cut + 1));
+            }
+            push(out, end, EXCEPTION_WEIGHT,
+                 field("key_cardinal", nbsp(left)) + " " + field("integer", numeral) + " " +
+                     field("default_ordinal", nbsp(words)));
         }
         if (left.size() <= MAX_NUMERAL && numerals().count(left) > 0 && phrase(right)) {
             push(out, end, WEIGHT, field("integer", left) + " " + field("key_cardinal", nbsp(right)));

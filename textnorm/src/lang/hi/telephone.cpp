@@ -17,6 +17,9 @@ namespace {
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t MOBILE_WEIGHT = 1800000;
+// A bare run of ten digits from 6 to 9 on is a mobile number before it is a cardinal: below
+// every cardinal reading of ten digits that are not a round amount.
+constexpr int64_t BARE_MOBILE_WEIGHT = 200000;
 constexpr int64_t LANDLINE_WEIGHT = 1900000;
 constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t INTERNATIONAL_WEIGHT = 2100000;
@@ -313,8 +316,11 @@ void mobile_number(std::string_view span, size_t end, std::vector<lattice::Candi
                 framing = before;
             }
             const std::string words = lazy::tag([&] { return lead + digit_words(ten); });
+            // A round amount ("7000000000") stays a cardinal.
+            const bool bare = !a.code && !a.zero && before.empty() && after.empty() && !common::ends_with(ten, "00000");
             if (trim_blanks_back(tail).empty()) {
-                emit(out, end, MOBILE_WEIGHT, country, number_with_context(framing, words, after), std::nullopt);
+                emit(out, end, bare && tail.empty() ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, country,
+                     number_with_context(framing, words, after), std::nullopt);
                 continue;
             }
             for (size_t p = 0; p < tail.size(); p += char_len(tail, p)) {
@@ -327,7 +333,9 @@ void mobile_number(std::string_view span, size_t end, std::vector<lattice::Candi
                 if (!mid.empty() && (mid[0] != ' ' || !ends_with_context(mid.substr(1), mobile()))) {
                     continue;
                 }
-                emit(out, end, MOBILE_WEIGHT, country, number_with_context(framing, words, mid),
+                // Digits glued to the ten ("98765432101") are no extension of a bare number.
+                emit(out, end, bare && p > 0 && mid.empty() ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, country,
+                     number_with_context(framing, words, mid),
                      number_with_context("", digit_words(extension), after));
             }
         }
@@ -403,6 +411,31 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
     });
 }
 
+// A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
+// "1800 11 4000"), ten or eleven digits in all.
+void toll_free(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    if (!common::starts_with(span, "1800") && !common::starts_with(span, "1860")) {
+        return;
+    }
+    size_t digits = 0;
+    size_t group = 0;
+    size_t groups = 1;
+    for (char32_t c : text::decode_utf8(span)) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            ++group;
+        } else if ((c == '-' || c == ' ') && group >= 2) {
+            group = 0;
+            ++groups;
+        } else {
+            return;
+        }
+    }
+    if (groups >= 2 && group >= 2 && digits >= 10 && digits <= 11) {
+        emit(out, end, BARE_MOBILE_WEIGHT, std::nullopt, lazy::tag([&] { return digit_words(span); }), std::nullopt);
+    }
+}
+
 }  // namespace
 
 const trie::Trie & context_starts() {
@@ -422,6 +455,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     fixed_digits(span, end, out, pin(), 6, PIN_WEIGHT);
     mobile_number(span, end, out);
     landline_number(span, end, out);
+    toll_free(span, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::hi::telephone

@@ -352,10 +352,11 @@ std::optional<std::string> roman(const tag::FieldList & fields) {
         const std::optional<std::string_view> key = need(c, "key_cardinal");
         const std::optional<std::string_view> integer = key ? need(c, "integer") : std::nullopt;
         const std::optional<std::string_view> words = integer ? numeral(*integer) : std::nullopt;
-        if (!words) {
+        std::optional<std::string_view> ordinal_word;
+        if (!words || !maybe(c, "default_ordinal", ordinal_word)) {
             return std::nullopt;
         }
-        out = std::string(*key) + " " + std::string(*words);
+        out = std::string(*key) + " " + std::string(ordinal_word ? *ordinal_word : *words);
     } else {
         const std::optional<std::string_view> integer = need(c, "integer");
         if (!integer) {

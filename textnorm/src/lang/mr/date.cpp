@@ -70,6 +70,38 @@ std::optional<std::string_view> pad_day(std::string_view text) {
     return padded(days(), text);
 }
 
+// Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
+std::optional<std::string> day_range(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view from = text.substr(0, dash);
+    const std::string_view to = text.substr(dash + 1);
+    const auto value = [](std::string_view digits) {
+        int v = 0;
+        for (size_t i = 0; i < digits.size();) {
+            const char32_t c = text::next_char(digits, i);
+            v = is_digit(c) ? 10 * v + digit_value(c) : 100;
+        }
+        return v;
+    };
+    const std::optional<std::string_view> a = pad_day(from);
+    const std::optional<std::string_view> b = pad_day(to);
+    if (!a || !b || value(to) <= value(from)) {
+        return std::nullopt;
+    }
+    return std::string(*a) + " ते " + std::string(*b);
+}
+
+// A day, or a range of days.
+std::optional<std::string> day_or_days(std::string_view text) {
+    if (const std::optional<std::string_view> day = pad_day(text)) {
+        return std::string(*day);
+    }
+    return day_range(text);
+}
+
 std::optional<std::string_view> pad_month(std::string_view text) {
     return padded(months(), text);
 }
@@ -320,7 +352,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const TagField era_field = {era ? "era" : "", era.value_or("")};
     std::vector<std::string_view> words = words_of(dated);
     if (words.size() == 3) {
-        const std::optional<std::string_view> day = pad_day(words[0]);
+        const std::optional<std::string> day = day_or_days(words[0]);
         const std::optional<std::string_view> month = month_name(trailing_commas_off(words[1]));
         if (day && month) {
             for (const Reading & y : year(words[2])) {
@@ -331,7 +363,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     if (words.size() == 2) {
         if (!era) {
-            const std::optional<std::string_view> day = pad_day(words[0]);
+            const std::optional<std::string> day = day_or_days(words[0]);
             const std::optional<std::string_view> month = month_name(words[1]);
             if (day && month) {
                 push_date(out, end, NUMERIC_WEIGHT, {{"day", *day}, {"month", *month}});

@@ -167,6 +167,10 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
         if (number.empty()) {
             continue;
         }
+        // "1st", "21st" are English ordinals, no stones.
+        if (u.key == "st" && number.size() + u.key.size() == text.size() && common::ends_with(number, "1")) {
+            continue;
+        }
         bool ranged = false;
         for (const std::string_view mark : RANGE_MARKS) {
             const size_t at = number.find(mark);

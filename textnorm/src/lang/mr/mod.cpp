@@ -485,7 +485,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             (c0 >= 'A' && c0 <= 'Z') || in(SYMBOL_STARTS, c0) ||
             (c0 == 'n' && (common::starts_with(rest, "no.") || common::starts_with(rest, "n°") ||
                            common::starts_with(rest, "nº")));
-        bool roman_test = std::any_of(rest.begin(), rest.end(), [](char b) {
+        // A numeral letter right after a number is its unit ("5 V", "100 W"), no Roman numeral.
+        const bool after_number = start >= 2 && chars[start - 1] == ' ' && is_digit(chars[start - 2]);
+        bool roman_test = !(after_number && in(U"CDILMVX", c0)) && std::any_of(rest.begin(), rest.end(), [](char b) {
             return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
         });
         bool roman_letter = false;

@@ -55,6 +55,23 @@ const std::unordered_set<size_t> & va_numbers() {
     return SET;
 }
 
+// Whether a word is a regnal name, after which a numeral is an ordinal.
+bool regnal(std::string_view word) {
+    static const std::vector<std::string_view> LIST = gu::lines(data("mr-regnal-names.txt"));
+    static const std::unordered_set<std::string_view> NAMES(LIST.begin(), LIST.end());
+    return NAMES.count(word) > 0;
+}
+
+// The ordinal of the v-th numeral after a regnal name: द्वितीय for II, चौदावा for XIV.
+std::string regnal_ordinal(size_t v) {
+    static const RowMap LEARNED = row_map(data("mr-regnal-ordinals.tsv"));
+    const gu::Row & row = rows()[v - 1];
+    if (const std::optional<std::string_view> word = find(LEARNED, row.key)) {
+        return std::string(*word);
+    }
+    return numbers::ordinal(std::string(row.value), va_numbers().count(v) > 0, "वा");
+}
+
 std::string roman_tag(std::initializer_list<TagField> fields) {
     std::string out = "roman { preserve_order: true";
     for (const TagField & f : fields) {
@@ -93,16 +110,41 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t word = 0;  // where the last word before the separator starts
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != '-') {
             continue;
         }
+        const std::string_view last_word = text.substr(word, i - word);
+        word = i + 1;
         const std::string_view left = text.substr(0, i);
         const std::string_view right = text.substr(i + 1);
         if (spoken(right) && phrase(left)) {
             push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
                 const std::string key = common::nbsp_for_blanks(left);
                 return roman_tag({{"key_cardinal", key}, {"integer", right}});
+            });
+        }
+        // After a regnal name the numeral is an ordinal; the words after it stay with it, as
+        // they would with a numeral read before them.
+        // The longest numeral of the table has eight letters.
+        const size_t cut = right.substr(0, 9).find(' ');
+        const std::string_view numeral = right.substr(0, cut);
+        const bool tail = cut != std::string_view::npos;
+        if (numeral.size() <= 8 && regnal(last_word) && spoken(numeral) && phrase(left) &&
+            (!tail || phrase(right.substr(cut + 1)))) {
+            size_t v = 1;
+            while (rows()[v - 1].key != numeral) {
+                ++v;
+            }
+            push(out, end, EXCEPTION_WEIGHT, ROMAN, [&] {
+                std::string words = regnal_ordinal(v);
+                if (tail) {
+                    words += " " + std::string(right.substr(cut + 1));
+                }
+                return roman_tag({{"key_cardinal", common::nbsp_for_blanks(left)},
+                                  {"integer", numeral},
+                                  {"default_ordinal", common::nbsp_for_blanks(words)}});
             });
         }
         if (spoken(left) && phrase(right)) {

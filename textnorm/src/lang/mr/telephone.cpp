@@ -15,6 +15,9 @@ namespace {
 
 constexpr int64_t INTERNATIONAL_WEIGHT = 2100000;
 constexpr int64_t MOBILE_WEIGHT = 1800000;
+// A bare run of ten digits from 6 to 9 on is a mobile number before it is a cardinal: below
+// every cardinal reading of ten digits that are not a round amount.
+constexpr int64_t BARE_MOBILE_WEIGHT = 200000;
 constexpr int64_t LANDLINE_WEIGHT = 1900000;
 constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t PIN_WEIGHT = 2100000;
@@ -223,6 +226,8 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
         return std::make_pair(std::optional<std::string>(),
                               std::string(prefix) + (zero ? "शून्य " : "") + spoken(ten) + " " + suffix);
     };
+    // A round amount ("7000000000") stays a cardinal.
+    const bool bare = prefix.empty() && !code && !zero && !common::ends_with(ten, "00000");
     for (size_t s1 = 0; s1 < r.offsets.size(); ++s1) {
         const std::string_view part = remainder.substr(0, r.offsets[s1]);
         if (!part.empty() && !after(part, list)) {
@@ -233,7 +238,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
             ++w;
         }
         if (w == r.cps.size()) {
-            push(*ctx.out, ctx.end, MOBILE_WEIGHT, TELEPHONE, [&] {
+            push(*ctx.out, ctx.end, bare && r.cps.empty() ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, TELEPHONE, [&] {
                 const auto p = reading(part);
                 return tag(p.first, p.second, std::nullopt);
             });
@@ -256,7 +261,9 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
                 if (!white) {
                     continue;
                 }
-                push(*ctx.out, ctx.end, MOBILE_WEIGHT, TELEPHONE, [&] {
+                // Digits glued to the ten ("98765432101") are no extension of a bare number.
+                const bool plain = bare && s1 == 0 && w > 0 && s2 == r.cps.size();
+                push(*ctx.out, ctx.end, plain ? BARE_MOBILE_WEIGHT : MOBILE_WEIGHT, TELEPHONE, [&] {
                     const auto p = reading(part);
                     return tag(p.first, p.second, spoken(extension) + " " + std::string(drop_space_front(s2_part)));
                 });
@@ -476,9 +483,37 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
     return best;
 }
 
+// A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
+// "1800 11 4000"), ten or eleven digits in all.
+void toll_free(std::string_view text, const Context & ctx) {
+    if (!common::starts_with(text, "1800") && !common::starts_with(text, "1860")) {
+        return;
+    }
+    const Chars t(text);
+    size_t digits = 0;
+    size_t group = 0;
+    size_t groups = 1;
+    for (const char32_t c : t.cps) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            ++group;
+        } else if ((c == '-' || c == ' ') && group >= 2) {
+            group = 0;
+            ++groups;
+        } else {
+            return;
+        }
+    }
+    if (groups >= 2 && group >= 2 && digits >= 10 && digits <= 11) {
+        push(*ctx.out, ctx.end, BARE_MOBILE_WEIGHT, TELEPHONE,
+             [&] { return tag(std::nullopt, spoken_digits_only(t.cps), std::nullopt); });
+    }
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Context ctx{end, &out};
     international(text, ctx);
+    toll_free(text, ctx);
     // Each reading needs a run of digits: ten for a mobile number, five for a landline's
     // area code or subscriber, four for a card and six for a PIN code.
     const size_t run = longest_digit_run(text);

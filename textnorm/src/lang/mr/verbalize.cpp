@@ -267,10 +267,11 @@ Words roman_v(const tag::FieldList & fields) {
     if (const Text key = f.take("key_cardinal")) {
         const Text integer = f.take("integer");
         const Text words = integer ? roman::spoken(*integer) : std::nullopt;
-        if (!words) {
+        Text ordinal;
+        if (!words || !optional_field(f, "default_ordinal", ordinal)) {
             return std::nullopt;
         }
-        out = str(*key) + " " + str(*words);
+        out = str(*key) + " " + str(ordinal ? *ordinal : *words);
     } else {
         const Text integer = f.take("integer");
         if (!integer) {

@@ -175,6 +175,15 @@ std::optional<std::string> roman_at(std::string_view text, size_t at) {
         if (!value) {
             return std::nullopt;
         }
+        // After a king's or queen's name the numeral is an ordinal, said before the name:
+        // ଏଲିଜାବେଥ II is ଦ୍ୱିତୀୟ ଏଲିଜାବେଥ.
+        if (common::contains(lexical::REGNAL_WORDS, left) && left != "ପୋପ" && left != "Pope") {
+            static constexpr std::string_view ORDINALS[] = {"",      "ପ୍ରଥମ", "ଦ୍ୱିତୀୟ", "ତୃତୀୟ", "ଚତୁର୍ଥ", "ପଞ୍ଚମ",
+                                                            "ଷଷ୍ଠ", "ସପ୍ତମ", "ଅଷ୍ଟମ",  "ନବମ",  "ଦଶମ"};
+            const std::string ordinal = *value <= 10 ? std::string(ORDINALS[*value])
+                                                     : std::string(graph_utils::NUMBER_WORDS[*value]) + "ତମ";
+            return ordinal + " " + std::string(left);
+        }
         return std::string(left) + separator + std::string(graph_utils::NUMBER_WORDS[*value]);
     }
     if (after_word(right)) {
@@ -232,7 +241,7 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
         readings::ordinals(s, out);
     }
     readings::decimals(s, out);
-    if (common::starts_with(s.text, "+") || common::starts_with(s.text, "(")) {
+    if (common::starts_with(s.text, "+") || common::starts_with(s.text, "(") || readings::mobile_shaped(s.text)) {
         readings::telephone(s, out);
     }
     if (!s.colon) {

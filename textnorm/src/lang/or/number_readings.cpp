@@ -70,9 +70,74 @@ std::optional<std::string> exact_ordinal(std::string_view text) {
     return std::nullopt;
 }
 
+// A mobile number without its zero: ten digits from 6 to 9 on, in one run or in two groups
+// of five ("98765 43210", "98765-43210"). A round amount ("7000000000") is none, nor are two
+// groups that end in hundreds ("65000-75000", a range).
+bool mobile(std::string_view text) {
+    std::vector<unsigned> digits;
+    bool grouped = false;
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            digits.push_back(*d);
+        } else if ((c == ' ' || c == '-') && digits.size() == 5 && !grouped) {
+            grouped = true;
+        } else {
+            return false;
+        }
+    }
+    const auto zeros = [&digits](size_t from, size_t to) {
+        return std::all_of(digits.begin() + from, digits.begin() + to, [](unsigned d) { return d == 0; });
+    };
+    return digits.size() == 10 && digits[0] >= 6 && !zeros(5, 10) && (!grouped || !(zeros(3, 5) || zeros(8, 10)));
+}
+
+// A national number with its trunk zero, in groups: "0674-2345678", "0674 2345678"; ten or
+// eleven digits, every group of two at least.
+bool landline(std::string_view text) {
+    size_t digits = 0;
+    size_t group = 0;
+    size_t groups = 1;
+    bool first = true;
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            if (first && *d != 0) {
+                return false;
+            }
+            first = false;
+            ++digits;
+            ++group;
+        } else if ((c == ' ' || c == '-') && group >= 2) {
+            group = 0;
+            ++groups;
+        } else {
+            return false;
+        }
+    }
+    return groups >= 2 && groups <= 3 && group >= 2 && digits >= 10 && digits <= 11;
+}
+
+// Whether two small numbers at a dash are a score: the second smaller ("2-1", "3-0"), which no
+// range has.
+bool score(std::string_view left, std::string_view right) {
+    const auto a = graph_utils::digit_values(left);
+    const auto b = graph_utils::digit_values(right);
+    if (!a || !b || a->empty() || b->empty() || a->size() > 2 || b->size() > 2) {
+        return false;
+    }
+    const auto value = [](const std::vector<unsigned> & d) { return d.size() == 1 ? d[0] : d[0] * 10 + d[1]; };
+    return value(*b) < value(*a);
+}
+
 }  // namespace
 
+bool mobile_shaped(std::string_view text) {
+    return mobile(text) || landline(text);
+}
+
 void digit_run(const Span & s, Out & out) {
+    if (s.digits == 10) {
+        telephone(s, out);
+    }
     if (s.zero_first && s.digits >= 2) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {
@@ -167,7 +232,8 @@ void cardinals(const Span & s, Out & out) {
             const std::optional<std::string> left = cardinal_of(text.substr(0, at));
             const std::optional<std::string> right = left ? cardinal_of(text.substr(at + dash.size())) : std::nullopt;
             if (right) {
-                list.emplace_back(*left + " ରୁ " + *right, 0);
+                const bool scored = score(text.substr(0, at), text.substr(at + dash.size()));
+                list.emplace_back(*left + (scored ? "-" : " ରୁ ") + *right, 0);
             }
         }
     }
@@ -246,7 +312,7 @@ void telephone(const Span & s, Out & out) {
         }
     }
     const bool number_ok = digits.size() >= 7 && digits.size() <= 16;
-    if (!number_ok || (!plus && (!closed || area.size() < 2 || area.size() > 5))) {
+    if (!number_ok || (!plus && !mobile_shaped(text) && (!closed || area.size() < 2 || area.size() > 5))) {
         return;
     }
     std::string words = plus ? "ପ୍ଲସ୍" : "";

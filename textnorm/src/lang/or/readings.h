@@ -59,6 +59,8 @@ void cardinals(const Span & s, Out & out);
 void ordinals(const Span & s, Out & out);
 void decimals(const Span & s, Out & out);
 void telephone(const Span & s, Out & out);
+// Whether the text is a mobile number written without its zero, or a grouped number with it.
+bool mobile_shaped(std::string_view text);
 void fractions(const Span & s, Out & out);
 void money(const Span & s, Out & out);
 void measures(const Span & s, Out & out);

@@ -25,6 +25,8 @@ constexpr int64_t MINOR_BONUS = -100000;
 // A mobile number in two groups of five is cheaper than a range of its two halves, unless
 // those are round numbers ("60000-70000").
 constexpr int64_t MOBILE_BONUS = -300000;
+// Below every cardinal reading of ten digits that are not a round amount.
+constexpr int64_t BARE_MOBILE_BONUS = -900000;
 // A reading of weight above this is a single digit.
 constexpr int64_t SINGLE_DIGIT_FLOOR = -499;
 
@@ -670,6 +672,22 @@ std::optional<int64_t> telephone_read(std::string_view text, std::string * tag) 
         if (head && tail) {
             write("", *head + " " + *tail);
             return MOBILE_BONUS;
+        }
+    }
+    // A toll-free number, 1800 or 1860 and further groups ("1800-180-1551"), reads its digits.
+    if ((common::starts_with(text, "1800") || common::starts_with(text, "1860")) &&
+        text.find_first_of(" -") != std::string_view::npos && text.find('.') == std::string_view::npos) {
+        if (const std::optional<std::string> words = grouped(text, 10, 11, 4)) {
+            write("", *words);
+            return BARE_MOBILE_BONUS;
+        }
+    }
+    // So does a bare run of ten digits from 6 to 9 on, unless it is a round amount ("7000000000").
+    if (chars.size() == 10 && graph_utils::is_digit(chars[0]) && graph_utils::digit(chars[0]) >= 6 &&
+        !std::all_of(chars.end() - 5, chars.end(), graph_utils::is_zero_digit)) {
+        if (const std::optional<std::string> words = graph_utils::digitwise(text)) {
+            write("", *words);
+            return BARE_MOBILE_BONUS;
         }
     }
     if (!graph_utils::is_zero_digit(chars[0])) {

@@ -233,15 +233,58 @@ constexpr Marker MARKERS[] = {
     {"No.", "ਨੰਬਰ", 3}, {"N\u00BA", "ਨੰਬਰ", 3}, {"№", "ਨੰਬਰ", 3}, {"#", "ਨੰਬਰ", 1},
 };
 
+// The context words, each with the gender of a regnal name ('m', 'f') or none (0).
+const std::vector<std::pair<std::string, char>> & context_rows() {
+    static const std::vector<std::pair<std::string, char>> ROWS = [] {
+        std::vector<std::pair<std::string, char>> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-roman-context.tsv")) {
+            rows.emplace_back(row.at(0), row.size() > 1 && !row[1].empty() ? row[1][0] : 0);
+        }
+        return rows;
+    }();
+    return ROWS;
+}
+
 const std::vector<std::string> & context_words() {
     static const std::vector<std::string> WORDS = [] {
         std::vector<std::string> words;
-        for (const std::vector<std::string> & row : common::tab_rows("pa-roman-context.tsv")) {
-            words.push_back(row.at(0));
+        for (const std::pair<std::string, char> & row : context_rows()) {
+            words.push_back(row.first);
         }
         return words;
     }();
     return WORDS;
+}
+
+// The value of a canonical Roman numeral.
+int roman_value(std::string_view numeral) {
+    const auto value = [](char c) {
+        switch (c) {
+        case 'I': return 1;
+        case 'V': return 5;
+        case 'X': return 10;
+        case 'L': return 50;
+        case 'C': return 100;
+        case 'D': return 500;
+        default: return 1000;
+        }
+    };
+    int total = 0;
+    for (size_t i = 0; i < numeral.size(); ++i) {
+        const int v = value(numeral[i]);
+        total += i + 1 < numeral.size() && v < value(numeral[i + 1]) ? -v : v;
+    }
+    return total;
+}
+
+// The ordinal after a regnal name: ਤੀਜਾ after ਚਾਰਲਸ, ਦੂਜੀ after ਐਲਿਜ਼ਾਬੈਥ.
+std::optional<std::string_view> regnal_ordinal(std::string_view numeral, char gender) {
+    const int n = roman_value(numeral);
+    std::string key = std::to_string(n);
+    if (gender == 'f') {
+        key += n == 1 ? "ਲੀ" : n <= 3 ? "ਜੀ" : n == 4 ? "ਥੀ" : "ਵੀਂ";
+    }
+    return graph_utils::lookup(Table::ORDINAL_WORDS, key);
 }
 
 const std::vector<std::string> & roman_numerals() {
@@ -529,7 +572,7 @@ std::optional<int64_t> whitelist_read(std::string_view text, std::string * tag) 
 }
 
 std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
-    for (const std::string & w : context_words()) {
+    for (const auto & [w, gender] : context_rows()) {
         for (const char glue : {' ', '-'}) {
             const std::string before = w + glue;
             const std::string after = std::string(1, glue) + w;
@@ -541,6 +584,8 @@ std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
             if (numeral.empty() || !graph_utils::lookup(Table::ROMAN_CARDINALS, numeral)) {
                 continue;
             }
+            const std::optional<std::string_view> regnal =
+                word_first && gender != 0 ? regnal_ordinal(numeral, gender) : std::nullopt;
             if (tag) {
                 common::TagWriter t(*tag, "roman");
                 t.preserve_order();
@@ -548,6 +593,9 @@ std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
                     t.field("key_cardinal", common::nbsp_for_blanks(w));
                 }
                 t.field("integer", numeral);
+                if (regnal) {
+                    t.field("default_ordinal", *regnal);
+                }
                 if (word_last) {
                     t.field("key_cardinal", common::nbsp_for_blanks(w));
                 }

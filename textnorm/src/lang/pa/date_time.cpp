@@ -62,6 +62,15 @@ std::optional<int64_t> year_to(std::string_view text, std::string * words) {
     const std::optional<int64_t> w = graph_utils::cardinal_into(c, words ? &buffer : nullptr);
     if (w && words) {
         *words = buffer;
+        // A year from 1100 to 1999 is said in hundreds: 1947 is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ.
+        const int hundreds = graph_utils::digit(c[0]) * 10 + graph_utils::digit(c[1]);
+        const int rest = graph_utils::digit(c[2]) * 10 + graph_utils::digit(c[3]);
+        if (hundreds >= 11 && hundreds <= 19) {
+            *words = std::string(graph_utils::small_number_word(hundreds)) + " ਸੌ";
+            if (rest > 0) {
+                *words += " " + std::string(graph_utils::small_number_word(rest));
+            }
+        }
     }
     return w;
 }
@@ -78,6 +87,29 @@ std::optional<std::string_view> day_word(std::string_view word) {
         return v;
     }
     return graph_utils::lookup(Table::DAY_ORDINALS, word);
+}
+
+// Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
+std::optional<std::string> day_range(std::string_view word) {
+    const size_t dash = word.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view from = word.substr(0, dash);
+    const std::string_view to = word.substr(dash + 1);
+    const auto value = [](std::string_view digits) {
+        int v = 0;
+        for (const char32_t c : text::decode_utf8(digits)) {
+            v = graph_utils::is_digit(c) ? 10 * v + graph_utils::digit(c) : 100;
+        }
+        return v;
+    };
+    const std::optional<std::string_view> a = graph_utils::lookup(Table::DAY_CARDINALS, from);
+    const std::optional<std::string_view> b = graph_utils::lookup(Table::DAY_CARDINALS, to);
+    if (!a || !b || value(to) <= value(from)) {
+        return std::nullopt;
+    }
+    return std::string(*a) + std::string(TO) + std::string(*b);
 }
 
 struct DateFields {
@@ -173,7 +205,9 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
     };
     bool month_first = n == 2;
     if (n == 2 || n == 3) {
-        const std::optional<std::string_view> day = day_word(w[0]);
+        // "5-10 ਮਾਰਚ" is a range of days in one month.
+        const std::optional<std::string> days = day_range(w[0]);
+        const std::optional<std::string_view> day = days ? std::optional<std::string_view>(*days) : day_word(w[0]);
         const std::optional<std::string_view> mon = day ? month_word(w[1]) : std::nullopt;
         if (day && mon) {
             if (n == 3) {
@@ -460,7 +494,11 @@ std::optional<std::string_view> hours_word(std::string_view text) {
     return clock_hours().get(text);
 }
 
+// Minutes and seconds have two digits: "3:0" is a score, no clock time.
 std::optional<std::string_view> minutes_word(std::string_view text) {
+    if (text::decode_utf8(text).size() != 2) {
+        return std::nullopt;
+    }
     return clock_minutes().get(text);
 }
 
@@ -517,7 +555,7 @@ std::optional<std::string> endpoint(std::string_view text) {
 
 std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
     // "10:00 ਵਜੇ" says the word once: a time that ends on the hour reads it; one with
-    // minutes keeps it apart.
+    // minutes already says ਵੱਜ ਕੇ and drops it.
     const bool worded = text.size() > CLOCK_WORD.size() && common::ends_with(text, CLOCK_WORD);
     if (worded) {
         text.remove_suffix(CLOCK_WORD.size());
@@ -528,7 +566,7 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
             const std::optional<std::string> left = endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(0, i))));
             const std::optional<std::string> right =
                 endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(i + 1))));
-            if (!left || !right || (worded && !common::ends_with(*right, CLOCK_WORD))) {
+            if (!left || !right) {
                 return std::nullopt;
             }
             if (tag) {
@@ -564,9 +602,6 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         suffix = h == 0 ? "ਅੱਧੀ ਰਾਤ" : h >= 4 && h <= 11 ? "ਸਵੇਰੇ" : h >= 12 && h <= 15 ? "ਦੁਪਹਿਰੇ" : h >= 16 && h <= 20 ? "ਸ਼ਾਮੀਂ" : "ਰਾਤੀਂ";
     }
     const bool on_the_hour = p.size() == 2 && (p[1] == "00" || p[1] == "੦੦");
-    if (worded && !on_the_hour) {
-        return std::nullopt;
-    }
     std::optional<std::string_view> minutes;
     if (!on_the_hour) {
         minutes = minutes_word(p[1]);

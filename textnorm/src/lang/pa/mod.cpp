@@ -284,7 +284,10 @@ bool date_alive(std::string_view text) {
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
         return true;
     }
-    const bool day = date_time::day_keys().count(std::string(first)) > 0;
+    const size_t dash = first.find('-');
+    const bool days = dash != std::string_view::npos && date_time::day_keys().count(std::string(first.substr(0, dash))) > 0 &&
+                      date_time::day_keys().count(std::string(first.substr(dash + 1))) > 0;
+    const bool day = days || date_time::day_keys().count(std::string(first)) > 0;
     const std::u32string chars = text::decode_utf8(first);
     bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
     for (const char32_t c : chars) {
@@ -485,7 +488,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
-    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
+    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == '1' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
     set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"\\/.-_$()+\u2013", c));

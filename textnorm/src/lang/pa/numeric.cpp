@@ -102,6 +102,29 @@ std::optional<int64_t> operand_of(std::u32string_view chars, std::string * words
     return number_to(text::encode_utf8(chars), words);
 }
 
+// The value of one or two digits, or nothing.
+std::optional<int> small_value(std::u32string_view chars) {
+    if (chars.empty() || chars.size() > 2) {
+        return std::nullopt;
+    }
+    int v = 0;
+    for (const char32_t c : chars) {
+        if (!graph_utils::is_digit(c)) {
+            return std::nullopt;
+        }
+        v = 10 * v + graph_utils::digit(c);
+    }
+    return v;
+}
+
+// Whether "a-b" is a score: two small numbers, the second smaller ("2-1", "3-0"), which no
+// range has.
+bool score(std::u32string_view first, std::u32string_view second) {
+    const std::optional<int> a = small_value(first);
+    const std::optional<int> b = small_value(second);
+    return a && b && *b < *a;
+}
+
 // Numbers joined by operators; the words of the whole, or nothing.
 std::optional<int64_t> expression(std::u32string_view rest, std::string * words) {
     if (rest.empty() || rest[0] == ' ') {
@@ -145,7 +168,8 @@ std::optional<int64_t> expression(std::u32string_view rest, std::string * words)
             return std::nullopt;
         }
         if (words) {
-            *words += op->word;
+            const bool scored = op->sign == '-' && at == first.size() + 1 && end == rest.size() && score(first, operand);
+            *words += scored ? std::string_view("-") : op->word;
         }
         const std::optional<int64_t> w = operand_of(operand, words);
         if (!w) {
