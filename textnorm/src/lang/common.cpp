@@ -415,4 +415,21 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
+                          const std::array<std::string_view, 12> & months) {
+    if (chars.substr(std::min(end, chars.size()), connector.size()) != connector) {
+        return false;
+    }
+    const size_t first = end + connector.size();
+    const size_t i = digit_run_end(chars, first);
+    if (i == first || i - first > 2 || i >= chars.size() || chars[i] != ' ') {
+        return false;
+    }
+    return std::any_of(months.begin(), months.end(), [&](std::string_view month) {
+        const std::u32string name = text::decode_utf8(month);
+        const size_t after = i + 1 + name.size();
+        return chars.substr(i + 1, name.size()) == name && (after == chars.size() || !is_alphabetic(chars[after]));
+    });
+}
+
 }  // namespace talvex_textnorm::lang::common

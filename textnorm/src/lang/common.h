@@ -219,6 +219,34 @@ inline bool all_ascii_digits(std::string_view text) {
 inline bool only_ascii_digits(std::string_view text) {
     return !text.empty() && all_ascii_digits(text);
 }
+// Two numbers of one to three ASCII digits each, the second not above the first: a score
+// ("3-0", "85-78") rather than a range, since no range runs down.
+template <class View> bool is_score(View left, View right) {
+    const auto value = [](View digits) {
+        int v = 0;
+        for (const auto c : digits) {
+            if (c < '0' || c > '9') {
+                return -1;
+            }
+            v = v * 10 + static_cast<int>(c - '0');
+        }
+        return digits.empty() || digits.size() > 3 ? -1 : v;
+    };
+    return value(left) >= 0 && value(right) >= 0 && value(right) <= value(left);
+}
+inline bool is_score(std::string_view left, std::string_view right) {
+    return is_score<std::string_view>(left, right);
+}
+inline bool is_score(std::u32string_view left, std::u32string_view right) {
+    return is_score<std::u32string_view>(left, right);
+}
+
+// Whether `connector`, a day of one or two digits, a blank and one of the month names
+// `months` follow at `end` ("от 10 до 15 май", "od 10 do 15 maja"): the number that ends
+// there is then the first day of a span of days.
+bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
+                          const std::array<std::string_view, 12> & months);
+
 // One or more ASCII letters and nothing else.
 inline bool only_ascii_letters(std::string_view text) {
     return !text.empty() &&

@@ -183,27 +183,10 @@ bool ends_sentence(std::u32string_view chars, size_t end, bool capital) {
 // The day `digits` ending at `end` when " до ", a day and a month name follow: the first
 // day of a span, "от 10 до 15 май" is "от десети до петнадесети май".
 std::optional<std::string> day_before_span(std::u32string_view chars, size_t end, std::string_view digits) {
-    constexpr std::u32string_view DO = U" до ";
-    if (chars.substr(end, DO.size()) != DO) {
+    if (!common::day_and_month_follow(chars, end, U" до ", datetime::MONTHS)) {
         return std::nullopt;
     }
-    size_t i = end + DO.size();
-    const size_t first = i;
-    while (i < chars.size() && i - first < 3 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    if (i == first || i - first > 2 || i >= chars.size() || chars[i] != ' ') {
-        return std::nullopt;
-    }
-    ++i;
-    for (std::string_view month : datetime::MONTHS) {
-        const std::u32string name = text::decode_utf8(month);
-        if (chars.substr(i, name.size()) == name &&
-            (i + name.size() == chars.size() || !common::is_alphabetic(chars[i + name.size()]))) {
-            return datetime::day(digits);
-        }
-    }
-    return std::nullopt;
+    return datetime::day(digits);
 }
 
 bool lighter_than(const std::vector<lattice::Candidate> & out, size_t from, int64_t weight) {

@@ -127,26 +127,6 @@ void for_each_shape(std::string_view text, Visit && visit) {
     }
 }
 
-// Two numbers of one to three digits, the second not larger: a score ("3-0"), not a range.
-bool is_score(std::string_view left, std::string_view right) {
-    const auto value = [](std::string_view s) {
-        if (s.empty() || s.size() > 3) {
-            return -1;
-        }
-        int v = 0;
-        for (const char c : s) {
-            if (c < '0' || c > '9') {
-                return -1;
-            }
-            v = v * 10 + (c - '0');
-        }
-        return v;
-    };
-    const int a = value(left);
-    const int b = value(right);
-    return a >= 0 && b >= 0 && b <= a;
-}
-
 std::string words_of(std::string_view text, const Shape & shape) {
     switch (shape.kind) {
     case Shape::BASE:
@@ -157,7 +137,7 @@ std::string words_of(std::string_view text, const Shape & shape) {
         const std::string left = *base_num(text.substr(0, shape.at), false);
         const std::string right = *base_num(text.substr(shape.at + shape.width), false);
         const bool score =
-            text[shape.at] == ':' || is_score(text.substr(0, shape.at), text.substr(shape.at + shape.width));
+            text[shape.at] == ':' || common::is_score(text.substr(0, shape.at), text.substr(shape.at + shape.width));
         return left + (score ? " ל" : " עד ") + right;
     }
     case Shape::LIST:

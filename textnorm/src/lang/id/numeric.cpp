@@ -213,30 +213,6 @@ Signed strip_sign(std::string_view token) {
     return {token, std::nullopt};
 }
 
-namespace {
-
-// Two numbers of one to three digits, the second not larger: a score ("menang 2-1"), not a range.
-bool is_score(std::string_view left, std::string_view right) {
-    const auto value = [](std::string_view s) {
-        if (s.empty() || s.size() > 3) {
-            return -1;
-        }
-        int v = 0;
-        for (const char c : s) {
-            if (c < '0' || c > '9') {
-                return -1;
-            }
-            v = v * 10 + (c - '0');
-        }
-        return v;
-    };
-    const int a = value(left);
-    const int b = value(right);
-    return a >= 0 && b >= 0 && b <= a;
-}
-
-}  // namespace
-
 Readings cardinal_tags(std::string_view token) {
     Readings out;
     const Signed sign = strip_sign(token);
@@ -254,7 +230,7 @@ Readings cardinal_tags(std::string_view token) {
     for (const std::string_view dash : {"-", "\u2013"}) {
         const size_t at = token.find(dash);
         const bool score =
-            at != std::string_view::npos && is_score(token.substr(0, at), token.substr(at + dash.size()));
+            at != std::string_view::npos && common::is_score(token.substr(0, at), token.substr(at + dash.size()));
         const std::string_view join = score ? " banding " : " sampai ";
         if (const std::optional<std::string> w = split_pair(token, dash, join, number::grouped, number::grouped)) {
             add_cardinal(out, sign, *w, 0);

@@ -168,17 +168,6 @@ std::optional<Reading> counted(std::string_view text) {
     return Reading{std::move(words), a.weight};
 }
 
-// Two numbers of up to three digits, the second not above the first, are a score (3-0,
-// 85-78): no range runs down. A score and the two sides of a colon are said one after the
-// other.
-bool is_score(std::string_view left, std::string_view right) {
-    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 3 || !common::all_ascii_digits(left) ||
-        !common::all_ascii_digits(right)) {
-        return false;
-    }
-    return std::stoi(std::string(right)) <= std::stoi(std::string(left));
-}
-
 }  // namespace
 
 bool scale_word(std::string_view word) {
@@ -278,7 +267,7 @@ std::optional<Reading> range_weight(std::string_view text) {
     if (!left || !right) {
         return std::nullopt;
     }
-    if (is_score(text.substr(0, at), text.substr(at + width))) {
+    if (common::is_score(text.substr(0, at), text.substr(at + width))) {
         return Reading{left->first + " " + right->first, left->second + right->second};
     }
     return Reading{graph_utils::glue_suffix(left->first, "დან") + " " + graph_utils::glue_suffix(right->first, "მდე"),

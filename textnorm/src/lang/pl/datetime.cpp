@@ -389,27 +389,10 @@ std::optional<std::string> day(std::string_view text) {
 }
 
 std::optional<std::string> day_before_span(std::u32string_view chars, size_t end, std::string_view digits) {
-    constexpr std::u32string_view DO = U" do ";
-    if (chars.substr(end, DO.size()) != DO) {
+    if (!common::day_and_month_follow(chars, end, U" do ", MONTHS)) {
         return std::nullopt;
     }
-    size_t i = end + DO.size();
-    const size_t first = i;
-    while (i < chars.size() && i - first < 3 && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    if (i == first || i - first > 2 || i >= chars.size() || chars[i] != ' ') {
-        return std::nullopt;
-    }
-    ++i;
-    for (std::string_view m : MONTHS) {
-        const std::u32string name = text::decode_utf8(m);
-        if (chars.substr(i, name.size()) == name &&
-            (i + name.size() == chars.size() || !common::is_alphabetic(chars[i + name.size()]))) {
-            return day(digits);
-        }
-    }
-    return std::nullopt;
+    return day(digits);
 }
 
 std::optional<std::string> year(std::string_view text) {

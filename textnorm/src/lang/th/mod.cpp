@@ -279,16 +279,6 @@ bool starts_nonzero_number(std::string_view side) {
     return digits != 0 && digits <= 18;
 }
 
-// Two numbers of up to three digits, the second not above the first, are a score (2-1,
-// 3-0): no range runs down.
-bool is_score(std::string_view left, std::string_view right) {
-    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 3 || !common::all_ascii_digits(left) ||
-        !common::all_ascii_digits(right)) {
-        return false;
-    }
-    return std::stoi(std::string(right)) <= std::stoi(std::string(left));
-}
-
 // The number of bytes of `c` in UTF-8.
 size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
@@ -683,7 +673,7 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
             const std::optional<std::string> a = decimal::positive(left);
             const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
-            const std::string_view joiner = is_score(left, right) ? "ต่อ" : "ถึง";
+            const std::string_view joiner = common::is_score(left, right) ? "ต่อ" : "ถึง";
             if (a && b) {
                 push(out, end, 2130000, DECIMAL, *a + std::string(joiner) + *b);
             }

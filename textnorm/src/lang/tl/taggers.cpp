@@ -460,30 +460,6 @@ std::optional<std::string> fraction(std::string_view text) {
     return tag("fraction", f + " preserve_order: true");
 }
 
-namespace {
-
-// Two numbers of one to three digits, the second not larger: a score ("3-0"), not a range.
-bool is_score(std::string_view left, std::string_view right) {
-    const auto value = [](std::string_view s) {
-        if (s.empty() || s.size() > 3) {
-            return -1;
-        }
-        int v = 0;
-        for (const char c : s) {
-            if (c < '0' || c > '9') {
-                return -1;
-            }
-            v = v * 10 + (c - '0');
-        }
-        return v;
-    };
-    const int a = value(left);
-    const int b = value(right);
-    return a >= 0 && b >= 0 && b <= a;
-}
-
-}  // namespace
-
 std::vector<std::pair<double, std::string>> card_compound(std::string_view text) {
     std::vector<std::pair<double, std::string>> out;
     const auto add = [&out](double cost, const std::string & words) {
@@ -501,7 +477,7 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
         const std::optional<std::string> l = graph_utils::cardinal_with_sep(text.substr(0, p));
         const std::optional<std::string> r = graph_utils::cardinal_with_sep(text.substr(p + joint.first.size()));
         if (l && r) {
-            const bool score = joint.first != ":" && is_score(text.substr(0, p), text.substr(p + joint.first.size()));
+            const bool score = joint.first != ":" && common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
             add(joint.first == ":" ? 1.2 : 1.1, *l + " " + (score ? "laban sa" : joint.second) + " " + *r);
         }
     }

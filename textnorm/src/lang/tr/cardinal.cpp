@@ -39,16 +39,6 @@ std::pair<std::string_view, std::string_view> range_sides(std::string_view text,
     return {graph_utils::drop_trailing(left), graph_utils::drop_leading(right)};
 }
 
-// Two numbers of up to three digits, the second not above the first: a score (2-1, 85-78),
-// since no range runs down. Scores and the sides of ':' are said one after the other.
-bool is_score(std::string_view left, std::string_view right) {
-    if (left.empty() || left.size() > 3 || right.empty() || right.size() > 3 || !common::all_ascii_digits(left) ||
-        !common::all_ascii_digits(right)) {
-        return false;
-    }
-    return std::stoi(std::string(right)) <= std::stoi(std::string(left));
-}
-
 // Walks the readings of `text` in order; `emit` gets a builder for each one, so that
 // counting never builds words.
 template <class Emit>
@@ -85,7 +75,7 @@ void visit(std::string_view text, Emit && emit) {
                  suffix_ok(suffix) && is_positive(before));
         } else if (is_range_mark(x)) {
             const auto [left, right] = range_sides(text, at, i, x);
-            const std::string_view connector = x == ':' || is_score(left, right) ? " " : " ila ";
+            const std::string_view connector = x == ':' || common::is_score(left, right) ? " " : " ila ";
             emit(
                 [left = left, right = right, connector] {
                     return *graph_utils::cardinal(left) + std::string(connector) + *graph_utils::cardinal(right);

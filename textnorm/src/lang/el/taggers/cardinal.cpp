@@ -22,20 +22,6 @@ number::Words prefixed(std::string_view prefix, const number::Words & words) {
     return std::string(prefix) + *words;
 }
 
-// Two short numbers around a dash, the second not above the first, are a score (3-0, 85-78):
-// no range runs down.
-bool is_score(std::string_view left, std::string_view right) {
-    auto value = [](std::string_view digits) {
-        int v = 0;
-        for (const char c : digits) {
-            v = v * 10 + (c - '0');
-        }
-        return v;
-    };
-    return !left.empty() && left.size() <= 3 && !right.empty() && right.size() <= 3 && common::all_ascii_digits(left) &&
-           common::all_ascii_digits(right) && value(right) <= value(left);
-}
-
 number::Words cardinal_words(std::string_view text) {
     if (number::Words words = number::cardinal(text)) {
         return words;
@@ -77,7 +63,7 @@ number::Words cardinal_words(std::string_view text) {
         if (!left || !right) {
             return std::nullopt;
         }
-        const bool score = sep != " με " && is_score(text.substr(0, at), text.substr(at + sep.size()));
+        const bool score = sep != " με " && common::is_score(text.substr(0, at), text.substr(at + sep.size()));
         const std::string_view joiner = score ? " προς " : " έως ";
         return *left + std::string(joiner) + *right;
     }

@@ -298,14 +298,12 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
     }
 }
 
-// Whether the word before the number at p introduces the hour ("στις 20.00", "έως τις 17.00"):
-// only there is a full stop between hour and minutes a time, not a decimal.
-bool after_hour_word(std::u32string_view chars, size_t p) {
-    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+// Whether one of `words` stands before the blank before p, as a word of its own.
+template <size_t N> bool word_before(std::u32string_view chars, size_t p, const std::u32string_view (&words)[N]) {
     if (p < 2 || chars[p - 1] != ' ') {
         return false;
     }
-    for (const std::u32string_view word : WORDS) {
+    for (const std::u32string_view word : words) {
         const size_t length = word.size();
         if (p - 1 < length) {
             continue;
@@ -318,26 +316,20 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+// Whether the word before the number at p introduces the hour ("στις 20.00", "έως τις 17.00"):
+// only there is a full stop between hour and minutes a time, not a decimal.
+bool after_hour_word(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+    return word_before(chars, p, WORDS);
+}
+
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
 // έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
 bool governs_accusative(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {U"στους", U"Στους", U"τους", U"Τους",  U"από",   U"Από",
                                                 U"έως",   U"Έως",   U"ως",   U"μέχρι", U"Μέχρι", U"με",
                                                 U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε"};
-    if (p < 2 || chars[p - 1] != ' ') {
-        return false;
-    }
-    for (const std::u32string_view word : WORDS) {
-        const size_t length = word.size();
-        if (p - 1 < length) {
-            continue;
-        }
-        const size_t start = p - 1 - length;
-        if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
-            return true;
-        }
-    }
-    return false;
+    return word_before(chars, p, WORDS);
 }
 
 // Whether a blank and a currency word or sign follow position e.

@@ -289,30 +289,13 @@ void years(std::u32string_view rest, size_t pos, Sink & sink) {
     }
 }
 
-// Two numbers of up to three digits, the second not above the first, are a score (2-1):
-// no range runs down.
-bool is_score(std::u32string_view left, std::u32string_view right) {
-    const auto value = [](std::u32string_view digits) {
-        int v = 0;
-        for (const char32_t c : digits) {
-            if (!common::is_ascii_digit(c)) {
-                return -1;
-            }
-            v = v * 10 + static_cast<int>(c - '0');
-        }
-        return v;
-    };
-    return left.size() <= 3 && right.size() <= 3 && value(left) >= 0 && value(right) >= 0 &&
-           value(right) <= value(left);
-}
-
 void ranges(std::u32string_view chars, size_t pos, Sink & sink) {
     range_numbers(chars, pos, [&](size_t e1, const std::string & t1, int64_t c1) {
         if (e1 >= chars.size() || (chars[e1] != '-' && chars[e1] != U'–')) {
             return;
         }
         range_numbers(chars, e1 + 1, [&](size_t e2, const std::string & t2, int64_t c2) {
-            const bool score = is_score(chars.substr(pos, e1 - pos), chars.substr(e1 + 1, e2 - e1 - 1));
+            const bool score = common::is_score(chars.substr(pos, e1 - pos), chars.substr(e1 + 1, e2 - e1 - 1));
             const std::string_view joiner = score ? " " : " سے ";
             sink.push(e2, c1 + c2 + 1095000, 0, [&] {
                 return date_tag({{"era", t1 + std::string(joiner) + t2}}, true);
