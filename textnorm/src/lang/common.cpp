@@ -432,4 +432,48 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
     });
 }
 
+bool is_toll_free(std::string_view text) {
+    if (!starts_with(text, "1800") && !starts_with(text, "1860")) {
+        return false;
+    }
+    size_t digits = 0, group = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+            ++group;
+        } else if ((c == '-' || c == ' ') && group >= 2) {
+            group = 0;
+        } else {
+            return false;
+        }
+    }
+    return group >= 2 && (digits == 10 || digits == 11);
+}
+
+std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t start, char32_t first, char32_t last,
+                                            std::string_view letters) {
+    constexpr size_t MAX_WORD = 32;
+    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < first || chars[start - 2] > last) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 8 && chars[end] < 0x80 &&
+           letters.find(static_cast<char>(chars[end])) != std::string_view::npos) {
+        ++end;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
+    if (numeral.find_first_of("IV") == std::string::npos) {
+        return std::nullopt;
+    }
+    size_t from = start - 1;
+    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
+        --from;
+    }
+    return RegnalNumeral{end, numeral, text::encode_utf8(chars.substr(from, start - 1 - from))};
+}
+
 }  // namespace talvex_textnorm::lang::common

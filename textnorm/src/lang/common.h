@@ -247,6 +247,22 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// A Roman numeral after a name written in the script block [first, last] and a blank
+// ("ఎలిజబెత్ II"): where it ends, the numeral and the word before it. The numeral is made of
+// `letters`, at most eight, holds an I or a V (a lone X or L is a size or a product) and
+// ends at a blank, a mark or the end of the text.
+struct RegnalNumeral {
+    size_t end;
+    std::string numeral;
+    std::string word_before;
+};
+std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t start, char32_t first, char32_t last,
+                                            std::string_view letters = "IVX");
+
+// An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
+// in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").
+bool is_toll_free(std::string_view text);
+
 // One or more ASCII letters and nothing else.
 inline bool only_ascii_letters(std::string_view text) {
     return !text.empty() &&

@@ -585,11 +585,7 @@ void classify_hinted(std::string_view span, size_t end, std::vector<lattice::Can
     }
     // A toll-free number: 1800 or 1860, then ten or eleven digits in all, in groups parted by
     // one blank or hyphen each (1800-425-1234).
-    if (plain && (digits == 10 || digits == 11) &&
-        (common::starts_with(span, "1800") || common::starts_with(span, "1860")) &&
-        (span.size() == digits || span[4] == ' ' || span[4] == '-') &&
-        span.find_first_not_of("0123456789 -") == std::string_view::npos && span.find("  ") == std::string_view::npos &&
-        span.find("--") == std::string_view::npos && span.back() != ' ' && span.back() != '-') {
+    if (plain && common::is_toll_free(span)) {
         std::string run(span);
         run.erase(std::remove_if(run.begin(), run.end(), [](char c) { return c == ' ' || c == '-'; }), run.end());
         push(out, end, MOBILE_RUN_WEIGHT,

@@ -414,24 +414,7 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
 // A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
 // "1800 11 4000"), ten or eleven digits in all.
 void toll_free(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    if (!common::starts_with(span, "1800") && !common::starts_with(span, "1860")) {
-        return;
-    }
-    size_t digits = 0;
-    size_t group = 0;
-    size_t groups = 1;
-    for (char32_t c : text::decode_utf8(span)) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            ++group;
-        } else if ((c == '-' || c == ' ') && group >= 2) {
-            group = 0;
-            ++groups;
-        } else {
-            return;
-        }
-    }
-    if (groups >= 2 && group >= 2 && digits >= 10 && digits <= 11) {
+    if (common::is_toll_free(span)) {
         emit(out, end, BARE_MOBILE_WEIGHT, std::nullopt, lazy::tag([&] { return digit_words(span); }), std::nullopt);
     }
 }

@@ -761,33 +761,13 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
 }  // namespace
 
 std::optional<Regnal> regnal(std::u32string_view chars, size_t start) {
-    constexpr size_t MAX_WORD = 32;
-    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < 0x0C80 || chars[start - 2] > 0x0CFF) {
+    const std::optional<common::RegnalNumeral> r = common::regnal_numeral(chars, start, 0x0C80, 0x0CFF);
+    const std::optional<std::string> ordinal = r ? roman_ordinal(r->numeral) : std::nullopt;
+    if (!ordinal || is_roman_key(r->word_before)) {
         return std::nullopt;
     }
-    size_t end = start;
-    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
-        ++end;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
-    // A lone X (a product, a size) is no regnal number.
-    const std::optional<std::string> ordinal = roman_ordinal(numeral);
-    if (!ordinal || numeral.find_first_of("IV") == std::string::npos) {
-        return std::nullopt;
-    }
-    size_t from = start - 1;
-    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
-        --from;
-    }
-    if (is_roman_key(text::encode_utf8(chars.substr(from, start - 1 - from)))) {
-        return std::nullopt;
-    }
-    return Regnal{end,
-                  "roman { preserve_order: true integer: \"" + numeral + "\" default_ordinal: \"" + *ordinal + "\" }"};
+    return Regnal{r->end,
+                  "roman { preserve_order: true integer: \"" + r->numeral + "\" default_ordinal: \"" + *ordinal + "\" }"};
 }
 
 std::string name(std::string_view text) {

@@ -707,37 +707,17 @@ void emit(std::string_view words, int64_t weight, Readings & readings) {
 }
 
 std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start) {
-    constexpr size_t MAX_WORD = 32;
-    if (start < 2 || chars[start - 1] != ' ' || chars[start - 2] < 0x0D00 || chars[start - 2] > 0x0D7F) {
-        return std::nullopt;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
-        ++end;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
-    // A lone X (a product, a size) is no regnal number.
-    const unsigned value = numeral.find_first_of("IV") == std::string::npos ? 0 : numeral_value(numeral);
+    const std::optional<common::RegnalNumeral> r = common::regnal_numeral(chars, start, 0x0D00, 0x0D7F);
+    const unsigned value = r ? numeral_value(r->numeral) : 0;
     const std::optional<std::string> ordinal =
         value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
     constexpr std::string_view AM = "\u0D02";
-    if (!ordinal || !common::ends_with(*ordinal, AM)) {
-        return std::nullopt;
-    }
-    size_t from = start - 1;
-    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
-        --from;
-    }
-    if (lexical::roman_key(text::encode_utf8(chars.substr(from, start - 1 - from)))) {
+    if (!ordinal || !common::ends_with(*ordinal, AM) || lexical::roman_key(r->word_before)) {
         return std::nullopt;
     }
     // The ordinal "രണ്ടാം" as the regnal noun "രണ്ടാമൻ".
     const std::string words = ordinal->substr(0, ordinal->size() - AM.size()) + "\u0D2E\u0D7B";
-    return std::make_pair(end, roman_tag({{"default_ordinal", words}}));
+    return std::make_pair(r->end, roman_tag({{"default_ordinal", words}}));
 }
 
 }  // namespace composite

@@ -85,14 +85,6 @@ bool mobile(std::string_view text) {
            (sizes.size() == 3 && sizes[0] == 3 && sizes[1] == 3 && sizes[2] == 4);
 }
 
-// A toll-free number: 1800 or 1860, then ten or eleven digits in all (1800-425-1234).
-bool toll_free(std::string_view text) {
-    const size_t digits = digit_count(text);
-    const size_t first = text.find_first_of(" -.");
-    return (common::starts_with(text, "1800") || common::starts_with(text, "1860")) && (digits == 10 || digits == 11) &&
-           grouped(text) && (first == std::string_view::npos || first == 4);
-}
-
 void international(std::string_view r, Readings & readings) {
     bool plain = true;
     std::string ascii;
@@ -216,7 +208,7 @@ void telephone(std::string_view text, Readings & readings) {
         international(text.substr(1), readings);
         return;
     }
-    if (mobile(text) || landline(text) || toll_free(text)) {
+    if (mobile(text) || landline(text) || common::is_toll_free(text)) {
         readings.push_back({telephone_tag({}, *read_phone(text) + " "), PHONE_WEIGHT, PHONE_ID});
     }
 }

@@ -486,25 +486,8 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
 // A toll-free number: 1800 or 1860 and further groups of digits ("1800-180-1551",
 // "1800 11 4000"), ten or eleven digits in all.
 void toll_free(std::string_view text, const Context & ctx) {
-    if (!common::starts_with(text, "1800") && !common::starts_with(text, "1860")) {
-        return;
-    }
-    const Chars t(text);
-    size_t digits = 0;
-    size_t group = 0;
-    size_t groups = 1;
-    for (const char32_t c : t.cps) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-            ++group;
-        } else if ((c == '-' || c == ' ') && group >= 2) {
-            group = 0;
-            ++groups;
-        } else {
-            return;
-        }
-    }
-    if (groups >= 2 && group >= 2 && digits >= 10 && digits <= 11) {
+    if (common::is_toll_free(text)) {
+        const Chars t(text);
         push(*ctx.out, ctx.end, BARE_MOBILE_WEIGHT, TELEPHONE,
              [&] { return tag(std::nullopt, spoken_digits_only(t.cps), std::nullopt); });
     }

@@ -873,34 +873,13 @@ std::vector<std::string> roman(std::string_view text) {
 }
 
 std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start) {
-    constexpr size_t MAX_WORD = 32;
-    if (start < 2 || chars[start - 1] != ' ' || (chars[start - 2] & ~char32_t(0x7F)) != 0x0B80) {
-        return std::nullopt;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 8 && (chars[end] == 'I' || chars[end] == 'V' || chars[end] == 'X')) {
-        ++end;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string numeral = text::encode_utf8(chars.substr(start, end - start));
-    // A lone X (a product, a size) is no regnal number.
-    const auto words = lookup(roman_words(), numeral);
-    if (!words || numeral.find_first_of("IV") == std::string::npos) {
-        return std::nullopt;
-    }
-    size_t from = start - 1;
-    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
-        --from;
-    }
-    const std::string word = text::encode_utf8(chars.substr(from, start - 1 - from));
-    if (common::contains(ROMAN_CONTEXT_WORDS, word)) {
+    const std::optional<common::RegnalNumeral> r = common::regnal_numeral(chars, start, 0x0B80, 0x0BFF);
+    const auto words = r ? lookup(roman_words(), r->numeral) : std::nullopt;
+    if (!words || common::contains(ROMAN_CONTEXT_WORDS, r->word_before)) {
         return std::nullopt;
     }
     return std::make_pair(
-        end, roman_fields({{"integer", numeral}, {"default_ordinal", ordinal_adjective(numeral, *words)}}));
+        r->end, roman_fields({{"integer", r->numeral}, {"default_ordinal", ordinal_adjective(r->numeral, *words)}}));
 }
 
 }  // namespace talvex_textnorm::lang::ta::identifiers

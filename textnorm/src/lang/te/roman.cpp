@@ -115,43 +115,19 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 }
 
 void classify_regnal(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr size_t MAX_WORD = 32;
-    if (start < 2 || chars[start - 1] != ' ' || !(chars[start - 2] >= 0x0C00 && chars[start - 2] <= 0x0C7F)) {
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 8 && chars[end] < 0x80 &&
-           std::string_view("IVXL").find(char(chars[end])) != std::string_view::npos) {
-        ++end;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U".,;:!?)\u0964").find(chars[end]) == std::u32string_view::npos) {
-        return;
-    }
-    std::string numeral;
-    common::append_chars(numeral, chars.substr(start, end - start));
-    const Words * w = lookup(numeral);
-    // A lone X or L (a size, a product) is no regnal number.
-    if (w == nullptr || numeral.find_first_of("IV") == std::string::npos) {
-        return;
-    }
-    size_t from = start - 1;
-    while (from > 0 && start - from <= MAX_WORD && !text::is_lattice_space(chars[from - 1])) {
-        --from;
-    }
-    std::string word;
-    common::append_chars(word, chars.substr(from, start - 1 - from));
-    if (is_context_word(word)) {
+    const std::optional<common::RegnalNumeral> r = common::regnal_numeral(chars, start, 0x0C00, 0x0C7F, "IVXL");
+    const Words * w = r ? lookup(r->numeral) : nullptr;
+    if (w == nullptr || is_context_word(r->word_before)) {
         return;
     }
     std::string tag;
     common::TagWriter t(tag, "roman");
     tag += "preserve_order: true ";
-    common::field(tag, "integer", numeral);
+    common::field(tag, "integer", r->numeral);
     tag += ' ';
     common::field(tag, "default_ordinal", common::nbsp_for_blanks(w->ordinal));
     t.close();
-    out.push_back({std::move(tag), end, ROMAN_WEIGHT, ROMAN_ID});
+    out.push_back({std::move(tag), r->end, ROMAN_WEIGHT, ROMAN_ID});
 }
 
 }  // namespace talvex_textnorm::lang::te::roman

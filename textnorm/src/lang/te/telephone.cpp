@@ -141,22 +141,6 @@ bool mobile(std::u32string_view chars) {
     return shaped && high_first(chars[0]);
 }
 
-// A toll-free number: 1800 or 1860, then ten or eleven digits in all, in groups parted by
-// one blank or hyphen each (1800-425-1234).
-bool toll_free(std::u32string_view chars) {
-    if (chars.size() > 14 || (chars.substr(0, 4) != U"1800" && chars.substr(0, 4) != U"1860")) {
-        return false;
-    }
-    size_t digits = 0;
-    for (const std::u32string_view g : split(chars, U" -")) {
-        if (g.empty() || !numbers::all_digits(g)) {
-            return false;
-        }
-        digits += g.size();
-    }
-    return digits == 10 || digits == 11;
-}
-
 bool trunk_landline(std::u32string_view chars) {
     for (const size_t k : {3, 4, 5, 6}) {
         if (chars.size() <= k || !numbers::all_digits(chars.substr(0, k))) {
@@ -319,7 +303,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (chars[0] == '+') {
         international(text, end, out);
     }
-    if (numbers::is_digit(chars[0]) && (mobile(chars) || toll_free(chars))) {
+    if (numbers::is_digit(chars[0]) && (mobile(chars) || common::is_toll_free(text::encode_utf8(chars)))) {
         emit(out, end, MOBILE_EXTRA, std::nullopt, text);
     }
     if (numbers::is_zero(chars[0]) && trunk_landline(chars)) {
