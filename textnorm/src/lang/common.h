@@ -247,6 +247,20 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// The value of a Roman numeral's capital letter, 0 for any other character.
+constexpr int roman_letter_value(char c) {
+    switch (c) {
+        case 'I': return 1;
+        case 'V': return 5;
+        case 'X': return 10;
+        case 'L': return 50;
+        case 'C': return 100;
+        case 'D': return 500;
+        case 'M': return 1000;
+        default: return 0;
+    }
+}
+
 // A Roman numeral after a name written in the script block [first, last] and a blank
 // ("ఎలిజబెత్ II"): where it ends, the numeral and the word before it. The numeral is made of
 // `letters`, at most eight, holds an I or a V (a lone X or L is a size or a product) and

@@ -258,17 +258,7 @@ const std::vector<std::string> & context_words() {
 
 // The value of a canonical Roman numeral.
 int roman_value(std::string_view numeral) {
-    const auto value = [](char c) {
-        switch (c) {
-        case 'I': return 1;
-        case 'V': return 5;
-        case 'X': return 10;
-        case 'L': return 50;
-        case 'C': return 100;
-        case 'D': return 500;
-        default: return 1000;
-        }
-    };
+    const auto value = common::roman_letter_value;
     int total = 0;
     for (size_t i = 0; i < numeral.size(); ++i) {
         const int v = value(numeral[i]);

@@ -1,23 +1,12 @@
 #include "roman.h"
 
+#include "../common.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::vi::roman {
 
 namespace {
-
-int value_of(char c) {
-    switch (c) {
-    case 'I': return 1;
-    case 'V': return 5;
-    case 'X': return 10;
-    case 'L': return 50;
-    case 'C': return 100;
-    case 'D': return 500;
-    case 'M': return 1000;
-    default: return 0;
-    }
-}
 
 char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -47,12 +36,12 @@ std::optional<int> parse_roman(std::string_view text) {
     }
     int sum = 0;
     for (size_t i = 0; i < text.size();) {
-        const int v = value_of(upper(text[i]));
+        const int v = common::roman_letter_value(upper(text[i]));
         if (v == 0) {
             return std::nullopt;
         }
         if (i + 1 < text.size()) {
-            const int w = value_of(upper(text[i + 1]));
+            const int w = common::roman_letter_value(upper(text[i + 1]));
             if (w == 0) {
                 return std::nullopt;
             }

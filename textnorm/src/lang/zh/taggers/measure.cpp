@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace talvex_textnorm::lang::zh::taggers::measure {
 
@@ -48,24 +49,44 @@ uint64_t value_of(Chars digits) {
     return v;
 }
 
-void count_range(Chars chars, size_t p, Sink & sink) {
+// Two integers at `p` joined by one of `marks`: the spans of the first and the second.
+struct NumberPair {
+    size_t first_end, second, second_end;
+};
+std::optional<NumberPair> number_pair(Chars chars, size_t p, std::u32string_view marks) {
     const size_t first_end = digit_run_end(chars, p);
-    if (first_end >= chars.size() || !text::among(RANGE_MARKS, chars[first_end])) {
+    if (first_end >= chars.size() || !text::among(marks, chars[first_end])) {
+        return std::nullopt;
+    }
+    const size_t second_end = digit_run_end(chars, first_end + 1);
+    if (!is_integer_part(chars.substr(p, first_end - p)) ||
+        !is_integer_part(chars.substr(first_end + 1, second_end - first_end - 1))) {
+        return std::nullopt;
+    }
+    return NumberPair{first_end, first_end + 1, second_end};
+}
+
+// The two numbers of a pair as cardinal tokens, `joiner` between them.
+void write_pair(Chars chars, size_t p, const NumberPair & n, std::string_view joiner, std::string & t) {
+    cardinal::write_tag(chars, p, n.first_end, t);
+    t.append(common::TOKEN_BREAK);
+    field(t, "name", joiner);
+    t.append(common::TOKEN_BREAK);
+    cardinal::write_tag(chars, n.second, n.second_end, t);
+}
+
+void count_range(Chars chars, size_t p, Sink & sink) {
+    const std::optional<NumberPair> n = number_pair(chars, p, RANGE_MARKS);
+    if (!n) {
         return;
     }
-    const size_t second = first_end + 1;
-    const size_t second_end = digit_run_end(chars, second);
-    const Chars a = chars.substr(p, first_end - p), b = chars.substr(second, second_end - second);
-    const std::u32string_view counted = counted_at(chars, second_end);
-    if (!is_integer_part(a) || !is_integer_part(b) || value_of(a) >= value_of(b) || counted.empty()) {
+    const std::u32string_view counted = counted_at(chars, n->second_end);
+    if (value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second)) ||
+        counted.empty()) {
         return;
     }
-    sink.offer(second_end + counted.size(), 0, [&](std::string & t) {
-        cardinal::write_tag(chars, p, first_end, t);
-        t.append(common::TOKEN_BREAK);
-        field(t, "name", "到");
-        t.append(common::TOKEN_BREAK);
-        cardinal::write_tag(chars, second, second_end, t);
+    sink.offer(n->second_end + counted.size(), 0, [&](std::string & t) {
+        write_pair(chars, p, *n, "到", t);
         t.append(common::TOKEN_BREAK);
         field(t, "name", counted);
     });
@@ -74,24 +95,17 @@ void count_range(Chars chars, size_t p, Sink & sink) {
 // Two numbers joined by a colon that make no clock time, a score ("3:1", "2:0", "10:8"):
 // read with 比.
 void score(Chars chars, size_t p, Sink & sink) {
-    const size_t first_end = digit_run_end(chars, p);
-    if (first_end >= chars.size() || !text::among(SCORE_MARKS, chars[first_end])) {
+    const std::optional<NumberPair> n = number_pair(chars, p, SCORE_MARKS);
+    if (!n) {
         return;
     }
-    const size_t second = first_end + 1;
-    const size_t second_end = digit_run_end(chars, second);
-    const Chars a = chars.substr(p, first_end - p), b = chars.substr(second, second_end - second);
+    const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
     const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59;
-    if (!is_integer_part(a) || !is_integer_part(b) || clock || text::among(SCORE_MARKS, chars[std::min(second_end, chars.size() - 1)])) {
+    const bool ratio_goes_on = n->second_end < chars.size() && text::among(SCORE_MARKS, chars[n->second_end]);
+    if (clock || ratio_goes_on) {
         return;
     }
-    sink.offer(second_end, 0, [&](std::string & t) {
-        cardinal::write_tag(chars, p, first_end, t);
-        t.append(common::TOKEN_BREAK);
-        field(t, "name", "比");
-        t.append(common::TOKEN_BREAK);
-        cardinal::write_tag(chars, second, second_end, t);
-    });
+    sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
 }
 
 }  // namespace
