@@ -58,6 +58,36 @@ Rewrite cjk_space_rule(std::string_view text) {
     return text::encode_utf8(out);
 }
 
+// Full-width digits, as Japanese, Chinese and Korean text often writes them ("２０２４年"),
+// become ASCII digits, and so do a full-width point between two of them, a full-width comma
+// before a group of three and a full-width percent sign after one.
+Rewrite fold_fullwidth_digits(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    const auto fullwidth_digit = [](char32_t x) { return x >= 0xFF10 && x <= 0xFF19; };
+    if (std::none_of(c.begin(), c.end(), fullwidth_digit)) {
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool after_digit = i > 0 && fullwidth_digit(c[i - 1]);
+        if (fullwidth_digit(c[i])) {
+            out.push_back(static_cast<char>('0' + (c[i] - 0xFF10)));
+        } else if (c[i] == 0xFF0E && after_digit && i + 1 < c.size() && fullwidth_digit(c[i + 1])) {
+            out.push_back('.');
+        } else if (c[i] == 0xFF0C && after_digit && i + 3 < c.size() && fullwidth_digit(c[i + 1]) &&
+                   fullwidth_digit(c[i + 2]) && fullwidth_digit(c[i + 3]) &&
+                   (i + 4 == c.size() || !fullwidth_digit(c[i + 4]))) {
+            out.push_back(',');
+        } else if (c[i] == 0xFF05 && after_digit) {
+            out.push_back('%');
+        } else {
+            text::append_utf8(out, c[i]);
+        }
+    }
+    return out;
+}
+
 // Step 2: the locale pre-rules of the language.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
@@ -78,9 +108,13 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, en_money_k);
     }
     if (code == "ja" || code == "zh") {
-        return cjk_space_rule(text);
+        return then(fold_fullwidth_digits(text), text, cjk_space_rule);
     }
-    if (code_in(code, {"es", "fr", "it", "ko"})) {
+    if (code == "ko") {
+        return then(fold_fullwidth_digits(text), text,
+                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+    }
+    if (code_in(code, {"es", "fr", "it"})) {
         return space_digit_punct(text, ".!?,;:", 6);
     }
     return std::nullopt;

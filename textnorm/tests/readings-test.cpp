@@ -205,3 +205,22 @@ TEST(Readings, AnAbbreviationThatEndsASentenceKeepsItsPoint) {
     };
     check(german, "de");
 }
+
+// Full-width digits, with a full-width point, comma or percent sign among them, read as the
+// ASCII ones.
+TEST(Readings, FullWidthDigitsInJapaneseChineseAndKorean) {
+    const std::pair<const char *, const char *> japanese[] = {
+        {"２０２４年１２月３１日", "二千二十四年十二月三十一日"},
+        {"価格は１，５００円です。", "価格は千五百円です。"},
+    };
+    check(japanese, "ja");
+    const std::pair<const char *, const char *> chinese[] = {
+        {"２０２４年", "二零二四年"},
+        {"增长１．５％", "增长百分之一点五"},
+    };
+    check(chinese, "zh");
+    const std::pair<const char *, const char *> korean[] = {
+        {"２０２４년", "이천이십사년"},
+    };
+    check(korean, "ko");
+}
