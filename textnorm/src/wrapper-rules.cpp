@@ -355,10 +355,16 @@ Rewrite pt_trail_punct(std::string_view text) {
         const bool numeric = std::any_of(word.begin(), word.end(), [](char32_t x) {
             return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
         });
-        // A unit or currency after an amount ("12,99 €.", "42 km."): a short word without
-        // points of its own, so that abbreviations such as "a.C." keep theirs.
-        const bool unit =
-            after_number && !word.empty() && word.size() <= 3 && word.find(U'.') == std::u32string_view::npos;
+        // A unit or currency after an amount ("12,99 €.", "42 km.", "50 km/h."): a short word,
+        // or two joined by "/", without points of its own, so that abbreviations such as
+        // "a.C." keep theirs.
+        const size_t slash = word.find(U'/');
+        const auto short_word = [](std::u32string_view w) {
+            return !w.empty() && w.size() <= 3 && w.find(U'.') == std::u32string_view::npos;
+        };
+        const bool unit = after_number && (slash == std::u32string_view::npos
+                                               ? short_word(word)
+                                               : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
         // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
         const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
                              word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;

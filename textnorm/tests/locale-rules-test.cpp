@@ -266,6 +266,7 @@ TEST(PortugueseRules, TrailingMarksAndOpeningBrackets) {
         // and no word after a number that ends a clause.
         {"custa 12,99 €.", "custa 12,99 € ."}, {"são 42 km,", "são 42 km ,"}, {"em 500 a.C.", "em 500 a.C."},
         {"tenho 2 gatos.", "tenho 2 gatos."}, {"5, km.", "5 , km."},
+        {"a 50 km/h.", "a 50 km/h ."}, {"a 5 km/hora.", "a 5 km/hora."},
     };
     for (const PtCase & c : cases) {
         const std::string_view in = c.in;
