@@ -94,12 +94,15 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
         return new_locale_pre(text, code, *words);
     }
     if (code == "de") {
-        Rewrite r = space_digit_punct(text, "!?,;:", 5);
+        Rewrite r = plus_before_amount(text, "plus");
+        r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        return then(pt_trail_punct(text), text, pt_lead_bracket);
+        Rewrite r = plus_before_amount(text, "mais");
+        r = then(std::move(r), text, pt_trail_punct);
+        return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
@@ -115,7 +118,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
                     [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
     }
     if (code_in(code, {"es", "fr", "it"})) {
-        return space_digit_punct(text, ".!?,;:", 6);
+        const std::string_view plus = code == "es" ? "más" : code == "fr" ? "plus" : "più";
+        return then(plus_before_amount(text, plus), text,
+                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
     }
     return std::nullopt;
 }

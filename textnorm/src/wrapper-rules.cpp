@@ -273,6 +273,41 @@ Rewrite en_blank_thousands(std::string_view text) {
     return out;
 }
 
+Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
+    if (text.find('+') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        bool amount = false;
+        if (c[i] == '+' && (i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(') && digit_at(c, i + 1)) {
+            size_t k = i + 1;
+            while (digit_at(c, k)) {
+                ++k;
+            }
+            const bool decimal = k + 1 < c.size() && (c[k] == ',' || c[k] == '.') && digit_at(c, k + 1);
+            if (decimal) {
+                for (k += 2; digit_at(c, k); ++k) {
+                }
+            }
+            const size_t sign = k < c.size() && c[k] == ' ' ? k + 1 : k;
+            amount = decimal || (sign < c.size() && c[sign] == '%');
+        }
+        if (amount) {
+            out.append(plus).push_back(' ');
+            changed = true;
+        } else {
+            text::append_utf8(out, c[i]);
+        }
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 Rewrite de_final_period(std::string_view text) {
     if (!has_digit_period(text)) {
         return std::nullopt;

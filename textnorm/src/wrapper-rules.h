@@ -52,6 +52,10 @@ Rewrite en_slash(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
 
+// A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
+// a telephone number's "+" is left alone.
+Rewrite plus_before_amount(std::string_view text, std::string_view plus);
+
 // German: the period after a number that ends the text or after a number of three or more
 // digits is split off.
 Rewrite de_final_period(std::string_view text);

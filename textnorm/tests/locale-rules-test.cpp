@@ -224,6 +224,22 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
     }
 }
 
+TEST(SignRules, PlusBeforeAnAmount) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"sube +2,5 %.", "sube más 2,5 %."},
+        {"sube +3%", "sube más 3%"},
+        {"(+1.5 %)", "(más 1.5 %)"},
+        // A telephone number, a sum and a sign inside a word stay.
+        {"+34 91 123 45 67", std::nullopt},
+        {"2+3", std::nullopt},
+        {"x+2,5", std::nullopt},
+        {"+ 2,5 %", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::plus_before_amount(in, "más"), out) << in;
+    }
+}
+
 TEST(GermanRules, Periods) {
     struct DeCase {
         const char *               in;

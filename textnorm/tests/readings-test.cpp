@@ -224,3 +224,15 @@ TEST(Readings, FullWidthDigitsInJapaneseChineseAndKorean) {
     };
     check(korean, "ko");
 }
+
+// A plus sign before a decimal or a percentage is said.
+TEST(Readings, APlusSignBeforeAnAmount) {
+    const std::pair<const char *, const char *> spanish[] = {{"Sube +2,5 %.", "Sube más dos coma cinco por ciento."}};
+    check(spanish, "es");
+    const std::pair<const char *, const char *> french[] = {{"Il gagne +2,5 %.", "Il gagne plus deux virgule cinq pour cent."}};
+    check(french, "fr");
+    const std::pair<const char *, const char *> portuguese[] = {{"Subiu +2,5%.", "Subiu mais dois vírgula cinco por cento."}};
+    check(portuguese, "pt");
+    const std::pair<const char *, const char *> german[] = {{"Sie stieg um +2,5 %.", "Sie stieg um plus zwei komma fünf prozent."}};
+    check(german, "de");
+}
