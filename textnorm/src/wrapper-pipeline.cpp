@@ -91,7 +91,11 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
 // Step 2: the locale pre-rules of the language.
 Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
-        return new_locale_pre(text, code, *words);
+        if (!code_in(code, {"bg", "cs", "da", "fi", "he", "hu", "nb", "nl", "pl", "ro", "sk", "sv", "tr"})) {
+            return new_locale_pre(text, code, *words);
+        }
+        return then(plus_before_amount(text, words->plus), text,
+                    [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
         Rewrite r = plus_before_amount(text, "plus");

@@ -235,4 +235,11 @@ TEST(Readings, APlusSignBeforeAnAmount) {
     check(portuguese, "pt");
     const std::pair<const char *, const char *> german[] = {{"Sie stieg um +2,5 %.", "Sie stieg um plus zwei komma fünf prozent."}};
     check(german, "de");
+    // With the language's own word for plus; a wrong value before ("+2, pět procent").
+    const std::pair<const char *, const char *> czech[] = {{"Akcie +2,5 %.", "Akcie plus dvě celé pět procent."}};
+    check(czech, "cs");
+    const std::pair<const char *, const char *> swedish[] = {{"Aktien +2,5 %.", "Aktien plus två komma fem procent."}};
+    check(swedish, "sv");
+    const std::pair<const char *, const char *> norwegian[] = {{"Aksjen +3%.", "Aksjen pluss tre prosent."}};
+    check(norwegian, "nb");
 }
