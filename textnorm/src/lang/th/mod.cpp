@@ -1540,7 +1540,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (candidate.weight == RATIO_WEIGHT) {
             const size_t colon = span.find(':');
             const std::optional<std::string> a = number::counted(span.substr(0, colon));
-            const std::string_view right = span.substr(colon + 1);
+            const std::string_view right = std::string_view(span).substr(colon + 1);
             const std::optional<std::string> b = right == "0" ? number::cardinal(right) : number::counted(right);
             if (!a || !b) {
                 internal_error("ratio");
