@@ -142,4 +142,15 @@ TEST(BgText, TelephoneGroupsOfFourInPairs) {
     check(cases, "bg");
 }
 
+TEST(BgText, UnitPointInsideTheSentence) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Добавете 250 гр. брашно и сол.", "Добавете двеста и петдесет грама брашно и сол."},
+        {"Купих 5 кг. ябълки.", "Купих пет килограма ябълки."},
+        // At the end of the sentence the point is its full stop.
+        {"Купих 250 гр.", "Купих двеста и петдесет грама."},
+        {"Той пробяга 5 км. После спря.", "Той пробяга пет километра. После спря."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace
