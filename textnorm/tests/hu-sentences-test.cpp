@@ -189,4 +189,19 @@ TEST(HuSentences, WordsStayAsWritten) {
     });
 }
 
+TEST(HuSentences, ScoresDaySpansAndVersions) {
+    expect_readings({
+        {"A meccs 2:1-re végződött.", "A meccs kettő egyre végződött."},
+        {"A csapat 3-0-val nyert.", "A csapat három nullával nyert."},
+        {"A Fradi 3-0-ra verte az Újpestet.", "A Fradi három nullára verte az Újpestet."},
+        {"A 2:1-es győzelem után.", "A kettő egyes győzelem után."},
+        {"A végeredmény 3-0.", "A végeredmény három nulla."},
+        {"A meccs 20:15-kor kezdődik.", "A meccs húsz óra tizenöt perckor kezdődik."},
+        {"5-10 km", "öttől tízig kilométer"},
+        {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
+        {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
+        {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
+    });
+}
+
 }  // namespace

@@ -278,4 +278,15 @@ TEST(RuText, NewsParagraph) {
     check(cases, "ru");
 }
 
+TEST(RuText, GramsAndSecondsByOneLetter) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Добавьте 250 г муки и 100 г сахара.", "Добавьте двести пятьдесят грамм муки и сто грамм сахара."},
+        {"Болт пробежал за 9,58 с.", "Болт пробежал за девять целых пятьдесят восемь сотых секунды."},
+        // A year and a preposition stay what they are.
+        {"В 2024 г вышел.", "В две тысячи двадцать четвертом году вышел."},
+        {"1,5 с лишним часа.", "одна целая пять десятых с лишним часа."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

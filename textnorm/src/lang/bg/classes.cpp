@@ -8,6 +8,7 @@
 #include "money.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -475,6 +476,11 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         // The point of an abbreviation that ends the sentence is its full stop too: "15 хил. лв.",
         // "в 17:00 ч."; before a capital only after digits, since a name often follows a title.
         if (ch == '.' && ends_sentence(chars, end, common::is_ascii_digit(first))) {
+            // A unit's point that ends the sentence stays its full stop: "250 гр." is read
+            // without it.
+            out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                                     [](const lattice::Candidate & c) { return c.id == MEASURE_CLASS; }),
+                      out.end());
             for (size_t k = before; k < out.size(); ++k) {
                 if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS) && !out[k].text.empty() &&
                     !common::ends_with(out[k].text, "name: \".\"")) {

@@ -563,7 +563,20 @@ std::vector<Reading> telephone(std::string_view span) {
         if (i > 0) {
             words.push_back(' ');
         }
-        words += g.size() >= 2 && g[0] == '0' ? *numeric::digits(g) : *graph_utils::cardinal(g, NEUTER);
+        // A group of four is read as two pairs ("45 67"), not as thousands; one led by a zero
+        // ("0888") digit by digit.
+        const bool pairs = g.size() == 4 && g[0] != '0';
+        const std::array<std::string_view, 2> parts = pairs ? std::array<std::string_view, 2>{g.substr(0, 2), g.substr(2)}
+                                                            : std::array<std::string_view, 2>{g, {}};
+        for (const std::string_view part : parts) {
+            if (part.empty()) {
+                continue;
+            }
+            if (part.data() != g.data()) {
+                words.push_back(' ');
+            }
+            words += part.size() >= 2 && part[0] == '0' ? *numeric::digits(part) : *graph_utils::cardinal(part, NEUTER);
+        }
     }
     return {{std::move(words), 0}};
 }

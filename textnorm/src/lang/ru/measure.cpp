@@ -260,7 +260,51 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
     return best;
 }
 
+std::optional<std::string> letter_unit(std::string_view text, bool lower_after) {
+    for (const auto & [letter, key] : {std::pair<std::string_view, std::string_view>{" г", "гр"}, {" с", "s"}}) {
+        if (!common::ends_with(text, letter)) {
+            continue;
+        }
+        const std::string_view n_text = text.substr(0, text.size() - letter.size());
+        const units::Noun * unit = units::find(units::unit_nouns(), key);
+        if (unit == nullptr || n_text.empty() || !common::is_ascii_digit(static_cast<unsigned char>(n_text[0]))) {
+            return std::nullopt;
+        }
+        if (key == "гр") {
+            const std::optional<cardinal::Graph> graph =
+                lower_after && n_text.size() < 4 && common::all_ascii_digits(n_text) ? cardinal::number_graph(n_text, false)
+                                                                                    : std::nullopt;
+            return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
+        }
+        const std::optional<money::Decimal> value =
+            !lower_after && n_text.find(',') != std::string_view::npos ? money::decimal(n_text, false) : std::nullopt;
+        return value ? std::optional<std::string>(units::agree(money::render_decimal(*value), units::Form::Genitive, *unit))
+                     : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+void letter_span(std::string_view text, size_t end, bool lower_after, std::vector<lattice::Candidate> & out) {
+    if (letter_unit(text, lower_after)) {
+        out.push_back({"", end, 1080000, 1});
+    }
+}
+
+void letter_materialize(std::string_view text, bool lower_after, lattice::Candidate & candidate) {
+    const std::optional<std::string> words = letter_unit(text, lower_after);
+    if (!words) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter writer(tag, "measure");
+    common::TagWriter inner = writer.nested("cardinal");
+    inner.field("integer", *words);
+    inner.close();
+    writer.close();
+    candidate.text = std::move(tag);
+}
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Best best = parse_measure(text, std::nullopt);

@@ -38,7 +38,7 @@ const std::array<Module, CATEGORIES> MODULES = {{
     {fraction::span, fraction::materialize, [](int32_t id) { return id == 0; }},
     {date::span, date::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {decimal::span, decimal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
-    {measure::span, measure::materialize, [](int32_t id) { return id == 0; }},
+    {measure::span, measure::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {cardinal::span, cardinal::materialize, [](int32_t id) { return id == 0 || id == 1 || id == 2 || id == 10; }},
     {ordinal::span, ordinal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {money::span, money::materialize, [](int32_t id) { return id == 0; }},
@@ -317,6 +317,15 @@ std::vector<lattice::Candidate> & material_scratch() {
     return list;
 }
 
+// Whether a blank and a lower-case letter follow `end`.
+bool lower_word_after(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const char32_t c = chars[end + 1];
+    return common::is_alphabetic(c) && text::lower_mapping(c) == std::u32string(1, c);
+}
+
 // A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
 // words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
 // only the first may carry a sign, and a telephone number's dashes stand inside its
@@ -375,6 +384,9 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 }
             } else {
                 MODULES[k].span(buffer, end, out);
+                if (k == MEASURE) {
+                    measure::letter_span(buffer, end, lower_word_after(chars, end), out);
+                }
             }
             const int64_t bonus = point_bonus(k, chars.substr(pos, count));
             for (size_t i = first; i < out.size(); ++i) {
@@ -487,7 +499,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const int64_t bonus = point_bonus(k, chars.substr(start, candidate.end - start));
             candidate.id = local;
             candidate.weight += bonus;
-            MODULES[k].materialize(buffer, candidate);
+            if (k == MEASURE && local == 1) {
+                measure::letter_materialize(buffer, lower_word_after(chars, candidate.end), candidate);
+            } else {
+                MODULES[k].materialize(buffer, candidate);
+            }
             candidate.id = id;
             candidate.weight -= bonus;
             return;

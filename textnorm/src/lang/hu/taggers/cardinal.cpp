@@ -216,6 +216,14 @@ std::string apply_stem_fixes(std::string_view text) {
     return std::string(text);
 }
 
+std::string with_ending(std::string_view words, std::string_view ending) {
+    // "nulla" lengthens its last vowel before an ending: "nullával", "nullára".
+    if (common::ends_with(words, "nulla")) {
+        return std::string(words.substr(0, words.size() - 1)).append("á").append(ending);
+    }
+    return apply_stem_fixes(std::string(words).append(ending));
+}
+
 std::string from_suffix(std::string_view word) {
     if (common::ends_with(word, "a")) {
         return std::string(word.substr(0, word.size() - 1)).append("ától");
@@ -273,8 +281,40 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 common::append_chars(ending, chars.substr(n.end + k, 1));
                 if (accepted_ending(ending)) {
                     sink.push(n.end + k + 1, w, 1, [&] {
-                        return cardinal_tag(negative, apply_stem_fixes(spell_number(n.value, false) + ending));
+                        return cardinal_tag(negative, with_ending(spell_number(n.value, false), ending));
                     });
+                }
+            }
+        }
+        // A score, with or without an ending on its second number ("2:1-re", "3-0-val"):
+        // "kettő egyre".
+        // After a colon only one digit follows, so that a clock time ("20:15-kor") stays one.
+        if (!negative && (after == ':' || after == '-' || after == 0x2013)) {
+            size_t q = n.end + 1;
+            while (q < chars.size() && q - n.end <= 4 && common::is_ascii_digit(chars[q])) {
+                ++q;
+            }
+            const std::u32string_view right = chars.substr(n.end + 1, q - n.end - 1);
+            if (common::is_score(chars.substr(p, n.end - p), right) && (after != ':' || right.size() == 1)) {
+                Value second = 0;
+                for (const char32_t c : right) {
+                    second = second * 10 + (c - '0');
+                }
+                // Lighter than the range of the same span: no range runs down.
+                sink.push(q, w - 1, 3, [&] {
+                    return cardinal_tag(false, spell_number(n.value, false) + " " + spell_number(second, false));
+                });
+                std::string ending;
+                for (size_t k = 1; k <= LONGEST_ENDING && common::char_at(chars, q) == '-' && q + k < chars.size() &&
+                                   is_hungarian_letter(chars[q + k]);
+                     ++k) {
+                    common::append_chars(ending, chars.substr(q + k, 1));
+                    if (accepted_ending(ending)) {
+                        sink.push(q + k + 1, w, 3, [&] {
+                            return cardinal_tag(false, spell_number(n.value, false) + " " +
+                                                           with_ending(spell_number(second, false), ending));
+                        });
+                    }
                 }
             }
         }

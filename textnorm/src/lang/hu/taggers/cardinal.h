@@ -45,6 +45,8 @@ void spell_up_to_999(unsigned n, std::string & out);
 std::string_view unit_word(unsigned digit);
 // `text` with the stem before a joined ending repaired ("háromas" -> "hármas").
 std::string apply_stem_fixes(std::string_view text);
+// `words` with a joined `ending` and its stem repaired ("nulla" + "val" -> "nullával").
+std::string with_ending(std::string_view words, std::string_view ending);
 // `word` with the ending "from" (-tól/-től) and "until" (-ig).
 std::string from_suffix(std::string_view word);
 std::string to_suffix(std::string_view word);

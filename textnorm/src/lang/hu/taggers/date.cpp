@@ -269,12 +269,32 @@ private:
                     const std::optional<unsigned> year = year_;
                     const std::string_view        day = *form;
                     sink_.push(j, 1100000, 0, [=] { return date_tag(year, month, day, true); });
+                    until_day(year, month, day, j);
                 }
             }
         }
         if (year_) {
             const std::optional<unsigned> year = year_;
             sink_.push(n, 1100000, 1, [=] { return date_tag(year, month, {}, true); });
+        }
+    }
+
+    // After a day "from" ("május 10-től"), a blank and a day "until" in digits ("15-ig"):
+    // both are days of the month, "tizedikétől tizenötödikéig".
+    void until_day(std::optional<unsigned> year, std::string_view month, std::string_view from, size_t j) {
+        if (!(common::ends_with(from, "tól") || common::ends_with(from, "től")) || common::char_at(chars_, j) != ' ' ||
+            !common::is_ascii_digit(common::char_at(chars_, j + 1))) {
+            return;
+        }
+        for (size_t k = j + 2; k <= chars_.size() && k - j <= 6; ++k) {
+            if (!is_day_token_char(chars_[k - 1])) {
+                break;
+            }
+            const std::optional<std::string_view> until = day_form(j + 1, k);
+            if (until && common::ends_with(*until, "ig")) {
+                const std::string day = std::string(from) + " " + std::string(*until);
+                sink_.push(k, 1100000, 0, [=] { return date_tag(year, month, day, true); });
+            }
         }
     }
 

@@ -131,6 +131,18 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
     const bool     prefixed = c == 'v' || c == 'V';
     const size_t   first = prefixed ? start + 1 : start;
     const unsigned needed = prefixed ? 1 : 2;
+    // A version ending in ".0" ("2.0", "3.0") has two parts only; no decimal reads it.
+    const size_t major_end = common::digit_run_end(chars, first);
+    const auto   digit_at = [&](size_t at) { return common::is_ascii_digit(common::char_at(chars, at)); };
+    if (!prefixed && major_end > first && major_end - first <= 2 && chars[first] != '0' &&
+        common::char_at(chars, major_end) == '.' && common::char_at(chars, major_end + 1) == '0' &&
+        !digit_at(major_end + 2) && !(common::char_at(chars, major_end + 2) == '.' && digit_at(major_end + 3))) {
+        push_name(sink, major_end + 2, CODE_OR_VERSION, [&] {
+            std::string words = common::nbsp_for_blanks(
+                spell_serial_digits(text::encode_utf8(chars.substr(first, major_end - first))));
+            return words.append(common::NBSP).append("pont").append(common::NBSP).append("nulla");
+        });
+    }
     unsigned       stops = 0;
     for (size_t p = first; p < chars.size() && (common::is_ascii_digit(chars[p]) || chars[p] == '.'); ++p) {
         stops += chars[p] == '.' ? 1 : 0;
