@@ -252,6 +252,9 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
         // Month abbreviations that open with the same letters stay dates.
         {"เกิด 5 ก.ค. 2566", "เกิดวันที่ห้า กรกฎาคม สองพันห้าร้อยหกสิบหก"},
         {"5 ก.ย.", "วันที่ห้า กันยายน"},
+        // An item letter after ข้อ or มาตรา is no gram.
+        {"ข้อ 5 ก.", "ข้อห้าก."},
+        {"มาตรา 12 ก.", "มาตราสิบสองก."},
         // A postal code reads digit by digit; another number does not.
         {"รหัสไปรษณีย์ 10110", "รหัสไปรษณีย์หนึ่งศูนย์หนึ่งหนึ่งศูนย์"},
         {"รหัสไปรษณีย์10330", "รหัสไปรษณีย์หนึ่งศูนย์สามสามศูนย์"},

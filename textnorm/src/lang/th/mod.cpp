@@ -188,6 +188,8 @@ struct Flags {
     bool numbered = false;
     // The span follows the word for a postal code.
     bool postal = false;
+    // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
+    bool item = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -581,6 +583,9 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         return;
     }
     const auto found = measure::unit(span);
+    if (flags.item && found && found->second == "กรัม" && ends_with(span, "ก.")) {
+        return;
+    }
     // Without a range or a sign word the part before the unit is all number.
     if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
         return;
@@ -1334,6 +1339,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.approx = c == U'~' || c == 0x00B1;
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    size_t number_from = position;
+    while (number_from > 0 && position - number_from < number::MAX_DIGITS && is_digit(chars[number_from - 1])) {
+        --number_from;
+    }
+    flags.item = after_word(chars, number_from, U"ข้อ") || after_word(chars, number_from, U"มาตรา");
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
