@@ -155,4 +155,21 @@ TEST(JapaneseNormalize, TextsWithoutAReadingStayAsWritten) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsSeasonsOverTwoYearsAsARangeOfYears) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"2023/24シーズン", "二千二十三年から二十四年シーズン"},
+        {"2019/20年度", "二千十九年から二十年度"},
+        {"2023/24年の", "二千二十三年から二十四年の"},
+        // Other years over a slash stay fractions.
+        {"2023/25", "二十五分の二千二十三"},
+        {"1/2", "二分の一"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 }  // namespace

@@ -74,10 +74,11 @@ TEST(KoTime, WordsAndDayPeriods) {
 TEST(KoTime, ColonTimes) {
     EXPECT_EQ(reports(taggers::time::tag, "3:30"),
               (std::vector<Report>{{4, 0, "hours: \"세시\" minutes: \"삼십분\""}}));
-    // One minute digit, or a decimal point after the minutes: a score or a race time.
-    for (const char * none : {"2:1", "1:23.45", "10:5"}) {
+    // One minute digit is a score; a decimal point after the seconds makes a race time.
+    for (const char * none : {"2:1", "10:5"}) {
         EXPECT_TRUE(whole(taggers::time::tag, none).empty()) << none;
     }
+    EXPECT_EQ(whole(taggers::time::tag, "1:23.45"), (Texts{"minutes: \"일분 이십삼점사오초\""}));
     // A time begins its number: not inside "9.58초" or "58초".
     EXPECT_TRUE(reports(taggers::time::tag, "9.58초", 2).empty());
     EXPECT_TRUE(reports(taggers::time::tag, "9.58초", 3).empty());

@@ -85,7 +85,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         // A colon before one digit is no clock time: a score or a ratio.
         {"한국이 2:1로 이겼다.", "한국이 이 대 일 로 이겼다."},
         {"비율은 1:2이다", "비율은 일 대 이 이다"},
-        {"기록은 1:23.45이다.", "기록은 일:이십삼점사오 이다."},
+        {"기록은 1:23.45이다.", "기록은 일분 이십삼점사오초 이다."},
         {"100:1", "백:일"},
         // The tilde and the full-width wave dash read like 〜.
         {"기온은 20~25℃입니다.", "기온은 이십 부터 이십오 도 입니다."},
@@ -208,6 +208,25 @@ TEST(KoText, ElectronicAddresses) {
         {"사진.jpg", "사진 닷 제이피지"},
         {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
         {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"16GB 메모리와 3.5GHz 프로세서", "십육 기가바이트 메모리와 삼점오 기가헤르츠 프로세서"},
+        {"220V 전원, 100W 전구", "이백이십 볼트 전원, 백 와트 전구"},
+        {"용량은 512MB입니다", "용량은 오백십이 메가바이트 입니다"},
+        {"2TB 하드", "이 테라바이트 하드"},
+        // Minutes, seconds and hundredths.
+        {"1:23.45 기록", "일분 이십삼점사오초 기록"},
+        {"결승 기록은 2:05.3이었다", "결승 기록은 이분 오점삼초 이었다"},
+        {"3:1로 이겼다", "삼 대 일 로 이겼다"},
+        {"12:05:30", "열두시 오분 삼십초"},
+        // A tilde before a time of day.
+        {"영업시간은 오전 9시~오후 6시입니다", "영업시간은 오전 아홉시 부터 오후 여섯시 입니다"},
+        {"오전 9시~12시", "오전 아홉시 부터 열두시"},
+        {"10:00~19:00", "열시 부터 십구시"},
     };
     check(cases, "ko");
 }

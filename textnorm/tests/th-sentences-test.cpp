@@ -244,4 +244,23 @@ TEST(ThSentences, PlainText) {
     check(cases, "th");
 }
 
+TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"นม 200 มล.", "นมสองร้อยมิลลิลิตร"},
+        {"ใช้น้ำ 250 มล", "ใช้น้ำสองร้อยห้าสิบมิลลิลิตร"},
+        {"น้ำตาล 50 ก.", "น้ำตาลห้าสิบกรัม"},
+        // Month abbreviations that open with the same letters stay dates.
+        {"เกิด 5 ก.ค. 2566", "เกิดวันที่ห้า กรกฎาคม สองพันห้าร้อยหกสิบหก"},
+        {"5 ก.ย.", "วันที่ห้า กันยายน"},
+        // An item letter after ข้อ or มาตรา is no gram.
+        {"ข้อ 5 ก.", "ข้อห้าก."},
+        {"มาตรา 12 ก.", "มาตราสิบสองก."},
+        // A postal code reads digit by digit; another number does not.
+        {"รหัสไปรษณีย์ 10110", "รหัสไปรษณีย์หนึ่งศูนย์หนึ่งหนึ่งศูนย์"},
+        {"รหัสไปรษณีย์10330", "รหัสไปรษณีย์หนึ่งศูนย์สามสามศูนย์"},
+        {"ราคา 10110 บาท", "ราคาหนึ่งหมื่นหนึ่งร้อยสิบบาท"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -169,4 +169,29 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, RangesOfDaysAndQuarters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hội chợ diễn ra ngày 15-20/5 tại Hà Nội.",
+         "Hội chợ diễn ra ngày mười lăm đến hai mươi tháng năm tại Hà Nội."},
+        {"ngày 15-20/5/2024", "ngày mười lăm đến hai mươi tháng năm năm hai nghìn hai mươi tư"},
+        {"Ngày 1-3/10", "ngày một đến ba tháng mười"},
+        {"Khuyến mãi 1/6 - 30/6 toàn quốc", "Khuyến mãi ngày một tháng sáu đến ngày ba mươi tháng sáu toàn quốc"},
+        {"từ 1/6-30/6/2024", "từ ngày một tháng sáu đến ngày ba mươi tháng sáu năm hai nghìn hai mươi tư"},
+        {"15/8 - 5/9", "ngày mười lăm tháng tám đến ngày năm tháng chín"},
+        // Dates that are no range, and fractions.
+        {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
+        {"ngày 1/10", "ngày một tháng mười"},
+        {"ngày 5-7", "ngày năm tháng bảy"},
+        {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
+        {"thắng 3-0", "thắng ba - không"},
+        {"10-20 km", "mười đến hai mươi ki lô mét"},
+        {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},
+        // A quarter and its year.
+        {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},
+        {"trong quý 4/2022", "trong quý bốn năm hai nghìn hai mươi hai"},
+        {"tỉ lệ 3/2023", "tỉ lệ ba phần hai nghìn hai mươi ba"},
+    };
+    check(cases, "vi");
+}
+
 }  // namespace

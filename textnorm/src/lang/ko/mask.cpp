@@ -7,6 +7,7 @@
 #include "taggers/electronic.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
+#include "taggers/punctuation.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 
@@ -168,7 +169,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     }
     if ((c == '-' || c == '~' || c == ':') && k > 0 &&
         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1]))) &&
-        is_ascii_digit(char_at(chars, k + 1))) {
+        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && taggers::punctuation::day_period_at(chars, k + 1)))) {
         m |= bit(PUNCTUATION);
     }
     if (dotted) {

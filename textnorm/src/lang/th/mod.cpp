@@ -186,6 +186,10 @@ struct Flags {
     bool dateless_letter = false;
     // "เลขที่" stands before the span: a slash joins the parts of a house or document number.
     bool numbered = false;
+    // The span follows the word for a postal code.
+    bool postal = false;
+    // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
+    bool item = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -579,6 +583,9 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         return;
     }
     const auto found = measure::unit(span);
+    if (flags.item && found && found->second == "กรัม" && ends_with(span, "ก.")) {
+        return;
+    }
     // Without a range or a sign word the part before the unit is all number.
     if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
         return;
@@ -613,13 +620,16 @@ void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std:
 }
 
 // Whether "เลขที่" ends right before `position`, or before a blank there.
-bool after_number_word(std::u32string_view chars, size_t position) {
-    static constexpr std::u32string_view WORD = U"เลขที่";
+bool after_word(std::u32string_view chars, size_t position, std::u32string_view word) {
     size_t at = position;
     if (at > 0 && chars[at - 1] == U' ') {
         --at;
     }
-    return at >= WORD.size() && chars.substr(at - WORD.size(), WORD.size()) == WORD;
+    return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
+}
+
+bool after_number_word(std::u32string_view chars, size_t position) {
+    return after_word(chars, position, U"เลขที่");
 }
 
 // Two numbers joined by a slash read with "ทับ" when they are no fraction: the parts of a
@@ -1328,6 +1338,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
     flags.approx = c == U'~' || c == 0x00B1;
     flags.numbered = after_number_word(chars, position);
+    flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    size_t number_from = position;
+    while (number_from > 0 && position - number_from < number::MAX_DIGITS && is_digit(chars[number_from - 1])) {
+        --number_from;
+    }
+    flags.item = after_word(chars, number_from, U"ข้อ") || after_word(chars, number_from, U"มาตรา");
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -1409,6 +1425,13 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.previous = cp;
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
+            // A postal code reads digit by digit.
+            if (flags.postal && flags.digit_start && points.size() == 5 && flags.digits == 5 &&
+                !(end < chars.size() && is_digit(chars[end]))) {
+                if (const std::optional<std::string> words = number::digit_words(span)) {
+                    push(out, end, 1110000, TELEPHONE, *words);
+                }
+            }
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
         }

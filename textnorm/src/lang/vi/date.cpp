@@ -79,14 +79,14 @@ void numbers_at(std::u32string_view chars, size_t p, const std::array<std::strin
     }
 }
 
-// "ngày" or "tháng" at `p`, in lower case or capitalised as at the start of a sentence
-// (else 'Ngày 15/08/2024' would be read with the word twice). A capitalised "Năm" before
-// a number stays a word: the year reads the same without it.
+// "ngày", "tháng" or "quý" at `p`, in lower case or capitalised as at the start of a
+// sentence (else 'Ngày 15/08/2024' would be read with the word twice). A capitalised "Năm"
+// before a number stays a word: the year reads the same without it.
 bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
     if (p >= chars.size() || p + word.size() > chars.size()) {
         return false;
     }
-    const char32_t first = chars[p] == U'N' ? U'n' : chars[p] == U'T' ? U't' : chars[p];
+    const char32_t first = chars[p] == U'N' ? U'n' : chars[p] == U'T' ? U't' : chars[p] == U'Q' ? U'q' : chars[p];
     return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
 }
 
@@ -95,23 +95,103 @@ constexpr std::array<std::u32string_view, 10> DAY_MONTH_LEADS = {
     U"từ", U"vào", U"hôm", U"trước", U"sau", U"sáng", U"trưa", U"chiều", U"tối", U"đêm",
 };
 
-// One of DAY_MONTH_LEADS and one space end at `p`, the word starting the text or after a
-// blank ("Từ" too, as `word_at` reads it).
-bool after_day_month_lead(std::u32string_view chars, size_t p) {
-    if (p < 2 || chars[p - 1] != U' ') {
+// One of DAY_MONTH_LEADS and one space end at `p` ("Từ" too, as `word_at` reads it).
+// `word` and one space end at `p`, the word starting the text or after a blank.
+bool after_word(std::u32string_view chars, size_t p, std::u32string_view word) {
+    const size_t n = word.size();
+    if (p < n + 1 || chars[p - 1] != U' ') {
         return false;
     }
-    for (std::u32string_view word : DAY_MONTH_LEADS) {
-        const size_t n = word.size();
-        if (p < n + 1) {
-            continue;
+    const size_t w = p - 1 - n;
+    return (w == 0 || chars[w - 1] == U' ') && word_at(chars, w, word);
+}
+
+bool after_day_month_lead(std::u32string_view chars, size_t p) {
+    return std::any_of(DAY_MONTH_LEADS.begin(), DAY_MONTH_LEADS.end(),
+                       [&](std::u32string_view word) { return after_word(chars, p, word); });
+}
+
+// A day and month written "15/8" from `p`, not followed by a digit or "/".
+struct DayMonth {
+    size_t start;
+    size_t end;
+    size_t day;
+    size_t month;
+
+    bool before(const DayMonth & o) const {
+        return month < o.month || (month == o.month && day < o.day);
+    }
+    // No proper fraction reads so: "30/6".
+    bool improper() const {
+        return day > month;
+    }
+};
+
+std::optional<DayMonth> day_month(std::u32string_view chars, size_t p) {
+    size_t i = p;
+    size_t day = 0;
+    for (; i < p + 2 && digit_at(chars, i); ++i) {
+        day = day * 10 + (chars[i] - U'0');
+    }
+    if (i == p || !char_at(chars, i, U'/')) {
+        return std::nullopt;
+    }
+    const size_t m = ++i;
+    size_t month = 0;
+    for (; i < m + 2 && digit_at(chars, i); ++i) {
+        month = month * 10 + (chars[i] - U'0');
+    }
+    if (i == m || digit_at(chars, i) || char_at(chars, i, U'/') || day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return DayMonth{p, i, day, month};
+}
+
+// The position after a dash with a blank on each side or none ("1/6 - 30/6"), or none.
+std::optional<size_t> after_dash(std::u32string_view chars, size_t p) {
+    const size_t q = char_at(chars, p, U' ') ? p + 1 : p;
+    if (!char_at(chars, q, U'-') || char_at(chars, q + 1, U' ') != (q != p)) {
+        return std::nullopt;
+    }
+    return q + 1 + (q != p ? 1 : 0);
+}
+
+// The day and month that ends before the dash that ends at `p`, or none.
+std::optional<DayMonth> before_dash(std::u32string_view chars, size_t p) {
+    const bool blank = p >= 2 && chars[p - 1] == U' ';
+    const size_t dash = blank ? p - 2 : p - 1;
+    if (p < 1 || dash >= chars.size() || chars[dash] != U'-' || (blank && (dash < 1 || chars[dash - 1] != U' '))) {
+        return std::nullopt;
+    }
+    const size_t end = blank ? dash - 1 : dash;
+    // Back over at most two digits, "/" and two digits.
+    for (size_t n = 3; n <= 5 && n <= end; ++n) {
+        const size_t a = end - n;
+        if ((a == 0 || (!digit_at(chars, a - 1) && chars[a - 1] != U'/')) && digit_at(chars, a)) {
+            const std::optional<DayMonth> dm = day_month(chars, a);
+            if (dm && dm->end == end) {
+                return dm;
+            }
         }
-        const size_t w = p - 1 - n;
-        if ((w == 0 || chars[w - 1] == U' ') && word_at(chars, w, word)) {
+    }
+    return std::nullopt;
+}
+
+// Whether a day and month at `start` is an end of a range of days: the other end later in
+// the year, and one end no proper fraction or the first after a word of time.
+bool in_day_range(std::u32string_view chars, size_t start) {
+    const std::optional<DayMonth> here = day_month(chars, start);
+    if (!here) {
+        return false;
+    }
+    if (const std::optional<DayMonth> left = before_dash(chars, start)) {
+        if (left->before(*here) && (left->improper() || here->improper() || after_day_month_lead(chars, left->start))) {
             return true;
         }
     }
-    return false;
+    const std::optional<size_t> next = after_dash(chars, here->end);
+    const std::optional<DayMonth> right = next ? day_month(chars, *next) : std::nullopt;
+    return right && here->before(*right) && (here->improper() || right->improper());
 }
 
 class Scan {
@@ -171,8 +251,18 @@ private:
         }
     }
 
+    // The number written with the digits [from, to).
+    size_t value(size_t from, size_t to) const {
+        size_t n = 0;
+        for (size_t i = from; i < to; ++i) {
+            n = n * 10 + (chars_[i] - U'0');
+        }
+        return n;
+    }
+
     void decades(size_t start) const;
     void day_words(size_t start) const;
+    void day_range(size_t first, const Slot & day, size_t p) const;
     void month_words(size_t start) const;
     void year_words(size_t start) const;
     void numeric(size_t start) const;
@@ -229,12 +319,19 @@ void Scan::day_words(size_t start) const {
             numbers_at(chars_, q + 1, MONTHS, months, month_count);
             for (size_t m = 0; m < month_count; ++m) {
                 const Slot month = months[m];
+                // A month is all the digits after the separator ("15-20/5" is no 15 February).
+                if (digit_at(chars_, month.end)) {
+                    continue;
+                }
                 emit(month.end, 0, {{"day", day.words}, {"month", month.words}});
                 if (char_at(chars_, month.end, s)) {
                     years(month.end + 1, [&](size_t end, int64_t cost, const std::string & year) {
                         emit(end, cost, {{"day", day.words}, {"month", month.words}, {"year", year}});
                     });
                 }
+            }
+            if (s == U'-') {
+                day_range(start + 5, day, q + 1);
             }
         } else if (common::starts_with(chars_, q, U" tháng ")) {
             numbers_at(chars_, q + 7, MONTHS, months, month_count);
@@ -246,6 +343,38 @@ void Scan::day_words(size_t start) const {
                         emit(end, cost, {{"day", day.words}, {"month", month.words}, {"year", year}});
                     });
                 }
+            }
+        }
+    }
+}
+
+// The second day of "ngày 15-20/5" at p, a larger one, then "/", the month and perhaps
+// "/" and the year: "ngày mười lăm đến hai mươi tháng năm".
+void Scan::day_range(size_t first, const Slot & day, size_t p) const {
+    std::array<Slot, 2> ends{};
+    size_t end_count = 0;
+    numbers_at(chars_, p, DAYS, ends, end_count);
+    for (size_t e = 0; e < end_count; ++e) {
+        const Slot last = ends[e];
+        if (!char_at(chars_, last.end, U'/') || value(first, day.end) >= value(p, last.end)) {
+            continue;
+        }
+        const std::string days = std::string(day.words) + " đến " + std::string(last.words);
+        std::array<Slot, 2> months{};
+        size_t month_count = 0;
+        numbers_at(chars_, last.end + 1, MONTHS, months, month_count);
+        for (size_t m = 0; m < month_count; ++m) {
+            const Slot month = months[m];
+            if (digit_at(chars_, month.end)) {
+                continue;
+            }
+            emit(month.end, 0, {{"day", days}, {"month", month.words}});
+            if (char_at(chars_, month.end, U'/')) {
+                years(month.end + 1, [&](size_t end, int64_t cost, const std::string & year) {
+                    if (!digit_at(chars_, end)) {
+                        emit(end, cost, {{"day", days}, {"month", month.words}, {"year", year}});
+                    }
+                });
             }
         }
     }
@@ -351,8 +480,9 @@ void Scan::numeric(size_t start) const {
             emit(y + 4, cost, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
         }
     }
-    // Day and month after a word of time: "từ 1/1" reads "từ ngày một tháng một".
-    if (after_day_month_lead(c, start)) {
+    // Day and month after a word of time: "từ 1/1" reads "từ ngày một tháng một"; and the
+    // ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6").
+    if (after_day_month_lead(c, start) || in_day_range(c, start)) {
         for (size_t d = 0; d < day_count; ++d) {
             const Slot day = days[d];
             if (!char_at(c, day.end, U'/')) {
@@ -367,6 +497,15 @@ void Scan::numeric(size_t start) const {
                 }
             }
         }
+    }
+    // A quarter and its year after "quý": "quý 3/2023" reads "quý ba năm hai nghìn ...".
+    if (after_word(c, start, U"quý") && c[start] >= U'1' && c[start] <= U'4' && char_at(c, start + 1, U'/') &&
+        digit_at(c, start + 2) && c[start + 2] != U'0') {
+        years(start + 2, [&](size_t end, int64_t cost, const std::string & year) {
+            if (end == start + 6 && !digit_at(c, end)) {
+                emit(end, cost, {{"text", std::string(DAYS[c[start] - U'0']) + " năm " + year}});
+            }
+        });
     }
     // Year and era.
     years(start, [&](size_t end, int64_t cost, const std::string & year) {

@@ -166,6 +166,10 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     std::vector<Endpoint> left;
     scan_any_endpoint(chars, position, left);
+    // A date written with dashes is no range ("ngày 15-5-2024").
+    std::vector<size_t> date_ends;
+    date::Date::scan(chars, position, false,
+                     [&date_ends](size_t end, int64_t, std::string) { date_ends.push_back(end); });
     std::vector<Endpoint> right;
     size_t right_start = chars.size();
     for (const Endpoint & l : left) {
@@ -181,6 +185,9 @@ void Range::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         const std::optional<int> from = short_number(chars, position, l.end);
         for (const Endpoint & r : right) {
+            if (std::find(date_ends.begin(), date_ends.end(), r.end) != date_ends.end()) {
+                continue;
+            }
             // Two short numbers, the second not larger, are a score ("thắng 3-0"), not a range.
             const std::optional<int> to = short_number(chars, k, r.end);
             const bool score = from && to && *to <= *from;

@@ -66,10 +66,12 @@ bool is_separator(char32_t c) {
 
 // One field of the date being read: a digit span of the text, a text, or three texts joined.
 struct F {
-    enum class Kind : uint8_t { SPAN, TEXT, JOINED };
+    enum class Kind : uint8_t { SPAN, TEXT, JOINED, SPANS };
     Kind             kind = Kind::TEXT;
     size_t           from = 0;
     size_t           to = 0;
+    size_t           from2 = 0;
+    size_t           to2 = 0;
     std::string_view text;
     std::string_view middle;
     std::string_view second;
@@ -83,6 +85,16 @@ struct F {
         f.to = to;
         f.key = key;
         f.suffix = suffix;
+        return f;
+    }
+    // Two digit spans with `middle` between them: [from, to) and [from2, to2).
+    static F spans(std::string_view key, size_t from, size_t to, std::string_view middle, size_t from2, size_t to2,
+                   std::string_view suffix) {
+        F f = span(key, from, to, suffix);
+        f.kind = Kind::SPANS;
+        f.middle = middle;
+        f.from2 = from2;
+        f.to2 = to2;
         return f;
     }
     static F of_text(std::string_view key, std::string_view text, std::string_view suffix = {}) {
@@ -264,6 +276,21 @@ public:
         }
     }
 
+    // A season or business year over two years: "2023/24" reads "二千二十三年から二十四年",
+    // "2023/24年度" "二千二十三年から二十四年度".
+    void season(size_t s) {
+        if (!season_at(chars_, s)) {
+            return;
+        }
+        if (cardinal::starts_with(chars_, s + 7, U"年度")) {
+            with(F::spans("year", s, s + 4, "年から", s + 5, s + 7, "年度"), [&] { emit(s + 9); });
+        } else if (char_at(chars_, s + 7) == U'年') {
+            with(F::spans("year", s, s + 4, "年から", s + 5, s + 7, "年"), [&] { emit(s + 8); });
+        } else {
+            with(F::spans("year", s, s + 4, "年から", s + 5, s + 7, "年"), [&] { emit(s + 7); });
+        }
+    }
+
     void nendai(size_t s) {
         const size_t e = number_end(chars_, s);
         if (e > s && !is_ascii_digit(char_at(chars_, e)) && cardinal::starts_with(chars_, e, U"年代")) {
@@ -320,6 +347,10 @@ private:
             out.append(f.key).append(": \"");
             if (f.kind == F::Kind::SPAN) {
                 cardinal::spell_into(chars_.substr(f.from, f.to - f.from), out);
+            } else if (f.kind == F::Kind::SPANS) {
+                cardinal::spell_into(chars_.substr(f.from, f.to - f.from), out);
+                out.append(f.middle);
+                cardinal::spell_into(chars_.substr(f.from2, f.to2 - f.from2), out);
             } else {
                 out.append(f.text).append(f.middle).append(f.second);
             }
@@ -345,6 +376,18 @@ const text::Table & MONTH() {
 const text::Table & DAY() {
     static const text::Table table = cardinal::numbers_table(31);
     return table;
+}
+
+bool season_at(std::u32string_view chars, size_t s) {
+    if ((s > 0 && is_ascii_digit(chars[s - 1])) || char_at(chars, s) == '0' || number_end(chars, s) != s + 4 ||
+        char_at(chars, s + 4) != '/' || !is_ascii_digit(char_at(chars, s + 5)) ||
+        !is_ascii_digit(char_at(chars, s + 6)) || is_ascii_digit(char_at(chars, s + 7))) {
+        return false;
+    }
+    // The next year's digits, other than "00" (1999/00).
+    const auto digit = [&](size_t i) { return static_cast<int>(chars[i] - '0'); };
+    const int next = digit(s + 5) * 10 + digit(s + 6);
+    return next != 0 && digit(s + 2) * 10 + digit(s + 3) + 1 == next;
 }
 
 bool can_start(char32_t ch) {
@@ -379,6 +422,7 @@ template <class S> void Date::spans(std::u32string_view chars, size_t p, S & sin
     });
     walk.month_individual(p, [&](size_t q) { walk.day_alone(q); });
     walk.nendai(p);
+    walk.season(p);
     walk.after_eras(p, [&](size_t e) { walk.nendai(e); });
     STACK.swap(stack);
 }

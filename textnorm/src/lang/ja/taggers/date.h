@@ -14,6 +14,10 @@ namespace talvex_textnorm::lang::ja::taggers::date {
 // Whether a date may start at `ch`.
 bool can_start(char32_t ch);
 
+// Whether a season over two years starts at s: four digits, "/", the next year's last two
+// digits ("2023/24").
+bool season_at(std::u32string_view chars, size_t s);
+
 const text::Table & MONTH();  // "1" .. "12" and their readings
 const text::Table & DAY();    // "1" .. "31"
 

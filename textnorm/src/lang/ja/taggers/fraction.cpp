@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
 #include "sink.h"
 
@@ -152,7 +153,7 @@ bool marker_follows(std::u32string_view chars, size_t s) {
 
 template <class S>
 void Fraction::unsigned_spans(std::u32string_view chars, size_t s, bool negative, S & sink) const {
-    if (!marker_follows(chars, s)) {
+    if (!marker_follows(chars, s) || date::season_at(chars, s)) {
         return;
     }
     Reader<S> reader(*this, chars, negative, sink);

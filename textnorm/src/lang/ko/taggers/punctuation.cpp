@@ -29,13 +29,18 @@ size_t digits_before(Chars chars, size_t p) {
 
 }  // namespace
 
+bool day_period_at(Chars chars, size_t p) {
+    return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     const auto writer = graph_utils::cross("name: \"부터\"");
     const char32_t c = char_at(chars, start);
-    // The wave dashes, and a tilde before a number ("20~25", "10:00~19:00", "1일~5일").
+    // The wave dashes, and a tilde before a number or a time of day ("20~25", "10:00~19:00",
+    // "1일~5일", "오전 9시~오후 6시").
     if (c == U'\u301C' || c == U'\uFF5E' ||
         (c == '~' && start > 0 && (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1])) &&
-         is_ascii_digit(char_at(chars, start + 1)))) {
+         (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
     // A dash between two numbers: a range when the second is larger ("10-20"), a score

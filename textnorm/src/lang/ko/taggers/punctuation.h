@@ -1,11 +1,14 @@
 #pragma once
 
-// The wave dashes 〜 and ～ (and a tilde between numbers) read as 부터, and the word 부터
+// The wave dashes 〜 and ～ (and a tilde between numbers or times) read as 부터, and the word 부터
 // kept as a token of its own.
 
 #include "../graph_utils.h"
 
 namespace talvex_textnorm::lang::ko::taggers::punctuation {
+
+// Whether 오전 or 오후 starts at p (a tilde before it reads 부터).
+bool day_period_at(Chars chars, size_t p);
 
 // The callback tagger of the punctuation branch.
 void tag(Chars chars, size_t start, SpanCallback report);

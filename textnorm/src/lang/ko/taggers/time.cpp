@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../../common.h"
 
@@ -296,6 +297,26 @@ void passes(Chars chars, size_t start, Core core, SpanCallback report) {
     });
 }
 
+// A race time, minutes and seconds with a decimal point ("1:23.45"): one field reads
+// "일분 이십삼점사오초".
+void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
+    const size_t point = colon + 3;
+    if (colon - start > 2 || !is_ascii_digit(char_at(chars, colon + 1)) || !is_ascii_digit(char_at(chars, colon + 2)) ||
+        char_at(chars, point) != '.' || !is_ascii_digit(char_at(chars, point + 1))) {
+        return;
+    }
+    const size_t end = digit_run_end(chars, point + 1);
+    report(end, 0, false, [&](std::string & out) {
+        out += "minutes: \"";
+        cardinal::push_reading(chars, start, colon, out);
+        out += "분 ";
+        cardinal::push_reading(chars, chars[colon + 1] == '0' ? colon + 2 : colon + 1, point, out);
+        out += "점";
+        decimal::push_digit_syllables(chars, point + 1, end, out);
+        out += "초\"";
+    });
+}
+
 }  // namespace
 
 const text::Table & hour_table() {
@@ -329,6 +350,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         } else if (char_at(chars, skip_space(chars, i)) == ':') {
             passes(chars, start, hm_core, report);
             passes(chars, start, hms_core, report);
+            if (chars[i] == ':') {
+                race_time(chars, start, i, report);
+            }
         }
     } else if (c == U'반' || c == U'자' || c == U'정' || division_at(chars, start)) {
         for (const Core core : {special_core, hangul_core, hm_core, hms_core}) {
