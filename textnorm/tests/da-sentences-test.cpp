@@ -36,6 +36,18 @@ TEST(DaSentences, NumbersOrdinalsAndDecimals) {
 
 // Digits grouped by full stops or blanks read as the cardinal of their value, alone and
 // with a unit or a currency.
+TEST(DaSentences, ScoresRunningDown) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"FCK vandt 3-0 over Brøndby.", "FCK vandt tre nul over Brøndby."},
+        {"Det endte 2-1.", "Det endte to et."},
+        {"Kampen endte 1-1 i går.", "Kampen endte et et i går."},
+        {"Mellem 5-10 personer.", "Mellem fem til ti personer."},
+        {"Åbent kl. 22-2.", "Åbent klokken toogtyve til to."},
+        {"I 1914-1918.", "I nitten hundrede og fjorten til nitten hundrede og atten."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, GroupedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"1.000.000", "en million"},

@@ -179,7 +179,7 @@ TEST(GermanSentences, Times) {
         {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet Mo-Fr neun uhr bis siebzehn uhr."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
-        {"Es steht 2:1.", "Es steht zwei: eins."},
+        {"Es steht 2:1.", "Es steht zwei zu eins."},
     };
     check(cases, "de");
 }
@@ -307,6 +307,21 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         // An ordinal full stop against a date.
         {"der 3. Platz", "der dritte Platz"},
         {"der 3. Mai", "der dritte mai"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, ScoresJoinedByZu) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Bayern gewann 3-0 gegen Dortmund.", "Bayern gewann drei zu null gegen Dortmund."},
+        {"Es stand 2:1 zur Pause.", "Es stand zwei zu eins zur Pause."},
+        {"Es endete 2-2.", "Es endete zwei zu zwei."},
+        {"Das Spiel endete 85:78.", "Das Spiel endete fünf und achtzig zu acht und siebzig."},
+        {"Er gewann 10-1 im Finale.", "Er gewann zehn zu eins im Finale."},
+        // Rising pairs stay ranges, hours before the Uhr word stay hours.
+        {"Seiten 5-10 lesen.", "Seiten fünf bis zehn lesen."},
+        {"Geöffnet 9-5 Uhr.", "Geöffnet neun bis fünf uhr."},
+        {"Nachts 22-6uhr", "Nachts zwei und zwanzig bis sechs uhr"},
     };
     check(cases, "de");
 }

@@ -48,6 +48,18 @@ TEST(FiSentences, NumbersAndOrdinals) {
 
 // Digits grouped by blanks, no-break spaces or full stops read as the cardinal of their
 // value: never digit by digit, as a telephone number or as a decimal.
+TEST(FiSentences, ScoresRunningDown) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Suomi voitti 3-0.", "Suomi voitti kolme nolla."},
+        {"Ottelu päättyi 2–1 jatkoajalla.", "Ottelu päättyi kaksi yksi jatkoajalla."},
+        {"Tulos oli 2:1.", "Tulos oli kaksi yksi."},
+        {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
+        {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
+        {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         {"1 234 567", "miljoona kaksisataakolmekymmentäneljätuhattaviisisataakuusikymmentäseitsemän"},

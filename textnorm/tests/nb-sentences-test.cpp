@@ -127,6 +127,18 @@ TEST(NbSentences, ReadingClasses) {
 
 // Thousands grouped with a blank, a no-break space or a full stop read as the number,
 // never digit by digit, as a telephone number or as a decimal.
+TEST(NbSentences, ScoresAndShortTimeUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Norge vant 3-0 over Sverige.", "Norge vant tre null over Sverige."},
+        {"Det endte 2–1.", "Det endte to en."},
+        {"Kampen endte 1-1.", "Kampen endte en en."},
+        {"Mellom 5-10 personer.", "Mellom fem til ti personer."},
+        {"Stek i 25 min i ovnen.", "Stek i tjuefem minutter i ovnen."},
+        {"Løpet tok 45 s totalt.", "Løpet tok førtifem sekunder totalt."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
     const std::pair<const char *, const char *> cases[] = {
         {"12 345", "tolv tusen tre hundre og førtifem"},

@@ -106,6 +106,21 @@ TEST(NlNormalize, ScoresRangesOfHoursAndScaledAmounts) {
     textnorm_test::check(cases, "nl");
 }
 
+// A falling pair of small numbers is a score; mln and mld are the scale words.
+TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ajax won met 3-0 van PSV.", "Ajax won met drie nul van PSV."},
+        {"Het werd 2-1 in de slotfase.", "Het werd twee een in de slotfase."},
+        {"Het eindigde 1-1.", "Het eindigde een een."},
+        {"Tussen 5-10 mensen.", "Tussen vijf tot tien mensen."},
+        {"Van 1914-1918.", "Van negentienhonderdveertien tot negentienhonderdachttien."},
+        {"Dat kost 450 mln euro.", "Dat kost vierhonderdvijftig miljoen euro."},
+        {"Er wonen 17 mln mensen.", "Er wonen zeventien miljoen mensen."},
+        {"Ruim 2 mld mensen.", "Ruim twee miljard mensen."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

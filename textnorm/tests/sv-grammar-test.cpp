@@ -137,7 +137,7 @@ TEST(SvCardinal, ReadingsAtAPosition) {
 
     EXPECT_EQ(pushed(sv::cardinal::classify_range, U"5-10"), (T{{3, 1100000, 700}, {4, 1100000, 701}}));
     EXPECT_EQ(module_text(sv::cardinal::classify_range, U"5-1", {3, 1100000, 700}),
-              "cardinal { integer: \"fem till ett\" }");
+              "cardinal { integer: \"fem ett\" }");
     EXPECT_TRUE(pushed(sv::cardinal::classify_range, U"5 - 10").empty());
     EXPECT_EQ(pushed(sv::cardinal::classify_serial, U"12-34"), (T{{5, 2000000, 1500}}));
     EXPECT_TRUE(pushed(sv::cardinal::classify_serial, U"AB").empty());

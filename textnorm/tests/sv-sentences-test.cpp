@@ -45,6 +45,30 @@ TEST(SvText, CardinalsRangesAndSerials) {
     check(cases, "sv");
 }
 
+TEST(SvText, ScoresRunningDown) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sverige vann med 3-0.", "Sverige vann med tre noll."},
+        {"Det slutade 2–1 till AIK.", "Det slutade två ett till AIK."},
+        {"Matchen slutade 1-1.", "Matchen slutade ett ett."},
+        {"Det stod 2:1 i paus.", "Det stod två ett i paus."},
+        {"Mellan 5-10 personer", "Mellan fem till tio personer"},
+        {"Åren 1914-1918.", "Åren nittonfjorton till nittonarton."},
+    };
+    check(cases, "sv");
+}
+
+// The full stop of a unit before a small letter is the abbreviation's; before a capital or at
+// the end it ends the sentence.
+TEST(SvText, UnitAbbreviationPoint) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Grädda 25 min. i ugnen.", "Grädda tjugofem minuter i ugnen."},
+        {"Vikt 3 kg. och mer", "Vikt tre kilogram och mer"},
+        {"Grädda i 25 min.", "Grädda i tjugofem minuter."},
+        {"Kör 5 km. Sedan vila.", "Kör fem kilometer. Sedan vila."},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hon kom 3:e och han 21:a i loppet", "Hon kom tredje och han tjugoförsta i loppet"},

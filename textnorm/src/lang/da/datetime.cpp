@@ -278,6 +278,10 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
     if (length == 0) {
         return;
     }
+    // Two small numbers running down are a score (3-0), no span of years.
+    if (common::is_score(numeric::trim_end(text.substr(0, at)), numeric::trim_start(text.substr(at + length)))) {
+        return;
+    }
     const std::vector<std::string> left = years(numeric::trim_end(text.substr(0, at)));
     if (left.empty()) {
         return;

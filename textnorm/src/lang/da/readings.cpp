@@ -268,6 +268,10 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         const std::string_view left = numeric::trim_end(text.substr(0, at));
         const std::string_view right = numeric::trim_start(text.substr(at + length));
+        // Two bare numbers running down are a score (3-0), no span of hours.
+        if (common::is_score(left, right)) {
+            return true;
+        }
         // A side reads with and without "nul nul" or not at all: the second reading is
         // needed only when both sides read.
         std::array<std::optional<std::string>, 2> l = {side(left, true), std::nullopt};

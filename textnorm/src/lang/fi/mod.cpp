@@ -301,9 +301,12 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             if (colon == std::string::npos) {
                 fatal("recognized ratio");
             }
-            candidate.text = tag(required_number_words(std::string_view(t).substr(0, colon), "recognized ratio") +
-                                 " kaksoispiste " +
-                                 required_number_words(std::string_view(t).substr(colon + 1), "recognized ratio"));
+            const std::string_view left = std::string_view(t).substr(0, colon);
+            const std::string_view right = std::string_view(t).substr(colon + 1);
+            // A pair running down is a score: 2:1 is kaksi yksi.
+            candidate.text = tag(required_number_words(left, "recognized ratio") +
+                                 (common::is_score(left, right) ? " " : " kaksoispiste ") +
+                                 required_number_words(right, "recognized ratio"));
             return;
         }
         case MEASURE: {

@@ -475,8 +475,10 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
         // 2023/24), no division.
         const bool code = op.text == "/" && (left.size() > 3 || right.size() > 3) &&
                           common::only_ascii_digits(left) && common::only_ascii_digits(right);
-        add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL,
-            l->text + " " + std::string(code ? "kautta" : op.word) + " " + r->text);
+        // No range runs down: 3-0 is a score, kolme nolla.
+        const bool score = (op.word == "viiva" || colon) && common::is_score(left, right);
+        const std::string joiner = score ? " " : " " + std::string(code ? "kautta" : op.word) + " ";
+        add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL, l->text + joiner + r->text);
     }
 }
 

@@ -109,16 +109,18 @@ std::vector<std::string> percent_numbers(std::string_view number) {
     return out;
 }
 
-// Every (left, right) pair of the variants of both sides, "til" between them.
-void add_range(Readings & out, std::string_view prefix, std::string_view left, std::string_view right) {
+// Every (left, right) pair of the variants of both sides, "til" between them, or with
+// `dash` a blank where they are a score (3-0 is tre null: no range runs down).
+void add_range(Readings & out, std::string_view prefix, std::string_view left, std::string_view right, bool dash) {
     const Readings lv = number::cardinal_variants(left);
     if (lv.empty()) {
         return;
     }
     const Readings rv = number::cardinal_variants(right);
+    const std::string_view joiner = dash && prefix.empty() && common::is_score(left, right) ? " " : " til ";
     for (const Reading & l : lv) {
         for (const Reading & r : rv) {
-            out.push_back({std::string(prefix) + l.text + " til " + r.text, l.weight + r.weight});
+            out.push_back({std::string(prefix) + l.text + std::string(joiner) + r.text, l.weight + r.weight});
         }
     }
 }
@@ -219,11 +221,11 @@ Readings cardinal(std::string_view text) {
     }
     for (const DashSplit & sides : dash_splits(text)) {
         const Unsigned left = without_sign(sides.left);
-        add_range(out, left.minus, left.rest, sides.right);
+        add_range(out, left.minus, left.rest, sides.right, true);
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
-        add_range(out, "", text.substr(0, colon), text.substr(colon + 1));
+        add_range(out, "", text.substr(0, colon), text.substr(colon + 1), false);
     }
     return out;
 }

@@ -19,7 +19,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 56> ABBREVIATIONS = {{
+constexpr std::array<Pair, 58> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -68,6 +68,8 @@ constexpr std::array<Pair, 56> ABBREVIATIONS = {{
     {"ca.", "circa"},
     {"nl.", "namelijk"},
     {"resp.", "respectievelijk"},
+    {"mln", "miljoen"},
+    {"mld", "miljard"},
     {"&", "en"},
     {"\xC2\xA9", "copyright"},
     {"\xC2\xA7", "paragraaf"},

@@ -203,11 +203,15 @@ Readings cardinal(std::string_view text) {
         if (dash == 0) {
             continue;
         }
-        const Readings left = integer(trim_end_blanks(text.substr(0, k)));
-        const Readings right = integer(trim_start_blanks(text.substr(k + dash)));
+        const std::string_view first = trim_end_blanks(text.substr(0, k));
+        const std::string_view second = trim_start_blanks(text.substr(k + dash));
+        const Readings left = integer(first);
+        const Readings right = integer(second);
+        // No range runs down: 3-0 is a score, drie nul.
+        const std::string joiner = common::is_score(first, second) ? " " : " tot ";
         for (const Reading & l : left) {
             for (const Reading & r : right) {
-                out.push_back({l.text + " tot " + r.text, (l.cost + 0.98) + r.cost});
+                out.push_back({l.text + joiner + r.text, (l.cost + 0.98) + r.cost});
             }
         }
     }

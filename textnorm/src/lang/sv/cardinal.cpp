@@ -333,15 +333,18 @@ void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
         for (const CardinalRecipe & right : second.runs) {
             const bool left_negative = first.negative, right_negative = second.negative;
             const CardinalRecipe l = left, r = right;
+            // No range runs down: 3-0 is a score, tre noll.
+            const bool score = !left_negative && !right_negative && !is_digit(common::char_at(chars, right.end)) &&
+                               common::is_score(l.characters, r.characters);
             sink.push(right.end, WEIGHT + left.weight_adjustment + right.weight_adjustment, RANGE_ID + k++,
-                      [left_negative, right_negative, l, r] {
+                      [left_negative, right_negative, l, r, score] {
                           std::string out = "cardinal { integer: \"";
                           if (const std::optional<std::string> years =
                                   year_span(left_negative || right_negative, l, r)) {
                               out += *years;
                           } else {
                               append_side(out, left_negative, l);
-                              out += " till ";
+                              out += score ? " " : " till ";
                               append_side(out, right_negative, r);
                           }
                           close_cardinal(out);

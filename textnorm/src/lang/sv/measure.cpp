@@ -90,6 +90,13 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
     const text::Table & table = neuter ? units_neuter() : units_common();
     for (const text::PrefixMatch & match : table.prefix_matches(chars, s)) {
         visit(*match.row, match.end);
+        // A full stop before a small letter marks the abbreviation ("25 min. i ugnen"), no
+        // sentence end.
+        const size_t e = match.end;
+        if (common::char_at(chars, e) == '.' && common::char_at(chars, e + 1) == ' ' &&
+            is_swedish_letter(common::char_at(chars, e + 2)) && !is_capital(common::char_at(chars, e + 2))) {
+            visit(*match.row, e + 1);
+        }
     }
     if (s + 1 >= chars.size() || !is_capital(chars[s]) || !is_swedish_letter(chars[s + 1])) {
         return;

@@ -278,6 +278,41 @@ bool after_country_code(std::u32string_view chars, size_t s) {
     return k > 0 && chars[k - 1] == '+';
 }
 
+// A hyphen or a colon at pos between two small numbers, the second not above the first,
+// joins a score: 3-0 and 2:1 are drei zu null and zwei zu eins. A colon that may be a clock
+// time (20:15) and a hyphen before the Uhr word (9-5 Uhr) stay as they are.
+bool score_at(std::u32string_view chars, size_t pos, size_t end) {
+    if (pos == 0 || !is_digit(chars[pos - 1]) || end != digit_end(chars, pos + 1)) {
+        return false;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && pos - b < 4 && is_digit(chars[b - 1])) {
+        --b;
+    }
+    if (b > 0 && (is_digit(chars[b - 1]) || chars[b - 1] == '.' || chars[b - 1] == ',' || chars[b - 1] == ':' ||
+                  chars[b - 1] == '-')) {
+        return false;
+    }
+    if (end < chars.size() && (chars[end] == '.' || chars[end] == ',' || chars[end] == ':') && end + 1 < chars.size() &&
+        is_digit(chars[end + 1])) {
+        return false;
+    }
+    const std::u32string_view left = chars.substr(b, pos - b);
+    const std::u32string_view right = chars.substr(pos + 1, end - pos - 1);
+    if (!common::is_score(left, right)) {
+        return false;
+    }
+    if (chars[pos] == ':') {
+        const int hour = left.size() == 1 ? left[0] - '0' : (left[0] - '0') * 10 + (left[1] - '0');
+        return !(left.size() <= 2 && hour <= 24 && right.size() == 2 && right[0] < '6');
+    }
+    size_t q = end;
+    while (q < chars.size() && is_blank(chars[q])) {
+        ++q;
+    }
+    return chars.substr(q, 3) != U"Uhr" && chars.substr(q, 3) != U"uhr";
+}
+
 }  // namespace
 
 std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {
@@ -300,10 +335,11 @@ std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end) {
     return g && g->end == end ? g->digits : std::u32string(chars.substr(pos, end - pos));
 }
 
-void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag) {
-    if (chars[pos] == '-') {
+void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag, bool score) {
+    if (chars[pos] == '-' || chars[pos] == ':') {
         // A hyphen glued to a number before it opens a range: 12-15 is zwölf bis fünfzehn.
-        tag.field(pos > 0 && is_digit(chars[pos - 1]) ? "range" : "negative", "true");
+        const bool after_digit = pos > 0 && is_digit(chars[pos - 1]);
+        tag.field(score && score_at(chars, pos, end) ? "score" : after_digit ? "range" : "negative", "true");
         ++pos;
     }
     std::string integer;
@@ -314,11 +350,23 @@ void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter
 }
 
 bool Cardinal::may_start(char32_t c) const {
-    return is_digit(c) || c == '-';
+    return is_digit(c) || c == '-' || c == ':';
 }
 
 void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!may_start(chars[pos])) {
+        return;
+    }
+    if (chars[pos] == ':') {
+        const size_t end = digit_end(chars, pos + 1);
+        const std::optional<int64_t> c = graph_cost(chars.substr(pos + 1, end - pos - 1));
+        if (c && score_at(chars, pos, end)) {
+            sink.push(end, 1100000 + *c, [&](std::string & out) {
+                common::TagWriter tag(out, "cardinal");
+                fields(chars, pos, end, tag, true);
+                tag.close();
+            });
+        }
         return;
     }
     const size_t s = chars[pos] == '-' ? pos + 1 : pos;
@@ -337,7 +385,7 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
         sink.push(e, 1100000 + *c, [&](std::string & out) {
             common::TagWriter tag(out, "cardinal");
-            fields(chars, pos, e, tag);
+            fields(chars, pos, e, tag, true);
             tag.close();
         });
     }
@@ -345,7 +393,7 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         if (const std::optional<int64_t> c = graph_cost(g->digits)) {
             sink.push(g->end, 1100000 + *c, [&](std::string & out) {
                 common::TagWriter tag(out, "cardinal");
-                fields(chars, pos, g->end, tag);
+                fields(chars, pos, g->end, tag, true);
                 tag.close();
             });
         }

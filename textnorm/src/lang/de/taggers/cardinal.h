@@ -55,9 +55,10 @@ std::optional<Grouped> grouped(std::u32string_view chars, size_t s);
 // The digits of chars[pos, end) without the marks of grouped thousands.
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
 
-// The `negative` (or, after a digit, `range`) and `integer` fields of a cardinal over
-// chars[pos, end), which may be grouped thousands.
-void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag);
+// The `negative` (or, after a digit, `range`, or with `score` a `score` where the hyphen or
+// colon joins a score) and `integer` fields of a cardinal over chars[pos, end), which may be
+// grouped thousands.
+void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag, bool score = false);
 
 class Cardinal : public Spans {
 public:

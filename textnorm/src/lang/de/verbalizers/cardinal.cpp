@@ -14,11 +14,15 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (range.error || (range.value && *range.value != "true")) {
         return std::nullopt;
     }
+    const common::Fields::Optional score = negative.value || range.value ? common::Fields::Optional{} : f.opt("score");
+    if (score.error || (score.value && *score.value != "true")) {
+        return std::nullopt;
+    }
     const std::optional<std::string_view> integer = f.take("integer");
     if (!integer || !f.at_end()) {
         return std::nullopt;
     }
-    const char * before = negative.value ? "minus " : range.value ? "bis " : "";
+    const char * before = negative.value ? "minus " : range.value ? "bis " : score.value ? "zu " : "";
     return Reading{before + std::string(*integer), 0};
 }
 
