@@ -59,6 +59,16 @@ void open(std::string & t, size_t signs) {
     }
 }
 
+// Whether the four digits [s, slash) and the two after the slash are a year of 19xx or
+// 20xx and the last two digits of the next one.
+bool season_years(Chars chars, size_t s, size_t slash) {
+    if (slash != s + 4 || digit_run_end(chars, slash + 1) != slash + 3) {
+        return false;
+    }
+    const auto two = [&](size_t at) { return (chars[at] - U'0') * 10 + (chars[at + 1] - U'0'); };
+    return (two(s) == 19 || two(s) == 20) && two(slash + 1) == two(s + 2) + 1;
+}
+
 // The tag of a whole percentage.
 void percent(Chars chars, Value number, std::string & t) {
     open(t, 0);
@@ -140,6 +150,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
                     percent(chars, digits(r + 1, j), t);
                 });
             }
+        } else if (chars[r] == U'/' && season_years(chars, s, r)) {
+            // "2023/24财年": a season's or a financial year's two years, read as years.
+            sink.offer(r + 3, -3000000, [&](std::string & t) {
+                t.append("cardinal { integer: \"");
+                digit_names(chars.substr(s, 4), t);
+                t.append("\" }").append(common::TOKEN_BREAK);
+                field(t, "name", "到");
+                t.append(common::TOKEN_BREAK).append("cardinal { integer: \"");
+                digit_names(chars.substr(r + 1, 2), t);
+                t.append("\" }");
+            });
         } else if (chars[r] == U'/') {
             number_ends(chars, r + 1, 12, [&](size_t e) {
                 piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
