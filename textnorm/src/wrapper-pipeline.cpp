@@ -88,8 +88,8 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
     return out;
 }
 
-// Step 2: the locale pre-rules of the language.
-Rewrite pre_rules(std::string_view text, std::string_view code) {
+// The rules of the language itself.
+Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
         if (!code_in(code, {"bg", "cs", "da", "fi", "he", "hu", "nb", "nl", "pl", "ro", "sk", "sv", "tr"})) {
             return new_locale_pre(text, code, *words);
@@ -127,6 +127,15 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
                     [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
     }
     return std::nullopt;
+}
+
+// Step 2: the locale pre-rules of the language.
+Rewrite pre_rules(std::string_view text, std::string_view code) {
+    // These grammars read "2023/24" as a fraction, and a range of years well.
+    if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
+        return then(season_slash(text), text, [&](std::string_view t) { return locale_rules(t, code); });
+    }
+    return locale_rules(text, code);
 }
 
 // A token of the chosen path: its tag text (one `tokens` dict or several) and the text it

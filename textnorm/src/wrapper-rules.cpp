@@ -98,9 +98,10 @@ bool after_de_article(const std::u32string & c, size_t start) {
 // Whether the slash at s joins a year and the last two digits of the next one, as a
 // season or a financial year does ('2024/25').
 bool season_years(const std::u32string & c, size_t s) {
+    const auto ascii_alnum = [](char32_t x) { return x < 0x80 && (x == '/' || x == '_' || is_word_char(x)); };
     if (s < 4 || !digit_at(c, s - 4) || !digit_at(c, s - 3) || !digit_at(c, s - 2) || !digit_at(c, s - 1) ||
-        (s > 4 && is_word_char(c[s - 5])) || !digit_at(c, s + 1) || !digit_at(c, s + 2) || word_at(c, s + 3) ||
-        (s + 3 < c.size() && c[s + 3] == '/')) {
+        (s > 4 && is_word_char(c[s - 5])) || !digit_at(c, s + 1) || !digit_at(c, s + 2) ||
+        (s + 3 < c.size() && ascii_alnum(c[s + 3]))) {
         return false;
     }
     const unsigned century = two_digit_value(c, s - 4);
@@ -143,6 +144,24 @@ Rewrite en_slash(std::string_view text) {
             changed = true;
         }
         segment = s + 1 + right_len;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(c);
+}
+
+Rewrite season_slash(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::u32string c = text::decode_utf8(text);
+    bool changed = false;
+    for (size_t s = 0; s < c.size(); ++s) {
+        if (c[s] == '/' && season_years(c, s)) {
+            c[s] = '-';
+            changed = true;
+        }
     }
     if (!changed) {
         return std::nullopt;

@@ -52,6 +52,10 @@ Rewrite en_slash(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
 
+// A season's or a financial year's two years written with a slash ("2023/24") become a
+// range of years ("2023-24"), which a grammar that would read a fraction reads as one.
+Rewrite season_slash(std::string_view text);
+
 // A plus sign before a decimal or a percentage ("+2,5 %", "+3%") becomes the word `plus`;
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);

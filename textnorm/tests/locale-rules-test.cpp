@@ -224,6 +224,21 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
     }
 }
 
+TEST(YearRules, ASeasonsTwoYearsWithASlash) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"the 2023/24 season", "the 2023-24 season"},
+        {"2019/20시즌", "2019-20시즌"},
+        {"2023/25", std::nullopt},
+        {"1999/00", std::nullopt},
+        {"2023/24/25", std::nullopt},
+        {"12023/24", std::nullopt},
+        {"3/4", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::season_slash(in), out) << in;
+    }
+}
+
 TEST(SignRules, PlusBeforeAnAmount) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"sube +2,5 %.", "sube más 2,5 %."},

@@ -43,8 +43,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
          (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
-    // A dash between two numbers: a range when the second is larger ("10-20"), a score
-    // when both have at most two digits ("3-1", "1-1").
+    // A dash between two numbers: a range when the second is larger ("10-20") or is the next
+    // year's last two digits ("2023-24"), a score when both have at most two digits ("3-1",
+    // "1-1").
     if (char_at(chars, start) == '-' && start > 0 && is_ascii_digit(chars[start - 1]) &&
         is_ascii_digit(char_at(chars, start + 1))) {
         size_t a = start - 1;
@@ -52,7 +53,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             --a;
         }
         const size_t d = digit_run_end(chars, start + 1);
-        if (less(chars, a, start, start + 1, d)) {
+        const auto two = [&](size_t at) { return (chars[at] - '0') * 10 + (chars[at + 1] - '0'); };
+        const bool season = start - a == 4 && d - start - 1 == 2 && (two(a) == 19 || two(a) == 20) &&
+                            two(start + 1) == two(a + 2) + 1;
+        if (less(chars, a, start, start + 1, d) || season) {
             report(start + 1, 0, false, writer);
         } else if (start - a <= 2 && d - start - 1 <= 2) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
