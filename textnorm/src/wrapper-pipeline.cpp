@@ -91,22 +91,15 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
-        if (!code_in(code, {"bg", "cs", "da", "fi", "he", "hu", "nb", "nl", "pl", "ro", "sk", "sv", "tr"})) {
-            return new_locale_pre(text, code, *words);
-        }
-        return then(plus_before_amount(text, words->plus), text,
-                    [&](std::string_view t) { return new_locale_pre(t, code, *words); });
+        return new_locale_pre(text, code, *words);
     }
     if (code == "de") {
-        Rewrite r = plus_before_amount(text, "plus");
-        r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
+        Rewrite r = space_digit_punct(text, "!?,;:", 5);
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = plus_before_amount(text, "mais");
-        r = then(std::move(r), text, pt_trail_punct);
-        return then(std::move(r), text, pt_lead_bracket);
+        return then(pt_trail_punct(text), text, pt_lead_bracket);
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
@@ -115,27 +108,41 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, en_money_k);
     }
     if (code == "ja" || code == "zh") {
-        return then(fold_fullwidth_digits(text), text, cjk_space_rule);
+        return cjk_space_rule(text);
     }
-    if (code == "ko") {
-        return then(fold_fullwidth_digits(text), text,
-                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
-    }
-    if (code_in(code, {"es", "fr", "it"})) {
-        const std::string_view plus = code == "es" ? "más" : code == "fr" ? "plus" : "più";
-        return then(plus_before_amount(text, plus), text,
-                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+    if (code_in(code, {"es", "fr", "it", "ko"})) {
+        return space_digit_punct(text, ".!?,;:", 6);
     }
     return std::nullopt;
 }
 
-// Step 2: the locale pre-rules of the language.
-Rewrite pre_rules(std::string_view text, std::string_view code) {
-    // These grammars read "2023/24" as a fraction, and a range of years well.
-    if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
-        return then(season_slash(text), text, [&](std::string_view t) { return locale_rules(t, code); });
+// The word said for a plus sign before a decimal or a percentage, in the languages whose
+// own rules leave that sign unread.
+std::optional<std::string_view> plus_word(std::string_view code) {
+    if (code == "de" || code == "fr") {
+        return "plus";
     }
-    return locale_rules(text, code);
+    if (code == "es" || code == "it" || code == "pt") {
+        return code == "es" ? "más" : code == "it" ? "più" : "mais";
+    }
+    if (code_in(code, {"bg", "cs", "da", "fi", "he", "hu", "nb", "nl", "pl", "ro", "sk", "sv", "tr"})) {
+        return symbol_words(code)->plus;
+    }
+    return std::nullopt;
+}
+
+// Step 2: the locale pre-rules of the language, after the steps that several languages share:
+// full-width digits, a season's two years with a slash (where the grammar would read a
+// fraction) and a plus sign before an amount.
+Rewrite pre_rules(std::string_view text, std::string_view code) {
+    Rewrite r = code_in(code, {"ja", "ko", "zh"}) ? fold_fullwidth_digits(text) : std::nullopt;
+    if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
+        r = then(std::move(r), text, season_slash);
+    }
+    if (const std::optional<std::string_view> plus = plus_word(code)) {
+        r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });
+    }
+    return then(std::move(r), text, [&](std::string_view t) { return locale_rules(t, code); });
 }
 
 // A token of the chosen path: its tag text (one `tokens` dict or several) and the text it

@@ -302,15 +302,9 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     for (size_t i = 0; i < c.size(); ++i) {
         bool amount = false;
         if (c[i] == '+' && (i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(') && digit_at(c, i + 1)) {
-            size_t k = i + 1;
-            while (digit_at(c, k)) {
-                ++k;
-            }
-            const bool decimal = k + 1 < c.size() && (c[k] == ',' || c[k] == '.') && digit_at(c, k + 1);
-            if (decimal) {
-                for (k += 2; digit_at(c, k); ++k) {
-                }
-            }
+            const size_t k = number_end(c.data(), c.size(), i + 1);
+            const bool decimal =
+                std::any_of(c.begin() + i + 1, c.begin() + k, [](char32_t x) { return x == ',' || x == '.'; });
             const size_t sign = k < c.size() && c[k] == ' ' ? k + 1 : k;
             amount = decimal || (sign < c.size() && c[sign] == '%');
         }

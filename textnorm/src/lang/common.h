@@ -232,7 +232,8 @@ template <class View> bool is_score(View left, View right) {
         }
         return digits.empty() || digits.size() > 3 ? -1 : v;
     };
-    return value(left) >= 0 && value(right) >= 0 && value(right) <= value(left);
+    const int a = value(left), b = value(right);
+    return a >= 0 && b >= 0 && b <= a;
 }
 inline bool is_score(std::string_view left, std::string_view right) {
     return is_score<std::string_view>(left, right);

@@ -342,10 +342,7 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, Analys
         }
         from = at + 1;
     }
-    // A toll-free number: 1800 or 1860, then ten or eleven digits in all (1800-425-1234).
-    const std::u32string_view head = std::u32string_view(digits).substr(0, 4);
-    if ((n == 10 || n == 11) && (head == U"1800" || head == U"1860") && (groups.size() == 1 || groups[0].size() == 4) &&
-        text.find_first_of("()") == std::string_view::npos) {
+    if (common::is_toll_free(text)) {
         out.push_back({MOBILE_WEIGHT, 0, telephone_tag("", *graph_utils::digitwise(text::encode_utf8(digits)) + " ")});
         return;
     }

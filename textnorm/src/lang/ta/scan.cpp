@@ -719,10 +719,7 @@ void telephones(const Span & s, Out & out) {
                    (d[0] != '0' && (group_sizes({3, 3, 4}) || group_sizes({5, 5}))))) {
         readings.emplace_back(number_part(), -0.2);
     }
-    // A toll-free number: 1800 or 1860, then ten or eleven digits in all (1800-425-1234).
-    const size_t head = text.find_first_of(" -");
-    if ((n == 10 || n == 11) && (common::starts_with(d, "1800") || common::starts_with(d, "1860")) &&
-        (head == std::string_view::npos || head == 4) && text.find_first_of("().") == std::string_view::npos) {
+    if (common::is_toll_free(text)) {
         readings.emplace_back(number_part(), -0.2);
     }
     size_t separators = 0;

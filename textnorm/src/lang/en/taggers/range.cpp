@@ -248,8 +248,7 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     // Two numbers joined by a hyphen or an en dash: 25-30 minutes, pages 45-67, won 21-14.
     // Not a longer chain of numbers ("978-3-16"), a decimal, two years or a local telephone
     // number ("555-1234").
-    if ((dash || en_dash) && (char_at(chars, run, U'-') || char_at(chars, run, U'\u2013')) &&
-        digit_at(chars, run + 1)) {
+    if (digit && (char_at(chars, run, U'-') || char_at(chars, run, U'\u2013')) && digit_at(chars, run + 1)) {
         const std::optional<Words> a = with_and(chars, start);
         const std::optional<Words> b = with_and(chars, run + 1);
         const auto joined_on = [&](size_t e) {

@@ -23,7 +23,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> FURTHER_
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
 // "30-40岁"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
-// with it ("25-30分钟"); the longer of two words that start alike comes first.
+// with it ("25-30分钟").
 constexpr std::array<std::u32string_view, 38> COUNTED = {
     U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条",
     U"本", U"倍", U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度",
