@@ -91,7 +91,7 @@ TEST(EnglishSentences, Arithmetic) {
     en_test::expect_sentences({
         {"We know 2 + 3 = 5 well.", "We know two plus three equals five well."},
         {"Also 2+3=5 and 5-3=2.", "Also two plus three equals five and five minus three equals two."},
-        {"Then 2*3=6 and 6 / 3 = 2.", "Then two times three equals six and six divided three equals two."},
+        {"Then 2*3=6 and 6 / 3 = 2.", "Then two times three equals six and six divided by three equals two."},
         {"Say x = 5 + 3 now.", "Say x equals five plus three now."},
     });
 }

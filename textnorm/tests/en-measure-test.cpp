@@ -253,7 +253,10 @@ TEST(EnglishMeasureTagger, ReadingsAndWeights) {
     EXPECT_EQ(longest(U"2+2"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"2.5+1=3.5"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"xy = 3"), (W{0, 0, ""}));
-    EXPECT_EQ(longest(U"2 x 3 = 6"), (W{0, 0, ""}));
+    // A blank-parted "x" between numbers multiplies.
+    EXPECT_EQ(longest(U"2 x 3 = 6"),
+              (W{9, 1100030,
+                 "measure { units: \"math\" cardinal { integer: \"two times three equals six\" } preserve_order: true }"}));
     EXPECT_EQ(longest(U"123-Main St"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"123 main st"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"123 Main Road"), (W{0, 0, ""}));

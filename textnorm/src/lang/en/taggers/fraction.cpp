@@ -5,6 +5,7 @@
 #include "../scan.h"
 #include "../tables.h"
 #include "cardinal.h"
+#include "../nbsp.h"
 
 namespace talvex_textnorm::lang::en::taggers::fraction {
 
@@ -85,6 +86,31 @@ void pairs(std::u32string_view chars, size_t position, size_t integer_start, siz
 std::string named(std::u32string_view chars, size_t from, size_t to) {
     const std::optional<std::string> name = cardinal::graph(slice(chars, from, to));
     return name ? *name : std::string();
+}
+
+// The digits of [from, to) without their grouping commas.
+std::string digits_of(std::u32string_view chars, size_t from, size_t to) {
+    std::string digits;
+    for (size_t i = from; i < to; ++i) {
+        if (chars[i] != U',') {
+            digits.push_back(static_cast<char>(chars[i]));
+        }
+    }
+    return digits;
+}
+
+// A pair above one with a denominator of ten or more reads "over" (blood pressure
+// "120/80"); its ordinal plural would be no reading at all.
+bool reads_over(std::u32string_view chars, const FracR & record) {
+    if (record.glyph || record.integer_end > record.integer_start) {
+        return false;
+    }
+    const std::string numerator = digits_of(chars, record.numerator_start, record.numerator_end);
+    const std::string denominator = digits_of(chars, record.denominator_start, record.denominator_end);
+    const auto value_order = [](const std::string & a, const std::string & b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    };
+    return denominator.size() >= 2 && value_order(denominator, numerator);
 }
 
 }  // namespace
@@ -187,6 +213,13 @@ void write_into(std::string & out, std::u32string_view chars, const FracR & reco
 }
 
 std::string tag(std::u32string_view chars, const FracR & record) {
+    if (reads_over(chars, record)) {
+        std::string text;
+        common::field(text, "name",
+                      nbsp_for_blanks(named(chars, record.numerator_start, record.numerator_end) + " over " +
+                                      named(chars, record.denominator_start, record.denominator_end)));
+        return text;
+    }
     std::string text = "fraction { ";
     write_into(text, chars, record);
     text.append(" }");

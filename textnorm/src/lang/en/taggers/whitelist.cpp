@@ -4,6 +4,8 @@
 #include "../../punctuation.h"
 #include "../lazy.h"
 #include "../tables.h"
+#include "../verbalizers/ordinal.h"
+#include "cardinal.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +80,76 @@ bool is_capital(std::u32string_view chars, size_t p) {
 
 bool starts_with(std::u32string_view chars, size_t p, std::u32string_view s) {
     return p <= chars.size() && chars.substr(p).substr(0, s.size()) == s;
+}
+
+bool is_ascii_letter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+// The value of the Roman numeral of 1 to 89 in its usual form that fills [from, to), or 0.
+uint16_t roman_value(std::u32string_view chars, size_t from, size_t to) {
+    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX", U"XL", U"L", U"LX", U"LXX", U"LXXX"};
+    static constexpr std::u32string_view UNITS[] = {U"", U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII",
+                                                   U"IX"};
+    const std::u32string_view numeral = chars.substr(from, to - from);
+    for (uint16_t tens = 0; tens < 9; ++tens) {
+        if (numeral.substr(0, TENS[tens].size()) != TENS[tens]) {
+            continue;
+        }
+        for (uint16_t units = 0; units < 10; ++units) {
+            if (tens + units > 0 && numeral.substr(TENS[tens].size()) == UNITS[units]) {
+                return static_cast<uint16_t>(10 * tens + units);
+            }
+        }
+    }
+    return 0;
+}
+
+// The end of a run of Roman capitals at p that ends its word, or p.
+size_t numeral_end(std::u32string_view chars, size_t p) {
+    size_t end = p;
+    while (end < chars.size() && end - p < 8 && text::among(U"IVXL", chars[end])) {
+        ++end;
+    }
+    const bool word_end = end == chars.size() || text::among(U" .,;:!?)'\"\u2019", chars[end]);
+    return word_end ? end : p;
+}
+
+// Titles before a monarch's name that the name list may not hold ("Pope Pius XII").
+bool after_title(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view TITLES[] = {U"King",   U"Queen",  U"Pope",    U"Emperor", U"Empress",
+                                                     U"Tsar",   U"Czar",   U"Prince",  U"Princess", U"Duke",
+                                                     U"Sultan", U"Pharaoh", U"Kaiser"};
+    for (std::u32string_view title : TITLES) {
+        if (start > title.size() && chars[start - 1] == U' ' && starts_with(chars, start - 1 - title.size(), title) &&
+            (start == title.size() + 1 || !is_ascii_letter(chars[start - 2 - title.size()]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Words a numeral after them counts ("Chapter IV" is chapter four).
+bool counts(std::u32string_view word) {
+    static constexpr std::u32string_view WORDS[] = {U"Chapter", U"Part",    U"Volume",  U"Book",   U"Act",
+                                                    U"Scene",   U"Episode", U"Phase",   U"Stage",  U"Title",
+                                                    U"Article", U"Appendix", U"Section", U"Level", U"Class",
+                                                    U"Type",    U"Grade",   U"Round",   U"Season", U"Psalm"};
+    for (std::u32string_view w : WORDS) {
+        if (word.size() == w.size() && (word == w || (word[0] == w[0] - U'A' + U'a' && word.substr(1) == w.substr(1)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Cardinal words of 1 to 89.
+std::string number_words(uint16_t value) {
+    cardinal::Digits digits;
+    cardinal::digits_of(std::to_string(value), digits);
+    std::string words;
+    cardinal::name_into(words, digits);
+    return words;
 }
 
 }  // namespace
@@ -167,6 +239,13 @@ std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
         case WhitelistR::ENTRY:
             value = TTS_T().rows[reading.row()].value;
             break;
+        case WhitelistR::REGNAL:
+            value = slice(chars, start, start + reading.width()) + " the " +
+                    verbalizers::ordinal::suffix(number_words(reading.row()));
+            break;
+        case WhitelistR::COUNTED:
+            value = slice(chars, start, start + reading.width()) + " " + number_words(reading.row());
+            break;
         default:
             value = slice(chars, start, reading.copied_end()) + (reading.width() == 2 ? ", " : ",") +
                     STATE_INV().rows[reading.row()].value;
@@ -178,6 +257,43 @@ std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
     }
     return text + "\"";
 }
+
+namespace {
+
+// "Louis XIV" and "Chapter IV" from the name or the counting word at start. A monarch's
+// numeral holds an I or a V ("Malcolm X" is a name); a lone I only ends a sentence or goes
+// on with "of" ("Elizabeth I of England"), as the pronoun would not.
+template <typename Propose> void roman_readings(std::u32string_view chars, size_t start, const Propose & propose) {
+    size_t word_end = start;
+    while (word_end < chars.size() && word_end - start < 24 && is_ascii_letter(chars[word_end])) {
+        ++word_end;
+    }
+    if (word_end == start || word_end + 1 >= chars.size() || chars[word_end] != U' ') {
+        return;
+    }
+    const size_t numeral = word_end + 1;
+    const size_t end = numeral_end(chars, numeral);
+    const uint16_t value = end > numeral ? roman_value(chars, numeral, end) : 0;
+    if (value == 0 || !lazy::keep_end(chars, end)) {
+        return;
+    }
+    const uint8_t width = static_cast<uint8_t>(word_end - start);
+    const std::u32string_view word = chars.substr(start, word_end - start);
+    if (counts(word)) {
+        propose(end, WhitelistR::of(WhitelistR::COUNTED, width, value, end));
+        return;
+    }
+    const bool name = !NAMES().exact(text::encode_utf8(word)).empty() ||
+                      (is_capital(chars, start) && after_title(chars, start));
+    const std::u32string_view numeral_text = chars.substr(numeral, end - numeral);
+    const bool lone_i_ends = end == chars.size() || chars[end] != U' ' || starts_with(chars, end, U" of ");
+    if (name && numeral_text.find_first_of(U"IV") != std::u32string_view::npos &&
+        (numeral_text != U"I" || lone_i_ends)) {
+        propose(end, WhitelistR::of(WhitelistR::REGNAL, width, value, end));
+    }
+}
+
+}  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
@@ -235,6 +351,10 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
 
     if (filter) {
         table_walk(TTS_T(), start, WhitelistR::ENTRY);
+    }
+
+    if (start == 0 || !is_ascii_letter(chars[start - 1])) {
+        roman_readings(chars, start, propose);
     }
 
     for (size_t k = start; k + 1 < n && !text::is_lattice_space(chars[k]); ++k) {

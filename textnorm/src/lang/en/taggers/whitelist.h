@@ -1,8 +1,9 @@
 #pragma once
 
 // Written forms with a fixed spoken form: the abbreviation list, symbols, "St." before a
-// given name, dotted capitals (U.S.A.) and a US state abbreviation after a town and a
-// comma. Every reading is one `name` token.
+// given name, dotted capitals (U.S.A.), a US state abbreviation after a town and a comma,
+// and Roman numerals after a monarch's name ("Louis XIV") or a word that counts
+// ("Chapter IV"). Every reading is one `name` token.
 
 #include "../../../lattice.h"
 #include "../../../text.h"
@@ -14,9 +15,10 @@
 namespace talvex_textnorm::lang::en::taggers::whitelist {
 
 // One reading in 64 bits: kind (bits 0-7), separator width (8-15), table row (16-31) and
-// the end of the copied text (32-63).
+// the end of the copied text (32-63). A Roman reading keeps the length of the word before
+// the numeral as its width and the numeral's value as its row.
 struct WhitelistR {
-    enum Kind : uint8_t { SYMBOL = 0, SAINT = 1, LETTERS = 2, ENTRY = 3, TOWN_STATE = 4 };
+    enum Kind : uint8_t { SYMBOL = 0, SAINT = 1, LETTERS = 2, ENTRY = 3, TOWN_STATE = 4, REGNAL = 5, COUNTED = 6 };
     uint64_t bits = 0;
 
     static WhitelistR of(uint8_t kind, uint8_t width, uint16_t row, size_t copied_end) {
