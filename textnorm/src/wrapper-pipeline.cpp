@@ -104,7 +104,11 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
         r = then(std::move(r), text, en_blank_thousands);
+        r = then(std::move(r), text, en_month_day);
         r = then(std::move(r), text, en_slash);
+        r = then(std::move(r), text, en_feet_inches);
+        r = then(std::move(r), text, en_race_times);
+        r = then(std::move(r), text, en_colon_pairs);
         return then(std::move(r), text, en_money_k);
     }
     if (code == "ja" || code == "zh") {

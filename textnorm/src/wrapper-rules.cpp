@@ -20,6 +20,14 @@ bool digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && text::is_digit(c[k]);
 }
 
+bool is_ascii_digit(char32_t x) {
+    return x >= '0' && x <= '9';
+}
+
+bool ascii_digit_at(const std::u32string & c, size_t k) {
+    return k < c.size() && is_ascii_digit(c[k]);
+}
+
 unsigned two_digit_value(const std::u32string & c, size_t at) {
     return digit_value(c[at]) * 10 + digit_value(c[at + 1]);
 }
@@ -284,6 +292,243 @@ Rewrite en_blank_thousands(std::string_view text) {
                 text::append_utf8(out, c[i]);
             }
         }
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+namespace {
+
+// The end of an inch count after a height's feet at k: one or two digits after one blank,
+// then `in` as a word ("5 ft 10 in"), or directly the inch mark ("5'10\""). `mark` is
+// where the "in" or the mark stands.
+size_t inches_end(const std::u32string & c, size_t k, bool after_ft, size_t & mark) {
+    size_t d = after_ft ? k + 1 : k;
+    if ((after_ft && (k >= c.size() || c[k] != ' ')) || !ascii_digit_at(c, d)) {
+        return 0;
+    }
+    const size_t digits_end = ascii_digit_at(c, d + 1) ? d + 2 : d + 1;
+    if (ascii_digit_at(c, digits_end)) {
+        return 0;
+    }
+    if (after_ft) {
+        mark = digits_end + 1;
+        const bool in_word = mark + 1 < c.size() && c[digits_end] == ' ' && c[mark] == 'i' && c[mark + 1] == 'n' &&
+                             !word_at(c, mark + 2);
+        return in_word ? mark + 2 : 0;
+    }
+    mark = digits_end;
+    return mark < c.size() && (c[mark] == '"' || c[mark] == 0x2033) ? mark + 1 : 0;
+}
+
+}  // namespace
+
+Rewrite en_feet_inches(std::string_view text) {
+    if (text.find("ft ") == std::string_view::npos && text.find_first_of("'\"") == std::string_view::npos &&
+        text.find("\u2032") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        text::append_utf8(out, c[i]);
+        if (!is_ascii_digit(c[i]) || ascii_digit_at(c, i + 1)) {
+            continue;
+        }
+        const bool ft = i + 3 < c.size() && c[i + 1] == ' ' && c[i + 2] == 'f' && c[i + 3] == 't';
+        const bool prime = i + 1 < c.size() && (c[i + 1] == '\'' || c[i + 1] == 0x2032);
+        size_t mark = 0;
+        const size_t end = ft ? inches_end(c, i + 4, true, mark) : prime ? inches_end(c, i + 2, false, mark) : 0;
+        if (end == 0) {
+            continue;
+        }
+        // "5 ft 10\"", which the measure tagger reads as feet and inches.
+        out += " ft ";
+        for (size_t k = ft ? i + 5 : i + 2; k < mark; ++k) {
+            if (is_ascii_digit(c[k])) {
+                text::append_utf8(out, c[k]);
+            }
+        }
+        out.push_back('"');
+        i = end - 1;
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+namespace {
+
+// The end of the digit run at k, at most `most` digits long, or k when it is longer.
+size_t short_run_end(const std::u32string & c, size_t k, size_t most) {
+    size_t end = k;
+    while (ascii_digit_at(c, end)) {
+        ++end;
+    }
+    return end - k > most ? k : end;
+}
+
+// Whether a number may start at k: not after a digit, a letter or a time's marks.
+bool starts_free_number(const std::u32string & c, size_t k) {
+    return k == 0 || !(word_at(c, k - 1) || c[k - 1] == ':' || c[k - 1] == '.' || c[k - 1] == ',');
+}
+
+// Whether a number ends at k: no digit, time mark or decimal follows.
+bool ends_free_number(const std::u32string & c, size_t k) {
+    return !(word_at(c, k) || (k < c.size() && c[k] == ':') ||
+             (k < c.size() && (c[k] == '.' || c[k] == ',') && ascii_digit_at(c, k + 1)));
+}
+
+// Two digits below 60 at k.
+bool sixty_part(const std::u32string & c, size_t k) {
+    return ascii_digit_at(c, k) && ascii_digit_at(c, k + 1) && !ascii_digit_at(c, k + 2) && c[k] < '6';
+}
+
+// The digits of [from, to) without a leading zero.
+void append_count(std::string & out, const std::u32string & c, size_t from, size_t to) {
+    if (to - from > 1 && c[from] == '0') {
+        ++from;
+    }
+    for (size_t k = from; k < to; ++k) {
+        out.push_back(static_cast<char>(c[k]));
+    }
+}
+
+}  // namespace
+
+Rewrite en_race_times(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const size_t lead_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        if (lead_end == i || lead_end >= c.size() || c[lead_end] != ':' || !sixty_part(c, lead_end + 1)) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        // "1:23.45" or "2:03:45.6": minutes (or hours and minutes), then seconds with a fraction.
+        const bool hours = lead_end + 3 < c.size() && c[lead_end + 3] == ':' && sixty_part(c, lead_end + 4);
+        const size_t seconds = hours ? lead_end + 4 : lead_end + 1;
+        const size_t fraction_end = seconds + 2 < c.size() && c[seconds + 2] == '.' ? short_run_end(c, seconds + 3, 3) : 0;
+        if (fraction_end <= seconds + 3 || !ends_free_number(c, fraction_end)) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        append_count(out, c, i, lead_end);
+        out += hours ? " h " : " min ";
+        if (hours) {
+            append_count(out, c, lead_end + 1, lead_end + 3);
+            out += " min ";
+        }
+        append_count(out, c, seconds, seconds + 2);
+        for (size_t k = seconds + 2; k < fraction_end; ++k) {
+            out.push_back(static_cast<char>(c[k]));
+        }
+        out += " s";
+        i = fraction_end - 1;
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+Rewrite en_colon_pairs(std::string_view text) {
+    if (text.find(':') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        text::append_utf8(out, c[i]);
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            continue;
+        }
+        // The lead's other digits are copied here, so that no number starts inside it.
+        const size_t lead = i;
+        const size_t lead_end = short_run_end(c, lead, 3);
+        for (; i + 1 < lead_end; ++i) {
+            text::append_utf8(out, c[i + 1]);
+        }
+        if (lead_end == lead || lead_end >= c.size() || c[lead_end] != ':') {
+            continue;
+        }
+        // A ratio, score or scale ("16:9", "3:1", "1:100"): a clock writes two digits of minutes.
+        const size_t second_end = short_run_end(c, lead_end + 1, 6);
+        const size_t second_len = second_end - (lead_end + 1);
+        if (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end)) {
+            continue;
+        }
+        out += " to ";
+        i = lead_end;
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+namespace {
+
+// Whether the word that ends at k (before a blank) puts a date after it: "on 12/25".
+bool date_preposition_before(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view WORDS[] = {U"on",    U"by",   U"until",  U"till",  U"since",
+                                                    U"from",  U"before", U"after", U"through", U"thru"};
+    for (std::u32string_view w : WORDS) {
+        if (k < w.size() || (k > w.size() && word_at(c, k - w.size() - 1))) {
+            continue;
+        }
+        const std::u32string_view word(c.data() + k - w.size(), w.size());
+        if (word == w || (word[0] == w[0] - 'a' + 'A' && word.substr(1) == w.substr(1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Rewrite en_month_day(std::string_view text) {
+    static constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                                  "July",    "August",   "September", "October", "November", "December"};
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool after_word = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && date_preposition_before(c, i - 1);
+        const size_t month_end = after_word ? short_run_end(c, i, 2) : i;
+        const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
+                                   ? short_run_end(c, month_end + 1, 2)
+                                   : 0;
+        const unsigned month = month_end > i ? std::stoul(text::encode_utf8(c.substr(i, month_end - i))) : 0;
+        const unsigned day =
+            day_end > month_end + 1 ? std::stoul(text::encode_utf8(c.substr(month_end + 1, day_end - month_end - 1))) : 0;
+        // "on 12/25" is a month and a day; a year after a slash stays the date tagger's, and
+        // "9/11" its two numbers.
+        if (month < 1 || month > 12 || day < 1 || day > 31 || !ends_free_number(c, day_end) ||
+            (day_end < c.size() && c[day_end] == '/') ||
+            slash_pair(c, i, month_end - i, month_end + 1, day_end - month_end - 1)) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        out.append(MONTHS[month - 1]).push_back(' ');
+        append_count(out, c, month_end + 1, day_end);
+        i = day_end - 1;
         changed = true;
     }
     if (!changed) {

@@ -51,6 +51,15 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 Rewrite en_slash(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
+// A height's feet and inches, '5 ft 10 in' and '5'10"', become '5 ft 10"'.
+Rewrite en_feet_inches(std::string_view text);
+// A race time with a fraction of a second, '1:23.45', becomes '1 min 23.45 s'; a ratio,
+// score or scale with a colon, '16:9', '3:1', '1:100', becomes '16 to 9'.
+Rewrite en_race_times(std::string_view text);
+Rewrite en_colon_pairs(std::string_view text);
+// A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
+// become the month's name and the day.
+Rewrite en_month_day(std::string_view text);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.

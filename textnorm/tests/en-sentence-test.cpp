@@ -59,6 +59,36 @@ TEST(EnglishSentences, Fractions) {
         {"It took 2 1/2 hours.", "It took two and a half hours."},
         {"Use 2\u00BD cups or \u00BD cup or 3 \u00BD cups.", "Use two and a half cups or one half cup or three and a half cups."},
         {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
+        // Above one with a denominator of ten or more: "over".
+        {"My blood pressure was 120/80.", "My blood pressure was one hundred twenty over eighty."},
+        {"It is 12/10 and 3/16 and 7/10.", "It is twelve over ten and three sixteenths and seven tenths."},
+    });
+}
+
+TEST(EnglishSentences, EverydayShapes) {
+    expect_sentences({
+        // Monarchs' numerals and numerals that count.
+        {"Louis XIV and Elizabeth II were monarchs.", "Louis the fourteenth and Elizabeth the second were monarchs."},
+        {"King Charles III met Pope Pius XII.", "King Charles the third met Pope Pius the twelfth."},
+        {"Elizabeth I of England, Henry VIII.", "Elizabeth the first of England, Henry the eighth."},
+        {"Read Chapter IV, Act III, Scene II and part I.", "Read Chapter four, Act three, Scene two and part one."},
+        {"Malcolm X and Peter I went.", "Malcolm X and Peter I went."},
+        {"The IV drip.", "The IV drip."},
+        // Arithmetic.
+        {"So 3 x 4 = 12 and 10 / 2 = 5.", "So three times four equals twelve and ten divided by two equals five."},
+        // Heights.
+        {"He is 5 ft 10 in tall, she is 5'4\".", "He is five feet ten inches tall, she is five feet four inches."},
+        {"A 2 in pipe.", "A two in pipe."},
+        // Race times, ratios, scores and scales.
+        {"He ran 1:23.45, then 2:03:45.6.",
+         "He ran one minute twenty three point four five seconds, then two hours three minutes forty five point six "
+         "seconds."},
+        {"A 16:9 screen, a 3:1 win, a 1:100 scale.", "A sixteen to nine screen, a three to one win, a one to one hundred scale."},
+        {"Meet at 9:30, read John 3:16.", "Meet at nine thirty, read John three sixteen."},
+        // A month and a day after a preposition.
+        {"Open from 6/1 through 8/31, closed on 12/25.",
+         "Open from june first through august thirty first, closed on december twenty fifth."},
+        {"Since 9/11, add 3/4 cup.", "Since nine eleven, add three quarters cup."},
     });
 }
 

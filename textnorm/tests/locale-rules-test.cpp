@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace wrapper = talvex_textnorm::wrapper;
 using wrapper::Rewrite;
 
@@ -221,6 +223,38 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
     };
     for (const Case & c : cases) {
         EXPECT_EQ(wrapper::en_blank_thousands(c.in), c.out) << c.in;
+    }
+}
+
+TEST(EnglishRules, HeightsRaceTimesRatiosAndMonthDays) {
+    using Rule = Rewrite (*)(std::string_view);
+    const std::tuple<Rule, const char *, std::optional<std::string>> cases[] = {
+        {wrapper::en_feet_inches, "5 ft 10 in tall", "5 ft 10\" tall"},
+        {wrapper::en_feet_inches, "5'10\" and 6\u20322\u2033.", "5 ft 10\" and 6 ft 2\"."},
+        {wrapper::en_feet_inches, "5 ft 10 inches", std::nullopt},
+        {wrapper::en_feet_inches, "5 ft 100 in", std::nullopt},
+        {wrapper::en_feet_inches, "the 90's", std::nullopt},
+        {wrapper::en_race_times, "ran 1:23.45.", "ran 1 min 23.45 s."},
+        {wrapper::en_race_times, "2:03:45.6", "2 h 3 min 45.6 s"},
+        {wrapper::en_race_times, "at 9:30.", std::nullopt},
+        {wrapper::en_race_times, "1:75.2", std::nullopt},
+        {wrapper::en_race_times, "1:23.4567", std::nullopt},
+        {wrapper::en_race_times, "v1:23.4", std::nullopt},
+        {wrapper::en_colon_pairs, "a 16:9 screen, 3:1.", "a 16 to 9 screen, 3 to 1."},
+        {wrapper::en_colon_pairs, "1:100", "1 to 100"},
+        {wrapper::en_colon_pairs, "9:30 and 3:16", std::nullopt},
+        {wrapper::en_colon_pairs, "1:2:3", std::nullopt},
+        {wrapper::en_colon_pairs, "1234:5", std::nullopt},
+        {wrapper::en_colon_pairs, "1,5:1", std::nullopt},
+        {wrapper::en_month_day, "on 12/25, by 7/4.", "on December 25, by July 4."},
+        {wrapper::en_month_day, "From 6/01", "From June 1"},
+        {wrapper::en_month_day, "on 12/25/2024", std::nullopt},
+        {wrapper::en_month_day, "on 13/5 and 3/4", std::nullopt},
+        {wrapper::en_month_day, "since 9/11", std::nullopt},
+        {wrapper::en_month_day, "add 1/2", std::nullopt},
+    };
+    for (const auto & [rule, in, out] : cases) {
+        EXPECT_EQ(rule(in), out) << in;
     }
 }
 
