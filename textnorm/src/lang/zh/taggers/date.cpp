@@ -119,6 +119,21 @@ bool after_address_word(Chars chars, size_t p) {
     return p > 0 && text::among(U"路街道巷弄里村楼栋座室同", chars[p - 1]);
 }
 
+// Whether a word that 号 numbers follows at `at` ("12号登机口", "3号线", "8号选手"): the
+// number is no day.
+bool numbered_noun_at(Chars chars, size_t at) {
+    static constexpr std::u32string_view NOUNS[] = {U"登机口", U"出口", U"入口", U"口",   U"楼", U"线",
+                                                    U"门",     U"窗口", U"站台", U"台",   U"床", U"车",
+                                                    U"房",     U"厅",   U"馆",   U"柜台", U"选手", U"球员",
+                                                    U"队员",   U"位",   U"桌",   U"机",   U"院",  U"码头"};
+    for (std::u32string_view noun : NOUNS) {
+        if (chars.substr(at, noun.size()) == noun) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every single date at `p`, in the order they are tried.
 template <class Emit>
 void singles(Chars chars, size_t p, Emit && emit) {
@@ -144,7 +159,7 @@ void singles(Chars chars, size_t p, Emit && emit) {
         }
         if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3);
             day && !(p > 0 && is_ascii_digit(chars[p - 1])) &&
-            !(chars[day->end - 1] != U'日' && after_address_word(chars, p))) {
+            !(chars[day->end - 1] != U'日' && (after_address_word(chars, p) || numbered_noun_at(chars, day->end)))) {
             G g;
             g.day = day->word;
             g.end = day->end;

@@ -108,6 +108,123 @@ void score(Chars chars, size_t p, Sink & sink) {
     sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
 }
 
+// The ASCII digits of chars[from, to) read one by one, as a cardinal token.
+void write_digits(Chars chars, size_t from, size_t to, std::string & t) {
+    t.append("cardinal { integer: \"");
+    digit_names(chars.substr(from, to - from), t);
+    t.append("\" }");
+}
+
+// Two numbers joined by x or × without blanks, the sides of a size ("30x40厘米",
+// "1920x1080"): the first and 乘; the second is read on, with its unit.
+void dimensions(Chars chars, size_t p, Sink & sink) {
+    const std::optional<NumberPair> n = number_pair(chars, p, TIMES_MARKS);
+    if (!n) {
+        return;
+    }
+    sink.offer(n->second, 0, [&](std::string & t) {
+        cardinal::write_tag(chars, p, n->first_end, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "乘");
+    });
+}
+
+// A sum and its result ("2+2=4", "3×4=12", "10÷2=5"), each number an integer.
+void arithmetic(Chars chars, size_t p, Sink & sink) {
+    static constexpr std::pair<char32_t, std::string_view> OPERATORS[] = {
+        {U'+', "加"}, {U'-', "减"}, {U'×', "乘"}, {U'*', "乘"}, {U'x', "乘"}, {U'÷', "除以"}, {U'/', "除以"}};
+    const std::optional<NumberPair> sides = number_pair(chars, p, OPERATOR_MARKS);
+    if (!sides || sides->second_end >= chars.size() || chars[sides->second_end] != U'=') {
+        return;
+    }
+    const size_t result = sides->second_end + 1;
+    const size_t result_end = digit_run_end(chars, result);
+    if (!is_integer_part(chars.substr(result, result_end - result)) ||
+        (result_end < chars.size() && chars[result_end] == U'.')) {
+        return;
+    }
+    std::string_view word;
+    for (const auto & [mark, name] : OPERATORS) {
+        if (chars[sides->first_end] == mark) {
+            word = name;
+        }
+    }
+    sink.offer(result_end, 0, [&](std::string & t) {
+        write_pair(chars, p, *sides, word, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "等于");
+        t.append(common::TOKEN_BREAK);
+        cardinal::write_tag(chars, result, result_end, t);
+    });
+}
+
+// A race time with a fraction of a second ("1:23.45"): minutes 分, seconds 秒 and the
+// fraction's digits one by one (一分二十三秒四五).
+void race_time(Chars chars, size_t p, Sink & sink) {
+    const size_t minutes_end = digit_run_end(chars, p);
+    const size_t seconds = minutes_end + 1;
+    if (minutes_end - p > 2 || minutes_end + 4 >= chars.size() || chars[minutes_end] != U':' ||
+        digit_run_end(chars, seconds) != seconds + 2 || chars[seconds] > U'5' || chars[seconds + 2] != U'.') {
+        return;
+    }
+    const size_t fraction = seconds + 3;
+    const size_t fraction_end = digit_run_end(chars, fraction);
+    if (fraction_end == fraction || fraction_end - fraction > 3) {
+        return;
+    }
+    sink.offer(fraction_end, 0, [&](std::string & t) {
+        cardinal::write_tag(chars, p, minutes_end, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "分");
+        t.append(common::TOKEN_BREAK);
+        cardinal::write_tag(chars, seconds, seconds + 2, t);
+        t.append(common::TOKEN_BREAK);
+        field(t, "name", "秒");
+        t.append(common::TOKEN_BREAK);
+        write_digits(chars, fraction, fraction_end, t);
+    });
+}
+
+// Three or more numbers parted by points, a version or an address ("3.2.1", "192.168.0.1"),
+// each with 点; a part of three or more digits is read digit by digit. A year, a month and a
+// day ("2024.01.15") stay the date's.
+void dotted_numbers(Chars chars, size_t p, Sink & sink) {
+    if (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'.')) {
+        return;
+    }
+    std::vector<std::pair<size_t, size_t>> parts;
+    for (size_t at = p;;) {
+        const size_t end = digit_run_end(chars, at);
+        if (end == at || end - at > 4) {
+            return;
+        }
+        parts.emplace_back(at, end);
+        if (end + 1 >= chars.size() || chars[end] != U'.' || !is_ascii_digit(chars[end + 1])) {
+            break;
+        }
+        at = end + 1;
+    }
+    const bool date = parts.size() == 3 && parts[0].second - parts[0].first == 4;
+    if (parts.size() < 3 || date) {
+        return;
+    }
+    sink.offer(parts.back().second, 0, [&](std::string & t) {
+        for (size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) {
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "点");
+                t.append(common::TOKEN_BREAK);
+            }
+            const auto [from, to] = parts[k];
+            if (to - from > 2) {
+                write_digits(chars, from, to, t);
+            } else {
+                cardinal::write_tag(chars, from, to, t);
+            }
+        }
+    });
+}
+
 }  // namespace
 
 const text::Table & units_en() {
@@ -260,6 +377,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
         score(chars, p, sink);
+        race_time(chars, p, sink);
+    }
+    if (d == p && run < n && text::among(TIMES_MARKS, chars[run])) {
+        dimensions(chars, p, sink);
+    }
+    if (d == p && run < n && text::among(OPERATOR_MARKS, chars[run])) {
+        arithmetic(chars, p, sink);
+    }
+    if (d == p && run < n && chars[run] == U'.') {
+        dotted_numbers(chars, p, sink);
     }
     if (run == d || run >= n || (chars[run] != U'.' && !is_unit_first(chars[run]))) {
         return;

@@ -73,7 +73,8 @@ uint32_t follower_branches(Chars chars, size_t run) {
         branches |= 1u << 2;
     }
     if (d == U'.' || measure::is_unit_first(d) || text::among(measure::RANGE_MARKS, d) ||
-        text::among(measure::SCORE_MARKS, d)) {
+        text::among(measure::SCORE_MARKS, d) || text::among(measure::TIMES_MARKS, d) ||
+        text::among(measure::OPERATOR_MARKS, d)) {
         branches |= 1u << 3;
     }
     if (d != U'.' && text::among(time::FOLLOWERS, d)) {
