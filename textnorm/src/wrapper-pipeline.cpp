@@ -109,6 +109,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);
         r = then(std::move(r), text, en_colon_pairs);
+        r = then(std::move(r), text, en_number_sign);
         return then(std::move(r), text, en_money_k);
     }
     if (code == "ja" || code == "zh") {
@@ -192,7 +193,7 @@ bool time_zone_at(std::u32string_view chars, size_t k) {
 // Whether the reading `candidate` of chars[start, end), an amount whose abbreviated unit's
 // point also ends the sentence, took that point: "25 kr." at the end of the text, or before
 // a capital ("25 kr. Det"); a number's own point at the end of the text ("+30 210 1234567.")
-// too. The sentence end must then be given back. Inside the text only a cased letter's point
+// and an English abbreviation's at the end of the text ("Jan.") too. The sentence end must then be given back. Inside the text only a cased letter's point
 // counts, since a number's point may make it an ordinal ("2. Dünya Savaşı"); in German a
 // capital after the point may start a noun, so only a word that opens a sentence counts;
 // the languages listed end their sentences with other marks.
@@ -221,13 +222,15 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
     while (a > 0 && text::is_py_space(chars[a - 1])) {
         --a;
     }
-    if ((a == 0 || !text::is_digit(chars[a - 1])) &&
-        std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
-        return false;
-    }
     size_t k = end;
     while (k < chars.size() && text::is_py_space(chars[k])) {
         ++k;
+    }
+    // An English abbreviation without an amount gives its point back only at the end of the
+    // text ("See you Wed."); before a capital it may stand before a name ("Dr. Smith").
+    if ((a == 0 || !text::is_digit(chars[a - 1])) &&
+        std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
+        return code == "en" && k == chars.size() && cased;
     }
     return k == chars.size() || (cased && k > end && is_uppercase(chars[k]) &&
                                  (code != "de" || de_sentence_opener(chars, k)) &&

@@ -537,6 +537,27 @@ Rewrite en_month_day(std::string_view text) {
     return out;
 }
 
+Rewrite en_number_sign(std::string_view text) {
+    if (text.find('#') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == '#' && ascii_digit_at(c, i + 1) && (i == 0 || !word_at(c, i - 1))) {
+            out += "number ";
+            changed = true;
+        } else {
+            text::append_utf8(out, c[i]);
+        }
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     if (text.find('+') == std::string_view::npos) {
         return std::nullopt;

@@ -60,6 +60,8 @@ Rewrite en_colon_pairs(std::string_view text);
 // A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
 // become the month's name and the day.
 Rewrite en_month_day(std::string_view text);
+// A number sign before a number ("#3", "apartment #12") is the word "number".
+Rewrite en_number_sign(std::string_view text);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.

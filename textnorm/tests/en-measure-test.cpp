@@ -61,10 +61,10 @@ std::optional<std::string> verbalize(const std::string & token) {
 
 TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
-    ASSERT_EQ(unit.rows.size(), 139u);
+    ASSERT_EQ(unit.rows.size(), 142u);
     const std::vector<std::pair<size_t, std::string>> rows = {
-        {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},
-        {100, "h"}, {102, "hp"}, {124, "tb"},   {134, "svc"}, {135, "tbsp"}, {138, "W"},
+        {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},   {100, "h"},
+        {102, "hp"}, {124, "tb"}, {134, "svc"}, {135, "tbsp"}, {138, "W"}, {139, "mins"},
     };
     for (const auto & [index, key] : rows) {
         EXPECT_EQ(unit.rows[index].key, key) << index;
@@ -78,6 +78,7 @@ TEST(EnglishUnits, TableRowsAndForms) {
         {38, "kilometer", "kilometers"},
         {100, "hour", "hours"},
         {70, "percent", "percent"},
+        {140, "hour", "hours"},
     };
     for (const auto & [index, singular, plural] : forms) {
         EXPECT_EQ(measure::UNIT_FORMS()[index].first, singular) << index;

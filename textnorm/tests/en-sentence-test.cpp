@@ -89,6 +89,15 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Open from 6/1 through 8/31, closed on 12/25.",
          "Open from june first through august thirty first, closed on december twenty fifth."},
         {"Since 9/11, add 3/4 cup.", "Since nine eleven, add three quarters cup."},
+        // Weekday abbreviations where they cannot be words, and a sentence's last point.
+        {"Open Mon-Fri, Sat 10:00 and Sun.", "Open Monday to Friday, Saturday ten o'clock and Sun."},
+        {"Sat on the chair until Wed.", "Sat on the chair until Wednesday."},
+        {"It was in Jan.", "It was in January."},
+        {"I met Dr. Smith.", "I met doctor Smith."},
+        // A number sign, hundredths, and short time units.
+        {"Her rank is #3, not #hashtag.", "Her rank is number three, not hash hashtag."},
+        {"Only 3/100, 1/100 and 7/1000.", "Only three hundredths, one hundredth and seven thousandths."},
+        {"It's 5 mins away, 2 hrs or 30 secs.", "It's five minutes away, two hours or thirty seconds."},
     });
 }
 

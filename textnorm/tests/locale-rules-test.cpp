@@ -226,7 +226,7 @@ TEST(EnglishRules, ThousandsGroupedByBlanks) {
     }
 }
 
-TEST(EnglishRules, HeightsRaceTimesRatiosAndMonthDays) {
+TEST(EnglishRules, HeightsRaceTimesRatiosMonthDaysAndNumberSigns) {
     using Rule = Rewrite (*)(std::string_view);
     const std::tuple<Rule, const char *, std::optional<std::string>> cases[] = {
         {wrapper::en_feet_inches, "5 ft 10 in tall", "5 ft 10\" tall"},
@@ -252,6 +252,8 @@ TEST(EnglishRules, HeightsRaceTimesRatiosAndMonthDays) {
         {wrapper::en_month_day, "on 13/5 and 3/4", std::nullopt},
         {wrapper::en_month_day, "since 9/11", std::nullopt},
         {wrapper::en_month_day, "add 1/2", std::nullopt},
+        {wrapper::en_number_sign, "#1 and (#2)", "number 1 and (number 2)"},
+        {wrapper::en_number_sign, "C#5 and #tag", std::nullopt},
     };
     for (const auto & [rule, in, out] : cases) {
         EXPECT_EQ(rule(in), out) << in;

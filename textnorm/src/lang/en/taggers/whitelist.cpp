@@ -143,6 +143,22 @@ bool counts(std::u32string_view word) {
     return false;
 }
 
+constexpr std::string_view WEEKDAYS[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+// The weekday abbreviated at p ("Mon", "Tues", "Thurs") and where it ends, or nothing.
+std::optional<std::pair<uint16_t, size_t>> weekday_at(std::u32string_view chars, size_t p) {
+    static constexpr std::pair<std::u32string_view, uint16_t> ABBREVIATIONS[] = {
+        {U"Mon", 0},   {U"Tues", 1}, {U"Tue", 1}, {U"Wed", 2}, {U"Thurs", 3}, {U"Thur", 3},
+        {U"Thu", 3},   {U"Fri", 4},  {U"Sat", 5}, {U"Sun", 6}};
+    for (const auto & [abbreviation, day] : ABBREVIATIONS) {
+        const size_t end = p + abbreviation.size();
+        if (starts_with(chars, p, abbreviation) && !(end < chars.size() && is_ascii_letter(chars[end]))) {
+            return std::make_pair(day, end);
+        }
+    }
+    return std::nullopt;
+}
+
 // Cardinal words of 1 to 89.
 std::string number_words(uint16_t value) {
     cardinal::Digits digits;
@@ -246,6 +262,12 @@ std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
         case WhitelistR::COUNTED:
             value = slice(chars, start, start + reading.width()) + " " + number_words(reading.row());
             break;
+        case WhitelistR::WEEKDAY:
+            value = WEEKDAYS[reading.row()];
+            if (reading.width() > 0) {
+                value.append(" to ").append(WEEKDAYS[reading.width() - 1]);
+            }
+            break;
         default:
             value = slice(chars, start, reading.copied_end()) + (reading.width() == 2 ? ", " : ",") +
                     STATE_INV().rows[reading.row()].value;
@@ -290,6 +312,34 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
     if (name && numeral_text.find_first_of(U"IV") != std::u32string_view::npos &&
         (numeral_text != U"I" || lone_i_ends)) {
         propose(end, WhitelistR::of(WhitelistR::REGNAL, width, value, end));
+    }
+}
+
+// A weekday abbreviation where it cannot be a word: in a range ("Mon-Fri"), before a
+// number ("Tue 9:00") or with its point ("Wed."; "Sun." may be the star).
+template <typename Propose> void weekday_readings(std::u32string_view chars, size_t start, const Propose & propose) {
+    const auto first = weekday_at(chars, start);
+    if (!first) {
+        return;
+    }
+    const auto [day, end] = *first;
+    const bool dot = end < chars.size() && chars[end] == U'.';
+    const size_t after = dot ? end + 1 : end;
+    if (after < chars.size() && (chars[after] == U'-' || chars[after] == U'\u2013')) {
+        if (const auto last = weekday_at(chars, after + 1)) {
+            const bool last_dot = last->second < chars.size() && chars[last->second] == U'.';
+            for (size_t range_end : {last->second, last_dot ? last->second + 1 : last->second}) {
+                if (lazy::keep_end(chars, range_end)) {
+                    propose(range_end,
+                            WhitelistR::of(WhitelistR::WEEKDAY, static_cast<uint8_t>(last->first + 1), day, range_end));
+                }
+            }
+            return;
+        }
+    }
+    const bool number_after = after + 1 < chars.size() && chars[after] == U' ' && is_ascii_digit(chars[after + 1]);
+    if ((number_after || (dot && day != 6)) && lazy::keep_end(chars, after)) {
+        propose(after, WhitelistR::of(WhitelistR::WEEKDAY, 0, day, after));
     }
 }
 
@@ -355,6 +405,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
 
     if (start == 0 || !is_ascii_letter(chars[start - 1])) {
         roman_readings(chars, start, propose);
+        weekday_readings(chars, start, propose);
     }
 
     for (size_t k = start; k + 1 < n && !text::is_lattice_space(chars[k]); ++k) {

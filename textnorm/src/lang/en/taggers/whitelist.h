@@ -2,8 +2,9 @@
 
 // Written forms with a fixed spoken form: the abbreviation list, symbols, "St." before a
 // given name, dotted capitals (U.S.A.), a US state abbreviation after a town and a comma,
-// and Roman numerals after a monarch's name ("Louis XIV") or a word that counts
-// ("Chapter IV"). Every reading is one `name` token.
+// Roman numerals after a monarch's name ("Louis XIV") or a word that counts ("Chapter
+// IV"), and weekday abbreviations ("Mon-Fri", "Tue 9:00", "Wed."). Every reading is one
+// `name` token.
 
 #include "../../../lattice.h"
 #include "../../../text.h"
@@ -16,9 +17,19 @@ namespace talvex_textnorm::lang::en::taggers::whitelist {
 
 // One reading in 64 bits: kind (bits 0-7), separator width (8-15), table row (16-31) and
 // the end of the copied text (32-63). A Roman reading keeps the length of the word before
-// the numeral as its width and the numeral's value as its row.
+// the numeral as its width and the numeral's value as its row; a weekday reading the day as
+// its row and the last day of a range plus one as its width (0 for a single day).
 struct WhitelistR {
-    enum Kind : uint8_t { SYMBOL = 0, SAINT = 1, LETTERS = 2, ENTRY = 3, TOWN_STATE = 4, REGNAL = 5, COUNTED = 6 };
+    enum Kind : uint8_t {
+        SYMBOL = 0,
+        SAINT = 1,
+        LETTERS = 2,
+        ENTRY = 3,
+        TOWN_STATE = 4,
+        REGNAL = 5,
+        COUNTED = 6,
+        WEEKDAY = 7
+    };
     uint64_t bits = 0;
 
     static WhitelistR of(uint8_t kind, uint8_t width, uint16_t row, size_t copied_end) {

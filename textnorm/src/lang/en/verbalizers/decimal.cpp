@@ -72,6 +72,10 @@ std::optional<std::string> fraction_graph(common::Fields & fields) {
     } else {
         word = ordinal::suffix(*denominator);
     }
+    // "one hundredth" and "three hundredths", not "one one hundredth".
+    if (word == "one hundredth" || word == "one thousandth" || word == "one millionth") {
+        word.erase(0, 4);
+    }
     std::string text;
     if (*numerator == "one") {
         text = "one " + word;
