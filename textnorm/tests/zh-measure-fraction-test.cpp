@@ -126,8 +126,8 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
     EXPECT_EQ(measure::units_en().rows.size(), 70u);
-    EXPECT_EQ(measure::all_units().rows.size(), 90u);
-    const std::u32string firsts = decode_utf8("VWabcdfghklmnoprstvy°ºμω℃℉");
+    EXPECT_EQ(measure::all_units().rows.size(), 94u);
+    const std::u32string firsts = decode_utf8("GMVWabcdfghklmnoprstvy°ºμω℃℉");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);

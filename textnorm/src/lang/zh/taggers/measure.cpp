@@ -13,11 +13,13 @@ namespace talvex_textnorm::lang::zh::taggers::measure {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> FURTHER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 24> FURTHER_UNITS = {{
     {"ms", "毫秒"},  {"m²", "平方米"},      {"m2", "平方米"},    {"m³", "立方米"},    {"mbps", "兆比特每秒"},
     {"mg", "毫克"},  {"mhz", "兆赫兹"},     {"mi2", "平方英里"}, {"mi²", "平方英里"}, {"mi", "英里"},
     {"min", "分钟"}, {"ml", "毫升"},        {"mm2", "平方毫米"}, {"mm²", "平方毫米"}, {"mol", "摩尔"},
     {"mpa", "兆帕"}, {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},      {"mw", "毫瓦"},
+    // A battery's charge and clock rates as they are written ("4500mAh", "3.2GHz").
+    {"mAh", "毫安时"}, {"GHz", "吉赫兹"},   {"MHz", "兆赫兹"},   {"kHz", "千赫兹"},
 }};
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
@@ -90,6 +92,19 @@ void count_range(Chars chars, size_t p, Sink & sink) {
         t.append(common::TOKEN_BREAK);
         field(t, "name", counted);
     });
+}
+
+// Two numbers joined by a dash, the second not above the first and no counted word after
+// them, are a score ("比分是3-1"): read with 比.
+void dash_score(Chars chars, size_t p, Sink & sink) {
+    const std::optional<NumberPair> n = number_pair(chars, p, U"-");
+    if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'-' || chars[p - 1] == U'.')) ||
+        (n->second_end < chars.size() && text::among(U"-.:/", chars[n->second_end])) ||
+        !counted_at(chars, n->second_end).empty() ||
+        !common::is_score(chars.substr(p, n->first_end - p), chars.substr(n->second, n->second_end - n->second))) {
+        return;
+    }
+    sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
 }
 
 // Two numbers joined by a colon that make no clock time, a score ("3:1", "2:0", "10:8"):
@@ -374,6 +389,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const size_t run = digit_run_end(chars, d);
     if (d == p && run < n && text::among(RANGE_MARKS, chars[run])) {
         count_range(chars, p, sink);
+        dash_score(chars, p, sink);
     }
     if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
         score(chars, p, sink);
