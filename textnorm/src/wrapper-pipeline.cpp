@@ -110,6 +110,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_race_times);
         r = then(std::move(r), text, en_colon_pairs);
         r = then(std::move(r), text, en_number_sign);
+        r = then(std::move(r), text, en_dialed_numbers);
         return then(std::move(r), text, en_money_k);
     }
     if (code == "ja" || code == "zh") {

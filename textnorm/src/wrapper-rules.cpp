@@ -558,6 +558,100 @@ Rewrite en_number_sign(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The word that ends at k, before a blank ("" when none does).
+std::u32string_view word_ending_at(const std::u32string & c, size_t k) {
+    size_t from = k;
+    while (from > 0 && word_at(c, from - 1)) {
+        --from;
+    }
+    return std::u32string_view(c.data() + from, k - from);
+}
+
+// Whether the words before the blank at k ask for a number to dial or key in: "Call 911",
+// "PIN: 4321", "my PIN is 4321", "code 212".
+bool dialed_number_words_before(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view WORDS[] = {U"call", U"Call", U"dial", U"Dial", U"ring",     U"Ring",
+                                                    U"PIN",  U"code", U"Code", U"passcode", U"OTP"};
+    const auto asks = [&](std::u32string_view word) {
+        return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+    };
+    const size_t end = k > 0 && c[k - 1] == ':' ? k - 1 : k;
+    const std::u32string_view word = word_ending_at(c, end);
+    if (word == U"is" && end > 3 && c[end - 3] == ' ') {
+        return asks(word_ending_at(c, end - 3));
+    }
+    return asks(word);
+}
+
+// Whether what follows a number at k lets it be one to dial: the end, a mark, or a word that
+// cannot be counted by it ("Call 911 now", not "call 100 people").
+bool dialed_number_ends(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view AFTER[] = {U"now", U"today", U"immediately", U"or", U"and", U"for", U"if",
+                                                    U"to",  U"from"};
+    if (k < c.size() && c[k] == ' ' && k + 1 < c.size() && text::among(U".,;:!?)", c[k + 1])) {
+        ++k;  // the mark set apart from the digits before it
+    }
+    if (k == c.size() || text::among(U".,;:!?)", c[k])) {
+        return k == c.size() || c[k] != '.' || !ascii_digit_at(c, k + 1);
+    }
+    if (c[k] != ' ') {
+        return false;
+    }
+    size_t e = k + 1;
+    while (word_at(c, e)) {
+        ++e;
+    }
+    const std::u32string_view next(c.data() + k + 1, e - k - 1);
+    return std::find(std::begin(AFTER), std::end(AFTER), next) != std::end(AFTER);
+}
+
+}  // namespace
+
+Rewrite en_dialed_numbers(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    const auto spell = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k) {
+            if (k > from) {
+                out.push_back(' ');
+            }
+            out.push_back(static_cast<char>(c[k]));
+        }
+    };
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool after_words = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && dialed_number_words_before(c, i - 1);
+        const size_t end = after_words ? short_run_end(c, i, 8) : i;
+        // A local number, "555-1234", after those words or after "at".
+        const bool local = (after_words || (i >= 3 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"at")) &&
+                           ascii_digit_at(c, i) && c[i] >= '2' && short_run_end(c, i, 3) == i + 3 &&
+                           i + 3 < c.size() && c[i + 3] == '-' && short_run_end(c, i + 4, 4) == i + 8 &&
+                           dialed_number_ends(c, i + 8);
+        if (local) {
+            spell(i, i + 3);
+            out += ", ";
+            spell(i + 4, i + 8);
+            i += 7;
+            changed = true;
+            continue;
+        }
+        if (end - i < 3 || !dialed_number_ends(c, end)) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        // Said digit by digit: "9 1 1".
+        spell(i, end);
+        i = end - 1;
+        changed = true;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     if (text.find('+') == std::string_view::npos) {
         return std::nullopt;

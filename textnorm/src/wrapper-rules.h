@@ -62,6 +62,9 @@ Rewrite en_colon_pairs(std::string_view text);
 Rewrite en_month_day(std::string_view text);
 // A number sign before a number ("#3", "apartment #12") is the word "number".
 Rewrite en_number_sign(std::string_view text);
+// A number of three to eight digits to dial or key in ("Call 911", "PIN 4321") and a local
+// telephone number after those words or "at" ("call me at 555-1234") are said digit by digit.
+Rewrite en_dialed_numbers(std::string_view text);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.

@@ -98,6 +98,10 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Her rank is #3, not #hashtag.", "Her rank is number three, not hash hashtag."},
         {"Only 3/100, 1/100 and 7/1000.", "Only three hundredths, one hundredth and seven thousandths."},
         {"It's 5 mins away, 2 hrs or 30 secs.", "It's five minutes away, two hours or thirty seconds."},
+        // Numbers to dial or key in.
+        {"Call 911 now or dial 999.", "Call nine one one now or dial nine nine nine."},
+        {"Call me at 555-1234, my PIN is 4321.", "Call me at five five five, one two three four, my PIN is four three two one."},
+        {"I'll call 100 people.", "I'll call one hundred people."},
     });
 }
 

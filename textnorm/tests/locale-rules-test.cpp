@@ -254,6 +254,13 @@ TEST(EnglishRules, HeightsRaceTimesRatiosMonthDaysAndNumberSigns) {
         {wrapper::en_month_day, "add 1/2", std::nullopt},
         {wrapper::en_number_sign, "#1 and (#2)", "number 1 and (number 2)"},
         {wrapper::en_number_sign, "C#5 and #tag", std::nullopt},
+        {wrapper::en_dialed_numbers, "Call 911 now, my PIN is 4321.", "Call 9 1 1 now, my PIN is 4 3 2 1."},
+        {wrapper::en_dialed_numbers, "call me at 555-1234 today", "call me at 5 5 5, 1 2 3 4 today"},
+        {wrapper::en_dialed_numbers, "Dial 999 .", "Dial 9 9 9 ."},
+        {wrapper::en_dialed_numbers, "call 100 people", std::nullopt},
+        {wrapper::en_dialed_numbers, "at 200-1000 rpm", std::nullopt},
+        {wrapper::en_dialed_numbers, "code 12", std::nullopt},
+        {wrapper::en_dialed_numbers, "recall 911", std::nullopt},
     };
     for (const auto & [rule, in, out] : cases) {
         EXPECT_EQ(rule(in), out) << in;
