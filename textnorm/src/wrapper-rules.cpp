@@ -1,5 +1,6 @@
-// The text rules of English ('24/7', '$5k'), German (periods after numbers) and
-// Portuguese (marks after numbers, opening brackets before them).
+// The text rules of English ('24/7', '$5k', heights, race times, ratios, numbers to dial),
+// German (periods after numbers) and Portuguese (marks after numbers, opening brackets
+// before them).
 
 #include "wrapper-rules.h"
 
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace talvex_textnorm::wrapper {
 
@@ -26,6 +28,14 @@ bool is_ascii_digit(char32_t x) {
 
 bool ascii_digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && is_ascii_digit(c[k]);
+}
+
+// A rule's result: the new text, or nothing when the rule changed nothing.
+Rewrite rewritten(bool changed, std::string && out) {
+    if (!changed) {
+        return std::nullopt;
+    }
+    return std::move(out);
 }
 
 unsigned two_digit_value(const std::u32string & c, size_t at) {
@@ -294,10 +304,7 @@ Rewrite en_blank_thousands(std::string_view text) {
         }
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 namespace {
@@ -357,10 +364,7 @@ Rewrite en_feet_inches(std::string_view text) {
         i = end - 1;
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 namespace {
@@ -437,10 +441,7 @@ Rewrite en_race_times(std::string_view text) {
         i = fraction_end - 1;
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 Rewrite en_colon_pairs(std::string_view text) {
@@ -474,10 +475,7 @@ Rewrite en_colon_pairs(std::string_view text) {
         i = lead_end;
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 namespace {
@@ -531,10 +529,7 @@ Rewrite en_month_day(std::string_view text) {
         i = day_end - 1;
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 Rewrite en_number_sign(std::string_view text) {
@@ -552,10 +547,7 @@ Rewrite en_number_sign(std::string_view text) {
             text::append_utf8(out, c[i]);
         }
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 namespace {
@@ -646,10 +638,7 @@ Rewrite en_dialed_numbers(std::string_view text) {
         i = end - 1;
         changed = true;
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
@@ -675,10 +664,7 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
             text::append_utf8(out, c[i]);
         }
     }
-    if (!changed) {
-        return std::nullopt;
-    }
-    return out;
+    return rewritten(changed, std::move(out));
 }
 
 Rewrite de_final_period(std::string_view text) {
