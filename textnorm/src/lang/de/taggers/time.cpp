@@ -118,9 +118,9 @@ bool range_end_at(std::u32string_view chars, size_t e) {
 // The word before the number at `pos` (one space between) when it is one after which a
 // clock time needs no Uhr word (um 18.30, ab 14:05), or empty.
 std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
-    static const std::u32string_view WORDS[] = {U"um",   U"Um",   U"ab",    U"Ab",    U"gegen",    U"Gegen",
-                                                U"bis",  U"Bis",  U"seit",  U"Seit",  U"zwischen", U"Zwischen",
-                                                U"von",  U"Von",  U"vor",   U"Vor",   U"und"};
+    static const std::u32string_view WORDS[] = {U"um",  U"Um",  U"ab",   U"Ab",   U"gegen",    U"Gegen",
+                                                U"bis", U"Bis", U"seit", U"Seit", U"zwischen", U"Zwischen",
+                                                U"von", U"Von", U"vor",  U"Vor",  U"und"};
     if (pos < 2 || chars[pos - 1] != ' ') {
         return {};
     }
@@ -142,8 +142,10 @@ std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
 // date (ab 1.10.) only when a full stop does not follow or the minutes are no month.
 bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hours, std::optional<unsigned> minutes) {
     const size_t e = s + 3;
-    if ((start > 0 && is_digit(chars[start - 1])) || (e < chars.size() && (is_digit(chars[e]) || ((chars[e] == ':' || chars[e] == ',' || chars[e] == '.') &&
-                                                     e + 1 < chars.size() && is_digit(chars[e + 1]))))) {
+    const bool goes_on =
+        e < chars.size() && (is_digit(chars[e]) || ((chars[e] == ':' || chars[e] == ',' || chars[e] == '.') &&
+                                                    e + 1 < chars.size() && is_digit(chars[e + 1])));
+    if ((start > 0 && is_digit(chars[start - 1])) || goes_on) {
         return false;
     }
     const std::u32string_view word = time_word_before(chars, start);
