@@ -149,6 +149,19 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
     textnorm_test::check(cases, "da");
 }
 
+// A point after a sign such as % ends the sentence; after an abbreviated unit it may be the
+// unit's own.
+TEST(DaSentences, PointAfterAPercentSign) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Batteriet er på 100 %.", "Batteriet er på et hundrede procent."},
+        {"Det er 50 %. Derefter går vi.", "Det er halvtreds procent. Derefter går vi."},
+        {"Rabatten er 20 %, ikke mere.", "Rabatten er tyve procent, ikke mere."},
+        {"Han løb 100 m på 10,5 sek.", "Han løb et hundrede meter på ti komma fem sekunder."},
+        {"Det er 230 V.", "Det er tohundrede og tredive volt."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
     const std::pair<const char *, const char *> cases[] = {
         // An abbreviated unit keeps its reading before the sentence's point.

@@ -115,7 +115,7 @@ TEST(GermanDateTagger, SecondYearOfARangeAfterAYearWord) {
     EXPECT_EQ(spans_of(tagger, "Jahre 1990-1995", 10), (V{{15, 1099000, second}}));
     EXPECT_EQ(spans_of(tagger, "seit 1990-1995 gilt", 9), (V{{14, 1099000, second}}));
     // Without such a word, or with a longer run on either side, the range stays cardinal.
-    for (const char * none : {"Es kamen 1990-1995", "Jahre 1990-19955", "Jahre 11990-1995", "Jahre 1990-995"}) {
+    for (const char * none : {"Es kamen 1990-1995 Leute", "Jahre 1990-19955", "Jahre 11990-1995", "Jahre 1990-995"}) {
         const std::string text = none;
         EXPECT_EQ(spans_of(tagger, none, text.find('-')), V{}) << none;
     }
@@ -127,19 +127,23 @@ TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
     EXPECT_EQ(spans_of(tagger, "7 Uhr"), (V{{5, 1100000, seven}}));
     EXPECT_EQ(spans_of(tagger, "7uhr"), (V{{4, 1100000, seven}}));
     EXPECT_EQ(spans_of(tagger, "24 Uhr"), (V{{6, 1100000, "time { hours: \"24\" }"}}));
-    EXPECT_EQ(spans_of(tagger, "14:00 Uhr"), (V{{9, 1100000, "time { hours: \"14\" }"}}));
-    EXPECT_EQ(spans_of(tagger, "07:30 Uhr"), (V{{9, 1100000, "time { hours: \"7\" minutes: \"30\" }"}}));
+    // A colon time is one without the Uhr word too.
+    EXPECT_EQ(spans_of(tagger, "14:00 Uhr"),
+              (V{{9, 1100000, "time { hours: \"14\" }"}, {5, 1100000, "time { hours: \"14\" }"}}));
+    EXPECT_EQ(spans_of(tagger, "07:30 Uhr"), (V{{9, 1100000, "time { hours: \"7\" minutes: \"30\" }"},
+                                              {5, 1100000, "time { hours: \"7\" minutes: \"30\" }"}}));
     EXPECT_EQ(spans_of(tagger, "14:00:00 Uhr"),
               (V{{12, 1100000, "time { hours: \"14\" minutes: \"0\" seconds: \"0\" preserve_order: true }"}}));
     EXPECT_EQ(spans_of(tagger, "7:05:00 Uhr"),
               (V{{11, 1100000, "time { hours: \"7\" minutes: \"5\" seconds: \"0\" preserve_order: true }"}}));
     EXPECT_EQ(spans_of(tagger, "14:30 Uhr cet"),
               (V{{9, 1100000, "time { hours: \"14\" minutes: \"30\" }"},
-                 {13, 1100000, "time { hours: \"14\" minutes: \"30\" zone: \"c\u00a0e\u00a0t\" }"}}));
+                 {13, 1100000, "time { hours: \"14\" minutes: \"30\" zone: \"c\u00a0e\u00a0t\" }"},
+                 {5, 1100000, "time { hours: \"14\" minutes: \"30\" }"}}));
     // Zone keys are prefixes of what follows.
     EXPECT_EQ(spans_of(tagger, "14 Uhr etwas"),
               (V{{6, 1100000, "time { hours: \"14\" }"}, {9, 1100000, "time { hours: \"14\" zone: \"e\u00a0t\" }"}}));
-    for (const char * none : {"7 uhr", "7Uhr", "7  Uhr", "14:30", "07 Uhr", "25 Uhr", "14:60 Uhr", "14:5 Uhr",
+    for (const char * none : {"7 uhr", "7Uhr", "7  Uhr", "20:15", "14.30", "07 Uhr", "25 Uhr", "14:60 Uhr", "14:5 Uhr",
                               "14.30.15 Uhr"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }

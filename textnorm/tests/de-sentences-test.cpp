@@ -145,6 +145,17 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Im Jahr 1905-1910.", "Im Jahr neunzehn hundert fünf bis neunzehn hundert zehn."},
         {"Es kamen 1990-1995 Leute.",
          "Es kamen ein tausend neun hundert neunzig bis ein tausend neun hundert fünf und neunzig Leute."},
+        // Two years rising within a century are a range of years after any word; before a
+        // noun, a unit or a currency they stay amounts.
+        {"Der Krieg dauerte von 1914-1918.",
+         "Der Krieg dauerte von neunzehn hundert vierzehn bis neunzehn hundert achtzehn."},
+        {"Von 1914 bis 1918 war Krieg.", "Von neunzehn hundert vierzehn bis neunzehn hundert achtzehn war Krieg."},
+        {"Er lebte 1749–1832 in Weimar.",
+         "Er lebte siebzehn hundert neun und vierzig bis achtzehn hundert zwei und dreißig in Weimar."},
+        {"Das kostet 1990-2050 Euro.", "Das kostet ein tausend neun hundert neunzig bis zwei tausend fünfzig Euro."},
+        {"Es kostet 1000-1500 Euro.", "Es kostet ein tausend bis ein tausend fünf hundert Euro."},
+        {"Der Hang liegt auf 1200-1250 m.",
+         "Der Hang liegt auf ein tausend zwei hundert bis ein tausend zwei hundert fünfzig meter."},
         // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
         {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
@@ -297,9 +308,9 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         {"im Jahr 1984", "im Jahr neunzehn hundert vier und achtzig"},
         {"im Jahr 1900", "im Jahr neunzehn hundert"},
         {"im Jahr 2020", "im Jahr zwei tausend zwanzig"},
-        // Without Uhr a clock time is a ratio of two numbers.
+        // Without Uhr a clock time after Verhältnis is a ratio of two numbers.
         {"um 14:30 Uhr", "um vierzehn uhr dreißig"},
-        {"im Verhältnis 14:30", "im Verhältnis vierzehn: dreißig"},
+        {"im Verhältnis 14:30", "im Verhältnis vierzehn zu dreißig"},
         // A currency symbol before or after the amount.
         {"es kostet €5 heute", "es kostet fünf euro heute"},
         {"es kostet 5 € heute", "es kostet fünf euro heute"},
@@ -307,6 +318,27 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         // An ordinal full stop against a date.
         {"der 3. Platz", "der dritte Platz"},
         {"der 3. Mai", "der dritte mai"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, ClockTimesWithoutUhr) {
+    const std::pair<const char *, const char *> cases[] = {
+        // After um, ab, bis and the like, with a colon or a full stop.
+        {"Die Tagesschau beginnt um 20:15.", "Die Tagesschau beginnt um zwanzig uhr fünfzehn."},
+        {"Wir treffen uns um 18.30.", "Wir treffen uns um achtzehn uhr dreißig."},
+        {"Geöffnet bis 17.45 heute.", "Geöffnet bis siebzehn uhr fünf und vierzig heute."},
+        {"Sprechzeit zwischen 10:00 und 12:00.", "Sprechzeit zwischen zehn uhr und zwölf uhr."},
+        {"Geöffnet von 9:00-17:00 täglich.", "Geöffnet von neun uhr bis siebzehn uhr täglich."},
+        // A colon with minutes from 00 to 09 or above the hours needs no such word.
+        {"Abfahrt 14:05, Ankunft 7:45.", "Abfahrt vierzehn uhr fünf, Ankunft sieben uhr fünf und vierzig."},
+        // A date after ab stays a date; a falling pair may be a score; a 1 before the
+        // colon is a scale.
+        {"Ab 1.10. gilt das.", "Ab erstem oktober gilt das."},
+        {"Es stand 20:15.", "Es stand zwanzig: fünfzehn."},
+        {"Der Plan hat den Maßstab 1:50.", "Der Plan hat den Maßstab eins zu fünfzig."},
+        {"Der Plan hat den Maßstab 1:100.", "Der Plan hat den Maßstab eins zu ein hundert."},
+        {"Die Karte ist 1:25000.", "Die Karte ist eins zu fünf und zwanzig tausend."},
     };
     check(cases, "de");
 }

@@ -60,6 +60,18 @@ TEST(FiSentences, ScoresRunningDown) {
     textnorm_test::check(cases, "fi");
 }
 
+// s. is a page before a number; after one it is no page.
+TEST(FiSentences, PageAbbreviationBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Katso s. 15.", "Katso sivu viisitoista."},
+        {"Luku IV alkaa s. 15.", "Luku neljä alkaa sivu viisitoista."},
+        {"Aika oli 10,5 s.", "Aika oli kymmenen pilkku viisi s."},
+        {"Hän juoksi 100 m ajassa 10,5 s. ja voitti.",
+         "Hän juoksi sata metriä ajassa kymmenen pilkku viisi s. ja voitti."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         {"1 234 567", "miljoona kaksisataakolmekymmentäneljätuhattaviisisataakuusikymmentäseitsemän"},

@@ -57,6 +57,17 @@ TEST(SvText, ScoresRunningDown) {
     check(cases, "sv");
 }
 
+// After den a day and a month with a slash are a date, not a fraction.
+TEST(SvText, DayAndMonthWithASlashAfterDen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 29/12 är jag inte hemma.", "Den tjugonionde december är jag inte hemma."},
+        {"Svara senast den 5/1.", "Svara senast den femte januari."},
+        {"Vi ses den 3/4 kl. 10.", "Vi ses den tredje april klockan tio."},
+        {"Ge mig 3/4 av kakan.", "Ge mig tre kvartar av kakan."},
+    };
+    check(cases, "sv");
+}
+
 // The full stop of a unit before a small letter is the abbreviation's; before a capital or at
 // the end it ends the sentence.
 TEST(SvText, UnitAbbreviationPoint) {

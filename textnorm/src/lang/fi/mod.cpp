@@ -106,6 +106,7 @@ struct Span {
     bool                all_letters;
     bool                numeric;
     bool                colon_span;
+    bool                after_number;  // a number and a blank stand before the span
 };
 
 // The candidates of one offered span, by the first case that applies.
@@ -145,6 +146,11 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         } else {
             out.push_back(lazy(span.end, 100000000, PLAIN));
         }
+        return;
+    }
+    // After a number s. is no page but seconds (10,5 s.), which stay as written.
+    if (span.after_number && t == "s.") {
+        out.push_back(lazy(span.end, 100000000, PLAIN));
         return;
     }
     for (Reading & r : classify_inner(t, true)) {
@@ -189,6 +195,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     bool bare_marks = true;  // no letter or digit yet
     size_t blanks = 0;
     std::string t;
+    const bool after_number =
+        start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -264,7 +272,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span}, out);
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number}, out);
         }
         digits_colons = digits_colons && (digit || c == ':');
         prev = c;

@@ -366,6 +366,24 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 tag({{"day", day_words}, {"month", month}, {"year", *year}, {"era", spoken->first}}, false));
         }
     }
+    // Day and month with a slash after den, with no year: den 29/12 is den tjugonionde december.
+    const bool after_den = pos >= 4 && (chars.substr(pos - 4, 4) == U"den " || chars.substr(pos - 4, 4) == U"Den ") &&
+                           (pos == 4 || !is_swedish_letter(chars[pos - 5]));
+    const size_t day_end = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 3)), 0);
+    if (after_den && day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {
+        const size_t month_end = common::digit_run_end(r.substr(0, std::min(r.size(), day_end + 4)), day_end + 1);
+        const unsigned d = static_cast<unsigned>(std::stoul(ascii(r.substr(0, day_end))));
+        const size_t month_run = month_end - day_end - 1;
+        const unsigned m = month_run >= 1 && month_run <= 2
+                               ? static_cast<unsigned>(std::stoul(ascii(r.substr(day_end + 1, month_run))))
+                               : 0;
+        const char32_t next = common::char_at(r, month_end);
+        if (d >= 1 && d <= 31 && m >= 1 && m <= 12 && next != '/' && next != '-' && !common::is_ascii_digit(next)) {
+            const std::string month = (*months().exact(std::to_string(m)).begin()).value;
+            readings.emplace_back(pos + month_end, tag({{"day", *number::ordinal(std::to_string(d))}, {"month", month}},
+                                                       false));
+        }
+    }
     return readings;
 }
 

@@ -278,9 +278,10 @@ bool after_country_code(std::u32string_view chars, size_t s) {
     return k > 0 && chars[k - 1] == '+';
 }
 
-// A hyphen or a colon at pos between two small numbers, the second not above the first,
-// joins a score: 3-0 and 2:1 are drei zu null and zwei zu eins. A colon that may be a clock
-// time (20:15) and a hyphen before the Uhr word (9-5 Uhr) stay as they are.
+// A hyphen at pos between two small numbers, the second not above the first, joins a
+// score: 3-0 is drei zu null; so does a colon between small numbers (2:1, 1:100). A colon
+// that may be a clock time (20:15) and a hyphen before the Uhr word (9-5 Uhr) stay as they
+// are.
 bool score_at(std::u32string_view chars, size_t pos, size_t end) {
     if (pos == 0 || !is_digit(chars[pos - 1]) || end != digit_end(chars, pos + 1)) {
         return false;
@@ -299,12 +300,14 @@ bool score_at(std::u32string_view chars, size_t pos, size_t end) {
     }
     const std::u32string_view left = chars.substr(b, pos - b);
     const std::u32string_view right = chars.substr(pos + 1, end - pos - 1);
+    if (chars[pos] == ':') {
+        // Any other colon pair is a score or a scale, rising too: 1:100 is eins zu ein hundert.
+        const int hour = left.size() == 1 ? left[0] - '0' : (left[0] - '0') * 10 + (left[1] - '0');
+        const bool clock = left.size() <= 2 && hour <= 24 && right.size() == 2 && right[0] < '6';
+        return right.size() <= 6 && (!clock || ratio_word_before(chars, b));
+    }
     if (!common::is_score(left, right)) {
         return false;
-    }
-    if (chars[pos] == ':') {
-        const int hour = left.size() == 1 ? left[0] - '0' : (left[0] - '0') * 10 + (left[1] - '0');
-        return !(left.size() <= 2 && hour <= 24 && right.size() == 2 && right[0] < '6');
     }
     size_t q = end;
     while (q < chars.size() && is_blank(chars[q])) {
@@ -314,6 +317,15 @@ bool score_at(std::u32string_view chars, size_t pos, size_t end) {
 }
 
 }  // namespace
+
+bool ratio_word_before(std::u32string_view chars, size_t pos) {
+    for (const std::u32string_view word : {std::u32string_view(U"Verhältnis "), std::u32string_view(U"Maßstab ")}) {
+        if (pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {
     // 1.234.567, and as DIN 5008 writes it 1 234 567, with a space, a no-break space or a

@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 #include "ending.h"
+#include "measure.h"
+#include "money.h"
 
 #include "../../common.h"
 
@@ -289,10 +291,67 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     return std::find(WORDS.begin(), WORDS.end(), word) != WORDS.end();
 }
 
-// The second year of a range whose first year stands after a word such as Jahre: in
-// Jahre 1990-1995 the hyphen at `pos` opens neunzehn hundert fünf und neunzig.
+unsigned year_value(std::u32string_view chars, size_t a) {
+    unsigned v = 0;
+    for (size_t i = a; i < a + 4; ++i) {
+        v = v * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    return v;
+}
+
+// Whether a unit, a currency or a noun follows at `k`, after at most one blank: 1990-2050
+// Euro and 1990-1995 Leute are amounts.
+bool amount_follows(std::u32string_view chars, size_t k) {
+    static const std::u32string_view WORDS[] = {U"EUR", U"USD", U"CHF"};
+    if (k < chars.size() && cardinal::is_blank(chars[k])) {
+        ++k;
+    }
+    if (k < chars.size() && common::is_alphabetic(chars[k]) && !text::is_lowercase(chars[k])) {
+        return true;
+    }
+    const auto word_end = [&](size_t e) { return e >= chars.size() || !common::is_alphabetic(chars[e]); };
+    for (const text::Table * table : {&measure::units(), &money::majors()}) {
+        for (const text::PrefixMatch & m : table->prefix_matches(chars, k)) {
+            if (m.end > k && word_end(m.end)) {
+                return true;
+            }
+        }
+    }
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return chars.substr(k, w.size()) == w && word_end(k + w.size());
+    });
+}
+
+// Whether the years at `a` and `b` make a range within a century (1914-1918, 1990 bis
+// 2005), which no count of things is; each year is a whole run of digits.
+bool year_range(std::u32string_view chars, size_t a, size_t b) {
+    if ((a > 0 && is_digit(chars[a - 1])) || !year_reading(chars, a) || !year_reading(chars, b) ||
+        (b + 4 < chars.size() && is_digit(chars[b + 4])) || amount_follows(chars, b + 4)) {
+        return false;
+    }
+    const unsigned first = year_value(chars, a), second = year_value(chars, b);
+    return second > first && second - first < 100;
+}
+
+// Whether the year at `a` opens or closes such a range, its years joined by a hyphen or
+// by bis.
+bool in_year_range(std::u32string_view chars, size_t a) {
+    const size_t e = a + 4;
+    if (e < chars.size() && chars[e] == '-') {
+        return year_range(chars, a, e + 1);
+    }
+    if (chars.substr(e, 5) == U" bis ") {
+        return year_range(chars, a, e + 5);
+    }
+    return a >= 9 && chars.substr(a - 5, 5) == U" bis " && year_range(chars, a - 9, a);
+}
+
+// The second year of a range whose first year stands after a word such as Jahre, or
+// which rises within a century: in Jahre 1990-1995 the hyphen at `pos` opens neunzehn
+// hundert fünf und neunzig.
 void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos < 4 || !year_reading(chars, pos - 4) || !after_year_word(chars, pos - 4)) {
+    if (pos < 4 || !year_reading(chars, pos - 4) ||
+        (!after_year_word(chars, pos - 4) && !in_year_range(chars, pos - 4))) {
         return;
     }
     const std::optional<YearReading> y = year_reading(chars, pos + 1);
@@ -352,7 +411,9 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
     const int64_t weight = 1100000 + y->cost;
     // After such a word a lone year beats the cardinal of its digits (ein tausend ...).
     const bool lone = pos + 4 == chars.size() || !is_digit(chars[pos + 4]);
-    const int64_t year_weight = lone && after_year_word(chars, pos) ? weight - 2000 : weight;
+    // So do the years of a range (1914-1918, 1914 bis 1918).
+    const bool year_first_wins = lone && (after_year_word(chars, pos) || in_year_range(chars, pos));
+    const int64_t year_weight = year_first_wins ? weight - 2000 : weight;
     sink.push(pos + 4, year_weight, [&](std::string & out) {
         const std::string year = year_words(chars, pos, y->kind);
         write_tag(out, nullptr, {}, &year, true, {});
@@ -361,6 +422,10 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
         return;
     }
     for (const Alternative & m : alternatives(chars, pos + 5, 12)) {
+        // A month ends its digits: 1200-1250 holds no month.
+        if (m.end < chars.size() && is_digit(chars[m.end])) {
+            continue;
+        }
         sink.push(m.end, weight, [&](std::string & out) {
             const std::string year = year_words(chars, pos, y->kind);
             write_tag(out, nullptr, month_name(m.value), &year, true, {});

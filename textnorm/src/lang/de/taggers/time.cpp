@@ -6,6 +6,7 @@
 
 #include "../../common.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace talvex_textnorm::lang::de::taggers::time {
@@ -114,7 +115,55 @@ bool range_end_at(std::u32string_view chars, size_t e) {
     return is_at(chars, e, U" bis ") && uhr_time_at(chars, e + 5);
 }
 
-void with_separator(std::u32string_view chars, size_t s, unsigned hours, bool range, Sink & sink) {
+// The word before the number at `pos` (one space between) when it is one after which a
+// clock time needs no Uhr word (um 18.30, ab 14:05), or empty.
+std::u32string_view time_word_before(std::u32string_view chars, size_t pos) {
+    static const std::u32string_view WORDS[] = {U"um",  U"Um",  U"ab",   U"Ab",   U"gegen",    U"Gegen",
+                                                U"bis", U"Bis", U"seit", U"Seit", U"zwischen", U"Zwischen",
+                                                U"von", U"Von", U"vor",  U"Vor",  U"und"};
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return {};
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start < 8 && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return {};
+    }
+    const std::u32string_view word = chars.substr(start, pos - 1 - start);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS) ? word : std::u32string_view{};
+}
+
+// Whether hours and minutes at `s` without the Uhr word are a clock time. With a colon:
+// after a word such as um, with minutes from 00 to 09 (14:05), or with minutes above the
+// hours (7:45), but a 1 before them is a scale (1:50); a falling pair may be a score
+// (20:15). With a full stop only after such a word, and after one that may also open a
+// date (ab 1.10.) only when a full stop does not follow or the minutes are no month.
+bool bare_clock(std::u32string_view chars, size_t start, size_t s, unsigned hours, std::optional<unsigned> minutes) {
+    const size_t e = s + 3;
+    const bool goes_on =
+        e < chars.size() && (is_digit(chars[e]) || ((chars[e] == ':' || chars[e] == ',' || chars[e] == '.') &&
+                                                    e + 1 < chars.size() && is_digit(chars[e + 1])));
+    if ((start > 0 && is_digit(chars[start - 1])) || goes_on) {
+        return false;
+    }
+    const std::u32string_view word = time_word_before(chars, start);
+    if (chars[s] == ':') {
+        if (cardinal::ratio_word_before(chars, start)) {
+            return false;
+        }
+        const unsigned m = minutes.value_or(0);
+        return !word.empty() || chars[s + 1] == '0' || (m > hours && !(s == start + 1 && hours == 1));
+    }
+    if (word.empty() || word == U"und") {
+        return false;
+    }
+    const bool dated = e < chars.size() && chars[e] == '.';
+    return !dated || word == U"um" || word == U"Um" || word == U"gegen" || word == U"Gegen" || minutes.value_or(0) > 12;
+}
+
+void with_separator(std::u32string_view chars, size_t start, size_t s, unsigned hours, bool range, Sink & sink) {
     if (s >= chars.size() || (chars[s] != ':' && chars[s] != '.')) {
         return;
     }
@@ -125,8 +174,10 @@ void with_separator(std::u32string_view chars, size_t s, unsigned hours, bool ra
             zones(chars, *end, Body{hours, minutes, std::nullopt, range}, sink);
         }
         // The start of a range whose end carries the Uhr word: 9:00-17:00 Uhr, 8.30 bis 18 Uhr.
-        if (!range && (s + 3 >= chars.size() || !is_digit(chars[s + 3])) && range_end_at(chars, s + 3)) {
-            const Body body{hours, minutes, std::nullopt, false};
+        const bool opens_range =
+            !range && (s + 3 >= chars.size() || !is_digit(chars[s + 3])) && range_end_at(chars, s + 3);
+        if (opens_range || (hours <= 24 && bare_clock(chars, start, s, hours, minutes))) {
+            const Body body{hours, minutes, std::nullopt, range};
             sink.push(s + 3, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
         }
     }
@@ -173,9 +224,9 @@ void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             zones(chars, *end, Body{h2, std::nullopt, std::nullopt, range}, sink);
         }
     }
-    with_separator(chars, pos + 1, h1, range, sink);
+    with_separator(chars, pos, pos + 1, h1, range, sink);
     if (two && h2 <= 24) {
-        with_separator(chars, pos + 2, h2, range, sink);
+        with_separator(chars, pos, pos + 2, h2, range, sink);
     }
 }
 
