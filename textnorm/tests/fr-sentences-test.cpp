@@ -23,6 +23,11 @@ TEST(FrenchSentences, Cardinals) {
         {"1000001 votes", "un million et un votes"},
         {"2 500 000 000", "deux milliards cinq cents millions"},
         {"Il fait -42 degrés", "Il fait moins quarante-deux degrés"},
+        // Groups written with full stops.
+        {"Il y avait 10.000 personnes.", "Il y avait dix mille personnes."},
+        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents € par mois"},
+        {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
+        {"-2.500", "moins deux mille cinq cents"},
     };
     check(cases, "fr");
 }
@@ -34,6 +39,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
+        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six €"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
     };
