@@ -90,6 +90,11 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        // The first of the month is "premier".
+        {"le 1 janvier", "le premier janvier"},
+        {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
+        {"le 1/3 et le 11/3", "le premier mars et le onze mars"},
+        {"le 21 mars", "le vingt et un mars"},
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
     };
     check(cases, "fr");
