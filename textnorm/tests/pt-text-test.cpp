@@ -26,6 +26,23 @@ TEST(PortugueseText, Cardinals) {
     });
 }
 
+// Two numbers joined by a dash: a range or a score, read with «a».
+TEST(PortugueseText, RangesAndScores) {
+    expect_normalized({
+        {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        {"Ver págs. 15-20 do livro", "Ver págs. quinze a vinte do livro"},
+        {"de 10-12 pessoas", "de dez a doze pessoas"},
+        {"entre 100-200 reais", "entre cem a duzentos reais"},
+        {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
+        {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
+        // Longer numbers that fall are no range; four digits after the dash a telephone number.
+        {"120-80", "120-80"},
+        {"Ramal 3456-789", "Ramal 3456-789"},
+        {"3456-7890", "três quatro cinco seis sete oito nove zero"},
+        {"-5-3", "-5-3"},
+    });
+}
+
 TEST(PortugueseText, Ordinals) {
     expect_normalized({
         {"o 1º lugar", "o primeiro lugar"},
@@ -142,7 +159,7 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
         // A span of years is no telephone number, unless a prompt leads it.
-        {"Entre 2010-2015 cresceu.", "Entre 2010-2015 cresceu."},
+        {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
     });
