@@ -144,6 +144,12 @@ TEST(SpanishText, Ordinals) {
         {"mi", "mi"},
         {"XIVa", "XIVa"},
         {"1000000º", "1000000º"},
+        // A capital C, D, L or M alone is a letter: a vitamin, a size, a group.
+        {"Toma vitamina C y D cada día.", "Toma vitamina C y D cada día."},
+        {"la talla M o la L", "la talla M o la L"},
+        {"el Grupo C", "el Grupo C"},
+        {"en el 44 a. C.", "en el cuarenta y cuatro a. C."},
+        {"el siglo XV y Luis XIV", "el siglo quince y Luis decimocuarto"},
         // Letters after an amount are its unit, not a numeral.
         {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
