@@ -71,6 +71,8 @@ TEST(PortugueseDate, Verbalizer) {
               "primeiro de janeiro de dois mil");
     EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), str("year", "dois mil")}),
               "doze de maio de dois mil");
+    EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), preserve}), "doze de maio");
+    EXPECT_EQ(date::verbalize({str("day", "doze"), str("year", "dois mil")}), std::nullopt);
     EXPECT_EQ(date::verbalize({str("month", "maio"), str("day", "doze"), str("year", "dois mil")}), std::nullopt);
     EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), str("year", "dois mil"), str("x", "y")}),
               std::nullopt);

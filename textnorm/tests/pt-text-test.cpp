@@ -98,6 +98,10 @@ TEST(PortugueseText, Dates) {
         {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
         {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
+        // A day and a month without a year; a fraction stays a fraction.
+        {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
+        {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
+        {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
         {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
     });
