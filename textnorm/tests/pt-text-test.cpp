@@ -114,6 +114,7 @@ TEST(PortugueseText, Times) {
         {"Começa à 1h", "Começa à uma hora"},
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+        {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
     });
 }
 
