@@ -153,6 +153,9 @@ TEST(PortugueseText, Measures) {
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
         {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
+        // The ordinal mark for the degree sign, as often typed.
+        {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
+                                           "celsius lá fora"},
     });
 }
 
