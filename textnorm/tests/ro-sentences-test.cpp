@@ -84,6 +84,10 @@ TEST(RoSentences, DatesAndTimes) {
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
+        // A day and a month with a full stop, and no year.
+        {"Ne vedem vineri, 12.06, la ora 19.", "Ne vedem vineri, doisprezece iunie, la ora nouăsprezece."},
+        {"Din 15.03 până pe 01.05", "Din cincisprezece martie până pe întâi mai"},
+        {"Pleacă la 10.05 fix.", "Pleacă la zece și cinci fix."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");

@@ -183,8 +183,13 @@ void classify(std::string_view b, size_t end, bool clock_word, std::vector<latti
         }
         return;
     }
+    // After a clock word a dotted day and month ("la 10.05") is the time, not the date.
+    const bool clock = clock_word && dotted_clock(b);
     const std::vector<Record> records = outputs(b, false);
     for (size_t k = 0; k < records.size(); ++k) {
+        if (clock && records[k].category == DATE) {
+            continue;
+        }
         push(out, end, static_cast<int64_t>(records[k].weight),
              static_cast<int32_t>(records[k].category) * CATEGORY_SPAN + static_cast<int32_t>(k));
     }
