@@ -58,6 +58,7 @@ TEST(FrenchSentences, Ordinals) {
         {"les 4es", "les quatrièmes"},
         {"Elle termine 1re et lui 2e.", "Elle termine première et lui deuxième."},
         {"les 1ers résultats et les 1res places", "les premiers résultats et les premières places"},
+        {"le 1.000e visiteur et la 2.000e", "le millième visiteur et la deux millième"},
     };
     check(cases, "fr");
 }
