@@ -268,6 +268,8 @@ TEST(SpanishText, Dates) {
         {"enero 5", "cinco de enero"},
         {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
         {"siglo XX", "siglo veinte"},
+        {"en el siglo XXI.", "en el siglo veintiuno."},
+        {"el año MMI", "el año dos mil uno"},
         {"año MMXX", "año dos mil veinte"},
         {"1500 a.c.", "mil quinientos antes de cristo."},
         {"1.500 a. c.", "mil quinientos antes de cristo."},
