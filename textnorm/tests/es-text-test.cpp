@@ -311,6 +311,10 @@ TEST(SpanishText, Money) {
         {"2,01 $", "dos dólares un centavo"},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
+        // A round million takes "de".
+        {"Ganó 2.000.000 € y €1.000.000", "Ganó dos millones de euros y un millón de euros"},
+        {"3.000.000 $", "tres millones de dólares"},
+        {"1.500.000 €", "un millón quinientos mil euros"},
         // Codes and symbols in capitals, as news writes them.
         {"USD 5", "cinco dólares estadounidenses"},
         {"Costó 100 USD.", "Costó cien dólares estadounidenses."},
