@@ -153,6 +153,9 @@ TEST(SpanishText, Ordinals) {
         // Letters after an amount are its unit, not a numeral.
         {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
+        // After "la" a Roman numeral is feminine.
+        {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
+        {"La XV edición", "La decimoquinta edición"},
     };
     expect_all(cases, std::size(cases));
 }
