@@ -144,9 +144,18 @@ TEST(SpanishText, Ordinals) {
         {"mi", "mi"},
         {"XIVa", "XIVa"},
         {"1000000º", "1000000º"},
+        // A capital C, D, L or M alone is a letter: a vitamin, a size, a group.
+        {"Toma vitamina C y D cada día.", "Toma vitamina C y D cada día."},
+        {"la talla M o la L", "la talla M o la L"},
+        {"el Grupo C", "el Grupo C"},
+        {"en el 44 a. C.", "en el cuarenta y cuatro a. C."},
+        {"el siglo XV y Luis XIV", "el siglo quince y Luis decimocuarto"},
         // Letters after an amount are its unit, not a numeral.
         {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
+        // After "la" a Roman numeral is feminine.
+        {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
+        {"La XV edición", "La decimoquinta edición"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -262,6 +271,8 @@ TEST(SpanishText, Dates) {
         {"enero 5", "cinco de enero"},
         {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
         {"siglo XX", "siglo veinte"},
+        {"en el siglo XXI.", "en el siglo veintiuno."},
+        {"el año MMI", "el año dos mil uno"},
         {"año MMXX", "año dos mil veinte"},
         {"1500 a.c.", "mil quinientos antes de cristo."},
         {"1.500 a. c.", "mil quinientos antes de cristo."},
@@ -303,6 +314,10 @@ TEST(SpanishText, Money) {
         {"2,01 $", "dos dólares un centavo"},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
+        // A round million takes "de".
+        {"Ganó 2.000.000 € y €1.000.000", "Ganó dos millones de euros y un millón de euros"},
+        {"3.000.000 $", "tres millones de dólares"},
+        {"1.500.000 €", "un millón quinientos mil euros"},
         // Codes and symbols in capitals, as news writes them.
         {"USD 5", "cinco dólares estadounidenses"},
         {"Costó 100 USD.", "Costó cien dólares estadounidenses."},

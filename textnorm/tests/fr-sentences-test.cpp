@@ -23,6 +23,11 @@ TEST(FrenchSentences, Cardinals) {
         {"1000001 votes", "un million et un votes"},
         {"2 500 000 000", "deux milliards cinq cents millions"},
         {"Il fait -42 degrés", "Il fait moins quarante-deux degrés"},
+        // Groups written with full stops.
+        {"Il y avait 10.000 personnes.", "Il y avait dix mille personnes."},
+        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents € par mois"},
+        {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
+        {"-2.500", "moins deux mille cinq cents"},
     };
     check(cases, "fr");
 }
@@ -34,6 +39,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
+        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six €"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
     };
@@ -52,6 +58,7 @@ TEST(FrenchSentences, Ordinals) {
         {"les 4es", "les quatrièmes"},
         {"Elle termine 1re et lui 2e.", "Elle termine première et lui deuxième."},
         {"les 1ers résultats et les 1res places", "les premiers résultats et les premières places"},
+        {"le 1.000e visiteur et la 2.000e", "le millième visiteur et la deux millième"},
     };
     check(cases, "fr");
 }
@@ -84,6 +91,11 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        // The first of the month is "premier".
+        {"le 1 janvier", "le premier janvier"},
+        {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
+        {"le 1/3 et le 11/3", "le premier mars et le onze mars"},
+        {"le 21 mars", "le vingt et un mars"},
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
     };
     check(cases, "fr");

@@ -212,7 +212,10 @@ TEST(FrenchCardinal, CandidateSpans) {
     };
     EXPECT_EQ(ends("1234 56"), (std::vector<size_t>{1, 2, 3, 4}));
     EXPECT_EQ(ends("12  345"), (std::vector<size_t>{1, 2}));
-    EXPECT_EQ(ends("1.000"), (std::vector<size_t>{1}));
+    // Full stops between groups of three join them: 1.000 is one number.
+    EXPECT_EQ(ends("1.000"), (std::vector<size_t>{1, 5}));
+    EXPECT_EQ(ends("1.00"), (std::vector<size_t>{1}));
+    EXPECT_EQ(ends("1.0000"), (std::vector<size_t>{1}));
     // "12 3" and "12 34" have no reading.
     EXPECT_EQ(ends("12 345"), (std::vector<size_t>{1, 2, 6}));
     // A leading zero has no reading; a lone zero has.

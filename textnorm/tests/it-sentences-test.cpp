@@ -115,6 +115,9 @@ TEST(ItalianSentences, Money) {
         {"£1,50", "una sterlina cinquanta penny"},
         {"2,125 €", "due virgola cento venticinque euro"},
         {"€5 milioni", "cinque milioni di euro"},
+        // A round million takes "di"; a million and more does not.
+        {"Ha vinto 1.000.000 € e $ 2.000.000", "Ha vinto un milione di euro e due milioni di dollari"},
+        {"1.500.000 €", "un milione cinquecentomila euro"},
         {"Ho pagato €2,50 al bar.", "Ho pagato due euro cinquanta centesimi al bar."},
         // "eur" inside the word "euro" is no currency.
         {"Costa 12,50 euro.", "Costa dodici virgola cinquanta euro."},

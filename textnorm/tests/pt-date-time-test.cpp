@@ -71,6 +71,8 @@ TEST(PortugueseDate, Verbalizer) {
               "primeiro de janeiro de dois mil");
     EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), str("year", "dois mil")}),
               "doze de maio de dois mil");
+    EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), preserve}), "doze de maio");
+    EXPECT_EQ(date::verbalize({str("day", "doze"), str("year", "dois mil")}), std::nullopt);
     EXPECT_EQ(date::verbalize({str("month", "maio"), str("day", "doze"), str("year", "dois mil")}), std::nullopt);
     EXPECT_EQ(date::verbalize({str("day", "doze"), str("month", "maio"), str("year", "dois mil"), str("x", "y")}),
               std::nullopt);
@@ -99,6 +101,10 @@ TEST(PortugueseTime, ClockForms) {
         {"20h da noite", time_tag("hours: \"oito\" suffix: \"da noite\"")},
         {"2h da madrugada", time_tag("hours: \"dois\" suffix: \"da madrugada\"")},
         {"7h da manhã", time_tag("hours: \"sete\" suffix: \"da manhã\"")},
+        // The «h» after a colon time and the «min» after the minutes, as many write them.
+        {"10:30h", time_tag("hours: \"dez\" minutes: \"trinta\"")},
+        {"10h30min", time_tag("hours: \"dez\" minutes: \"trinta\"")},
+        {"16:30h da tarde", time_tag("hours: \"quatro\" minutes: \"trinta\" suffix: \"da tarde\"")},
     };
     for (const auto & c : cases) {
         const std::vector<Cand> found = candidates(pt::taggers::time::Time(), W, c.text);
@@ -106,7 +112,7 @@ TEST(PortugueseTime, ClockForms) {
         EXPECT_EQ(found.back(), (Cand{talvex_textnorm::text::decode_utf8(c.text).size(), W, c.tag})) << c.text;
     }
     for (const char * none :
-         {"24:00", "10:60", "10h60", "10:3", "10:30h", "10h30min", "3 da tarde", "10:30:5", "100:30", "10-30"}) {
+         {"24:00", "10:60", "10h60", "10:3", "10:30hh", "10h30mins", "3 da tarde", "10:30:5", "100:30", "10-30"}) {
         EXPECT_EQ(candidates(pt::taggers::time::Time(), W, none), std::vector<Cand>{}) << none;
     }
     // Case-sensitive period keys, and «de» gives a limit of one word: only «10h» is read.

@@ -26,6 +26,23 @@ TEST(PortugueseText, Cardinals) {
     });
 }
 
+// Two numbers joined by a dash: a range or a score, read with «a».
+TEST(PortugueseText, RangesAndScores) {
+    expect_normalized({
+        {"O Brasil venceu por 3-1.", "O Brasil venceu por três a um."},
+        {"Ver págs. 15-20 do livro", "Ver págs. quinze a vinte do livro"},
+        {"de 10-12 pessoas", "de dez a doze pessoas"},
+        {"entre 100-200 reais", "entre cem a duzentos reais"},
+        {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
+        {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
+        // Longer numbers that fall are no range; four digits after the dash a telephone number.
+        {"120-80", "120-80"},
+        {"Ramal 3456-789", "Ramal 3456-789"},
+        {"3456-7890", "três quatro cinco seis sete oito nove zero"},
+        {"-5-3", "-5-3"},
+    });
+}
+
 TEST(PortugueseText, Ordinals) {
     expect_normalized({
         {"o 1º lugar", "o primeiro lugar"},
@@ -81,6 +98,10 @@ TEST(PortugueseText, Dates) {
         {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
         {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
         {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
+        // A day and a month without a year; a fraction stays a fraction.
+        {"A festa é dia 29/12.", "A festa é dia vinte e nove de dezembro."},
+        {"Inscrições até 15/03 ou 05/11", "Inscrições até quinze de março ou cinco de novembro"},
+        {"Use 3/4 e 1/12 da massa", "Use três quartos e um doze avos da massa"},
         {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
         {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
     });
@@ -93,6 +114,7 @@ TEST(PortugueseText, Times) {
         {"Começa à 1h", "Começa à uma hora"},
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+        {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
     });
 }
 
@@ -131,6 +153,9 @@ TEST(PortugueseText, Measures) {
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
         {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
+        // The ordinal mark for the degree sign, as often typed.
+        {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
+                                           "celsius lá fora"},
     });
 }
 
@@ -142,7 +167,7 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
         // A span of years is no telephone number, unless a prompt leads it.
-        {"Entre 2010-2015 cresceu.", "Entre 2010-2015 cresceu."},
+        {"Entre 2010-2015 cresceu.", "Entre dois mil e dez a dois mil e quinze cresceu."},
         {"2015-2010", "dois zero um cinco dois zero um zero"},
         {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
     });

@@ -77,6 +77,17 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
+        // A full stop between hour and minutes after "ora", "orele" or "la".
+        {"Ședința e la ora 10.30.", "Ședința e la ora zece și jumătate."},
+        {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
+        {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
+        {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
+        {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
+        {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
+        // A day and a month with a full stop, and no year.
+        {"Ne vedem vineri, 12.06, la ora 19.", "Ne vedem vineri, doisprezece iunie, la ora nouăsprezece."},
+        {"Din 15.03 până pe 01.05", "Din cincisprezece martie până pe întâi mai"},
+        {"Pleacă la 10.05 fix.", "Pleacă la zece și cinci fix."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");

@@ -87,7 +87,56 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
     return true;
 }
 
-void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & out) {
+// Words after which "H.MM" is a clock time: "la ora 10.30", "orele 18.45", "pe la 9.15".
+constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"orele", U"Orele", U"la", U"La"};
+
+// Whether one space and a word of CLOCK_WORDS come right before `start`.
+bool after_clock_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    const size_t p = start - 1;
+    for (const std::u32string_view w : CLOCK_WORDS) {
+        if (p >= w.size() && chars.substr(p - w.size(), w.size()) == w &&
+            (p == w.size() || !common::is_alphanumeric(chars[p - w.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "H.MM" written "H:MM" for the clock readings; none for any other shape.
+std::optional<std::string> dotted_clock(std::string_view b) {
+    const size_t dot = b.find('.');
+    if ((dot != 1 && dot != 2) || b.size() != dot + 3 || !common::all_ascii_digits(b.substr(0, dot)) ||
+        !common::all_ascii_digits(b.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    std::string clock(b);
+    clock[dot] = ':';
+    return clock;
+}
+
+// The time candidates of a dotted clock time, before the other readings of its text.
+void classify_dotted_clock(std::string_view b, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::string> clock = dotted_clock(b);
+    if (!clock) {
+        return;
+    }
+    const std::string_view minutes = std::string_view(*clock).substr(clock->size() - 2);
+    if (std::stoul(clock->substr(0, clock->size() - 3)) > 23 || minutes[0] > '5') {
+        return;
+    }
+    const int32_t n = (*clock == "00:00") + static_cast<int32_t>(time::minute_phrase_count(minutes));
+    for (int32_t j = 0; j < n; ++j) {
+        push(out, end, CLOCK_WEIGHT, TIME_ID + j);
+    }
+}
+
+void classify(std::string_view b, size_t end, bool clock_word, std::vector<lattice::Candidate> & out) {
+    if (clock_word) {
+        classify_dotted_clock(b, end, out);
+    }
     if (common::only_ascii_digits(b)) {
         int32_t k = 0;
         if (b[0] == '0' && b.size() >= 7 && b.size() <= 15) {
@@ -134,8 +183,13 @@ void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & 
         }
         return;
     }
+    // After a clock word a dotted day and month ("la 10.05") is the time, not the date.
+    const bool clock = clock_word && dotted_clock(b);
     const std::vector<Record> records = outputs(b, false);
     for (size_t k = 0; k < records.size(); ++k) {
+        if (clock && records[k].category == DATE) {
+            continue;
+        }
         push(out, end, static_cast<int64_t>(records[k].weight),
              static_cast<int32_t>(records[k].category) * CATEGORY_SPAN + static_cast<int32_t>(k));
     }
@@ -179,8 +233,9 @@ std::optional<std::string> time_reading(std::string_view t, size_t j) {
         }
         return std::nullopt;
     }
-    if (t.find_first_not_of("0123456789:") == std::string_view::npos) {
-        const std::vector<std::string> readings = time::time(t);
+    const std::optional<std::string> dotted = dotted_clock(t);
+    if (dotted || t.find_first_not_of("0123456789:") == std::string_view::npos) {
+        const std::vector<std::string> readings = time::time(dotted ? *dotted : t);
         if (j < readings.size()) {
             return readings[j];
         }
@@ -243,6 +298,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const bool digit_start = common::is_ascii_digit(chars[start]);
+    const bool clock_word = digit_start && after_clock_word(chars, start);
     bool numeric = digit_start;
     bool colon = false;
     bool letter_after_colon = false;
@@ -285,7 +341,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             if (only_digits && p - start == MAX_SPAN) {
                 const size_t end = common::digit_run_end(chars, p);
                 if (end == chars.size() || !common::is_alphanumeric(chars[end])) {
-                    classify(text::encode_utf8(chars.substr(start, end - start)), end, out);
+                    classify(text::encode_utf8(chars.substr(start, end - start)), end, clock_word, out);
                 }
             }
             return;
@@ -317,7 +373,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
             const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';
             if (!unmixed || !blank || marks < 2 || !no_date || !no_telephone) {
-                classify(buffer, next, out);
+                classify(buffer, next, clock_word, out);
             }
             ++classifications;
         }

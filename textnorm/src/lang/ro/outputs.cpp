@@ -304,6 +304,15 @@ void dates(Sink & sink, std::string_view text) {
             }
         }
     }
+    // A day and a month with a full stop and no year: "12.06", "01.05".
+    const size_t dot = text.find('.');
+    if (dot != std::string_view::npos && text.size() == dot + 3 && common::all_ascii_digits(text.substr(dot + 1))) {
+        const std::optional<uint8_t> month = date::small(text.substr(dot + 1), 12);
+        const std::optional<std::string> day = month ? date::day(text.substr(0, dot)) : std::nullopt;
+        if (day && common::all_ascii_digits(text.substr(0, dot))) {
+            sink.words(DATE, *day + " " + std::string(MONTHS[*month - 1]));
+        }
+    }
     const size_t space = text.find(' ');
     if (space != std::string_view::npos) {
         const std::optional<std::string> day = date::day(text.substr(0, space));

@@ -469,7 +469,9 @@ std::vector<Century> roman_centuries(std::u32string_view chars, size_t pos) {
             numeral.push_back(static_cast<char>(chars[r + l - 1]));
             for (const graph_utils::RomanReading & reading : graph_utils::roman_to_int(numeral)) {
                 if (const Word words = cardinal::number(reading.digits)) {
-                    out.push_back({std::string(prefix) + words->words, r + l, words->cost + reading.cost});
+                    // The numeral ends the phrase: "siglo veintiuno", not "veintiún".
+                    out.push_back({std::string(prefix) + graph_utils::strip_cardinal_apocope(words->words), r + l,
+                                   words->cost + reading.cost});
                 }
             }
         }

@@ -147,6 +147,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     if (!ROMAN_EXCEPTIONS().exact(letters).empty()) {
         return;
     }
+    // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
+    const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
+                          (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
+                          (start == 3 || !common::is_alphanumeric(chars[start - 4]));
     for (const graph_utils::RomanReading & r : graph_utils::roman_to_int(letters)) {
         const std::optional<Words> words = graph_digits(r.digits);
         if (!words) {
@@ -154,7 +158,8 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
         }
         const int64_t weight = BASE_WEIGHT + r.cost + words->cost;
         sink.push(n, weight, 1, [&](std::string & out) { write_tag(out, words->words, "gender_masc"); });
-        sink.push(n, weight, 2, [&](std::string & out) { write_tag(out, words->words, "gender_fem"); });
+        sink.push(n, after_la ? weight - 1 : weight, 2,
+                  [&](std::string & out) { write_tag(out, words->words, "gender_fem"); });
     }
 }
 

@@ -458,6 +458,36 @@ bool first_num(std::u32string_view chars, size_t total, lazy::Out & out) {
     return first_scale(chars, total, MILLIARD_GROUPS, 9, "milliard", "milliards", out);
 }
 
+size_t dotted_end(std::u32string_view chars, size_t start) {
+    size_t i = start;
+    while (i < chars.size() && i - start < 3 && is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == start || (i < chars.size() && is_ascii_digit(chars[i]))) {
+        return start;
+    }
+    // No reading covers more than MAX_READ_DIGITS digits, so the walk stops there.
+    size_t end = start;
+    size_t digits = i - start;
+    while (digits + 3 <= MAX_READ_DIGITS && i + 3 < chars.size() && chars[i] == '.' &&
+           all_digits(chars.substr(i + 1, 3)) && (i + 4 == chars.size() || !is_ascii_digit(chars[i + 4]))) {
+        i += 4;
+        digits += 3;
+        end = i;
+    }
+    return end;
+}
+
+std::u32string spaced_groups(std::u32string_view chars) {
+    std::u32string spaced(chars);
+    for (char32_t & c : spaced) {
+        if (c == '.') {
+            c = ' ';
+        }
+    }
+    return spaced;
+}
+
 Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     if (chars.empty()) {
         return NONE;
@@ -484,20 +514,7 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
     if (s >= chars.size() || !is_ascii_digit(chars[s]) || range_dash_at(chars, pos)) {
         return;
     }
-    // Past the twelve digits of an exact reading, a number reads only as a scale whose rest
-    // the zeros shorten: after a lead of one to three digits, a '0' begins the rest of a
-    // million or of the million inside a milliard (at most three more lead digits on), as
-    // no shorter scale reads ten digits or more. With no '0' among digits 2 to 7 no longer
-    // prefix reads.
-    size_t digits = 0;
-    bool zero_after_lead = false;
-    digit_prefixes(chars, s, [&](size_t end) {
-        ++digits;
-        zero_after_lead |= digits >= 2 && digits <= 7 && chars[end - 1] == '0';
-        if (digits > 12 && !zero_after_lead) {
-            return false;
-        }
-        const std::u32string_view number = chars.substr(s, end - s);
+    auto read_number = [&](std::u32string_view number, size_t end) {
         Reading r;
         if (target.wants(end)) {
             lazy::Out & out = target.out();
@@ -516,8 +533,28 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
         if (r != NONE) {
             target.reading(end, 1100000, r == EXACT ? 0 : 100);
         }
+    };
+    // Past the twelve digits of an exact reading, a number reads only as a scale whose rest
+    // the zeros shorten: after a lead of one to three digits, a '0' begins the rest of a
+    // million or of the million inside a milliard (at most three more lead digits on), as
+    // no shorter scale reads ten digits or more. With no '0' among digits 2 to 7 no longer
+    // prefix reads.
+    size_t digits = 0;
+    bool zero_after_lead = false;
+    digit_prefixes(chars, s, [&](size_t end) {
+        ++digits;
+        zero_after_lead |= digits >= 2 && digits <= 7 && chars[end - 1] == '0';
+        if (digits > 12 && !zero_after_lead) {
+            return false;
+        }
+        read_number(chars.substr(s, end - s), end);
         return true;
     });
+    // 10.000 and 1.500.000: full stops between groups, as many write them.
+    const size_t dotted = dotted_end(chars, s);
+    if (dotted != s) {
+        read_number(spaced_groups(chars.substr(s, dotted - s)), dotted);
+    }
 }
 
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -77,6 +77,15 @@ template <class Visit> void digit_prefixes(std::u32string_view chars, size_t sta
     }
 }
 
+// The end of a number grouped with full stops from `start` (one to three digits, then
+// groups of a full stop and three digits, as in 10.000 or 1.500.000), or `start` when
+// there is none.
+size_t dotted_end(std::u32string_view chars, size_t start);
+
+// The digits of `chars` with each full stop turned into the space the readings take
+// between groups.
+std::u32string spaced_groups(std::u32string_view chars);
+
 class Cardinal final : public lattice::Classifier, public lazy::Lazy {
 public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;

@@ -80,9 +80,20 @@ bool non_zero_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && cardinal::is_non_zero_digit(chars[i]);
 }
 
-void write_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
+// A day of a list of days, read as its cardinal.
+void write_list_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
     out.push_str(d.prefix);
     cardinal::reading_into(chars.substr(d.start, d.end - d.start), out);
+}
+
+// A day alone: the first of the month is "premier" (le premier mai).
+void write_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
+    if (d.end == d.start + 1 && chars[d.start] == '1') {
+        out.push_str(d.prefix);
+        out.push_str("premier");
+        return;
+    }
+    write_list_day(chars, d, out);
 }
 
 // The readings of one generate run, numbered in the order found.
@@ -246,10 +257,10 @@ void day_list_family(std::u32string_view chars, const DayOptions & options, Walk
                             list.push_back(k);
                         }
                         for (auto k = list.rbegin(); k != list.rend(); ++k) {
-                            write_day(chars, nodes[*k].day, out);
+                            write_list_day(chars, nodes[*k].day, out);
                             out.push(' ');
                         }
-                        write_day(chars, f, out);
+                        write_list_day(chars, f, out);
                     };
                     for (const MonthMatch & month : month_names(chars, f.end + 1)) {
                         walk.with_years(month.end, write_days, month.name, ' ', TAIL);

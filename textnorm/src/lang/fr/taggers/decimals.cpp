@@ -26,10 +26,10 @@ int32_t id_of(cardinal::Reading r) {
     return r == cardinal::EXACT ? 0 : 100;
 }
 
-// Comma numbers whose integer part is chars[s, comma).
-void comma_readings(std::u32string_view chars, size_t pos, size_t s, size_t comma, lazy::Target & target) {
+// Comma numbers whose integer part, written at chars[s, comma), reads as `integer`.
+void comma_readings(std::u32string_view chars, size_t pos, size_t s, size_t comma, std::u32string_view integer,
+                    lazy::Target & target) {
     const bool negative = s != pos;
-    const std::u32string_view integer = chars.substr(s, comma - s);
     lazy::Skip skip;
     const std::optional<cardinal::Reading> r = head(negative, integer, skip);
     if (!r) {
@@ -211,11 +211,16 @@ void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & tar
     }
     cardinal::digit_prefixes(chars, s, [&](size_t end) {
         if (end + 1 < chars.size() && chars[end] == ',' && cardinal::is_ascii_digit(chars[end + 1])) {
-            comma_readings(chars, pos, s, end, target);
+            comma_readings(chars, pos, s, end, chars.substr(s, end - s), target);
             return false;
         }
         return true;
     });
+    const size_t dotted = cardinal::dotted_end(chars, s);
+    if (dotted != s && dotted + 1 < chars.size() && chars[dotted] == ',' &&
+        cardinal::is_ascii_digit(chars[dotted + 1])) {
+        comma_readings(chars, pos, s, dotted, cardinal::spaced_groups(chars.substr(s, dotted - s)), target);
+    }
     quantity_readings(chars, pos, s, target);
 }
 

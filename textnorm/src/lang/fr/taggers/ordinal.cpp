@@ -31,27 +31,36 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
     if (!cardinal::is_ascii_digit(chars[pos])) {
         return;
     }
-    cardinal::digit_prefixes(chars, pos, [&](size_t end) {
+    // The ordinals of the number `digits` whose suffix begins at `end`.
+    auto with_suffix = [&](std::u32string_view digits, size_t end) {
         if (end >= chars.size() || !may_start_suffix(chars[end])) {
-            return true;
+            return;
         }
         const std::vector<text::PrefixMatch> matches = suffixes().prefix_matches(chars, end);
         if (matches.empty()) {
-            return true;
+            return;
         }
         std::string words;
         lazy::Text writer(words);
-        const cardinal::Reading r = cardinal::reading_into(chars.substr(pos, end - pos), writer);
+        const cardinal::Reading r = cardinal::reading_into(digits, writer);
         if (r == cardinal::NONE) {
-            return true;
+            return;
         }
         for (const text::PrefixMatch & m : matches) {
             std::string tag = "ordinal { integer: \"";
             tag.append(words).append("\" morphosyntactic_features: \"").append(m.row->value).append("\" }");
             out.push_back({std::move(tag), m.end, 1100000 + m.row->weight, r == cardinal::EXACT ? 0 : 100});
         }
+    };
+    cardinal::digit_prefixes(chars, pos, [&](size_t end) {
+        with_suffix(chars.substr(pos, end - pos), end);
         return true;
     });
+    // 1.000e, grouped with full stops.
+    const size_t dotted = cardinal::dotted_end(chars, pos);
+    if (dotted != pos) {
+        with_suffix(cardinal::spaced_groups(chars.substr(pos, dotted - pos)), dotted);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::fr::taggers::ordinal

@@ -21,6 +21,16 @@ bool names(const text::Table & table, std::string_view name) {
     return false;
 }
 
+// A round million or billion takes "di" before the currency: "un milione di euro".
+std::string_view before_currency(std::string_view words) {
+    for (std::string_view scale : {"milione", "milioni", "miliardo", "miliardi"}) {
+        if (words.size() >= scale.size() && words.substr(words.size() - scale.size()) == scale) {
+            return " di ";
+        }
+    }
+    return " ";
+}
+
 std::optional<std::string> major_and_minor(common::Fields & cursor) {
     const std::optional<std::string_view> integer = cursor.take("integer_part");
     const std::optional<std::string_view> major = integer ? cursor.take("currency_maj") : std::nullopt;
@@ -32,7 +42,7 @@ std::optional<std::string> major_and_minor(common::Fields & cursor) {
         if (!g) {
             return std::nullopt;
         }
-        return gendered(*integer, *g) + " " + std::string(*major);
+        return gendered(*integer, *g) + std::string(before_currency(*integer)) + std::string(*major);
     }
     const std::optional<std::string_view> fraction = cursor.take("fractional_part");
     if (!fraction) {

@@ -447,9 +447,61 @@ std::optional<Words> graph(std::u32string_view chars) {
     return graph_digits(digits);
 }
 
+namespace {
+
+// Whether `side` is one to four plain digits.
+bool range_side(std::u32string_view side) {
+    return !side.empty() && side.size() <= 4 && ascii_digits(side);
+}
+
+// Two numbers joined by a dash, a range or a score: «15-20» «quinze a vinte», «3-1» «três a
+// um». A longer side makes a range only when the numbers rise («100-200»), and four digits
+// after the dash are a telephone number («3456-7890») unless both sides are years
+// («1990-2000»).
+std::optional<Words> range(std::u32string_view chars) {
+    size_t dash = 0;
+    while (dash < chars.size() && chars[dash] != '-') {
+        ++dash;
+    }
+    if (dash == chars.size()) {
+        return std::nullopt;
+    }
+    const std::u32string_view left = chars.substr(0, dash);
+    const std::u32string_view right = chars.substr(dash + 1);
+    if (!range_side(left) || !range_side(right)) {
+        return std::nullopt;
+    }
+    auto value = [](std::u32string_view side) {
+        unsigned v = 0;
+        for (const char32_t c : side) {
+            v = v * 10 + static_cast<unsigned>(c - '0');
+        }
+        return v;
+    };
+    auto year = [](std::u32string_view side) { return side.size() == 4 && (side[0] == '1' || side[0] == '2'); };
+    const bool rises = value(left) < value(right);
+    if (((left.size() > 2 || right.size() > 2) && !rises) || (right.size() == 4 && !(year(left) && year(right)))) {
+        return std::nullopt;
+    }
+    std::optional<Words> from = graph_digits(left);
+    const std::optional<Words> to = graph_digits(right);
+    if (!from || !to) {
+        return std::nullopt;
+    }
+    from->words += " a ";
+    from->words += to->words;
+    from->adjust += to->adjust;
+    return from;
+}
+
+}  // namespace
+
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
     const bool negative = !chars.empty() && chars[0] == '-';
-    const std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
+    std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
+    if (!w && !negative) {
+        w = range(chars);
+    }
     if (!w) {
         return std::nullopt;
     }

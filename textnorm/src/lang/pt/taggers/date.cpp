@@ -114,13 +114,16 @@ std::optional<std::string> year(std::u32string_view s) {
     return w ? std::optional<std::string>(w->words) : std::nullopt;
 }
 
+// An empty year writes no year field.
 graph_utils::Tagged date_tag(const std::string & d, const std::string & m, const std::string & y, bool preserve,
                              int64_t extra) {
     graph_utils::Tagged out;
     common::TagWriter t(out.text, "date");
     t.field("day", d);
     t.field("month", m);
-    t.field("year", y);
+    if (!y.empty()) {
+        t.field("year", y);
+    }
     if (preserve) {
         t.preserve_order();
     }
@@ -202,6 +205,29 @@ std::optional<graph_utils::Tagged> numeric(std::u32string_view w, char32_t sep) 
     return date_tag(*d, *m, *y, false, 0);
 }
 
+// A day and a month without a year, «29/12» or «05/11»: only where no fraction is meant,
+// so a leading zero, or a day above the month with two digits on one side («3/4» stays
+// three quarters).
+std::optional<graph_utils::Tagged> day_month(std::u32string_view w) {
+    const size_t slash = w.find('/');
+    if (slash == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string_view a = w.substr(0, slash);
+    const std::u32string_view b = w.substr(slash + 1);
+    const std::optional<size_t> d = small_number(a);
+    const std::optional<size_t> mo = small_number(b);
+    const std::optional<std::string> m = month(b);
+    if (!d || !mo || !m || !day(a)) {
+        return std::nullopt;
+    }
+    const bool zero = a[0] == '0' || b[0] == '0';
+    if (!zero && !(*d > *mo && (a.size() == 2 || b.size() == 2))) {
+        return std::nullopt;
+    }
+    return date_tag(*day(a), *m, std::string(), true, 0);
+}
+
 }  // namespace
 
 std::optional<std::string> day(std::u32string_view digits) {
@@ -230,7 +256,7 @@ std::optional<graph_utils::Tagged> Date::tag(std::u32string_view span) const {
             return t;
         }
     }
-    return std::nullopt;
+    return day_month(span);
 }
 
 }  // namespace talvex_textnorm::lang::pt::taggers::date

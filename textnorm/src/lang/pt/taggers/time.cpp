@@ -149,6 +149,10 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
             }
             minutes = *m;
             consumed = digits + 3;
+            // «18:30h», as many write it.
+            if (consumed < w.size() && w[consumed] == 'h') {
+                ++consumed;
+            }
         }
     } else if (c == 'h' || c == 'H') {
         if (two_digits(w, r)) {
@@ -158,6 +162,10 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
             }
             minutes = *m;
             consumed = digits + 3;
+            // «15h30min».
+            if (w.compare(consumed, 3, U"min") == 0) {
+                consumed += 3;
+            }
         } else {
             consumed = digits + 1;
         }

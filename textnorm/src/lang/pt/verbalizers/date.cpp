@@ -24,16 +24,20 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     const std::optional<std::string_view> day = f.take("day");
     const std::optional<std::string_view> month = day ? f.take("month") : std::nullopt;
-    const std::optional<std::string_view> year = month ? f.take("year") : std::nullopt;
-    if (!year) {
+    if (!month) {
         return std::nullopt;
     }
+    // A day and a month alone («29/12») have no year.
+    const std::optional<std::string_view> year = f.take("year");
     f.preserve_order();
     if (!f.at_end()) {
         return std::nullopt;
     }
     std::string out(*day);
-    out.append(" ").append(prep()).append(" ").append(*month).append(" ").append(prep()).append(" ").append(*year);
+    out.append(" ").append(prep()).append(" ").append(*month);
+    if (year) {
+        out.append(" ").append(prep()).append(" ").append(*year);
+    }
     return out;
 }
 
