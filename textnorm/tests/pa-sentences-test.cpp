@@ -105,6 +105,21 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
     check(cases, "pa");
 }
 
+// A lower-case m after a number is the metre; after an amount of money, and as a capital,
+// it stays a million.
+TEST(PaSentences, LowerCaseMAfterANumberIsTheMetre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਕੱਦ 1.85 m ਹੈ।", "ਕੱਦ ਇੱਕ ਦਸ਼ਮਲਵ ਅੱਠ ਪੰਜ ਮੀਟਰ ਹੈ।"},
+        {"ਕੱਦ 1.85m ਹੈ।", "ਕੱਦ ਇੱਕ ਦਸ਼ਮਲਵ ਅੱਠ ਪੰਜ ਮੀਟਰ ਹੈ।"},
+        {"100m ਦੌੜ", "ਇੱਕ ਸੌ ਮੀਟਰ ਦੌੜ"},
+        {"$1.5m", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਮਿਲੀਅਨ ਡਾਲਰ"},
+        {"2.5M", "ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਮਿਲੀਅਨ"},
+        {"1.5 ਲੱਖ", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਲੱਖ"},
+        {"5k", "ਪੰਜ ਹਜ਼ਾਰ"},
+    };
+    check(cases, "pa");
+}
+
 // A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
 // round amount and eleven digits stay cardinals.
 TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
@@ -167,6 +182,8 @@ TEST(PaSentences, YearsOfADateFrom1100To1999ReadInHundreds) {
         {"ਅਗਸਤ 1900", "ਅਗਸਤ ਉੱਨੀ ਸੌ"},
         {"1 ਜਨਵਰੀ 1905", "ਇੱਕ ਜਨਵਰੀ ਉੱਨੀ ਸੌ ਪੰਜ"},
         {"1066 ਈ.", "ਇੱਕ ਹਜ਼ਾਰ ਛਿਆਹਠ ਈਸਵੀ"},
+        {"1947 ਈ. ਵਿੱਚ", "ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਈਸਵੀ ਵਿੱਚ"},
+        {"1857 AD", "ਅਠਾਰਾਂ ਸੌ ਸਤਵੰਜਾ ਈਸਵੀ"},
         {"15 ਅਗਸਤ 2024", "ਪੰਦਰਾਂ ਅਗਸਤ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
         {"1947 ਲੋਕ", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਸੰਤਾਲੀ ਲੋਕ"},
     };
@@ -188,6 +205,12 @@ TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15.01.2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
+        // A dotted day, month and four-digit year is a date, not three dotted numbers.
+        {"ਮਿਤੀ 29.12.2026 ਨੂੰ", "ਮਿਤੀ ਉਣੱਤੀ ਦਸੰਬਰ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ ਨੂੰ"},
+        {"15.9.2020", "ਪੰਦਰਾਂ ਸਤੰਬਰ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
+        {"10.11.1987", "ਦਸ ਨਵੰਬਰ ਉੱਨੀ ਸੌ ਸਤਾਸੀ"},
+        {"1.2.3", "ਇੱਕ ਡਾਟ ਦੋ ਡਾਟ ਤਿੰਨ"},
+        {"12.10.20", "ਬਾਰਾਂ ਡਾਟ ਦਸ ਡਾਟ ਵੀਹ"},
         {"2020-01-15", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15 ਜਨਵਰੀ", "ਪੰਦਰਾਂ ਜਨਵਰੀ"},
         {"15 ਜਨਵਰੀ 2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},

@@ -395,7 +395,9 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
     std::string_view number = sign.rest;
     std::string_view quantity;
     for (const auto & row : quantities_ending(sign.rest)) {
-        if (sign.rest.size() <= row.first.size() || !common::ends_with(sign.rest, row.first)) {
+        // A lower-case m after a number is the metre ("1.85m", "100m"); amounts of money
+        // keep it as a million.
+        if (sign.rest.size() <= row.first.size() || !common::ends_with(sign.rest, row.first) || row.first == "m") {
             continue;
         }
         std::string_view before = drop_end(sign.rest, row.first);
