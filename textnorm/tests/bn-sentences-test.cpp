@@ -333,6 +333,21 @@ TEST(BnSentences, ClockTimesWithAnEnding) {
     check(cases, "bn");
 }
 
+// The minute word written after a time with minutes is said once; before মিনিটে the time
+// may be written with a point. A count of minutes stays a count.
+TEST(BnSentences, ClockTimesBeforeTheMinuteWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"সকাল ১০:৩০ মিনিটে সভা", "সকাল দশটা ত্রিশ মিনিটে সভা"},
+        {"রাত ৮:১৫ মিনিটের ট্রেন", "রাত আটটা পনেরো মিনিটের ট্রেন"},
+        {"বেলা ১১.৪৫ মিনিটে আসবে।", "বেলা এগারোটা পঁয়তাল্লিশ মিনিটে আসবে।"},
+        {"10.30 মিনিটে", "দশটা ত্রিশ মিনিটে"},
+        {"৫ মিনিটে পৌঁছাব।", "পাঁচ মিনিটে পৌঁছাব।"},
+        {"১০.৫ মিনিটে", "দশ দশমিক পাঁচ মিনিটে"},
+        {"৯.৩০ মিনিটের পথ", "নয় দশমিক তিন শূন্য মিনিটের পথ"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, TelephoneNumbersDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
         {"01712-345678", "শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
