@@ -320,6 +320,17 @@ TEST(HiSentences, Measures) {
     check(cases, "hi");
 }
 
+// The unit after the last side of a size is read with it.
+TEST(HiSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"आकार 30x40 cm है", "आकार तीस बाई चालीस सेंटीमीटर है"},
+        {"कमरा 12X10 m का है", "कमरा बारह बाई दस मीटर का है"},
+        {"2x3 kg", "दो बाई तीन किलोग्राम"},
+        {"1920x1080", "एक हज़ार नौ सौ बीस बाई एक हज़ार अस्सी"},
+    };
+    check(cases, "hi");
+}
+
 // A unit letter after a number is the unit, also where it is a Roman numeral letter and
 // words follow; a numeral after a word stays a numeral.
 TEST(HiSentences, UnitLettersAfterANumberAreNoRomanNumerals) {
