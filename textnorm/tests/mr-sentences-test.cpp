@@ -295,6 +295,17 @@ TEST(MrSentences, Measures) {
     check(cases, "mr");
 }
 
+// The unit after the last side of a size is read with it.
+TEST(MrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"आकार 30x40 cm आहे", "आकार तीस बाय चाळीस सेंटीमीटर आहे"},
+        {"12X10 m", "बारा बाय दहा मीटर"},
+        {"2x3 kg साखर", "दोन बाय तीन किलोग्रॅम साखर"},
+        {"5x3", "पाच बाय तीन"},
+    };
+    check(cases, "mr");
+}
+
 // A unit letter after a number is the unit, also where it is a Roman numeral letter and words
 // follow; "st" glued to a number ending in 1 is an English ordinal ending, no stone.
 TEST(MrSentences, UnitLettersAfterANumber) {
