@@ -228,6 +228,17 @@ TEST(UrSentences, MeasuresAndWhitelist) {
     check(cases, "ur");
 }
 
+// The unit after the last side of a size is read with it.
+TEST(UrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"سائز 30x40 cm ہے", "سائز تیس بائی چالیس سینٹی میٹر ہے"},
+        {"12X10 m", "بارہ بائی دس میٹر"},
+        {"2x3 kg چینی", "دو بائی تین کلو گرام چینی"},
+        {"5x3", "پانچ بائی تین"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.example.pk", "www ڈاٹ example ڈاٹ pk"},
