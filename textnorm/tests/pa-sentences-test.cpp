@@ -120,6 +120,17 @@ TEST(PaSentences, LowerCaseMAfterANumberIsTheMetre) {
     check(cases, "pa");
 }
 
+// The unit after the last side of a size is read with it.
+TEST(PaSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਆਕਾਰ 30x40 cm ਹੈ", "ਆਕਾਰ ਤੀਹ ਬਾਈ ਚਾਲੀ ਸੈਂਟੀਮੀਟਰ ਹੈ"},
+        {"30x40cm", "ਤੀਹ ਬਾਈ ਚਾਲੀ ਸੈਂਟੀਮੀਟਰ"},
+        {"2x3 kg ਖੰਡ", "ਦੋ ਬਾਈ ਤਿੰਨ ਕਿਲੋਗ੍ਰਾਮ ਖੰਡ"},
+        {"5x3", "ਪੰਜ ਬਾਈ ਤਿੰਨ"},
+    };
+    check(cases, "pa");
+}
+
 // A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
 // round amount and eleven digits stay cardinals.
 TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
