@@ -279,6 +279,18 @@ TEST(BnSentences, Measures) {
 }
 
 // The Bengali abbreviations of a speed and of degrees Celsius are units like their Latin ones.
+// The unit after the last side of a size is read with it.
+TEST(BnSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মাপ 30x40 cm", "মাপ ত্রিশ বাই চল্লিশ সেন্টিমিটার"},
+        {"30 x 40 cm", "ত্রিশ বাই চল্লিশ সেন্টিমিটার"},
+        {"১২X১০ m", "বারো বাই দশ মিটার"},
+        {"2x3 kg চিনি", "দুই বাই তিন কিলোগ্রাম চিনি"},
+        {"5x3", "পাঁচ বাই তিন"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, BengaliSpeedAndCelsiusAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"১০০ কিমি/ঘণ্টা বেগে", "একশো কিলোমিটার প্রতি ঘণ্টা বেগে"},
