@@ -226,6 +226,17 @@ TEST(OrSentences, MoneyAndMeasures) {
 
 // An amount with a fraction of other than two digits is a decimal amount, and the scale
 // words ମିଲିଅନ୍ and ବିଲିଅନ୍ after an amount are read like କୋଟି: the currency is read in both.
+// The unit after the last side of a size is read with it.
+TEST(OrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଆକାର 30x40 cm", "ଆକାର ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
+        {"30x40cm", "ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
+        {"2x3 kg ଚିନି", "ଦୁଇ ବାଇ ତିନି କିଲୋଗ୍ରାମ ଚିନି"},
+        {"5x3", "ପାଞ୍ଚ ବାଇ ତିନି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
     const std::pair<const char *, const char *> cases[] = {
         {"$5.5", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍"},
