@@ -117,12 +117,12 @@ std::optional<int> small_value(std::u32string_view chars) {
     return v;
 }
 
-// Whether "a-b" is a score: two small numbers, the second smaller ("2-1", "3-0"), which no
-// range has.
+// Whether "a-b" is a score: two small numbers, the second smaller or the same ("2-1", "3-0",
+// "2-2"), which no range has.
 bool score(std::u32string_view first, std::u32string_view second) {
     const std::optional<int> a = small_value(first);
     const std::optional<int> b = small_value(second);
-    return a && b && *b < *a;
+    return a && b && *b <= *a;
 }
 
 // Numbers joined by operators; the words of the whole, or nothing.
