@@ -125,9 +125,24 @@ bool score(std::u32string_view first, std::u32string_view second) {
     return a && b && *b <= *a;
 }
 
+// Whether the text is two years of four digits at a dash ("1947-1950"), which the date
+// reading says as years.
+bool years_at_dash(std::u32string_view rest) {
+    if (rest.size() != 9 || rest[4] != '-') {
+        return false;
+    }
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (i != 4 && !graph_utils::is_digit(rest[i])) {
+            return false;
+        }
+    }
+    const auto century = [](char32_t c) { return graph_utils::digit(c) == 1 || graph_utils::digit(c) == 2; };
+    return century(rest[0]) && century(rest[5]);
+}
+
 // Numbers joined by operators; the words of the whole, or nothing.
 std::optional<int64_t> expression(std::u32string_view rest, std::string * words) {
-    if (rest.empty() || rest[0] == ' ') {
+    if (rest.empty() || rest[0] == ' ' || years_at_dash(rest)) {
         return std::nullopt;
     }
     size_t at = 0;
