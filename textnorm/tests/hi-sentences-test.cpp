@@ -80,6 +80,19 @@ TEST(HiSentences, FractionsAndOrdinals) {
     check(cases, "hi");
 }
 
+// The endings वां, वीं and वें written apart from the number make it an ordinal all the same;
+// the pronoun वे stays a word.
+TEST(HiSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वह 10 वीं कक्षा में है।", "वह दसवीं कक्षा में है।"},
+        {"21 वीं सदी", "इक्कीसवीं सदी"},
+        {"उसका 25 वां जन्मदिन", "उसका पच्चीसवां जन्मदिन"},
+        {"5 वें स्थान पर", "पाँचवें स्थान पर"},
+        {"5 वे लोग", "पाँच वे लोग"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ListedWordsAndInitials) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. शर्मा आए", "डॉक्टर शर्मा आए"},
