@@ -69,6 +69,19 @@ TEST(UrSentences, OrdinalsDecimalsAndFractions) {
     check(cases, "ur");
 }
 
+// An ordinal ending written apart from the digits makes an ordinal all the same.
+TEST(UrSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"21 ویں صدی میں", "اکیسویں صدی میں"},
+        {"اس کی 25 ویں سالگرہ ہے۔", "اس کی پچیسویں سالگرہ ہے۔"},
+        {"10 واں", "دسواں"},
+        {"2 واں دن", "دوسرا دن"},
+        {"6 ویں سال میں", "چھٹے سال میں"},
+        {"5 لوگ", "پانچ لوگ"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15-03-2021", "پندرہ مارچ دو ہزار اکیس"},
