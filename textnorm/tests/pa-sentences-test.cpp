@@ -285,6 +285,18 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
 
 // After a regnal name the numeral is an ordinal, feminine after a queen's name; a section
 // word keeps the cardinal.
+// The endings ਵਾਂ, ਵੀਂ and ਵੇਂ written apart from the digits make an ordinal all the same;
+// ਵੀ ("also") stays a word.
+TEST(PaSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"19 ਵੀਂ ਸਦੀ ਵਿੱਚ", "ਉੱਨ੍ਹੀਵੀਂ ਸਦੀ ਵਿੱਚ"},
+        {"ਉਸਦਾ 25 ਵਾਂ ਜਨਮਦਿਨ", "ਉਸਦਾ ਪੱਚੀਵਾਂ ਜਨਮਦਿਨ"},
+        {"੧੦ ਵੀਂ ਜਮਾਤ", "ਦਸਵੀਂ ਜਮਾਤ"},
+        {"2 ਵੀ ਆਏ", "ਦੋ ਵੀ ਆਏ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},

@@ -459,6 +459,18 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
 }
 
 std::optional<int64_t> ordinal_read(std::string_view text, std::string * tag) {
+    // The endings ਵਾਂ, ਵੀਂ and ਵੇਂ are also written apart (19 ਵੀਂ ਸਦੀ); ਵੀ alone is "also".
+    std::string joined;
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view ending = text.substr(blank + 1);
+        if (blank == 0 || !graph_utils::all_digits(text.substr(0, blank)) ||
+            (ending != "ਵਾਂ" && ending != "ਵੀਂ" && ending != "ਵੇਂ")) {
+            return std::nullopt;
+        }
+        joined = std::string(text.substr(0, blank)) + std::string(ending);
+        text = joined;
+    }
     std::string words;
     const std::optional<int64_t> w = ordinal_body(text, tag ? &words : nullptr);
     if (w && tag) {
