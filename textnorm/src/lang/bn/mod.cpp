@@ -494,7 +494,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             date::classify(text, end, out);
         }
         // A clock time holds a colon, or a point before its minute word (১০.৩০ মিনিটে).
-        if (g.digit_seen && g.time && (g.colon || (common::ends_with(text, "মিনিটে") && text.find('.') != std::string_view::npos))) {
+        const bool pointed = common::ends_with(text, "মিনিটে") && text.find('.') != std::string_view::npos;
+        if (g.digit_seen && g.time && (g.colon || pointed)) {
             time::classify(text, end, out);
         }
         if (money_offer(g, span, text)) {

@@ -304,10 +304,12 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
                     const auto & rt = rt_rc.first;
                     const auto & rc = rt_rc.second;
                     out.push_back({lazy::tag([&] {
-                                       const std::string last = "cardinal { " + modifier(rm) + "integer: \"" + rt + "\" }";
+                                       std::string last = "cardinal { " + modifier(rm) + "integer: \"" + rt + "\" }";
+                                       if (!unit.empty()) {
+                                           last = "measure { " + last + " units: \"" + std::string(unit) + "\" }";
+                                       }
                                        return "measure { cardinal { " + modifier(lm) + "integer: \"" + lt +
-                                              "\" } units: \"बाई\" } } tokens { " +
-                                              (unit.empty() ? last : "measure { " + last + " units: \"" + std::string(unit) + "\" }");
+                                              "\" } units: \"बाई\" } } tokens { " + last;
                                    }),
                                    end, lc + 1200000 + rc, MEASURE});
                 }

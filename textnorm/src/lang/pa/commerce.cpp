@@ -511,7 +511,8 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
                 number_to(trim_end_spaces(right.substr(0, right.size() - row.first.size())), tag ? &second : nullptr);
             if (c) {
                 if (tag) {
-                    write_measure(*tag, "cardinal", sign.negative, {{"integer", first}}, "ਬਾਈ " + second + " " + row.second);
+                    write_measure(*tag, "cardinal", sign.negative, {{"integer", first}},
+                                  "ਬਾਈ " + second + " " + row.second);
                 }
                 return *a + *c;
             }

@@ -156,7 +156,8 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     if (common::char_at(rest, i + 3) == ':' && common::digit_run_end(rest, i + 4) - (i + 4) == 2) {
         if (const std::optional<std::string_view> second = lookup_minute(rest.substr(i + 4, 2))) {
             const std::string seconds = minutes + " seconds: \"" + std::string(*second) + "\"";
-            with_zone(chars, start, i + 6, 1100000, sink, [&](const std::string & zone) { return time_tag(seconds + zone); });
+            with_zone(chars, start, i + 6, 1100000, sink,
+                      [&](const std::string & zone) { return time_tag(seconds + zone); });
             if (const size_t w = worded(i + 6)) {
                 sink.push(start + w, 1100000, 0, [&] { return time_tag(seconds); });
             }
@@ -165,7 +166,8 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     with_zone(chars, start, i + 3, 1400000, sink, [&](const std::string & zone) { return time_tag(minutes + zone); });
     // A quarter or half word keeps the clock word after it ("ساڑھے دس بجے"); minutes said
     // with بج کر take it in.
-    const bool quartered = ((mm == U"15" || mm == U"30") && rest[0] != '0') || (mm == U"45" && (rest[0] != '0' || i == 1));
+    const bool quartered =
+        ((mm == U"15" || mm == U"30") && rest[0] != '0') || (mm == U"45" && (rest[0] != '0' || i == 1));
     if (const size_t w = quartered ? 0 : worded(i + 3)) {
         sink.push(start + w, 1400000, 0, [&] { return time_tag(minutes); });
     }
