@@ -62,6 +62,8 @@ TEST(BnSentences, ScoresAreNoRanges) {
         {"বাংলাদেশ ম্যাচটি 2-1 গোলে জিতেছে।", "বাংলাদেশ ম্যাচটি দুই-এক গোলে জিতেছে।"},
         {"৩-০", "তিন-শূন্য"},
         {"10–5", "দশ-পাঁচ"},
+        {"ম্যাচটি 2-2 গোলে ড্র হয়েছে।", "ম্যাচটি দুই-দুই গোলে ড্র হয়েছে।"},
+        {"১-১", "এক-এক"},
         {"1-2 দিন", "এক থেকে দুই দিন"},
         {"20-25 ডিগ্রি", "কুড়ি থেকে পঁচিশ ডিগ্রি"},
     };
@@ -279,6 +281,18 @@ TEST(BnSentences, Measures) {
 }
 
 // The Bengali abbreviations of a speed and of degrees Celsius are units like their Latin ones.
+// The unit after the last side of a size is read with it.
+TEST(BnSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মাপ 30x40 cm", "মাপ ত্রিশ বাই চল্লিশ সেন্টিমিটার"},
+        {"30 x 40 cm", "ত্রিশ বাই চল্লিশ সেন্টিমিটার"},
+        {"১২X১০ m", "বারো বাই দশ মিটার"},
+        {"2x3 kg চিনি", "দুই বাই তিন কিলোগ্রাম চিনি"},
+        {"5x3", "পাঁচ বাই তিন"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, BengaliSpeedAndCelsiusAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"১০০ কিমি/ঘণ্টা বেগে", "একশো কিলোমিটার প্রতি ঘণ্টা বেগে"},
@@ -329,6 +343,21 @@ TEST(BnSentences, ClockTimesWithAnEnding) {
         {"১০:৩০টা", "দশটা ত্রিশ মিনিট"},
         {"সকাল ১০টায় সভা", "সকাল দশটায় সভা"},
         {"৫টার বেশি", "পাঁচটার বেশি"},
+    };
+    check(cases, "bn");
+}
+
+// The minute word written after a time with minutes is said once; before মিনিটে the time
+// may be written with a point. A count of minutes stays a count.
+TEST(BnSentences, ClockTimesBeforeTheMinuteWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"সকাল ১০:৩০ মিনিটে সভা", "সকাল দশটা ত্রিশ মিনিটে সভা"},
+        {"রাত ৮:১৫ মিনিটের ট্রেন", "রাত আটটা পনেরো মিনিটের ট্রেন"},
+        {"বেলা ১১.৪৫ মিনিটে আসবে।", "বেলা এগারোটা পঁয়তাল্লিশ মিনিটে আসবে।"},
+        {"10.30 মিনিটে", "দশটা ত্রিশ মিনিটে"},
+        {"৫ মিনিটে পৌঁছাব।", "পাঁচ মিনিটে পৌঁছাব।"},
+        {"১০.৫ মিনিটে", "দশ দশমিক পাঁচ মিনিটে"},
+        {"৯.৩০ মিনিটের পথ", "নয় দশমিক তিন শূন্য মিনিটের পথ"},
     };
     check(cases, "bn");
 }

@@ -80,6 +80,19 @@ TEST(HiSentences, FractionsAndOrdinals) {
     check(cases, "hi");
 }
 
+// The endings वां, वीं and वें written apart from the number make it an ordinal all the same;
+// the pronoun वे stays a word.
+TEST(HiSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वह 10 वीं कक्षा में है।", "वह दसवीं कक्षा में है।"},
+        {"21 वीं सदी", "इक्कीसवीं सदी"},
+        {"उसका 25 वां जन्मदिन", "उसका पच्चीसवां जन्मदिन"},
+        {"5 वें स्थान पर", "पाँचवें स्थान पर"},
+        {"5 वे लोग", "पाँच वे लोग"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ListedWordsAndInitials) {
     const std::pair<const char *, const char *> cases[] = {
         {"डॉ. शर्मा आए", "डॉक्टर शर्मा आए"},
@@ -316,6 +329,17 @@ TEST(HiSentences, Measures) {
         {"100 km/h", "एक सौ किलोमीटर प्रति घंटा"},
         {"2x3", "दो बाई तीन"},
         {"5yr", "पाँच साल"},
+    };
+    check(cases, "hi");
+}
+
+// The unit after the last side of a size is read with it.
+TEST(HiSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"आकार 30x40 cm है", "आकार तीस बाई चालीस सेंटीमीटर है"},
+        {"कमरा 12X10 m का है", "कमरा बारह बाई दस मीटर का है"},
+        {"2x3 kg", "दो बाई तीन किलोग्राम"},
+        {"1920x1080", "एक हज़ार नौ सौ बीस बाई एक हज़ार अस्सी"},
     };
     check(cases, "hi");
 }

@@ -77,6 +77,19 @@ TEST(MrSentences, OrdinalsTakeTheObliqueEndingVya) {
     check(cases, "mr");
 }
 
+// The endings वी, वे and व्या written apart from the number make it an ordinal all the
+// same; वा alone stays the word "or".
+TEST(MrSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"इयत्ता 10 वी मध्ये 95% गुण", "इयत्ता दहावी मध्ये पंच्याण्णव टक्के गुण"},
+        {"१० वी चा निकाल", "दहावी चा निकाल"},
+        {"21 वे शतक", "एकविसावे शतक"},
+        {"21 व्या शतकात", "एकविसाव्या शतकात"},
+        {"5 वा 6 दिवस", "पाच वा सहा दिवस"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/1990", "पंधरा ऑगस्ट एकोणीसशे नव्वद"},
@@ -291,6 +304,17 @@ TEST(MrSentences, Measures) {
         {"11.5 तास", "साडे अकरा तास"},
         {"15%", "पंधरा टक्के"},
         {"10 x 20", "दहा बाय वीस"},
+    };
+    check(cases, "mr");
+}
+
+// The unit after the last side of a size is read with it.
+TEST(MrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"आकार 30x40 cm आहे", "आकार तीस बाय चाळीस सेंटीमीटर आहे"},
+        {"12X10 m", "बारा बाय दहा मीटर"},
+        {"2x3 kg साखर", "दोन बाय तीन किलोग्रॅम साखर"},
+        {"5x3", "पाच बाय तीन"},
     };
     check(cases, "mr");
 }

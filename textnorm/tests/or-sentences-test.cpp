@@ -77,6 +77,8 @@ TEST(OrSentences, ScoresAreNoRanges) {
         {"ଭାରତ ମ୍ୟାଚ 2-1 ରେ ଜିତିଲା।", "ଭାରତ ମ୍ୟାଚ ଦୁଇ-ଏକ ରେ ଜିତିଲା।"},
         {"୩-୦", "ତିନି-ଶୂନ୍ୟ"},
         {"10–5", "ଦଶ-ପାଞ୍ଚ"},
+        {"ମ୍ୟାଚ 2-2 ରେ ଡ୍ର", "ମ୍ୟାଚ ଦୁଇ-ଦୁଇ ରେ ଡ୍ର"},
+        {"୧-୧", "ଏକ-ଏକ"},
         {"1-2 ଦିନ", "ଏକ ରୁ ଦୁଇ ଦିନ"},
         {"20-25 ଡିଗ୍ରୀ", "କୋଡ଼ିଏ ରୁ ପଚିଶ ଡିଗ୍ରୀ"},
     };
@@ -226,6 +228,17 @@ TEST(OrSentences, MoneyAndMeasures) {
 
 // An amount with a fraction of other than two digits is a decimal amount, and the scale
 // words ମିଲିଅନ୍ and ବିଲିଅନ୍ after an amount are read like କୋଟି: the currency is read in both.
+// The unit after the last side of a size is read with it.
+TEST(OrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଆକାର 30x40 cm", "ଆକାର ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
+        {"30x40cm", "ତିରିଶ ବାଇ ଚାଳିଶ ସେଣ୍ଟିମିଟର"},
+        {"2x3 kg ଚିନି", "ଦୁଇ ବାଇ ତିନି କିଲୋଗ୍ରାମ ଚିନି"},
+        {"5x3", "ପାଞ୍ଚ ବାଇ ତିନି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, DecimalAmountsAndMillionsOfACurrency) {
     const std::pair<const char *, const char *> cases[] = {
         {"$5.5", "ପାଞ୍ଚ ଦଶମିକ ପାଞ୍ଚ ଡଲାର୍"},

@@ -105,6 +105,32 @@ TEST(PaSentences, MoneyMeasuresAndTelephones) {
     check(cases, "pa");
 }
 
+// A lower-case m after a number is the metre; after an amount of money, and as a capital,
+// it stays a million.
+TEST(PaSentences, LowerCaseMAfterANumberIsTheMetre) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਕੱਦ 1.85 m ਹੈ।", "ਕੱਦ ਇੱਕ ਦਸ਼ਮਲਵ ਅੱਠ ਪੰਜ ਮੀਟਰ ਹੈ।"},
+        {"ਕੱਦ 1.85m ਹੈ।", "ਕੱਦ ਇੱਕ ਦਸ਼ਮਲਵ ਅੱਠ ਪੰਜ ਮੀਟਰ ਹੈ।"},
+        {"100m ਦੌੜ", "ਇੱਕ ਸੌ ਮੀਟਰ ਦੌੜ"},
+        {"$1.5m", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਮਿਲੀਅਨ ਡਾਲਰ"},
+        {"2.5M", "ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਮਿਲੀਅਨ"},
+        {"1.5 ਲੱਖ", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਲੱਖ"},
+        {"5k", "ਪੰਜ ਹਜ਼ਾਰ"},
+    };
+    check(cases, "pa");
+}
+
+// The unit after the last side of a size is read with it.
+TEST(PaSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਆਕਾਰ 30x40 cm ਹੈ", "ਆਕਾਰ ਤੀਹ ਬਾਈ ਚਾਲੀ ਸੈਂਟੀਮੀਟਰ ਹੈ"},
+        {"30x40cm", "ਤੀਹ ਬਾਈ ਚਾਲੀ ਸੈਂਟੀਮੀਟਰ"},
+        {"2x3 kg ਖੰਡ", "ਦੋ ਬਾਈ ਤਿੰਨ ਕਿਲੋਗ੍ਰਾਮ ਖੰਡ"},
+        {"5x3", "ਪੰਜ ਬਾਈ ਤਿੰਨ"},
+    };
+    check(cases, "pa");
+}
+
 // A bare run of ten digits that starts with 6 to 9 is a mobile number; other first digits, a
 // round amount and eleven digits stay cardinals.
 TEST(PaSentences, BareMobileNumbersReadDigitByDigit) {
@@ -126,7 +152,7 @@ TEST(PaSentences, TollFreeNumbersReadDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਹੈਲਪਲਾਈਨ 1800-180-1551 ਤੇ ਕਾਲ ਕਰੋ।", "ਹੈਲਪਲਾਈਨ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਇੱਕ ਪੰਜ ਪੰਜ ਇੱਕ ਤੇ ਕਾਲ ਕਰੋ।"},
         {"1800 11 4000", "ਇੱਕ ਅੱਠ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਇੱਕ ਇੱਕ ਚਾਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ"},
-        {"1800-2000", "ਇੱਕ ਹਜ਼ਾਰ ਅੱਠ ਸੌ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
+        {"1800-2000", "ਅਠਾਰਾਂ ਸੌ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
     };
     check(cases, "pa");
 }
@@ -136,6 +162,8 @@ TEST(PaSentences, ScoresAreNoRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਭਾਰਤ ਨੇ ਮੈਚ 2-1 ਨਾਲ ਜਿੱਤਿਆ।", "ਭਾਰਤ ਨੇ ਮੈਚ ਦੋ-ਇੱਕ ਨਾਲ ਜਿੱਤਿਆ।"},
         {"3-0", "ਤਿੰਨ-ਸਿਫ਼ਰ"},
+        {"ਮੈਚ 2-2 ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।", "ਮੈਚ ਦੋ-ਦੋ ਨਾਲ ਬਰਾਬਰ ਰਿਹਾ।"},
+        {"੧-੧", "ਇੱਕ-ਇੱਕ"},
         {"1-2 ਦਿਨ", "ਇੱਕ ਤੋਂ ਦੋ ਦਿਨ"},
         {"20-25 ਡਿਗਰੀ", "ਵੀਹ ਤੋਂ ਪੱਚੀ ਡਿਗਰੀ"},
         {"2023-24", "ਦੋ ਹਜ਼ਾਰ ਤੇਈ ਤੋਂ ਚੌਵੀ"},
@@ -167,8 +195,14 @@ TEST(PaSentences, YearsOfADateFrom1100To1999ReadInHundreds) {
         {"ਅਗਸਤ 1900", "ਅਗਸਤ ਉੱਨੀ ਸੌ"},
         {"1 ਜਨਵਰੀ 1905", "ਇੱਕ ਜਨਵਰੀ ਉੱਨੀ ਸੌ ਪੰਜ"},
         {"1066 ਈ.", "ਇੱਕ ਹਜ਼ਾਰ ਛਿਆਹਠ ਈਸਵੀ"},
+        {"1947 ਈ. ਵਿੱਚ", "ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਈਸਵੀ ਵਿੱਚ"},
+        {"1857 AD", "ਅਠਾਰਾਂ ਸੌ ਸਤਵੰਜਾ ਈਸਵੀ"},
         {"15 ਅਗਸਤ 2024", "ਪੰਦਰਾਂ ਅਗਸਤ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ"},
         {"1947 ਲੋਕ", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਸੰਤਾਲੀ ਲੋਕ"},
+        // Two years at a dash are a range of years.
+        {"1947-1950 ਤੱਕ", "ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਤੋਂ ਉੱਨੀ ਸੌ ਪੰਜਾਹ ਤੱਕ"},
+        {"੧੯੪੭-੧੯੫੦", "ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਤੋਂ ਉੱਨੀ ਸੌ ਪੰਜਾਹ"},
+        {"3000-4000", "ਤਿੰਨ ਹਜ਼ਾਰ ਤੋਂ ਚਾਰ ਹਜ਼ਾਰ"},
     };
     check(cases, "pa");
 }
@@ -188,6 +222,12 @@ TEST(PaSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/01/2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15.01.2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
+        // A dotted day, month and four-digit year is a date, not three dotted numbers.
+        {"ਮਿਤੀ 29.12.2026 ਨੂੰ", "ਮਿਤੀ ਉਣੱਤੀ ਦਸੰਬਰ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ ਨੂੰ"},
+        {"15.9.2020", "ਪੰਦਰਾਂ ਸਤੰਬਰ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
+        {"10.11.1987", "ਦਸ ਨਵੰਬਰ ਉੱਨੀ ਸੌ ਸਤਾਸੀ"},
+        {"1.2.3", "ਇੱਕ ਡਾਟ ਦੋ ਡਾਟ ਤਿੰਨ"},
+        {"12.10.20", "ਬਾਰਾਂ ਡਾਟ ਦਸ ਡਾਟ ਵੀਹ"},
         {"2020-01-15", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"15 ਜਨਵਰੀ", "ਪੰਦਰਾਂ ਜਨਵਰੀ"},
         {"15 ਜਨਵਰੀ 2020", "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
@@ -196,7 +236,7 @@ TEST(PaSentences, DatesAndTimes) {
         {"500 BC", "ਪੰਜ ਸੌ ਈਸਾ ਪੂਰਵ"},
         {"1990s", "ਉੱਨੀ ਸੌ ਨੱਬੇ ਦਾ ਦਹਾਕਾ"},
         {"2000s", "ਦੋ ਹਜ਼ਾਰ ਦਾ ਦਹਾਕਾ"},
-        {"1990-2000", "ਇੱਕ ਹਜ਼ਾਰ ਨੌਂ ਸੌ ਨੱਬੇ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
+        {"1990-2000", "ਉੱਨੀ ਸੌ ਨੱਬੇ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
         {"10:30", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"੧੦:੩੦", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"10:00", "ਦਸ ਵਜੇ"},
@@ -245,6 +285,18 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
 
 // After a regnal name the numeral is an ordinal, feminine after a queen's name; a section
 // word keeps the cardinal.
+// The endings ਵਾਂ, ਵੀਂ and ਵੇਂ written apart from the digits make an ordinal all the same;
+// ਵੀ ("also") stays a word.
+TEST(PaSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"19 ਵੀਂ ਸਦੀ ਵਿੱਚ", "ਉੱਨ੍ਹੀਵੀਂ ਸਦੀ ਵਿੱਚ"},
+        {"ਉਸਦਾ 25 ਵਾਂ ਜਨਮਦਿਨ", "ਉਸਦਾ ਪੱਚੀਵਾਂ ਜਨਮਦਿਨ"},
+        {"੧੦ ਵੀਂ ਜਮਾਤ", "ਦਸਵੀਂ ਜਮਾਤ"},
+        {"2 ਵੀ ਆਏ", "ਦੋ ਵੀ ਆਏ"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},

@@ -69,6 +69,19 @@ TEST(UrSentences, OrdinalsDecimalsAndFractions) {
     check(cases, "ur");
 }
 
+// An ordinal ending written apart from the digits makes an ordinal all the same.
+TEST(UrSentences, OrdinalEndingsWrittenApart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"21 ویں صدی میں", "اکیسویں صدی میں"},
+        {"اس کی 25 ویں سالگرہ ہے۔", "اس کی پچیسویں سالگرہ ہے۔"},
+        {"10 واں", "دسواں"},
+        {"2 واں دن", "دوسرا دن"},
+        {"6 ویں سال میں", "چھٹے سال میں"},
+        {"5 لوگ", "پانچ لوگ"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"15-03-2021", "پندرہ مارچ دو ہزار اکیس"},
@@ -105,8 +118,22 @@ TEST(UrSentences, DatesAndTimes) {
         {"اجلاس 10:00 بجے شروع ہوا۔", "اجلاس دس بجے شروع ہوا۔"},
         {"10:00-11:00 بجے", "دس بجے سے گیارہ بجے"},
         {"10:30 بجے", "ساڑھے دس بجے"},
-        {"10:20 بجے", "دس بج کر بیس منٹ بجے"},
+        {"10:20 بجے", "دس بج کر بیس منٹ"},
         {"10:00 - 11:30", "دس بجے سے ساڑھے گیارہ"},
+    };
+    check(cases, "ur");
+}
+
+// A time said with بج کر takes in the بجے written after it; a quarter or half word keeps it.
+TEST(UrSentences, MinutesSayTheClockWordOnce) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"آمد 14:05 بجے ہوگی۔", "آمد چودہ بج کر پانچ منٹ ہوگی۔"},
+        {"ٹرین 18:40 بجے۔", "ٹرین اٹھارہ بج کر چالیس منٹ۔"},
+        {"09:30 بجے", "نو بج کر تیس منٹ"},
+        {"10:05:09 بجے", "دس بج کر پانچ منٹ نو سیکنڈ"},
+        {"10:15 بجے", "سوا دس بجے"},
+        {"10:45 بجے", "پونے گیارہ بجے"},
+        {"10:20 بجےتک", "دس بج کر بیس منٹ بجےتک"},
     };
     check(cases, "ur");
 }
@@ -210,6 +237,17 @@ TEST(UrSentences, MeasuresAndWhitelist) {
         {"U.S.A.", "USA"},
         {"U. S. A", "USA"},
         {"™", "ٹریڈ مارک"},
+    };
+    check(cases, "ur");
+}
+
+// The unit after the last side of a size is read with it.
+TEST(UrSentences, SizesTakeTheUnitAfterTheirLastSide) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"سائز 30x40 cm ہے", "سائز تیس بائی چالیس سینٹی میٹر ہے"},
+        {"12X10 m", "بارہ بائی دس میٹر"},
+        {"2x3 kg چینی", "دو بائی تین کلو گرام چینی"},
+        {"5x3", "پانچ بائی تین"},
     };
     check(cases, "ur");
 }

@@ -72,17 +72,38 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
         }
         const Sign left = parse_sign(text::trim_lattice_space(text.substr(0, at)));
         const Sign right = parse_sign(text::trim_lattice_space(text.substr(at + 1)));
-        for (const numbers::Reading & l : numbers::graph(left.rest)) {
-            for (const numbers::Reading & r : numbers::graph(right.rest)) {
-                out.push_back({lazy::tag([&] {
-                                   std::string tag = measure_tag(left.sign, l.text, {}, "বাই");
-                                   tag += common::TOKEN_BREAK;
-                                   common::TagWriter cardinal(tag, "cardinal");
-                                   write_number(cardinal, right.sign, r.text);
-                                   cardinal.close();
-                                   return tag;
-                               }),
-                               end, 1200000 + l.weight + r.weight, ID});
+        const std::vector<numbers::Reading> lefts = numbers::graph(left.rest);
+        if (lefts.empty()) {
+            continue;
+        }
+        const auto sides = [&](std::string_view second, std::string_view units) {
+            for (const numbers::Reading & l : lefts) {
+                for (const numbers::Reading & r : numbers::graph(second)) {
+                    out.push_back({lazy::tag([&] {
+                                       std::string tag = measure_tag(left.sign, l.text, {}, "বাই");
+                                       tag += common::TOKEN_BREAK;
+                                       if (!units.empty()) {
+                                           return tag + measure_tag(right.sign, r.text, {}, units);
+                                       }
+                                       common::TagWriter cardinal(tag, "cardinal");
+                                       write_number(cardinal, right.sign, r.text);
+                                       cardinal.close();
+                                       return tag;
+                                   }),
+                                   end, 1200000 + l.weight + r.weight, ID});
+                }
+            }
+        };
+        sides(right.rest, {});
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        const Tables & t = tables();
+        const auto list = right.rest.empty() ? t.by_last.end() : t.by_last.find(common::last_char(right.rest));
+        if (list == t.by_last.end()) {
+            continue;
+        }
+        for (const auto & [key, name] : list->second) {
+            if (right.rest.size() > key.size() && common::ends_with(right.rest, key)) {
+                sides(text::trim_lattice_space(right.rest.substr(0, right.rest.size() - key.size())), name);
             }
         }
     }

@@ -493,7 +493,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (date_offer(g, span, text, first)) {
             date::classify(text, end, out);
         }
-        if (g.digit_seen && g.time && g.colon) {
+        // A clock time holds a colon, or a point before its minute word (১০.৩০ মিনিটে).
+        const bool pointed = common::ends_with(text, "মিনিটে") && text.find('.') != std::string_view::npos;
+        if (g.digit_seen && g.time && (g.colon || pointed)) {
             time::classify(text, end, out);
         }
         if (money_offer(g, span, text)) {

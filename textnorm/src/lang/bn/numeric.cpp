@@ -130,8 +130,8 @@ int small_value(std::string_view text) {
     return n >= 1 && n <= 2 ? v : -1;
 }
 
-// Whether two small numbers at a dash are a score: the second smaller ("2-1", "3-0"), which no
-// range has.
+// Whether two small numbers at a dash are a score: the second smaller or the same ("2-1",
+// "3-0", "2-2"), which no range has.
 bool score(std::string_view rest, std::string_view dash) {
     const size_t at = rest.find(dash);
     if (at == std::string_view::npos) {
@@ -139,7 +139,7 @@ bool score(std::string_view rest, std::string_view dash) {
     }
     const int left = small_value(rest.substr(0, at));
     const int right = small_value(rest.substr(at + dash.size()));
-    return left >= 0 && right >= 0 && right < left;
+    return left >= 0 && right >= 0 && right <= left;
 }
 
 void cardinals(std::string_view rest, std::optional<std::string_view> sign, size_t end,

@@ -36,16 +36,21 @@ constexpr HalfDay HALF_DAY_SUFFIXES[] = {
 };
 
 // An ending after a clock time, and the words that take it after the hour alone and after
-// the minutes: ১০:০০টায় is দশটায়, ১০:৩০-এ দশটা ত্রিশ মিনিটে.
+// the minutes: ১০:০০টায় is দশটায়, ১০:৩০-এ দশটা ত্রিশ মিনিটে. The minute word itself
+// follows only a time with minutes; before মিনিটে ("at") the time may be written with a
+// point (১০.৩০ মিনিটে).
 struct Ending {
     std::string_view written;
     std::string_view after_hour;
     std::string_view after_minutes;
+    bool             minute_word = false;
+    bool             point = false;
 };
 
 constexpr Ending ENDINGS[] = {
     {"টায়", "টায়", " মিনিটে"}, {"-টায়", "টায়", " মিনিটে"}, {"-এ", "টায়", " মিনিটে"},   {"-তে", "টায়", " মিনিটে"},
     {"টা", "টা", " মিনিট"},     {"-টা", "টা", " মিনিট"},     {"-এর", "টার", " মিনিটের"}, {"-র", "টার", " মিনিটের"},
+    {"মিনিটে", "", " মিনিটে", true, true}, {"মিনিটের", "", " মিনিটের", true}, {"মিনিট", "", " মিনিট", true},
 };
 
 std::string_view day_period(int hour) {
@@ -107,9 +112,15 @@ void with_ending(std::string_view text, size_t end, std::vector<lattice::Candida
         if (!common::ends_with(text, e.written)) {
             continue;
         }
-        const std::optional<HourMinute> clock =
-            parse_plain_hm(trim_blanks_right(text.substr(0, text.size() - e.written.size())));
-        if (!clock) {
+        const std::string_view written = trim_blanks_right(text.substr(0, text.size() - e.written.size()));
+        std::optional<HourMinute> clock;
+        if (const size_t dot = e.point ? written.find('.') : std::string_view::npos;
+            dot != std::string_view::npos && written.find(':') == std::string_view::npos) {
+            clock = parse_plain_hm(std::string(written.substr(0, dot)) + ":" + std::string(written.substr(dot + 1)));
+        } else {
+            clock = parse_plain_hm(written);
+        }
+        if (!clock || (e.minute_word && !clock->minute)) {
             continue;
         }
         out.push_back({lazy::tag([&] {

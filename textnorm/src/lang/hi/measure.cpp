@@ -292,19 +292,38 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
         if (char_count(left) > MAX_PART || char_count(right) > MAX_PART) {
             continue;
         }
-        const numbers::Readings rights = numbers::readings(right);
-        for (const auto & lt_lc : numbers::readings(left)) {
-            const auto & lt = lt_lc.first;
-            const auto & lc = lt_lc.second;
-            for (const auto & rt_rc : rights) {
-                const auto & rt = rt_rc.first;
-                const auto & rc = rt_rc.second;
-                out.push_back({lazy::tag([&] {
-                                   return "measure { cardinal { " + modifier(lm) + "integer: \"" + lt +
-                                          "\" } units: \"बाई\" } } tokens { cardinal { " + modifier(rm) + "integer: \"" +
-                                          rt + "\" }";
-                               }),
-                               end, lc + 1200000 + rc, MEASURE});
+        const numbers::Readings lefts = numbers::readings(left);
+        if (lefts.empty()) {
+            continue;
+        }
+        const auto emit = [&](const numbers::Readings & rights, std::string_view unit) {
+            for (const auto & lt_lc : lefts) {
+                const auto & lt = lt_lc.first;
+                const auto & lc = lt_lc.second;
+                for (const auto & rt_rc : rights) {
+                    const auto & rt = rt_rc.first;
+                    const auto & rc = rt_rc.second;
+                    out.push_back({lazy::tag([&] {
+                                       std::string last = "cardinal { " + modifier(rm) + "integer: \"" + rt + "\" }";
+                                       if (!unit.empty()) {
+                                           last = "measure { " + last + " units: \"" + std::string(unit) + "\" }";
+                                       }
+                                       return "measure { cardinal { " + modifier(lm) + "integer: \"" + lt +
+                                              "\" } units: \"बाई\" } } tokens { " + last;
+                                   }),
+                                   end, lc + 1200000 + rc, MEASURE});
+                }
+            }
+        };
+        emit(numbers::readings(right), {});
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        const auto units = right.empty() ? units_by_end().end() : units_by_end().find(common::last_char(right));
+        if (units == units_by_end().end()) {
+            continue;
+        }
+        for (const Row & row : units->second) {
+            if (const std::optional<std::string_view> number = strip_unit_suffix(right, row.first)) {
+                emit(numbers::readings(*number), row.second);
             }
         }
     }

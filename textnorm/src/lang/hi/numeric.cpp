@@ -301,7 +301,11 @@ void ordinals(std::string_view span, const Emitter & emit) {
         if (span.size() <= written.size() || !common::ends_with(span, written)) {
             continue;
         }
-        const std::string_view x = span.substr(0, span.size() - written.size());
+        std::string_view x = span.substr(0, span.size() - written.size());
+        // The main endings are also written apart: 10 वीं कक्षा.
+        if (x.size() > 1 && x.back() == ' ' && (written == "वां" || written == "वीं" || written == "वें")) {
+            x.remove_suffix(1);
+        }
         if (text::decode_utf8(x).size() > MAX_ORDINAL_DIGITS || !all_digits(x)) {
             continue;
         }

@@ -139,20 +139,39 @@ void product(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         }
         const std::string_view left = trim(body.substr(0, at));
         const std::string_view right = trim(body.substr(at + 1));
-        const std::u32string digits = text::decode_utf8(right);
-        if (!all_digits(right) || digits.size() > numbers::MAX_DIGITS) {
+        const auto sides = [&](std::string_view second, std::string_view unit) {
+            const std::u32string digits = text::decode_utf8(second);
+            if (second.empty() || !all_digits(second) || digits.size() > numbers::MAX_DIGITS) {
+                return;
+            }
+            for (const Reading & a : numbers::graph(left)) {
+                numbers::enumerate(digits.data(), digits.size(), [&](std::string b, int64_t wb) {
+                    push(out, end, a.weight + wb + PRODUCT_WEIGHT, MEASURE, [&] {
+                        std::string tag = "measure { cardinal { " + sign_field(sign);
+                        common::field(tag, "integer", a.words);
+                        tag += " } units: \"बाय\" } } tokens { ";
+                        tag += unit.empty() ? "" : "measure { ";
+                        tag += "cardinal { " + sign_field(sign);
+                        common::field(tag, "integer", b);
+                        if (unit.empty()) {
+                            return tag + " }";
+                        }
+                        tag += " } ";
+                        common::field(tag, "units", unit);
+                        return tag + " }";
+                    });
+                });
+            }
+        };
+        sides(right, {});
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        if (right.empty() || all_digits(right)) {
             continue;
         }
-        for (const Reading & a : numbers::graph(left)) {
-            numbers::enumerate(digits.data(), digits.size(), [&](std::string b, int64_t wb) {
-                push(out, end, a.weight + wb + PRODUCT_WEIGHT, MEASURE, [&] {
-                    std::string tag = "measure { cardinal { " + sign_field(sign);
-                    common::field(tag, "integer", a.words);
-                    tag += " } units: \"बाय\" } } tokens { cardinal { " + sign_field(sign);
-                    common::field(tag, "integer", b);
-                    return tag + " }";
-                });
-            });
+        for (const Unit & u : bucket(units(), common::last_char(right))) {
+            if (right.size() > u.key.size() && common::ends_with(right, u.key)) {
+                sides(drop_space_back(right.substr(0, right.size() - u.key.size())), u.word);
+            }
         }
     }
 }

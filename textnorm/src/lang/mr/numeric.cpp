@@ -497,6 +497,17 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
 }
 
 void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // The endings वी, वे and व्या are also written apart (इयत्ता 10 वी, 21 व्या शतकात); वा
+    // alone is also the word "or".
+    std::string joined;
+    for (const std::string_view apart : {std::string_view(" वी"), std::string_view(" वे"), std::string_view(" व्या")}) {
+        if (text.size() > apart.size() && common::ends_with(text, apart)) {
+            joined.assign(text.substr(0, text.size() - apart.size()));
+            joined += apart.substr(1);
+            text = joined;
+            break;
+        }
+    }
     if (const std::optional<std::string_view> word = find(exceptions(), text)) {
         push(out, end, EXCEPTION_WEIGHT, ORDINAL, [&] { return tag_text("ordinal", {{"integer", *word}}); });
         return;

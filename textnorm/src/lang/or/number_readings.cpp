@@ -116,8 +116,8 @@ bool landline(std::string_view text) {
     return groups >= 2 && groups <= 3 && group >= 2 && digits >= 10 && digits <= 11;
 }
 
-// Whether two small numbers at a dash are a score: the second smaller ("2-1", "3-0"), which no
-// range has.
+// Whether two small numbers at a dash are a score: the second smaller or the same ("2-1",
+// "3-0", "2-2"), which no range has.
 bool score(std::string_view left, std::string_view right) {
     const auto a = graph_utils::digit_values(left);
     const auto b = graph_utils::digit_values(right);
@@ -125,7 +125,7 @@ bool score(std::string_view left, std::string_view right) {
         return false;
     }
     const auto value = [](const std::vector<unsigned> & d) { return d.size() == 1 ? d[0] : d[0] * 10 + d[1]; };
-    return value(*b) < value(*a);
+    return value(*b) <= value(*a);
 }
 
 }  // namespace

@@ -104,9 +104,13 @@ void measures(const Span & s, Out & out) {
             continue;
         }
         const Readings b = measure_money::number(right);
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        const Readings measured = measure_money::single_measure(right);
         for (const std::string & a : measure_money::number(left)) {
-            for (const std::string & r : b) {
-                list.push_back(a + " ବାଇ " + r);
+            for (const Readings * side : {&b, &measured}) {
+                for (const std::string & r : *side) {
+                    list.push_back(a + " ବାଇ " + r);
+                }
             }
         }
     }

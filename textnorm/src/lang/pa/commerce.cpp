@@ -493,13 +493,29 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
         std::find_if(rest.begin(), rest.end(), [](char c) { return c == '*' || c == 'x' || c == 'X'; }) - rest.begin());
     if (by != rest.size()) {
         std::string first, second;
+        const std::string_view right = trim_white(rest.substr(by + 1));
         const std::optional<int64_t> a = number_to(trim_white(rest.substr(0, by)), tag ? &first : nullptr);
-        const std::optional<int64_t> b = a ? number_to(trim_white(rest.substr(by + 1)), tag ? &second : nullptr) : std::nullopt;
+        const std::optional<int64_t> b = a ? number_to(right, tag ? &second : nullptr) : std::nullopt;
         if (a && b) {
             if (tag) {
                 write_measure(*tag, "cardinal", sign.negative, {{"integer", first}}, "ਬਾਈ " + second);
             }
             return *a + *b;
+        }
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        for (const Row & row : unit_rows(a && !right.empty() ? common::last_char(right) : U'\0')) {
+            if (right.size() <= row.first.size() || !common::ends_with(right, row.first)) {
+                continue;
+            }
+            const std::optional<int64_t> c =
+                number_to(trim_end_spaces(right.substr(0, right.size() - row.first.size())), tag ? &second : nullptr);
+            if (c) {
+                if (tag) {
+                    write_measure(*tag, "cardinal", sign.negative, {{"integer", first}},
+                                  "ਬਾਈ " + second + " " + row.second);
+                }
+                return *a + *c;
+            }
         }
     }
     if (rest.empty()) {

@@ -506,6 +506,10 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     if (std::count(text.begin(), text.end(), '.') == 2) {
+        // A day, a month and a year of four digits are a date (29.12.2026), not dotted groups.
+        if (text::decode_utf8(text.substr(text.rfind('.') + 1)).size() == 4 && date_time::date_read(text, nullptr)) {
+            return std::nullopt;
+        }
         const std::optional<int64_t> cost = numbers(text, tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }

@@ -253,7 +253,9 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
                 return std::nullopt;
             }
             std::string words;
-            const std::optional<int64_t> y = graph_utils::cardinal_into(c, tag ? &words : nullptr);
+            // Four digits are said as a year: 1947 ਈ. is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਈਸਵੀ.
+            const std::optional<int64_t> y = c.size() == 4 ? year_to(rest, tag ? &words : nullptr)
+                                                            : graph_utils::cardinal_into(c, tag ? &words : nullptr);
             if (!y) {
                 return std::nullopt;
             }

@@ -388,6 +388,14 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case TELEPHONE:
         return is_digit(c) || in(U" ()+-.", c);
     case ORDINAL:
+        // One blank may stand between the digits and the ending (19 ਵੀਂ ਸਦੀ).
+        if (c == ' ') {
+            const bool apart = !s.loose_blank && is_digit(s.last);
+            s.loose_blank = true;
+            s.last = c;
+            return apart;
+        }
+        s.last = c;
         return is_digit(c) || in(numeric::ordinal_chars(), c);
     case WHITELIST:
         return context::whitelist_viable(s.text);
@@ -503,11 +511,13 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     bool run_open = true, fraction_marked = false;
     char32_t f = 0;
     bool f_found = false;
+    char32_t after_f = 0;  // the character after the first non-digit
     for (size_t i = pos; i < limit && (token_open || run_open || !f_found); ++i) {
         const char32_t d = chars[i];
         if (!f_found && !is_digit(d)) {
             f = d;
             f_found = true;
+            after_f = i + 1 < chars.size() ? chars[i + 1] : 0;
         }
         if (token_open) {
             if (text::is_white_space(d)) {
@@ -531,7 +541,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f)));
     clear(TIME, !token_colon);
     clear(FRACTION, !fraction_marked);
-    clear(ORDINAL, !f_found || !in(numeric::ordinal_chars(), f));
+    clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));
     clear(DECIMAL, !f_found || f == ' ');
     return mask;
 }

@@ -117,17 +117,32 @@ std::optional<int> small_value(std::u32string_view chars) {
     return v;
 }
 
-// Whether "a-b" is a score: two small numbers, the second smaller ("2-1", "3-0"), which no
-// range has.
+// Whether "a-b" is a score: two small numbers, the second smaller or the same ("2-1", "3-0",
+// "2-2"), which no range has.
 bool score(std::u32string_view first, std::u32string_view second) {
     const std::optional<int> a = small_value(first);
     const std::optional<int> b = small_value(second);
-    return a && b && *b < *a;
+    return a && b && *b <= *a;
+}
+
+// Whether the text is two years of four digits at a dash ("1947-1950"), which the date
+// reading says as years.
+bool years_at_dash(std::u32string_view rest) {
+    if (rest.size() != 9 || rest[4] != '-') {
+        return false;
+    }
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (i != 4 && !graph_utils::is_digit(rest[i])) {
+            return false;
+        }
+    }
+    const auto century = [](char32_t c) { return graph_utils::digit(c) == 1 || graph_utils::digit(c) == 2; };
+    return century(rest[0]) && century(rest[5]);
 }
 
 // Numbers joined by operators; the words of the whole, or nothing.
 std::optional<int64_t> expression(std::u32string_view rest, std::string * words) {
-    if (rest.empty() || rest[0] == ' ') {
+    if (rest.empty() || rest[0] == ' ' || years_at_dash(rest)) {
         return std::nullopt;
     }
     size_t at = 0;
@@ -395,7 +410,9 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
     std::string_view number = sign.rest;
     std::string_view quantity;
     for (const auto & row : quantities_ending(sign.rest)) {
-        if (sign.rest.size() <= row.first.size() || !common::ends_with(sign.rest, row.first)) {
+        // A lower-case m after a number is the metre ("1.85m", "100m"); amounts of money
+        // keep it as a million.
+        if (sign.rest.size() <= row.first.size() || !common::ends_with(sign.rest, row.first) || row.first == "m") {
             continue;
         }
         std::string_view before = drop_end(sign.rest, row.first);
@@ -442,6 +459,18 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
 }
 
 std::optional<int64_t> ordinal_read(std::string_view text, std::string * tag) {
+    // The endings ਵਾਂ, ਵੀਂ and ਵੇਂ are also written apart (19 ਵੀਂ ਸਦੀ); ਵੀ alone is "also".
+    std::string joined;
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view ending = text.substr(blank + 1);
+        if (blank == 0 || !graph_utils::all_digits(text.substr(0, blank)) ||
+            (ending != "ਵਾਂ" && ending != "ਵੀਂ" && ending != "ਵੇਂ")) {
+            return std::nullopt;
+        }
+        joined = std::string(text.substr(0, blank)) + std::string(ending);
+        text = joined;
+    }
     std::string words;
     const std::optional<int64_t> w = ordinal_body(text, tag ? &words : nullptr);
     if (w && tag) {

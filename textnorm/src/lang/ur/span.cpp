@@ -447,6 +447,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     static const CharSet time_chars(taggers::time::TIME_CHARS());
     static const CharSet time_ends(taggers::time::TIME_ENDS());
     bool dec_ok = is_digit(c1);
+    // An ordinal's ending may stand apart from its digits, after one blank (21 ویں).
+    bool ord_ok = is_digit(c1);
+    bool ord_blank = false;
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
     // Every time starts with an hour of one or two digits followed by ":", a blank or the
@@ -515,6 +518,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) ||
                                    (c == ',' && !dot_seen) || (c == '.' && !second_dot);
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && (decimal_ascii || ordinal_ascii_mark());
+        ord_ok = ord_ok && length <= MAX_DECIMAL_SPAN &&
+                 (dec_ok || (c == ' ' && !ord_blank && is_digit(chars[e - 2])) || (ord_blank && c >= 0x80));
+        ord_blank = ord_blank || c == ' ';
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
@@ -542,7 +548,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
         }
         digit_seen = digit_seen || is_digit(c);
-        if (!dec_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e &&
+        if (!dec_ok && !ord_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e &&
             !(measure_start && measure_cont) && !address_here) {
             break;
         }
@@ -577,7 +583,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             run_kind(MEASURE, e, address_ahead);
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
-        if (is_digit(c0) && dec_ok && c == U'ں') {
+        if (is_digit(c0) && (dec_ok || ord_ok) && c == U'ں') {
             run_kind(ORDINAL, e);
         }
     }

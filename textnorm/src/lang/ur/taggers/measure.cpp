@@ -197,6 +197,18 @@ private:
                 });
             });
         });
+        // The unit after the last side belongs to the whole: 30x40 cm.
+        const size_t u = skip_space(c_, e2);
+        units_at(UNITS_BY_FIRST(), c_, u, [&](const Unit & unit) {
+            cardinal::enumerate_cardinal(d, [&](const Reading & a) {
+                cardinal::enumerate_cardinal(second, [&](const Reading & b) {
+                    offer(u + unit.key.size(), a.weight + b.weight + 1200000, [&] {
+                        return with_units(cardinal_dict(negative, a.words), "بائی") + common::TOKEN_BREAK.data() +
+                               with_units(cardinal_dict(negative2, b.words), unit.spoken);
+                    });
+                });
+            });
+        });
     }
 
     void quarterly_tail(size_t position, const std::string & quarter, int64_t weight, bool negative) {

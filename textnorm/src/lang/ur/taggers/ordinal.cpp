@@ -47,22 +47,31 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     if (!common::is_ascii_digit(c0)) {
         return;
     }
+    const size_t digits_end = common::digit_run_end(chars, start);
+    const size_t d = digits_end - start;
+    // The ending is also written apart: 21 ویں صدی.
+    const size_t apart = common::char_at(chars, digits_end) == ' ' ? 1 : 0;
     for (const Exception & row : exceptions()[c0 - '0']) {
         if (common::starts_with(chars, start, row.key)) {
             sink.push(start + row.key.size(), 1000000, 0, [&] { return tag_text(row.words); });
+        } else if (apart && row.key.size() > d && common::digit_run_end(row.key, 0) == d &&
+                   common::starts_with(chars, start, row.key.substr(0, d)) &&
+                   common::starts_with(chars, digits_end + 1, std::u32string_view(row.key).substr(d))) {
+            sink.push(start + row.key.size() + 1, 1000000, 0, [&] { return tag_text(row.words); });
         }
     }
-    const size_t digits_end = common::digit_run_end(chars, start);
-    const size_t d = digits_end - start;
     if (d > MAX_DIGITS) {
         return;
     }
     for (std::u32string_view ending : ENDINGS) {
-        if (!common::starts_with(chars, digits_end, ending)) {
+        const size_t at = common::starts_with(chars, digits_end, ending) ? digits_end
+                          : apart && common::starts_with(chars, digits_end + 1, ending) ? digits_end + 1
+                                                                                         : 0;
+        if (at == 0) {
             continue;
         }
         cardinal::enumerate_without_leading_zeros(chars.substr(start, d), [&](const cardinal::Reading & r) {
-            sink.push(digits_end + ending.size(), 1100000 + r.weight, 0, [&] {
+            sink.push(at + ending.size(), 1100000 + r.weight, 0, [&] {
                 std::string words = r.words;
                 common::append_chars(words, ending);
                 return tag_text(words);

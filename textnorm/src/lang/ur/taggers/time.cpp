@@ -129,15 +129,22 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     }
     const std::u32string_view mm = rest.substr(i + 1, 2);
     const std::string hours = "hours: \"" + std::string(*hour) + "\"";
-    if (mm == U"00") {
-        with_zone(chars, start, i + 3, 1400000, sink, [&](const std::string & zone) { return time_tag(hours + zone); });
-        // "10:00 بجے" says the word once (a time with minutes keeps it apart).
-        const size_t worded = i + 3 + CLOCK_WORD.size();
-        const char32_t after = common::char_at(rest, worded);
-        if (common::starts_with(rest, i + 3, CLOCK_WORD) &&
+    // The end after a clock word written at `e` ("10:00 بجے", "14:05 بجے"), which the
+    // reading then says once; 0 when none stands there.
+    const auto worded = [&](size_t e) -> size_t {
+        const size_t w = e + CLOCK_WORD.size();
+        const char32_t after = common::char_at(rest, w);
+        if (common::starts_with(rest, e, CLOCK_WORD) &&
             (after == 0 || text::is_lattice_space(after) || (after < 0x80 && !common::is_ascii_letter(after) && !common::is_ascii_digit(after)) ||
              after == U'۔' || after == U'،' || after == U'؟')) {
-            sink.push(start + worded, 1400000, 0, [&] { return time_tag(hours); });
+            return w;
+        }
+        return 0;
+    };
+    if (mm == U"00") {
+        with_zone(chars, start, i + 3, 1400000, sink, [&](const std::string & zone) { return time_tag(hours + zone); });
+        if (const size_t w = worded(i + 3)) {
+            sink.push(start + w, 1400000, 0, [&] { return time_tag(hours); });
         }
         return;
     }
@@ -148,12 +155,22 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     const std::string minutes = hours + " minutes: \"" + std::string(*minute) + "\"";
     if (common::char_at(rest, i + 3) == ':' && common::digit_run_end(rest, i + 4) - (i + 4) == 2) {
         if (const std::optional<std::string_view> second = lookup_minute(rest.substr(i + 4, 2))) {
-            with_zone(chars, start, i + 6, 1100000, sink, [&](const std::string & zone) {
-                return time_tag(minutes + " seconds: \"" + std::string(*second) + "\"" + zone);
-            });
+            const std::string seconds = minutes + " seconds: \"" + std::string(*second) + "\"";
+            with_zone(chars, start, i + 6, 1100000, sink,
+                      [&](const std::string & zone) { return time_tag(seconds + zone); });
+            if (const size_t w = worded(i + 6)) {
+                sink.push(start + w, 1100000, 0, [&] { return time_tag(seconds); });
+            }
         }
     }
     with_zone(chars, start, i + 3, 1400000, sink, [&](const std::string & zone) { return time_tag(minutes + zone); });
+    // A quarter or half word keeps the clock word after it ("ساڑھے دس بجے"); minutes said
+    // with بج کر take it in.
+    const bool quartered =
+        ((mm == U"15" || mm == U"30") && rest[0] != '0') || (mm == U"45" && (rest[0] != '0' || i == 1));
+    if (const size_t w = quartered ? 0 : worded(i + 3)) {
+        sink.push(start + w, 1400000, 0, [&] { return time_tag(minutes); });
+    }
 }
 
 void clock12(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
