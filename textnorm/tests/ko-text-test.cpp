@@ -43,6 +43,11 @@ TEST(KoText, Numbers) {
         {"3달 동안", "세달 동안"},
         {"2배로 늘었다", "두배로 늘었다"},
         {"3달러", "삼 달러"},
+        // after the ordinal prefix 제 a counter takes the Sino-Korean number
+        {"제4장을 읽어요.", "제 사 장을 읽어요."},
+        {"제2권", "제 이 권"},
+        {"종이 4장", "종이 네장"},
+        {"문제4개", "문제 네개"},
     };
     check(cases, "ko");
 }

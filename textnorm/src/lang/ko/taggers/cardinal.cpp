@@ -66,6 +66,11 @@ std::optional<size_t> particles_end(Chars chars, size_t p) {
     return reached[run - p] ? std::optional<size_t>(run) : std::nullopt;
 }
 
+// "제" as a word of its own right before `p`.
+bool after_je(Chars chars, size_t p) {
+    return p >= 1 && chars[p - 1] == U'제' && (p == 1 || !is_syllable(chars[p - 2]));
+}
+
 void spaces(std::string & out, size_t n) {
     out.append(n, ' ');
 }
@@ -198,9 +203,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);
     }
-    // A counter reading begins its number: not inside "1.25개".
+    // A counter reading begins its number: not inside "1.25개", nor after the ordinal
+    // prefix 제, which takes Sino-Korean numbers ("제4장" 제 사 장).
     if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||
-        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2]))) {
+        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])) || after_je(chars, start)) {
         return;
     }
     const size_t r = digit_run_end(chars, start);
