@@ -162,6 +162,25 @@ TEST(KoText, TelephoneNumbers) {
     check(cases, "ko");
 }
 
+TEST(KoText, CountersUnitsAndDatesBeforeAMark) {
+    // A comma or a full stop right after a counter, a unit or a date part parts from it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"사과 3개, 배 2개.", "사과 세개, 배 두개."},
+        {"5월, 6월.", "오월, 유월."},
+        {"3시, 4시.", "세시, 네시."},
+        {"2024년 5월 1일.", "이천이십사년 오월 일일."},
+        {"12,000원, 5,000원.", "만이천원, 오천원."},
+        {"1번째,", "첫번째,"},
+        {"키는 1.85m, 몸무게는 72kg입니다.", "키는 일점팔오 미터, 몸무게는 칠십이 킬로그램 입니다."},
+        {"3.5%.", "삼점오 퍼센트."},
+        {"3kg!", "삼 킬로그램!"},
+        {"3개...", "세개..."},
+        {"Ph.D.", "박사학위"},
+        {"abc,", "abc,"},
+    };
+    check(cases, "ko");
+}
+
 TEST(KoText, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"3시", "세시"},
