@@ -223,6 +223,23 @@ TEST(KoText, Dates) {
     check(cases, "ko");
 }
 
+TEST(KoText, MonthAndDayOverASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12/25에 보자.", "십이월 이십오일 에 보자."},
+        {"4/1(월)", "사월 일일 월요일"},
+        {"3/4(화) 휴무", "삼월 사일 화요일 휴무"},
+        {"6/15~6/20", "유월 십오일 부터 유월 이십일"},
+        {"10/9 한글날", "시월 구일 한글날"},
+        {"06/01", "유월 일일"},
+        // fractions in daily use stay fractions
+        {"3/4", "사분의 삼"},
+        {"1/2컵", "이분의 일 컵"},
+        {"1/20", "이십분의 일"},
+        {"13/4", "사분의 십삼"},
+    };
+    check(cases, "ko");
+}
+
 TEST(KoText, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.aa.bb", "WWW 점 aa.bb"},
