@@ -88,6 +88,20 @@ TEST(IdSentences, DatesAndTimes) {
     check(cases, "id");
 }
 
+TEST(IdSentences, DayAndMonthOverASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sen, 29/12", "Sen, dua puluh sembilan Desember"},
+        {"Berlaku sampai 31/12.", "Berlaku sampai tiga puluh satu Desember."},
+        {"tanggal 15/08", "tanggal lima belas Agustus"},
+        // A day of 12 or less may be a fraction, and a denominator past 12 is no month.
+        {"Sebanyak 3/4 warga.", "Sebanyak tiga perempat warga."},
+        {"12/12", "dua belas per dua belas"},
+        {"29/13", "dua puluh sembilan per tiga belas"},
+        {"Pada 29/12/2026 itu.", "Pada dua puluh sembilan Desember dua ribu dua puluh enam itu."},
+    };
+    check(cases, "id");
+}
+
 TEST(IdSentences, MeasuresAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
