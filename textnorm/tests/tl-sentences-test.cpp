@@ -89,6 +89,22 @@ TEST(TlSentences, MoneyAndMeasures) {
     check(cases, "tl");
 }
 
+TEST(TlSentences, PesoWrittenPOrPhp) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nagkakahalaga ng P350 ang tiket.", "Nagkakahalaga ng tatlong daan at limampung piso ang tiket."},
+        {"P1,500", "isang libo limang daang piso"},
+        {"Php 1,000", "isang libong piso"},
+        {"Php1,000.50", "isang libong piso at limampung sentimo"},
+        {"P5 milyon", "limang milyong piso"},
+        {"P1.5 bilyon", "isa tuldok limang bilyong piso"},
+        {"P5 at P10", "limang piso at sampung piso"},
+        // A P without an amount stays a letter.
+        {"Grade P", "Grade P"},
+        {"P.E. class", "P.E. class"},
+    };
+    check(cases, "tl");
+}
+
 TEST(TlSentences, TelephoneAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
