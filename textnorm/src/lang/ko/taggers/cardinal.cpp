@@ -35,7 +35,8 @@ const text::Table & counter() {
 const text::Table & particles() {
     static const text::Table table = text::Table::parse(
         "이\n가\n을\n를\n은\n는\n의\n에\n에서\n에게\n한테\n께\n도\n만\n씩\n과\n와\n로\n으로\n부터\n까지\n"
-        "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n");
+        "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n"
+        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n");
     return table;
 }
 
@@ -83,6 +84,7 @@ std::vector<text::Row> native_rows() {
         rows.push_back({key, word, 0});
     }
     rows.push_back({"10", "열", 0});
+    rows.push_back({"20", "스무", 0});
     rows.push_back({"30", "서른", 0});
     for (const auto & [tens_key, tens_word] : TENS) {
         for (const auto & [key, word] : UNITS) {
