@@ -111,6 +111,12 @@ TEST(ViSentences, Times) {
         // After a colon the minutes have two digits: a ratio is no time.
         {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
+        // A bare hour and am or pm, no attometres or picometres.
+        {"Hẹn 7pm nhé.", "Hẹn bảy giờ chiều nhé."},
+        {"Dậy lúc 6 am.", "Dậy lúc sáu giờ sáng."},
+        {"Gặp lúc 5 PM nhé", "Gặp lúc năm giờ chiều nhé"},
+        {"Họp 10am thứ 2", "Họp mười giờ sáng thứ hai"},
+        {"Ống 5 mm", "Ống năm mi li mét"},
     };
     check(cases, "vi");
 }
