@@ -65,6 +65,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        // A bare hour and the half of the day.
+        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng hapon mamaya."},
+        {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
+        {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
+        {"13pm", "labintatlo pm"},
     };
     check(cases, "tl");
 }

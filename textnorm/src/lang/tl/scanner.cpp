@@ -364,6 +364,11 @@ void WordEnd::time() {
     if (!s_.number_start && !ika && !oras) {
         return;
     }
+    // A bare hour and the half of the day: "7pm".
+    if (s_.number_start && marked_hour(t_)) {
+        direct(TIME_WEIGHT, TIME);
+        return;
+    }
     if (!s_.has_colon_or_dot) {
         return;
     }

@@ -646,6 +646,36 @@ bool clock_input(std::string_view text, char separator) {
     return clock_parts(text, separator).has_value();
 }
 
+const char * day_half(std::string_view mark) {
+    if (mark == "a.m." || mark == "A.M." || mark == "n.u." || mark == "am" || mark == "AM") {
+        return "ng umaga";
+    }
+    if (mark == "p.m." || mark == "P.M." || mark == "n.h." || mark == "pm" || mark == "PM") {
+        return "ng hapon";
+    }
+    return mark == "n.g." ? "ng gabi" : nullptr;
+}
+
+std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits > 2 || text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view hour = text.substr(0, digits);
+    std::string_view mark = text.substr(digits);
+    if (!mark.empty() && mark[0] == ' ') {
+        mark.remove_prefix(1);
+    }
+    const char * half = day_half(mark);
+    if (!half || std::stoi(std::string(hour)) > 12) {
+        return std::nullopt;
+    }
+    return std::make_pair(*graph_utils::cardinal(hour), half);
+}
+
 namespace {
 
 std::optional<std::string> money_amount(std::string_view amount, const std::string & currency, bool currency_first) {
