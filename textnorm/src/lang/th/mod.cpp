@@ -1523,7 +1523,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 push_empty(out, end, RATIO_WEIGHT, NUMBER);
             }
         }
-        if (flags.symbols) {
+        // A percent sign after a number is its unit: it starts no longer run of marks
+        // ("5%," reads ห้าเปอร์เซ็นต์,).
+        const bool unit_mark = c == U'%' && position > 0 && is_digit(chars[position - 1]) && end > position + 1;
+        if (flags.symbols && !unit_mark) {
             push_empty(out, end, SYMBOLS_WEIGHT, SYMBOLS);
         }
         if (flags.letters && run_end(points.size(), end == last || !is_plain(chars[end]))) {
