@@ -84,6 +84,8 @@ TEST(IdSentences, DatesAndTimes) {
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
+        {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
+        {"Kumpul pk. 7 pagi", "Kumpul pukul tujuh pagi"},
     };
     check(cases, "id");
 }
