@@ -114,6 +114,10 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             // but the web addresses at "f", "h" or "w", and the word also ends before each of
             // those. So such a run, when long, is reported only at those ends and its own.
             const bool to_text_end = stop == chars.size() && stop - start > LONG_WORD_CHARS;
+            size_t marks_end = start;
+            while (marks_end < stop && marks_only(chars, marks_end, marks_end + 1)) {
+                ++marks_end;
+            }
             for (size_t e = start + 1; e <= stop; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
@@ -124,7 +128,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 }
                 // Marks alone cost a little less than a word, so that they part from the
                 // unit or counter before them ("3개," is 세개, and "5kg." 오 킬로그램.).
-                const int64_t cost = marks_only(chars, start, e) ? weight - 1 : weight;
+                const int64_t cost = e <= marks_end ? weight - 1 : weight;
                 visit(e, cost, identifier(chars, start, e, member, false), [&](std::string & out) {
                     out += "name: \"";
                     out += text::encode_utf8(chars.substr(start, e - start));
