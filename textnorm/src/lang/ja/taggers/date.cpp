@@ -80,9 +80,9 @@ struct MonthDay {
     int    month = 0;
     int    day = 0;
 
-    // No fraction in daily use reads so: the first number the larger ("4/1"), or a
-    // denominator past 12 over more than one ("12/25"; "1/20" may be a scale).
-    bool improper() const { return month > day || (month > 1 && day > 12); }
+    // No fraction in daily use reads so: the first number not the smaller ("4/1", "5/5"),
+    // or a denominator past 12 over more than one ("12/25"; "1/20" may be a scale).
+    bool improper() const { return month >= day || (month > 1 && day > 12); }
     bool before(const MonthDay & o) const { return month < o.month || (month == o.month && day < o.day); }
 };
 
