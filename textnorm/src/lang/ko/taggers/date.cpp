@@ -214,7 +214,8 @@ void md_date(Chars chars, size_t p, bool month_first, Next next) {
 }
 
 // A month and a day over a slash ("12/25" 십이월 이십오일) in a shape no fraction in daily
-// use takes: the first number the larger ("4/1"), or a day past 12 over a month past 1;
+// use takes: the first number not the smaller ("4/1", "5/5"), or a day past 12 over a month
+// past 1;
 // or with a weekday after it ("3/4(월)"). Lighter than a fraction.
 void slash_month_day(Chars chars, size_t p, Next next) {
     if (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == '/' || chars[p - 1] == '.')) {
@@ -248,16 +249,30 @@ void slash_month_day(Chars chars, size_t p, Next next) {
     if (open == '(' || open == U'\uFF08') {
         week_component(chars, d, [&](size_t, int64_t, TagWriter) { weekday = true; });
     }
-    if (!(month > day || (month > 1 && day > 12) || weekday)) {
+    if (!(month >= day || (month > 1 && day > 12) || weekday)) {
         return;
     }
     const Span month_span = {chars[p] == '0' ? p + 1 : p, m};
     const Span day_span = {chars[m + 1] == '0' ? m + 2 : m + 1, d};
-    next(d, SLASH_MONTH_DAY_WEIGHT, [&](std::string & out) {
-        month_field(chars, month_span, out);
-        out += ' ';
-        day_field(chars, day_span, out);
-    });
+    const auto report = [&](size_t end, std::string_view particle) {
+        next(end, SLASH_MONTH_DAY_WEIGHT, [&](std::string & out) {
+            month_field(chars, month_span, out);
+            out += ' ';
+            cardinal::reading_field(out, "day", chars, day_span.start, day_span.end, "일" + std::string(particle));
+        });
+    };
+    report(d, {});
+    // A particle written onto the date, in the form that follows 일 ("12/25는" 이십오일은).
+    static constexpr std::pair<std::u32string_view, std::string_view> PARTICLES[] = {
+        {U"에는", "에는"}, {U"에서", "에서"}, {U"부터", "부터"}, {U"까지", "까지"}, {U"에", "에"},
+        {U"은", "은"},     {U"는", "은"},     {U"이", "이"},     {U"가", "이"},     {U"을", "을"},
+        {U"를", "을"},     {U"의", "의"},     {U"도", "도"},
+    };
+    for (const auto & [written, spoken] : PARTICLES) {
+        if (starts_with(chars, d, written)) {
+            report(d + written.size(), spoken);
+        }
+    }
 }
 
 void era_nendai(Chars chars, size_t start, Next next) {
