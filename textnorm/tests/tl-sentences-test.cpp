@@ -65,6 +65,11 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        // A month and a day past 12 over a slash; fractions in daily use stay fractions.
+        {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
+        {"Simula 6/15", "Simula labinlima ng Hunyo"},
+        {"1/20", "isa sa dalawampu"},
+        {"3/4 ng tasa", "tatlong-kapat ng tasa"},
         // A bare hour and the half of the day.
         {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng hapon mamaya."},
         {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
