@@ -84,6 +84,22 @@ TEST(IdSentences, DatesAndTimes) {
         {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
         {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
+        {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
+        {"Kumpul pk. 7 pagi", "Kumpul pukul tujuh pagi"},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, DayAndMonthOverASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sen, 29/12", "Sen, dua puluh sembilan Desember"},
+        {"Berlaku sampai 31/12.", "Berlaku sampai tiga puluh satu Desember."},
+        {"tanggal 15/08", "tanggal lima belas Agustus"},
+        // A day of 12 or less may be a fraction, and a denominator past 12 is no month.
+        {"Sebanyak 3/4 warga.", "Sebanyak tiga perempat warga."},
+        {"12/12", "dua belas per dua belas"},
+        {"29/13", "dua puluh sembilan per tiga belas"},
+        {"Pada 29/12/2026 itu.", "Pada dua puluh sembilan Desember dua ribu dua puluh enam itu."},
     };
     check(cases, "id");
 }

@@ -172,4 +172,34 @@ TEST(JapaneseNormalize, ReadsSeasonsOverTwoYearsAsARangeOfYears) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"4/1から新学期です。", "四月一日から新学期です。"},
+        {"締め切りは12/25(金)です。", "締め切りは十二月二十五日金曜日です。"},
+        {"12/31まで有効", "十二月三十一日まで有効"},
+        {"1/20(土)", "一月二十日土曜日"},
+        {"04/01", "四月一日"},
+        {"1/1は休業します。", "一月一日は休業します。"},
+        {"5/5こどもの日", "五月五日こどもの日"},
+        {"6/15〜6/20", "六月十五日から六月二十日"},
+        {"6/28～7/3", "六月二十八日から七月三日"},
+        {"1/5〜1/9", "一月五日から一月九日"},
+        // Fractions in daily use stay fractions.
+        {"3/4の人が賛成した。", "四分の三の人が賛成した。"},
+        {"1/2カップの砂糖", "二分の一カップの砂糖"},
+        {"1/20", "二十分の一"},
+        {"1/3〜1/2", "三分の一から二分の一"},
+        {"1/4〜3/4", "四分の一から四分の三"},
+        {"13/4", "四分の十三"},
+        {"4/1.5", "一点五分の四"},
+        {"2024/4/1", "二千二十四年四月一日"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 }  // namespace

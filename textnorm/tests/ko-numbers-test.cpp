@@ -113,7 +113,9 @@ TEST(KoCardinal, NativeNumbersBeforeCounters) {
               (Report{3, 0, "cardinal { integer: \"스물세\" counter: \"살\" }", true}));
     EXPECT_EQ(reports(taggers::cardinal::tag, "12마리").back(),
               (Report{4, 0, "cardinal { integer: \"열두\" counter: \"마리\" }", true}));
-    EXPECT_EQ(reports(taggers::cardinal::tag, "20개").size(), 2u);
+    EXPECT_EQ(reports(taggers::cardinal::tag, "20개").size(), 3u);
+    EXPECT_EQ(reports(taggers::cardinal::tag, "20개").back(),
+              (Report{3, 0, "cardinal { integer: \"스무\" counter: \"개\" }", true}));
     EXPECT_EQ(reports(taggers::cardinal::tag, "100개").size(), 3u);
     EXPECT_EQ(reports(taggers::cardinal::tag, "-3개").size(), 1u);
 }

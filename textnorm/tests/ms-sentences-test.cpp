@@ -60,6 +60,19 @@ TEST(MsSentences, DatesAndTimes) {
     check(cases, "ms");
 }
 
+TEST(MsSentences, DayAndMonthOverASlash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Isn, 29/12", "Isn, dua puluh sembilan Disember"},
+        {"Sah hingga 31/12.", "Sah hingga tiga puluh satu Disember."},
+        {"pada 15/08", "pada lima belas Ogos"},
+        // A day of 12 or less may be a fraction, and a denominator past 12 is no month.
+        {"Sebanyak 3/4 penduduk.", "Sebanyak tiga perempat penduduk."},
+        {"12/12", "dua belas per dua belas"},
+        {"29/13", "dua puluh sembilan per tiga belas"},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},

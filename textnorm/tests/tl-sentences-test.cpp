@@ -65,6 +65,16 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        // A month and a day past 12 over a slash; fractions in daily use stay fractions.
+        {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
+        {"Simula 6/15", "Simula labinlima ng Hunyo"},
+        {"1/20", "isa sa dalawampu"},
+        {"3/4 ng tasa", "tatlong-kapat ng tasa"},
+        // A bare hour and the half of the day.
+        {"Kita tayo 7pm mamaya.", "Kita tayo ika-pito ng hapon mamaya."},
+        {"Gising sa 6 AM araw-araw", "Gising sa ika-anim ng umaga araw-araw"},
+        {"Sa 10 am tayo", "Sa ika-sampu ng umaga tayo"},
+        {"13pm", "labintatlo pm"},
     };
     check(cases, "tl");
 }
@@ -85,6 +95,22 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, PesoWrittenPOrPhp) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nagkakahalaga ng P350 ang tiket.", "Nagkakahalaga ng tatlong daan at limampung piso ang tiket."},
+        {"P1,500", "isang libo limang daang piso"},
+        {"Php 1,000", "isang libong piso"},
+        {"Php1,000.50", "isang libong piso at limampung sentimo"},
+        {"P5 milyon", "limang milyong piso"},
+        {"P1.5 bilyon", "isa tuldok limang bilyong piso"},
+        {"P5 at P10", "limang piso at sampung piso"},
+        // A P without an amount stays a letter.
+        {"Grade P", "Grade P"},
+        {"P.E. class", "P.E. class"},
     };
     check(cases, "tl");
 }

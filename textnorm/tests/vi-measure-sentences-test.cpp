@@ -38,6 +38,10 @@ TEST(ViMeasureSentences, Measures) {
         // A unit ends its word: no gram in giá or gói, no nanogram in nghìn.
         {"Có 2 giá trị, mua 5 gói.", "Có hai giá trị, mua năm gói."},
         {"Có 15/8 giá và 5 nghìn người.", "Có mười lăm phần tám giá và năm nghìn người."},
+        // Nor does a capital before a digit carry a unit: a class or a room.
+        {"Em học lớp 12A1.", "Em học lớp mười hai A một."},
+        {"phòng 3B2", "phòng ba B hai"},
+        {"Dòng 5A, cao 1m75.", "Dòng năm am pe, cao một mét bảy mươi lăm."},
     };
     check(cases, "vi");
 }

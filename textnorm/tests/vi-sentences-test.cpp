@@ -90,6 +90,7 @@ TEST(ViSentences, Dates) {
         {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
+        {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
     };
     check(cases, "vi");
 }
@@ -110,6 +111,12 @@ TEST(ViSentences, Times) {
         // After a colon the minutes have two digits: a ratio is no time.
         {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
         {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
+        // A bare hour and am or pm, no attometres or picometres.
+        {"Hẹn 7pm nhé.", "Hẹn bảy giờ chiều nhé."},
+        {"Dậy lúc 6 am.", "Dậy lúc sáu giờ sáng."},
+        {"Gặp lúc 5 PM nhé", "Gặp lúc năm giờ chiều nhé"},
+        {"Họp 10am thứ 2", "Họp mười giờ sáng thứ hai"},
+        {"Ống 5 mm", "Ống năm mi li mét"},
     };
     check(cases, "vi");
 }
@@ -178,11 +185,16 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Khuyến mãi 1/6 - 30/6 toàn quốc", "Khuyến mãi ngày một tháng sáu đến ngày ba mươi tháng sáu toàn quốc"},
         {"từ 1/6-30/6/2024", "từ ngày một tháng sáu đến ngày ba mươi tháng sáu năm hai nghìn hai mươi tư"},
         {"15/8 - 5/9", "ngày mười lăm tháng tám đến ngày năm tháng chín"},
+        {"từ 1/6 đến 30/6", "từ ngày một tháng sáu đến ngày ba mươi tháng sáu"},
+        {"Từ 15/8 tới 20/8 nghỉ", "Từ ngày mười lăm tháng tám tới ngày hai mươi tháng tám nghỉ"},
+        {"từ 1/6 đến 3/6", "từ ngày một tháng sáu đến ngày ba tháng sáu"},
+        {"hiệu lực đến 31/12 năm nay", "hiệu lực đến ngày ba mươi mốt tháng mười hai năm nay"},
         // Dates that are no range, and fractions.
         {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
         {"ngày 1/10", "ngày một tháng mười"},
         {"ngày 5-7", "ngày năm tháng bảy"},
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
+        {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
         {"thắng 3-0", "thắng ba - không"},
         {"10-20 km", "mười đến hai mươi ki lô mét"},
         {"năm 2020-2024", "năm hai nghìn hai mươi đến hai nghìn hai mươi tư"},

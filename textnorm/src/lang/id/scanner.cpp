@@ -328,6 +328,16 @@ void Call::date() {
         }
         readings.push_back(std::move(out));
     };
+    // A day past 12 and a month over a slash, as no fraction in daily use reads:
+    // "29/12" is dua puluh sembilan Desember.
+    if (const size_t slash = t.find('/'); slash != std::string_view::npos && t.find('/', slash + 1) == t.npos) {
+        const std::string_view A = t.substr(0, slash);
+        const std::optional<std::string> day = calendar::day(A);
+        const std::optional<std::string> month = day ? calendar::month(t.substr(slash + 1)) : std::nullopt;
+        if (month && A.size() == 2 && A > "12") {
+            tag({{"day", *day}, {"month", *month}});
+        }
+    }
     for (const char sep : {'/', '-', '.'}) {
         const size_t a = t.find(sep);
         const size_t b = a == std::string_view::npos ? a : t.find(sep, a + 1);

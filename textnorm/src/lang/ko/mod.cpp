@@ -114,6 +114,10 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             // but the web addresses at "f", "h" or "w", and the word also ends before each of
             // those. So such a run, when long, is reported only at those ends and its own.
             const bool to_text_end = stop == chars.size() && stop - start > LONG_WORD_CHARS;
+            size_t marks_end = start;
+            while (marks_end < stop && marks_only(chars, marks_end, marks_end + 1)) {
+                ++marks_end;
+            }
             for (size_t e = start + 1; e <= stop; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
@@ -122,7 +126,10 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 if (e < stop && to_text_end && c != 'f' && c != 'h' && c != 'w') {
                     continue;
                 }
-                visit(e, weight, identifier(chars, start, e, member, false), [&](std::string & out) {
+                // Marks alone cost a little less than a word, so that they part from the
+                // unit or counter before them ("3개," is 세개, and "5kg." 오 킬로그램.).
+                const int64_t cost = e <= marks_end ? weight - 1 : weight;
+                visit(e, cost, identifier(chars, start, e, member, false), [&](std::string & out) {
                     out += "name: \"";
                     out += text::encode_utf8(chars.substr(start, e - start));
                     out += '"';
@@ -134,6 +141,17 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
 }
 
 }  // namespace
+
+bool marks_only(Chars chars, size_t start, size_t end) {
+    for (size_t i = start; i < end; ++i) {
+        const char32_t c = chars[i];
+        if (c != ',' && c != '.' && c != '!' && c != '?' && c != ';' && c != ':' && c != U'…' && c != U'。' &&
+            c != U'、') {
+            return false;
+        }
+    }
+    return true;
+}
 
 int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool penalized) {
     int32_t id = saturate(int64_t{static_cast<int32_t>(end)} * 10000);

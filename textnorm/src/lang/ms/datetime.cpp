@@ -219,6 +219,16 @@ std::vector<std::string> time_tags(std::string_view t) {
 
 std::vector<std::string> date_tags(std::string_view t) {
     DateTags tags;
+    // A day past 12 and a month over a slash, as no fraction in daily use reads:
+    // "29/12" is dua puluh sembilan Disember.
+    if (const size_t slash = t.find('/'); slash != std::string_view::npos && t.find('/', slash + 1) == t.npos) {
+        const std::string_view a = t.substr(0, slash);
+        const std::optional<std::string> day = calendar::day(a);
+        const std::optional<std::string_view> month = day ? calendar::month(t.substr(slash + 1)) : std::nullopt;
+        if (month && a.size() == 2 && a > "12") {
+            tags.add({{"day", *day}, {"month", *month}});
+        }
+    }
     for (char separator : {'/', '-', '.'}) {
         const std::optional<std::array<std::string_view, 3>> parts = three_parts(t, separator);
         if (!parts) {

@@ -346,7 +346,7 @@ std::optional<std::string> days(std::string_view text) {
 
 // The day (or days) and a month form in `span`: the day's words, the blank before the
 // month, the month's name and, when a year follows after one blank, the year's words.
-void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end, std::string_view lead) {
     std::string_view body = span;
     if (starts_with(body, "วันที่")) {
         body = drop_leading_blank(body.substr(std::string_view("วันที่").size()));
@@ -364,7 +364,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             if (!day) {
                 continue;
             }
-            std::string words = "วันที่" + *day + (blank ? " " : "") + month.first;
+            std::string words = std::string(lead) + *day + (blank ? " " : "") + month.first;
             std::string_view after = body.substr(at + form.size());
             // An abbreviation keeps its closing dot.
             if (abbreviation && starts_with(after, ".")) {
@@ -400,9 +400,11 @@ constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
     {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
 };
 
-// `digit_next`: a digit follows the span, so the span's last number goes on.
+// `digit_next`: a digit follows the span, so the span's last number goes on. `after_thi`:
+// the span follows "ที่" ("วันจันทร์ที่ 29 ธ.ค."), so its day is read without "วันที่".
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
-           size_t end, bool digit_next) {
+           size_t end, bool digit_next, bool after_thi) {
+    const std::string_view lead = after_thi ? "" : "วันที่";
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
         const std::optional<std::string> month = date::month_num(text::encode_utf8(chars.substr(5, 2)));
@@ -428,7 +430,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             const std::optional<std::string> month = date::month_num((*parts)[1]);
             const std::optional<std::string> year = date::four((*parts)[2]);
             if (day && month && year) {
-                push(out, end, 2040000, DATE, "วันที่" + *day + " " + *month + " " + *year);
+                push(out, end, 2040000, DATE, std::string(lead) + *day + " " + *month + " " + *year);
             }
         }
     }
@@ -465,7 +467,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
         }
     }
     if (month || starts_with(span, "วันที่")) {
-        day_and_month(span, out, end);
+        day_and_month(span, out, end, lead);
     }
 }
 
@@ -659,7 +661,9 @@ std::optional<std::string> slash_number(std::string_view span, bool numbered) {
     return *a + "ทับ" + *b;
 }
 
-void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+// `digit_next`: a digit follows the span, so its number goes on ("ที่ 29" holds no "ที่ 2").
+void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end,
+              bool digit_next) {
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
@@ -693,7 +697,7 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
         });
     }
-    if (starts_with(span, "ที่")) {
+    if (starts_with(span, "ที่") && !digit_next) {
         if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(std::string_view("ที่").size())))) {
             push(out, end, 1090000, ORDINAL, "ที่" + *words);
         }
@@ -1493,7 +1497,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
-                dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]));
+                dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
+                      flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"));
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
             const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
@@ -1506,7 +1511,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             if (!flags.colon) {
                 measures(span, flags, out, end);
-                numerals(span, flags, out, end);
+                numerals(span, flags, out, end, end < chars.size() && is_digit(chars[end]));
             }
             if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
                 (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {
@@ -1518,7 +1523,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 push_empty(out, end, RATIO_WEIGHT, NUMBER);
             }
         }
-        if (flags.symbols) {
+        // A percent sign after a number is its unit: it starts no longer run of marks
+        // ("5%," reads ห้าเปอร์เซ็นต์,).
+        const bool unit_mark = c == U'%' && position > 0 && is_digit(chars[position - 1]) && end > position + 1;
+        if (flags.symbols && !unit_mark) {
             push_empty(out, end, SYMBOLS_WEIGHT, SYMBOLS);
         }
         if (flags.letters && run_end(points.size(), end == last || !is_plain(chars[end]))) {

@@ -35,6 +35,15 @@ std::string range_side(const ClockParts & parts) {
 }
 
 std::string time_tag(std::string_view t) {
+    if (const auto hour = marked_hour(t)) {
+        std::string out;
+        common::TagWriter tag(out, "time");
+        tag.field("hours", hour->first);
+        tag.field("suffix", common::nbsp_for_blanks(hour->second));
+        tag.preserve_order();
+        tag.close();
+        return out;
+    }
     bool marked = false;
     for (const std::string_view prefix : {"oras ", "Oras ", "ika-", "Ika-"}) {
         if (starts_with(t, prefix)) {
@@ -73,14 +82,7 @@ std::string time_tag(std::string_view t) {
     const char * suffix = nullptr;
     blank = t.rfind(' ');
     if (blank != std::string_view::npos) {
-        const std::string_view word = t.substr(blank + 1);
-        if (word == "a.m." || word == "A.M." || word == "n.u." || word == "am" || word == "AM") {
-            suffix = "ng umaga";
-        } else if (word == "p.m." || word == "P.M." || word == "n.h." || word == "pm" || word == "PM") {
-            suffix = "ng hapon";
-        } else if (word == "n.g.") {
-            suffix = "ng gabi";
-        }
+        suffix = day_half(t.substr(blank + 1));
         if (suffix) {
             t = t.substr(0, blank);
             marked = true;

@@ -101,6 +101,24 @@ const std::vector<std::string> & continuation_words() {
     return WORDS;
 }
 
+// A currency written in letters and an amount right after it ("P5", "Php1.5"), which a
+// quantity word may follow as it follows "₱5".
+bool lettered_amount(std::string_view text) {
+    size_t letters = 0;
+    while (letters < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[letters]))) {
+        ++letters;
+    }
+    if (letters == 0 || letters == text.size() || !find(CURRENCY_INDEX(), text.substr(0, letters))) {
+        return false;
+    }
+    for (size_t i = letters; i < text.size(); ++i) {
+        if (!common::is_ascii_digit(static_cast<unsigned char>(text[i])) && text[i] != ',' && text[i] != '.') {
+            return false;
+        }
+    }
+    return common::is_ascii_digit(static_cast<unsigned char>(text[letters]));
+}
+
 bool is_continuation(std::string_view text) {
     if (text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) {
         return true;
@@ -109,7 +127,8 @@ bool is_continuation(std::string_view text) {
         common::contains(continuation_words(), ascii_lower(text))) {
         return true;
     }
-    return month_name(text) || find(CURRENCY_INDEX(), text) || WHITELIST_PREFIXES().count(std::string(text)) > 0;
+    return month_name(text) || find(CURRENCY_INDEX(), text) || WHITELIST_PREFIXES().count(std::string(text)) > 0 ||
+           lettered_amount(text);
 }
 
 // The regnal words: titles, then the given names.
@@ -345,6 +364,11 @@ void WordEnd::time() {
     if (!s_.number_start && !ika && !oras) {
         return;
     }
+    // A bare hour and the half of the day: "7pm".
+    if (s_.number_start && marked_hour(t_)) {
+        direct(TIME_WEIGHT, TIME);
+        return;
+    }
     if (!s_.has_colon_or_dot) {
         return;
     }
@@ -409,7 +433,7 @@ void WordEnd::time() {
 
 bool numeric_date_gate(std::string_view t) {
     const auto count = [t](char c) { return std::count(t.begin(), t.end(), c); };
-    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s")) {
+    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s") || month_day_shape(t)) {
         return true;
     }
     if (t == "BC" || t == "BK" || t == "AD" || t == "MK" || t == "CE") {

@@ -134,6 +134,11 @@ std::string date_tag(std::initializer_list<std::pair<const char *, std::optional
 }
 
 void numeric_dates(std::string_view text, std::vector<std::pair<int, std::string>> & out) {
+    // A month past January and a day past 12, as no fraction in daily use reads: "12/25".
+    if (month_day_shape(text)) {
+        const size_t slash = text.find('/');
+        out.emplace_back(0, date_tag({{"month", month_num(text.substr(0, slash))}, {"day", day(text.substr(slash + 1))}}));
+    }
     for (const char sep : {'/', '-', '.'}) {
         if (std::count(text.begin(), text.end(), sep) != 2) {
             continue;
@@ -644,6 +649,47 @@ std::optional<ClockParts> clock_parts(std::string_view text, char separator) {
 
 bool clock_input(std::string_view text, char separator) {
     return clock_parts(text, separator).has_value();
+}
+
+bool month_day_shape(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash > 2 || text.size() - slash - 1 != 2 ||
+        !common::all_ascii_digits(text.substr(0, slash)) || !common::all_ascii_digits(text.substr(slash + 1))) {
+        return false;
+    }
+    const int month = std::stoi(std::string(text.substr(0, slash)));
+    const int day = std::stoi(std::string(text.substr(slash + 1)));
+    return month > 1 && month <= 12 && day > 12 && day <= 31;
+}
+
+const char * day_half(std::string_view mark) {
+    if (mark == "a.m." || mark == "A.M." || mark == "n.u." || mark == "am" || mark == "AM") {
+        return "ng umaga";
+    }
+    if (mark == "p.m." || mark == "P.M." || mark == "n.h." || mark == "pm" || mark == "PM") {
+        return "ng hapon";
+    }
+    return mark == "n.g." ? "ng gabi" : nullptr;
+}
+
+std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view text) {
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits > 2 || text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view hour = text.substr(0, digits);
+    std::string_view mark = text.substr(digits);
+    if (!mark.empty() && mark[0] == ' ') {
+        mark.remove_prefix(1);
+    }
+    const char * half = day_half(mark);
+    if (!half || std::stoi(std::string(hour)) > 12) {
+        return std::nullopt;
+    }
+    return std::make_pair(*graph_utils::cardinal(hour), half);
 }
 
 namespace {

@@ -42,8 +42,15 @@ struct ClockParts {
     std::optional<std::string> minutes;
     std::optional<std::string> seconds;
 };
+// A month from 2 to 12 and a day from 13 to 31 over a slash ("12/25").
+bool month_day_shape(std::string_view text);
 bool clock_input(std::string_view text, char separator);
 std::optional<ClockParts> clock_parts(std::string_view text, char separator);
+// The spoken half of the day for its written mark ("pm" is "ng hapon"), or nothing.
+const char * day_half(std::string_view mark);
+// An hour from 1 to 12 and a mark of the half of the day after it, glued or after one
+// blank ("7pm", "7 a.m."): the hour's words and the spoken half, or nothing.
+std::optional<std::pair<std::string, const char *>> marked_hour(std::string_view text);
 
 std::vector<std::string> money(std::string_view text);
 // The most blanks a text with a money reading holds.

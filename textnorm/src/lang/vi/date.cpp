@@ -147,8 +147,17 @@ std::optional<DayMonth> day_month(std::u32string_view chars, size_t p) {
     return DayMonth{p, i, day, month};
 }
 
-// The position after a dash with a blank on each side or none ("1/6 - 30/6"), or none.
+// The words that join the ends of a range of days: "từ 1/6 đến 30/6".
+constexpr std::array<std::u32string_view, 2> RANGE_WORDS = {U" đến ", U" tới "};
+
+// The position after a dash with a blank on each side or none ("1/6 - 30/6"), or after
+// one of RANGE_WORDS, or none.
 std::optional<size_t> after_dash(std::u32string_view chars, size_t p) {
+    for (const std::u32string_view word : RANGE_WORDS) {
+        if (common::starts_with(chars, p, word)) {
+            return p + word.size();
+        }
+    }
     const size_t q = char_at(chars, p, U' ') ? p + 1 : p;
     if (!char_at(chars, q, U'-') || char_at(chars, q + 1, U' ') != (q != p)) {
         return std::nullopt;
@@ -156,14 +165,23 @@ std::optional<size_t> after_dash(std::u32string_view chars, size_t p) {
     return q + 1 + (q != p ? 1 : 0);
 }
 
-// The day and month that ends before the dash that ends at `p`, or none.
+// The day and month that ends before the dash or the range word that ends at `p`, or none.
 std::optional<DayMonth> before_dash(std::u32string_view chars, size_t p) {
+    size_t end = 0;
+    for (const std::u32string_view word : RANGE_WORDS) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word) {
+            end = p - word.size();
+        }
+    }
     const bool blank = p >= 2 && chars[p - 1] == U' ';
     const size_t dash = blank ? p - 2 : p - 1;
-    if (p < 1 || dash >= chars.size() || chars[dash] != U'-' || (blank && (dash < 1 || chars[dash - 1] != U' '))) {
-        return std::nullopt;
+    if (end == 0) {
+        if (p < 1 || dash >= chars.size() || chars[dash] != U'-' ||
+            (blank && (dash < 1 || chars[dash - 1] != U' '))) {
+            return std::nullopt;
+        }
+        end = blank ? dash - 1 : dash;
     }
-    const size_t end = blank ? dash - 1 : dash;
     // Back over at most two digits, "/" and two digits.
     for (size_t n = 3; n <= 5 && n <= end; ++n) {
         const size_t a = end - n;
@@ -192,6 +210,13 @@ bool in_day_range(std::u32string_view chars, size_t start) {
     const std::optional<size_t> next = after_dash(chars, here->end);
     const std::optional<DayMonth> right = next ? day_month(chars, *next) : std::nullopt;
     return right && here->before(*right) && (here->improper() || right->improper());
+}
+
+// A day and month no proper fraction reads so after "đến" or "tới": "đến 30/6".
+bool until_day(std::u32string_view chars, size_t start) {
+    const std::optional<DayMonth> here = day_month(chars, start);
+    return here && here->improper() &&
+           (after_word(chars, start, U"đến") || after_word(chars, start, U"tới"));
 }
 
 class Scan {
@@ -481,8 +506,8 @@ void Scan::numeric(size_t start) const {
         }
     }
     // Day and month after a word of time: "từ 1/1" reads "từ ngày một tháng một"; and the
-    // ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6").
-    if (after_day_month_lead(c, start) || in_day_range(c, start)) {
+    // ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6", "từ 1/6 đến 30/6").
+    if (after_day_month_lead(c, start) || in_day_range(c, start) || until_day(c, start)) {
         for (size_t d = 0; d < day_count; ++d) {
             const Slot day = days[d];
             if (!char_at(c, day.end, U'/')) {

@@ -52,8 +52,18 @@ private:
         if (found_ || (selection_ && (selection_->end != end || selection_->cost != cost))) {
             return;
         }
-        // A unit ends its word: '2 giá' holds no gram.
-        if (end < chars_.size() && common::is_alphabetic(chars_[end])) {
+        // "am" and "pm" after a number are halves of the day, no attometres or picometres.
+        if (end >= 2 && (chars_[end - 1] == U'm' || chars_[end - 1] == U'M') &&
+            (chars_[end - 2] == U'a' || chars_[end - 2] == U'p' || chars_[end - 2] == U'A' ||
+             chars_[end - 2] == U'P') &&
+            end >= 3 && (common::is_ascii_digit(chars_[end - 3]) || chars_[end - 3] == U' ')) {
+            return;
+        }
+        // A unit ends its word: '2 giá' holds no gram; nor does a capital before a digit
+        // carry one: 'lớp 12A1' holds no ampere ('1m75' keeps its metre).
+        if (end < chars_.size() && (common::is_alphabetic(chars_[end]) ||
+                                    (common::is_ascii_digit(chars_[end]) && chars_[end - 1] >= U'A' &&
+                                     chars_[end - 1] <= U'Z'))) {
             return;
         }
         std::string tag;

@@ -124,6 +124,25 @@ private:
         zones(end, [&](size_t z, std::string_view zone) { emit(z, {{"hours", h}, {"zone", std::string(zone)}}); });
     }
 
+    // "am" or "pm" in its written forms at p, after at most one blank, ending its word.
+    void day_half(const std::string & h, size_t p) {
+        if (char_at(chars_, p, U' ')) {
+            ++p;
+        }
+        for (const verbalizers::time::Zone & zone : verbalizers::time::TIME_ZONES) {
+            const char32_t first = zone.written[0];
+            const bool half = zone.spoken == "sáng" || zone.spoken == "chiều";
+            if (!half || (first != U'a' && first != U'A' && first != U'p' && first != U'P') ||
+                !common::starts_with(chars_, p, zone.written)) {
+                continue;
+            }
+            const size_t z = p + zone.written.size();
+            if (z >= chars_.size() || !common::is_alphanumeric(chars_[z])) {
+                emit(z, {{"hours", h}, {"zone", std::string(zone.spoken)}});
+            }
+        }
+    }
+
     void clock(size_t start);
     void duration(size_t start);
 
@@ -140,6 +159,11 @@ void Scan::clock(size_t start) {
     for (size_t i = 0; i < hour_count; ++i) {
         const size_t h = hours[i].end;
         const std::string hw = spoken(hours[i].value);
+        // A bare hour and the half of the day: "7pm" is bảy giờ chiều.
+        if (hours[i].value >= 1 && hours[i].value <= 12 && !digit_at(chars_, h) &&
+            (start == 0 || !digit_at(chars_, start - 1))) {
+            day_half(hw, h);
+        }
         std::array<Reading, 2> minutes{};
         std::array<Reading, 2> seconds{};
         // After a colon minutes and seconds have two digits: 3:1 is a ratio, not a time.

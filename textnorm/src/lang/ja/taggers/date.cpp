@@ -7,6 +7,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace talvex_textnorm::lang::ja::taggers::date {
@@ -62,6 +63,77 @@ bool is_date_space(char32_t c) {
 
 bool is_separator(char32_t c) {
     return c == '-' || c == '.' || c == '/';
+}
+
+bool is_range_mark(char32_t c) {
+    return c == U'〜' || c == U'～' || c == '~' || c == '-' || c == U'–';
+}
+
+// A month and a day written "4/1" from p: one or two digits each (a month zero-padded or
+// not), standing apart from other digits, slashes and points.
+struct MonthDay {
+    size_t start = 0;
+    size_t month_from = 0;
+    size_t month_to = 0;
+    size_t day_from = 0;
+    size_t day_to = 0;
+    int    month = 0;
+    int    day = 0;
+
+    // No fraction in daily use reads so: the first number not the smaller ("4/1", "5/5"),
+    // or a denominator past 12 over more than one ("12/25"; "1/20" may be a scale).
+    bool improper() const { return month >= day || (month > 1 && day > 12); }
+    bool before(const MonthDay & o) const { return month < o.month || (month == o.month && day < o.day); }
+};
+
+// The value of the one or two digits [from, to), or 0.
+int small_value(std::u32string_view chars, size_t from, size_t to) {
+    int v = 0;
+    for (size_t i = from; i < to; ++i) {
+        v = v * 10 + static_cast<int>(chars[i] - '0');
+    }
+    return v;
+}
+
+std::optional<MonthDay> month_day_at(std::u32string_view chars, size_t p) {
+    if (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == '/' || chars[p - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t m = cardinal::digit_run_end(chars, p);
+    if (m == p || m > p + 2 || char_at(chars, m) != '/') {
+        return std::nullopt;
+    }
+    const size_t d = cardinal::digit_run_end(chars, m + 1);
+    if (d == m + 1 || d > m + 3) {
+        return std::nullopt;
+    }
+    const char32_t after = char_at(chars, d);
+    if (after == '/' || (after == '.' && is_ascii_digit(char_at(chars, d + 1)))) {
+        return std::nullopt;
+    }
+    MonthDay md;
+    md.start = p;
+    md.month_from = char_at(chars, p) == '0' ? p + 1 : p;
+    md.month_to = m;
+    md.day_from = char_at(chars, m + 1) == '0' ? m + 2 : m + 1;
+    md.day_to = d;
+    md.month = small_value(chars, p, m);
+    md.day = small_value(chars, m + 1, d);
+    if (md.month < 1 || md.month > 12 || md.day < 1 || md.day > 31 || md.month_from == m || md.day_from == d) {
+        return std::nullopt;
+    }
+    return md;
+}
+
+// The month and day that ends right before the range mark at `mark`, or none.
+std::optional<MonthDay> month_day_before(std::u32string_view chars, size_t mark) {
+    for (size_t n = 3; n <= 5 && n <= mark; ++n) {
+        const std::optional<MonthDay> md = month_day_at(chars, mark - n);
+        if (md && md->day_to == mark) {
+            return md;
+        }
+    }
+    return std::nullopt;
 }
 
 // One field of the date being read: a digit span of the text, a text, or three texts joined.
@@ -291,6 +363,22 @@ public:
         }
     }
 
+    // A month and a day over a slash ("4/1" 四月一日) where no fraction is meant: a shape no
+    // fraction takes, a day of the week after it, or the other end of a range of days next
+    // to it ("1/5〜1/9"). Lighter than a fraction.
+    void month_day(size_t s) {
+        const std::optional<MonthDay> md = month_day_at(chars_, s);
+        if (!md || !(md->improper() || weekday_follows(md->day_to) || in_range(*md))) {
+            return;
+        }
+        const int64_t weight = weight_;
+        weight_ = MONTH_DAY_WEIGHT;
+        with(F::span("month", md->month_from, md->month_to, "月"), [&] {
+            with(F::span("day", md->day_from, md->day_to, "日"), [&] { emit_week(md->day_to); });
+        });
+        weight_ = weight;
+    }
+
     void nendai(size_t s) {
         const size_t e = number_end(chars_, s);
         if (e > s && !is_ascii_digit(char_at(chars_, e)) && cardinal::starts_with(chars_, e, U"年代")) {
@@ -330,6 +418,41 @@ public:
     }
 
 private:
+    // Below the fraction's weight.
+    static constexpr int64_t MONTH_DAY_WEIGHT = 950000;
+
+    bool weekday_follows(size_t a) const {
+        size_t i = skip_spaces(a);
+        const char32_t open = char_at(chars_, i);
+        if (open != '(' && open != U'（') {
+            return false;
+        }
+        i = skip_spaces(i + 1);
+        return std::any_of(WEEK_ROWS().begin(), WEEK_ROWS().end(),
+                           [&](const KeyedRow & r) { return key_matches(chars_, i, r); });
+    }
+
+    // An end of a range of days: the earlier first, in one month or with one end that no
+    // fraction reads ("6/28〜7/3"); "1/3〜1/2" and "1/4〜3/4" stay fractions.
+    bool in_range(const MonthDay & md) const {
+        const auto range = [](const MonthDay & a, const MonthDay & b) {
+            return a.before(b) && (a.month == b.month || a.improper() || b.improper());
+        };
+        if (md.start > 0 && is_range_mark(chars_[md.start - 1])) {
+            const std::optional<MonthDay> left = month_day_before(chars_, md.start - 1);
+            if (left && range(*left, md)) {
+                return true;
+            }
+        }
+        if (is_range_mark(char_at(chars_, md.day_to))) {
+            const std::optional<MonthDay> right = month_day_at(chars_, md.day_to + 1);
+            if (right && range(md, *right)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     size_t skip_spaces(size_t i) const {
         while (i < chars_.size() && is_date_space(chars_[i])) {
             ++i;
@@ -423,6 +546,7 @@ template <class S> void Date::spans(std::u32string_view chars, size_t p, S & sin
     walk.month_individual(p, [&](size_t q) { walk.day_alone(q); });
     walk.nendai(p);
     walk.season(p);
+    walk.month_day(p);
     walk.after_eras(p, [&](size_t e) { walk.nendai(e); });
     STACK.swap(stack);
 }

@@ -35,7 +35,8 @@ const text::Table & counter() {
 const text::Table & particles() {
     static const text::Table table = text::Table::parse(
         "이\n가\n을\n를\n은\n는\n의\n에\n에서\n에게\n한테\n께\n도\n만\n씩\n과\n와\n로\n으로\n부터\n까지\n"
-        "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n");
+        "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n"
+        "이에요\n예요\n이야\n쯤\n이랑\n랑\n하고\n");
     return table;
 }
 
@@ -66,6 +67,11 @@ std::optional<size_t> particles_end(Chars chars, size_t p) {
     return reached[run - p] ? std::optional<size_t>(run) : std::nullopt;
 }
 
+// "제" as a word of its own right before `p`.
+bool after_je(Chars chars, size_t p) {
+    return p >= 1 && chars[p - 1] == U'제' && (p == 1 || !is_syllable(chars[p - 2]));
+}
+
 void spaces(std::string & out, size_t n) {
     out.append(n, ' ');
 }
@@ -78,6 +84,7 @@ std::vector<text::Row> native_rows() {
         rows.push_back({key, word, 0});
     }
     rows.push_back({"10", "열", 0});
+    rows.push_back({"20", "스무", 0});
     rows.push_back({"30", "서른", 0});
     for (const auto & [tens_key, tens_word] : TENS) {
         for (const auto & [key, word] : UNITS) {
@@ -198,9 +205,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);
     }
-    // A counter reading begins its number: not inside "1.25개".
+    // A counter reading begins its number: not inside "1.25개", nor after the ordinal
+    // prefix 제, which takes Sino-Korean numbers ("제4장" 제 사 장).
     if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||
-        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2]))) {
+        (start >= 2 && chars[start - 1] == '.' && is_ascii_digit(chars[start - 2])) || after_je(chars, start)) {
         return;
     }
     const size_t r = digit_run_end(chars, start);

@@ -14,6 +14,9 @@ struct Span {
     size_t end;
 };
 
+// Added to the branch weight of a month and a day over a slash: below a fraction's.
+constexpr int64_t SLASH_MONTH_DAY_WEIGHT = -150000;
+
 bool is_separator(char32_t c) {
     return c == '-' || c == '.' || c == '/';
 }
@@ -210,6 +213,68 @@ void md_date(Chars chars, size_t p, bool month_first, Next next) {
     }
 }
 
+// A month and a day over a slash ("12/25" 십이월 이십오일) in a shape no fraction in daily
+// use takes: the first number not the smaller ("4/1", "5/5"), or a day past 12 over a month
+// past 1;
+// or with a weekday after it ("3/4(월)"). Lighter than a fraction.
+void slash_month_day(Chars chars, size_t p, Next next) {
+    if (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == '/' || chars[p - 1] == '.')) {
+        return;
+    }
+    const size_t m = digit_run_end(chars, p);
+    if (m == p || m > p + 2 || char_at(chars, m) != '/') {
+        return;
+    }
+    const size_t d = digit_run_end(chars, m + 1);
+    const char32_t after = char_at(chars, d);
+    if (d == m + 1 || d > m + 3 || after == '/' || (after == '.' && is_ascii_digit(char_at(chars, d + 1)))) {
+        return;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        int v = 0;
+        for (size_t i = from; i < to; ++i) {
+            v = v * 10 + static_cast<int>(chars[i] - '0');
+        }
+        return v;
+    };
+    const int month = value(p, m);
+    const int day = value(m + 1, d);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || (chars[p] == '0' && m == p + 1) ||
+        (chars[m + 1] == '0' && d == m + 2)) {
+        return;
+    }
+    // A weekday in parentheses, not the bare key ("3/4월" is no date).
+    const char32_t open = char_at(chars, skip_space(chars, d));
+    bool weekday = false;
+    if (open == '(' || open == U'\uFF08') {
+        week_component(chars, d, [&](size_t, int64_t, TagWriter) { weekday = true; });
+    }
+    if (!(month >= day || (month > 1 && day > 12) || weekday)) {
+        return;
+    }
+    const Span month_span = {chars[p] == '0' ? p + 1 : p, m};
+    const Span day_span = {chars[m + 1] == '0' ? m + 2 : m + 1, d};
+    const auto report = [&](size_t end, std::string_view particle) {
+        next(end, SLASH_MONTH_DAY_WEIGHT, [&](std::string & out) {
+            month_field(chars, month_span, out);
+            out += ' ';
+            cardinal::reading_field(out, "day", chars, day_span.start, day_span.end, "일" + std::string(particle));
+        });
+    };
+    report(d, {});
+    // A particle written onto the date, in the form that follows 일 ("12/25는" 이십오일은).
+    static constexpr std::pair<std::u32string_view, std::string_view> PARTICLES[] = {
+        {U"에는", "에는"}, {U"에서", "에서"}, {U"부터", "부터"}, {U"까지", "까지"}, {U"에", "에"},
+        {U"은", "은"},     {U"는", "은"},     {U"이", "이"},     {U"가", "이"},     {U"을", "을"},
+        {U"를", "을"},     {U"의", "의"},     {U"도", "도"},
+    };
+    for (const auto & [written, spoken] : PARTICLES) {
+        if (starts_with(chars, d, written)) {
+            report(d + written.size(), spoken);
+        }
+    }
+}
+
 void era_nendai(Chars chars, size_t start, Next next) {
     const std::string_view word = era(chars, start);
     for (const auto & form : {std::pair<size_t, std::string_view>{start, {}}, {start + 3, word}}) {
@@ -285,6 +350,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (is_separator(d)) {
         md_date(chars, start, true, numeric);
         md_date(chars, start, false, numeric);
+        slash_month_day(chars, start, numeric);
     }
     const bool y = d == U'년' || c == U'기';
     const bool m = d == U'월';

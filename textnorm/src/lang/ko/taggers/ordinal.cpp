@@ -11,7 +11,7 @@ namespace {
 constexpr std::u32string_view BEONJJAE = U"번째";
 constexpr std::u32string_view PARTICLES = U"가이은는를을로도다";
 
-// Native ordinal prefixes 0 to 39: the attributive numbers with 첫 for 1, and 영 and 스무.
+// Native ordinal prefixes 0 to 39: the attributive numbers with 첫 for 1, and 영.
 const text::Table & ord_1_39() {
     static const text::Table table = [] {
         std::vector<text::Row> rows = cardinal::native_rows();
@@ -21,7 +21,6 @@ const text::Table & ord_1_39() {
             }
         }
         rows.push_back({"0", "영", 0});
-        rows.push_back({"20", "스무", 0});
         return text::Table::from_rows(std::move(rows));
     }();
     return table;

@@ -89,10 +89,23 @@ void week_component(Chars chars, size_t p, Next next) {
     }
 }
 
+namespace {
+
+// A particle written onto a weekday in parentheses ("(수)에") follows the whole date: the
+// date with its weekday costs a little less than the date without it, which the particle
+// would follow with the parenthesis as one word.
+int64_t before_particle(Chars chars, size_t e) {
+    const char32_t next = char_at(chars, e);
+    return e > 0 && (chars[e - 1] == ')' || chars[e - 1] == U'\uFF09') && next >= 0xAC00 && next <= 0xD7A3 ? -1 : 0;
+}
+
+}  // namespace
+
 void with_tail_week(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
     if (forms_at(chars, e)) {
-        week_component(chars, e,
-                       [&](size_t e2, int64_t w2, TagWriter v) { next(e2, w + w2, graph_utils::joined(writer, v)); });
+        week_component(chars, e, [&](size_t e2, int64_t w2, TagWriter v) {
+            next(e2, w + w2 + before_particle(chars, e2), graph_utils::joined(writer, v));
+        });
     }
     next(e, w, writer);
 }
@@ -114,9 +127,12 @@ void with_full_week(Chars chars, size_t e, int64_t w, TagWriter writer, Next nex
 
 void numeric_tail(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
     next(e, w, writer);
-    week_component(chars, e,
-                   [&](size_t e2, int64_t w2, TagWriter v) { next(e2, w + w2, graph_utils::glued(writer, v)); });
-    week_component(chars, e, [&](size_t e2, int64_t, TagWriter v) { next(e2, w, graph_utils::joined(writer, v)); });
+    week_component(chars, e, [&](size_t e2, int64_t w2, TagWriter v) {
+        next(e2, w + w2 + before_particle(chars, e2), graph_utils::glued(writer, v));
+    });
+    week_component(chars, e, [&](size_t e2, int64_t, TagWriter v) {
+        next(e2, w + before_particle(chars, e2), graph_utils::joined(writer, v));
+    });
 }
 
 void weekdays_alone(Chars chars, size_t p, Next next) {
