@@ -260,15 +260,12 @@ private:
     }
 
     void after_colon(size_t h_end, unsigned h, char32_t c) {
-        const size_t digits = h_end - start_;
-        const bool   plain = c == ':' || digits == 2;
+        // A one-digit hour with '.' is a clock time too ('7.30', 'Kezdés 9.00'): no decimal reads
+        // two digits after a point that could be minutes.
         number(chars_, h_end + 1, 59, true, true, [&](size_t m_end, unsigned m) {
             const ClockReading r{h, unless_zero(m), {}, {}, {}};
-            if (plain) {
-                report(m_end, r);
-            }
+            report(m_end, r);
             bool day_half = false;
-            bool ending = true;
             const char32_t d = common::char_at(chars_, m_end);
             if (c == ':') {
                 zones_after(m_end, r);
@@ -287,12 +284,7 @@ private:
                         report(m_end + 1 + half.written.size(), {h, unless_zero(m), {}, half.spoken, {}});
                     }
                 }
-                ending = plain;
             }
-            if (!ending) {
-                return;
-            }
-            // An ending written on makes a one-digit hour with '.' a clock time too ('9.15-kor').
             for (const ClockEnding & e : CLOCK_ENDINGS) {
                 if (matches(chars_, m_end, e.written)) {
                     report(m_end + e.written.size(),
