@@ -202,6 +202,16 @@ private:
             return;
         }
         const int64_t w = WEIGHT + bonus;
+        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
+            // '2x' is said "kétszer".
+            sink_.push(e + 1, w, 1, [&] {
+                std::string       out;
+                common::TagWriter tag(out, "cardinal");
+                tag.field("integer", cardinal::times_word(r.render(false)));
+                tag.close();
+                return out;
+            });
+        }
         if (!r.range && !neg) {
             suffix_forms(e, w, true, [&](std::string_view units) {
                 return measure_tag("cardinal", integer_fields(false, r.render(false)), units, false);
@@ -219,13 +229,13 @@ private:
         });
     }
 
-    // 'x' right after a number, or a hyphen and letters ('5-féle'); case endings after an
+    // 'x' right after a decimal, or a hyphen and letters ('5-féle'); case endings after an
     // integer are the cardinal's.
     template <class MakeText> void suffix_forms(size_t e, int64_t w, bool integer, MakeText && make_text) {
         if (e >= chars_.size()) {
             return;
         }
-        if (chars_[e] == 'x' || chars_[e] == 'X') {
+        if (!integer && (chars_[e] == 'x' || chars_[e] == 'X')) {
             sink_.push(e + 1, w, 1, [&] { return make_text(letters(chars_, e, e + 1)); });
         }
         if (chars_[e] == '-' && e + 1 < chars_.size()) {
