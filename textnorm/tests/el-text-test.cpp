@@ -334,6 +334,22 @@ TEST(ElText, MasculineUnitsAfterPrepositions) {
 }
 
 // Shapes that no tagger reads stay as they are written.
+// Everyday writing: ordinals written with their accented ending and abbreviated months.
+TEST(ElText, AccentedOrdinalsAndMonthAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Τον 20ό αιώνα.", "Τον εικοστό αιώνα."},
+        {"Του 20ού αιώνα", "Του εικοστού αιώνα"},
+        {"Τα 40ά γενέθλιά μου.", "Τα τεσσαρακοστά γενέθλιά μου."},
+        {"Η 30ή επέτειος", "Η τριακοστή επέτειος"},
+        {"Το 100ό", "Το εκατοστό"},
+        {"Ο 21ος αιώνας", "Ο εικοστός πρώτος αιώνας"},
+        {"Αθήνα, 29 Δεκ. 2026", "Αθήνα, είκοσι εννέα Δεκεμβρίου δύο χιλιάδες είκοσι έξι"},
+        {"Σάββατο 2 Ιαν. θα έρθω", "Σάββατο δύο Ιανουαρίου θα έρθω"},
+        {"Στις 5 Σεπτ. 2025 έφυγε.", "Στις πέντε Σεπτεμβρίου δύο χιλιάδες είκοσι πέντε έφυγε."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 TEST(ElText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"λέξη", "λέξη"},         {"Λέξη IV", "Λέξη IV"}, {"Κεφάλαιο iv", "Κεφάλαιο iv"}, {"5 βιβλία", "πέντε βιβλία"},

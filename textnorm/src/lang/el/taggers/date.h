@@ -13,6 +13,13 @@ namespace talvex_textnorm::lang::el::taggers::date {
 // Genitive month names, January first; also the month words accepted after a day.
 extern const std::array<std::string_view, 12> MONTHS;
 
+struct Abbreviation {
+    std::string_view written;
+    std::string_view month;
+};
+// Month abbreviations with their point ("Δεκ."), read as the genitive month name.
+extern const std::array<Abbreviation, 16> MONTH_ABBREVIATIONS;
+
 struct IsoDate {
     std::string year;
     std::string month;

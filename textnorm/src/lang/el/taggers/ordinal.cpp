@@ -8,13 +8,23 @@ namespace talvex_textnorm::lang::el::taggers::ordinal {
 
 namespace {
 
-// Longer endings before their prefixes.
-constexpr std::array<std::string_view, 10> ENDINGS = {"ους", "ος", "ου", "ης", "οι", "ες", "ων", "η", "ο", "α"};
+struct Written {
+    std::string_view ending;
+    std::string_view plain;
+};
+
+// Longer endings before their prefixes; an ending written with its accent ('20ός', '20ό',
+// '40ά') is the plain one.
+constexpr std::array<Written, 20> ENDINGS = {{
+    {"ους", "ους"}, {"ούς", "ους"}, {"ος", "ος"}, {"ός", "ος"}, {"ου", "ου"}, {"ού", "ου"}, {"ης", "ης"},
+    {"ής", "ης"},   {"οι", "οι"},   {"οί", "οι"}, {"ες", "ες"}, {"ές", "ες"}, {"ων", "ων"}, {"ών", "ων"},
+    {"η", "η"},     {"ή", "η"},     {"ο", "ο"},   {"ό", "ο"},   {"α", "α"},   {"ά", "α"},
+}};
 
 }  // namespace
 
 number::Words parse_ordinal(std::string_view text) {
-    for (const std::string_view ending : ENDINGS) {
+    for (const auto & [ending, plain] : ENDINGS) {
         if (!common::ends_with(text, ending) || text.size() <= ending.size()) {
             continue;
         }
@@ -30,7 +40,7 @@ number::Words parse_ordinal(std::string_view text) {
         for (char c : n) {
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
-        if (number::Words words = number::ordinal(value, ending)) {
+        if (number::Words words = number::ordinal(value, plain)) {
             return words;
         }
     }

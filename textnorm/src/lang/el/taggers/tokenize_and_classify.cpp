@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::u32string_view CURRENCY_STARTS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿";
 constexpr std::u32string_view CURRENCY_SIGNS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿¢";
-constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυ";
+constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυάήόύί";
 // The full stop groups thousands, so ranges and lists of grouped numbers reach the cardinal.
 constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±εμ–—−";
 
@@ -92,6 +92,9 @@ const Starts & starts() {
         }
         for (const std::string_view month : date::MONTHS) {
             follower(month);
+        }
+        for (const date::Abbreviation & a : date::MONTH_ABBREVIATIONS) {
+            follower(a.written);
         }
         for (const std::string_view word : FOLLOWER_WORDS) {
             follower(word);
