@@ -134,6 +134,18 @@ TEST(TrText, NoReading) {
     textnorm_test::check(cases, "tr");
 }
 
+// Opening hours written with points: a range of two clock times.
+TEST(TrText, DottedClockRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Salı 10.00-17.00 arası açık.", "Salı on ila on yedi arası açık."},
+        {"09.30-12.00", "dokuz otuz ila on iki"},
+        {"Saat 10.00–17.00", "Saat on ila on yedi"},
+        {"12.30-12.45 arası", "on iki otuz ila on iki kırk beş arası"},
+        {"1.000-2.000 TL", "bin ila iki bin lira"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Threads normalizing at once each keep their own scan state.
 TEST(TrText, ThreadsAgree) {
     const std::vector<std::string> texts = {

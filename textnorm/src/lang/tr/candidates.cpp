@@ -161,9 +161,11 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             while (e < chars.size() && is_digit(chars[e])) {
                 ++e;
             }
-            // H.MM'da: two digits and an apostrophe after the point.
+            // H.MM'da or H.MM-H.MM: two digits and an apostrophe or a dash after the point.
             const bool dotted = e < chars.size() && chars[e] == '.' && e + 3 < chars.size() && is_digit(chars[e + 1]) &&
-                                is_digit(chars[e + 2]) && cardinal::is_apostrophe(chars[e + 3]);
+                                is_digit(chars[e + 2]) &&
+                                (cardinal::is_apostrophe(chars[e + 3]) || chars[e + 3] == '-' ||
+                                 chars[e + 3] == U'\u2013');
             return e > s && e < chars.size() && (chars[e] == ':' || dotted);
         }
         case MONEY:
@@ -503,7 +505,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             return money_gate(t);
         case TIME:
             return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
-                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t);
+                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t) || time::dotted_range(t);
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
