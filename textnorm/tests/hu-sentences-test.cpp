@@ -228,6 +228,10 @@ TEST(HuSentences, EverydayMessages) {
         {"7-en voltunk.", "heten voltunk."},
         {"Kb. 3.5 millió ember.", "körülbelül három egész öt tized millió ember."},
         {"1.5", "egy egész öt tized"},
+        // A one-letter unit symbol keeps its case.
+        {"A 3 a kedvencem.", "A három a kedvencem."},
+        {"A 8/b osztályba jár.", "A nyolc b osztályba jár."},
+        {"5 A és 10 B", "öt amper és tíz bájt"},
     });
 }
 

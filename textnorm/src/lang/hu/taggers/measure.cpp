@@ -56,8 +56,12 @@ const UnitsData & units() {
         for (const auto & row : rows) {
             enter(row.first, row.second);
         }
+        // A one-letter symbol keeps its case: "a" is the article, "b" a letter ('8/b'), not amper
+        // and bájt.
         for (const auto & row : rows) {
-            enter(lower(row.first), row.second);
+            if (text::decode_utf8(row.first).size() > 1) {
+                enter(lower(row.first), row.second);
+            }
         }
         UnitsData d;
         for (const auto & entry : base) {
