@@ -236,7 +236,8 @@ std::string times_word(std::string_view words) {
         if (std::u32string_view(U"öőüű").find(w[i - 1]) != std::u32string_view::npos) {
             return with_ending(words, "ször");
         }
-        if (std::u32string_view(U"eéií").find(w[i - 1]) != std::u32string_view::npos) {
+        // 'i' and 'í' leave the choice to the vowels before them: "harmincszor", "tízszer".
+        if (std::u32string_view(U"eé").find(w[i - 1]) != std::u32string_view::npos) {
             return with_ending(words, "szer");
         }
     }

@@ -216,6 +216,9 @@ private:
                 return out;
             });
         }
+        if (!r.range && !neg && e + 1 < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
+            dimensions(e + 1, w, r.render(false));
+        }
         if (!r.range && !neg) {
             suffix_forms(e, w, true, [&](std::string_view units) {
                 return measure_tag("cardinal", integer_fields(false, r.render(false)), units, false);
@@ -231,6 +234,22 @@ private:
             sink_.push(u.end, w, 0,
                        [&] { return measure_tag("cardinal", integer_fields(neg, r.render(true)), u.render(), false); });
         });
+    }
+
+    // Two sides and a unit ('30x40 cm'): "harmincszor negyven centiméter".
+    void dimensions(size_t p, int64_t w, const std::string & first) {
+        cardinal::Numbers       numbers(chars_, p);
+        cardinal::NumberReading n;
+        while (numbers.next(n) && !done()) {
+            const int64_t both = w + cardinal::large_number_bonus(n.value);
+            unit_readings(chars_, n.end, [&](size_t, const UnitMatch & u) {
+                sink_.push(u.end, both, 0, [&] {
+                    const std::string words =
+                        cardinal::times_word(first) + " " + cardinal::spell_number(n.value, true);
+                    return measure_tag("cardinal", integer_fields(false, words), u.render(), false);
+                });
+            });
+        }
     }
 
     // 'x' right after a decimal, or a hyphen and letters ('5-féle'); case endings after an
