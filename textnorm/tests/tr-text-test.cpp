@@ -146,6 +146,18 @@ TEST(TrText, DottedClockRanges) {
     textnorm_test::check(cases, "tr");
 }
 
+// A size or a dose with 'x' keeps its unit.
+TEST(TrText, SizesWithTheirUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ölçüler 30x40 cm.", "Ölçüler otuz çarpı kırk santimetre."},
+        {"30 x 40 cm", "otuz çarpı kırk santimetre"},
+        {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
+        {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
+        {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Threads normalizing at once each keep their own scan state.
 TEST(TrText, ThreadsAgree) {
     const std::vector<std::string> texts = {

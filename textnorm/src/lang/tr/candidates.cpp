@@ -333,9 +333,12 @@ class Scan {
                     }
                     return true;
                 }
-                if (ch == ' ' && word_start_ != NO_WORD &&
-                    !measure::is_quantity(std::string_view(span_).substr(word_start_))) {
-                    return false;
+                if (ch == ' ' && word_start_ != NO_WORD) {
+                    // A quantity word, or the 'x' between the sides of a size ("30 x 40 cm").
+                    const std::string_view word = std::string_view(span_).substr(word_start_);
+                    if (!measure::is_quantity(word) && word != "x" && word != "X") {
+                        return false;
+                    }
                 }
                 word_start_ = NO_WORD;
                 return true;
