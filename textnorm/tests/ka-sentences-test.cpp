@@ -227,6 +227,17 @@ TEST(KaSentences, DatesWithCaseEndings) {
     check(cases, "ka");
 }
 
+TEST(KaSentences, TimesAndRegnalNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 მგ დღეში 2-ჯერ.", "ხუთასი მილიგრამი დღეში ორჯერ."},
+        {"3-ჯერ, 10-ჯერ, 8-ჯერ", "სამჯერ, ათჯერ, რვაჯერ"},
+        {"ელისაბედ II.", "ელისაბედ მეორე."},
+        {"ელისაბედ II-ის მეფობა.", "ელისაბედ მეორის მეფობა."},
+        {"ჩარლზ III", "ჩარლზ მესამე"},
+    };
+    check(cases, "ka");
+}
+
 TEST(KaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"2021 წლის 3 მაისს ბენზინის ლიტრის ფასი 3,15 ₾ გახდა. ბიუჯეტი ₾2.5B იქნება. 1 250 ადგილიდან 15% "
