@@ -334,7 +334,8 @@ TEST(ElText, MasculineUnitsAfterPrepositions) {
 }
 
 // Shapes that no tagger reads stay as they are written.
-// Everyday writing: ordinals written with their accented ending and abbreviated months.
+// Everyday writing: ordinals written with their accented ending, abbreviated months and
+// regnal numbers.
 TEST(ElText, AccentedOrdinalsAndMonthAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Τον 20ό αιώνα.", "Τον εικοστό αιώνα."},
@@ -346,6 +347,10 @@ TEST(ElText, AccentedOrdinalsAndMonthAbbreviations) {
         {"Αθήνα, 29 Δεκ. 2026", "Αθήνα, είκοσι εννέα Δεκεμβρίου δύο χιλιάδες είκοσι έξι"},
         {"Σάββατο 2 Ιαν. θα έρθω", "Σάββατο δύο Ιανουαρίου θα έρθω"},
         {"Στις 5 Σεπτ. 2025 έφυγε.", "Στις πέντε Σεπτεμβρίου δύο χιλιάδες είκοσι πέντε έφυγε."},
+        // Regnal numbers after the names of more kings and popes.
+        {"Ο Λουδοβίκος ΙΔ΄ ήταν βασιλιάς.", "Ο Λουδοβίκος δέκατος τέταρτος ήταν βασιλιάς."},
+        {"Ο Κάρολος Γ΄", "Ο Κάρολος τρίτος"},
+        {"Ο Πίος XII", "Ο Πίος δωδέκατος"},
     };
     textnorm_test::check(cases, "el");
 }
