@@ -146,6 +146,18 @@ TEST(TrText, DottedClockRanges) {
     textnorm_test::check(cases, "tr");
 }
 
+// A case suffix after a numeric date joins the year.
+TEST(TrText, NumericDatesWithACaseSuffix) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12.05.1990'da doğdum.", "on iki mayıs bin dokuz yüz doksanda doğdum."},
+        {"12/05/1990'dan", "on iki mayıs bin dokuz yüz doksandan"},
+        {"01.01.2000'e kadar", "bir ocak iki bine kadar"},
+        {"12.05.1990'xx", "12.05.1990'xx"},
+        {"29.12.2026 tarihinde", "yirmi dokuz aralık iki bin yirmi altı tarihinde"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // A size or a dose with 'x' keeps its unit.
 TEST(TrText, SizesWithTheirUnit) {
     const std::pair<const char *, const char *> cases[] = {

@@ -287,6 +287,9 @@ class Scan {
   public:
     Scan(unsigned kind, char32_t first, std::string & span) : kind_(kind), digit_first_(is_digit(first)), span_(span) {}
 
+    // Whether the span has reached the case suffix after an apostrophe.
+    bool in_suffix() const { return suffix_mode_; }
+
     // Whether `ch` may join the span (checked before it is appended).
     bool admit(char32_t ch) {
         switch (kind_) {
@@ -296,8 +299,18 @@ class Scan {
             case TELEPHONE:
                 return true;
             case DATE:
+                // After an apostrophe that follows a digit only the letters of a case suffix
+                // ("12.05.1990'da").
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
                 if (ch == ':') {
                     return false;
+                }
+                if (digit_first_ && cardinal::is_apostrophe(ch) && !span_.empty() &&
+                    is_digit(static_cast<unsigned char>(span_.back()))) {
+                    suffix_mode_ = true;
+                    return true;
                 }
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
@@ -662,7 +675,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
             (needs_digit(kind) && !flags.digit_seen) ||
-            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
+            (kind == DATE && !is_digit(ch) && !scan.in_suffix() && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
             continue;
         }
         if (all_digits) {
