@@ -126,6 +126,9 @@ constexpr ClockEnding CLOCK_ENDINGS[] = {
     {U"-kor", "perckor", "órakor"}, {U"-ig", "percig", "óráig"},   {U"-tól", "perctől", "órától"},
     {U"-től", "perctől", "órától"}, {U"-ra", "percre", "órára"},   {U"-re", "percre", "órára"},
     {U"-ról", "percről", "óráról"}, {U"-ről", "percről", "óráról"},
+    // The adjective of a departure time: 'a 17:45-ös vonat', 'a 8:00-s busz'.
+    {U"-as", "perces", "órás"},     {U"-es", "perces", "órás"},    {U"-os", "perces", "órás"},
+    {U"-ös", "perces", "órás"},     {U"-s", "perces", "órás"},
 };
 
 // One recorded search reading; `raw` marks a reading whose text only a re-run writes.
