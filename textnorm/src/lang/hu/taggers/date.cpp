@@ -201,6 +201,12 @@ public:
             bare_day();
         }
         month(month_start);
+        if (month_start != start_ && *year_ <= 12) {
+            // "12. 29-én" is a month and a day too.
+            year_.reset();
+            compact_ = false;
+            month(start_);
+        }
         day_month_year();
     }
 
