@@ -236,6 +236,9 @@ TEST(HuSentences, EverydayMessages) {
         {"2x500 mg", "kétszer ötszáz milligramm"},
         {"7-en voltunk.", "heten voltunk."},
         {"Kb. 3.5 millió ember.", "körülbelül három egész öt tized millió ember."},
+        {"A diákok 10%-a.", "A diákok tíz százaléka."},
+        {"a lakosság 30%-át", "a lakosság harminc százalékát"},
+        {"50%-ával nőtt", "ötven százalékával nőtt"},
         {"1.5", "egy egész öt tized"},
         // A one-letter unit symbol keeps its case.
         {"A 3 a kedvencem.", "A három a kedvencem."},
