@@ -228,6 +228,8 @@ TEST(HuSentences, EverydayMessages) {
         {"9.15-kor", "kilenc óra tizenöt perckor"},
         {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
         {"A 8:00-s busz", "A nyolc órás busz"},
+        {"H-P 8-16 óráig nyitva.", "H-P nyolc órától tizenhat óráig nyitva."},
+        {"9–17 óráig", "kilenc órától tizenhét óráig"},
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
         {"30x, 80x, 40x", "harmincszor, nyolcvanszor, negyvenszer"},
