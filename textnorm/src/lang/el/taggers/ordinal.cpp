@@ -24,6 +24,22 @@ constexpr std::array<Written, 20> ENDINGS = {{
 }  // namespace
 
 number::Words parse_ordinal(std::string_view text) {
+    // "19ο αι.": the century word takes the case of the ordinal's ending.
+    constexpr std::string_view CENTURY = " αι.";
+    if (common::ends_with(text, CENTURY)) {
+        const std::string_view head = text.substr(0, text.size() - CENTURY.size());
+        const number::Words words = parse_ordinal(head);
+        if (!words) {
+            return std::nullopt;
+        }
+        const bool nominative = common::ends_with(head, "ος") || common::ends_with(head, "ός");
+        const bool other = common::ends_with(head, "ο") || common::ends_with(head, "ό") ||
+                           common::ends_with(head, "ου") || common::ends_with(head, "ού");
+        if (!nominative && !other) {
+            return std::nullopt;
+        }
+        return words->empty() ? *words : *words + (nominative ? " αιώνας" : " αιώνα");
+    }
     for (const auto & [ending, plain] : ENDINGS) {
         if (!common::ends_with(text, ending) || text.size() <= ending.size()) {
             continue;

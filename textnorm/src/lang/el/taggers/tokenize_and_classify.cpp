@@ -42,6 +42,7 @@ constexpr std::string_view FOLLOWER_WORDS[] = {"με",
                                                "μ.Χ.",
                                                "μΧ",
                                                "Κ.Χ.",
+                                               "αι.",
                                                "π.μ.",
                                                "πμ",
                                                "μ.μ.",
@@ -293,7 +294,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
             push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
         }
     }
-    if (text::among(ORDINAL_ENDS, c)) {
+    if (text::among(ORDINAL_ENDS, c) || common::ends_with(S, " αι.")) {
         push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
     }
     if (span.numeric_only && cardinal_chars) {
