@@ -240,6 +240,19 @@ number::Words date(std::string_view text) {
     return in_phase(date_words(text));
 }
 
+number::Words day_month(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const unsigned m = month_number(text.substr(slash + 1));
+    const number::Words d = day(text.substr(0, slash));
+    if (m == 0 || !d) {
+        return std::nullopt;
+    }
+    return in_phase(*d + " " + std::string(MONTHS[m - 1]));
+}
+
 std::optional<IsoDate> iso_date(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || std::count(text.begin(), text.end(), '-') != 2) {
         return std::nullopt;

@@ -28,6 +28,8 @@ struct IsoDate {
 
 number::Words day(std::string_view text);
 number::Words date(std::string_view text);
+// A day and a month with a slash ("29/12"), read where the words before it make it a date.
+number::Words day_month(std::string_view text);
 std::optional<IsoDate> iso_date(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::el::taggers::date

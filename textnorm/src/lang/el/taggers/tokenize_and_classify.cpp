@@ -327,6 +327,13 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// Whether the word before the number at p makes a day and a month with a slash a date ("στις
+// 29/12", "την 3/1"), not a fraction.
+bool before_day_word(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"την", U"Την", U"τη", U"Τη"};
+    return word_before(chars, p, WORDS);
+}
+
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
 // έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
 bool governs_accusative(std::u32string_view chars, size_t p) {
@@ -476,6 +483,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (number && ((digit_start && span.has_non_digit) || c0 == U'δ')) {
             push_words(out, e, 1.05, DATE, date::date(S));
         }
+        if (digit_start && span.has_slash && before_day_word(chars, s)) {
+            push_words(out, e, 1.05, DATE, date::day_month(S));
+        }
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
@@ -554,6 +564,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case DATE:
                 words = date::date(S);
+                if (!words && before_day_word(chars, start)) {
+                    words = date::day_month(S);
+                }
                 break;
             case MEASURE:
                 words = measure::measure_cased(S, governs_accusative(chars, start));
