@@ -229,6 +229,19 @@ TEST(ArSentences, RomanNumeralsAddressesCodesAndTelephones) {
     check(cases, "ar");
 }
 
+// A day part written out after a clock time is spoken once.
+TEST(ArSentences, ClockTimesWithTheDayPartWrittenOut) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"نلتقي 20:00 مساء.", "نلتقي الساعة الثامنة مساءً."},
+        {"20:00 م", "الساعة الثامنة مساءً"},
+        {"7:15 مساءً", "الساعة السابعة والربع مساءً"},
+        {"8:30 صباحا", "الساعة الثامنة والنصف صباحًا"},
+        {"18:30", "الساعة السادسة والنصف مساءً"},
+        {"10:30", "الساعة العاشرة والنصف"},
+    };
+    check(cases, "ar");
+}
+
 TEST(ArSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"أعلنت الحكومة في 15/08/2024 عن منحة قدرها $2.5M، وارتفعت الأسعار بنسبة 15%. بدأ الاجتماع في "

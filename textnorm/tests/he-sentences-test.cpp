@@ -127,6 +127,19 @@ TEST(HeSentences, PrefixLetterBeforeANumber) {
     check(cases, "he");
 }
 
+// Minutes, seconds and hours are feminine plurals: the number before them is feminine.
+TEST(HeSentences, FeminineTimeUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"נסיעה של 45 דק'.", "נסיעה של ארבעים וחמש דקות."},
+        {"3 דק'", "שלוש דקות"},
+        {"30 sec", "שלושים שניות"},
+        {"3 h", "שלוש שעות"},
+        {"5 km", "חמישה קילומטרים"},
+        {"-5°C", "מינוס חמש מעלות צלזיוס"},
+    };
+    check(cases, "he");
+}
+
 TEST(HeSentences, KeepsWhatNoClassReads) {
     const std::pair<const char *, const char *> cases[] = {
         {"שלום עולם", "שלום עולם"},

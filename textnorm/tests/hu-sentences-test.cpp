@@ -162,7 +162,7 @@ TEST(HuSentences, Measures) {
         {"5–10 km", "öttől tízig kilométer"},
         {"5-10 km", "öttől tízig kilométer"},
         {"1000000 km", "egymillió kilométer"},
-        {"3x", "három x"},
+        {"3x", "háromszor"},
         {"5-féle", "öt féle"},
         {"2,5-szeres", "kettő egész öt tized szeres"},
         {"XY-5", "XY öt"},
@@ -201,6 +201,51 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HuSentences, EverydayMessages) {
+    expect_readings({
+        // A day with its ending and no month.
+        {"29-én jövök.", "huszonkilencedikén jövök."},
+        {"Szept. 1-jén kezdődik a suli.", "szeptember elsején kezdődik a suli."},
+        {"Dec. 29-én jövök.", "december huszonkilencedikén jövök."},
+        {"A számlát 15-éig fizesd be!", "A számlát tizenötödikéig fizesd be!"},
+        {"Ma 2-a van.", "Ma másodika van."},
+        {"10-étől 20-áig", "tizedikétől huszadikáig"},
+        {"5-ben", "ötben"},
+        {"5-ig", "ötig"},
+        {"32-én", "harminckettő én"},
+        {"A határidő 12. 29-én jár le.", "A határidő december huszonkilencedikén jár le."},
+        {"2026. 12. 29.", "kettőezer-huszonhat december huszonkilencedike."},
+        {"12. fejezet", "tizenkettedik fejezet"},
+        // Times, multipliers and amounts.
+        {"Kezdés 9.00, indulás 7.30.", "Kezdés kilenc óra, indulás hét óra harminc perc."},
+        {"9.15-kor", "kilenc óra tizenöt perckor"},
+        {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
+        {"A 8:00-s busz", "A nyolc órás busz"},
+        {"H-P 8-16 óráig nyitva.", "H-P nyolc órától tizenhat óráig nyitva."},
+        {"9–17 óráig", "kilenc órától tizenhét óráig"},
+        {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
+        {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
+        {"30x, 80x, 40x", "harmincszor, nyolcvanszor, negyvenszer"},
+        {"Mérete 30x40 cm.", "Mérete harmincszor negyven centiméter."},
+        {"10X15 cm-es fotó", "tízszer tizenöt centiméteres fotó"},
+        {"2x500 mg", "kétszer ötszáz milligramm"},
+        {"7-en voltunk.", "heten voltunk."},
+        {"Kb. 3.5 millió ember.", "körülbelül három egész öt tized millió ember."},
+        {"A diákok 10%-a.", "A diákok tíz százaléka."},
+        {"a lakosság 30%-át", "a lakosság harminc százalékát"},
+        {"50%-ával nőtt", "ötven százalékával nőtt"},
+        {"1.5", "egy egész öt tized"},
+        // A one-letter unit symbol keeps its case.
+        {"A 3 a kedvencem.", "A három a kedvencem."},
+        {"A 8/b osztályba jár.", "A nyolc b osztályba jár."},
+        {"5 A és 10 B", "öt amper és tíz bájt"},
     });
 }
 

@@ -214,6 +214,30 @@ TEST(KaSentences, PhrasesContextsAndSerials) {
     check(cases, "ka");
 }
 
+// A case ending after a written date joins the month, the word spoken last.
+TEST(KaSentences, DatesWithCaseEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"29.12.2026-ში ჩამოვალ.", "ორი ათას ოცდაექვსი წლის ოცდაცხრა დეკემბერში ჩამოვალ."},
+        {"12.05.1990-ს", "ათას ცხრაას ოთხმოცდაათი წლის თორმეტი მაისს"},
+        {"12.05.1990-მდე", "ათას ცხრაას ოთხმოცდაათი წლის თორმეტი მაისამდე"},
+        {"29.12.2026-მდე", "ორი ათას ოცდაექვსი წლის ოცდაცხრა დეკემბრამდე"},
+        {"01.10.2025-იდან", "ორი ათას ოცდახუთი წლის ერთი ოქტომბრიდან"},
+        {"12.05.1990", "ათას ცხრაას ოთხმოცდაათი წლის თორმეტი მაისი"},
+    };
+    check(cases, "ka");
+}
+
+TEST(KaSentences, TimesAndRegnalNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 მგ დღეში 2-ჯერ.", "ხუთასი მილიგრამი დღეში ორჯერ."},
+        {"3-ჯერ, 10-ჯერ, 8-ჯერ", "სამჯერ, ათჯერ, რვაჯერ"},
+        {"ელისაბედ II.", "ელისაბედ მეორე."},
+        {"ელისაბედ II-ის მეფობა.", "ელისაბედ მეორის მეფობა."},
+        {"ჩარლზ III", "ჩარლზ მესამე"},
+    };
+    check(cases, "ka");
+}
+
 TEST(KaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"2021 წლის 3 მაისს ბენზინის ლიტრის ფასი 3,15 ₾ გახდა. ბიუჯეტი ₾2.5B იქნება. 1 250 ადგილიდან 15% "

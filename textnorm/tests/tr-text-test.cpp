@@ -134,6 +134,42 @@ TEST(TrText, NoReading) {
     textnorm_test::check(cases, "tr");
 }
 
+// Opening hours written with points: a range of two clock times.
+TEST(TrText, DottedClockRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Salı 10.00-17.00 arası açık.", "Salı on ila on yedi arası açık."},
+        {"09.30-12.00", "dokuz otuz ila on iki"},
+        {"Saat 10.00–17.00", "Saat on ila on yedi"},
+        {"12.30-12.45 arası", "on iki otuz ila on iki kırk beş arası"},
+        {"1.000-2.000 TL", "bin ila iki bin lira"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// A case suffix after a numeric date joins the year.
+TEST(TrText, NumericDatesWithACaseSuffix) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12.05.1990'da doğdum.", "on iki mayıs bin dokuz yüz doksanda doğdum."},
+        {"12/05/1990'dan", "on iki mayıs bin dokuz yüz doksandan"},
+        {"01.01.2000'e kadar", "bir ocak iki bine kadar"},
+        {"12.05.1990'xx", "12.05.1990'xx"},
+        {"29.12.2026 tarihinde", "yirmi dokuz aralık iki bin yirmi altı tarihinde"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// A size or a dose with 'x' keeps its unit.
+TEST(TrText, SizesWithTheirUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ölçüler 30x40 cm.", "Ölçüler otuz çarpı kırk santimetre."},
+        {"30 x 40 cm", "otuz çarpı kırk santimetre"},
+        {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
+        {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
+        {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Threads normalizing at once each keep their own scan state.
 TEST(TrText, ThreadsAgree) {
     const std::vector<std::string> texts = {

@@ -14,6 +14,10 @@ constexpr int32_t CLOCK = 0;
 constexpr int32_t WITH_PERIOD = 1;
 
 constexpr std::array<std::string_view, 8> PERIODS = {"ص", "م", "am", "AM", "a.m.", "pm", "PM", "p.m."};
+// The day parts written out; they begin with the letter of their short form, so the tag
+// reads them as "ص" and "م". After 12 only the evening ones stand ("20:00 مساءً").
+constexpr std::array<std::string_view, 4> MORNING_WORDS = {"صباحا", "صباحًا", "صباحاً", "صباح"};
+constexpr std::array<std::string_view, 4> EVENING_WORDS = {"مساء", "مساءً", "مساءا", "مساءاً"};
 constexpr std::array<std::string_view, 4> MORNING = {"ص", "am", "AM", "a.m."};
 constexpr std::array<std::string_view, 4> EVENING = {"م", "pm", "PM", "p.m."};
 constexpr std::string_view MORNING_WORD = "صباحًا";
@@ -175,14 +179,28 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         return;
     }
     offer(chars, m, CLOCK, out);
+    const auto with_period = [&](std::string_view period) {
+        const size_t n = char_util::char_count(period);
+        if (char_util::spells(chars, m, period)) {
+            offer(chars, m + n, WITH_PERIOD, out);
+        } else if (char_util::char_at(chars, m) == ' ' && char_util::spells(chars, m + 1, period)) {
+            offer(chars, m + 1 + n, WITH_PERIOD, out);
+        }
+    };
     if (hour >= 1 && hour <= 12) {
         for (const std::string_view period : PERIODS) {
-            const size_t n = char_util::char_count(period);
-            if (char_util::spells(chars, m, period)) {
-                offer(chars, m + n, WITH_PERIOD, out);
-            } else if (char_util::char_at(chars, m) == ' ' && char_util::spells(chars, m + 1, period)) {
-                offer(chars, m + 1 + n, WITH_PERIOD, out);
-            }
+            with_period(period);
+        }
+        for (const std::string_view period : MORNING_WORDS) {
+            with_period(period);
+        }
+    }
+    if (hour > 12) {
+        with_period("م");
+    }
+    if (hour >= 1) {
+        for (const std::string_view period : EVENING_WORDS) {
+            with_period(period);
         }
     }
     if (char_util::char_at(chars, m) == ':' && char_util::ascii_digit_at(chars, m + 1) &&

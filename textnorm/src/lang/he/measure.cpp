@@ -78,7 +78,8 @@ Readings readings(std::string_view text) {
         for (const Reading & r : numbers(num)) {
             out.push_back({r.words + name, r.weight + PLAIN_OFFSET});
         }
-        if (is_degrees(unit.symbol)) {
+        // Degrees and the feminine plural names (דקות, שניות, שעות) take the feminine number.
+        if (is_degrees(unit.symbol) || common::ends_with(unit.name, "ות")) {
             std::string_view rest;
             const std::string sign = strip_minus(num, rest) ? "מינוס " : "";
             if (const std::optional<std::string> f = cardinal::base_num(rest, false)) {

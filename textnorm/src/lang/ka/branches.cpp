@@ -793,6 +793,19 @@ void Dispatch::date() {
             if (d && month && y) {
                 texts.push_back(tag("date", field("day", *d) + " " + field("month", *month) + " " + field("year", *y)));
             }
+            // A case ending after the year ("29.12.2026-ში") joins the month, which is spoken last.
+            const numeric::Split cs = numeric::split_suffix(c);
+            const auto ye = cs.suffix.empty() || !ys.mark.empty() ? std::nullopt : year(cs.head);
+            if (d && month && ye) {
+                std::string m = graph_utils::glue_suffix(*month, cs.suffix);
+                // სექტემბერი to დეკემბერი drop their ე before an ending in ა or ი: დეკემბრამდე.
+                const size_t stem = m.rfind("ბერ");
+                if (stem != std::string::npos && common::ends_with(*month, "ბერი") &&
+                    (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
+                    m.erase(stem + 3, 3);
+                }
+                texts.push_back(tag("date", field("day", *d) + " " + field("month", m) + " " + field("year", *ye)));
+            }
         }
         if (ys.mark.empty() && separator != '/' && numeric::split_suffix(c).suffix.empty()) {
             const auto y = year(a);

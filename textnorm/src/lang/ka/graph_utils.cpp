@@ -56,6 +56,8 @@ const std::vector<Glue> I_RULES = {
     {"ში", "ში"},
     {"მა", "მა"},
     {"თან", "თან"},
+    // "-ჯერ" (times) drops the final vowel: სამჯერ, ათჯერ.
+    {"ჯერ", "ჯერ"},
     // These postpositions take the genitive: ათისკენ, ათისთვის.
     {"კენ", "ისკენ"},
     {"თვის", "ისთვის"},

@@ -161,9 +161,11 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             while (e < chars.size() && is_digit(chars[e])) {
                 ++e;
             }
-            // H.MM'da: two digits and an apostrophe after the point.
+            // H.MM'da or H.MM-H.MM: two digits and an apostrophe or a dash after the point.
             const bool dotted = e < chars.size() && chars[e] == '.' && e + 3 < chars.size() && is_digit(chars[e + 1]) &&
-                                is_digit(chars[e + 2]) && cardinal::is_apostrophe(chars[e + 3]);
+                                is_digit(chars[e + 2]) &&
+                                (cardinal::is_apostrophe(chars[e + 3]) || chars[e + 3] == '-' ||
+                                 chars[e + 3] == U'\u2013');
             return e > s && e < chars.size() && (chars[e] == ':' || dotted);
         }
         case MONEY:
@@ -285,6 +287,9 @@ class Scan {
   public:
     Scan(unsigned kind, char32_t first, std::string & span) : kind_(kind), digit_first_(is_digit(first)), span_(span) {}
 
+    // Whether the span has reached the case suffix after an apostrophe.
+    bool in_suffix() const { return suffix_mode_; }
+
     // Whether `ch` may join the span (checked before it is appended).
     bool admit(char32_t ch) {
         switch (kind_) {
@@ -294,8 +299,18 @@ class Scan {
             case TELEPHONE:
                 return true;
             case DATE:
+                // After an apostrophe that follows a digit only the letters of a case suffix
+                // ("12.05.1990'da").
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
                 if (ch == ':') {
                     return false;
+                }
+                if (digit_first_ && cardinal::is_apostrophe(ch) && !span_.empty() &&
+                    is_digit(static_cast<unsigned char>(span_.back()))) {
+                    suffix_mode_ = true;
+                    return true;
                 }
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
@@ -331,9 +346,12 @@ class Scan {
                     }
                     return true;
                 }
-                if (ch == ' ' && word_start_ != NO_WORD &&
-                    !measure::is_quantity(std::string_view(span_).substr(word_start_))) {
-                    return false;
+                if (ch == ' ' && word_start_ != NO_WORD) {
+                    // A quantity word, or the 'x' between the sides of a size ("30 x 40 cm").
+                    const std::string_view word = std::string_view(span_).substr(word_start_);
+                    if (!measure::is_quantity(word) && word != "x" && word != "X") {
+                        return false;
+                    }
                 }
                 word_start_ = NO_WORD;
                 return true;
@@ -503,7 +521,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             return money_gate(t);
         case TIME:
             return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
-                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t);
+                   common::starts_with(t, "kl. ") || time::dotted_suffixed(t) || time::dotted_range(t);
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
@@ -657,7 +675,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
             (needs_digit(kind) && !flags.digit_seen) ||
-            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
+            (kind == DATE && !is_digit(ch) && !scan.in_suffix() && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
             continue;
         }
         if (all_digits) {

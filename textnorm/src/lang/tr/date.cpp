@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -123,6 +124,24 @@ void walk(std::string_view text, Emit && emit) {
                 },
                 false);
         }
+    }
+    // A case suffix after the year ("12.05.1990'da") joins the year's words.
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (!cardinal::is_apostrophe(text::next_char(text, i))) {
+            continue;
+        }
+        const std::string_view suffix = text.substr(i);
+        if (cardinal::suffix_ok(suffix) && split_exact(text.substr(0, at), "-./", three) && is_day(three[0]) &&
+            is_month(three[1]) && is_year(three[2])) {
+            emit(
+                [=] {
+                    return plain(*day(three[0]) + " " + std::string(*month(three[1])) + " " +
+                                 cardinal::join_suffix(words(three[2]), suffix));
+                },
+                false);
+        }
+        break;
     }
     if (split_exact(text, "-./", three)) {
         if (is_day(three[0]) && is_month(three[1]) && is_year(three[2])) {

@@ -57,6 +57,9 @@ bool allowed(std::string_view number) {
     while (i < number.size()) {
         const size_t at = i;
         const char32_t c = text::next_char(number, i);
+        if ((c == 'x' || c == 'X') && at > 0 && i < number.size()) {
+            continue;  // the sides of a size ("30x40 cm")
+        }
         if (is_run_letter(c)) {
             size_t end = i;
             while (end < number.size()) {
@@ -75,6 +78,15 @@ bool allowed(std::string_view number) {
         }
     }
     return true;
+}
+
+// Calls `each(left, right)` for the two sides of a size written with 'x' ("30x40", "30 x 40").
+template <class Each>
+void for_each_side(std::string_view number, Each && each) {
+    const size_t x = number.find_first_of("xX");
+    if (x != std::string_view::npos && number.find_first_of("xX", x + 1) == std::string_view::npos) {
+        each(graph_utils::drop_trailing(number.substr(0, x)), graph_utils::drop_leading(number.substr(x + 1)));
+    }
 }
 
 // Calls `emit(unit, number part)` for each unit row ending `text` whose number part passes.
@@ -168,6 +180,14 @@ std::vector<std::string> readings(std::string_view text) {
                 }
             }
         });
+        for_each_side(number, [&](std::string_view left, std::string_view right) {
+            const std::vector<std::string> rights = numbers(right);
+            for (const std::string & l : numbers(left)) {
+                for (const std::string & r : rights) {
+                    out.push_back(l + " çarpı " + r + tail);
+                }
+            }
+        });
     });
     return out;
 }
@@ -180,6 +200,9 @@ size_t count(std::string_view text) {
     rows(text, [&](const Unit &, std::string_view number) {
         n += number_count(number);
         graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
+            n += number_count(left) * number_count(right);
+        });
+        for_each_side(number, [&](std::string_view left, std::string_view right) {
             n += number_count(left) * number_count(right);
         });
     });

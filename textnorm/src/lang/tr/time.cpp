@@ -130,11 +130,29 @@ std::optional<Parts> dotted(std::string_view time_part) {
     return p && p->second.empty() ? p : std::nullopt;
 }
 
+// One end of a range of clock times: H:MM, or H.MM ("10.00-17.00"), since a decimal takes a
+// comma.
+std::optional<std::string> range_end(std::string_view text) {
+    if (const std::optional<Parts> p = split(text)) {
+        return words_of(*p);
+    }
+    const std::optional<Parts> p = dotted(text);
+    return p ? std::optional<std::string>(words_of(*p)) : std::nullopt;
+}
+
 }  // namespace
 
 bool dotted_suffixed(std::string_view text) {
     std::string_view time_part, suffix;
     return suffixed(text, time_part, suffix) && dotted(time_part);
+}
+
+bool dotted_range(std::string_view text) {
+    bool found = false;
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        found |= dotted(left) && dotted(right);
+    });
+    return found;
 }
 
 bool valid_hour(std::string_view text) {
@@ -222,8 +240,8 @@ std::vector<std::string> readings(std::string_view text) {
         with_zone("saat ", rest);
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
-        const std::optional<std::string> l = base(left);
-        const std::optional<std::string> r = base(right);
+        const std::optional<std::string> l = range_end(left);
+        const std::optional<std::string> r = range_end(right);
         if (l && r) {
             out.push_back(*l + " ila " + *r);
         }
@@ -249,7 +267,8 @@ size_t count(std::string_view text) {
         }
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
-        n += valid_base(left) && valid_base(right) ? 1 : 0;
+        const auto clock = [](std::string_view t) { return split(t) || dotted(t); };
+        n += clock(left) && clock(right) ? 1 : 0;
     });
     std::string_view time_part, suffix;
     if (suffixed(text, time_part, suffix)) {

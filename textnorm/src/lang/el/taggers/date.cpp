@@ -12,7 +12,37 @@ const std::array<std::string_view, 12> MONTHS = {"Ιανουαρίου",  "Φε�
                                                  "Μαΐου",       "Ιουνίου",     "Ιουλίου",   "Αυγούστου",
                                                  "Σεπτεμβρίου", "Οκτωβρίου",   "Νοεμβρίου", "Δεκεμβρίου"};
 
+const std::array<Abbreviation, 16> MONTH_ABBREVIATIONS = {{{"Ιαν.", "Ιανουαρίου"},
+                                                          {"Φεβ.", "Φεβρουαρίου"},
+                                                          {"Φεβρ.", "Φεβρουαρίου"},
+                                                          {"Μαρ.", "Μαρτίου"},
+                                                          {"Μάρ.", "Μαρτίου"},
+                                                          {"Απρ.", "Απριλίου"},
+                                                          {"Ιουν.", "Ιουνίου"},
+                                                          {"Ιουλ.", "Ιουλίου"},
+                                                          {"Αυγ.", "Αυγούστου"},
+                                                          {"Σεπ.", "Σεπτεμβρίου"},
+                                                          {"Σεπτ.", "Σεπτεμβρίου"},
+                                                          {"Οκτ.", "Οκτωβρίου"},
+                                                          {"Νοε.", "Νοεμβρίου"},
+                                                          {"Νοέ.", "Νοεμβρίου"},
+                                                          {"Νοεμ.", "Νοεμβρίου"},
+                                                          {"Δεκ.", "Δεκεμβρίου"}}};
+
 namespace {
+
+// The genitive month name of a month word or abbreviation, or nothing.
+std::optional<std::string_view> month_name(std::string_view word) {
+    if (common::contains(MONTHS, word)) {
+        return word;
+    }
+    for (const Abbreviation & a : MONTH_ABBREVIATIONS) {
+        if (a.written == word) {
+            return a.month;
+        }
+    }
+    return std::nullopt;
+}
 
 constexpr std::array<std::string_view, 5> RANGE_SEPARATORS = {" - ", " – ", "-", "–", "—"};
 
@@ -96,17 +126,19 @@ std::optional<number::Words> month_word_date(std::string_view text) {
         return std::nullopt;
     }
     const size_t second = text.find(' ', first + 1);
-    if (second == std::string_view::npos && first > 0 && common::contains(MONTHS, text.substr(first + 1))) {
+    const std::optional<std::string_view> alone =
+        second == std::string_view::npos && first > 0 ? month_name(text.substr(first + 1)) : std::nullopt;
+    if (alone) {
         // A day and a month without a year: "στις 3 Μαΐου" is τρεις Μαΐου, not a neuter cardinal.
         const number::Words d = day(text.substr(0, first));
-        return d ? number::Words(*d + " " + std::string(text.substr(first + 1))) : number::Words();
+        return d ? number::Words(*d + " " + std::string(*alone)) : number::Words();
     }
     if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos || first == 0 ||
         second == first + 1 || second + 1 == text.size()) {
         return std::nullopt;
     }
-    const std::string_view month = text.substr(first + 1, second - first - 1);
-    if (!common::contains(MONTHS, month)) {
+    const std::optional<std::string_view> month = month_name(text.substr(first + 1, second - first - 1));
+    if (!month) {
         return std::nullopt;
     }
     const number::Words d = day(text.substr(0, first));
@@ -114,7 +146,7 @@ std::optional<number::Words> month_word_date(std::string_view text) {
     if (!d || !y) {
         return number::Words();
     }
-    return number::Words(three(*d, month, *y));
+    return number::Words(three(*d, *month, *y));
 }
 
 number::Words year_range(std::string_view text) {
@@ -206,6 +238,19 @@ number::Words day(std::string_view text) {
 
 number::Words date(std::string_view text) {
     return in_phase(date_words(text));
+}
+
+number::Words day_month(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const unsigned m = month_number(text.substr(slash + 1));
+    const number::Words d = day(text.substr(0, slash));
+    if (m == 0 || !d) {
+        return std::nullopt;
+    }
+    return in_phase(*d + " " + std::string(MONTHS[m - 1]));
 }
 
 std::optional<IsoDate> iso_date(std::string_view text) {

@@ -8,13 +8,39 @@ namespace talvex_textnorm::lang::el::taggers::ordinal {
 
 namespace {
 
-// Longer endings before their prefixes.
-constexpr std::array<std::string_view, 10> ENDINGS = {"ους", "ος", "ου", "ης", "οι", "ες", "ων", "η", "ο", "α"};
+struct Written {
+    std::string_view ending;
+    std::string_view plain;
+};
+
+// Longer endings before their prefixes; an ending written with its accent ('20ός', '20ό',
+// '40ά') is the plain one.
+constexpr std::array<Written, 20> ENDINGS = {{
+    {"ους", "ους"}, {"ούς", "ους"}, {"ος", "ος"}, {"ός", "ος"}, {"ου", "ου"}, {"ού", "ου"}, {"ης", "ης"},
+    {"ής", "ης"},   {"οι", "οι"},   {"οί", "οι"}, {"ες", "ες"}, {"ές", "ες"}, {"ων", "ων"}, {"ών", "ων"},
+    {"η", "η"},     {"ή", "η"},     {"ο", "ο"},   {"ό", "ο"},   {"α", "α"},   {"ά", "α"},
+}};
 
 }  // namespace
 
 number::Words parse_ordinal(std::string_view text) {
-    for (const std::string_view ending : ENDINGS) {
+    // "19ο αι.": the century word takes the case of the ordinal's ending.
+    constexpr std::string_view CENTURY = " αι.";
+    if (common::ends_with(text, CENTURY)) {
+        const std::string_view head = text.substr(0, text.size() - CENTURY.size());
+        const number::Words words = parse_ordinal(head);
+        if (!words) {
+            return std::nullopt;
+        }
+        const bool nominative = common::ends_with(head, "ος") || common::ends_with(head, "ός");
+        const bool other = common::ends_with(head, "ο") || common::ends_with(head, "ό") ||
+                           common::ends_with(head, "ου") || common::ends_with(head, "ού");
+        if (!nominative && !other) {
+            return std::nullopt;
+        }
+        return words->empty() ? *words : *words + (nominative ? " αιώνας" : " αιώνα");
+    }
+    for (const auto & [ending, plain] : ENDINGS) {
         if (!common::ends_with(text, ending) || text.size() <= ending.size()) {
             continue;
         }
@@ -30,7 +56,7 @@ number::Words parse_ordinal(std::string_view text) {
         for (char c : n) {
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
-        if (number::Words words = number::ordinal(value, ending)) {
+        if (number::Words words = number::ordinal(value, plain)) {
             return words;
         }
     }

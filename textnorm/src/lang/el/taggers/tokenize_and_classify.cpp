@@ -30,7 +30,7 @@ namespace {
 
 constexpr std::u32string_view CURRENCY_STARTS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿";
 constexpr std::u32string_view CURRENCY_SIGNS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿¢";
-constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυ";
+constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυάήόύί";
 // The full stop groups thousands, so ranges and lists of grouped numbers reach the cardinal.
 constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±εμ–—−";
 
@@ -42,6 +42,7 @@ constexpr std::string_view FOLLOWER_WORDS[] = {"με",
                                                "μ.Χ.",
                                                "μΧ",
                                                "Κ.Χ.",
+                                               "αι.",
                                                "π.μ.",
                                                "πμ",
                                                "μ.μ.",
@@ -92,6 +93,9 @@ const Starts & starts() {
         }
         for (const std::string_view month : date::MONTHS) {
             follower(month);
+        }
+        for (const date::Abbreviation & a : date::MONTH_ABBREVIATIONS) {
+            follower(a.written);
         }
         for (const std::string_view word : FOLLOWER_WORDS) {
             follower(word);
@@ -290,7 +294,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
             push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
         }
     }
-    if (text::among(ORDINAL_ENDS, c)) {
+    if (text::among(ORDINAL_ENDS, c) || common::ends_with(S, " αι.")) {
         push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
     }
     if (span.numeric_only && cardinal_chars) {
@@ -320,6 +324,13 @@ template <size_t N> bool word_before(std::u32string_view chars, size_t p, const 
 // only there is a full stop between hour and minutes a time, not a decimal.
 bool after_hour_word(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+    return word_before(chars, p, WORDS);
+}
+
+// Whether the word before the number at p makes a day and a month with a slash a date ("στις
+// 29/12", "την 3/1"), not a fraction.
+bool before_day_word(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"την", U"Την", U"τη", U"Τη"};
     return word_before(chars, p, WORDS);
 }
 
@@ -472,6 +483,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (number && ((digit_start && span.has_non_digit) || c0 == U'δ')) {
             push_words(out, e, 1.05, DATE, date::date(S));
         }
+        if (digit_start && span.has_slash && before_day_word(chars, s)) {
+            push_words(out, e, 1.05, DATE, date::day_month(S));
+        }
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
@@ -550,6 +564,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case DATE:
                 words = date::date(S);
+                if (!words && before_day_word(chars, start)) {
+                    words = date::day_month(S);
+                }
                 break;
             case MEASURE:
                 words = measure::measure_cased(S, governs_accusative(chars, start));

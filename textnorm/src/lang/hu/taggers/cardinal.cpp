@@ -30,7 +30,7 @@ constexpr StemFix STEM_FIXES[] = {
     {"háromas", "hármas"},     {"háromast", "hármast"},   {"háromat", "hármat"},       {"hároman", "hárman"},
     {"hétes", "hetes"},        {"hétest", "hetest"},      {"hétet", "hetet"},          {"kettőes", "kettes"},
     {"kettőest", "kettest"},   {"kettőszer", "kétszer"},  {"kettőszeres", "kétszeres"}, {"kettően", "ketten"},
-    {"ezeres", "ezres"},       {"ezerest", "ezrest"},     {"ezeret", "ezret"},
+    {"héten", "heten"},        {"ezeres", "ezres"},       {"ezerest", "ezrest"},     {"ezeret", "ezret"},
 };
 
 // The case and derivational endings a hyphen may join to a number.
@@ -222,6 +222,26 @@ std::string with_ending(std::string_view words, std::string_view ending) {
         return std::string(words.substr(0, words.size() - 1)).append("á").append(ending);
     }
     return apply_stem_fixes(std::string(words).append(ending));
+}
+
+std::string times_word(std::string_view words) {
+    if (common::ends_with(words, "kettő")) {
+        return with_ending(words, "szer");
+    }
+    const std::u32string w = text::decode_utf8(words);
+    for (size_t i = w.size(); i > 0; --i) {
+        if (std::u32string_view(U"aáoóuú").find(w[i - 1]) != std::u32string_view::npos) {
+            return with_ending(words, "szor");
+        }
+        if (std::u32string_view(U"öőüű").find(w[i - 1]) != std::u32string_view::npos) {
+            return with_ending(words, "ször");
+        }
+        // 'i' and 'í' leave the choice to the vowels before them: "harmincszor", "tízszer".
+        if (std::u32string_view(U"eé").find(w[i - 1]) != std::u32string_view::npos) {
+            return with_ending(words, "szer");
+        }
+    }
+    return with_ending(words, "szer");
 }
 
 std::string from_suffix(std::string_view word) {

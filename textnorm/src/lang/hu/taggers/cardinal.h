@@ -47,6 +47,8 @@ std::string_view unit_word(unsigned digit);
 std::string apply_stem_fixes(std::string_view text);
 // `words` with a joined `ending` and its stem repaired ("nulla" + "val" -> "nullával").
 std::string with_ending(std::string_view words, std::string_view ending);
+// `words` with the ending "-szor", "-szer" or "-ször" ("kétszer", "ötször", "hatszor").
+std::string times_word(std::string_view words);
 // `word` with the ending "from" (-tól/-től) and "until" (-ig).
 std::string from_suffix(std::string_view word);
 std::string to_suffix(std::string_view word);

@@ -138,13 +138,42 @@ void time_range(std::u32string_view chars, size_t start, Sink & sink) {
     });
 }
 
+// Hours of a day, 0 to 24, of one or two digits at `p`; the end and the value.
+std::optional<std::pair<size_t, uint64_t>> day_hour(std::u32string_view chars, size_t p) {
+    const size_t e = common::digit_run_end(chars, p);
+    const std::optional<uint64_t> h = e > p && e - p <= 2 ? digits_value(chars, p, e) : std::nullopt;
+    return h && *h <= 24 ? std::optional<std::pair<size_t, uint64_t>>({e, *h}) : std::nullopt;
+}
+
+// Opening hours without minutes: '8-16 óráig' is "nyolc órától tizenhat óráig".
+bool hour_range(std::u32string_view chars, size_t start, Sink & sink) {
+    const auto from = day_hour(chars, start);
+    if (!from || !is_dash(common::char_at(chars, from->first))) {
+        return false;
+    }
+    const auto to = day_hour(chars, from->first + 1);
+    if (!to || common::char_at(chars, to->first) != ' ') {
+        return false;
+    }
+    // "3-4 óra" is a length of time; only the until form is a span of the day.
+    constexpr std::u32string_view UNTIL = U"óráig";
+    if (!common::starts_with(chars, to->first + 1, UNTIL)) {
+        return false;
+    }
+    push_name(sink, to->first + 1 + UNTIL.size(), WEIGHT,
+              [&] { return words(from->second) + " órától " + words(to->second) + " óráig"; });
+    return true;
+}
+
 }  // namespace
 
 void Composite::run(std::u32string_view chars, size_t start, Sink & sink) const {
     if (start >= chars.size() || decade(chars, start, sink) || paragraph_or_era(chars, start, sink)) {
         return;
     }
-    time_range(chars, start, sink);
+    if (!hour_range(chars, start, sink)) {
+        time_range(chars, start, sink);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::hu::taggers::composite

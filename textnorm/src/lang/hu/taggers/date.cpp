@@ -58,6 +58,7 @@ const Trie & month_trie() {
             keys[std::string(name)] = name;
             keys[graph_utils::hu_capitalize(name)] = name;
             keys[std::string(MONTH_ABBREVIATIONS[m - 1]) + "."] = name;
+            keys[graph_utils::hu_capitalize(MONTH_ABBREVIATIONS[m - 1]) + "."] = name;
             keys[std::string(ROMAN_MONTHS[m - 1]) + "."] = name;
             keys[upper_ascii(ROMAN_MONTHS[m - 1]) + "."] = name;
         }
@@ -197,8 +198,15 @@ public:
                 compact_ = true;
             }
             hyphenated();
+            bare_day();
         }
         month(month_start);
+        if (month_start != start_ && *year_ <= 12) {
+            // "12. 29-én" is a month and a day too.
+            year_.reset();
+            compact_ = false;
+            month(start_);
+        }
         day_month_year();
     }
 
@@ -225,6 +233,38 @@ private:
                     }
                 }
             }
+        }
+    }
+
+    // A day with a day ending and no month ("29-én", "1-jén", "15-éig", "ma 29-e van") is a day of
+    // the month, lighter than the number with its letters; endings without the long vowel
+    // ("5-ben", "5-ig") stay cardinal.
+    void bare_day() {
+        const size_t c = common::digit_run_end(chars_, start_);
+        if (c - start_ > 2 || common::char_at(chars_, c) != '-') {
+            return;
+        }
+        size_t l = c + 1;
+        if (common::char_at(chars_, l) == 'j') {
+            ++l;
+        }
+        const char32_t v = common::char_at(chars_, l);
+        const bool     bare = l + 1 == chars_.size() || !is_hungarian_letter(chars_[l + 1]);
+        if (v != U'é' && v != U'á' && !((v == 'e' || v == 'a') && bare)) {
+            return;
+        }
+        while (l < chars_.size() && is_hungarian_letter(chars_[l])) {
+            ++l;
+        }
+        if (const std::optional<std::string_view> form = day_form(start_, l)) {
+            const std::string_view day = *form;
+            sink_.push(l, 1079000, 3, [=] {
+                std::string       out;
+                common::TagWriter tag(out, "ordinal");
+                tag.field("integer", day);
+                tag.close();
+                return out;
+            });
         }
     }
 

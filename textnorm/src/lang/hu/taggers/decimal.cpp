@@ -177,7 +177,8 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             r.separator = separator;
             r.negative = negative;
             callback(r);
-            if (separator == ',' || rules.point_quantities) {
+            // One digit after a point is no group and no minutes: '3.5 millió' is 3,5 millió.
+            if (separator == ',' || rules.point_quantities || k == 1) {
                 quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {
                     RawDecimal with = r;
                     with.quantity = w;

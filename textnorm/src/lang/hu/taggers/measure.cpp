@@ -56,8 +56,12 @@ const UnitsData & units() {
         for (const auto & row : rows) {
             enter(row.first, row.second);
         }
+        // A one-letter symbol keeps its case: "a" is the article, "b" a letter ('8/b'), not amper
+        // and bájt.
         for (const auto & row : rows) {
-            enter(lower(row.first), row.second);
+            if (text::decode_utf8(row.first).size() > 1) {
+                enter(lower(row.first), row.second);
+            }
         }
         UnitsData d;
         for (const auto & entry : base) {
@@ -202,6 +206,19 @@ private:
             return;
         }
         const int64_t w = WEIGHT + bonus;
+        if (!r.range && !neg && e < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
+            // '2x' is said "kétszer".
+            sink_.push(e + 1, w, 1, [&] {
+                std::string       out;
+                common::TagWriter tag(out, "cardinal");
+                tag.field("integer", cardinal::times_word(r.render(false)));
+                tag.close();
+                return out;
+            });
+        }
+        if (!r.range && !neg && e + 1 < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
+            dimensions(e + 1, w, r.render(false));
+        }
         if (!r.range && !neg) {
             suffix_forms(e, w, true, [&](std::string_view units) {
                 return measure_tag("cardinal", integer_fields(false, r.render(false)), units, false);
@@ -219,13 +236,29 @@ private:
         });
     }
 
-    // 'x' right after a number, or a hyphen and letters ('5-féle'); case endings after an
+    // Two sides and a unit ('30x40 cm'): "harmincszor negyven centiméter".
+    void dimensions(size_t p, int64_t w, const std::string & first) {
+        cardinal::Numbers       numbers(chars_, p);
+        cardinal::NumberReading n;
+        while (numbers.next(n) && !done()) {
+            const int64_t both = w + cardinal::large_number_bonus(n.value);
+            unit_readings(chars_, n.end, [&](size_t, const UnitMatch & u) {
+                sink_.push(u.end, both, 0, [&] {
+                    const std::string words =
+                        cardinal::times_word(first) + " " + cardinal::spell_number(n.value, true);
+                    return measure_tag("cardinal", integer_fields(false, words), u.render(), false);
+                });
+            });
+        }
+    }
+
+    // 'x' right after a decimal, or a hyphen and letters ('5-féle'); case endings after an
     // integer are the cardinal's.
     template <class MakeText> void suffix_forms(size_t e, int64_t w, bool integer, MakeText && make_text) {
         if (e >= chars_.size()) {
             return;
         }
-        if (chars_[e] == 'x' || chars_[e] == 'X') {
+        if (!integer && (chars_[e] == 'x' || chars_[e] == 'X')) {
             sink_.push(e + 1, w, 1, [&] { return make_text(letters(chars_, e, e + 1)); });
         }
         if (chars_[e] == '-' && e + 1 < chars_.size()) {

@@ -126,6 +126,9 @@ constexpr ClockEnding CLOCK_ENDINGS[] = {
     {U"-kor", "perckor", "órakor"}, {U"-ig", "percig", "óráig"},   {U"-tól", "perctől", "órától"},
     {U"-től", "perctől", "órától"}, {U"-ra", "percre", "órára"},   {U"-re", "percre", "órára"},
     {U"-ról", "percről", "óráról"}, {U"-ről", "percről", "óráról"},
+    // The adjective of a departure time: 'a 17:45-ös vonat', 'a 8:00-s busz'.
+    {U"-as", "perces", "órás"},     {U"-es", "perces", "órás"},    {U"-os", "perces", "órás"},
+    {U"-ös", "perces", "órás"},     {U"-s", "perces", "órás"},
 };
 
 // One recorded search reading; `raw` marks a reading whose text only a re-run writes.
@@ -260,15 +263,12 @@ private:
     }
 
     void after_colon(size_t h_end, unsigned h, char32_t c) {
-        const size_t digits = h_end - start_;
-        const bool   plain = c == ':' || digits == 2;
+        // A one-digit hour with '.' is a clock time too ('7.30', 'Kezdés 9.00'): no decimal reads
+        // two digits after a point that could be minutes.
         number(chars_, h_end + 1, 59, true, true, [&](size_t m_end, unsigned m) {
             const ClockReading r{h, unless_zero(m), {}, {}, {}};
-            if (plain) {
-                report(m_end, r);
-            }
+            report(m_end, r);
             bool day_half = false;
-            bool ending = true;
             const char32_t d = common::char_at(chars_, m_end);
             if (c == ':') {
                 zones_after(m_end, r);
@@ -287,12 +287,7 @@ private:
                         report(m_end + 1 + half.written.size(), {h, unless_zero(m), {}, half.spoken, {}});
                     }
                 }
-                ending = plain;
             }
-            if (!ending) {
-                return;
-            }
-            // An ending written on makes a one-digit hour with '.' a clock time too ('9.15-kor').
             for (const ClockEnding & e : CLOCK_ENDINGS) {
                 if (matches(chars_, m_end, e.written)) {
                     report(m_end + e.written.size(),
