@@ -47,14 +47,15 @@ bool two_digit_minute(std::string_view text) {
     return colon != std::string_view::npos && text.size() - colon - 1 == 2;
 }
 
-// "в 18.30": after a preposition a point before two minute digits parts a clock time.
+// "в 18.30": after a preposition a point before two minute digits parts a clock time;
+// "до 10.12" may be a day and a month.
 bool dotted_clock(std::string_view text, uint64_t & hour, uint64_t & minute) {
     const size_t point = text.find('.');
     if (point == std::string_view::npos || point == 0 || point > 2 || text.size() != point + 3) {
         return false;
     }
     const std::optional<uint64_t> h = number_field(text.substr(0, point)), m = number_field(text.substr(point + 1));
-    if (!h || !m || *h > 23 || *m > 59) {
+    if (!h || !m || *h > 23 || *m > 59 || (*m >= 1 && *m <= 12)) {
         return false;
     }
     hour = *h;

@@ -10,10 +10,10 @@ namespace talvex_textnorm::lang::uk::numeric_continuation {
 
 namespace {
 
-constexpr std::array<std::string_view, 31> FIXED = {
+constexpr std::array<std::string_view, 33> FIXED = {
     "січня", "лютого", "березня", "квітня", "травня", "червня", "липня", "серпня", "вересня", "жовтня", "листопада",
     "грудня", "до", "н.", "е.", "BC", "B.C.", "AD", "A.D.", "UTC", "GMT", "EST", "PST", "млн", "млрд", "тис",
-    "трлн", "р", "г", "року", "года",
+    "трлн", "р", "г", "року", "года", "століття", "столітті",
 };
 
 }  // namespace
