@@ -97,7 +97,7 @@ struct Flags {
         number_chars = number_chars && (d || text::among(U" ,-.:~\u00A0\u00B1\u2013\u2014\u2212", c));
         fraction_chars = fraction_chars && (d || text::among(U" -/\u2212", c) || is_vulgar(c));
         decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c));
-        decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнорт", c));
+        decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнортя", c));
         time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
         date_chars =
             date_chars && (!dated || d || text::among(U" ,-./\u2013\u2014\u00A0", c) || datetime::is_date_char(c));
@@ -260,6 +260,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
+    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в."))) {
+        sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
+    }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
         bool iso = false;
         std::vector<Reading> dates = readings::date(span, iso);
@@ -317,7 +320,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (lighter_than(out, from, 2110000)) {
         return;
     }
-    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.s", last)) {
+    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.sят", last)) {
         sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span));
     }
     if (lighter_than(out, from, 2120000)) {
@@ -482,7 +485,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                                      [](const lattice::Candidate & c) { return c.id == MEASURE_CLASS; }),
                       out.end());
             for (size_t k = before; k < out.size(); ++k) {
-                if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS) && !out[k].text.empty() &&
+                if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS || out[k].id == ROMAN_CLASS) &&
+                    !out[k].text.empty() &&
                     !common::ends_with(out[k].text, "name: \".\"")) {
                     out[k].text.append(common::TOKEN_BREAK).append("name: \".\"");
                 }

@@ -54,6 +54,8 @@ namespace readings {
 
 std::vector<Reading> symbols(std::string_view span);
 std::vector<Reading> roman(std::string_view span);
+// A century in one or two digits before "век" or "в.".
+std::vector<Reading> century(std::string_view span);
 // The ISO date comes first, as ready tag text, when the span is one.
 std::vector<Reading> date(std::string_view span, bool & iso);
 void time(std::string_view span, const Sink & sink);
