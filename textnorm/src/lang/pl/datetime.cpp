@@ -107,9 +107,81 @@ bool is_month(std::string_view word) {
     return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
 }
 
+// "lat 80.", "w latach 80-tych": the word for years and a decade in digits, read as the
+// plural ordinal in the case of the word (lata osiemdziesiąte, lat osiemdziesiątych).
+struct DecadeWord {
+    std::string_view word, ending;
+};
+
+constexpr std::array<DecadeWord, 8> DECADE_WORDS = {{
+    {"lata", "e"},   {"lat", "ych"},   {"latach", "ych"},   {"latami", "ymi"},
+    {"Lata", "e"},   {"Lat", "ych"},   {"Latach", "ych"},   {"Latami", "ymi"},
+}};
+
+constexpr std::array<std::string_view, 8> DECADE_MARKS = {"", ".", "-te", "-tych", "-ych", "-tymi", "-ymi", "-e"};
+
+// Whether `word` may still grow into a decade after its word for years.
+bool decade_fits(std::string_view word) {
+    for (const DecadeWord & d : DECADE_WORDS) {
+        const std::string head = std::string(d.word) + " ";
+        if (common::starts_with(head, word)) {
+            return true;
+        }
+        if (!common::starts_with(word, head)) {
+            continue;
+        }
+        const std::string_view rest = word.substr(head.size());
+        size_t digits = 0;
+        while (digits < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[digits]))) {
+            ++digits;
+        }
+        if (digits > 4) {
+            continue;
+        }
+        const std::string_view mark = rest.substr(digits);
+        if (std::any_of(DECADE_MARKS.begin(), DECADE_MARKS.end(),
+                        [&](std::string_view m) { return common::starts_with(m, mark); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> decade(std::string_view b) {
+    for (const DecadeWord & d : DECADE_WORDS) {
+        if (!common::starts_with(b, d.word) || b.substr(d.word.size(), 1) != " ") {
+            continue;
+        }
+        const std::string_view rest = b.substr(d.word.size() + 1);
+        size_t digits = 0;
+        while (digits < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[digits]))) {
+            ++digits;
+        }
+        const std::string_view number = rest.substr(0, digits), mark = rest.substr(digits);
+        if (std::find(DECADE_MARKS.begin(), DECADE_MARKS.end(), mark) == DECADE_MARKS.end() ||
+            !(digits == 2 || digits == 4) || number[0] == '0' || number.back() != '0') {
+            return std::nullopt;
+        }
+        const unsigned value = digits_value(number);
+        if (digits == 4 && (value < 1800 || value >= 2000 || value % 100 == 0)) {
+            return std::nullopt;
+        }
+        std::optional<std::string> ordinal = number_names::ordinal(number, false, false);
+        if (!ordinal || !common::ends_with(*ordinal, "y")) {
+            return std::nullopt;
+        }
+        ordinal->pop_back();
+        return std::string(d.word) + " " + *ordinal + std::string(d.ending);
+    }
+    return std::nullopt;
+}
+
 // Whether a word of a date can still grow into one of the date words, or holds a month
 // name followed by a space.
 bool date_word_fits(std::string_view word) {
+    if (decade_fits(word)) {
+        return true;
+    }
     const bool fits_word = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(),
                                        [&](std::string_view entry) { return common::starts_with(entry, word); });
     return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), [&](std::string_view m) {
@@ -161,6 +233,11 @@ std::vector<std::string> date_readings(std::string_view b, bool locative) {
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
             out.emplace_back(decade.reading);
+        }
+    }
+    if (out.empty()) {
+        if (std::optional<std::string> words = decade(b)) {
+            out.push_back(std::move(*words));
         }
     }
     for (char separator : {'.', '/'}) {
