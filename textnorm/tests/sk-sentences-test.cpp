@@ -153,4 +153,18 @@ TEST(SkSentences, NewsParagraph) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"V 19. storočí sa žilo inak.", "V devätnástom storočí sa žilo inak."},
+        {"V XIX. storočí a v 3. storočí.", "V devätnástom storočí a v treťom storočí."},
+        {"Koniec 21. storočia a XVIII. storočia.", "Koniec dvadsiateho prvého storočia a osemnásteho storočia."},
+        {"21. storočie je iné.", "dvadsiate prvé storočie je iné."},
+        {"Hudba 90. rokov, v 80. rokoch, 70. roky.",
+         "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
+        // Without the period the number counts years.
+        {"Má 34 rokov.", "Má tridsaťštyri rokov."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

@@ -34,7 +34,8 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 51> FIXED_NUMERIC_WORDS = {
+constexpr std::array<std::string_view, 57> FIXED_NUMERIC_WORDS = {
+    "rokov",   "rokoch",   "storočie", "storočia", "storočí",  "stor",
     "roku",    "r",        "g",        "г",        "pred",     "n",       "l",       "BC",        "BCE",
     "hod",     "AD",       "CE",       "roky",     "UTC",      "GMT",     "CET",     "CEST",      "EET",
     "mld",     "miliardy", "miliárd",  "млрд",     "mil",      "mln",     "milióny", "miliónov",  "млн",
@@ -203,6 +204,10 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
             const std::vector<Costed> times = time_readings(text);
             emit_all(emit, TIME, times);
             clock = !times.empty();
+        }
+        // A century or a decade in digits before its noun: "19. storočí", "90. rokov".
+        if (flags.dot && flags.white && roman::roman(text)) {
+            emit(ROMAN * KIND_SPAN, ROMAN_COST);
         }
     } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") && roman::roman(text)) {
         emit(ROMAN * KIND_SPAN, ROMAN_COST);
