@@ -406,3 +406,15 @@ TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
     };
     check(cases, "pl");
 }
+
+TEST(PolishSentences, ClockTimesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Do 18.30 jestem, od 9.00 do 17.00 pracuję.",
+         "Do osiemnastej trzydzieści jestem, od dziewiątej zero zero do siedemnastej zero zero pracuję."},
+        {"Widzimy się o 8 rano, o 9 wieczorem i o 2 po południu.",
+         "Widzimy się o ósmej rano, o dziewiątej wieczorem i o drugiej po południu."},
+        // Without a part of the day the number after o may be an amount.
+        {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
+    };
+    check(cases, "pl");
+}

@@ -421,6 +421,9 @@ constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
 struct TimeContext {
     bool genitive = false;
     bool dotted = false;  // "14.30" is a clock time here
+    // "do 14.30" after a preposition of the hour, where "do 10.12" may be a day and a month
+    bool dotted_past_twelve = false;
+    bool at = false;  // after "o": "o 7 rano" is an hour
 };
 
 // What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
@@ -432,8 +435,22 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
         before = hour_word;
     }
     context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
-    context.dotted = context.dotted || word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
+    context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
+    context.dotted = context.dotted || context.at;
+    context.dotted_past_twelve = context.genitive;
     return context;
+}
+
+// Whether a part of the day follows a bare number after "o", which is then an hour ("o 8
+// rano"); "wzrosła o 5." is an amount.
+bool hour_follows(std::u32string_view chars, size_t end) {
+    for (std::u32string_view part : {std::u32string_view(U" rano"), std::u32string_view(U" wieczorem"),
+                                     std::u32string_view(U" w nocy"), std::u32string_view(U" po południu")}) {
+        if (chars.substr(end, part.size()) == part && (end + part.size() == chars.size() || !is_alnum(chars[end + part.size()]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "H.MM" as a clock time "H:MM", or nothing.
@@ -661,11 +678,19 @@ void times(const Call & call) {
         }
         const size_t colon = b.find(':');
         if (colon == std::string::npos) {
-            if (context.dotted) {
-                if (const std::optional<std::string> clock = dotted_time(b)) {
+            if (context.dotted || context.dotted_past_twelve) {
+                const std::optional<std::string> clock = dotted_time(b);
+                const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
+                if (clock && (context.dotted || minutes == 0 || minutes > 12)) {
                     if (const std::optional<std::string> words = datetime::time_core(*clock, context.genitive)) {
                         call.propose(*words, e, call.base, 0);
                     }
+                }
+            }
+            if (context.at && !b.empty() && b.size() <= 2 && common::only_ascii_digits(b) && b[0] != '0' &&
+                digits_value(b) <= 24 && hour_follows(call.chars, e)) {
+                if (const std::optional<std::string> hour = number_names::ordinal(b, true, true)) {
+                    call.propose(*hour, e, call.base, 0);
                 }
             }
             continue;
