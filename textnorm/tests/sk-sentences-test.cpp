@@ -167,4 +167,13 @@ TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, WholeHoursBeforeTheHourMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},
+        {"Otvorené po-pi 9-18 h.", "Otvorené po-pi deväť až osemnásť hodín."},
+        {"Príď o 18.30 h.", "Príď o osemnásť hodín tridsať minút."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

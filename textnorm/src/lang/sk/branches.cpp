@@ -200,7 +200,9 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         if (text.size() >= 7 && electronic::telephone(text)) {
             emit(TELEPHONE * KIND_SPAN, PHONE_COST);
         }
-        if (flags.colon || (flags.dot && flags.white)) {
+        const bool hour_mark = flags.white && (common::ends_with(text, " h") || common::ends_with(text, " hod") ||
+                                               common::ends_with(text, " hod."));
+        if (flags.colon || (flags.dot && flags.white) || hour_mark) {
             const std::vector<Costed> times = time_readings(text);
             emit_all(emit, TIME, times);
             clock = !times.empty();
