@@ -167,4 +167,14 @@ TEST(BgText, DefiniteOrdinalsAndCenturies) {
     check(cases, "bg");
 }
 
+TEST(BgText, ClockTimeWithAPointAfterAPreposition) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ела до 18.30, срещата е в 9.45.", "Ела до осемнадесет и тридесет, срещата е в девет и четиридесет и пет."},
+        {"Работим от 9.00 до 17.00.", "Работим от девет до седемнадесет."},
+        // Minutes that may be a month, or no preposition before, leave the number.
+        {"Цена 18.30 и до 10.12.", "Цена осемнадесет цяло и тридесет и до десет цяло и дванадесет."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

@@ -77,6 +77,7 @@ struct Flags {
     bool date_chars = true;
     bool date_mark = false;
     bool dated = false;  // the first character may begin a date
+    bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -279,7 +280,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         return;
     }
     if (common::is_ascii_digit(first) && f.digit &&
-        ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)))) {
+        ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)) ||
+         (f.after_time_word && readings::dotted_time(span)))) {
         readings::time(span, sink);
     }
     if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&
@@ -422,6 +424,21 @@ bool serial_possible(std::string_view span) {
     return count <= 4 && span.find('-', dash + 1) != std::string_view::npos;
 }
 
+// Whether a word before a clock time and one blank stand before `start`: "в 18.30".
+bool after_time_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 16> WORDS = {
+        U"в", U"В", U"до", U"До", U"от", U"От", U"след", U"След", U"около", U"Около", U"към", U"Към", U"преди",
+        U"Преди", U"във", U"Във"};
+    for (std::u32string_view word : WORDS) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || boundary(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -430,6 +447,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string & span = scratch.text;
     const char32_t first = chars[start];
     Flags f;
+    f.after_time_word = after_time_word(chars, start);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';

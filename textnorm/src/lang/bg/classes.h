@@ -62,6 +62,9 @@ void time(std::string_view span, const Sink & sink);
 // The words of a clock time written with a comma or a full stop before "ч." ("18,30 ч."
 // осемнадесет и тридесет часа), or none.
 std::optional<std::string> hour_marked_time(std::string_view span);
+// A clock time written with a point after a word such as "в" or "до" ("до 18.30"); minutes
+// 01 to 12 are left to a day and a month.
+std::optional<std::string> dotted_time(std::string_view span);
 std::vector<Reading> electronic(std::string_view span);
 std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);

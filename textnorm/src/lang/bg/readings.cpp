@@ -378,9 +378,30 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     return read->words + " часа";
 }
 
+std::optional<std::string> dotted_time(std::string_view span) {
+    const size_t point = span.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 2 || span.size() != point + 3 ||
+        !common::all_ascii_digits(span.substr(0, point)) || !common::all_ascii_digits(span.substr(point + 1))) {
+        return std::nullopt;
+    }
+    const unsigned minutes = unsigned(std::stoul(std::string(span.substr(point + 1))));
+    if (minutes >= 1 && minutes <= 12) {
+        return std::nullopt;
+    }
+    std::string colon(span);
+    colon[point] = ':';
+    const std::optional<datetime::Clock> read = datetime::clock(colon);
+    return read && !read->seconds ? std::optional<std::string>(read->words) : std::nullopt;
+}
+
 void time(std::string_view span, const Sink & sink) {
     if (const std::optional<std::string> words = hour_marked_time(span)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
+        return;
+    }
+    // Below the decimal reading of the same digits.
+    if (const std::optional<std::string> words = dotted_time(span)) {
+        sink.eager(TIME_CLASS, 1.04, {{*words, 0}});
         return;
     }
     const size_t colon = span.find(':');
