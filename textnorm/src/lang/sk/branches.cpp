@@ -29,6 +29,8 @@ constexpr double ROMAN_COST = 1.03;
 constexpr double MONEY_COST = 1.06;
 constexpr double FRACTION_COST = 1.08;
 constexpr double DECIMAL_COST = 1.09;
+// "o 18.30" after a word of the hour: below the decimal reading of the same digits.
+constexpr double DOTTED_TIME_COST = 1.05;
 constexpr double ORDINAL_COST = 1.1;
 constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
@@ -129,6 +131,20 @@ void SpanFlags::add(char32_t c) {
     vulgar_fraction = vulgar_fraction || (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
 }
 
+bool after_time_word(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 14> WORDS = {U"o",  U"O",  U"od",    U"Od",    U"do",
+                                                                  U"Do", U"po", U"Po",    U"okolo", U"Okolo",
+                                                                  U"na", U"Na", U"pred",  U"Pred"};
+    for (std::u32string_view word : WORDS) {
+        const size_t need = word.size() + 1;
+        if (p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&
+            (p == need || !alphabetic(chars[p - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::unordered_set<std::u32string> & numeric_words() {
     static const std::unordered_set<std::u32string> WORDS = [] {
         std::unordered_set<std::u32string> out;
@@ -185,6 +201,10 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
                 return;
             }
         }
+    }
+    if (flags.digit && flags.after_time_word && flags.dot && !flags.white && time::dotted(text)) {
+        emit(TIME * KIND_SPAN, DOTTED_TIME_COST);
+        return;
     }
     if (flags.dot || flags.at || common::starts_with(text, "http://") || common::starts_with(text, "https://")) {
         const std::vector<std::string> addresses = electronic::electronic(text);
