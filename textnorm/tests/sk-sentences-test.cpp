@@ -174,7 +174,8 @@ TEST(SkSentences, WholeHoursBeforeTheHourMark) {
         {"Príď o 18.30 h.", "Príď o osemnásť hodín tridsať minút."},
         // After o, do, od, po, na and the like a point parts a clock time.
         {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o sedem hodín štyridsaťpäť minút ráno."},
-        {"Do 18.30 som doma. Od 9.00 do 17.00.", "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
+        {"Do 18.30 som doma. Od 9.00 do 17.00.",
+         "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
         // A product keeps its version.
         {"Model 12.1 je nový.", "Model jeden dva bodka jeden je nový."},
     };

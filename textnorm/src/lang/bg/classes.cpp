@@ -427,8 +427,8 @@ bool serial_possible(std::string_view span) {
 // Whether a word before a clock time and one blank stand before `start`: "в 18.30".
 bool after_time_word(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 16> WORDS = {
-        U"в", U"В", U"до", U"До", U"от", U"От", U"след", U"След", U"около", U"Около", U"към", U"Към", U"преди",
-        U"Преди", U"във", U"Във"};
+        U"в",     U"В",     U"до",  U"До",  U"от",    U"От",    U"след", U"След",
+        U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
     for (std::u32string_view word : WORDS) {
         const size_t need = word.size() + 1;
         if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
@@ -504,8 +504,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                       out.end());
             for (size_t k = before; k < out.size(); ++k) {
                 if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS || out[k].id == ROMAN_CLASS) &&
-                    !out[k].text.empty() &&
-                    !common::ends_with(out[k].text, "name: \".\"")) {
+                    !out[k].text.empty() && !common::ends_with(out[k].text, "name: \".\"")) {
                     out[k].text.append(common::TOKEN_BREAK).append("name: \".\"");
                 }
             }

@@ -228,7 +228,8 @@ std::vector<Reading> century(std::string_view span) {
             continue;
         }
         const std::string_view digits = span.substr(0, span.size() - noun.size());
-        if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) && std::stoul(std::string(digits)) <= 30) {
+        if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
+            std::stoul(std::string(digits)) <= 30) {
             add(out, "", ordinal::ordinal(digits, MASCULINE), " век", 0);
         }
     }
@@ -881,8 +882,9 @@ std::vector<Reading> ordinal(std::string_view span) {
     for (const DefiniteEnding & ending : DEFINITE_ENDINGS) {
         if (span.size() > ending.written.size() + 1 && common::ends_with(span, ending.written) &&
             span[span.size() - ending.written.size() - 1] == '-') {
-            add(out, "", definite(span.substr(0, span.size() - ending.written.size() - 1), ending.gender, ending.article),
-                "", 1.05);
+            add(out, "",
+                definite(span.substr(0, span.size() - ending.written.size() - 1), ending.gender, ending.article), "",
+                1.05);
         }
     }
     if (common::ends_with(span, ".")) {

@@ -821,9 +821,9 @@ struct CaseWord {
 };
 
 constexpr std::array<CaseWord, 20> CASE_WORDS = {{
-    {U"v", 'l'},      {U"V", 'l'},       {U"ve", 'l'},      {U"Ve", 'l'},       {U"do", 'g'},
-    {U"Do", 'g'},     {U"od", 'g'},      {U"Od", 'g'},      {U"z", 'g'},        {U"Z", 'g'},
-    {U"ze", 'g'},     {U"Ze", 'g'},      {U"během", 'g'},   {U"Během", 'g'},    {U"konce", 'g'},
+    {U"v", 'l'},       {U"V", 'l'},       {U"ve", 'l'},       {U"Ve", 'l'},       {U"do", 'g'},
+    {U"Do", 'g'},      {U"od", 'g'},      {U"Od", 'g'},       {U"z", 'g'},        {U"Z", 'g'},
+    {U"ze", 'g'},      {U"Ze", 'g'},      {U"během", 'g'},    {U"Během", 'g'},    {U"konce", 'g'},
     {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
 }};
 

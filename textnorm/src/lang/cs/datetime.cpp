@@ -319,7 +319,7 @@ std::optional<std::string> whole_hours(std::string_view text) {
         return v && *v <= 24 ? numbers::cardinal(digits) : std::nullopt;
     };
     static constexpr std::array<std::string_view, 5> FEW = {"", "jedna hodina", "dvě hodiny", "tři hodiny",
-                                                           "čtyři hodiny"};
+                                                            "čtyři hodiny"};
     const std::optional<uint64_t> v = before->size() == 1 ? small_value(*before) : std::nullopt;
     if (v && *v >= 1 && *v <= 4) {
         return std::string(FEW[*v]);

@@ -114,8 +114,14 @@ struct DecadeWord {
 };
 
 constexpr std::array<DecadeWord, 8> DECADE_WORDS = {{
-    {"lata", "e"},   {"lat", "ych"},   {"latach", "ych"},   {"latami", "ymi"},
-    {"Lata", "e"},   {"Lat", "ych"},   {"Latach", "ych"},   {"Latami", "ymi"},
+    {"lata", "e"},
+    {"lat", "ych"},
+    {"latach", "ych"},
+    {"latami", "ymi"},
+    {"Lata", "e"},
+    {"Lat", "ych"},
+    {"Latach", "ych"},
+    {"Latami", "ymi"},
 }};
 
 constexpr std::array<std::string_view, 8> DECADE_MARKS = {"", ".", "-te", "-tych", "-ych", "-tymi", "-ymi", "-e"};
@@ -446,7 +452,8 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
 bool hour_follows(std::u32string_view chars, size_t end) {
     for (std::u32string_view part : {std::u32string_view(U" rano"), std::u32string_view(U" wieczorem"),
                                      std::u32string_view(U" w nocy"), std::u32string_view(U" po południu")}) {
-        if (chars.substr(end, part.size()) == part && (end + part.size() == chars.size() || !is_alnum(chars[end + part.size()]))) {
+        if (chars.substr(end, part.size()) == part &&
+            (end + part.size() == chars.size() || !is_alnum(chars[end + part.size()]))) {
             return true;
         }
     }

@@ -16,8 +16,8 @@ const std::pair<std::string_view, unsigned> SUFFIXES[] = {
 
 // A masculine ordinal after these would end in "-го", "-му" or "-им", so "-й" is feminine.
 const std::string_view FEMININE_PREPOSITIONS[] = {
-    "с", "С", "со", "Со", "из", "Из", "от", "От", "до", "До", "у", "У", "без", "Без", "для", "Для",
-    "после", "После", "около", "Около", "к", "К", "ко", "Ко", "при", "При", "перед", "Перед",
+    "с",   "С",   "со",    "Со",    "из",    "Из",    "от", "От", "до", "До", "у",   "У",   "без",   "Без",
+    "для", "Для", "после", "После", "около", "Около", "к",  "К",  "ко", "Ко", "при", "При", "перед", "Перед",
 };
 
 // "с 3-й": the preposition as written and the ordinal after it in the feminine oblique.
@@ -118,7 +118,8 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
 }
 
 void materialize(std::string_view text, lattice::Candidate & candidate) {
-    std::optional<std::string> words = preposition_lead(text) > 0 ? render_after_preposition(text) : render_intl_decade(text);
+    std::optional<std::string> words =
+        preposition_lead(text) > 0 ? render_after_preposition(text) : render_intl_decade(text);
     if (!words && preposition_lead(text) == 0) {
         words = render_ordinal_suffix(text);
     }

@@ -111,10 +111,10 @@ struct Governed {
 };
 
 const Governed GOVERNED[] = {
-    {"в", "в.", 30, 8, "веке"},         {"В", "в.", 30, 8, "веке"},          {"в", "кв.", 4, 8, "квартале"},
-    {"В", "кв.", 4, 8, "квартале"},     {"во", "кв.", 4, 8, "квартале"},     {"Во", "кв.", 4, 8, "квартале"},
-    {"за", "кв.", 4, 0, "квартал"},     {"За", "кв.", 4, 0, "квартал"},      {"с", "кв.", 4, 4, "квартала"},
-    {"С", "кв.", 4, 4, "квартала"},     {"до", "кв.", 4, 4, "квартала"},     {"До", "кв.", 4, 4, "квартала"},
+    {"в", "в.", 30, 8, "веке"},         {"В", "в.", 30, 8, "веке"},         {"в", "кв.", 4, 8, "квартале"},
+    {"В", "кв.", 4, 8, "квартале"},     {"во", "кв.", 4, 8, "квартале"},    {"Во", "кв.", 4, 8, "квартале"},
+    {"за", "кв.", 4, 0, "квартал"},     {"За", "кв.", 4, 0, "квартал"},     {"с", "кв.", 4, 4, "квартала"},
+    {"С", "кв.", 4, 4, "квартала"},     {"до", "кв.", 4, 4, "квартала"},    {"До", "кв.", 4, 4, "квартала"},
     {"после", "кв.", 4, 4, "квартала"}, {"После", "кв.", 4, 4, "квартала"}, {"итогам", "кв.", 4, 4, "квартала"},
 };
 
@@ -288,7 +288,8 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
     // "в XXI в.", "в 3 кв.": the preposition joins the span and gives the case.
     for (const Governed & g : GOVERNED) {
         const std::u32string preposition = text::decode_utf8(g.preposition);
-        if (chars.substr(pos, preposition.size()) != preposition || common::char_at(chars, pos + preposition.size()) != ' ') {
+        if (chars.substr(pos, preposition.size()) != preposition ||
+            common::char_at(chars, pos + preposition.size()) != ' ') {
             continue;
         }
         const std::u32string noun = text::decode_utf8(g.noun);
@@ -362,7 +363,8 @@ std::optional<std::string> reading(std::string_view span) {
         if (!common::ends_with(head, noun)) {
             noun.remove_suffix(1);
         }
-        if (head.size() <= noun.size() + 1 || !common::ends_with(head, noun) || head[head.size() - noun.size() - 1] != ' ') {
+        if (head.size() <= noun.size() + 1 || !common::ends_with(head, noun) ||
+            head[head.size() - noun.size() - 1] != ' ') {
             continue;
         }
         head.remove_suffix(noun.size() + 1);
@@ -377,7 +379,8 @@ std::optional<std::string> reading(std::string_view span) {
         if (const unsigned n = century_digits(head)) {
             for (const Word & word : t.after_words) {
                 if (is_century_word(word.written) && !counts_centuries(n, word.written) &&
-                    (noun == word.written || noun == capitalize(word.written) || std::string(noun) + "." == word.written)) {
+                    (noun == word.written || noun == capitalize(word.written) ||
+                     std::string(noun) + "." == word.written)) {
                     return join(number::ordinal(n, word.form), word.spoken);
                 }
             }
@@ -388,7 +391,10 @@ std::optional<std::string> reading(std::string_view span) {
                 continue;
             }
             const unsigned a = numeral_up_to(head.substr(0, at), 30), b = numeral_up_to(head.substr(at + dash.size()), 30);
-            const char * spoken = noun == "века" ? "века" : noun == "веков" || noun == "вв." || noun == "вв" ? "веков" : noun == "веках" ? "веках" : nullptr;
+            const char * spoken = noun == "века"                                     ? "века"
+                                  : noun == "веков" || noun == "вв." || noun == "вв" ? "веков"
+                                  : noun == "веках"                                  ? "веках"
+                                                                                     : nullptr;
             if (a != 0 && b != 0 && spoken != nullptr) {
                 return join(join(number::ordinal(a, 4), number::ordinal(b, 4)), spoken);
             }

@@ -37,13 +37,13 @@ constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
 constexpr std::array<std::string_view, 57> FIXED_NUMERIC_WORDS = {
-    "rokov",   "rokoch",   "storočie", "storočia", "storočí",  "stor",
-    "roku",    "r",        "g",        "г",        "pred",     "n",       "l",       "BC",        "BCE",
-    "hod",     "AD",       "CE",       "roky",     "UTC",      "GMT",     "CET",     "CEST",      "EET",
-    "mld",     "miliardy", "miliárd",  "млрд",     "mil",      "mln",     "milióny", "miliónov",  "млн",
-    "januára", "január",   "februára", "február",  "marca",    "marec",   "apríla",  "apríl",     "mája",
-    "máj",     "júna",     "jún",      "júla",     "júl",      "augusta", "august",  "septembra", "september",
-    "októbra", "október",  "novembra", "november", "decembra", "december"};
+    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",    "r",        "g",
+    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",     "AD",       "CE",
+    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",     "miliardy", "miliárd",
+    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára", "január",   "februára",
+    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",     "júna",     "jún",
+    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra", "október",  "novembra",
+    "november", "decembra", "december"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -132,9 +132,8 @@ void SpanFlags::add(char32_t c) {
 }
 
 bool after_time_word(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::u32string_view, 14> WORDS = {U"o",  U"O",  U"od",    U"Od",    U"do",
-                                                                  U"Do", U"po", U"Po",    U"okolo", U"Okolo",
-                                                                  U"na", U"Na", U"pred",  U"Pred"};
+    static constexpr std::array<std::u32string_view, 14> WORDS = {
+        U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po", U"okolo", U"Okolo", U"na", U"Na", U"pred", U"Pred"};
     for (std::u32string_view word : WORDS) {
         const size_t need = word.size() + 1;
         if (p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&

@@ -114,8 +114,8 @@ Text decade(std::string_view text) {
         return std::nullopt;
     }
     static constexpr std::array<std::string_view, 10> TENS = {
-        "", "desiaty", "dvadsiaty", "tridsiaty", "štyridsiaty", "päťdesiaty", "šesťdesiaty", "sedemdesiaty",
-        "osemdesiaty", "deväťdesiaty"};
+        "",           "desiaty",     "dvadsiaty",    "tridsiaty",   "štyridsiaty",
+        "päťdesiaty", "šesťdesiaty", "sedemdesiaty", "osemdesiaty", "deväťdesiaty"};
     const std::string_view noun = text.substr(blank + 1), tens = TENS[static_cast<size_t>(text[0] - '0')];
     if (noun == "rokov" || noun == "rokoch") {
         return with_ending(tens, "ych") + " " + std::string(noun);

@@ -454,7 +454,8 @@ void clock(std::string_view text, Readings & out) {
         if (const Governing * g = governing(text)) {
             if (const std::optional<std::string> words = loose_clock(text.substr(g->word.size() + 1), *g)) {
                 // A bare hour costs more than a measure after it: "о 5 кг".
-                const bool bare = text.find('.') == std::string_view::npos && text.find(" год") == std::string_view::npos;
+                const bool bare =
+                    text.find('.') == std::string_view::npos && text.find(" год") == std::string_view::npos;
                 out.push_back({std::string(g->word) + " " + *words, bare ? 150 : 105 + 5, CLOCK});
             }
         }
