@@ -217,7 +217,6 @@ TEST(BgScan, ClassReadings) {
         {"XL", 1000, 1020000, "X L"},
         {"Глава II", 1000, 1020000, "Глава втора"},
         {"XX век", 1000, 1020000, "двадесети век"},
-        {"XX в.", 1000, 1020000, "двадесети в."},
         {"5.3.2024 г.", 2000, 1980000, "пети март две хиляди двадесет и четвърта година"},
         {"5 май", 2000, 2000000, "пети май"},
         {"5 май 2024", 2000, 1990000, "пети май две хиляди двадесет и четвърта година"},
@@ -252,6 +251,15 @@ TEST(BgScan, ClassReadings) {
         }
         EXPECT_TRUE(found) << text;
     }
+    // "в." that ends the text is read as век and is its full stop too.
+    bool century = false;
+    for (const lattice::Candidate & c : whole("XX в.")) {
+        const std::string spoken = name_of("двадесети век"), stop = "name: \".\"";
+        century = century || (c.id == 1000 && c.weight == 1020000 && c.text.rfind(spoken, 0) == 0 &&
+                              c.text.size() > spoken.size() + stop.size() &&
+                              c.text.compare(c.text.size() - stop.size(), stop.size(), stop) == 0);
+    }
+    EXPECT_TRUE(century);
     for (const lattice::Candidate & c : whole("http://localhost/")) {
         EXPECT_NE(c.id, 4000);
     }

@@ -153,4 +153,28 @@ TEST(BgText, UnitPointInsideTheSentence) {
     check(cases, "bg");
 }
 
+TEST(BgText, DefiniteOrdinalsAndCenturies) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Живея на 5-ия етаж, тя на 3-тия.", "Живея на петия етаж, тя на третия."},
+        {"1-вият ден, 2-рия път.", "първият ден, втория път."},
+        {"5-ата глава, 1-вото място, 20-ите години, 5-и клас.",
+         "петата глава, първото място, двадесетите години, пети клас."},
+        {"През 19 век и през 5 в. пр. Хр.", "През деветнадесети век и през пети век пр. Хр."},
+        {"През XXI в. всичко е различно.", "През двадесет и първи век всичко е различно."},
+        // At the end of the sentence the point is its full stop.
+        {"Това е XX в.", "Това е двадесети век."},
+    };
+    check(cases, "bg");
+}
+
+TEST(BgText, ClockTimeWithAPointAfterAPreposition) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ела до 18.30, срещата е в 9.45.", "Ела до осемнадесет и тридесет, срещата е в девет и четиридесет и пет."},
+        {"Работим от 9.00 до 17.00.", "Работим от девет до седемнадесет."},
+        // Minutes that may be a month, or no preposition before, leave the number.
+        {"Цена 18.30 и до 10.12.", "Цена осемнадесет цяло и тридесет и до десет цяло и дванадесет."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

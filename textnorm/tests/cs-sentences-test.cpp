@@ -200,4 +200,20 @@ TEST(CsSentences, CountedReadingsStayWithTheirText) {
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
+TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
+        {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
+        {"Trvá to 2 h.", "Trvá to dvě hodiny."},
+        // With koruny, or above a day's hours, h stays haléře.
+        {"Stojí 12 Kč 50 h, jinde 50 h.", "Stojí dvanáct korun padesát haléřů, jinde padesát haléřů."},
+        {"V 19. století se žilo jinak.", "V devatenáctém století se žilo jinak."},
+        {"Ve 21. století, ne v XX. st. vůbec.", "Ve dvacátém prvním století, ne v dvacátém století vůbec."},
+        {"Do 18. století, z 1. století a v polovině 18. století.",
+         "Do osmnáctého století, z prvního století a v polovině osmnáctého století."},
+        {"15. století bylo jiné.", "patnácté století bylo jiné."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

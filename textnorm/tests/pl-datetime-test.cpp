@@ -58,7 +58,7 @@ TEST(PolishDateTime, DateCandidates) {
     EXPECT_EQ(ends, (std::vector<size_t>{6, 11, 14}));
     EXPECT_EQ(day.back().text, name("piątego maja dwa tysiące dwudziestego roku"));
 
-    for (const char32_t * none : {U"2020", U"12", U"12:30", U"5 Maja", U"1990r.", U"lata 80", U"1970s",
+    for (const char32_t * none : {U"2020", U"12", U"12:30", U"5 Maja", U"1990r.", U"lata 8", U"lata 2000", U"1970s",
                                   U"2020-13-01", U"32.01.2000", U"12.1.20"}) {
         for (const Proposal & p : proposals(none, 2)) {
             ADD_FAILURE() << p.text;

@@ -391,3 +391,30 @@ TEST(PolishSentences, ThreadsReadAlike) {
         }
     }
 }
+
+TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Muzyka z lat 90.", "Muzyka z lat dziewięćdziesiątych."},
+        {"To było w latach 80-tych, a nie w latach 1970.",
+         "To było w latach osiemdziesiątych, a nie w latach tysiąc dziewięćset siedemdziesiątych."},
+        {"Lata 80 i lata 60-te.", "Lata osiemdziesiąte i lata sześćdziesiąte."},
+        {"W 19 wieku żyło się inaczej.", "W dziewiętnastym wieku żyło się inaczej."},
+        {"Koniec XIX w. i początek 20 wieku.", "Koniec dziewiętnastego wieku i początek dwudziestego wieku."},
+        // The point of w. that ends the sentence is its full stop.
+        {"To był 21 wiek, w XX w. Potem nie.", "To był dwudziesty pierwszy wiek, w dwudziestym wieku. Potem nie."},
+        {"Przez 3 wieki.", "Przez trzy wieki."},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, ClockTimesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Do 18.30 jestem, od 9.00 do 17.00 pracuję.",
+         "Do osiemnastej trzydzieści jestem, od dziewiątej zero zero do siedemnastej zero zero pracuję."},
+        {"Widzimy się o 8 rano, o 9 wieczorem i o 2 po południu.",
+         "Widzimy się o ósmej rano, o dziewiątej wieczorem i o drugiej po południu."},
+        // Without a part of the day the number after o may be an amount.
+        {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
+    };
+    check(cases, "pl");
+}

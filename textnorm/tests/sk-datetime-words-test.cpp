@@ -89,7 +89,7 @@ TEST(SkRoman, NumeralsInContextAndSpelledCapitals) {
             {"XX. storočie", "dvadsiate storočie"},
             {"XXI. st.", "dvadsiate prvé st."},
             {"XIX stor.", "devätnáste stor."},
-            {"V. storočí", "piate storočí"},
+            {"V. storočí", "piatom storočí"},
             {"KAPITOLA IV", NONE},
             {"Kapitola iv", NONE},
             {"Kapitola XXII", NONE},

@@ -153,4 +153,33 @@ TEST(SkSentences, NewsParagraph) {
     check(cases, "sk");
 }
 
+TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"V 19. storočí sa žilo inak.", "V devätnástom storočí sa žilo inak."},
+        {"V XIX. storočí a v 3. storočí.", "V devätnástom storočí a v treťom storočí."},
+        {"Koniec 21. storočia a XVIII. storočia.", "Koniec dvadsiateho prvého storočia a osemnásteho storočia."},
+        {"21. storočie je iné.", "dvadsiate prvé storočie je iné."},
+        {"Hudba 90. rokov, v 80. rokoch, 70. roky.",
+         "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
+        // Without the period the number counts years.
+        {"Má 34 rokov.", "Má tridsaťštyri rokov."},
+    };
+    check(cases, "sk");
+}
+
+TEST(SkSentences, WholeHoursBeforeTheHourMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},
+        {"Otvorené po-pi 9-18 h.", "Otvorené po-pi deväť až osemnásť hodín."},
+        {"Príď o 18.30 h.", "Príď o osemnásť hodín tridsať minút."},
+        // After o, do, od, po, na and the like a point parts a clock time.
+        {"Príď na 18.30, o 7.45 ráno.", "Príď na osemnásť hodín tridsať minút, o sedem hodín štyridsaťpäť minút ráno."},
+        {"Do 18.30 som doma. Od 9.00 do 17.00.",
+         "Do osemnásť hodín tridsať minút som doma. Od deväť hodín do sedemnásť hodín."},
+        // A product keeps its version.
+        {"Model 12.1 je nový.", "Model jeden dva bodka jeden je nový."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

@@ -77,6 +77,7 @@ struct Flags {
     bool date_chars = true;
     bool date_mark = false;
     bool dated = false;  // the first character may begin a date
+    bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -97,7 +98,7 @@ struct Flags {
         number_chars = number_chars && (d || text::among(U" ,-.:~\u00A0\u00B1\u2013\u2014\u2212", c));
         fraction_chars = fraction_chars && (d || text::among(U" -/\u2212", c) || is_vulgar(c));
         decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c));
-        decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнорт", c));
+        decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнортя", c));
         time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
         date_chars =
             date_chars && (!dated || d || text::among(U" ,-./\u2013\u2014\u00A0", c) || datetime::is_date_char(c));
@@ -260,6 +261,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
+    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в."))) {
+        sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
+    }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
         bool iso = false;
         std::vector<Reading> dates = readings::date(span, iso);
@@ -276,7 +280,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         return;
     }
     if (common::is_ascii_digit(first) && f.digit &&
-        ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)))) {
+        ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)) ||
+         (f.after_time_word && readings::dotted_time(span)))) {
         readings::time(span, sink);
     }
     if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&
@@ -317,7 +322,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (lighter_than(out, from, 2110000)) {
         return;
     }
-    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.s", last)) {
+    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.sят", last)) {
         sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span));
     }
     if (lighter_than(out, from, 2120000)) {
@@ -419,6 +424,21 @@ bool serial_possible(std::string_view span) {
     return count <= 4 && span.find('-', dash + 1) != std::string_view::npos;
 }
 
+// Whether a word before a clock time and one blank stand before `start`: "в 18.30".
+bool after_time_word(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 16> WORDS = {
+        U"в",     U"В",     U"до",  U"До",  U"от",    U"От",    U"след", U"След",
+        U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
+    for (std::u32string_view word : WORDS) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || boundary(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
@@ -427,6 +447,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string & span = scratch.text;
     const char32_t first = chars[start];
     Flags f;
+    f.after_time_word = after_time_word(chars, start);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
@@ -482,8 +503,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
                                      [](const lattice::Candidate & c) { return c.id == MEASURE_CLASS; }),
                       out.end());
             for (size_t k = before; k < out.size(); ++k) {
-                if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS) && !out[k].text.empty() &&
-                    !common::ends_with(out[k].text, "name: \".\"")) {
+                if ((out[k].id == SYMBOL_CLASS || out[k].id == TIME_CLASS || out[k].id == ROMAN_CLASS) &&
+                    !out[k].text.empty() && !common::ends_with(out[k].text, "name: \".\"")) {
                     out[k].text.append(common::TOKEN_BREAK).append("name: \".\"");
                 }
             }

@@ -54,12 +54,17 @@ namespace readings {
 
 std::vector<Reading> symbols(std::string_view span);
 std::vector<Reading> roman(std::string_view span);
+// A century in one or two digits before "век" or "в.".
+std::vector<Reading> century(std::string_view span);
 // The ISO date comes first, as ready tag text, when the span is one.
 std::vector<Reading> date(std::string_view span, bool & iso);
 void time(std::string_view span, const Sink & sink);
 // The words of a clock time written with a comma or a full stop before "ч." ("18,30 ч."
 // осемнадесет и тридесет часа), or none.
 std::optional<std::string> hour_marked_time(std::string_view span);
+// A clock time written with a point after a word such as "в" or "до" ("до 18.30"); minutes
+// 01 to 12 are left to a day and a month.
+std::optional<std::string> dotted_time(std::string_view span);
 std::vector<Reading> electronic(std::string_view span);
 std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);

@@ -109,6 +109,40 @@ constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = 
     {"во", NEUTER},    {"ро", NEUTER},    {"то", NEUTER},    {"мо", NEUTER},    {"тно", NEUTER},    {"но", NEUTER},
 }};
 
+// Endings with the definite article: the short and full masculine ("5-ия", "5-ият",
+// "3-тия"), the feminine ("5-ата"), the neuter ("5-ото") and the plural ("5-ите"), and the
+// bare masculine "5-и".
+struct DefiniteEnding {
+    std::string_view written;
+    Gender           gender;
+    std::string_view article;
+};
+
+constexpr std::array<DefiniteEnding, 26> DEFINITE_ENDINGS = {{
+    {"ия", MASCULINE, "я"},    {"вия", MASCULINE, "я"},   {"рия", MASCULINE, "я"},   {"тия", MASCULINE, "я"},
+    {"мия", MASCULINE, "я"},   {"ият", MASCULINE, "ят"},  {"вият", MASCULINE, "ят"}, {"рият", MASCULINE, "ят"},
+    {"тият", MASCULINE, "ят"}, {"мият", MASCULINE, "ят"}, {"ата", FEMININE, "та"},   {"вата", FEMININE, "та"},
+    {"рата", FEMININE, "та"},  {"тата", FEMININE, "та"},  {"мата", FEMININE, "та"},  {"ото", NEUTER, "то"},
+    {"вото", NEUTER, "то"},    {"рото", NEUTER, "то"},    {"тото", NEUTER, "то"},    {"мото", NEUTER, "то"},
+    {"ите", MASCULINE, "те"},  {"вите", MASCULINE, "те"}, {"рите", MASCULINE, "те"}, {"тите", MASCULINE, "те"},
+    {"мите", MASCULINE, "те"}, {"и", MASCULINE, ""},
+}};
+
+// The ordinal of `digits` with `article`: "пети" + "я", "стотен" as "стотния", the plural
+// "стотни" + "те".
+std::optional<std::string> definite(std::string_view digits, Gender gender, std::string_view article) {
+    std::optional<std::string> words = ordinal::ordinal(digits, gender);
+    if (!words || article.empty()) {
+        return words;
+    }
+    if (gender == MASCULINE && common::ends_with(*words, "ен")) {
+        words->resize(words->size() - std::string_view("ен").size());
+        words->append("ни");
+    }
+    words->append(article);
+    return words;
+}
+
 }  // namespace
 
 std::vector<Reading> symbols(std::string_view span) {
@@ -180,8 +214,24 @@ std::vector<Reading> roman(std::string_view span) {
     if (span.size() >= 6 && measure::before_suffix(span, "век", before)) {
         add(out, "", lexical::roman(before, MASCULINE), " век", 0);
     }
+    // "в." after a century is век, as it is spoken.
     if (measure::before_suffix(span, "в.", before)) {
-        add(out, "", lexical::roman(before, MASCULINE), " в.", 0);
+        add(out, "", lexical::roman(before, MASCULINE), " век", 0);
+    }
+    return out;
+}
+
+std::vector<Reading> century(std::string_view span) {
+    std::vector<Reading> out;
+    for (std::string_view noun : {" век", " в."}) {
+        if (!common::ends_with(span, noun)) {
+            continue;
+        }
+        const std::string_view digits = span.substr(0, span.size() - noun.size());
+        if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
+            std::stoul(std::string(digits)) <= 30) {
+            add(out, "", ordinal::ordinal(digits, MASCULINE), " век", 0);
+        }
     }
     return out;
 }
@@ -329,9 +379,30 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     return read->words + " часа";
 }
 
+std::optional<std::string> dotted_time(std::string_view span) {
+    const size_t point = span.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 2 || span.size() != point + 3 ||
+        !common::all_ascii_digits(span.substr(0, point)) || !common::all_ascii_digits(span.substr(point + 1))) {
+        return std::nullopt;
+    }
+    const unsigned minutes = unsigned(std::stoul(std::string(span.substr(point + 1))));
+    if (minutes >= 1 && minutes <= 12) {
+        return std::nullopt;
+    }
+    std::string colon(span);
+    colon[point] = ':';
+    const std::optional<datetime::Clock> read = datetime::clock(colon);
+    return read && !read->seconds ? std::optional<std::string>(read->words) : std::nullopt;
+}
+
 void time(std::string_view span, const Sink & sink) {
     if (const std::optional<std::string> words = hour_marked_time(span)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
+        return;
+    }
+    // Below the decimal reading of the same digits.
+    if (const std::optional<std::string> words = dotted_time(span)) {
+        sink.eager(TIME_CLASS, 1.04, {{*words, 0}});
         return;
     }
     const size_t colon = span.find(':');
@@ -807,6 +878,14 @@ std::vector<Reading> ordinal(std::string_view span) {
             before.remove_suffix(1);
         }
         add(out, "", ordinal::ordinal(before, ending.second), "", 1.05);
+    }
+    for (const DefiniteEnding & ending : DEFINITE_ENDINGS) {
+        if (span.size() > ending.written.size() + 1 && common::ends_with(span, ending.written) &&
+            span[span.size() - ending.written.size() - 1] == '-') {
+            add(out, "",
+                definite(span.substr(0, span.size() - ending.written.size() - 1), ending.gender, ending.article), "",
+                1.05);
+        }
     }
     if (common::ends_with(span, ".")) {
         add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), MASCULINE), "", 1.1);

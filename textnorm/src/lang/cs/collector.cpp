@@ -115,6 +115,9 @@ bool is_dash(char32_t c) {
 
 struct Span {
     std::string text;
+    // The case a word before the span and a blank gives a century: 'l' locative after
+    // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
+    char        century_case = 0;
     bool        all_digits = true;
     bool        digits_and_separators = true;
     size_t      digit_count = 0;
@@ -799,8 +802,45 @@ std::optional<uint64_t> ordinal_number(std::string_view text, bool & is_roman) {
     return v;
 }
 
+// Each word of a neuter ordinal in the locative or the genitive: "devatenácté" as
+// "devatenáctém" or "devatenáctého", "dvacáté první" as "dvacátém prvním".
+std::string declined(std::string_view neuter, char century_case) {
+    std::string out;
+    for (std::string_view word : common::split(neuter, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(word).append(century_case == 'l' ? "m" : "ho");
+    }
+    return out;
+}
+
+struct CaseWord {
+    std::u32string_view word;
+    char                century_case;
+};
+
+constexpr std::array<CaseWord, 20> CASE_WORDS = {{
+    {U"v", 'l'},       {U"V", 'l'},       {U"ve", 'l'},       {U"Ve", 'l'},       {U"do", 'g'},
+    {U"Do", 'g'},      {U"od", 'g'},      {U"Od", 'g'},       {U"z", 'g'},        {U"Z", 'g'},
+    {U"ze", 'g'},      {U"Ze", 'g'},      {U"během", 'g'},    {U"Během", 'g'},    {U"konce", 'g'},
+    {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
+}};
+
+// The case the word before `pos`, one blank between, gives a century after it.
+char century_case(std::u32string_view chars, size_t pos) {
+    for (const CaseWord & w : CASE_WORDS) {
+        const size_t need = w.word.size() + 1;
+        if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, w.word.size()) == w.word &&
+            (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
+            return w.century_case;
+        }
+    }
+    return 0;
+}
+
 // The one ordinal text of step O: nullopt when no rule gives one.
-std::optional<std::string> ordinal_reading(std::string_view s) {
+std::optional<std::string> ordinal_reading(std::string_view s, char century_case) {
     if (s == "XL") {
         return std::string("X L");
     }
@@ -850,6 +890,9 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
             const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
             if (century && *n >= 1 && *n <= 22) {
                 std::optional<std::string> o = ordinal::neut(*n);
+                if (o && century_case != 0) {
+                    o = declined(*o, century_case);
+                }
                 return o ? std::optional<std::string>(*o + " století") : std::nullopt;
             }
             noun = s.substr(first_space + 1);
@@ -1116,6 +1159,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (std::optional<std::string> words = datetime::dotted_time(s)) {
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
+    } else if (digit && s.back() == 'h') {
+        if (std::optional<std::string> words = datetime::whole_hours(s)) {
+            offer(out, end, *words, 2.03, CLOCK_ID);
+        }
     }
     const bool date_guard = digit && (span.dot_or_comma || span.slash || span.dash ||
                                       datetime::ERA_END[static_cast<unsigned char>(s.back())]);
@@ -1127,8 +1174,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
             year_month_day(view, end, out);
         }
     }
+    // "v 19 h." is hours before the full stop, not haléře.
+    const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
+                       datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
     if (digit) {
-        if (!(top && counted_money(view, start, end, out)) && money_shaped(view)) {
+        if (!hours && !(top && counted_money(view, start, end, out)) && money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
@@ -1147,7 +1197,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     }
     if (!digit || span.whitespace || s.back() == '.') {
-        if (std::optional<std::string> words = ordinal_reading(view)) {
+        if (std::optional<std::string> words = ordinal_reading(view, span.century_case)) {
             offer(out, end, *words, 2.08, ORDINAL_ID);
         }
     }
@@ -1194,6 +1244,7 @@ size_t word_end(std::u32string_view chars, size_t i) {
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
+    span.century_case = century_case(chars, pos);
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;

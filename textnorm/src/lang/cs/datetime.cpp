@@ -309,6 +309,34 @@ std::optional<std::string> dotted_time(std::string_view text) {
     return with_hour_mark(text, unmarked_dotted_time);
 }
 
+std::optional<std::string> whole_hours(std::string_view text) {
+    const std::optional<std::string_view> before = before_hour_mark(text);
+    if (!before) {
+        return std::nullopt;
+    }
+    const auto hour = [](std::string_view digits) -> std::optional<std::string> {
+        const std::optional<uint64_t> v = digits.size() <= 2 ? small_value(digits) : std::nullopt;
+        return v && *v <= 24 ? numbers::cardinal(digits) : std::nullopt;
+    };
+    static constexpr std::array<std::string_view, 5> FEW = {"", "jedna hodina", "dvě hodiny", "tři hodiny",
+                                                            "čtyři hodiny"};
+    const std::optional<uint64_t> v = before->size() == 1 ? small_value(*before) : std::nullopt;
+    if (v && *v >= 1 && *v <= 4) {
+        return std::string(FEW[*v]);
+    }
+    if (std::optional<std::string> h = hour(*before)) {
+        return *h + " " + std::string(HOUR_WORD);
+    }
+    for (const auto & [left, right] : numbers::split_range(*before)) {
+        std::optional<std::string> l = hour(left);
+        std::optional<std::string> r = l ? hour(right) : std::nullopt;
+        if (r) {
+            return *l + " až " + *r + " " + std::string(HOUR_WORD);
+        }
+    }
+    return std::nullopt;
+}
+
 bool starts_time_suffix(std::u32string_view chars, size_t pos) {
     auto begins = [&](std::string_view key) {
         size_t i = 0;

@@ -20,6 +20,9 @@ std::optional<std::string> time(std::string_view text);
 // A clock time written with a full stop, as Czech often writes it ("8.30", "17.05"): hours
 // 0 to 23 and exactly two digits of minutes. Both readers take a trailing hour mark ("8.30 h").
 std::optional<std::string> dotted_time(std::string_view text);
+// Whole hours before the hour mark, one number up to 24 or a span of two ("v 19 h",
+// "9-18 h"): the count and the hour word, not haléře.
+std::optional<std::string> whole_hours(std::string_view text);
 
 // Whether `text` at `pos` begins with a part-of-day marker, a time-zone key or the hour mark.
 bool starts_time_suffix(std::u32string_view chars, size_t pos);

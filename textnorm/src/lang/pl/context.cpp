@@ -87,6 +87,10 @@ const RomanPrefixes & roman_prefixes() {
         for (std::string_view numeral : ROMAN_NUMERALS) {
             add(std::string(numeral));
         }
+        // A century in digits before "wiek", "wieku" or "w.".
+        for (int n = 1; n <= 30; ++n) {
+            add(std::to_string(n));
+        }
         return prefixes;
     }();
     return PREFIXES;

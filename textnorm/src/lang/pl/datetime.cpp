@@ -107,9 +107,87 @@ bool is_month(std::string_view word) {
     return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
 }
 
+// "lat 80.", "w latach 80-tych": the word for years and a decade in digits, read as the
+// plural ordinal in the case of the word (lata osiemdziesiąte, lat osiemdziesiątych).
+struct DecadeWord {
+    std::string_view word, ending;
+};
+
+constexpr std::array<DecadeWord, 8> DECADE_WORDS = {{
+    {"lata", "e"},
+    {"lat", "ych"},
+    {"latach", "ych"},
+    {"latami", "ymi"},
+    {"Lata", "e"},
+    {"Lat", "ych"},
+    {"Latach", "ych"},
+    {"Latami", "ymi"},
+}};
+
+constexpr std::array<std::string_view, 8> DECADE_MARKS = {"", ".", "-te", "-tych", "-ych", "-tymi", "-ymi", "-e"};
+
+// Whether `word` may still grow into a decade after its word for years.
+bool decade_fits(std::string_view word) {
+    for (const DecadeWord & d : DECADE_WORDS) {
+        const std::string head = std::string(d.word) + " ";
+        if (common::starts_with(head, word)) {
+            return true;
+        }
+        if (!common::starts_with(word, head)) {
+            continue;
+        }
+        const std::string_view rest = word.substr(head.size());
+        size_t digits = 0;
+        while (digits < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[digits]))) {
+            ++digits;
+        }
+        if (digits > 4) {
+            continue;
+        }
+        const std::string_view mark = rest.substr(digits);
+        if (std::any_of(DECADE_MARKS.begin(), DECADE_MARKS.end(),
+                        [&](std::string_view m) { return common::starts_with(m, mark); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> decade(std::string_view b) {
+    for (const DecadeWord & d : DECADE_WORDS) {
+        if (!common::starts_with(b, d.word) || b.substr(d.word.size(), 1) != " ") {
+            continue;
+        }
+        const std::string_view rest = b.substr(d.word.size() + 1);
+        size_t digits = 0;
+        while (digits < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[digits]))) {
+            ++digits;
+        }
+        const std::string_view number = rest.substr(0, digits), mark = rest.substr(digits);
+        if (std::find(DECADE_MARKS.begin(), DECADE_MARKS.end(), mark) == DECADE_MARKS.end() ||
+            !(digits == 2 || digits == 4) || number[0] == '0' || number.back() != '0') {
+            return std::nullopt;
+        }
+        const unsigned value = digits_value(number);
+        if (digits == 4 && (value < 1800 || value >= 2000 || value % 100 == 0)) {
+            return std::nullopt;
+        }
+        std::optional<std::string> ordinal = number_names::ordinal(number, false, false);
+        if (!ordinal || !common::ends_with(*ordinal, "y")) {
+            return std::nullopt;
+        }
+        ordinal->pop_back();
+        return std::string(d.word) + " " + *ordinal + std::string(d.ending);
+    }
+    return std::nullopt;
+}
+
 // Whether a word of a date can still grow into one of the date words, or holds a month
 // name followed by a space.
 bool date_word_fits(std::string_view word) {
+    if (decade_fits(word)) {
+        return true;
+    }
     const bool fits_word = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(),
                                        [&](std::string_view entry) { return common::starts_with(entry, word); });
     return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), [&](std::string_view m) {
@@ -161,6 +239,11 @@ std::vector<std::string> date_readings(std::string_view b, bool locative) {
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
             out.emplace_back(decade.reading);
+        }
+    }
+    if (out.empty()) {
+        if (std::optional<std::string> words = decade(b)) {
+            out.push_back(std::move(*words));
         }
     }
     for (char separator : {'.', '/'}) {
@@ -344,6 +427,9 @@ constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
 struct TimeContext {
     bool genitive = false;
     bool dotted = false;  // "14.30" is a clock time here
+    // "do 14.30" after a preposition of the hour, where "do 10.12" may be a day and a month
+    bool dotted_past_twelve = false;
+    bool at = false;  // after "o": "o 7 rano" is an hour
 };
 
 // What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
@@ -355,8 +441,23 @@ TimeContext time_context(std::u32string_view chars, size_t pos) {
         before = hour_word;
     }
     context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
-    context.dotted = context.dotted || word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
+    context.at = word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
+    context.dotted = context.dotted || context.at;
+    context.dotted_past_twelve = context.genitive;
     return context;
+}
+
+// Whether a part of the day follows a bare number after "o", which is then an hour ("o 8
+// rano"); "wzrosła o 5." is an amount.
+bool hour_follows(std::u32string_view chars, size_t end) {
+    for (std::u32string_view part : {std::u32string_view(U" rano"), std::u32string_view(U" wieczorem"),
+                                     std::u32string_view(U" w nocy"), std::u32string_view(U" po południu")}) {
+        if (chars.substr(end, part.size()) == part &&
+            (end + part.size() == chars.size() || !is_alnum(chars[end + part.size()]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // "H.MM" as a clock time "H:MM", or nothing.
@@ -584,11 +685,19 @@ void times(const Call & call) {
         }
         const size_t colon = b.find(':');
         if (colon == std::string::npos) {
-            if (context.dotted) {
-                if (const std::optional<std::string> clock = dotted_time(b)) {
+            if (context.dotted || context.dotted_past_twelve) {
+                const std::optional<std::string> clock = dotted_time(b);
+                const unsigned minutes = clock ? digits_value(std::string_view(*clock).substr(clock->size() - 2)) : 0;
+                if (clock && (context.dotted || minutes == 0 || minutes > 12)) {
                     if (const std::optional<std::string> words = datetime::time_core(*clock, context.genitive)) {
                         call.propose(*words, e, call.base, 0);
                     }
+                }
+            }
+            if (context.at && !b.empty() && b.size() <= 2 && common::only_ascii_digits(b) && b[0] != '0' &&
+                digits_value(b) <= 24 && hour_follows(call.chars, e)) {
+                if (const std::optional<std::string> hour = number_names::ordinal(b, true, true)) {
+                    call.propose(*hour, e, call.base, 0);
                 }
             }
             continue;

@@ -56,9 +56,9 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
         }
         return is_alnum(c) || text::among(U"&©§+=×÷№", c);
     case 1:
-        return common::is_alphabetic(c);
+        return common::is_alphabetic(c) || common::is_ascii_digit(c);
     case 2:
-        return c == 'l' || common::is_ascii_digit(c);
+        return c == 'l' || c == 'L' || common::is_ascii_digit(c);
     case 3:
         return common::is_ascii_digit(c);
     case 4:

@@ -21,13 +21,17 @@ struct Suffix {
     std::string_view text;
     bool             feminine;
     bool             genitive;
+    std::string_view spoken;
+    bool             digits;  // also after a number in digits ("w 19 wieku")
 };
 
-constexpr std::array<Suffix, 4> SUFFIXES = {{
-    {" wiek", false, false},
-    {" wieku", false, true},
-    {" wojna światowa", true, false},
-    {" wojny światowej", true, true},
+// "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
+constexpr std::array<Suffix, 5> SUFFIXES = {{
+    {" wiek", false, false, " wiek", true},
+    {" wieku", false, true, " wieku", true},
+    {" w.", false, true, " wieku", true},
+    {" wojna światowa", true, false, " wojna światowa", false},
+    {" wojny światowej", true, true, " wojny światowej", false},
 }};
 
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.
@@ -67,12 +71,12 @@ constexpr std::array<std::u32string_view, 4> LOCATIVE_PREPOSITIONS = {U"w", U"W"
 // `locative`: a century in the genitive form follows a preposition of the locative.
 std::vector<std::string> readings(std::string_view buffer, bool locative) {
     std::vector<std::string> out;
-    if (buffer.find_first_of("IVX") == std::string_view::npos) {
+    if (buffer.find_first_of("IVX0123456789") == std::string_view::npos) {
         return out;
     }
     const std::array<context::RomanGroup, 4> & groups = context::roman_groups();
-    for (int n = 1; n <= 22; ++n) {
-        const std::string_view numeral = ROMAN_NUMERALS[static_cast<size_t>(n - 1)];
+    for (int n = 1; n <= 30; ++n) {
+        const std::string_view numeral = n <= 22 ? ROMAN_NUMERALS[static_cast<size_t>(n - 1)] : std::string_view("-");
         const std::string digits = std::to_string(n);
         for (const context::RomanGroup & group : groups) {
             if (group.limit < n) {
@@ -91,13 +95,16 @@ std::vector<std::string> readings(std::string_view buffer, bool locative) {
             }
         }
         for (const Suffix & suffix : SUFFIXES) {
-            if (buffer.size() != numeral.size() + suffix.text.size() || !common::starts_with(buffer, numeral) ||
-                buffer.substr(numeral.size()) != suffix.text) {
-                continue;
-            }
-            if (const std::optional<std::string> ordinal = number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
-                const bool century = suffix.text == " wieku" && locative;
-                out.push_back((century ? number_names::locative(*ordinal) : *ordinal) + std::string(suffix.text));
+            for (const std::string_view written : {numeral, std::string_view(digits)}) {
+                if ((written == digits && !suffix.digits) || buffer.size() != written.size() + suffix.text.size() ||
+                    !common::starts_with(buffer, written) || buffer.substr(written.size()) != suffix.text) {
+                    continue;
+                }
+                if (const std::optional<std::string> ordinal =
+                        number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
+                    const bool century = suffix.spoken == " wieku" && locative;
+                    out.push_back((century ? number_names::locative(*ordinal) : *ordinal) + std::string(suffix.spoken));
+                }
             }
         }
     }
@@ -122,8 +129,13 @@ void roman(const Call & call) {
             continue;
         }
         const std::vector<std::string> found = readings(buffer, locative);
+        // The point of "w." that ends the sentence is its full stop too.
+        const bool full_stop = common::ends_with(buffer, " w.") && sentence_ends(call.chars, e);
         for (size_t id = 0; id < found.size(); ++id) {
             call.propose(found[id], e, call.base, static_cast<int32_t>(id));
+            if (full_stop) {
+                call.out.back().text.append(common::TOKEN_BREAK).append("name: \".\"");
+            }
         }
     }
 }

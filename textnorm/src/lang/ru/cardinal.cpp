@@ -230,6 +230,13 @@ std::optional<Reading> recognize(std::string_view text) {
             }
         }
     }
+    // The scanner offers "с" only before a number and "до": "с десяти до девятнадцати".
+    for (std::string_view word : {"с", "С"}) {
+        if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ' &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[word.size() + 1]))) {
+            offer_prefixed(best, word, text.substr(word.size() + 1), false, false);
+        }
+    }
     rest = text;
     if (drop_sign(rest, "№")) {
         offer_prefixed(best, "номер", rest, true, false);

@@ -381,7 +381,8 @@ std::optional<std::pair<std::string, int64_t>> parse_money(std::string_view text
         if (units::ends_with_key(s, currency->key, n_text)) {
             parser.offer_number(n_text, *currency, true);
         }
-        if (common::starts_with(s, currency->key)) {
+        // A currency in Cyrillic letters follows its amount: "10 евро 50 центов" is two amounts.
+        if (common::starts_with(s, currency->key) && !is_cyrillic_letter(common::first_char(currency->key))) {
             parser.offer_number(without_blank_after(s.substr(currency->key.size())), *currency, false);
         }
     }

@@ -14,7 +14,37 @@ const std::pair<std::string_view, unsigned> SUFFIXES[] = {
     {"х", 9},   {"ых", 9}, {"их", 9},  {"ми", 10}, {"ыми", 10}, {"ю", 11},  {"ую", 11}, {"ью", 11},
 };
 
+// A masculine ordinal after these would end in "-го", "-му" or "-им", so "-й" is feminine.
+const std::string_view FEMININE_PREPOSITIONS[] = {
+    "с",   "С",   "со",    "Со",    "из",    "Из",    "от", "От", "до", "До", "у",   "У",   "без",   "Без",
+    "для", "Для", "после", "После", "около", "Около", "к",  "К",  "ко", "Ко", "при", "При", "перед", "Перед",
+};
+
+// "с 3-й": the preposition as written and the ordinal after it in the feminine oblique.
+std::optional<std::string> render_after_preposition(std::string_view text) {
+    const size_t lead = preposition_lead(text);
+    if (lead == 0 || !common::ends_with(text, "-й")) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(lead);
+    if (!render_ordinal_suffix(rest)) {
+        return std::nullopt;
+    }
+    auto [stem, ending_class] = number::ordinal_stem(std::stoull(std::string(rest.substr(0, rest.find('-')))));
+    return std::string(text.substr(0, lead)) + stem + std::string(number::ordinal_ending(ending_class, 5));
+}
+
 }  // namespace
+
+size_t preposition_lead(std::string_view text) {
+    for (std::string_view word : FEMININE_PREPOSITIONS) {
+        if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ' &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[word.size() + 1]))) {
+            return word.size() + 1;
+        }
+    }
+    return 0;
+}
 
 std::optional<std::string> render_intl_decade(std::string_view text) {
     if (common::ends_with(text, "'s")) {
@@ -76,7 +106,11 @@ std::optional<std::string> render_ordinal_suffix(std::string_view text) {
 }
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (render_intl_decade(text)) {
+    if (preposition_lead(text) > 0) {
+        if (render_after_preposition(text)) {
+            out.push_back({"", end, 1100000, 0});
+        }
+    } else if (render_intl_decade(text)) {
         out.push_back({"", end, 1000000, 1});
     } else if (render_ordinal_suffix(text)) {
         out.push_back({"", end, 1100000, 0});
@@ -84,8 +118,9 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
 }
 
 void materialize(std::string_view text, lattice::Candidate & candidate) {
-    std::optional<std::string> words = render_intl_decade(text);
-    if (!words) {
+    std::optional<std::string> words =
+        preposition_lead(text) > 0 ? render_after_preposition(text) : render_intl_decade(text);
+    if (!words && preposition_lead(text) == 0) {
         words = render_ordinal_suffix(text);
     }
     if (!words) {

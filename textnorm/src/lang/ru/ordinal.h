@@ -15,6 +15,10 @@ namespace talvex_textnorm::lang::ru::ordinal {
 std::optional<std::string> render_intl_decade(std::string_view text);
 std::optional<std::string> render_ordinal_suffix(std::string_view text);
 
+// The bytes of a preposition and its blank before which "-й" is a feminine oblique ending
+// ("с 3-й платформы" с третьей), 0 when `text` begins with none.
+size_t preposition_lead(std::string_view text);
+
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
 

@@ -61,6 +61,63 @@ struct Word {
     std::string spoken;
 };
 
+// The singular nouns that also follow a century written in digits; "2 века" and
+// "3 столетия" count centuries.
+bool is_century_word(std::string_view word) {
+    for (std::string_view noun : {"век", "века", "веку", "веке", "веком", "в.", "столетие", "столетия", "столетии"}) {
+        if (word == noun) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool counts_centuries(unsigned n, std::string_view word) {
+    const bool few = n % 10 >= 2 && n % 10 <= 4 && n / 10 != 1;
+    return few && (word == "века" || word == "столетия");
+}
+
+// A century of one or two digits, 1 to 30, or 0.
+unsigned century_digits(std::string_view text) {
+    if (text.empty() || text.size() > 2 || text[0] == '0') {
+        return 0;
+    }
+    unsigned n = 0;
+    for (char c : text) {
+        if (!common::is_ascii_digit(static_cast<unsigned char>(c))) {
+            return 0;
+        }
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    return n <= 30 ? n : 0;
+}
+
+// A point that ends the text or comes before a blank and a capital letter also ends the sentence.
+bool full_stop_after(std::u32string_view chars, size_t end) {
+    if (end == chars.size()) {
+        return true;
+    }
+    const char32_t next = common::char_at(chars, end + 1);
+    return chars[end] == ' ' && ((next >= U'А' && next <= U'Я') || next == U'Ё' || (next >= 'A' && next <= 'Z'));
+}
+
+// An abbreviated noun after a preposition and a numeral, read in the case the preposition
+// governs: a century after "в" ("в XIX в."), a quarter of a year ("за 3 кв.", never a flat,
+// which is written "кв. 3").
+struct Governed {
+    std::string_view preposition, noun;
+    unsigned         limit, form;
+    std::string_view spoken;
+};
+
+const Governed GOVERNED[] = {
+    {"в", "в.", 30, 8, "веке"},         {"В", "в.", 30, 8, "веке"},         {"в", "кв.", 4, 8, "квартале"},
+    {"В", "кв.", 4, 8, "квартале"},     {"во", "кв.", 4, 8, "квартале"},    {"Во", "кв.", 4, 8, "квартале"},
+    {"за", "кв.", 4, 0, "квартал"},     {"За", "кв.", 4, 0, "квартал"},     {"с", "кв.", 4, 4, "квартала"},
+    {"С", "кв.", 4, 4, "квартала"},     {"до", "кв.", 4, 4, "квартала"},    {"До", "кв.", 4, 4, "квартала"},
+    {"после", "кв.", 4, 4, "квартала"}, {"После", "кв.", 4, 4, "квартала"}, {"итогам", "кв.", 4, 4, "квартала"},
+};
+
 struct Tables {
     Trie              romans, after, before;
     std::vector<Word> after_words, before_words;
@@ -83,6 +140,13 @@ const Tables & tables() {
         }
         for (const char * century : {"вв.", "веков", "века", "веках"}) {
             t.after.insert(century, 2);
+        }
+        for (const Word & word : t.after_words) {
+            if (is_century_word(word.written)) {
+                for (const std::string & variant : {word.written, capitalize(word.written), upper(word.written)}) {
+                    t.after.insert(variant, counts_centuries(2, word.written) ? 4 : 12);
+                }
+            }
         }
         for (const auto & row : common::tab_rows("ru-roman-before.tsv")) {
             if (row.size() >= 2) {
@@ -117,7 +181,7 @@ void emit_after(std::u32string_view chars, size_t start, uint64_t mask, std::vec
             return;
         }
         if ((after.nodes[node].value & mask) != 0 && boundary_after(chars, i + 1)) {
-            out.push_back({"", i + 1, WEIGHT, 0});
+            out.push_back({"", chars[i] == '.' && full_stop_after(chars, i + 1) ? i : i + 1, WEIGHT, 0});
         }
     }
 }
@@ -210,6 +274,48 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
             }
         });
     }
+    if (common::is_ascii_digit(chars[pos])) {
+        size_t end = pos;
+        while (end < chars.size() && end - pos <= 2 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const unsigned n = century_digits(text::encode_utf8(chars.substr(pos, end - pos)));
+        if (n != 0 && common::char_at(chars, end) == ' ') {
+            emit_after(chars, end + 1, counts_centuries(n, "века") ? 8 : 4, out);
+        }
+        return;
+    }
+    // "в XXI в.", "в 3 кв.": the preposition joins the span and gives the case.
+    for (const Governed & g : GOVERNED) {
+        const std::u32string preposition = text::decode_utf8(g.preposition);
+        if (chars.substr(pos, preposition.size()) != preposition ||
+            common::char_at(chars, pos + preposition.size()) != ' ') {
+            continue;
+        }
+        const std::u32string noun = text::decode_utf8(g.noun);
+        const size_t start = pos + preposition.size() + 1;
+        auto abbreviated = [&](size_t end) {
+            if (common::char_at(chars, end) != ' ' || chars.substr(end + 1, noun.size()) != noun ||
+                !boundary_after(chars, end + 1 + noun.size())) {
+                return;
+            }
+            const size_t after = end + 1 + noun.size();
+            out.push_back({"", full_stop_after(chars, after) ? after - 1 : after, WEIGHT, 0});
+        };
+        walk_romans(chars, start, [&](size_t end, uint64_t n) {
+            if (n <= g.limit) {
+                abbreviated(end);
+            }
+        });
+        size_t end = start;
+        while (end < chars.size() && end - start <= 2 && common::is_ascii_digit(chars[end])) {
+            ++end;
+        }
+        const unsigned n = century_digits(text::encode_utf8(chars.substr(start, end - start)));
+        if (n != 0 && n <= g.limit) {
+            abbreviated(end);
+        }
+    }
     walk_romans(chars, pos, [&](size_t end, uint64_t n) {
         const char32_t next = common::char_at(chars, end);
         if (n <= 50 && next == ' ') {
@@ -248,16 +354,47 @@ std::optional<std::string> reading(std::string_view span) {
             }
         }
     }
+    for (const Governed & g : GOVERNED) {
+        std::string_view head;
+        if (!after_word(span, g.preposition, head)) {
+            continue;
+        }
+        std::string_view noun = g.noun;
+        if (!common::ends_with(head, noun)) {
+            noun.remove_suffix(1);
+        }
+        if (head.size() <= noun.size() + 1 || !common::ends_with(head, noun) ||
+            head[head.size() - noun.size() - 1] != ' ') {
+            continue;
+        }
+        head.remove_suffix(noun.size() + 1);
+        const unsigned n = century_digits(head) != 0 ? century_digits(head) : numeral_up_to(head, g.limit);
+        if (n != 0 && n <= g.limit) {
+            return join(g.preposition, join(number::ordinal(n, g.form), g.spoken));
+        }
+    }
     const size_t space = span.find(' ');
     if (space != std::string_view::npos) {
         const std::string_view head = span.substr(0, space), noun = span.substr(space + 1);
+        if (const unsigned n = century_digits(head)) {
+            for (const Word & word : t.after_words) {
+                if (is_century_word(word.written) && !counts_centuries(n, word.written) &&
+                    (noun == word.written || noun == capitalize(word.written) ||
+                     std::string(noun) + "." == word.written)) {
+                    return join(number::ordinal(n, word.form), word.spoken);
+                }
+            }
+        }
         for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
             const size_t at = head.find(dash);
             if (at == std::string_view::npos) {
                 continue;
             }
             const unsigned a = numeral_up_to(head.substr(0, at), 30), b = numeral_up_to(head.substr(at + dash.size()), 30);
-            const char * spoken = noun == "века" ? "века" : noun == "веков" || noun == "вв." ? "веков" : noun == "веках" ? "веках" : nullptr;
+            const char * spoken = noun == "века"                                     ? "века"
+                                  : noun == "веков" || noun == "вв." || noun == "вв" ? "веков"
+                                  : noun == "веках"                                  ? "веках"
+                                                                                     : nullptr;
             if (a != 0 && b != 0 && spoken != nullptr) {
                 return join(join(number::ordinal(a, 4), number::ordinal(b, 4)), spoken);
             }
@@ -267,7 +404,7 @@ std::optional<std::string> reading(std::string_view span) {
                 const std::string variants[] = {word.written, capitalize(word.written), upper(word.written)};
                 const std::string spoken[] = {word.spoken, capitalize(word.spoken), upper(word.spoken)};
                 for (size_t k = 0; k < 3; ++k) {
-                    if (noun == variants[k]) {
+                    if (noun == variants[k] || std::string(noun) + "." == variants[k]) {
                         return join(number::ordinal(n, word.form), spoken[k]);
                     }
                 }

@@ -47,6 +47,22 @@ bool two_digit_minute(std::string_view text) {
     return colon != std::string_view::npos && text.size() - colon - 1 == 2;
 }
 
+// "в 18.30": after a preposition a point before two minute digits parts a clock time;
+// "до 10.12" may be a day and a month.
+bool dotted_clock(std::string_view text, uint64_t & hour, uint64_t & minute) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 2 || text.size() != point + 3) {
+        return false;
+    }
+    const std::optional<uint64_t> h = number_field(text.substr(0, point)), m = number_field(text.substr(point + 1));
+    if (!h || !m || *h > 23 || *m > 59 || (*m >= 1 && *m <= 12)) {
+        return false;
+    }
+    hour = *h;
+    minute = *m;
+    return true;
+}
+
 bool ends_with_folded(std::string_view text, std::string_view marker) {
     if (text.size() < marker.size()) {
         return false;
@@ -87,6 +103,8 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
         r.word = text.substr(0, lead - 1);
         const std::string_view rest = text.substr(lead);
         if (two_digit_minute(rest) && hour_minute(rest, 23, r.hour, r.minute)) {
+            emit(r, 1100000);
+        } else if (dotted_clock(rest, r.hour, r.minute)) {
             emit(r, 1100000);
         }
     }

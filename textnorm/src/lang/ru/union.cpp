@@ -77,6 +77,18 @@ bool is_approximation(std::u32string_view text) {
     return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
 }
 
+// "с 10 до 19": "с" before a number and "до" opens a span of counts, its number in the genitive.
+bool opens_span(std::u32string_view text) {
+    if (text.size() < 2 || (text[0] != U'с' && text[0] != U'С') || text[1] != ' ') {
+        return false;
+    }
+    size_t i = 2;
+    while (i < text.size() && i < 6 && is_digit(text[i])) {
+        ++i;
+    }
+    return i > 2 && text.substr(i, 4) == U" до " && i + 4 < text.size() && is_digit(text[i + 4]);
+}
+
 // Whether `text` begins with an approximation word and a blank; `lead` is their length.
 bool begins_with_approximation(std::u32string_view text, size_t & lead) {
     for (std::u32string_view word : APPROXIMATIONS) {
@@ -101,10 +113,14 @@ struct Live {
     // and whether that text holds a letter.
     size_t                       approximation_lead = 0;
     bool                         lettered_after_lead = false;
+    // The span opens with the "с" of "с 10 до 19".
+    bool                         span_from = false;
     // A date holds a separator or a letter (a month name, a year word, an era).
     bool                         date_mark = false;
     // The code points of a preposition and its blank that open a clock time (0: none).
     size_t                       time_lead = 0;
+    // The same for a preposition before an ordinal in "-й".
+    size_t                       ordinal_lead = 0;
 
     bool any() const {
         for (bool a : alive) {
@@ -176,9 +192,14 @@ Live Live::start(std::u32string_view chars, size_t pos) {
             s.alive[TIME] = true;
             s.time_lead = text::decode_utf8(head.substr(0, bytes)).size();
         }
+        if (const size_t bytes = ordinal::preposition_lead(head)) {
+            s.alive[ORDINAL] = true;
+            s.ordinal_lead = text::decode_utf8(head.substr(0, bytes)).size();
+        }
     }
     size_t lead = 0;
-    const bool lead_in = begins_with_approximation(rest, lead);
+    s.span_from = opens_span(rest);
+    const bool lead_in = begins_with_approximation(rest, lead) || s.span_from;
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '~' && c != U'±') {
         s.alive[MONEY] =
             lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
@@ -218,7 +239,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
-    if (text::among(U":AMPamp", c)) {
+    if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0)) {
         triggers[TIME] = true;
     }
     if (c == '/' || vulgar) {
@@ -258,10 +279,10 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
         } else if (lettered) {
-            keep(CARDINAL, is_approximation(so_far));
+            keep(CARDINAL, is_approximation(so_far) || (span_from && so_far.size() == 1));
         }
     }
-    keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c));
+    keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c) || count <= ordinal_lead);
     keep(MONEY, amount);
     if (c == ' ' && has_digit && !so_far.empty() && (alive[MEASURE] || alive[MONEY])) {
         const char32_t last = so_far.back();
@@ -291,7 +312,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     lettered_after_lead = lettered_after_lead || letter;
     // An approximation word is all Cyrillic letters, so its blank is the span's first
     // code point that is no Cyrillic letter.
-    if (cyrillic_only && !cyrillic && c == ' ' && is_approximation(so_far)) {
+    if (cyrillic_only && !cyrillic && c == ' ' && (is_approximation(so_far) || (span_from && so_far.size() == 1))) {
         approximation_lead = count;
         lettered_after_lead = false;
     }

@@ -29,18 +29,21 @@ constexpr double ROMAN_COST = 1.03;
 constexpr double MONEY_COST = 1.06;
 constexpr double FRACTION_COST = 1.08;
 constexpr double DECIMAL_COST = 1.09;
+// "o 18.30" after a word of the hour: below the decimal reading of the same digits.
+constexpr double DOTTED_TIME_COST = 1.05;
 constexpr double ORDINAL_COST = 1.1;
 constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 51> FIXED_NUMERIC_WORDS = {
-    "roku",    "r",        "g",        "г",        "pred",     "n",       "l",       "BC",        "BCE",
-    "hod",     "AD",       "CE",       "roky",     "UTC",      "GMT",     "CET",     "CEST",      "EET",
-    "mld",     "miliardy", "miliárd",  "млрд",     "mil",      "mln",     "milióny", "miliónov",  "млн",
-    "januára", "január",   "februára", "február",  "marca",    "marec",   "apríla",  "apríl",     "mája",
-    "máj",     "júna",     "jún",      "júla",     "júl",      "augusta", "august",  "septembra", "september",
-    "októbra", "október",  "novembra", "november", "decembra", "december"};
+constexpr std::array<std::string_view, 57> FIXED_NUMERIC_WORDS = {
+    "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",    "r",        "g",
+    "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",     "AD",       "CE",
+    "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",     "miliardy", "miliárd",
+    "млрд",     "mil",      "mln",      "milióny",  "miliónov",  "млн",       "januára", "január",   "februára",
+    "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",     "júna",     "jún",
+    "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra", "október",  "novembra",
+    "november", "decembra", "december"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -128,6 +131,19 @@ void SpanFlags::add(char32_t c) {
     vulgar_fraction = vulgar_fraction || (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
 }
 
+bool after_time_word(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 14> WORDS = {
+        U"o", U"O", U"od", U"Od", U"do", U"Do", U"po", U"Po", U"okolo", U"Okolo", U"na", U"Na", U"pred", U"Pred"};
+    for (std::u32string_view word : WORDS) {
+        const size_t need = word.size() + 1;
+        if (p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&
+            (p == need || !alphabetic(chars[p - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::unordered_set<std::u32string> & numeric_words() {
     static const std::unordered_set<std::u32string> WORDS = [] {
         std::unordered_set<std::u32string> out;
@@ -185,6 +201,10 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
             }
         }
     }
+    if (flags.digit && flags.after_time_word && flags.dot && !flags.white && time::dotted(text)) {
+        emit(TIME * KIND_SPAN, DOTTED_TIME_COST);
+        return;
+    }
     if (flags.dot || flags.at || common::starts_with(text, "http://") || common::starts_with(text, "https://")) {
         const std::vector<std::string> addresses = electronic::electronic(text);
         for (size_t i = 0; i < addresses.size(); ++i) {
@@ -199,10 +219,16 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         if (text.size() >= 7 && electronic::telephone(text)) {
             emit(TELEPHONE * KIND_SPAN, PHONE_COST);
         }
-        if (flags.colon || (flags.dot && flags.white)) {
+        const bool hour_mark = flags.white && (common::ends_with(text, " h") || common::ends_with(text, " hod") ||
+                                               common::ends_with(text, " hod."));
+        if (flags.colon || (flags.dot && flags.white) || hour_mark) {
             const std::vector<Costed> times = time_readings(text);
             emit_all(emit, TIME, times);
             clock = !times.empty();
+        }
+        // A century or a decade in digits before its noun: "19. storočí", "90. rokov".
+        if (flags.dot && flags.white && roman::roman(text)) {
+            emit(ROMAN * KIND_SPAN, ROMAN_COST);
         }
     } else if ((flags.white || text == "XL" || text == "CD" || text == "DJ" || text == "MIX") && roman::roman(text)) {
         emit(ROMAN * KIND_SPAN, ROMAN_COST);

@@ -46,9 +46,14 @@ struct SpanFlags {
     bool     colon = false;
     bool     hyphen = false;
     bool     vulgar_fraction = false;
+    // A word such as "o" or "do" and a blank stand before the span: "18.30" is a clock time.
+    bool     after_time_word = false;
 
     void add(char32_t c);
 };
+
+// Whether a word before a clock time and one blank stand before `p` ("o 18.30").
+bool after_time_word(std::u32string_view chars, size_t p);
 
 // Emits the readings of one span: kind * KIND_SPAN and a cost.
 class Emit {

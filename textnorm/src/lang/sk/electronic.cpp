@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "number.h"
 #include "numeric.h"
+#include "time.h"
 
 #include <array>
 #include <utility>
@@ -175,7 +176,10 @@ std::vector<std::string> electronic(std::string_view text) {
         const std::vector<std::string_view> parts = common::split(rest, '.');
         const bool other_number = common::grouped_digits(rest, U'.').has_value() ||
                                   (parts.size() == 3 && date_or_grouped(parts, rest));
-        if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number) {
+        // "Do 18.30" that opens a sentence is a clock time.
+        static constexpr std::array<std::string_view, 7> HOUR_WORDS = {"O", "Od", "Do", "Po", "Na", "Okolo", "Pred"};
+        const bool clock = common::contains(HOUR_WORDS, word) && time::dotted(rest);
+        if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number && !clock) {
             add(out, std::string(word) + " ", version(rest, 2));
         }
     }

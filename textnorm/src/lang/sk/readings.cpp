@@ -327,6 +327,27 @@ Text marked_clock(std::string_view text) {
         }
     }
     const size_t dot = clock.find('.');
+    // Whole hours, also a span of them: "o 19 h", "9-18 h".
+    const auto hour = [](std::string_view digits) -> std::optional<unsigned> {
+        if (digits.empty() || digits.size() > 2 || !common::all_ascii_digits(digits)) {
+            return std::nullopt;
+        }
+        const unsigned h = static_cast<unsigned>(std::stoul(std::string(digits)));
+        return h <= 24 ? std::optional<unsigned>(h) : std::nullopt;
+    };
+    if (const std::optional<unsigned> h = hour(clock)) {
+        return time::unit(*h, "hodina", "hodiny", "hodín");
+    }
+    const size_t dash = clock.find('-');
+    if (dash != std::string_view::npos) {
+        const std::optional<unsigned> from = hour(clock.substr(0, dash)), to = hour(clock.substr(dash + 1));
+        if (from && to && *from < *to) {
+            if (!building()) {
+                return std::string();
+            }
+            return *number::positive(std::to_string(*from)) + " až " + *time::unit(*to, "hodina", "hodiny", "hodín");
+        }
+    }
     if (clock.empty() || clock.find(':') != std::string_view::npos || dot == std::string_view::npos) {
         return clock.empty() ? std::nullopt : time::base(clock);
     }

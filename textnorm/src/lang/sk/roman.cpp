@@ -57,6 +57,75 @@ int numeral(std::string_view text) {
     return -1;
 }
 
+// The index of a century in digits with its period ("19."), or -1.
+int digits_numeral(std::string_view text) {
+    if (text.size() < 2 || text.size() > 3 || text.back() != '.' || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        return -1;
+    }
+    const int v = std::stoi(std::string(text.substr(0, text.size() - 1)));
+    return v <= static_cast<int>(ORDINALS.size()) ? v - 1 : -1;
+}
+
+// Each word of a masculine ordinal with the ending of another case: "devätnásty" as
+// "devätnástom", "tretí" as "treťom", "deväťdesiaty" as "deväťdesiatych".
+std::string with_ending(std::string_view masculine, std::string_view ending) {
+    std::string out;
+    for (std::string_view word : common::split(masculine, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (word == "tretí" && ending == "om") {
+            out.append("treťom");
+            continue;
+        }
+        // "ý", "í" and "y" drop before the ending.
+        for (std::string_view last : {"ý", "í", "y"}) {
+            if (common::ends_with(word, last)) {
+                word.remove_suffix(last.size());
+                break;
+            }
+        }
+        out.append(word).append(ending);
+    }
+    return out;
+}
+
+// The century noun's case gives the ordinal's: "storočí" the locative, "storočia" the
+// genitive.
+std::string century_ordinal(const Ordinal & o, std::string_view noun) {
+    if (noun == "storočí") {
+        return with_ending(o.masculine, "om");
+    }
+    if (noun == "storočia") {
+        std::string out;
+        for (std::string_view word : common::split(o.neuter, ' ')) {
+            out.append(out.empty() ? "" : " ").append(word).append("ho");
+        }
+        return out;
+    }
+    return std::string(o.neuter);
+}
+
+// "90. rokov", "v 80. rokoch", "70. roky": a decade before the plural of "rok".
+Text decade(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank != 3 || text[2] != '.' || text[1] != '0' || text[0] < '1' || text[0] > '9') {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::string_view, 10> TENS = {
+        "",           "desiaty",     "dvadsiaty",    "tridsiaty",   "štyridsiaty",
+        "päťdesiaty", "šesťdesiaty", "sedemdesiaty", "osemdesiaty", "deväťdesiaty"};
+    const std::string_view noun = text.substr(blank + 1), tens = TENS[static_cast<size_t>(text[0] - '0')];
+    if (noun == "rokov" || noun == "rokoch") {
+        return with_ending(tens, "ych") + " " + std::string(noun);
+    }
+    if (noun == "roky") {
+        return with_ending(tens, "e") + " " + std::string(noun);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string> & rulers() {
@@ -99,15 +168,21 @@ Text roman(std::string_view text) {
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
+    if (Text words = decade(text)) {
+        return building() ? words : std::string();
+    }
     const std::string_view century = text.substr(first + 1);
-    const int n = numeral(text.substr(0, first));
+    int n = numeral(text.substr(0, first));
+    if (n < 0) {
+        n = digits_numeral(text.substr(0, first));
+    }
     if (n < 0 || !common::contains(CENTURY_WORDS, century)) {
         return std::nullopt;
     }
     if (!building()) {
         return std::string();
     }
-    return std::string(ORDINALS[static_cast<size_t>(n)].neuter) + " " + std::string(century);
+    return century_ordinal(ORDINALS[static_cast<size_t>(n)], century) + " " + std::string(century);
 }
 
 }  // namespace talvex_textnorm::lang::sk::roman

@@ -88,4 +88,18 @@ Text base(std::string_view text) {
     return out;
 }
 
+Text dotted(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 2 || text.size() != point + 3) {
+        return std::nullopt;
+    }
+    const int minute = digits_value(text.substr(point + 1), 2, 2);
+    if (minute >= 1 && minute <= 12) {
+        return std::nullopt;
+    }
+    std::string colon(text);
+    colon[point] = ':';
+    return base(colon);
+}
+
 }  // namespace talvex_textnorm::lang::sk::time

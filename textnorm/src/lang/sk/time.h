@@ -10,6 +10,8 @@
 namespace talvex_textnorm::lang::sk::time {
 
 Text base(std::string_view text);
+// "18.30" as the clock time 18:30; minutes 01 to 12 may be a month and give none.
+Text dotted(std::string_view text);
 // A count below 60 and the form of the noun it governs.
 Text unit(unsigned n, std::string_view singular, std::string_view plural, std::string_view genitive_plural);
 

@@ -8,8 +8,10 @@
 #include "date.h"
 #include "mod.h"
 #include "money.h"
+#include "readings.h"
 #include "render.h"
 #include "roman.h"
+#include "time.h"
 
 #include <algorithm>
 #include <array>
@@ -183,6 +185,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     Scratch scratch;
     std::string & buffer = scratch.buffer();
     SpanFlags flags;
+    flags.after_time_word = after_time_word(chars, p);
     const bool has_digit = std::any_of(span.begin(), span.end(), [](char32_t c) { return common::is_ascii_digit(c); });
     const money::Buckets<money::Marker> & end_markers = money::end_markers();
     size_t considered = 0;
@@ -305,6 +308,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == ORDINAL) {
         if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
             candidate.text = name_tag(*day);
+            return;
+        }
+    }
+    if (id / KIND_SPAN == TIME && after_time_word(chars, start) && time_readings(text).empty()) {
+        if (Text words = time::dotted(text)) {
+            candidate.text = name_tag(*words);
             return;
         }
     }

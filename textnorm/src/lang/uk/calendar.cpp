@@ -385,6 +385,40 @@ std::optional<std::string> governed_clock_phrase(std::string_view text, const Go
     return governed_clock(text, g);
 }
 
+// A clock time after a governing word without a colon: a point before two minute digits
+// (*до 18.30*, but *до 10.12* may be a day and a month) or, after "о", a bare hour with or
+// without its noun (*о 7*, *о 19 год.*).
+std::optional<std::string> loose_clock(std::string_view text, const Governing & g) {
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos && point <= 2 && point + 3 <= text.size() &&
+        (point + 3 == text.size() || text[point + 3] == ' ')) {
+        const std::optional<unsigned> m = time::val(text.substr(point + 1, 2));
+        if (!m || (*m >= 1 && *m <= 12)) {
+            return std::nullopt;
+        }
+        std::string clock(text);
+        clock[point] = ':';
+        return governed_clock_phrase(clock, g);
+    }
+    if (g.hour != ordinal::FEMININE_LOCATIVE) {
+        return std::nullopt;
+    }
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits > 2 || text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(digits);
+    if (!rest.empty() && rest != " год." && rest != " год") {
+        return std::nullopt;
+    }
+    const unsigned h = static_cast<unsigned>(std::stoul(std::string(text.substr(0, digits))));
+    const std::optional<std::string> hour = h <= 24 ? ordinal::ordinal(std::to_string(h), g.hour) : std::nullopt;
+    return hour && !rest.empty() ? std::optional<std::string>(*hour + " годині") : hour;
+}
+
 }  // namespace
 
 void date(std::string_view text, Readings & out) {
@@ -417,6 +451,14 @@ void date(std::string_view text, Readings & out) {
 
 void clock(std::string_view text, Readings & out) {
     if (text.find(':') == std::string_view::npos) {
+        if (const Governing * g = governing(text)) {
+            if (const std::optional<std::string> words = loose_clock(text.substr(g->word.size() + 1), *g)) {
+                // A bare hour costs more than a measure after it: "о 5 кг".
+                const bool bare =
+                    text.find('.') == std::string_view::npos && text.find(" год") == std::string_view::npos;
+                out.push_back({std::string(g->word) + " " + *words, bare ? 150 : 105 + 5, CLOCK});
+            }
+        }
         return;
     }
     // Two clock times joined by a dash are a span of time: *від дев'ятої до сімнадцятої

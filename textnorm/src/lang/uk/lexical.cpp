@@ -107,6 +107,27 @@ void abbreviations(std::string_view text, Readings & out) {
     g.append_to(out, 101, ABBREVIATION);
 }
 
+// The number of a century: a Roman numeral, or one or two digits up to 30 (*у 19 ст.*).
+std::optional<unsigned> century_value(std::string_view text) {
+    if (!text.empty() && text.size() <= 2 && text[0] != '0' && common::all_ascii_digits(text)) {
+        const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
+        return v <= 30 ? std::optional<unsigned>(v) : std::nullopt;
+    }
+    return whitelist::roman(text);
+}
+
+// Whether digits before `word` rather count centuries ("2 століття" without a preposition)
+// or spoons ("1 ст. л."), which a small number before "ст." more likely does.
+bool not_a_century(std::string_view text, unsigned v, std::string_view word, bool governed) {
+    if (!common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        return false;
+    }
+    if (word == "ст" || word == "ст.") {
+        return !governed || v < 5;
+    }
+    return !governed && v % 10 >= 2 && v % 10 <= 4 && v / 10 != 1;
+}
+
 void latin_roman(std::string_view text, Readings & out) {
     for (const auto & [word, reading] : LATIN_WORDS) {
         if (text == word) {
@@ -137,8 +158,10 @@ void latin_roman(std::string_view text, Readings & out) {
     if (locative || common::contains(GENITIVE_WORDS, first)) {
         const size_t space = rest.find(' ');
         const std::optional<unsigned> c =
-            space == std::string_view::npos ? std::nullopt : whitelist::roman(rest.substr(0, space));
-        if (c && common::contains(CENTURY_WORDS, rest.substr(space + 1))) {
+            space == std::string_view::npos ? std::nullopt : century_value(rest.substr(0, space));
+        const std::string_view noun = c ? rest.substr(space + 1) : std::string_view();
+        if (c && (common::contains(CENTURY_WORDS, noun) || (locative && noun == "столітті")) &&
+            !not_a_century(rest, *c, noun, true)) {
             out.push_back({std::string(first) + " " +
                                *ordinal::ordinal(std::to_string(*c), locative ? ordinal::LOCATIVE : ordinal::GENITIVE) +
                                (locative ? " столітті" : " століття"),
@@ -146,7 +169,10 @@ void latin_roman(std::string_view text, Readings & out) {
         }
         return;
     }
-    const std::optional<unsigned> v = whitelist::roman(first);
+    std::optional<unsigned> v = century_value(first);
+    if (v && not_a_century(first, *v, rest, false)) {
+        v.reset();
+    }
     if (v && common::contains(CENTURY_WORDS, rest)) {
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
     } else if (v && rest == "столітті") {

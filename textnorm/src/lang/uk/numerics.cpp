@@ -43,7 +43,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEY
 
 // "1-ше" and the last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written
 // endings of our own choosing, so that they are not read as a number and letters.
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 23> ENDINGS = {{
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 25> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
@@ -67,6 +67,8 @@ constexpr std::array<std::pair<std::string_view, ordinal::Form>, 23> ENDINGS = {
     {"тя", ordinal::FEMININE},
     {"тє", ordinal::NEUTER},
     {"ій", ordinal::MASCULINE},
+    {"ї", ordinal::FEMININE_GENITIVE},
+    {"ої", ordinal::FEMININE_GENITIVE},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> DECADES = {{
