@@ -242,4 +242,17 @@ TEST(TaSentences, NewsParagraph) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AnEndingAfterARupeeAmountJoinsItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99க்கு வாங்கினேன்", "நானூற்று தொண்ணூற்று ஒன்பது ரூபாய் தொண்ணூற்று ஒன்பது பைசாவுக்கு வாங்கினேன்"},
+        {"₹10.05க்கு", "பத்து ரூபாய் ஐந்து பைசாவுக்கு"},
+        {"₹500க்கு விற்றார்.", "ஐநூறு ரூபாய்க்கு விற்றார்."},
+        {"₹1,250க்கும் குறைவு", "ஆயிரத்து இருநூற்று ஐம்பது ரூபாய்க்கும் குறைவு"},
+        {"₹1க்கு", "ஒரு ரூபாய்க்கு"},
+        {"₹10.50 மட்டும்", "பத்து ரூபாய் ஐம்பது பைசா மட்டும்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

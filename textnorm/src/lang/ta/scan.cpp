@@ -10,6 +10,7 @@
 #include "scan.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace talvex_textnorm::lang::ta {
 
@@ -584,6 +585,32 @@ std::string digit_words_of(std::string_view text) {
     return digits;
 }
 
+// A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
+// so that an ending can join it (பைசாவுக்கு).
+std::optional<std::string> rupee_words(std::string_view amount) {
+    const size_t dot = amount.find('.');
+    const auto   whole = number::final_graph(amount.substr(0, dot));
+    if (!whole || whole->digit_by_digit) {
+        return std::nullopt;
+    }
+    std::string words = number::attributive(whole->words) + " ரூபாய்";
+    if (dot == std::string_view::npos) {
+        return words;
+    }
+    const std::string_view part = amount.substr(dot + 1);
+    if (part.size() != 2 || !std::isdigit(static_cast<unsigned char>(part[0])) ||
+        !std::isdigit(static_cast<unsigned char>(part[1]))) {
+        return std::nullopt;
+    }
+    const int paise = (part[0] - '0') * 10 + (part[1] - '0');
+    if (paise == 0) {
+        return words;
+    }
+    words += ' ';
+    number::write_number(words, paise);
+    return words + " பைசாவு";
+}
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -608,6 +635,15 @@ void suffixed(const Span & s, Out & out) {
     }
     std::string       number_text = text::encode_utf8(head);
     const std::string ending = text::encode_utf8(chars.substr(k));
+    // A rupee amount with an ending joins it to the last money word (₹500க்கு, ₹10.50க்கு).
+    if (common::starts_with(number_text, "₹")) {
+        const auto words = rupee_words(std::string_view(number_text).substr(std::string_view("₹").size()));
+        const auto joined = words ? number::with_ending(*words, ending, spaced) : std::nullopt;
+        if (joined) {
+            push(out, s, 1050000, NAME_ID, name_field(*joined));
+        }
+        return;
+    }
     const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
     const size_t      dot = number_text.find('.');
     // Before the hour word a point parts the hours and minutes too (10.30 மணிக்கு).
@@ -853,6 +889,8 @@ void process(Span & s, Out & out) {
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
             telephone_contexts(s, out);
         }
+    } else if (s.first == U'\u20B9') {
+        suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if (is_tamil_letter(s.first) && s.digits >= 4) {
