@@ -256,4 +256,16 @@ TEST(KnSentences, NewsParagraph) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99ಕ್ಕೆ ಖರೀದಿಸಿದೆ", "ನಾನೂರ ತೊಂಬತ್ತೊಂಬತ್ತು ರೂಪಾಯಿ ತೊಂಬತ್ತೊಂಬತ್ತು ಪೈಸೆಗೆ ಖರೀದಿಸಿದೆ"},
+        {"₹500ಕ್ಕೆ ಮಾರಿದರು.", "ಐನೂರು ರೂಪಾಯಿಗೆ ಮಾರಿದರು."},
+        {"₹1,250ಕ್ಕಿಂತ ಕಡಿಮೆ", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಐವತ್ತು ರೂಪಾಯಿಗಿಂತ ಕಡಿಮೆ"},
+        {"ರೂ.500ರಲ್ಲಿ", "ಐನೂರು ರೂಪಾಯಿಯಲ್ಲಿ"},
+        {"₹500 ಕೋಟಿಗೆ", "ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
