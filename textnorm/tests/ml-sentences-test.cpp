@@ -295,4 +295,16 @@ TEST(MlSentences, NewsParagraph) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99ന് വാങ്ങി", "നാന്നൂറ്റി തൊണ്ണൂറ്റിയൊൻപത് രൂപ തൊണ്ണൂറ്റിയൊൻപത് പൈസയ്ക്ക് വാങ്ങി"},
+        {"₹500ന് വിറ്റു.", "അഞ്ഞൂറ് രൂപയ്ക്ക് വിറ്റു."},
+        {"₹1,250ന്റെ സാധനം", "ആയിരത്തി ഇരുനൂറ്റി അൻപത് രൂപയുടെ സാധനം"},
+        {"രൂ.500ഓളം", "അഞ്ഞൂറ് രൂപയോളം"},
+        {"₹10.50 മാത്രം", "പത്ത് രൂപ അൻപത് പൈസ മാത്രം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -392,7 +392,44 @@ std::optional<Words> shorthand(std::string_view text) {
     return w;
 }
 
+// "₹500ന്": a case ending written after the digits goes, in its form after രൂപ and പൈസ,
+// to the last money word ("അഞ്ഞൂറ് രൂപയ്ക്ക്", "പത്ത് രൂപ അൻപത് പൈസയ്ക്ക്").
+bool rupees_with_ending(std::string_view text, Readings & readings) {
+    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
+        {"ന്", "യ്ക്ക്"}, {"ക്ക്", "യ്ക്ക്"}, {"ൽ", "യിൽ"}, {"ന്റെ", "യുടെ"}, {"ഓളം", "യോളം"},
+    };
+    constexpr std::string_view RUPEE = "രൂപ";
+    for (const auto & [written, spoken] : ENDINGS) {
+        if (!common::ends_with(text, written)) {
+            continue;
+        }
+        const std::string_view head = text.substr(0, text.size() - written.size());
+        if (head.empty() || !number::ascii_digits(head.substr(head.size() - 1))) {
+            return false;
+        }
+        for (const text::Row & row : currencies().rows) {
+            if (row.value != RUPEE || !common::starts_with(head, row.key)) {
+                continue;
+            }
+            Readings found;
+            amount_at({true, "", &row, std::nullopt}, without_leading_blank(head.substr(row.key.size())), false, found);
+            for (Reading & r : found) {
+                const std::string_view field = r.text.find("currency_min") != std::string::npos ? "currency_min" : "currency_maj";
+                const size_t at = r.text.find('"', r.text.find(field) + field.size() + 3);
+                r.text.insert(at, spoken);
+                readings.push_back(std::move(r));
+            }
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 void money(std::string_view text, Readings & readings) {
+    if (rupees_with_ending(text, readings)) {
+        return;
+    }
     std::optional<std::string_view> features;
     std::string_view a = text;
     const size_t slash = text.rfind('/');
