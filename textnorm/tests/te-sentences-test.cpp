@@ -334,4 +334,18 @@ TEST(TeSentences, NewsParagraph) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AnEndingAfterAnAmountGoesToItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500కి కొన్నాను.", "ఐదు వందల రూపాయలకి కొన్నాను."},
+        {"₹499.99కి", "నాలుగు వందల తొంభై తొమ్మిది రూపాయలు తొంభై తొమ్మిది పైసలకి"},
+        {"₹1కి", "ఒక రూపాయికి"},
+        {"₹1,250లో", "వెయ్యి రెండు వందల యాభై రూపాయలలో"},
+        {"Rs.500కు", "ఐదు వందల రూపాయలకు"},
+        {"$5కి", "ఐదు డాలర్లకి"},
+        {"₹500 కోట్లతో", "ఐదు వందల కోట్ల రూపాయలతో"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -428,7 +428,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
             // "₹5 కోట్లు": a quantity word may end the amount.
             g.money_limit = at + quantity_prefix(rest.substr(at));
-            g.money = g.money_limit > at;
+            // "₹500కి": or an ending glued to the digits.
+            const bool glued = serial::telugu_char(c) && !numbers::is_digit(c) && numbers::is_digit(common::last_char(rest.substr(0, at)));
+            g.money = g.money_limit > at || glued;
             // "₹500 కోట్లతో": an ending may be glued to the quantity word.
             size_t after = g.money_limit;
             while (g.money && after < rest.size()) {

@@ -146,11 +146,55 @@ std::optional<uint32_t> minor_value(std::string_view fraction) {
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
 
 // Writes the money candidates of one amount; the fields are formed only while tags are built.
+// The ending on the minor unit, or else on the currency name, in place of a final u
+// ("రూపాయలు" + "కి": "రూపాయలకి").
+void with_ending(Fields & fields, std::string_view ending) {
+    auto last = fields.end();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it->first == "currency_min" || (it->first == "currency_maj" && last == fields.end())) {
+            last = it;
+        }
+    }
+    if (last == fields.end()) {
+        return;
+    }
+    std::string value(last->second);
+    if (common::ends_with(value, "ు")) {
+        value.resize(value.size() - std::string_view("ు").size());
+    }
+    last->second = value + std::string(ending);
+}
+
+// The Telugu ending glued to an amount's last digit ("₹500కి": "కి"), or an empty view; the
+// ordinal mark is none.
+std::string_view glued_ending(std::string_view amount) {
+    size_t cut = amount.size();
+    while (cut > 0) {
+        size_t at = cut - 1;
+        while (at > 0 && (static_cast<unsigned char>(amount[at]) & 0xC0) == 0x80) {
+            --at;
+        }
+        const std::u32string c = text::decode_utf8(amount.substr(at, cut - at));
+        if (c.size() != 1 || c[0] < 0x0C00 || c[0] > 0x0C7F || numbers::is_digit(c[0])) {
+            break;
+        }
+        cut = at;
+    }
+    const std::u32string first = text::decode_utf8(amount.substr(cut, 3));
+    if (cut == 0 || cut == amount.size() || first.empty() || first[0] < 0x0C15 || first[0] > 0x0C39 ||
+        !numbers::is_digit(common::last_char(amount.substr(0, cut))) || amount.substr(cut) == "వ") {
+        return {};
+    }
+    return amount.substr(cut);
+}
+
 struct Writer {
     std::vector<lattice::Candidate> & out;
     size_t end;
     bool negative;
     std::string_view per_unit;
+    // A Telugu ending glued to the digits ("₹500కి"): it goes to the last money word.
+    std::string_view ending = {};
 
     void push(int64_t weight, bool signed_amount, const std::function<Fields()> & fields) const {
         out.push_back({lazy::tag([&] {
@@ -159,7 +203,11 @@ struct Writer {
                            if (signed_amount && negative) {
                                w.field("negative", "true");
                            }
-                           for (const auto & [name, value] : fields()) {
+                           Fields all = fields();
+                           if (!ending.empty()) {
+                               with_ending(all, ending);
+                           }
+                           for (const auto & [name, value] : all) {
                                w.field(name, value);
                            }
                            if (!per_unit.empty()) {
@@ -592,6 +640,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (amount.empty()) {
             return;
         }
+    }
+    if (const std::string_view ending = per_unit.empty() ? glued_ending(amount) : std::string_view(); !ending.empty()) {
+        before_amount(amount.substr(0, amount.size() - ending.size()), Writer{out, end, negative, per_unit, ending});
+        return;
     }
     const Writer w{out, end, negative, per_unit};
     before_amount(amount, w);
