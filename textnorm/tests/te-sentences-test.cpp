@@ -348,4 +348,15 @@ TEST(TeSentences, AnEndingAfterAnAmountGoesToItsLastMoneyWord) {
     check(cases, "te");
 }
 
+TEST(TeSentences, UnitAbbreviationsWithoutTheirLastPointAndNumberMark) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.2 కి.మీ దూరం", "మూడు దశాంశం రెండు కిలోమీటర్ దూరం"},
+        {"30 సెం.మీ పొడవు", "ముప్పై సెంటీమీటర్ పొడవు"},
+        {"5 కి.మీ.", "ఐదు కిలోమీటర్."},
+        {"గది నం. 205", "గది నంబర్ రెండు వందల ఐదు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
