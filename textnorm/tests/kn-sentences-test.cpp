@@ -268,4 +268,14 @@ TEST(KnSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, UnitAbbreviationsWithoutTheirLastPoint) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.2 ಕಿ.ಮೀ ದೂರ", "ಮೂರು ದಶಮಾಂಶ ಎರಡು ಕಿಲೋಮೀಟರ್ ದೂರ"},
+        {"500 ಮಿ.ಲೀ ಹಾಲು", "ಐನೂರು ಮಿಲಿಲೀಟರ್ ಹಾಲು"},
+        {"5 ಕಿ.ಮೀ.", "ಐದು ಕಿಲೋಮೀಟರ್."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
