@@ -255,4 +255,14 @@ TEST(TaSentences, AnEndingAfterARupeeAmountJoinsItsLastMoneyWord) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, MillilitresWithAShortI) {
+    // The abbreviation with a short i was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 மி.லி பால்", "ஐநூறு மில்லி லிட்டர் பால்"},
+        {"500 மி.லி.", "ஐநூறு மில்லி லிட்டர்."},
+        {"500 மி.லீ பால்", "ஐநூறு மில்லி லிட்டர் பால்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
