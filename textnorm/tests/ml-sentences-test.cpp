@@ -307,4 +307,13 @@ TEST(MlSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, MillilitresAbbreviated) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 മി.ലി പാൽ", "അഞ്ഞൂറ് മില്ലിലിറ്റർ പാൽ"},
+        {"500 മി.ലി.", "അഞ്ഞൂറ് മില്ലിലിറ്റർ."},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
