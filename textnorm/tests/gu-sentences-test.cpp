@@ -295,4 +295,18 @@ TEST(GuSentences, NewsParagraph) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, AnHourWithAMeridiemAndNoMinutes) {
+    // These were left as written, or the meridiem was, before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"મીટિંગ 7pm પછી છે.", "મીટિંગ સાંજે સાત વાગ્યે પછી છે."},
+        {"7 pm", "સાંજે સાત વાગ્યે"},
+        {"2 am", "રાત્રે બે વાગ્યે"},
+        {"10 a.m. વાગ્યે", "સવારે દસ વાગ્યે"},
+        {"7pm IST", "સાંજે સાત વાગ્યે આઇ એસ ટી"},
+        {"13 pm", "તેર pm"},
+        {"સાંજે 7 વાગ્યે આવજે.", "સાંજે સાત વાગ્યે આવજે."},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

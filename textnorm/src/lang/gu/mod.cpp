@@ -702,7 +702,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     (date_marks.may_be_date() || fiscal_year_shaped(text)) && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
-                if (time_test && colon) {
+                // "7 pm": an hour without minutes ends in its meridiem, a time zone or the
+                // clock word.
+                if (time_test && (colon || text.back() == 'm' || text.back() == '.' || (text.back() >= 'A' && text.back() <= 'Z') ||
+                                  common::ends_with(text, " વાગ્યે"))) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_start || money::ends_with_currency_or_rate(text))) {

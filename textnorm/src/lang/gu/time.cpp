@@ -115,7 +115,9 @@ std::vector<Reading> clock(std::string_view text) {
             }
             at = colon + 1;
         }
-        if (count < 2 || count > 3) {
+        // "7 pm": with a meridiem the hour may stand alone.
+        const bool hour_only = count == 1 && v.meridiem != Meridiem::NONE;
+        if ((count < 2 && !hour_only) || count > 3) {
             continue;
         }
         const std::optional<std::string_view> hour = find(hour_index(), parts[0]);
@@ -139,8 +141,11 @@ std::vector<Reading> clock(std::string_view text) {
             }
             return fields;
         };
-        if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
+        if (hour_only || (count == 2 && (parts[1] == "00" || parts[1] == "૦૦"))) {
             readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT, true});
+        }
+        if (hour_only) {
+            continue;
         }
         // Minutes and seconds are written with two digits: "2:1" is a score.
         const auto two_digits = [](std::string_view part) {
