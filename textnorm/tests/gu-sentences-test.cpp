@@ -309,4 +309,17 @@ TEST(GuSentences, AnHourWithAMeridiemAndNoMinutes) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ARomanNumeralBeforeCenturyIsAnOrdinal) {
+    // These read the cardinal before ("ઓગણીસ સદી").
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX સદીમાં", "ઓગણીસમી સદીમાં"},
+        {"XXI સદી", "એકવીસમી સદી"},
+        {"I સદી", "પહેલી સદી"},
+        {"VI સદી", "છઠ્ઠી સદી"},
+        {"XIXમી સદી", "ઓગણીસમી સદી"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

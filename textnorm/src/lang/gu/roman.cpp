@@ -92,6 +92,21 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
     return find(INDEX, numeral);
 }
 
+// A century is counted in order: the feminine ordinal of the numeral before સદી
+// ("XIX સદી": ઓગણીસમી સદી).
+std::optional<std::string> century_ordinal(std::string_view numeral, std::string_view after) {
+    static const RowIndex IRREGULAR = row_index(ordinals_text());
+    if (!common::starts_with(after, "સદી")) {
+        return std::nullopt;
+    }
+    for (const std::string_view ending : {"લી", "જી", "થી", "ઠ્ઠી", "મી"}) {
+        if (const std::optional<std::string_view> word = find(IRREGULAR, std::string(numeral) + std::string(ending))) {
+            return std::string(*word);
+        }
+    }
+    return std::string(*spoken(numeral)) + "મી";
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != '-') {
@@ -103,7 +118,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push(out, end, ROMAN_WEIGHT, {{"key_cardinal", left}, {"integer", right}});
         }
         if (spoken(left) && phrase(right)) {
-            push(out, end, ROMAN_WEIGHT, {{"integer", left}, {"key_cardinal", right}});
+            if (const std::optional<std::string> nth = century_ordinal(left, right)) {
+                ordinal(left, *nth, right, ROMAN_WEIGHT, end, out);
+            } else {
+                push(out, end, ROMAN_WEIGHT, {{"integer", left}, {"key_cardinal", right}});
+            }
         }
     }
     std::vector<std::pair<std::string_view, std::optional<std::string_view>>> pairs{{text, std::nullopt}};
