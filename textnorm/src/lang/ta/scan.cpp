@@ -611,6 +611,37 @@ std::optional<std::string> rupee_words(std::string_view amount) {
     return words + " பைசாவு";
 }
 
+// A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு).
+void rupees_suffixed(const Span & s, Out & out) {
+    std::string_view text = s.text;
+    if (s.whitespace != 0) {
+        return;
+    }
+    for (const std::string_view sign : {std::string_view("₹"), std::string_view("ரூ.")}) {
+        if (common::starts_with(text, sign)) {
+            text.remove_prefix(sign.size());
+            break;
+        }
+    }
+    if (text.size() == s.text.size()) {
+        return;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    size_t               k = 0;
+    while (k < chars.size() && !is_tamil_letter(chars[k])) {
+        ++k;
+    }
+    if (k == 0 || k == chars.size() || !is_digit(chars[k - 1]) ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(k), chars.end(), is_tamil_letter)) {
+        return;
+    }
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k)));
+    const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
+    if (joined) {
+        push(out, s, 1050000, NAME_ID, name_field(*joined));
+    }
+}
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -635,19 +666,16 @@ void suffixed(const Span & s, Out & out) {
     }
     std::string       number_text = text::encode_utf8(head);
     const std::string ending = text::encode_utf8(chars.substr(k));
-    // A rupee amount with an ending joins it to the last money word (₹500க்கு, ₹10.50க்கு).
-    if (common::starts_with(number_text, "₹")) {
-        const auto words = rupee_words(std::string_view(number_text).substr(std::string_view("₹").size()));
-        const auto joined = words ? number::with_ending(*words, ending, spaced) : std::nullopt;
-        if (joined) {
-            push(out, s, 1050000, NAME_ID, name_field(*joined));
-        }
-        return;
-    }
     const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
     const size_t      dot = number_text.find('.');
-    // Before the hour word a point parts the hours and minutes too (10.30 மணிக்கு).
-    if (clock_word && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
+    // Before the hour word, or the dative ending glued to two digits, a point parts the
+    // hours and minutes too (10.30 மணிக்கு, 10.30க்கு).
+    const bool dative_clock = !spaced && common::starts_with(ending, "க்கு") && dot != std::string::npos &&
+                              number_text.size() == dot + 3 && dot >= 1 && dot <= 2 &&
+                              number_text[dot + 1] >= '0' && number_text[dot + 1] <= '5' &&
+                              std::all_of(number_text.begin(), number_text.end(), [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); }) &&
+                              std::stoi(number_text.substr(0, dot)) <= 23;
+    if ((clock_word || dative_clock) && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
         number_text.find(':') == std::string::npos) {
         number_text[dot] = ':';
     }
@@ -690,10 +718,20 @@ void suffixed(const Span & s, Out & out) {
             words = *number::digitwise(d);
         } else {
             const auto reading = number::final_graph(number_text);
-            if (!reading || reading->digit_by_digit) {
+            const size_t point = number_text.find('.');
+            if (reading && !reading->digit_by_digit) {
+                words = reading->words;
+            } else if (point != std::string::npos && point > 0) {
+                // A decimal (2.5க்கு): the ending joins its last digit.
+                const auto whole = number::final_graph(std::string_view(number_text).substr(0, point));
+                const auto digits = number::digitwise(std::string_view(number_text).substr(point + 1));
+                if (!whole || whole->digit_by_digit || !digits || digits->empty()) {
+                    return;
+                }
+                words = whole->words + " புள்ளி " + *digits;
+            } else {
                 return;
             }
-            words = reading->words;
         }
     }
     if (const auto joined = number::with_ending(words, ending, spaced)) {
@@ -889,8 +927,8 @@ void process(Span & s, Out & out) {
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
             telephone_contexts(s, out);
         }
-    } else if (s.first == U'\u20B9') {
-        suffixed(s, out);
+    } else if (s.first == U'\u20B9' || s.first == U'\u0BB0') {
+        rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if (is_tamil_letter(s.first) && s.digits >= 4) {
