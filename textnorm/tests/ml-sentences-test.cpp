@@ -296,13 +296,17 @@ TEST(MlSentences, NewsParagraph) {
 }
 
 TEST(MlSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
-    // These were left as written before.
+    // These were left as written before, or read the rupees before the scale word.
     const std::pair<const char *, const char *> cases[] = {
         {"₹499.99ന് വാങ്ങി", "നാന്നൂറ്റി തൊണ്ണൂറ്റിയൊൻപത് രൂപ തൊണ്ണൂറ്റിയൊൻപത് പൈസയ്ക്ക് വാങ്ങി"},
         {"₹500ന് വിറ്റു.", "അഞ്ഞൂറ് രൂപയ്ക്ക് വിറ്റു."},
         {"₹1,250ന്റെ സാധനം", "ആയിരത്തി ഇരുനൂറ്റി അൻപത് രൂപയുടെ സാധനം"},
         {"രൂ.500ഓളം", "അഞ്ഞൂറ് രൂപയോളം"},
         {"₹10.50 മാത്രം", "പത്ത് രൂപ അൻപത് പൈസ മാത്രം"},
+        {"₹500 കോടിയുടെ പദ്ധതി", "അഞ്ഞൂറ് കോടി രൂപയുടെ പദ്ധതി"},
+        {"₹500 കോടിക്ക്", "അഞ്ഞൂറ് കോടി രൂപയ്ക്ക്"},
+        {"₹2.5 ലക്ഷത്തിൽ", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം രൂപയിൽ"},
+        {"₹10 ലക്ഷത്തോളം", "പത്ത് ലക്ഷം രൂപയോളം"},
     };
     check(cases, "ml");
 }
@@ -312,6 +316,17 @@ TEST(MlSentences, MillilitresAbbreviated) {
     const std::pair<const char *, const char *> cases[] = {
         {"500 മി.ലി പാൽ", "അഞ്ഞൂറ് മില്ലിലിറ്റർ പാൽ"},
         {"500 മി.ലി.", "അഞ്ഞൂറ് മില്ലിലിറ്റർ."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, TheOrdinalAsANoun) {
+    // These left the ending apart from the cardinal before ("അഞ്ച്-ാമത്").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ക്യൂവിൽ 5-ാമത്", "ക്യൂവിൽ അഞ്ചാമത്"},
+        {"1-ാമത്", "ഒന്നാമത്"},
+        {"100ാമത്", "നൂറാമത്"},
+        {"5-ാമത്തെ", "അഞ്ചാമത്തെ"},
     };
     check(cases, "ml");
 }
