@@ -243,7 +243,8 @@ TEST(TaSentences, NewsParagraph) {
 }
 
 TEST(TaSentences, AnEndingAfterARupeeAmountJoinsItsLastMoneyWord) {
-    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    // The paise were lost to a sentence point before, a whole amount was left as written and
+    // the rupees came before a scale word with an ending.
     const std::pair<const char *, const char *> cases[] = {
         {"₹499.99க்கு வாங்கினேன்", "நானூற்று தொண்ணூற்று ஒன்பது ரூபாய் தொண்ணூற்று ஒன்பது பைசாவுக்கு வாங்கினேன்"},
         {"₹10.05க்கு", "பத்து ரூபாய் ஐந்து பைசாவுக்கு"},
@@ -252,6 +253,10 @@ TEST(TaSentences, AnEndingAfterARupeeAmountJoinsItsLastMoneyWord) {
         {"₹1க்கு", "ஒரு ரூபாய்க்கு"},
         {"ரூ.499க்கு", "நானூற்று தொண்ணூற்று ஒன்பது ரூபாய்க்கு"},
         {"ரூ.10.50க்கு", "பத்து ரூபாய் ஐம்பது பைசாவுக்கு"},
+        {"₹500 கோடிக்கு", "ஐநூறு கோடி ரூபாய்க்கு"},
+        {"₹2.5 கோடியில்", "இரண்டு புள்ளி ஐந்து கோடி ரூபாயில்"},
+        {"₹1,500 கோடிக்கும் மேல்", "ஆயிரத்து ஐநூறு கோடி ரூபாய்க்கும் மேல்"},
+        {"ரூ.2 லட்சத்துக்கு", "இரண்டு லட்சம் ரூபாய்க்கு"},
         {"₹10.50 மட்டும்", "பத்து ரூபாய் ஐம்பது பைசா மட்டும்"},
     };
     check(cases, "ta");

@@ -611,10 +611,42 @@ std::optional<std::string> rupee_words(std::string_view amount) {
     return words + " பைசாவு";
 }
 
-// A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு).
+// The words of an amount before a scale word: a whole count takes the attributive one
+// (ஒரு கோடி), a decimal its digits after the point.
+std::optional<std::string> scaled_count(std::string_view amount) {
+    const size_t point = amount.find('.');
+    const auto   whole = number::final_graph(amount.substr(0, point));
+    if (!whole || whole->digit_by_digit) {
+        return std::nullopt;
+    }
+    if (point == std::string_view::npos) {
+        return number::attributive(whole->words);
+    }
+    const auto digits = number::digitwise(amount.substr(point + 1));
+    if (!digits || digits->empty()) {
+        return std::nullopt;
+    }
+    return whole->words + " புள்ளி " + *digits;
+}
+
+// "₹500 கோடிக்கு": an ending glued to the scale word goes to the currency name.
+struct ScaledEnding {
+    std::string_view written;
+    std::string_view scale;
+    std::string_view currency;
+};
+constexpr ScaledEnding SCALED_ENDINGS[] = {
+    {"கோடிக்கு", "கோடி", "ரூபாய்க்கு"},       {"கோடிக்கும்", "கோடி", "ரூபாய்க்கும்"},
+    {"கோடியில்", "கோடி", "ரூபாயில்"},         {"கோடியை", "கோடி", "ரூபாயை"},
+    {"லட்சத்துக்கு", "லட்சம்", "ரூபாய்க்கு"}, {"லட்சத்திற்கு", "லட்சம்", "ரூபாய்க்கு"},
+    {"லட்சத்தில்", "லட்சம்", "ரூபாயில்"},
+};
+
+// A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
+// ₹500 கோடிக்கு).
 void rupees_suffixed(const Span & s, Out & out) {
     std::string_view text = s.text;
-    if (s.whitespace != 0) {
+    if (s.whitespace > 1) {
         return;
     }
     for (const std::string_view sign : {std::string_view("₹"), std::string_view("ரூ.")}) {
@@ -631,8 +663,22 @@ void rupees_suffixed(const Span & s, Out & out) {
     while (k < chars.size() && !is_tamil_letter(chars[k])) {
         ++k;
     }
-    if (k == 0 || k == chars.size() || !is_digit(chars[k - 1]) ||
-        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(k), chars.end(), is_tamil_letter)) {
+    if (k == 0 || k == chars.size() || !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(k), chars.end(), is_tamil_letter)) {
+        return;
+    }
+    if (k > 1 && chars[k - 1] == ' ' && is_digit(chars[k - 2])) {
+        const std::string tail = text::encode_utf8(std::u32string_view(chars).substr(k));
+        for (const ScaledEnding & e : SCALED_ENDINGS) {
+            if (tail == e.written) {
+                if (const auto count = scaled_count(text::encode_utf8(std::u32string_view(chars).substr(0, k - 1)))) {
+                    push(out, s, 1050000, NAME_ID, name_field(*count + " " + std::string(e.scale) + " " + std::string(e.currency)));
+                }
+                return;
+            }
+        }
+        return;
+    }
+    if (!is_digit(chars[k - 1])) {
         return;
     }
     const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k)));
