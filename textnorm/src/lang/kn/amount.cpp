@@ -418,6 +418,35 @@ void ending_on_amount(std::string_view amount, std::string_view major, const std
     }
 }
 
+// "₹2 ಲಕ್ಷಕ್ಕೆ": an ending glued to ಲಕ್ಷ goes, in its form after a final i, to the currency
+// name ("ಎರಡು ಲಕ್ಷ ರೂಪಾಯಿಗೆ").
+void ending_on_lakh(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
+    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"},
+    };
+    constexpr std::string_view LAKH = "ಲಕ್ಷ";
+    const size_t at = amount.find(LAKH);
+    if (at == std::string_view::npos || !common::ends_with(major, "ಿ")) {
+        return;
+    }
+    const std::string_view written = amount.substr(at + LAKH.size());
+    for (const auto & [ending, spoken] : ENDINGS) {
+        if (written != ending) {
+            continue;
+        }
+        const std::optional<std::string> q = numeric::quantity_words(amount.substr(0, at + LAKH.size()));
+        if (!q) {
+            return;
+        }
+        std::string tag = "money { ";
+        common::field(tag, "currency_maj", std::string(major) + std::string(spoken));
+        tag += ' ';
+        common::field(tag, "integer_part", *q);
+        out.push_back({1080000, 0, tag + rest + " }"});
+        return;
+    }
+}
+
 void money(std::string_view text, Analyses & out) {
     const bool negative = numeric::take_sign(text);
     const std::string sign = negative ? "negative: \"true\" " : "";
@@ -501,6 +530,7 @@ void money(std::string_view text, Analyses & out) {
             if (front) {
                 ending_on_currency(amount, major, sign + per_text, out);
                 ending_on_amount(amount, major, sign + per_text, out);
+                ending_on_lakh(amount, major, sign + per_text, out);
             }
             for (const Part & p : amount_parts(amount, major, front)) {
                 std::string inner;
