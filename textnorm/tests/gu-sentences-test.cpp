@@ -322,4 +322,16 @@ TEST(GuSentences, ARomanNumeralBeforeCenturyIsAnOrdinal) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ANumericDateWithACaseEndingOnItsYear) {
+    // These read as a decimal, a fraction or a code before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"તા. 29.12.2026ના રોજ", "તારીખ ઓગણત્રીસ ડિસેમ્બર બે હજાર છવીસ ના રોજ"},
+        {"29/12/2026થી", "ઓગણત્રીસ ડિસેમ્બર બે હજાર છવીસ થી"},
+        {"1-1-2027થી", "એક જાન્યુઆરી બે હજાર સત્તાવીસ થી"},
+        {"15/08/1947ને", "પંદર ઑગસ્ટ એક હજાર નવ સો સુડતાલીસ ને"},
+        {"2019-20થી", "બે હજાર ઓગણીસ થી વીસ થી"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
