@@ -359,4 +359,15 @@ TEST(TeSentences, UnitAbbreviationsWithoutTheirLastPointAndNumberMark) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ANumericDateWithAnEndingGluedToItsYear) {
+    // These read as a decimal or a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"29.12.2026న", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరున"},
+        {"29/12/2026న సమావేశం", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరున సమావేశం"},
+        {"1-1-2027నుండి", "ఒకటి జనవరి రెండు వేల ఇరవై ఏడునుండి"},
+        {"29.12.2026", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

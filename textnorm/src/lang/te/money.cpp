@@ -165,29 +165,6 @@ void with_ending(Fields & fields, std::string_view ending) {
     last->second = value + std::string(ending);
 }
 
-// The Telugu ending glued to an amount's last digit ("₹500కి": "కి"), or an empty view; the
-// ordinal mark is none.
-std::string_view glued_ending(std::string_view amount) {
-    size_t cut = amount.size();
-    while (cut > 0) {
-        size_t at = cut - 1;
-        while (at > 0 && (static_cast<unsigned char>(amount[at]) & 0xC0) == 0x80) {
-            --at;
-        }
-        const std::u32string c = text::decode_utf8(amount.substr(at, cut - at));
-        if (c.size() != 1 || c[0] < 0x0C00 || c[0] > 0x0C7F || numbers::is_digit(c[0])) {
-            break;
-        }
-        cut = at;
-    }
-    const std::u32string first = text::decode_utf8(amount.substr(cut, 3));
-    if (cut == 0 || cut == amount.size() || first.empty() || first[0] < 0x0C15 || first[0] > 0x0C39 ||
-        !numbers::is_digit(common::last_char(amount.substr(0, cut))) || amount.substr(cut) == "వ") {
-        return {};
-    }
-    return amount.substr(cut);
-}
-
 struct Writer {
     std::vector<lattice::Candidate> & out;
     size_t end;
@@ -641,7 +618,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             return;
         }
     }
-    if (const std::string_view ending = per_unit.empty() ? glued_ending(amount) : std::string_view(); !ending.empty()) {
+    if (const std::string_view ending = per_unit.empty() ? numbers::glued_ending(amount) : std::string_view(); !ending.empty()) {
         before_amount(amount.substr(0, amount.size() - ending.size()), Writer{out, end, negative, per_unit, ending});
         return;
     }
