@@ -286,4 +286,16 @@ TEST(TaSentences, ADottedTimeOrADecimalBeforeAGluedEnding) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ANumericDateWithAGluedEnding) {
+    // These read as decimals or numbers joined by marks before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"29.12.2026இல் கூட்டம்", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறில் கூட்டம்"},
+        {"29/12/2026க்குள்", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறுக்குள்"},
+        {"29.12.2026அன்று", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறு அன்று"},
+        {"1-1-2027முதல்", "ஒன்று ஜனவரி இரண்டாயிரத்து இருபத்து ஏழு முதல்"},
+        {"29.12.2026 அன்று", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறு அன்று"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

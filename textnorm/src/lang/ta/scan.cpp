@@ -585,6 +585,24 @@ std::string digit_words_of(std::string_view text) {
     return digits;
 }
 
+// A date in numbers, day first ("29.12.2026"), read as words.
+std::optional<std::string> numeric_date_words(std::string_view text) {
+    for (const char sep : {'.', '/', '-'}) {
+        const size_t a = text.find(sep);
+        const size_t b = a == std::string_view::npos ? a : text.find(sep, a + 1);
+        if (b == std::string_view::npos || text.find(sep, b + 1) != std::string_view::npos) {
+            continue;
+        }
+        const auto day = date_time::day(text.substr(0, a));
+        const auto month = date_time::month(text.substr(a + 1, b - a - 1));
+        const auto year = date_time::year(text.substr(b + 1), true);
+        if (day && month && year) {
+            return *day + " " + std::string(*month) + " " + *year;
+        }
+    }
+    return std::nullopt;
+}
+
 // A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
 // so that an ending can join it (பைசாவுக்கு).
 std::optional<std::string> rupee_words(std::string_view amount) {
@@ -765,7 +783,13 @@ void suffixed(const Span & s, Out & out) {
         } else {
             const auto reading = number::final_graph(number_text);
             const size_t point = number_text.find('.');
-            if (reading && !reading->digit_by_digit) {
+            // A date's ending joins its year (29.12.2026இல்).
+            if (const auto date = spaced ? std::nullopt : numeric_date_words(number_text)) {
+                // A word glued to it that joins no number (அன்று, முதல்) is said after it.
+                const auto joined = number::with_ending(*date, ending, spaced);
+                push(out, s, 1050000, NAME_ID, name_field(joined ? *joined : *date + " " + ending));
+                return;
+            } else if (reading && !reading->digit_by_digit) {
                 words = reading->words;
             } else if (point != std::string::npos && point > 0) {
                 // A decimal (2.5க்கு): the ending joins its last digit.
