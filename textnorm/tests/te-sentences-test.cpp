@@ -370,4 +370,15 @@ TEST(TeSentences, ANumericDateWithAnEndingGluedToItsYear) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX శతాబ్దంలో", "పంతొమ్మిదవ శతాబ్దంలో"},
+        {"XIX శతాబ్దానికి చెందిన", "పంతొమ్మిదవ శతాబ్దానికి చెందిన"},
+        {"V తరగతికి", "ఐదవ తరగతికి"},
+        {"XIX శతాబ్దం", "పంతొమ్మిదవ శతాబ్దం"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
