@@ -331,4 +331,16 @@ TEST(MlSentences, TheOrdinalAsANoun) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before; a word that only begins like a counted word is none.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX നൂറ്റാണ്ടിൽ", "പത്തൊൻപതാം നൂറ്റാണ്ടിൽ"},
+        {"XIX നൂറ്റാണ്ടിലെ കവി", "പത്തൊൻപതാം നൂറ്റാണ്ടിലെ കവി"},
+        {"IV അധ്യായത്തിൽ", "നാലാം അധ്യായത്തിൽ"},
+        {"II ലോക മഹായുദ്ധത്തിൽ", "രണ്ടാം ലോക മഹായുദ്ധത്തിൽ"},
+        {"II ഭാഗ്യം", "II ഭാഗ്യം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
