@@ -298,4 +298,16 @@ TEST(TaSentences, ANumericDateWithAGluedEnding) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX நூற்றாண்டில்", "பத்தொன்பதாம் நூற்றாண்டில்"},
+        {"XIX நூற்றாண்டின் கவிஞர்", "பத்தொன்பதாம் நூற்றாண்டின் கவிஞர்"},
+        {"II உலகப்போரில்", "இரண்டாம் உலகப்போரில்"},
+        {"IV அத்தியாயத்தில்", "நான்காம் அத்தியாயத்தில்"},
+        {"II நூற்றாண்டு", "இரண்டாம் நூற்றாண்டு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
