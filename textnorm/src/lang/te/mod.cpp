@@ -196,6 +196,7 @@ struct Growth {
     // "10.30 గంటలకు": digits and one mark, then a blank and the word for hours.
     bool clock_hours = false;
     size_t clock_hours_blank = 0;  // byte offset after the blank; 0 before it
+    size_t clock_dative = 0;       // byte offset of a dative glued to the time ("10:30కి"); 0 before it
     bool money = false;
     bool serial = true;
     bool electronic = true;
@@ -450,7 +451,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
         }
         if (g.clock_hours) {
-            if (g.clock_hours_blank == 0) {
+            if (g.clock_dative != 0) {
+                g.clock_hours = composite::dative_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
+            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))) {
+                g.clock_dative = at;
+            } else if (g.clock_hours_blank == 0) {
                 g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ');
                 g.clock_hours_blank = c == ' ' ? bytes : 0;
             } else {
@@ -501,7 +506,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
         }
-        if (g.composite || (g.clock_hours && g.clock_hours_blank != 0)) {
+        if (g.composite || (g.clock_hours && (g.clock_hours_blank != 0 || g.clock_dative != 0))) {
             composite::classify(text, e, out);
         }
         if (g.digit) {
