@@ -334,4 +334,15 @@ TEST(GuSentences, ANumericDateWithACaseEndingOnItsYear) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, AbbreviatedKeywordsBeforeATelephoneNumber) {
+    // The abbreviations were left as written inside the number's reading before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ફોન નં. 98765 43210", "ફોન નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"મો. 9876543210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"ખાતા નં. 1234567890", "ખાતા નંબર એક બે ત્રણ ચાર પાંચ છ સાત આઠ નવ શૂન્ય"},
+        {"મોબાઇલ 9876543210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
