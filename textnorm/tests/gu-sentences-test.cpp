@@ -345,4 +345,17 @@ TEST(GuSentences, AbbreviatedKeywordsBeforeATelephoneNumber) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    // These read the cardinal before ("એલિઝાબેથ બે").
+    const std::pair<const char *, const char *> cases[] = {
+        {"રાણી એલિઝાબેથ II નું અવસાન", "રાણી એલિઝાબેથ દ્વિતીય નું અવસાન"},
+        {"ચાર્લ્સ III", "ચાર્લ્સ તૃતીય"},
+        {"જ્યોર્જ V", "જ્યોર્જ પંચમ"},
+        {"લુઈ XIV", "લુઈ ચૌદમો"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+        {"ભાગ II", "ભાગ બે"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
