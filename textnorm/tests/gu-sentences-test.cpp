@@ -358,4 +358,17 @@ TEST(GuSentences, RegnalNumeralsAfterANameAreOrdinals) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("દસ દશાંશ ત્રણ શૂન્ય").
+    const std::pair<const char *, const char *> cases[] = {
+        {"સવારે 10.30", "સવારે દસ વાગીને ત્રીસ મિનિટ"},
+        {"સાંજે 7.15 આવજે", "સાંજે સાત વાગીને પંદર મિનિટ આવજે"},
+        {"રાત્રે 9.00.", "રાત્રે નવ વાગ્યે."},
+        {"સવારે 10.30 વાગ્યે", "સવારે દસ વાગીને ત્રીસ મિનિટે"},
+        {"બપોરે 1.5 કિલો", "બપોરે એક દશાંશ પાંચ કિલો"},
+        {"ભાવ 10.30", "ભાવ દસ દશાંશ ત્રણ શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
