@@ -310,4 +310,17 @@ TEST(TaSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("பத்து புள்ளி மூன்று பூஜ்யம்").
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலை 10.30", "காலை பத்து மணி முப்பது நிமிடங்கள்"},
+        {"மாலை 7.15 வா", "மாலை ஏழு மணி பதினைந்து நிமிடங்கள் வா"},
+        {"இரவு 9.00.", "இரவு ஒன்பது மணி."},
+        {"காலை 10.30 மணிக்கு", "காலை பத்து முப்பது மணிக்கு"},
+        {"காலை 13.30", "காலை பதின்மூன்று புள்ளி மூன்று பூஜ்யம்"},
+        {"விலை 10.30", "விலை பத்து புள்ளி மூன்று பூஜ்யம்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
