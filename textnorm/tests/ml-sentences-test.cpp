@@ -343,4 +343,17 @@ TEST(MlSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("പത്ത് ദശാംശം മൂന്ന് പൂജ്യം").
+    const std::pair<const char *, const char *> cases[] = {
+        {"രാവിലെ 10.30", "രാവിലെ പത്ത് മുപ്പത്"},
+        {"വൈകിട്ട് 7.15 വാ", "വൈകിട്ട് ഏഴ് പതിനഞ്ച് വാ"},
+        {"രാത്രി 9.00.", "രാത്രി ഒൻപത് മണി."},
+        {"രാവിലെ 10.30ന്", "രാവിലെ പത്ത് മുപ്പതിന്"},
+        {"രാവിലെ 13.30", "രാവിലെ പതിമൂന്ന് ദശാംശം മൂന്ന് പൂജ്യം"},
+        {"വില 10.30", "വില പത്ത് ദശാംശം മൂന്ന് പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
