@@ -305,4 +305,17 @@ TEST(KnSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("ಹತ್ತು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಳಿಗ್ಗೆ 10.30", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+        {"ಸಂಜೆ 7.15 ಬಾ", "ಸಂಜೆ ಏಳು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷ ಬಾ"},
+        {"ರಾತ್ರಿ 9.00.", "ರಾತ್ರಿ ಒಂಬತ್ತು ಗಂಟೆ."},
+        {"ಬೆಳಿಗ್ಗೆ 10.30 ಗಂಟೆಗೆ", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ"},
+        {"ಬೆಳಿಗ್ಗೆ 13.30", "ಬೆಳಿಗ್ಗೆ ಹದಿಮೂರು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ"},
+        {"ಬೆಲೆ 10.30", "ಬೆಲೆ ಹತ್ತು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
