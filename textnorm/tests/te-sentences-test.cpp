@@ -396,4 +396,17 @@ TEST(TeSentences, ADativeGluedToAClockTimeJoinsItsLastWord) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("పది దశాంశం మూడు సున్నా").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఉదయం 10.30", "ఉదయం పది గంటల ముప్పై నిమిషాలు"},
+        {"సాయంత్రం 7.15 రా", "సాయంత్రం ఏడు గంటల పదిహేను నిమిషాలు రా"},
+        {"రాత్రి 9.00.", "రాత్రి తొమ్మిది గంటలు."},
+        {"ఉదయం 10.30కి", "ఉదయం పది గంటల ముప్పై నిమిషాలకి"},
+        {"ఉదయం 13.30", "ఉదయం పదమూడు దశాంశం మూడు సున్నా"},
+        {"ధర 10.30", "ధర పది దశాంశం మూడు సున్నా"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -76,6 +76,52 @@ bool numeric_char(char32_t c) {
 }
 
 // The byte length of the longest of "వ" and the quantity words that `rest` begins with, 0 for none.
+// "ఉదయం 10.30": after a word for a part of the day a point parts the hours and minutes of a
+// time on the twelve-hour clock. The tag is written at once, since the digits alone do not
+// show the word before.
+void time_after_day_part(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"};
+    // Below any decimal reading of the same digits.
+    constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return;
+    }
+    size_t point = start;
+    while (point < chars.size() && point - start < 3 && chars[point] >= '0' && chars[point] <= '9') {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || chars[point + 1] < '0' ||
+        chars[point + 1] > '5' || chars[point + 2] < '0' || chars[point + 2] > '9') {
+        return;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return;
+    }
+    const std::string h = text::encode_utf8(chars.substr(start, point - start));
+    const std::string m = text::encode_utf8(chars.substr(point + 1, 2));
+    const std::optional<std::string_view> hours = time::parse_hours(h);
+    const std::optional<std::string_view> minutes = m == "00" ? std::optional<std::string_view>("") : time::parse_minutes(m);
+    if (!hours || !minutes || std::stoi(h) < 1 || std::stoi(h) > 12) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter w(tag, "time");
+    w.field("hours", *hours);
+    if (!minutes->empty()) {
+        w.field("minutes", *minutes);
+    }
+    w.close();
+    out.push_back({std::move(tag), end, DAY_PART_TIME_WEIGHT, time::TIME_ID});
+}
+
 size_t quantity_prefix(std::string_view rest) {
     size_t longest = common::starts_with(rest, "వ") ? std::string_view("వ").size() : 0;
     for (const std::string_view q : numeric::QUANTITY_WORDS) {
@@ -286,6 +332,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const char32_t c0 = chars[start];
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
+    }
+    if (c0 >= '0' && c0 <= '9') {
+        time_after_day_part(chars, start, out);
     }
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
