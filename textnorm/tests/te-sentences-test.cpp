@@ -350,11 +350,15 @@ TEST(TeSentences, AnEndingAfterAnAmountGoesToItsLastMoneyWord) {
 }
 
 TEST(TeSentences, UnitAbbreviationsWithoutTheirLastPointAndNumberMark) {
-    // These were left as written before.
+    // These were left as written before; after a number they are its unit.
     const std::pair<const char *, const char *> cases[] = {
-        {"3.2 కి.మీ దూరం", "మూడు దశాంశం రెండు కిలోమీటర్ దూరం"},
-        {"30 సెం.మీ పొడవు", "ముప్పై సెంటీమీటర్ పొడవు"},
-        {"5 కి.మీ.", "ఐదు కిలోమీటర్."},
+        {"3.2 కి.మీ దూరం", "మూడు దశాంశం రెండు కిలోమీటర్లు దూరం"},
+        {"30 సెం.మీ పొడవు", "ముప్పై సెంటీమీటర్లు పొడవు"},
+        {"5 కి.మీ.", "ఐదు కిలోమీటర్లు."},
+        {"1 కి.మీ", "ఒక కిలోమీటరు"},
+        {"500 మి.లీ పాలు", "ఐదు వందల మిల్లీలీటర్లు పాలు"},
+        {"2 కి.గ్రా. బియ్యం", "రెండు కిలోగ్రాములు బియ్యం"},
+        {"కి.మీ", "కిలోమీటర్"},
         {"గది నం. 205", "గది నంబర్ రెండు వందల ఐదు"},
     };
     check(cases, "te");
