@@ -413,4 +413,13 @@ TEST(TeSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "te");
 }
 
+TEST(TeSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"గది No. 12", "గది నంబర్ పన్నెండు"},
+        {"No. 5", "నంబర్ ఐదు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
