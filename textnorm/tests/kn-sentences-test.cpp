@@ -318,4 +318,13 @@ TEST(KnSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕೊಠಡಿ No. 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
+        {"No. 5", "ನಂಬರ್ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
