@@ -356,4 +356,13 @@ TEST(MlSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"മുറി No. 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
+        {"No. 5", "നമ്പർ അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
