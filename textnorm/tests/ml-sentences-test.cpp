@@ -365,4 +365,15 @@ TEST(MlSentences, TheLatinNumberMark) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ACaseEndingAfterAPercentage) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"50%ന്", "അൻപത് ശതമാനത്തിന്"},
+        {"20%ത്തിൽ", "ഇരുപത് ശതമാനത്തിൽ"},
+        {"2.5%ൽ നിന്ന്", "രണ്ട് ദശാംശം അഞ്ച് ശതമാനത്തിൽ നിന്ന്"},
+        {"50% കിഴിവ്", "അൻപത് ശതമാനം കിഴിവ്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

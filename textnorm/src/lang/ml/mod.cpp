@@ -282,7 +282,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     if (hyphen == std::u32string_view::npos) {
         cut = 0;
         while (cut < token.size() &&
-               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.')) {
+               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.' ||
+                token[cut] == '%')) {
             ++cut;
         }
         if (cut == token.size() || !glued_ending(token.substr(cut))) {
