@@ -323,4 +323,16 @@ TEST(TaSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AnEndingGluedToAPercentageJoinsItsUnit) {
+    // The ending stood apart before ("சதவீதம் க்கு").
+    const std::pair<const char *, const char *> cases[] = {
+        {"50%க்கு", "ஐம்பது சதவீதத்துக்கு"},
+        {"2.5%க்கு", "இரண்டு புள்ளி ஐந்து சதவீதத்துக்கு"},
+        {"20%இல்", "இருபது சதவீதத்தில்"},
+        {"50%ஆக உயர்ந்தது", "ஐம்பது சதவீதமாக உயர்ந்தது"},
+        {"50% தள்ளுபடி", "ஐம்பது சதவீதம் தள்ளுபடி"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -781,6 +781,10 @@ void suffixed(const Span & s, Out & out) {
         if (mobile) {
             words = *number::digitwise(d);
         } else {
+            const bool percent = !number_text.empty() && number_text.back() == '%';
+            if (percent) {
+                number_text.pop_back();
+            }
             const auto reading = number::final_graph(number_text);
             const size_t point = number_text.find('.');
             // A date's ending joins its year (29.12.2026இல்).
@@ -801,6 +805,10 @@ void suffixed(const Span & s, Out & out) {
                 words = whole->words + " புள்ளி " + *digits;
             } else {
                 return;
+            }
+            // A percentage's ending joins சதவீதம் (50%க்கு: ஐம்பது சதவீதத்துக்கு).
+            if (percent) {
+                words += " சதவீதம்";
             }
         }
     }
