@@ -327,4 +327,14 @@ TEST(KnSentences, TheLatinNumberMark) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, TheMobileMarkBeforeANumber) {
+    // "ಮೊ." read "and so on" before a number too.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಮೊ. 9876543210", "ಮೊಬೈಲ್ ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+        {"ಮೊ. ನಂ. 9876543210", "ಮೊಬೈಲ್ ನಂಬರ್ ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+        {"ಪುಸ್ತಕ, ಪೆನ್ ಮೊ.", "ಪುಸ್ತಕ, ಪೆನ್ ಮೊದಲಾದವು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int64_t NUMBER_WEIGHT = 1100000;
+// Below the abbreviation's own reading.
+constexpr int64_t MOBILE_WEIGHT = 1000000;
 // Below any decimal reading of the same digits.
 constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
 constexpr int64_t ZERO_LED_WEIGHT = 1600000;
@@ -529,6 +531,14 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
         return;
     }
     const char32_t c0 = chars[start];
+    // "ಮೊ." before a number is the mobile's, not "and so on" (ಮೊ. 9876543210, ಮೊ. ನಂ. 98...).
+    constexpr std::u32string_view MOBILE = U"ಮೊ.";
+    constexpr std::u32string_view NUMBER_MARK = U"ನಂ.";
+    const size_t after = start + MOBILE.size() + 1;
+    if (chars.substr(start, MOBILE.size()) == MOBILE && after < chars.size() && chars[after - 1] == ' ' &&
+        (is_digit(chars[after]) || chars.substr(after, NUMBER_MARK.size()) == NUMBER_MARK)) {
+        push(out, start + MOBILE.size(), MOBILE_WEIGHT, NUMBER_ID, other::name("ಮೊಬೈಲ್"));
+    }
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
     }
