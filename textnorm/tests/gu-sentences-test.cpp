@@ -295,4 +295,80 @@ TEST(GuSentences, NewsParagraph) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, AnHourWithAMeridiemAndNoMinutes) {
+    // These were left as written, or the meridiem was, before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"મીટિંગ 7pm પછી છે.", "મીટિંગ સાંજે સાત વાગ્યે પછી છે."},
+        {"7 pm", "સાંજે સાત વાગ્યે"},
+        {"2 am", "રાત્રે બે વાગ્યે"},
+        {"10 a.m. વાગ્યે", "સવારે દસ વાગ્યે"},
+        {"7pm IST", "સાંજે સાત વાગ્યે આઇ એસ ટી"},
+        {"13 pm", "તેર pm"},
+        {"સાંજે 7 વાગ્યે આવજે.", "સાંજે સાત વાગ્યે આવજે."},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ARomanNumeralBeforeCenturyIsAnOrdinal) {
+    // These read the cardinal before ("ઓગણીસ સદી").
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX સદીમાં", "ઓગણીસમી સદીમાં"},
+        {"XXI સદી", "એકવીસમી સદી"},
+        {"I સદી", "પહેલી સદી"},
+        {"VI સદી", "છઠ્ઠી સદી"},
+        {"XIXમી સદી", "ઓગણીસમી સદી"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ANumericDateWithACaseEndingOnItsYear) {
+    // These read as a decimal, a fraction or a code before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"તા. 29.12.2026ના રોજ", "તારીખ ઓગણત્રીસ ડિસેમ્બર બે હજાર છવીસ ના રોજ"},
+        {"29/12/2026થી", "ઓગણત્રીસ ડિસેમ્બર બે હજાર છવીસ થી"},
+        {"1-1-2027થી", "એક જાન્યુઆરી બે હજાર સત્તાવીસ થી"},
+        {"15/08/1947ને", "પંદર ઑગસ્ટ એક હજાર નવ સો સુડતાલીસ ને"},
+        {"2019-20થી", "બે હજાર ઓગણીસ થી વીસ થી"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, AbbreviatedKeywordsBeforeATelephoneNumber) {
+    // The abbreviations were left as written inside the number's reading before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ફોન નં. 98765 43210", "ફોન નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"મો. 9876543210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"ખાતા નં. 1234567890", "ખાતા નંબર એક બે ત્રણ ચાર પાંચ છ સાત આઠ નવ શૂન્ય"},
+        {"મોબાઇલ 9876543210", "મોબાઇલ નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, RegnalNumeralsAfterANameAreOrdinals) {
+    // These read the cardinal before ("એલિઝાબેથ બે").
+    const std::pair<const char *, const char *> cases[] = {
+        {"રાણી એલિઝાબેથ II નું અવસાન", "રાણી એલિઝાબેથ દ્વિતીય નું અવસાન"},
+        {"ચાર્લ્સ III", "ચાર્લ્સ તૃતીય"},
+        {"જ્યોર્જ V", "જ્યોર્જ પંચમ"},
+        {"લુઈ XIV", "લુઈ ચૌદમો"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+        {"ભાગ II", "ભાગ બે"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("દસ દશાંશ ત્રણ શૂન્ય").
+    const std::pair<const char *, const char *> cases[] = {
+        {"સવારે 10.30", "સવારે દસ વાગીને ત્રીસ મિનિટ"},
+        {"સાંજે 7.15 આવજે", "સાંજે સાત વાગીને પંદર મિનિટ આવજે"},
+        {"રાત્રે 9.00.", "રાત્રે નવ વાગ્યે."},
+        {"સવારે 10.30 વાગ્યે", "સવારે દસ વાગીને ત્રીસ મિનિટે"},
+        {"બપોરે 1.5 કિલો", "બપોરે એક દશાંશ પાંચ કિલો"},
+        {"ભાવ 10.30", "ભાવ દસ દશાંશ ત્રણ શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -130,6 +130,9 @@ TEST(KnSentences, MoneyAndMeasures) {
         {"₹2.5 ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಕೋಟಿ ರೂಪಾಯಿ"},
         // An ending glued to ಕೋಟಿ goes to the currency name; the amount keeps its value.
         {"₹500 ಕೋಟಿಗೆ", "ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"},
+        {"₹2 ಲಕ್ಷಕ್ಕೆ", "ಎರಡು ಲಕ್ಷ ರೂಪಾಯಿಗೆ"},
+        {"₹2.5 ಲಕ್ಷದ ಕಾರು", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ರೂಪಾಯಿಯ ಕಾರು"},
+        {"₹10 ಲಕ್ಷದಷ್ಟು", "ಹತ್ತು ಲಕ್ಷ ರೂಪಾಯಿಯಷ್ಟು"},
         {"₹500 ಕೋಟಿಯಲ್ಲಿ ಯೋಜನೆ", "ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಯಲ್ಲಿ ಯೋಜನೆ"},
         {"₹1,500 ಕೋಟಿಗೆ", "ಒಂದು ಸಾವಿರದ ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"},
         {"ರೂ.500 ಕೋಟಿಗೆ", "ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"},
@@ -252,6 +255,84 @@ TEST(KnSentences, NewsParagraph) {
          "ಹನ್ನೆರಡು ಲಕ್ಷದ ಮೂವತ್ತನಾಲ್ಕು ಸಾವಿರದ ಐನೂರ ಅರವತ್ತೇಳು ಆಗಿದೆ. ಮಳೆ ಇಪ್ಪತ್ತೈದು ಮಿಲಿಮೀಟರ್ ಬಿದ್ದಿದೆ. "
          "ವಿವರಗಳಿಗೆ www ಡಾಟ್ karnataka ಡಾಟ್ gov ಡಾಟ್ in ನೋಡಿ ಅಥವಾ info ಅಟ್ karnataka ಡಾಟ್ gov ಡಾಟ್ in ಗೆ "
          "ಬರೆಯಿರಿ."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99ಕ್ಕೆ ಖರೀದಿಸಿದೆ", "ನಾನೂರ ತೊಂಬತ್ತೊಂಬತ್ತು ರೂಪಾಯಿ ತೊಂಬತ್ತೊಂಬತ್ತು ಪೈಸೆಗೆ ಖರೀದಿಸಿದೆ"},
+        {"₹500ಕ್ಕೆ ಮಾರಿದರು.", "ಐನೂರು ರೂಪಾಯಿಗೆ ಮಾರಿದರು."},
+        {"₹1,250ಕ್ಕಿಂತ ಕಡಿಮೆ", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಐವತ್ತು ರೂಪಾಯಿಗಿಂತ ಕಡಿಮೆ"},
+        {"ರೂ.500ರಲ್ಲಿ", "ಐನೂರು ರೂಪಾಯಿಯಲ್ಲಿ"},
+        {"₹500 ಕೋಟಿಗೆ", "ಐನೂರು ಕೋಟಿ ರೂಪಾಯಿಗೆ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, UnitAbbreviationsWithoutTheirLastPoint) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.2 ಕಿ.ಮೀ ದೂರ", "ಮೂರು ದಶಮಾಂಶ ಎರಡು ಕಿಲೋಮೀಟರ್ ದೂರ"},
+        {"500 ಮಿ.ಲೀ ಹಾಲು", "ಐನೂರು ಮಿಲಿಲೀಟರ್ ಹಾಲು"},
+        {"5 ಕಿ.ಮೀ.", "ಐದು ಕಿಲೋಮೀಟರ್."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ANumericDateBeforeACaseEnding) {
+    // These read as a decimal or as numbers joined by marks before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ದಿನಾಂಕ 29.12.2026ರಂದು ಸಭೆ", "ದಿನಾಂಕ ಇಪ್ಪತ್ತೊಂಬತ್ತು ಡಿಸೆಂಬರ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು ರಂದು ಸಭೆ"},
+        {"29/12/2026ರಂದು", "ಇಪ್ಪತ್ತೊಂಬತ್ತು ಡಿಸೆಂಬರ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು ರಂದು"},
+        {"1-1-2027ರಿಂದ", "ಒಂದು ಜನವರಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೇಳು ರಿಂದ"},
+        {"10.30ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ ಕ್ಕೆ"},
+        {"2.5ರಷ್ಟು", "ಎರಡು ದಶಮಾಂಶ ಐದು ರಷ್ಟು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX ಶತಮಾನದಲ್ಲಿ", "ಹತ್ತೊಂಬತ್ತನೇ ಶತಮಾನದಲ್ಲಿ"},
+        {"XIX ಶತಮಾನದ ಕವಿ", "ಹತ್ತೊಂಬತ್ತನೇ ಶತಮಾನದ ಕವಿ"},
+        {"II ಮಹಾಯುದ್ಧದಲ್ಲಿ", "ಎರಡನೇ ಮಹಾಯುದ್ಧದಲ್ಲಿ"},
+        {"V ತರಗತಿಯ ಮಕ್ಕಳು", "ಐದನೇ ತರಗತಿಯ ಮಕ್ಕಳು"},
+        {"XIX ಶತಮಾನ", "ಹತ್ತೊಂಬತ್ತನೇ ಶತಮಾನ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("ಹತ್ತು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಬೆಳಿಗ್ಗೆ 10.30", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+        {"ಸಂಜೆ 7.15 ಬಾ", "ಸಂಜೆ ಏಳು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷ ಬಾ"},
+        {"ರಾತ್ರಿ 9.00.", "ರಾತ್ರಿ ಒಂಬತ್ತು ಗಂಟೆ."},
+        {"ಬೆಳಿಗ್ಗೆ 10.30 ಗಂಟೆಗೆ", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಮೂವತ್ತು ಗಂಟೆಗೆ"},
+        {"ಬೆಳಿಗ್ಗೆ 13.30", "ಬೆಳಿಗ್ಗೆ ಹದಿಮೂರು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ"},
+        {"ಬೆಲೆ 10.30", "ಬೆಲೆ ಹತ್ತು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕೊಠಡಿ No. 12", "ಕೊಠಡಿ ನಂಬರ್ ಹನ್ನೆರಡು"},
+        {"No. 5", "ನಂಬರ್ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, TheMobileMarkBeforeANumber) {
+    // "ಮೊ." read "and so on" before a number too.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಮೊ. 9876543210", "ಮೊಬೈಲ್ ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+        {"ಮೊ. ನಂ. 9876543210", "ಮೊಬೈಲ್ ನಂಬರ್ ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+        {"ಪುಸ್ತಕ, ಪೆನ್ ಮೊ.", "ಪುಸ್ತಕ, ಪೆನ್ ಮೊದಲಾದವು"},
     };
     check(cases, "kn");
 }

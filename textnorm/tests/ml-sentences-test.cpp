@@ -295,4 +295,85 @@ TEST(MlSentences, NewsParagraph) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ACaseEndingAfterARupeeAmountGoesToItsLastMoneyWord) {
+    // These were left as written before, or read the rupees before the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99ന് വാങ്ങി", "നാന്നൂറ്റി തൊണ്ണൂറ്റിയൊൻപത് രൂപ തൊണ്ണൂറ്റിയൊൻപത് പൈസയ്ക്ക് വാങ്ങി"},
+        {"₹500ന് വിറ്റു.", "അഞ്ഞൂറ് രൂപയ്ക്ക് വിറ്റു."},
+        {"₹1,250ന്റെ സാധനം", "ആയിരത്തി ഇരുനൂറ്റി അൻപത് രൂപയുടെ സാധനം"},
+        {"രൂ.500ഓളം", "അഞ്ഞൂറ് രൂപയോളം"},
+        {"₹10.50 മാത്രം", "പത്ത് രൂപ അൻപത് പൈസ മാത്രം"},
+        {"₹500 കോടിയുടെ പദ്ധതി", "അഞ്ഞൂറ് കോടി രൂപയുടെ പദ്ധതി"},
+        {"₹500 കോടിക്ക്", "അഞ്ഞൂറ് കോടി രൂപയ്ക്ക്"},
+        {"₹2.5 ലക്ഷത്തിൽ", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം രൂപയിൽ"},
+        {"₹10 ലക്ഷത്തോളം", "പത്ത് ലക്ഷം രൂപയോളം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, MillilitresAbbreviated) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 മി.ലി പാൽ", "അഞ്ഞൂറ് മില്ലിലിറ്റർ പാൽ"},
+        {"500 മി.ലി.", "അഞ്ഞൂറ് മില്ലിലിറ്റർ."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, TheOrdinalAsANoun) {
+    // These left the ending apart from the cardinal before ("അഞ്ച്-ാമത്").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ക്യൂവിൽ 5-ാമത്", "ക്യൂവിൽ അഞ്ചാമത്"},
+        {"1-ാമത്", "ഒന്നാമത്"},
+        {"100ാമത്", "നൂറാമത്"},
+        {"5-ാമത്തെ", "അഞ്ചാമത്തെ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before; a word that only begins like a counted word is none.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX നൂറ്റാണ്ടിൽ", "പത്തൊൻപതാം നൂറ്റാണ്ടിൽ"},
+        {"XIX നൂറ്റാണ്ടിലെ കവി", "പത്തൊൻപതാം നൂറ്റാണ്ടിലെ കവി"},
+        {"IV അധ്യായത്തിൽ", "നാലാം അധ്യായത്തിൽ"},
+        {"II ലോക മഹായുദ്ധത്തിൽ", "രണ്ടാം ലോക മഹായുദ്ധത്തിൽ"},
+        {"II ഭാഗ്യം", "II ഭാഗ്യം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("പത്ത് ദശാംശം മൂന്ന് പൂജ്യം").
+    const std::pair<const char *, const char *> cases[] = {
+        {"രാവിലെ 10.30", "രാവിലെ പത്ത് മുപ്പത്"},
+        {"വൈകിട്ട് 7.15 വാ", "വൈകിട്ട് ഏഴ് പതിനഞ്ച് വാ"},
+        {"രാത്രി 9.00.", "രാത്രി ഒൻപത് മണി."},
+        {"രാവിലെ 10.30ന്", "രാവിലെ പത്ത് മുപ്പതിന്"},
+        {"രാവിലെ 13.30", "രാവിലെ പതിമൂന്ന് ദശാംശം മൂന്ന് പൂജ്യം"},
+        {"വില 10.30", "വില പത്ത് ദശാംശം മൂന്ന് പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"മുറി No. 12", "മുറി നമ്പർ പന്ത്രണ്ട്"},
+        {"No. 5", "നമ്പർ അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ACaseEndingAfterAPercentage) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"50%ന്", "അൻപത് ശതമാനത്തിന്"},
+        {"20%ത്തിൽ", "ഇരുപത് ശതമാനത്തിൽ"},
+        {"2.5%ൽ നിന്ന്", "രണ്ട് ദശാംശം അഞ്ച് ശതമാനത്തിൽ നിന്ന്"},
+        {"50% കിഴിവ്", "അൻപത് ശതമാനം കിഴിവ്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -242,4 +242,97 @@ TEST(TaSentences, NewsParagraph) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AnEndingAfterARupeeAmountJoinsItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, a whole amount was left as written and
+    // the rupees came before a scale word with an ending.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹499.99க்கு வாங்கினேன்", "நானூற்று தொண்ணூற்று ஒன்பது ரூபாய் தொண்ணூற்று ஒன்பது பைசாவுக்கு வாங்கினேன்"},
+        {"₹10.05க்கு", "பத்து ரூபாய் ஐந்து பைசாவுக்கு"},
+        {"₹500க்கு விற்றார்.", "ஐநூறு ரூபாய்க்கு விற்றார்."},
+        {"₹1,250க்கும் குறைவு", "ஆயிரத்து இருநூற்று ஐம்பது ரூபாய்க்கும் குறைவு"},
+        {"₹1க்கு", "ஒரு ரூபாய்க்கு"},
+        {"ரூ.499க்கு", "நானூற்று தொண்ணூற்று ஒன்பது ரூபாய்க்கு"},
+        {"ரூ.10.50க்கு", "பத்து ரூபாய் ஐம்பது பைசாவுக்கு"},
+        {"₹500 கோடிக்கு", "ஐநூறு கோடி ரூபாய்க்கு"},
+        {"₹2.5 கோடியில்", "இரண்டு புள்ளி ஐந்து கோடி ரூபாயில்"},
+        {"₹1,500 கோடிக்கும் மேல்", "ஆயிரத்து ஐநூறு கோடி ரூபாய்க்கும் மேல்"},
+        {"ரூ.2 லட்சத்துக்கு", "இரண்டு லட்சம் ரூபாய்க்கு"},
+        {"₹10.50 மட்டும்", "பத்து ரூபாய் ஐம்பது பைசா மட்டும்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, MillilitresWithAShortI) {
+    // The abbreviation with a short i was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"500 மி.லி பால்", "ஐநூறு மில்லி லிட்டர் பால்"},
+        {"500 மி.லி.", "ஐநூறு மில்லி லிட்டர்."},
+        {"500 மி.லீ பால்", "ஐநூறு மில்லி லிட்டர் பால்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ADottedTimeOrADecimalBeforeAGluedEnding) {
+    // A point before the ending parted the text into two sentences before ("பத்து. முப்பதுக்கு").
+    const std::pair<const char *, const char *> cases[] = {
+        {"நாளை காலை 10.30க்கு வருகிறேன்.", "நாளை காலை பத்து முப்பதுக்கு வருகிறேன்."},
+        {"7.45க்கு", "ஏழு நாற்பத்து ஐந்துக்கு"},
+        {"10.30க்குள்", "பத்து முப்பதுக்குள்"},
+        {"25.30க்கு", "இருபத்து ஐந்து புள்ளி மூன்று பூஜ்யத்துக்கு"},
+        {"2.5க்கு", "இரண்டு புள்ளி ஐந்துக்கு"},
+        {"2.75க்கு", "இரண்டு புள்ளி ஏழு ஐந்துக்கு"},
+        {"1.5இல்", "ஒன்று புள்ளி ஐந்தில்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ANumericDateWithAGluedEnding) {
+    // These read as decimals or numbers joined by marks before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"29.12.2026இல் கூட்டம்", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறில் கூட்டம்"},
+        {"29/12/2026க்குள்", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறுக்குள்"},
+        {"29.12.2026அன்று", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறு அன்று"},
+        {"1-1-2027முதல்", "ஒன்று ஜனவரி இரண்டாயிரத்து இருபத்து ஏழு முதல்"},
+        {"29.12.2026 அன்று", "இருபத்து ஒன்பது டிசம்பர் இரண்டாயிரத்து இருபத்து ஆறு அன்று"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX நூற்றாண்டில்", "பத்தொன்பதாம் நூற்றாண்டில்"},
+        {"XIX நூற்றாண்டின் கவிஞர்", "பத்தொன்பதாம் நூற்றாண்டின் கவிஞர்"},
+        {"II உலகப்போரில்", "இரண்டாம் உலகப்போரில்"},
+        {"IV அத்தியாயத்தில்", "நான்காம் அத்தியாயத்தில்"},
+        {"II நூற்றாண்டு", "இரண்டாம் நூற்றாண்டு"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("பத்து புள்ளி மூன்று பூஜ்யம்").
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலை 10.30", "காலை பத்து மணி முப்பது நிமிடங்கள்"},
+        {"மாலை 7.15 வா", "மாலை ஏழு மணி பதினைந்து நிமிடங்கள் வா"},
+        {"இரவு 9.00.", "இரவு ஒன்பது மணி."},
+        {"காலை 10.30 மணிக்கு", "காலை பத்து முப்பது மணிக்கு"},
+        {"காலை 13.30", "காலை பதின்மூன்று புள்ளி மூன்று பூஜ்யம்"},
+        {"விலை 10.30", "விலை பத்து புள்ளி மூன்று பூஜ்யம்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AnEndingGluedToAPercentageJoinsItsUnit) {
+    // The ending stood apart before ("சதவீதம் க்கு").
+    const std::pair<const char *, const char *> cases[] = {
+        {"50%க்கு", "ஐம்பது சதவீதத்துக்கு"},
+        {"2.5%க்கு", "இரண்டு புள்ளி ஐந்து சதவீதத்துக்கு"},
+        {"20%இல்", "இருபது சதவீதத்தில்"},
+        {"50%ஆக உயர்ந்தது", "ஐம்பது சதவீதமாக உயர்ந்தது"},
+        {"50% தள்ளுபடி", "ஐம்பது சதவீதம் தள்ளுபடி"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

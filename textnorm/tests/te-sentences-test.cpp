@@ -254,16 +254,17 @@ TEST(TeSentences, NumbersWithGluedEndings) {
         {"౨౦౨౪లో", "రెండు వేల ఇరవై నాలుగులో"},
         {"1990లలో", "వెయ్యి తొమ్మిది వందల తొంభైలలో"},
         {"5వ", "ఐదవ"},
-        // A clock time keeps its reading, the ending standing apart as after a blank.
-        {"10:30కి సమావేశం", "పది గంటల ముప్పై నిమిషాలు కి సమావేశం"},
-        {"ఉదయం 9:00కు", "ఉదయం తొమ్మిది గంటలు కు"},
+        // A dative on a clock time joins its last word; other endings stand apart, as after a
+        // blank.
+        {"10:30కి సమావేశం", "పది గంటల ముప్పై నిమిషాలకి సమావేశం"},
+        {"ఉదయం 9:00కు", "ఉదయం తొమ్మిది గంటలకు"},
         {"10:30:15కి", "పది గంటల ముప్పై నిమిషాల పదిహేను సెకన్లు కి"},
         {"2024-25లో", "రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు లో"},
         {"1999-2004లో", "వెయ్యి తొమ్మిది వందల తొంభై తొమ్మిది నుండి రెండు వేల నాలుగు లో"},
         // A decimal keeps its point; before కి a full stop may part hours from minutes.
         {"2.5కి పెరిగింది", "రెండు దశాంశం ఐదుకి పెరిగింది"},
         {"3.14లో", "మూడు దశాంశం ఒకటి నాలుగులో"},
-        {"10.30కి", "పది గంటల ముప్పై నిమిషాలు కి"},
+        {"10.30కి", "పది గంటల ముప్పై నిమిషాలకి"},
         {"25.30కి", "ఇరవై ఐదు దశాంశం మూడు సున్నాకి"},
         // A day with a leading zero is the day.
         {"ఆగస్టు 05న సమావేశం.", "ఆగస్టు ఐదున సమావేశం."},
@@ -330,6 +331,93 @@ TEST(TeSentences, NewsParagraph) {
          "లక్షల ముప్పై నాలుగు వేల ఐదు వందల అరవై ఏడు కాగా, ఇరవై ఐదు మిల్లీమీటర్లు వర్షం కురిసింది. డాక్టర్ "
          "రావు ప్రకారం ఐదవ దశలో సగం పని పూర్తయింది. వివరాలకు www డాట్ telangana డాట్ gov డాట్ in చూడండి లేదా "
          "info ఎట్ telangana డాట్ gov డాట్ in కు రాయండి."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AnEndingAfterAnAmountGoesToItsLastMoneyWord) {
+    // The paise were lost to a sentence point before, and a whole amount was left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500కి కొన్నాను.", "ఐదు వందల రూపాయలకి కొన్నాను."},
+        {"₹499.99కి", "నాలుగు వందల తొంభై తొమ్మిది రూపాయలు తొంభై తొమ్మిది పైసలకి"},
+        {"₹1కి", "ఒక రూపాయికి"},
+        {"₹1,250లో", "వెయ్యి రెండు వందల యాభై రూపాయలలో"},
+        {"Rs.500కు", "ఐదు వందల రూపాయలకు"},
+        {"$5కి", "ఐదు డాలర్లకి"},
+        {"₹500 కోట్లతో", "ఐదు వందల కోట్ల రూపాయలతో"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, UnitAbbreviationsWithoutTheirLastPointAndNumberMark) {
+    // These were left as written before; after a number they are its unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.2 కి.మీ దూరం", "మూడు దశాంశం రెండు కిలోమీటర్లు దూరం"},
+        {"30 సెం.మీ పొడవు", "ముప్పై సెంటీమీటర్లు పొడవు"},
+        {"5 కి.మీ.", "ఐదు కిలోమీటర్లు."},
+        {"1 కి.మీ", "ఒక కిలోమీటరు"},
+        {"500 మి.లీ పాలు", "ఐదు వందల మిల్లీలీటర్లు పాలు"},
+        {"2 కి.గ్రా. బియ్యం", "రెండు కిలోగ్రాములు బియ్యం"},
+        {"కి.మీ", "కిలోమీటర్"},
+        {"గది నం. 205", "గది నంబర్ రెండు వందల ఐదు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ANumericDateWithAnEndingGluedToItsYear) {
+    // These read as a decimal or a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"29.12.2026న", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరున"},
+        {"29/12/2026న సమావేశం", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరున సమావేశం"},
+        {"1-1-2027నుండి", "ఒకటి జనవరి రెండు వేల ఇరవై ఏడునుండి"},
+        {"29.12.2026", "ఇరవై తొమ్మిది డిసెంబర్ రెండు వేల ఇరవై ఆరు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ARomanNumeralBeforeAnInflectedCountedWord) {
+    // The numeral was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"XIX శతాబ్దంలో", "పంతొమ్మిదవ శతాబ్దంలో"},
+        {"XIX శతాబ్దానికి చెందిన", "పంతొమ్మిదవ శతాబ్దానికి చెందిన"},
+        {"V తరగతికి", "ఐదవ తరగతికి"},
+        {"XIX శతాబ్దం", "పంతొమ్మిదవ శతాబ్దం"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ADativeGluedToAClockTimeJoinsItsLastWord) {
+    // The ending stood apart before ("నిమిషాలు కి").
+    const std::pair<const char *, const char *> cases[] = {
+        {"రేపు ఉదయం 10.30కి వస్తాను.", "రేపు ఉదయం పది గంటల ముప్పై నిమిషాలకి వస్తాను."},
+        {"10:30కు", "పది గంటల ముప్పై నిమిషాలకు"},
+        {"12:00కి", "పన్నెండు గంటలకి"},
+        {"1:00కి", "ఒంటి గంటకి"},
+        {"10:01కి", "పది గంటల ఒక నిమిషానికి"},
+        {"25.30కి", "ఇరవై ఐదు దశాంశం మూడు సున్నాకి"},
+        {"10కి", "పదికి"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ADottedTimeAfterAPartOfTheDay) {
+    // These read as decimals before ("పది దశాంశం మూడు సున్నా").
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఉదయం 10.30", "ఉదయం పది గంటల ముప్పై నిమిషాలు"},
+        {"సాయంత్రం 7.15 రా", "సాయంత్రం ఏడు గంటల పదిహేను నిమిషాలు రా"},
+        {"రాత్రి 9.00.", "రాత్రి తొమ్మిది గంటలు."},
+        {"ఉదయం 10.30కి", "ఉదయం పది గంటల ముప్పై నిమిషాలకి"},
+        {"ఉదయం 13.30", "ఉదయం పదమూడు దశాంశం మూడు సున్నా"},
+        {"ధర 10.30", "ధర పది దశాంశం మూడు సున్నా"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, TheLatinNumberMark) {
+    // It was left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"గది No. 12", "గది నంబర్ పన్నెండు"},
+        {"No. 5", "నంబర్ ఐదు"},
     };
     check(cases, "te");
 }

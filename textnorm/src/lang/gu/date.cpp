@@ -88,7 +88,25 @@ std::string_view after_month(std::string_view rest) {
     return drop_space_front(rest);
 }
 
+// Case endings written onto a year ("2019-20ના", "29.12.2026ના"); the reading says them after
+// it.
+constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+
+// The case ending written onto the last digit of `text`, or an empty view.
+std::string_view case_ending(std::string_view text) {
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (text.size() > e.size() && common::ends_with(text, e) &&
+            is_digit(common::last_char(text.substr(0, text.size() - e.size())))) {
+            return e;
+        }
+    }
+    return {};
+}
+
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::string_view ending = case_ending(text);
+    text.remove_suffix(ending.size());
+    const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
     for (const char sep : {'-', '/', '.'}) {
         // Only two or three parts read as a date.
         const size_t marks = static_cast<size_t>(std::count(text.begin(), text.end(), sep));
@@ -102,17 +120,17 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
             if (day && month) {
                 for (const numbers::Reading & r : year(parts[2])) {
                     push(out, end, r.weight + NUMERIC_WEIGHT,
-                         {{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words}});
+                         {{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words + said}});
                 }
             }
             const std::optional<std::string_view> last_day = find(day_index(), parts[2]);
-            if (sep == '-' && month && last_day) {
+            if (sep == '-' && month && last_day && ending.empty()) {
                 for (const numbers::Reading & r : year(parts[0])) {
                     push(out, end, r.weight + NUMERIC_WEIGHT,
                          {{"year", r.words}, {"month", std::string(*month)}, {"day", std::string(*last_day)}});
                 }
             }
-        } else if (parts.size() == 2 && sep == '-' && (char_count(parts[0]) > 1 || char_count(parts[1]) > 1)) {
+        } else if (parts.size() == 2 && sep == '-' && ending.empty() && (char_count(parts[0]) > 1 || char_count(parts[1]) > 1)) {
             // Two single digits ("5-7 દિવસ") are a range, not a day and a month.
             const std::optional<std::string_view> day = find(day_index(), parts[0]);
             const std::optional<std::string_view> month = find(month_number_index(), parts[1]);
@@ -123,20 +141,9 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
     }
 }
 
-// Case endings written onto the second year of a range ("2019-20ના"); the reading says
-// them after it.
-constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
-
 void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    std::string_view ending;
-    for (const std::string_view e : CASE_ENDINGS) {
-        if (text.size() > e.size() && common::ends_with(text, e) &&
-            is_digit(common::last_char(text.substr(0, text.size() - e.size())))) {
-            ending = e;
-            text.remove_suffix(e.size());
-            break;
-        }
-    }
+    const std::string_view ending = case_ending(text);
+    text.remove_suffix(ending.size());
     const std::string said = ending.empty() ? std::string() : " " + std::string(ending);
     for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013"), std::string_view("/")}) {
         const size_t at = text.find(sep);
@@ -402,6 +409,9 @@ bool possible_char(char32_t c) {
         a.add_all("'s");
         a.add_all("નો દાયકો");
         a.add_all("ના દાયકામાં");
+        for (const std::string_view e : CASE_ENDINGS) {
+            a.add_all(e);
+        }
         a.add_all("-/.\u2013 ,");
         for (const Row & row : rows(month_numbers_text())) {
             a.add_all(row.key);

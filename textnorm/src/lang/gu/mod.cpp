@@ -29,6 +29,8 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int64_t TIME_BEFORE_WORD_WEIGHT = 1100000;
+// Below any decimal reading of the same digits.
+constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 // What each Gujarati letter takes off a plain word's weight.
 constexpr int64_t GUJARATI_LETTER_BONUS = 100;
@@ -515,6 +517,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (std::optional<std::pair<size_t, std::string>> t = time::before_clock_word(chars, start)) {
             out.push_back({std::move(t->second), t->first, TIME_BEFORE_WORD_WEIGHT, TIME});
         }
+        if (std::optional<std::pair<size_t, std::string>> t = time::after_day_part(chars, start)) {
+            out.push_back({std::move(t->second), t->first, DAY_PART_TIME_WEIGHT, TIME});
+        }
     }
     // "તા." before a number is the date (તા. 15/08/2024), not the taluka of a place name.
     constexpr std::u32string_view DATE_MARK = U"\u0AA4\u0ABE.";
@@ -702,7 +707,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     (date_marks.may_be_date() || fiscal_year_shaped(text)) && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
-                if (time_test && colon) {
+                // "7 pm": an hour without minutes ends in its meridiem, a time zone or the
+                // clock word.
+                if (time_test && (colon || text.back() == 'm' || text.back() == '.' || (text.back() >= 'A' && text.back() <= 'Z') ||
+                                  common::ends_with(text, " વાગ્યે"))) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_start || money::ends_with_currency_or_rate(text))) {

@@ -92,6 +92,51 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
     return find(INDEX, numeral);
 }
 
+// Names after which a numeral is a regnal number, said as the Sanskrit ordinal up to ten
+// (એલિઝાબેથ દ્વિતીય) and the ordinal in -મો after it (લુઈ ચૌદમો).
+constexpr std::string_view REGNAL_NAMES[] = {
+    "એલિઝાબેથ", "એલિજાબેથ", "ચાર્લ્સ", "જ્યોર્જ", "જોર્જ", "એડવર્ડ", "હેનરી",     "વિલિયમ",   "લુઈ",   "લૂઈ",
+    "જેમ્સ",     "રિચાર્ડ",    "પોલ",     "બેનેડિક્ટ", "પાયસ",  "લિયો",   "નેપોલિયન", "નિકોલસ", "ચંદ્રગુપ્ત", "પુલકેશી",
+};
+constexpr std::string_view REGNAL_ORDINALS[] = {
+    "પ્રથમ", "દ્વિતીય", "તૃતીય", "ચતુર્થ", "પંચમ", "ષષ્ઠ", "સપ્તમ", "અષ્ટમ", "નવમ", "દશમ",
+};
+
+// The regnal ordinal of a numeral after `name`, the last word of the text before it.
+std::optional<std::string> regnal_ordinal(std::string_view before, std::string_view numeral) {
+    const size_t blank = before.rfind(' ');
+    const std::string_view name = blank == std::string_view::npos ? before : before.substr(blank + 1);
+    if (!common::contains(REGNAL_NAMES, name)) {
+        return std::nullopt;
+    }
+    static const std::vector<Row> NUMERALS = rows(cardinals_text());
+    for (size_t n = 0; n < NUMERALS.size(); ++n) {
+        if (NUMERALS[n].key != numeral) {
+            continue;
+        }
+        if (n < std::size(REGNAL_ORDINALS)) {
+            return std::string(REGNAL_ORDINALS[n]);
+        }
+        return std::string(NUMERALS[n].value) + "મો";
+    }
+    return std::nullopt;
+}
+
+// A century is counted in order: the feminine ordinal of the numeral before સદી
+// ("XIX સદી": ઓગણીસમી સદી).
+std::optional<std::string> century_ordinal(std::string_view numeral, std::string_view after) {
+    static const RowIndex IRREGULAR = row_index(ordinals_text());
+    if (!common::starts_with(after, "સદી")) {
+        return std::nullopt;
+    }
+    for (const std::string_view ending : {"લી", "જી", "થી", "ઠ્ઠી", "મી"}) {
+        if (const std::optional<std::string_view> word = find(IRREGULAR, std::string(numeral) + std::string(ending))) {
+            return std::string(*word);
+        }
+    }
+    return std::string(*spoken(numeral)) + "મી";
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != '-') {
@@ -100,10 +145,18 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         const std::string_view left = text.substr(0, i);
         const std::string_view right = text.substr(i + 1);
         if (phrase(left) && spoken(right)) {
-            push(out, end, ROMAN_WEIGHT, {{"key_cardinal", left}, {"integer", right}});
+            if (const std::optional<std::string> nth = regnal_ordinal(left, right)) {
+                push(out, end, IRREGULAR_WEIGHT, {{"key_cardinal", left}, {"integer", right}, {"default_ordinal", *nth}});
+            } else {
+                push(out, end, ROMAN_WEIGHT, {{"key_cardinal", left}, {"integer", right}});
+            }
         }
         if (spoken(left) && phrase(right)) {
-            push(out, end, ROMAN_WEIGHT, {{"integer", left}, {"key_cardinal", right}});
+            if (const std::optional<std::string> nth = century_ordinal(left, right)) {
+                ordinal(left, *nth, right, ROMAN_WEIGHT, end, out);
+            } else {
+                push(out, end, ROMAN_WEIGHT, {{"integer", left}, {"key_cardinal", right}});
+            }
         }
     }
     std::vector<std::pair<std::string_view, std::optional<std::string_view>>> pairs{{text, std::nullopt}};

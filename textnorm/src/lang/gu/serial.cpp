@@ -285,7 +285,11 @@ bool refused(std::string_view text, std::u32string_view chars, const Facts & f) 
                 continue;
             }
             const std::u32string_view middle = rest.substr(0, j);
-            const std::u32string_view last = rest.substr(j + 1);
+            std::u32string_view last = rest.substr(j + 1);
+            // A case ending written onto the year ("29.12.2026ના") is the date's.
+            while (!last.empty() && gu(last.back()) && !is_digit(last.back())) {
+                last.remove_suffix(1);
+            }
             if (first.size() <= 4 && middle.size() >= 1 && middle.size() <= 2 && last.size() >= 1 && last.size() <= 4 &&
                 all_digits(first) && all_digits(middle) && all_digits(last)) {
                 return true;

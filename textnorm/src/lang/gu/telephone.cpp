@@ -94,6 +94,33 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std
     out.push_back({std::move(text), end, weight, TELEPHONE});
 }
 
+// The number's words with the abbreviated keywords written before it said in full
+// ("ફોન નં." is ફોન નંબર).
+std::string keywords_said(const std::string & number) {
+    static constexpr std::pair<std::string_view, std::string_view> ABBREVIATIONS[] = {
+        {"નં.", "નંબર"},
+        {"મો.", "મોબાઇલ"},
+    };
+    std::string out;
+    size_t at = 0;
+    while (at <= number.size()) {
+        const size_t blank = std::min(number.find(' ', at), number.size());
+        const std::string_view word = std::string_view(number).substr(at, blank - at);
+        std::string_view said = word;
+        for (const auto & [written, spoken] : ABBREVIATIONS) {
+            if (word == written) {
+                said = spoken;
+            }
+        }
+        out += said;
+        if (blank < number.size()) {
+            out += ' ';
+        }
+        at = blank + 1;
+    }
+    return out;
+}
+
 std::string telephone_tag(std::optional<std::string> country, const std::string & number,
                           std::optional<std::string> extension) {
     std::string tag;
@@ -101,7 +128,7 @@ std::string telephone_tag(std::optional<std::string> country, const std::string 
     if (country) {
         w.field("country_code", *country);
     }
-    w.field("number_part", number);
+    w.field("number_part", keywords_said(number));
     if (extension) {
         w.field("extension", *extension);
     }

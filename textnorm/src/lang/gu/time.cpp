@@ -115,7 +115,9 @@ std::vector<Reading> clock(std::string_view text) {
             }
             at = colon + 1;
         }
-        if (count < 2 || count > 3) {
+        // "7 pm": with a meridiem the hour may stand alone.
+        const bool hour_only = count == 1 && v.meridiem != Meridiem::NONE;
+        if ((count < 2 && !hour_only) || count > 3) {
             continue;
         }
         const std::optional<std::string_view> hour = find(hour_index(), parts[0]);
@@ -139,8 +141,11 @@ std::vector<Reading> clock(std::string_view text) {
             }
             return fields;
         };
-        if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
+        if (hour_only || (count == 2 && (parts[1] == "00" || parts[1] == "૦૦"))) {
             readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT, true});
+        }
+        if (hour_only) {
+            continue;
         }
         // Minutes and seconds are written with two digits: "2:1" is a score.
         const auto two_digits = [](std::string_view part) {
@@ -223,6 +228,50 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
     std::string words(*hour);
     words += m == "00" || m == "\u0AE6\u0AE6" ? " વાગ્યે" : " વાગીને " + std::string(*minute) + " મિનિટે";
     return std::make_pair(end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
+}
+
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"સવારે", U"બપોરે",
+                                                 U"સાંજે", U"રાત્રે"};
+    if (start < 2 || chars[start - 1] != ' ' ||
+        std::none_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+            return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                   (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+        })) {
+        return std::nullopt;
+    }
+    size_t mark = start;
+    while (mark < chars.size() && mark - start < 3 && is_digit(chars[mark])) {
+        ++mark;
+    }
+    const size_t end = mark + 3;
+    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || !is_digit(chars[mark + 1]) ||
+        !is_digit(chars[mark + 2])) {
+        return std::nullopt;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return std::nullopt;
+    }
+    std::string h;
+    std::string m;
+    common::append_chars(h, chars.substr(start, mark - start));
+    common::append_chars(m, chars.substr(mark + 1, 2));
+    const int hours = small_value(h);
+    const std::optional<std::string_view> hour = find(hour_index(), h);
+    const std::optional<std::string_view> minute = find(minute_index(), m);
+    if (!hour || !minute || hours < 1 || hours > 12 || small_value(m) > 59) {
+        return std::nullopt;
+    }
+    // Written at once: a later pass over the digits alone would not see the word before.
+    std::string tag = "time { ";
+    common::field(tag, "hours", *hour);
+    if (m != "00" && m != "૦૦") {
+        tag += ' ';
+        common::field(tag, "minutes", *minute);
+    }
+    return std::make_pair(end, tag + " }");
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

@@ -24,6 +24,9 @@ const RowIndex & minute_index();
 // said once as "at so many minutes past" (દસ વાગીને ત્રીસ મિનિટે); its end past the word
 // and its tag.
 std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_view chars, size_t start);
+// "સવારે 10.30": after a word for a part of the day a point parts the hours and minutes;
+// the end of the time and its tag.
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start);
 
 // The time candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -251,11 +251,13 @@ Words roman_v(const tag::FieldList & fields) {
     std::string words;
     if (const std::optional<std::string_view> key = f.take("key_cardinal")) {
         const std::optional<std::string_view> integer = f.take("integer");
-        const std::optional<std::string_view> spoken = integer ? roman::spoken(*integer) : std::nullopt;
-        if (!spoken) {
+        std::optional<std::string_view> spoken = integer ? roman::spoken(*integer) : std::nullopt;
+        // After a regnal name the numeral is its ordinal.
+        std::optional<std::string_view> ordinal;
+        if (!spoken || !optional_field(f, "default_ordinal", ordinal)) {
             return std::nullopt;
         }
-        words = str(*key) + " " + str(*spoken);
+        words = str(*key) + " " + str(ordinal ? *ordinal : *spoken);
     } else {
         const std::optional<std::string_view> integer = f.take("integer");
         std::optional<std::string_view> ordinal;

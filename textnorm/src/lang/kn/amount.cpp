@@ -387,6 +387,66 @@ void ending_on_currency(std::string_view amount, std::string_view major, const s
     out.push_back({1080000, 0, tag + rest + " }"});
 }
 
+// "₹500ಕ್ಕೆ": a case ending written after the digits goes, in its form after a final i or e,
+// to the last money word ("ಐನೂರು ರೂಪಾಯಿಗೆ", "ಹತ್ತು ರೂಪಾಯಿ ಐವತ್ತು ಪೈಸೆಗೆ").
+void ending_on_amount(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
+    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಗೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ರ", "ಯ"}, {"ರಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ರಷ್ಟು", "ಯಷ್ಟು"}, {"ರಿಂದ", "ಯಿಂದ"},
+    };
+    if (!common::ends_with(major, "ಿ")) {
+        return;
+    }
+    for (const auto & [written, spoken] : ENDINGS) {
+        if (!common::ends_with(amount, written)) {
+            continue;
+        }
+        const std::string_view head = amount.substr(0, amount.size() - written.size());
+        if (head.empty() || graph_utils::digit_value(common::last_char(head)) < 0) {
+            return;
+        }
+        for (const Part & p : amount_parts(head, major, true)) {
+            std::string fields = p.fields;
+            const size_t minor = fields.find("currency_min: \"");
+            if (minor != std::string::npos) {
+                fields.insert(fields.find('"', minor + 15), spoken);
+            }
+            std::string tag = "money { ";
+            common::field(tag, "currency_maj", minor == std::string::npos ? std::string(major) + std::string(spoken) : std::string(major));
+            out.push_back({1080000 + p.extra, 0, tag + " " + fields + rest + " }"});
+        }
+        return;
+    }
+}
+
+// "₹2 ಲಕ್ಷಕ್ಕೆ": an ending glued to ಲಕ್ಷ goes, in its form after a final i, to the currency
+// name ("ಎರಡು ಲಕ್ಷ ರೂಪಾಯಿಗೆ").
+void ending_on_lakh(std::string_view amount, std::string_view major, const std::string & rest, Analyses & out) {
+    static constexpr std::pair<std::string_view, std::string_view> ENDINGS[] = {
+        {"ಕ್ಕೆ", "ಗೆ"}, {"ಕ್ಕಿಂತ", "ಗಿಂತ"}, {"ದ", "ಯ"}, {"ದಲ್ಲಿ", "ಯಲ್ಲಿ"}, {"ದಷ್ಟು", "ಯಷ್ಟು"}, {"ದಿಂದ", "ಯಿಂದ"},
+    };
+    constexpr std::string_view LAKH = "ಲಕ್ಷ";
+    const size_t at = amount.find(LAKH);
+    if (at == std::string_view::npos || !common::ends_with(major, "ಿ")) {
+        return;
+    }
+    const std::string_view written = amount.substr(at + LAKH.size());
+    for (const auto & [ending, spoken] : ENDINGS) {
+        if (written != ending) {
+            continue;
+        }
+        const std::optional<std::string> q = numeric::quantity_words(amount.substr(0, at + LAKH.size()));
+        if (!q) {
+            return;
+        }
+        std::string tag = "money { ";
+        common::field(tag, "currency_maj", std::string(major) + std::string(spoken));
+        tag += ' ';
+        common::field(tag, "integer_part", *q);
+        out.push_back({1080000, 0, tag + rest + " }"});
+        return;
+    }
+}
+
 void money(std::string_view text, Analyses & out) {
     const bool negative = numeric::take_sign(text);
     const std::string sign = negative ? "negative: \"true\" " : "";
@@ -469,6 +529,8 @@ void money(std::string_view text, Analyses & out) {
             common::field(major_field, "currency_maj", major);
             if (front) {
                 ending_on_currency(amount, major, sign + per_text, out);
+                ending_on_amount(amount, major, sign + per_text, out);
+                ending_on_lakh(amount, major, sign + per_text, out);
             }
             for (const Part & p : amount_parts(amount, major, front)) {
                 std::string inner;

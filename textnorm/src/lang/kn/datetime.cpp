@@ -508,9 +508,9 @@ std::string numeric_date_tag(std::string_view text, std::string_view deferred) {
 
 namespace {
 
-// A clock time, a year range or a decimal with a Kannada case ending glued to it
-// ("10:30ಕ್ಕೆ", "10.30ಕ್ಕೆ", "1999-2004ರ", "2.5ರಷ್ಟು"): the reading, then the ending as a word
-// of its own.
+// A clock time, a numeric date, a year range or a decimal with a Kannada case ending glued
+// to it ("10:30ಕ್ಕೆ", "10.30ಕ್ಕೆ", "29.12.2026ರಂದು", "1999-2004ರ", "2.5ರಷ್ಟು"): the reading,
+// then the ending as a word of its own.
 void reading_with_ending(std::string_view text, Analyses & out) {
     size_t cut = text.size();
     while (cut > 0) {
@@ -538,12 +538,23 @@ void reading_with_ending(std::string_view text, Analyses & out) {
     const bool decimal = !timed && head.find('.') != std::string::npos;
     if (cut == 0 || cut == text.size() || first.empty() || first[0] < 0x0C95 || first[0] > 0x0CB9 ||
         graph_utils::digit_value(common::last_char(head)) < 0 ||
-        (!timed && !decimal && head.find('-') == std::string::npos && head.find("–") == std::string::npos)) {
+        (!timed && !decimal && head.find('-') == std::string::npos && head.find("–") == std::string::npos &&
+         head.find('/') == std::string::npos)) {
         return;
     }
     Analyses times;
     if (timed) {
         clock(head, times);
+    }
+    // "29.12.2026ರಂದು": a date written in numbers.
+    if (!timed && !dotted_clock) {
+        numeric_date(head, times, true);
+    }
+    if (!times.empty() && !timed) {
+        for (Analysis & a : times) {
+            out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(text.substr(cut))});
+        }
+        return;
     }
     if (dotted_clock && times.empty()) {
         head[dot] = '.';

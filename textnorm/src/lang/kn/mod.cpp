@@ -21,6 +21,10 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int64_t NUMBER_WEIGHT = 1100000;
+// Below the abbreviation's own reading.
+constexpr int64_t MOBILE_WEIGHT = 1000000;
+// Below any decimal reading of the same digits.
+constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
 constexpr int64_t ZERO_LED_WEIGHT = 1600000;
 constexpr int64_t KANNADA_WORD_WEIGHT = 99999900;
 constexpr int64_t VERBATIM_WEIGHT = 100000000;
@@ -420,6 +424,49 @@ std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view c
     return std::make_pair(end, other::name(on_the_hour ? *h : *h + " " + *minutes));
 }
 
+// "ಬೆಳಿಗ್ಗೆ 10.30": after a word for a part of the day a point parts the hours and minutes of
+// a time on the twelve-hour clock; its end and its tag, written at once since the digits
+// alone do not show the word before.
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"};
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return std::nullopt;
+    }
+    size_t point = start;
+    while (point < chars.size() && point - start < 3 && is_digit(chars[point])) {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || !is_digit(chars[point + 1]) ||
+        !is_digit(chars[point + 2])) {
+        return std::nullopt;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 12);
+    const std::u32string_view m = chars.substr(point + 1, 2);
+    const std::optional<std::string> minutes = datetime::clock_field(m, 59);
+    if (!h || !minutes || (start + 1 == point && (chars[start] == '0' || chars[start] == U'\u0CE6'))) {
+        return std::nullopt;
+    }
+    std::string tag;
+    common::TagWriter w(tag, "time");
+    w.field("hours", *h);
+    if (m != U"00" && m != U"\u0CE6\u0CE6") {
+        w.field("minutes", *minutes);
+    }
+    w.close();
+    return std::make_pair(end, tag);
+}
+
 std::string clock_tag(std::u32string_view span, int32_t id, bool hour_word) {
     const size_t a = span.find(':');
     const size_t b = span.find(':', a + 1);
@@ -484,12 +531,22 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
         return;
     }
     const char32_t c0 = chars[start];
+    // "ಮೊ." before a number is the mobile's, not "and so on" (ಮೊ. 9876543210, ಮೊ. ನಂ. 98...).
+    constexpr std::u32string_view MOBILE = U"ಮೊ.";
+    constexpr std::u32string_view NUMBER_MARK = U"ನಂ.";
+    const size_t after = start + MOBILE.size() + 1;
+    if (chars.substr(start, MOBILE.size()) == MOBILE && after < chars.size() && chars[after - 1] == ' ' &&
+        (is_digit(chars[after]) || chars.substr(after, NUMBER_MARK.size()) == NUMBER_MARK)) {
+        push(out, start + MOBILE.size(), MOBILE_WEIGHT, NUMBER_ID, other::name("ಮೊಬೈಲ್"));
+    }
     if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
         return;
     }
     if (is_digit(c0)) {
         if (std::optional<std::pair<size_t, std::string>> c = dotted_clock(chars, start)) {
             push(out, c->first, NUMBER_WEIGHT - 1, NUMBER_ID, std::move(c->second));
+        } else if (std::optional<std::pair<size_t, std::string>> d = after_day_part(chars, start)) {
+            push(out, d->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(d->second));
         }
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {

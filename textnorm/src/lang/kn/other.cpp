@@ -166,10 +166,24 @@ void initials(std::string_view text, Analyses & out) {
     }
 }
 
+// The case endings a counted word takes after a numeral ("XIX ಶತಮಾನದಲ್ಲಿ", "V ತರಗತಿಯ").
+constexpr std::array<std::string_view, 14> KEY_ENDINGS = {
+    "ದ", "ದಲ್ಲಿ", "ಕ್ಕೆ", "ದಿಂದ", "ವು", "ವನ್ನು", "ದಲ್ಲೂ", "ಯ", "ಯಲ್ಲಿ", "ಗೆ", "ಯನ್ನು", "ಯಿಂದ", "ಗಳ", "ಗಳಲ್ಲಿ",
+};
+
 // Only for a text that holds one of the letters "CDILMVX".
 void roman(std::string_view text, Analyses & out) {
     for (const std::string_view w : ROMAN_KEYS) {
         for (const std::string_view s : {std::string_view(" "), std::string_view("-")}) {
+            // The counted word with a case ending after the numeral keeps its ending.
+            const size_t at = text.find(s);
+            if (at != std::string_view::npos && common::starts_with(text.substr(at + s.size()), w) &&
+                common::contains(KEY_ENDINGS, text.substr(at + s.size() + w.size())) &&
+                lookup(roman_cardinals(), text.substr(0, at))) {
+                out.push_back({ROMAN_WEIGHT, 0,
+                               "roman { preserve_order: true integer: \"" + std::string(text.substr(0, at)) +
+                                   "\" key_cardinal: \"" + std::string(text.substr(at + s.size())) + "\" }"});
+            }
             const std::string head = std::string(w) + std::string(s);
             if (common::starts_with(text, head) && lookup(roman_cardinals(), text.substr(head.size()))) {
                 out.push_back({ROMAN_WEIGHT, 0,

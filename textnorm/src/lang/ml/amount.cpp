@@ -392,7 +392,63 @@ std::optional<Words> shorthand(std::string_view text) {
     return w;
 }
 
+// "₹500ന്", "₹500 കോടിയുടെ": a case ending written after the digits or the scale word goes,
+// in its form after രൂപ and പൈസ, to the last money word ("അഞ്ഞൂറ് രൂപയ്ക്ക്", "പത്ത് രൂപ അൻപത്
+// പൈസയ്ക്ക്", "അഞ്ഞൂറ് കോടി രൂപയുടെ").
+bool rupees_with_ending(std::string_view text, Readings & readings) {
+    struct Ending {
+        std::string_view written;
+        std::string_view scale;  // the scale word the ending is glued to, or empty after digits
+        std::string_view spoken;
+    };
+    static constexpr Ending ENDINGS[] = {
+        {"ന്", "", "യ്ക്ക്"},
+        {"ക്ക്", "", "യ്ക്ക്"},
+        {"ൽ", "", "യിൽ"},
+        {"ന്റെ", "", "യുടെ"},
+        {"ഓളം", "", "യോളം"},
+        {"കോടിയുടെ", "കോടി", "യുടെ"},
+        {"കോടിക്ക്", "കോടി", "യ്ക്ക്"},
+        {"കോടിയിൽ", "കോടി", "യിൽ"},
+        {"കോടിയോളം", "കോടി", "യോളം"},
+        {"ലക്ഷത്തിന്റെ", "ലക്ഷം", "യുടെ"},
+        {"ലക്ഷത്തിന്", "ലക്ഷം", "യ്ക്ക്"},
+        {"ലക്ഷത്തിൽ", "ലക്ഷം", "യിൽ"},
+        {"ലക്ഷത്തോളം", "ലക്ഷം", "യോളം"},
+    };
+    constexpr std::string_view RUPEE = "രൂപ";
+    for (const Ending & e : ENDINGS) {
+        if (!common::ends_with(text, e.written)) {
+            continue;
+        }
+        const std::string head = std::string(text.substr(0, text.size() - e.written.size())) + std::string(e.scale);
+        if (head.empty() || (e.scale.empty() && !number::ascii_digits(std::string_view(head).substr(head.size() - 1)))) {
+            continue;
+        }
+        for (const text::Row & row : currencies().rows) {
+            if (row.value != RUPEE || !common::starts_with(head, row.key)) {
+                continue;
+            }
+            Readings found;
+            amount_at({true, "", &row, std::nullopt}, without_leading_blank(std::string_view(head).substr(row.key.size())), false,
+                      found);
+            for (Reading & r : found) {
+                const std::string_view field = r.text.find("currency_min") != std::string::npos ? "currency_min" : "currency_maj";
+                const size_t at = r.text.find('"', r.text.find(field) + field.size() + 3);
+                r.text.insert(at, e.spoken);
+                readings.push_back(std::move(r));
+            }
+            return !found.empty();
+        }
+        return false;
+    }
+    return false;
+}
+
 void money(std::string_view text, Readings & readings) {
+    if (rupees_with_ending(text, readings)) {
+        return;
+    }
     std::optional<std::string_view> features;
     std::string_view a = text;
     const size_t slash = text.rfind('/');

@@ -482,7 +482,7 @@ void romans(std::string_view text, Readings & readings) {
                 const unsigned value = numeral_value(n);
                 const std::optional<std::string> ordinal =
                     value == 0 ? std::nullopt : datetime::lookup(numeric::ordinals(), std::to_string(value));
-                if (lexical::roman_key(c) && ordinal) {
+                if (lexical::counted_key(c) && ordinal) {
                     readings.push_back(
                         {roman_tag({{"default_ordinal", *ordinal}, {"key_cardinal", common::nbsp_for_blanks(c)}}),
                          weight, ROMAN_ID});

@@ -253,6 +253,34 @@ bool roman_key(std::string_view word) {
     return common::contains(ROMAN_KEYS, word);
 }
 
+bool counted_key(std::string_view word) {
+    if (roman_key(word)) {
+        return true;
+    }
+    // An inflected key keeps its stem: നൂറ്റാണ്ടിൽ, അധ്യായത്തിൽ.
+    constexpr std::string_view VIRAMA = "്";
+    constexpr std::string_view ANUSVARA = "ം";
+    for (const std::string_view key : ROMAN_KEYS) {
+        if (word.find(' ', key.size()) != std::string_view::npos) {
+            continue;
+        }
+        if (common::ends_with(key, VIRAMA)) {
+            const std::string_view stem = key.substr(0, key.size() - VIRAMA.size());
+            const std::string_view rest = word.substr(std::min(word.size(), stem.size()));
+            if (common::starts_with(word, stem) &&
+                (common::starts_with(rest, "ി") || common::starts_with(rest, "ു") || common::starts_with(rest, "െ"))) {
+                return true;
+            }
+        } else if (common::ends_with(key, ANUSVARA)) {
+            const std::string_view stem = key.substr(0, key.size() - ANUSVARA.size());
+            if (common::starts_with(word, stem) && common::starts_with(word.substr(std::min(word.size(), stem.size())), "ത്ത")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool urlchars(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);

@@ -32,6 +32,8 @@ std::string name_tag(std::string_view text);
 bool domain(std::string_view text);
 // Whether `word` is a word after or before which a Roman numeral is read.
 bool roman_key(std::string_view word);
+// A key after a numeral, bare or inflected ("നൂറ്റാണ്ടിൽ").
+bool counted_key(std::string_view word);
 // Whether every character may stand in a web address.
 bool urlchars(std::string_view text);
 

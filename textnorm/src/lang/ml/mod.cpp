@@ -28,6 +28,8 @@ constexpr int64_t RATIO_WEIGHT = 1130000;
 constexpr int64_t CLOCK_FIRST = 500000;
 constexpr int64_t WHOLE_HOUR_WEIGHT = 1220000;
 constexpr int64_t CLOCK_WEIGHT = 1320000;
+// Below any decimal reading of the same digits.
+constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
 constexpr int64_t SECONDS_CLOCK_WEIGHT = 1020000;
 constexpr int64_t SPEED_WEIGHT = 1070000;
 constexpr int64_t UNIT_WEIGHT = 1080000;
@@ -280,7 +282,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     if (hyphen == std::u32string_view::npos) {
         cut = 0;
         while (cut < token.size() &&
-               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.')) {
+               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.' ||
+                token[cut] == '%')) {
             ++cut;
         }
         if (cut == token.size() || !glued_ending(token.substr(cut))) {
@@ -491,6 +494,46 @@ bool unreadable(const common::NumberWords & numbers) {
 
 }  // namespace
 
+// "രാവിലെ 10.30": after a word for a part of the day a point parts the hours and minutes of
+// a time on the twelve-hour clock; its end and its reading, made at once since the digits
+// alone do not show the word before.
+std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"};
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return std::nullopt;
+    }
+    size_t mark = start;
+    while (mark < chars.size() && mark - start < 3 && chars[mark] >= '0' && chars[mark] <= '9') {
+        ++mark;
+    }
+    const size_t end = mark + 3;
+    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || chars[mark + 1] < '0' ||
+        chars[mark + 1] > '5' || chars[mark + 2] < '0' || chars[mark + 2] > '9') {
+        return std::nullopt;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return std::nullopt;
+    }
+    std::string clock = text::encode_utf8(chars.substr(start, mark - start));
+    if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
+        return std::nullopt;
+    }
+    clock += ':' + text::encode_utf8(chars.substr(mark + 1, 2));
+    Readings readings;
+    datetime::time(clock, readings);
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, readings.front());
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -505,6 +548,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
     }
     const bool digit_led = is_digit(c0);
+    if (digit_led) {
+        if (std::optional<std::pair<size_t, Reading>> t = after_day_part(chars, position)) {
+            out.push_back({std::move(t->second.text), t->first, DAY_PART_TIME_WEIGHT, t->second.id});
+        }
+    }
     std::string buffer;
     size_t first_space = std::string::npos;  // in buffer bytes
     bool tail_checked = false;

@@ -40,6 +40,7 @@ constexpr std::array<Vulgar, 18> VULGAR = {{
 }};
 
 constexpr std::string_view MATHE = "ാമത്തെ";
+constexpr std::string_view MATH = "ാമത്";
 constexpr std::string_view AM = "ാം";
 
 // The ordinal rows of 1 to 99: the cardinal word with its final sign replaced by `suffix`.
@@ -131,9 +132,15 @@ void fraction_pair(std::optional<std::string_view> whole, std::string_view part,
     readings.push_back({std::move(tag), weight, 2});
 }
 
+// "5-ാമത്": the ordinal as a noun, the fifth one.
+const text::Table & ordinals_math() {
+    static const text::Table TABLE = ordinal_table(MATH);
+    return TABLE;
+}
+
 void ordinal_readings(std::string_view t, Readings & readings) {
-    const std::pair<std::string_view, const text::Table *> suffixes[] = {{MATHE, &ordinals_mathe()},
-                                                                         {AM, &ordinals()}};
+    const std::pair<std::string_view, const text::Table *> suffixes[] = {
+        {MATHE, &ordinals_mathe()}, {MATH, &ordinals_math()}, {AM, &ordinals()}};
     for (const auto & s : suffixes) {
         if (!common::ends_with(t, s.first)) {
             continue;

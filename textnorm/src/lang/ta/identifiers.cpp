@@ -812,6 +812,35 @@ bool is_roman_letter(char c) {
 
 }  // namespace
 
+// A context word inflected after a numeral, in one word: நூற்றாண்டில், அத்தியாயத்தில்,
+// உலகப்போரில். The stem is the word less its last sign, the ending begins as listed.
+bool inflected_context_word(std::string_view text, std::string_view word) {
+    struct Stem {
+        std::string_view last;
+        std::array<std::string_view, 3> next;
+    };
+    static constexpr Stem STEMS[] = {
+        {"ம்", {"த்த", "த்த", "த்த"}},
+        {"ு", {"ி", "ை", "ு"}},
+        {"்", {"ி", "ை", "ா"}},
+    };
+    if (text.size() <= word.size() || text.find(' ') != std::string_view::npos) {
+        return false;
+    }
+    for (const Stem & s : STEMS) {
+        if (!common::ends_with(word, s.last)) {
+            continue;
+        }
+        const std::string_view stem = word.substr(0, word.size() - s.last.size());
+        if (!common::starts_with(text, stem)) {
+            return false;
+        }
+        const std::string_view rest = text.substr(stem.size());
+        return std::any_of(s.next.begin(), s.next.end(), [rest](std::string_view n) { return common::starts_with(rest, n); });
+    }
+    return false;
+}
+
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
     if (text.empty() || std::none_of(text.begin(), text.end(), is_roman_letter) ||
@@ -847,6 +876,14 @@ std::vector<std::string> roman(std::string_view text) {
                                                 {"key_cardinal", spaced}}));
                 }
             }
+        }
+        const size_t blank = text.find(' ');
+        if (!common::contains(REGNAL_WORDS, word) && !common::starts_with(word, "ஆம் ") && blank != std::string_view::npos &&
+            lookup(table, text.substr(0, blank)) && inflected_context_word(text.substr(blank + 1), word)) {
+            const std::string_view numeral = text.substr(0, blank);
+            out.push_back(roman_fields({{"integer", numeral},
+                                        {"default_ordinal", ordinal_adjective(numeral, *lookup(table, numeral))},
+                                        {"key_cardinal", text.substr(blank + 1)}}));
         }
     }
     const size_t           space = text.find(' ');

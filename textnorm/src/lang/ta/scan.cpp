@@ -10,6 +10,7 @@
 #include "scan.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace talvex_textnorm::lang::ta {
 
@@ -584,6 +585,127 @@ std::string digit_words_of(std::string_view text) {
     return digits;
 }
 
+// A date in numbers, day first ("29.12.2026"), read as words.
+std::optional<std::string> numeric_date_words(std::string_view text) {
+    for (const char sep : {'.', '/', '-'}) {
+        const size_t a = text.find(sep);
+        const size_t b = a == std::string_view::npos ? a : text.find(sep, a + 1);
+        if (b == std::string_view::npos || text.find(sep, b + 1) != std::string_view::npos) {
+            continue;
+        }
+        const auto day = date_time::day(text.substr(0, a));
+        const auto month = date_time::month(text.substr(a + 1, b - a - 1));
+        const auto year = date_time::year(text.substr(b + 1), true);
+        if (day && month && year) {
+            return *day + " " + std::string(*month) + " " + *year;
+        }
+    }
+    return std::nullopt;
+}
+
+// A rupee amount's words, the paise after the rupees. The paise word takes its glide vowel
+// so that an ending can join it (பைசாவுக்கு).
+std::optional<std::string> rupee_words(std::string_view amount) {
+    const size_t dot = amount.find('.');
+    const auto   whole = number::final_graph(amount.substr(0, dot));
+    if (!whole || whole->digit_by_digit) {
+        return std::nullopt;
+    }
+    std::string words = number::attributive(whole->words) + " ரூபாய்";
+    if (dot == std::string_view::npos) {
+        return words;
+    }
+    const std::string_view part = amount.substr(dot + 1);
+    if (part.size() != 2 || !std::isdigit(static_cast<unsigned char>(part[0])) ||
+        !std::isdigit(static_cast<unsigned char>(part[1]))) {
+        return std::nullopt;
+    }
+    const int paise = (part[0] - '0') * 10 + (part[1] - '0');
+    if (paise == 0) {
+        return words;
+    }
+    words += ' ';
+    number::write_number(words, paise);
+    return words + " பைசாவு";
+}
+
+// The words of an amount before a scale word: a whole count takes the attributive one
+// (ஒரு கோடி), a decimal its digits after the point.
+std::optional<std::string> scaled_count(std::string_view amount) {
+    const size_t point = amount.find('.');
+    const auto   whole = number::final_graph(amount.substr(0, point));
+    if (!whole || whole->digit_by_digit) {
+        return std::nullopt;
+    }
+    if (point == std::string_view::npos) {
+        return number::attributive(whole->words);
+    }
+    const auto digits = number::digitwise(amount.substr(point + 1));
+    if (!digits || digits->empty()) {
+        return std::nullopt;
+    }
+    return whole->words + " புள்ளி " + *digits;
+}
+
+// "₹500 கோடிக்கு": an ending glued to the scale word goes to the currency name.
+struct ScaledEnding {
+    std::string_view written;
+    std::string_view scale;
+    std::string_view currency;
+};
+constexpr ScaledEnding SCALED_ENDINGS[] = {
+    {"கோடிக்கு", "கோடி", "ரூபாய்க்கு"},       {"கோடிக்கும்", "கோடி", "ரூபாய்க்கும்"},
+    {"கோடியில்", "கோடி", "ரூபாயில்"},         {"கோடியை", "கோடி", "ரூபாயை"},
+    {"லட்சத்துக்கு", "லட்சம்", "ரூபாய்க்கு"}, {"லட்சத்திற்கு", "லட்சம்", "ரூபாய்க்கு"},
+    {"லட்சத்தில்", "லட்சம்", "ரூபாயில்"},
+};
+
+// A rupee amount with an ending joins it to the last money word (₹500க்கு, ரூ.10.50க்கு,
+// ₹500 கோடிக்கு).
+void rupees_suffixed(const Span & s, Out & out) {
+    std::string_view text = s.text;
+    if (s.whitespace > 1) {
+        return;
+    }
+    for (const std::string_view sign : {std::string_view("₹"), std::string_view("ரூ.")}) {
+        if (common::starts_with(text, sign)) {
+            text.remove_prefix(sign.size());
+            break;
+        }
+    }
+    if (text.size() == s.text.size()) {
+        return;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    size_t               k = 0;
+    while (k < chars.size() && !is_tamil_letter(chars[k])) {
+        ++k;
+    }
+    if (k == 0 || k == chars.size() || !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(k), chars.end(), is_tamil_letter)) {
+        return;
+    }
+    if (k > 1 && chars[k - 1] == ' ' && is_digit(chars[k - 2])) {
+        const std::string tail = text::encode_utf8(std::u32string_view(chars).substr(k));
+        for (const ScaledEnding & e : SCALED_ENDINGS) {
+            if (tail == e.written) {
+                if (const auto count = scaled_count(text::encode_utf8(std::u32string_view(chars).substr(0, k - 1)))) {
+                    push(out, s, 1050000, NAME_ID, name_field(*count + " " + std::string(e.scale) + " " + std::string(e.currency)));
+                }
+                return;
+            }
+        }
+        return;
+    }
+    if (!is_digit(chars[k - 1])) {
+        return;
+    }
+    const auto words = rupee_words(text::encode_utf8(std::u32string_view(chars).substr(0, k)));
+    const auto joined = words ? number::with_ending(*words, text::encode_utf8(std::u32string_view(chars).substr(k)), false) : std::nullopt;
+    if (joined) {
+        push(out, s, 1050000, NAME_ID, name_field(*joined));
+    }
+}
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -610,8 +732,14 @@ void suffixed(const Span & s, Out & out) {
     const std::string ending = text::encode_utf8(chars.substr(k));
     const bool        clock_word = spaced && std::u32string_view(chars).substr(k, CLOCK_WORD.size()) == CLOCK_WORD;
     const size_t      dot = number_text.find('.');
-    // Before the hour word a point parts the hours and minutes too (10.30 மணிக்கு).
-    if (clock_word && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
+    // Before the hour word, or the dative ending glued to two digits, a point parts the
+    // hours and minutes too (10.30 மணிக்கு, 10.30க்கு).
+    const bool dative_clock = !spaced && common::starts_with(ending, "க்கு") && dot != std::string::npos &&
+                              number_text.size() == dot + 3 && dot >= 1 && dot <= 2 &&
+                              number_text[dot + 1] >= '0' && number_text[dot + 1] <= '5' &&
+                              std::all_of(number_text.begin(), number_text.end(), [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); }) &&
+                              std::stoi(number_text.substr(0, dot)) <= 23;
+    if ((clock_word || dative_clock) && dot != std::string::npos && number_text.find_first_of(":.", dot + 1) == std::string::npos &&
         number_text.find(':') == std::string::npos) {
         number_text[dot] = ':';
     }
@@ -653,11 +781,35 @@ void suffixed(const Span & s, Out & out) {
         if (mobile) {
             words = *number::digitwise(d);
         } else {
+            const bool percent = !number_text.empty() && number_text.back() == '%';
+            if (percent) {
+                number_text.pop_back();
+            }
             const auto reading = number::final_graph(number_text);
-            if (!reading || reading->digit_by_digit) {
+            const size_t point = number_text.find('.');
+            // A date's ending joins its year (29.12.2026இல்).
+            if (const auto date = spaced ? std::nullopt : numeric_date_words(number_text)) {
+                // A word glued to it that joins no number (அன்று, முதல்) is said after it.
+                const auto joined = number::with_ending(*date, ending, spaced);
+                push(out, s, 1050000, NAME_ID, name_field(joined ? *joined : *date + " " + ending));
+                return;
+            } else if (reading && !reading->digit_by_digit) {
+                words = reading->words;
+            } else if (point != std::string::npos && point > 0) {
+                // A decimal (2.5க்கு): the ending joins its last digit.
+                const auto whole = number::final_graph(std::string_view(number_text).substr(0, point));
+                const auto digits = number::digitwise(std::string_view(number_text).substr(point + 1));
+                if (!whole || whole->digit_by_digit || !digits || digits->empty()) {
+                    return;
+                }
+                words = whole->words + " புள்ளி " + *digits;
+            } else {
                 return;
             }
-            words = reading->words;
+            // A percentage's ending joins சதவீதம் (50%க்கு: ஐம்பது சதவீதத்துக்கு).
+            if (percent) {
+                words += " சதவீதம்";
+            }
         }
     }
     if (const auto joined = number::with_ending(words, ending, spaced)) {
@@ -853,6 +1005,8 @@ void process(Span & s, Out & out) {
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
             telephone_contexts(s, out);
         }
+    } else if (s.first == U'\u20B9' || s.first == U'\u0BB0') {
+        rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
     } else if (is_tamil_letter(s.first) && s.digits >= 4) {
@@ -948,7 +1102,51 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
 
 }  // namespace
 
+// "காலை 10.30": after a word for a part of the day a point parts the hours and minutes of a
+// time on the twelve-hour clock; its end and its tag, written at once since the digits alone
+// do not show the word before.
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"};
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return std::nullopt;
+    }
+    size_t mark = start;
+    while (mark < chars.size() && mark - start < 3 && chars[mark] >= '0' && chars[mark] <= '9') {
+        ++mark;
+    }
+    const size_t end = mark + 3;
+    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || chars[mark + 1] < '0' ||
+        chars[mark + 1] > '5' || chars[mark + 2] < '0' || chars[mark + 2] > '9') {
+        return std::nullopt;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return std::nullopt;
+    }
+    std::string clock = text::encode_utf8(chars.substr(start, mark - start));
+    if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
+        return std::nullopt;
+    }
+    clock += ':' + text::encode_utf8(chars.substr(mark + 1, 2));
+    const auto tag = date_time::clock(clock, true);
+    if (!tag) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, tag->first);
+}
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start < chars.size() && chars[start] >= '0' && chars[start] <= '9') {
+        if (auto t = after_day_part(chars, start)) {
+            out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
+        }
+    }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);
     }

@@ -8,6 +8,9 @@
 #include "time.h"
 #include "verbalize.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace talvex_textnorm::lang::te::composite {
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int64_t TIME_BASE = 1100000;
 constexpr std::string_view RANGE_JOINER = " నుండి ";
 constexpr std::string_view HOURS_AT = "గంటలకు";
 constexpr std::string_view HOURS_OF = "గంటల";
+constexpr std::string_view DATIVES[] = {"కి", "కు"};
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t cost, const std::string & words) {
     out.push_back({lazy::tag([&] {
@@ -78,12 +82,20 @@ std::optional<uint32_t> clock_value(std::u32string_view chars, size_t min_size, 
 
 // A clock time before the word for hours ("10.30 గంటలకు", "9:30 గంటల"): the hours and
 // minutes, the word's ending going to the last of them ("పది గంటల ముప్పై నిమిషాలకు").
+// A dative glued to the time ("10:30కి", "12:00కు") goes to the last word the same way, as
+// written: "పది గంటల ముప్పై నిమిషాలకి".
 void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const size_t blank = text.find(' ');
+    std::string_view dative;
+    for (const std::string_view d : DATIVES) {
+        if (text.size() > d.size() && common::ends_with(text, d) && text.find(' ') == std::string_view::npos) {
+            dative = d;
+        }
+    }
+    const size_t blank = dative.empty() ? text.find(' ') : text.size() - dative.size();
     if (blank == std::string_view::npos) {
         return;
     }
-    const std::string_view word = text.substr(blank + 1);
+    const std::string_view word = dative.empty() ? text.substr(blank + 1) : HOURS_AT;
     const bool at = word == HOURS_AT;
     const std::u32string clock = text::decode_utf8(text.substr(0, blank));
     const size_t mark = clock.find_first_of(U".:");
@@ -91,6 +103,14 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
     if ((!at && word != HOURS_OF) || mark == std::u32string::npos || (clock[mark] == '.' && !at)) {
         return;
     }
+    // The written dative in place of కు: "నిమిషాలకి".
+    const auto dative_of = [dative](std::string w) {
+        if (!dative.empty() && common::ends_with(w, "కు")) {
+            w.resize(w.size() - std::string_view("కు").size());
+            w += dative;
+        }
+        return w;
+    };
     const std::optional<uint32_t> hours = clock_value(std::u32string_view(clock).substr(0, mark), 1, 23);
     const std::optional<uint32_t> minutes = clock_value(std::u32string_view(clock).substr(mark + 1), 2, 59);
     if (!hours || !minutes) {
@@ -113,7 +133,7 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
             words += at ? " నిమిషాలకు" : " నిమిషాల";
         }
     }
-    push(out, end, 0, words);
+    push(out, end, 0, dative_of(words));
 }
 
 }  // namespace
@@ -195,6 +215,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 bool hours_word_prefix(std::string_view tail) {
     return common::starts_with(HOURS_AT, tail);
+}
+
+bool dative_prefix(std::string_view tail) {
+    return std::any_of(std::begin(DATIVES), std::end(DATIVES), [tail](std::string_view d) { return common::starts_with(d, tail); });
 }
 
 }  // namespace talvex_textnorm::lang::te::composite

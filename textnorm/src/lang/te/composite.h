@@ -28,5 +28,7 @@ std::optional<Reading> short_number(std::string_view text);
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 // Whether `tail` may still grow into the word for hours that a clock time stands before.
 bool hours_word_prefix(std::string_view tail);
+// Whether `tail` is still a prefix of a dative glued to a time ("10:30కి").
+bool dative_prefix(std::string_view tail);
 
 }  // namespace talvex_textnorm::lang::te::composite

@@ -108,6 +108,9 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 }
 
 bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // "29.12.2026న": an ending glued to the year is said with it.
+    const std::string_view ending = numbers::glued_ending(text);
+    text.remove_suffix(ending.size());
     for (const char separator : {'/', '-', '.'}) {
         if (std::count(text.begin(), text.end(), separator) != 2) {
             continue;
@@ -118,12 +121,12 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
         const std::optional<std::string_view> year = parse_year_4(parts[2]);
         if (day && month && year) {
             push(out, end, DATE_WEIGHT, [&] {
-                return Fields{{"day", day_words(*day)}, {"month", std::string(*month)}, {"year", year_words(*year)}};
+                return Fields{{"day", day_words(*day)}, {"month", std::string(*month)}, {"year", year_words(*year) + std::string(ending)}};
             });
             return true;
         }
     }
-    if (std::count(text.begin(), text.end(), '-') == 2) {
+    if (std::count(text.begin(), text.end(), '-') == 2 && ending.empty()) {
         const std::vector<std::string_view> parts = common::split(text, '-');
         if (parts.size() == 3) {
             const std::optional<std::string_view> year = parse_year_4(parts[0]);

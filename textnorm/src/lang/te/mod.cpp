@@ -76,6 +76,52 @@ bool numeric_char(char32_t c) {
 }
 
 // The byte length of the longest of "వ" and the quantity words that `rest` begins with, 0 for none.
+// "ఉదయం 10.30": after a word for a part of the day a point parts the hours and minutes of a
+// time on the twelve-hour clock. The tag is written at once, since the digits alone do not
+// show the word before.
+void time_after_day_part(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view DAY_PARTS[] = {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"};
+    // Below any decimal reading of the same digits.
+    constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return;
+    }
+    size_t point = start;
+    while (point < chars.size() && point - start < 3 && chars[point] >= '0' && chars[point] <= '9') {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || chars[point + 1] < '0' ||
+        chars[point + 1] > '5' || chars[point + 2] < '0' || chars[point + 2] > '9') {
+        return;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return;
+    }
+    const std::string h = text::encode_utf8(chars.substr(start, point - start));
+    const std::string m = text::encode_utf8(chars.substr(point + 1, 2));
+    const std::optional<std::string_view> hours = time::parse_hours(h);
+    const std::optional<std::string_view> minutes = m == "00" ? std::optional<std::string_view>("") : time::parse_minutes(m);
+    if (!hours || !minutes || std::stoi(h) < 1 || std::stoi(h) > 12) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter w(tag, "time");
+    w.field("hours", *hours);
+    if (!minutes->empty()) {
+        w.field("minutes", *minutes);
+    }
+    w.close();
+    out.push_back({std::move(tag), end, DAY_PART_TIME_WEIGHT, time::TIME_ID});
+}
+
 size_t quantity_prefix(std::string_view rest) {
     size_t longest = common::starts_with(rest, "వ") ? std::string_view("వ").size() : 0;
     for (const std::string_view q : numeric::QUANTITY_WORDS) {
@@ -196,6 +242,7 @@ struct Growth {
     // "10.30 గంటలకు": digits and one mark, then a blank and the word for hours.
     bool clock_hours = false;
     size_t clock_hours_blank = 0;  // byte offset after the blank; 0 before it
+    size_t clock_dative = 0;       // byte offset of a dative glued to the time ("10:30కి"); 0 before it
     bool money = false;
     bool serial = true;
     bool electronic = true;
@@ -285,6 +332,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     const char32_t c0 = chars[start];
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         roman::classify_regnal(chars, start, out);
+    }
+    if (c0 >= '0' && c0 <= '9') {
+        time_after_day_part(chars, start, out);
     }
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
@@ -428,7 +478,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
             // "₹5 కోట్లు": a quantity word may end the amount.
             g.money_limit = at + quantity_prefix(rest.substr(at));
-            g.money = g.money_limit > at;
+            // "₹500కి": or an ending glued to the digits.
+            const bool glued = serial::telugu_char(c) && !numbers::is_digit(c) && numbers::is_digit(common::last_char(rest.substr(0, at)));
+            g.money = g.money_limit > at || glued;
             // "₹500 కోట్లతో": an ending may be glued to the quantity word.
             size_t after = g.money_limit;
             while (g.money && after < rest.size()) {
@@ -448,7 +500,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
         }
         if (g.clock_hours) {
-            if (g.clock_hours_blank == 0) {
+            if (g.clock_dative != 0) {
+                g.clock_hours = composite::dative_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
+            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))) {
+                g.clock_dative = at;
+            } else if (g.clock_hours_blank == 0) {
                 g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ');
                 g.clock_hours_blank = c == ' ' ? bytes : 0;
             } else {
@@ -499,7 +555,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
         }
-        if (g.composite || (g.clock_hours && g.clock_hours_blank != 0)) {
+        if (g.composite || (g.clock_hours && (g.clock_hours_blank != 0 || g.clock_dative != 0))) {
             composite::classify(text, e, out);
         }
         if (g.digit) {

@@ -146,11 +146,32 @@ std::optional<uint32_t> minor_value(std::string_view fraction) {
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
 
 // Writes the money candidates of one amount; the fields are formed only while tags are built.
+// The ending on the minor unit, or else on the currency name, in place of a final u
+// ("రూపాయలు" + "కి": "రూపాయలకి").
+void with_ending(Fields & fields, std::string_view ending) {
+    auto last = fields.end();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it->first == "currency_min" || (it->first == "currency_maj" && last == fields.end())) {
+            last = it;
+        }
+    }
+    if (last == fields.end()) {
+        return;
+    }
+    std::string value(last->second);
+    if (common::ends_with(value, "ు")) {
+        value.resize(value.size() - std::string_view("ు").size());
+    }
+    last->second = value + std::string(ending);
+}
+
 struct Writer {
     std::vector<lattice::Candidate> & out;
     size_t end;
     bool negative;
     std::string_view per_unit;
+    // A Telugu ending glued to the digits ("₹500కి"): it goes to the last money word.
+    std::string_view ending = {};
 
     void push(int64_t weight, bool signed_amount, const std::function<Fields()> & fields) const {
         out.push_back({lazy::tag([&] {
@@ -159,7 +180,11 @@ struct Writer {
                            if (signed_amount && negative) {
                                w.field("negative", "true");
                            }
-                           for (const auto & [name, value] : fields()) {
+                           Fields all = fields();
+                           if (!ending.empty()) {
+                               with_ending(all, ending);
+                           }
+                           for (const auto & [name, value] : all) {
                                w.field(name, value);
                            }
                            if (!per_unit.empty()) {
@@ -592,6 +617,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (amount.empty()) {
             return;
         }
+    }
+    if (const std::string_view ending = per_unit.empty() ? numbers::glued_ending(amount) : std::string_view(); !ending.empty()) {
+        before_amount(amount.substr(0, amount.size() - ending.size()), Writer{out, end, negative, per_unit, ending});
+        return;
     }
     const Writer w{out, end, negative, per_unit};
     before_amount(amount, w);

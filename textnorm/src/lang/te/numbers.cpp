@@ -287,4 +287,25 @@ std::optional<std::string> code_num(std::string_view digits) {
     return out;
 }
 
+std::string_view glued_ending(std::string_view text) {
+    size_t cut = text.size();
+    while (cut > 0) {
+        size_t at = cut - 1;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            --at;
+        }
+        const std::u32string c = text::decode_utf8(text.substr(at, cut - at));
+        if (c.size() != 1 || c[0] < 0x0C00 || c[0] > 0x0C7F || is_digit(c[0])) {
+            break;
+        }
+        cut = at;
+    }
+    const std::u32string first = text::decode_utf8(text.substr(cut, 3));
+    if (cut == 0 || cut == text.size() || first.empty() || first[0] < 0x0C15 || first[0] > 0x0C39 ||
+        !is_digit(common::last_char(text.substr(0, cut))) || text.substr(cut) == "వ") {
+        return {};
+    }
+    return text.substr(cut);
+}
+
 }  // namespace talvex_textnorm::lang::te::numbers

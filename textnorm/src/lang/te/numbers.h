@@ -41,4 +41,8 @@ std::optional<uint32_t> digit_val(char32_t c);
 // The word of 0 to 99.
 std::string_view below_100(uint32_t n);
 
+// The Telugu ending glued to the last digit of `text` ("₹500కి": "కి", "2026న": "న"), or an
+// empty view; the ordinal mark is none.
+std::string_view glued_ending(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::te::numbers

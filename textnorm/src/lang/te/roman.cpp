@@ -43,6 +43,27 @@ bool is_context_word(std::string_view word) {
     return common::contains(CONTEXT_WORDS, word);
 }
 
+// A context word after a numeral, bare or with a case ending ("శతాబ్దంలో", "తరగతికి",
+// "శతాబ్దానికి").
+bool counted_word(std::string_view word) {
+    constexpr std::string_view ENDINGS[] = {"లో", "లోని", "కి", "కు", "తో", "పు", "నుండి"};
+    constexpr std::string_view M_ENDINGS[] = {"ానికి", "ాన్ని", "ాల", "ాలు"};
+    constexpr std::string_view M = "ం";
+    for (const std::string_view key : CONTEXT_WORDS) {
+        if (word == key) {
+            return true;
+        }
+        if (common::starts_with(word, key) && common::contains(ENDINGS, word.substr(key.size()))) {
+            return true;
+        }
+        const std::string_view stem = common::ends_with(key, M) ? key.substr(0, key.size() - M.size()) : std::string_view();
+        if (!stem.empty() && common::starts_with(word, stem) && common::contains(M_ENDINGS, word.substr(stem.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void push(std::vector<lattice::Candidate> & out, size_t end,
           std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
     out.push_back({lazy::tag([&] {
@@ -93,7 +114,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         split = text.find('-');
     }
     if (split != std::string_view::npos && lookup(text.substr(0, split)) != nullptr &&
-        is_context_word(text.substr(split + 1))) {
+        counted_word(text.substr(split + 1))) {
         push(out, end, {{"integer", text.substr(0, split)}, {"key_cardinal", text.substr(split + 1)}});
     }
     const size_t blank = text.find(' ');
