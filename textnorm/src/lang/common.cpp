@@ -476,4 +476,32 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
     return RegnalNumeral{end, numeral, text::encode_utf8(chars.substr(from, start - 1 - from))};
 }
 
+std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t start,
+                                           std::initializer_list<std::u32string_view> day_parts, char32_t zero) {
+    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
+                            std::any_of(day_parts.begin(), day_parts.end(), [&](std::u32string_view w) {
+                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                            });
+    if (!after_word) {
+        return std::nullopt;
+    }
+    const auto digit = [&](size_t k) { return k < chars.size() ? digit_value(chars[k], zero) : -1; };
+    size_t point = start;
+    while (point - start < 3 && digit(point) >= 0) {
+        ++point;
+    }
+    const size_t end = point + 3;
+    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || digit(point + 1) < 0 ||
+        digit(point + 1) > 5 || digit(point + 2) < 0) {
+        return std::nullopt;
+    }
+    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
+        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
+        return std::nullopt;
+    }
+    return DayPartClock{point, end};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -273,6 +274,17 @@ struct RegnalNumeral {
 };
 std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t start, char32_t first, char32_t last,
                                             std::string_view letters = "IVX");
+
+// A time on the twelve-hour clock written with a point right after a word for a part of the
+// day ("ಬೆಳಿಗ್ಗೆ 10.30"): where its point stands and where it ends. The hours are one or two
+// digits, ASCII or of the script whose zero is `zero`; the minutes two, the first at most
+// five; a blank, a mark or a sentence's point follows. The caller checks the values.
+struct DayPartClock {
+    size_t point;
+    size_t end;
+};
+std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t start,
+                                           std::initializer_list<std::u32string_view> day_parts, char32_t zero);
 
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").

@@ -231,29 +231,15 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
 }
 
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view DAY_PARTS[] = {U"સવારે", U"બપોરે",
-                                                 U"સાંજે", U"રાત્રે"};
-    if (start < 2 || chars[start - 1] != ' ' ||
-        std::none_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
-            return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                   (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-        })) {
+    const std::optional<common::DayPartClock> shape =
+        common::day_part_clock(chars, start,
+                               {U"સવારે", U"બપોરે", U"સાંજે", U"રાત્રે"},
+                               U'\u0AE6');
+    if (!shape) {
         return std::nullopt;
     }
-    size_t mark = start;
-    while (mark < chars.size() && mark - start < 3 && is_digit(chars[mark])) {
-        ++mark;
-    }
-    const size_t end = mark + 3;
-    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || !is_digit(chars[mark + 1]) ||
-        !is_digit(chars[mark + 2])) {
-        return std::nullopt;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
-        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
-        return std::nullopt;
-    }
+    const size_t mark = shape->point;
+    const size_t end = shape->end;
     std::string h;
     std::string m;
     common::append_chars(h, chars.substr(start, mark - start));

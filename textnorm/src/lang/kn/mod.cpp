@@ -428,29 +428,15 @@ std::optional<std::pair<size_t, std::string>> dotted_clock(std::u32string_view c
 // a time on the twelve-hour clock; its end and its tag, written at once since the digits
 // alone do not show the word before.
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view DAY_PARTS[] = {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"};
-    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
-                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
-                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                            });
-    if (!after_word) {
+    const std::optional<common::DayPartClock> shape =
+        common::day_part_clock(chars, start,
+                               {U"ಬೆಳಿಗ್ಗೆ", U"ಬೆಳಗ್ಗೆ", U"ಮಧ್ಯಾಹ್ನ", U"ಸಂಜೆ", U"ರಾತ್ರಿ"},
+                               U'\u0CE6');
+    if (!shape) {
         return std::nullopt;
     }
-    size_t point = start;
-    while (point < chars.size() && point - start < 3 && is_digit(chars[point])) {
-        ++point;
-    }
-    const size_t end = point + 3;
-    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || !is_digit(chars[point + 1]) ||
-        !is_digit(chars[point + 2])) {
-        return std::nullopt;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
-        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
-        return std::nullopt;
-    }
+    const size_t point = shape->point;
+    const size_t end = shape->end;
     const std::optional<std::string> h = datetime::clock_field(chars.substr(start, point - start), 12);
     const std::u32string_view m = chars.substr(point + 1, 2);
     const std::optional<std::string> minutes = datetime::clock_field(m, 59);

@@ -498,29 +498,15 @@ bool unreadable(const common::NumberWords & numbers) {
 // a time on the twelve-hour clock; its end and its reading, made at once since the digits
 // alone do not show the word before.
 std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view DAY_PARTS[] = {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"};
-    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
-                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
-                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                            });
-    if (!after_word) {
+    const std::optional<common::DayPartClock> shape =
+        common::day_part_clock(chars, start,
+                               {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
+                               U'0');
+    if (!shape) {
         return std::nullopt;
     }
-    size_t mark = start;
-    while (mark < chars.size() && mark - start < 3 && chars[mark] >= '0' && chars[mark] <= '9') {
-        ++mark;
-    }
-    const size_t end = mark + 3;
-    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || chars[mark + 1] < '0' ||
-        chars[mark + 1] > '5' || chars[mark + 2] < '0' || chars[mark + 2] > '9') {
-        return std::nullopt;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
-        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
-        return std::nullopt;
-    }
+    const size_t mark = shape->point;
+    const size_t end = shape->end;
     std::string clock = text::encode_utf8(chars.substr(start, mark - start));
     if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
         return std::nullopt;

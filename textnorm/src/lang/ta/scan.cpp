@@ -1106,29 +1106,15 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
 // time on the twelve-hour clock; its end and its tag, written at once since the digits alone
 // do not show the word before.
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view DAY_PARTS[] = {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"};
-    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
-                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
-                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                            });
-    if (!after_word) {
+    const std::optional<common::DayPartClock> shape =
+        common::day_part_clock(chars, start,
+                               {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
+                               U'0');
+    if (!shape) {
         return std::nullopt;
     }
-    size_t mark = start;
-    while (mark < chars.size() && mark - start < 3 && chars[mark] >= '0' && chars[mark] <= '9') {
-        ++mark;
-    }
-    const size_t end = mark + 3;
-    if (mark == start || mark - start > 2 || end > chars.size() || chars[mark] != '.' || chars[mark + 1] < '0' ||
-        chars[mark + 1] > '5' || chars[mark + 2] < '0' || chars[mark + 2] > '9') {
-        return std::nullopt;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
-        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
-        return std::nullopt;
-    }
+    const size_t mark = shape->point;
+    const size_t end = shape->end;
     std::string clock = text::encode_utf8(chars.substr(start, mark - start));
     if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
         return std::nullopt;

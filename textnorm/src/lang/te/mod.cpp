@@ -80,31 +80,17 @@ bool numeric_char(char32_t c) {
 // time on the twelve-hour clock. The tag is written at once, since the digits alone do not
 // show the word before.
 void time_after_day_part(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr std::u32string_view DAY_PARTS[] = {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"};
     // Below any decimal reading of the same digits.
     constexpr int64_t DAY_PART_TIME_WEIGHT = 900000;
-    const bool after_word = start >= 2 && chars[start - 1] == ' ' &&
-                            std::any_of(std::begin(DAY_PARTS), std::end(DAY_PARTS), [&](std::u32string_view w) {
-                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                            });
-    if (!after_word) {
+    const std::optional<common::DayPartClock> shape =
+        common::day_part_clock(chars, start,
+                               {U"ఉదయం", U"తెల్లవారుజామున", U"మధ్యాహ్నం", U"సాయంత్రం", U"రాత్రి"},
+                               U'0');
+    if (!shape) {
         return;
     }
-    size_t point = start;
-    while (point < chars.size() && point - start < 3 && chars[point] >= '0' && chars[point] <= '9') {
-        ++point;
-    }
-    const size_t end = point + 3;
-    if (point == start || point - start > 2 || end > chars.size() || chars[point] != '.' || chars[point + 1] < '0' ||
-        chars[point + 1] > '5' || chars[point + 2] < '0' || chars[point + 2] > '9') {
-        return;
-    }
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U",;:!?)").find(chars[end]) == std::u32string_view::npos &&
-        !(chars[end] == '.' && (end + 1 == chars.size() || text::is_lattice_space(chars[end + 1])))) {
-        return;
-    }
+    const size_t point = shape->point;
+    const size_t end = shape->end;
     const std::string h = text::encode_utf8(chars.substr(start, point - start));
     const std::string m = text::encode_utf8(chars.substr(point + 1, 2));
     const std::optional<std::string_view> hours = time::parse_hours(h);
