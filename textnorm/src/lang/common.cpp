@@ -504,4 +504,18 @@ std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t sta
     return DayPartClock{point, end};
 }
 
+std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
+                                                                  std::initializer_list<std::u32string_view> day_parts) {
+    const std::optional<DayPartClock> shape = day_part_clock(chars, start, day_parts, U'0');
+    if (!shape) {
+        return std::nullopt;
+    }
+    std::string clock = text::encode_utf8(chars.substr(start, shape->point - start));
+    if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
+        return std::nullopt;
+    }
+    clock += ':' + text::encode_utf8(chars.substr(shape->point + 1, 2));
+    return std::make_pair(shape->end, clock);
+}
+
 }  // namespace talvex_textnorm::lang::common

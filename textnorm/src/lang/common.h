@@ -285,6 +285,10 @@ struct DayPartClock {
 };
 std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t start,
                                            std::initializer_list<std::u32string_view> day_parts, char32_t zero);
+// The same time in ASCII digits with an hour of 1 to 12: where it ends and its text written
+// with a colon ("10:30").
+std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string_view chars, size_t start,
+                                                                  std::initializer_list<std::u32string_view> day_parts);
 
 // An Indian toll-free number: 1800 or 1860, then ten or eleven digits in all, in one run or
 // in groups of two or more parted by one blank or hyphen each ("1800-425-1234", "1800 11 4000").

@@ -498,20 +498,13 @@ bool unreadable(const common::NumberWords & numbers) {
 // a time on the twelve-hour clock; its end and its reading, made at once since the digits
 // alone do not show the word before.
 std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view chars, size_t start) {
-    const std::optional<common::DayPartClock> shape =
-        common::day_part_clock(chars, start,
-                               {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"},
-                               U'0');
-    if (!shape) {
+    const std::optional<std::pair<size_t, std::string>> found =
+        common::day_part_clock_text(chars, start,
+                                    {U"രാവിലെ", U"ഉച്ചയ്ക്ക്", U"ഉച്ചക്ക്", U"വൈകിട്ട്", U"വൈകുന്നേരം", U"രാത്രി", U"പുലർച്ചെ"});
+    if (!found) {
         return std::nullopt;
     }
-    const size_t mark = shape->point;
-    const size_t end = shape->end;
-    std::string clock = text::encode_utf8(chars.substr(start, mark - start));
-    if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
-        return std::nullopt;
-    }
-    clock += ':' + text::encode_utf8(chars.substr(mark + 1, 2));
+    const auto & [end, clock] = *found;
     Readings readings;
     datetime::time(clock, readings);
     if (readings.empty()) {

@@ -1106,20 +1106,12 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
 // time on the twelve-hour clock; its end and its tag, written at once since the digits alone
 // do not show the word before.
 std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
-    const std::optional<common::DayPartClock> shape =
-        common::day_part_clock(chars, start,
-                               {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"},
-                               U'0');
-    if (!shape) {
+    const std::optional<std::pair<size_t, std::string>> found =
+        common::day_part_clock_text(chars, start, {U"காலை", U"அதிகாலை", U"மதியம்", U"பிற்பகல்", U"மாலை", U"இரவு"});
+    if (!found) {
         return std::nullopt;
     }
-    const size_t mark = shape->point;
-    const size_t end = shape->end;
-    std::string clock = text::encode_utf8(chars.substr(start, mark - start));
-    if (std::stoi(clock) < 1 || std::stoi(clock) > 12) {
-        return std::nullopt;
-    }
-    clock += ':' + text::encode_utf8(chars.substr(mark + 1, 2));
+    const auto & [end, clock] = *found;
     const auto tag = date_time::clock(clock, true);
     if (!tag) {
         return std::nullopt;
