@@ -30,6 +30,15 @@ bool ascii_digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && is_ascii_digit(c[k]);
 }
 
+// The word that ends at k, before a blank ("" when none does).
+std::u32string_view word_ending_at(const std::u32string & c, size_t k) {
+    size_t from = k;
+    while (from > 0 && word_at(c, from - 1)) {
+        --from;
+    }
+    return std::u32string_view(c.data() + from, k - from);
+}
+
 // A rule's result: the new text, or nothing when the rule changed nothing.
 Rewrite rewritten(bool changed, std::string && out) {
     if (!changed) {
@@ -484,16 +493,11 @@ namespace {
 bool date_preposition_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view WORDS[] = {U"on",    U"by",   U"until",  U"till",  U"since",
                                                     U"from",  U"before", U"after", U"through", U"thru"};
-    for (std::u32string_view w : WORDS) {
-        if (k < w.size() || (k > w.size() && word_at(c, k - w.size() - 1))) {
-            continue;
-        }
-        const std::u32string_view word(c.data() + k - w.size(), w.size());
-        if (word == w || (word[0] == w[0] - 'a' + 'A' && word.substr(1) == w.substr(1))) {
-            return true;
-        }
+    std::u32string word(word_ending_at(c, k));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
     }
-    return false;
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
 }  // namespace
@@ -551,15 +555,6 @@ Rewrite en_number_sign(std::string_view text) {
 }
 
 namespace {
-
-// The word that ends at k, before a blank ("" when none does).
-std::u32string_view word_ending_at(const std::u32string & c, size_t k) {
-    size_t from = k;
-    while (from > 0 && word_at(c, from - 1)) {
-        --from;
-    }
-    return std::u32string_view(c.data() + from, k - from);
-}
 
 // Whether the words before the blank at k ask for a number to dial or key in: "Call 911",
 // "PIN: 4321", "my PIN is 4321", "code 212".

@@ -476,6 +476,31 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
     return RegnalNumeral{end, numeral, text::encode_utf8(chars.substr(from, start - 1 - from))};
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto value = [&](std::string_view digits) {
+        int v = 0;
+        for (const char32_t c : text::decode_utf8(digits)) {
+            const int d = digit_value(c, zero);
+            if (d < 0) {
+                return -1;
+            }
+            v = 10 * v + d;
+        }
+        return digits.empty() ? -1 : v;
+    };
+    const std::string_view from = text.substr(0, dash);
+    const std::string_view to = text.substr(dash + 1);
+    const int a = value(from), b = value(to);
+    if (a < 0 || b < 0 || b <= a) {
+        return std::nullopt;
+    }
+    return std::make_pair(from, to);
+}
+
 std::optional<DayPartClock> day_part_clock(std::u32string_view chars, size_t start,
                                            std::initializer_list<std::u32string_view> day_parts, char32_t zero) {
     const bool after_word = start >= 2 && chars[start - 1] == ' ' &&

@@ -275,6 +275,10 @@ struct RegnalNumeral {
 std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t start, char32_t first, char32_t last,
                                             std::string_view letters = "IVX");
 
+// The two sides of a dash between two numbers whose digits are ASCII or of the script whose
+// zero is `zero`, when the second is the larger ("5-10"): a range of days.
+std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero);
+
 // A time on the twelve-hour clock written with a point right after a word for a part of the
 // day ("ಬೆಳಿಗ್ಗೆ 10.30"): where its point stands and where it ends. The hours are one or two
 // digits, ASCII or of the script whose zero is `zero`; the minutes two, the first at most

@@ -72,23 +72,10 @@ std::optional<std::string_view> pad_day(std::string_view text) {
 
 // Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
 std::optional<std::string> day_range(std::string_view text) {
-    const size_t dash = text.find('-');
-    if (dash == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view from = text.substr(0, dash);
-    const std::string_view to = text.substr(dash + 1);
-    const auto value = [](std::string_view digits) {
-        int v = 0;
-        for (size_t i = 0; i < digits.size();) {
-            const char32_t c = text::next_char(digits, i);
-            v = is_digit(c) ? 10 * v + digit_value(c) : 100;
-        }
-        return v;
-    };
-    const std::optional<std::string_view> a = pad_day(from);
-    const std::optional<std::string_view> b = pad_day(to);
-    if (!a || !b || value(to) <= value(from)) {
+    const auto sides = common::rising_dash_pair(text, 0x0966);
+    const std::optional<std::string_view> a = sides ? pad_day(sides->first) : std::nullopt;
+    const std::optional<std::string_view> b = sides ? pad_day(sides->second) : std::nullopt;
+    if (!a || !b) {
         return std::nullopt;
     }
     return std::string(*a) + " ते " + std::string(*b);

@@ -91,22 +91,12 @@ std::optional<std::string_view> day_word(std::string_view word) {
 
 // Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
 std::optional<std::string> day_range(std::string_view word) {
-    const size_t dash = word.find('-');
-    if (dash == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const std::string_view from = word.substr(0, dash);
-    const std::string_view to = word.substr(dash + 1);
-    const auto value = [](std::string_view digits) {
-        int v = 0;
-        for (const char32_t c : text::decode_utf8(digits)) {
-            v = graph_utils::is_digit(c) ? 10 * v + graph_utils::digit(c) : 100;
-        }
-        return v;
-    };
-    const std::optional<std::string_view> a = graph_utils::lookup(Table::DAY_CARDINALS, from);
-    const std::optional<std::string_view> b = graph_utils::lookup(Table::DAY_CARDINALS, to);
-    if (!a || !b || value(to) <= value(from)) {
+    const auto sides = common::rising_dash_pair(word, 0x0A66);
+    const std::optional<std::string_view> a =
+        sides ? graph_utils::lookup(Table::DAY_CARDINALS, sides->first) : std::nullopt;
+    const std::optional<std::string_view> b =
+        sides ? graph_utils::lookup(Table::DAY_CARDINALS, sides->second) : std::nullopt;
+    if (!a || !b) {
         return std::nullopt;
     }
     return std::string(*a) + std::string(TO) + std::string(*b);

@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "embedded.h"
+#include "../../common.h"
 #include "../../punctuation.h"
 #include "../lazy.h"
 #include "../tables.h"
@@ -82,10 +83,6 @@ bool starts_with(std::u32string_view chars, size_t p, std::u32string_view s) {
     return p <= chars.size() && chars.substr(p).substr(0, s.size()) == s;
 }
 
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
-
 // The value of the Roman numeral of 1 to 89 in its usual form that fills [from, to), or 0.
 uint16_t roman_value(std::u32string_view chars, size_t from, size_t to) {
     static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX", U"XL", U"L", U"LX", U"LXX", U"LXXX"};
@@ -122,7 +119,7 @@ bool after_title(std::u32string_view chars, size_t start) {
                                                      U"Sultan", U"Pharaoh", U"Kaiser"};
     for (std::u32string_view title : TITLES) {
         if (start > title.size() && chars[start - 1] == U' ' && starts_with(chars, start - 1 - title.size(), title) &&
-            (start == title.size() + 1 || !is_ascii_letter(chars[start - 2 - title.size()]))) {
+            (start == title.size() + 1 || !common::is_ascii_letter(chars[start - 2 - title.size()]))) {
             return true;
         }
     }
@@ -152,7 +149,7 @@ std::optional<std::pair<uint16_t, size_t>> weekday_at(std::u32string_view chars,
         {U"Thu", 3},   {U"Fri", 4},  {U"Sat", 5}, {U"Sun", 6}};
     for (const auto & [abbreviation, day] : ABBREVIATIONS) {
         const size_t end = p + abbreviation.size();
-        if (starts_with(chars, p, abbreviation) && !(end < chars.size() && is_ascii_letter(chars[end]))) {
+        if (starts_with(chars, p, abbreviation) && !(end < chars.size() && common::is_ascii_letter(chars[end]))) {
             return std::make_pair(day, end);
         }
     }
@@ -287,7 +284,7 @@ namespace {
 // on with "of" ("Elizabeth I of England"), as the pronoun would not.
 template <typename Propose> void roman_readings(std::u32string_view chars, size_t start, const Propose & propose) {
     size_t word_end = start;
-    while (word_end < chars.size() && word_end - start < 24 && is_ascii_letter(chars[word_end])) {
+    while (word_end < chars.size() && word_end - start < 24 && common::is_ascii_letter(chars[word_end])) {
         ++word_end;
     }
     if (word_end == start || word_end + 1 >= chars.size() || chars[word_end] != U' ') {
@@ -403,7 +400,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<
         table_walk(TTS_T(), start, WhitelistR::ENTRY);
     }
 
-    if (start == 0 || !is_ascii_letter(chars[start - 1])) {
+    if (start == 0 || !common::is_ascii_letter(chars[start - 1])) {
         roman_readings(chars, start, propose);
         weekday_readings(chars, start, propose);
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 
 namespace talvex_textnorm::lang::zh::taggers::measure {
@@ -146,8 +147,9 @@ void dimensions(Chars chars, size_t p, Sink & sink) {
 
 // A sum and its result ("2+2=4", "3×4=12", "10÷2=5"), each number an integer.
 void arithmetic(Chars chars, size_t p, Sink & sink) {
-    static constexpr std::pair<char32_t, std::string_view> OPERATORS[] = {
-        {U'+', "加"}, {U'-', "减"}, {U'×', "乘"}, {U'*', "乘"}, {U'x', "乘"}, {U'÷', "除以"}, {U'/', "除以"}};
+    // The words of OPERATOR_MARKS, in its order.
+    static constexpr std::string_view WORDS[] = {"加", "减", "乘", "乘", "乘", "除以", "除以"};
+    static_assert(std::size(WORDS) == OPERATOR_MARKS.size());
     const std::optional<NumberPair> sides = number_pair(chars, p, OPERATOR_MARKS);
     if (!sides || sides->second_end >= chars.size() || chars[sides->second_end] != U'=') {
         return;
@@ -158,12 +160,7 @@ void arithmetic(Chars chars, size_t p, Sink & sink) {
         (result_end < chars.size() && chars[result_end] == U'.')) {
         return;
     }
-    std::string_view word;
-    for (const auto & [mark, name] : OPERATORS) {
-        if (chars[sides->first_end] == mark) {
-            word = name;
-        }
-    }
+    const std::string_view word = WORDS[OPERATOR_MARKS.find(chars[sides->first_end])];
     sink.offer(result_end, 0, [&](std::string & t) {
         write_pair(chars, p, *sides, word, t);
         t.append(common::TOKEN_BREAK);
