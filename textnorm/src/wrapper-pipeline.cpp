@@ -110,8 +110,13 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_race_times);
         r = then(std::move(r), text, en_colon_pairs);
         r = then(std::move(r), text, en_number_sign);
+        r = then(std::move(r), text, en_reference_words);
+        r = then(std::move(r), text, en_dimensions);
+        r = then(std::move(r), text, en_aircraft_models);
+        r = then(std::move(r), text, en_clock_shapes);
         r = then(std::move(r), text, en_dialed_numbers);
-        return then(std::move(r), text, en_money_k);
+        r = then(std::move(r), text, en_money_k);
+        return then(std::move(r), text, en_money_before_noun);
     }
     if (code == "ja" || code == "zh") {
         return cjk_space_rule(text);

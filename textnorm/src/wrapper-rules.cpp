@@ -1,6 +1,6 @@
-// The text rules of English ('24/7', '$5k', heights, race times, ratios, numbers to dial),
-// German (periods after numbers) and Portuguese (marks after numbers, opening brackets
-// before them).
+// The text rules of English ('24/7', '$5k', heights, race times, ratios, numbers to dial,
+// dimensions, pages, aircraft, clock shapes, money before a noun), German (periods after
+// numbers) and Portuguese (marks after numbers, opening brackets before them).
 
 #include "wrapper-rules.h"
 
@@ -630,6 +630,250 @@ Rewrite en_dialed_numbers(std::string_view text) {
         }
         // Said digit by digit: "9 1 1".
         spell(i, end);
+        i = end - 1;
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+namespace {
+
+// The letters of the word that starts at k.
+std::u32string_view word_starting_at(const std::u32string & c, size_t k) {
+    size_t end = k;
+    while (word_at(c, end)) {
+        ++end;
+    }
+    return std::u32string_view(c.data() + k, end - k);
+}
+
+// Whether a word may start at k: at the start, after a blank or an opening bracket.
+bool starts_word(const std::u32string & c, size_t k) {
+    return k == 0 || text::is_py_space(c[k - 1]) || c[k - 1] == '(' || c[k - 1] == '[';
+}
+
+// Whether the word before the blank at k is `word`, its first letter in either case.
+bool word_before_is(const std::u32string & c, size_t k, std::u32string_view word) {
+    const std::u32string_view before = word_ending_at(c, k);
+    return before.size() == word.size() && before.substr(1) == word.substr(1) &&
+           (before[0] == word[0] || before[0] == word[0] - 'a' + 'A');
+}
+
+// The end of a number at k written with ASCII digits and at most one decimal point.
+size_t plain_number_end(const std::u32string & c, size_t k) {
+    size_t end = k;
+    while (ascii_digit_at(c, end)) {
+        ++end;
+    }
+    if (end > k && end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+        for (++end; ascii_digit_at(c, end);) {
+            ++end;
+        }
+    }
+    return end;
+}
+
+// The end of the times sign between two numbers from k ("x" or "×", blanks around it or
+// none), or k when there is none.
+size_t times_sign_end(const std::u32string & c, size_t k) {
+    const bool blank = k < c.size() && c[k] == ' ';
+    const size_t sign = blank ? k + 1 : k;
+    if (sign >= c.size() || (c[sign] != 'x' && c[sign] != U'\u00D7')) {
+        return k;
+    }
+    const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+    const bool balanced = (after == sign + 2) == blank;
+    return balanced && ascii_digit_at(c, after) ? after : k;
+}
+
+// Whether a unit measures a dose (a mass or a volume), not a length.
+bool dose_unit(std::u32string_view unit) {
+    static constexpr std::u32string_view UNITS[] = {U"mg", U"g", U"kg", U"mcg",     U"ml",       U"mL",
+                                                    U"l",  U"L", U"IU", U"tablets", U"capsules", U"drops"};
+    return std::find(std::begin(UNITS), std::end(UNITS), unit) != std::end(UNITS);
+}
+
+// A three-digit model number in two parts, as it is said: "7 47", "7 oh 7", "3 hundred".
+void append_model_number(std::string & out, const std::u32string & c, size_t k) {
+    out.push_back(static_cast<char>(c[k]));
+    if (c[k + 1] == '0' && c[k + 2] == '0') {
+        out += " hundred";
+    } else if (c[k + 1] == '0') {
+        out += " oh ";
+        out.push_back(static_cast<char>(c[k + 2]));
+    } else {
+        out.push_back(' ');
+        out.push_back(static_cast<char>(c[k + 1]));
+        out.push_back(static_cast<char>(c[k + 2]));
+    }
+}
+
+}  // namespace
+
+Rewrite en_reference_words(std::string_view text) {
+    static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
+        {U"p", "page"}, {U"pg", "page"}, {U"c", "circa"}, {U"ca", "circa"}};
+    if (text.find(". ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
+        const size_t end = i + word.size();
+        const auto row =
+            std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == word; });
+        if (row == std::end(WORDS) || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ' ||
+            !ascii_digit_at(c, end + 2)) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        out += row->second;
+        i = end;  // the point goes; the blank stays
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+Rewrite en_dimensions(std::string_view text) {
+    if (text.find('=') != std::string_view::npos) {
+        return std::nullopt;  // a product that equals something is the math reading's
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
+        const size_t next = end > i ? times_sign_end(c, end) : end;
+        if (next == end) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
+        // "2 x 500 mg", is "times".
+        size_t chain_end = plain_number_end(c, next);
+        for (size_t after = times_sign_end(c, chain_end); after > chain_end; after = times_sign_end(c, chain_end)) {
+            chain_end = plain_number_end(c, after);
+        }
+        const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
+        const char * sign = dose_unit(word_starting_at(c, unit)) ? " times " : " by ";
+        size_t from = i;
+        for (size_t number_end = end, after = next; after > number_end;) {
+            out += text::encode_utf8(std::u32string_view(c.data() + from, number_end - from));
+            out += sign;
+            from = after;
+            number_end = plain_number_end(c, after);
+            after = times_sign_end(c, number_end);
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + from, chain_end - from));
+        i = chain_end - 1;
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+Rewrite en_aircraft_models(std::string_view text) {
+    if (text.find("Boeing ") == std::string_view::npos && text.find("Airbus A") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        // "Boeing 747", "Airbus A320": three digits said in two parts.
+        const bool boeing = i > 7 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"Boeing";
+        const bool airbus = i > 8 && c[i - 1] == 'A' && c[i - 2] == ' ' && word_ending_at(c, i - 2) == U"Airbus";
+        if (!(boeing || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
+            (i + 3 < c.size() && c[i + 3] == '-')) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        if (airbus) {
+            out.push_back(' ');
+        }
+        append_model_number(out, c, i);
+        i += 2;
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+Rewrite en_clock_shapes(std::string_view text) {
+    if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
+        const size_t hour_end = after_at ? short_run_end(c, i, 4) : i;
+        const size_t hour_len = hour_end - i;
+        // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent").
+        const bool dotted =
+            (hour_len == 1 || hour_len == 2) && hour_end < c.size() && c[hour_end] == '.' &&
+            sixty_part(c, hour_end + 1) && ends_free_number(c, hour_end + 3) &&
+            (hour_len == 1 || two_digit_value(c, i) <= 23) && !(hour_end + 3 < c.size() && c[hour_end + 3] == '%') &&
+            word_starting_at(c, hour_end + 4) != U"per" && word_starting_at(c, hour_end + 4) != U"percent";
+        if (dotted) {
+            append_count(out, c, i, hour_end);
+            out.push_back(':');
+            i = hour_end;
+            changed = true;
+            continue;
+        }
+        // "at 0700": a clock time of the day's first ten hours with four digits.
+        const bool four_digits =
+            hour_len == 4 && c[i] == '0' && c[i + 1] != '0' && sixty_part(c, i + 2) && ends_free_number(c, hour_end);
+        if (!four_digits) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        out += "oh ";
+        out.push_back(static_cast<char>(c[i + 1]));
+        if (c[i + 2] == '0' && c[i + 3] == '0') {
+            out += " hundred";
+        } else {
+            out += c[i + 2] == '0' ? " oh " : " ";
+            append_count(out, c, i + 2, i + 4);
+        }
+        i = hour_end - 1;
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+Rewrite en_money_before_noun(std::string_view text) {
+    static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
+        {'$', "dollar"}, {U'\u20AC', "euro"}, {U'\u00A3', "pound"}};
+    static constexpr std::u32string_view NOUNS[] = {
+        U"bill",     U"bills",  U"note",    U"notes",   U"coin",      U"coins",  U"fee",   U"fine",    U"bet",
+        U"tip",      U"ticket", U"tickets", U"voucher", U"gift",      U"charge", U"bonus", U"deposit", U"donation",
+        U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item"};
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
+                                           [&](const auto & row) { return row.first == c[i]; });
+        const bool sign = currency != std::end(CURRENCIES) && starts_word(c, i);
+        size_t end = sign ? i + 1 : i;
+        while (sign &&
+               (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4))) {
+            ++end;
+        }
+        // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
+        const bool qualifies =
+            end > i + 1 && end + 1 < c.size() && c[end] == ' ' &&
+            std::find(std::begin(NOUNS), std::end(NOUNS), word_starting_at(c, end + 1)) != std::end(NOUNS);
+        if (!qualifies) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
+        out.push_back(' ');
+        out += currency->second;
         i = end - 1;
         changed = true;
     }

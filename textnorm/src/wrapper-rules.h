@@ -66,6 +66,21 @@ Rewrite en_number_sign(std::string_view text);
 // telephone number after those words or "at" ("call me at 555-1234") are said digit by digit.
 Rewrite en_dialed_numbers(std::string_view text);
 
+// "p. 15" and "c. 1450" (also "pg.", "ca.") become "page 15" and "circa 1450".
+Rewrite en_reference_words(std::string_view text);
+// Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined
+// by "by"; a text with "=" is left to the math reading.
+Rewrite en_dimensions(std::string_view text);
+// An aircraft's model number after "Boeing" or "Airbus A" ("Boeing 747") is said in two
+// parts: "7 47", "7 oh 7", "A 3 hundred".
+Rewrite en_aircraft_models(std::string_view text);
+// A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
+// day's first ten hours, "at 0700", become "oh 7 hundred".
+Rewrite en_clock_shapes(std::string_view text);
+// A whole amount of money before a noun it qualifies ("a $5 bill", "a €10 note") takes
+// the currency's singular word after it: "5 dollar bill".
+Rewrite en_money_before_noun(std::string_view text);
+
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.
 Rewrite season_slash(std::string_view text);

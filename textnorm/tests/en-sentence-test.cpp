@@ -102,6 +102,19 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Call 911 now or dial 999.", "Call nine one one now or dial nine nine nine."},
         {"Call me at 555-1234, my PIN is 4321.", "Call me at five five five, one two three four, my PIN is four three two one."},
         {"I'll call 100 people.", "I'll call one hundred people."},
+        // Dimensions and doses, pages and dates written short.
+        {"A 2 x 4 board, a 30 x 40 x 50 cm box, a 3x3 grid.",
+         "A two by four board, a thirty by forty by fifty centimeters box, a three by three grid."},
+        {"Take 2 x 500 mg.", "Take two times five hundred milligrams."},
+        {"See p. 15, built c. 1450.", "See page fifteen, built circa fourteen fifty."},
+        // Aircraft, clock shapes and money before the noun it qualifies.
+        {"A Boeing 747, a Boeing 707 and an Airbus A320.",
+         "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
+        {"Meet at 11.30 tonight, the train leaves at 0700. At 0905 we left.",
+         "Meet at eleven thirty tonight, the train leaves at oh seven hundred. At oh nine oh five we left."},
+        {"Rates rose at 4.50 per cent.", "Rates rose at four point five zero per cent."},
+        {"A $5 bill, two \u20ac20 notes and a $5.50 fee.",
+         "A five dollar bill, two twenty euro notes and a five dollars fifty cents fee."},
     });
 }
 

@@ -138,8 +138,8 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"2010到2015", "两千零一十到两千零一十五"},
         {"5到10个人", "五到十个人"},
         // A clock writes two digits of minutes; one digit makes a score.
-        {"营业时间9:00-17:00。", "营业时间九点零分到十七点零分。"},
-        {"10:30~12:00开会", "十点三十分到十二点零分开会"},
+        {"营业时间9:00-17:00。", "营业时间九点到十七点。"},
+        {"10:30~12:00开会", "十点三十分到十二点开会"},
         {"3:5", "三比五"},
         {"中国队以3:1战胜日本队。", "中国队以三比一战胜日本队。"},
         {"比分10:8", "比分十比八"},
@@ -171,7 +171,7 @@ TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
         {"5年", "五年"},                             // a year needs two digits
         {"公元5年", "公元五年"},                     // also after an era
         {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二五点零分"},                     // no hour 25; a time starts inside it
+        {"25:00", "二五点"},                         // no hour 25; a time starts inside it
     };
     textnorm_test::check(cases, "zh");
 }
@@ -211,7 +211,7 @@ TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
         {"比分3-1", "比分三比一"},
         {"以3-1击败对手", "以三比一击败对手"},
         {"10-20%的折扣", "百分之十到百分之二十的折扣"},
-        {"30%-40%", "百分之三十-百分之四十"},
+        {"30%-40%", "百分之三十到百分之四十"},
         {"COVID-19", "COVID-十九"},
         {"气温-3.5度", "气温负三点五度"},
         {"降至-5度", "降至负五度"},

@@ -133,23 +133,32 @@ void spans(Chars chars, size_t p, Sink & sink) {
     };
     auto fen_zhi = [&](size_t at) { return starts_with(chars, at, U"分之"); };
 
+    // "10-20%" and "10%-20%": a range of percentages whose second number starts at `second`;
+    // the second form outweighs its two percentages read apart.
+    auto percent_range = [&](const Value & first, size_t second, int64_t delta) {
+        const size_t j = integer_part(chars, second);
+        if (signs == 0 && (s == 0 || !text::among(U"-.0123456789", chars[s - 1])) && j > second && j < n &&
+            chars[j] == U'%') {
+            sink.offer(j + 1, delta, [&](std::string & t) {
+                percent(chars, first, t);
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "到");
+                t.append(common::TOKEN_BREAK);
+                percent(chars, digits(second, j), t);
+            });
+        }
+    };
+
     const size_t r = integer_part(chars, s);
     if (r > s && r < n) {
         const Value whole = digits(s, r);
         if (chars[r] == U'%') {
             piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
-        } else if (signs == 0 && text::among(measure::RANGE_MARKS, chars[r])) {
-            // "10-20%": both ends of the range are percentages.
-            const size_t j = integer_part(chars, r + 1);
-            if (j > r + 1 && j < n && chars[j] == U'%') {
-                sink.offer(j + 1, -3000000, [&](std::string & t) {
-                    percent(chars, whole, t);
-                    t.append(common::TOKEN_BREAK);
-                    field(t, "name", "到");
-                    t.append(common::TOKEN_BREAK);
-                    percent(chars, digits(r + 1, j), t);
-                });
+            if (r + 1 < n && text::among(measure::RANGE_MARKS, chars[r + 1])) {
+                percent_range(whole, r + 2, -6000000);
             }
+        } else if (text::among(measure::RANGE_MARKS, chars[r])) {
+            percent_range(whole, r + 1, -3000000);
         } else if (chars[r] == U'/' && season_years(chars, s, r)) {
             // "2023/24财年": a season's or a financial year's two years, read as years.
             sink.offer(r + 3, -3000000, [&](std::string & t) {

@@ -170,7 +170,11 @@ void write(const T & t, std::string & out) {
     };
     switch (t.form) {
         case 0:
-            out.append("hours: \"").append(t.hours).append("点\" minutes: \"").append(t.minutes).append("分\"");
+            // "9:00" is 九点: no minutes are said on the hour unless seconds follow.
+            out.append("hours: \"").append(t.hours).append("点\"");
+            if (t.minutes != "零" || !t.seconds.empty()) {
+                out.append(" minutes: \"").append(t.minutes).append("分\"");
+            }
             if (!t.seconds.empty()) {
                 out.append(" seconds: \"").append(t.seconds).append("秒\"");
             }
