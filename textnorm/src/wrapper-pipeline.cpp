@@ -112,6 +112,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_number_sign);
         r = then(std::move(r), text, en_reference_words);
         r = then(std::move(r), text, en_dimensions);
+        r = then(std::move(r), text, en_short_marks);
         r = then(std::move(r), text, en_aircraft_models);
         r = then(std::move(r), text, en_clock_shapes);
         r = then(std::move(r), text, en_dialed_numbers);

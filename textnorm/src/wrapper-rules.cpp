@@ -712,7 +712,7 @@ void append_model_number(std::string & out, const std::u32string & c, size_t k) 
 
 Rewrite en_reference_words(std::string_view text) {
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
-        {U"p", "page"}, {U"pg", "page"}, {U"c", "circa"}, {U"ca", "circa"}};
+        {U"p", "page"}, {U"pg", "page"}, {U"c", "circa"}, {U"ca", "circa"}, {U"ext", "extension"}, {U"Ext", "extension"}};
     if (text.find(". ") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -755,6 +755,12 @@ Rewrite en_dimensions(std::string_view text) {
         size_t chain_end = plain_number_end(c, next);
         for (size_t after = times_sign_end(c, chain_end); after > chain_end; after = times_sign_end(c, chain_end)) {
             chain_end = plain_number_end(c, after);
+        }
+        const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
+        if (hexadecimal || !ends_free_number(c, chain_end)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
+            i = chain_end - 1;
+            continue;
         }
         const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
         const char * sign = dose_unit(word_starting_at(c, unit)) ? " times " : " by ";
@@ -876,6 +882,72 @@ Rewrite en_money_before_noun(std::string_view text) {
         out += currency->second;
         i = end - 1;
         changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
+namespace {
+
+// Whether a clock's half of the day starts at k: "am", "pm", "a.m.", "p.m." in either case.
+bool day_half_at(const std::u32string & c, size_t k) {
+    const auto lower = [&](size_t at) { return at < c.size() ? (c[at] | 0x20) : 0; };
+    const char32_t first = lower(k);
+    if (first != 'a' && first != 'p') {
+        return false;
+    }
+    const bool dots = lower(k + 1) == '.' && lower(k + 2) == 'm' && lower(k + 3) == '.';
+    return dots || (lower(k + 1) == 'm' && !word_at(c, k + 2));
+}
+
+}  // namespace
+
+Rewrite en_short_marks(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
+        const size_t end = number_start ? short_run_end(c, i, 6) : i;
+        // "10x zoom": a factor.
+        if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            out += " times";
+            i = end;
+            changed = true;
+            continue;
+        }
+        // "6' tall": feet.
+        if (end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&
+            end + 1 < c.size() && c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            out += " ft";
+            i = end;
+            changed = true;
+            continue;
+        }
+        // "2-3pm": two hours of a range before the half of the day.
+        const size_t second_end =
+            end > i && end - i <= 2 && end < c.size() && c[end] == '-' ? short_run_end(c, end + 1, 2) : 0;
+        const size_t half = second_end < c.size() && c[second_end] == ' ' ? second_end + 1 : second_end;
+        if (second_end > end + 1 && day_half_at(c, half)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            out += " to ";
+            i = end;
+            changed = true;
+            continue;
+        }
+        // "a B- grade", "an A+": a letter grade with its sign.
+        const bool grade = text::among(U"ABCDF", c[i]) && starts_word(c, i) && i + 1 < c.size() &&
+                           (c[i + 1] == '+' || c[i + 1] == '-') &&
+                           (i + 2 == c.size() || text::is_py_space(c[i + 2]) || text::among(U".,;:!?)", c[i + 2]));
+        if (grade) {
+            text::append_utf8(out, c[i]);
+            out += c[i + 1] == '+' ? " plus" : " minus";
+            ++i;
+            changed = true;
+            continue;
+        }
+        text::append_utf8(out, c[i]);
     }
     return rewritten(changed, std::move(out));
 }

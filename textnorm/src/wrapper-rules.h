@@ -66,7 +66,8 @@ Rewrite en_number_sign(std::string_view text);
 // telephone number after those words or "at" ("call me at 555-1234") are said digit by digit.
 Rewrite en_dialed_numbers(std::string_view text);
 
-// "p. 15" and "c. 1450" (also "pg.", "ca.") become "page 15" and "circa 1450".
+// "p. 15", "c. 1450" and "ext. 204" (also "pg.", "ca.") become "page 15", "circa 1450" and
+// "extension 204".
 Rewrite en_reference_words(std::string_view text);
 // Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined
 // by "by"; a text with "=" is left to the math reading.
@@ -80,6 +81,10 @@ Rewrite en_clock_shapes(std::string_view text);
 // A whole amount of money before a noun it qualifies ("a $5 bill", "a €10 note") takes
 // the currency's singular word after it: "5 dollar bill".
 Rewrite en_money_before_noun(std::string_view text);
+
+// A factor "10x" becomes "10 times", feet "6' tall" "6 ft tall", an hour range before the
+// half of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
+Rewrite en_short_marks(std::string_view text);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.

@@ -115,6 +115,11 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Rates rose at 4.50 per cent.", "Rates rose at four point five zero per cent."},
         {"A $5 bill, two \u20ac20 notes and a $5.50 fee.",
          "A five dollar bill, two twenty euro notes and a five dollars fifty cents fee."},
+        // Factors, feet, an hour range before pm, letter grades and an extension.
+        {"The 10x zoom is 2x faster, a 0x1F code.", "The ten times zoom is two times faster, a zero x one F code."},
+        {"He was 6' tall and got a B- then an A+.", "He was six feet tall and got a B minus then an A plus."},
+        {"The meeting is 2-3pm, then 10-11 am. Call ext. 204.",
+         "The meeting is two to three PM, then ten to eleven AM. Call extension two hundred and four."},
     });
 }
 
