@@ -899,6 +899,11 @@ bool day_half_at(const std::u32string & c, size_t k) {
     return dots || (lower(k + 1) == 'm' && !word_at(c, k + 2));
 }
 
+// Whether a word after "5k" makes it a race's distance.
+bool race_word(std::u32string_view word) {
+    return word == U"run" || word == U"race" || word == U"walk" || word == U"runs" || word == U"races";
+}
+
 }  // namespace
 
 Rewrite en_short_marks(std::string_view text) {
@@ -922,6 +927,32 @@ Rewrite en_short_marks(std::string_view text) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
             out += " ft";
             i = end;
+            changed = true;
+            continue;
+        }
+        // "1.2k units", "10k followers": thousands; a race's "5k run" and "10K" keep their K.
+        const size_t count_end = number_start ? plain_number_end(c, i) : i;
+        const bool decimal = count_end > end;
+        const bool thousands =
+            count_end > i && count_end < c.size() && (c[count_end] == 'k' || (decimal && c[count_end] == 'K')) &&
+            !word_at(c, count_end + 1) && (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
+            (decimal || (count_end + 1 < c.size() && c[count_end + 1] == ' ' && word_at(c, count_end + 2) &&
+                         !race_word(word_starting_at(c, count_end + 2))));
+        if (thousands) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, count_end - i));
+            out += " thousand";
+            i = count_end;
+            changed = true;
+            continue;
+        }
+        // "2h 30m": minutes after hours.
+        const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
+                                   ? short_run_end(c, end + 2, 2)
+                                   : 0;
+        if (minutes > end + 2 && minutes < c.size() && c[minutes] == 'm' && !word_at(c, minutes + 1)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, minutes - i));
+            out += "min";
+            i = minutes;
             changed = true;
             continue;
         }
