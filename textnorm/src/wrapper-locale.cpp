@@ -75,6 +75,33 @@ bool mark_ends_number(const std::u32string & c, size_t i) {
     return k == c.size() || text::is_py_space(c[k]);
 }
 
+// The codes whose grammars leave an "x" between numbers as written.
+bool reads_times_x(std::string_view code) {
+    return code_in(code, {"nl", "sv", "da", "nb", "fi", "pl", "cs", "sk", "uk", "bg", "ro", "el", "ar", "ka", "vi",
+                          "id", "ms", "tl"});
+}
+
+// Whether c[i] is an "x" between two numbers as a times sign: "2x3", "2 x 3".
+bool times_x_at(const std::u32string & c, size_t i) {
+    if (c[i] != 'x' || i == 0 || i + 1 >= c.size()) {
+        return false;
+    }
+    if (text::is_digit(c[i - 1])) {
+        return text::is_digit(c[i + 1]);
+    }
+    return i >= 2 && c[i - 1] == ' ' && text::is_digit(c[i - 2]) && c[i + 1] == ' ' && i + 2 < c.size() &&
+           text::is_digit(c[i + 2]);
+}
+
+bool has_times_x(const std::u32string & c) {
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (times_x_at(c, i)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Step 1, ar and ur only.
 Rewrite fold_arabic_digits(std::string_view text) {
     const std::u32string c = text::decode_utf8(text);
@@ -154,7 +181,9 @@ size_t operator_of(char32_t c) {
         case '+': return 1;
         case '=': return 2;
         case '*':
-        case 0xD7: return 3;
+        case 'x':
+        case 0xD7:
+            return 3;
         case 0xF7: return 4;
         case '^': return 5;
         default: return 6;
@@ -199,7 +228,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             at = pos + 1;
             spaced = true;
         }
-        const size_t op = operator_of(c[at]);
+        const size_t op = c[at] == 'x' && !reads_times_x(code) ? 6 : operator_of(c[at]);
         if (op == 6 || (op == 0 && !spaced)) {
             break;
         }
@@ -233,6 +262,9 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             out += az ? "az " : "a ";
             append_range(out, c, p.start, p.end);
             out += ". hatványon";
+        } else if (code == "uk" && c[p.start - (c[p.start - 1] == ' ' ? 2 : 1)] == 'x') {
+            out += "на ";  // "2 x 3 м": dimensions, as they are said
+            append_range(out, c, p.start, p.end);
         } else {
             out += word_of(words, p.op);
             out.push_back(' ');
@@ -243,7 +275,8 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
 }
 
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
-    if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); })) {
+    if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); }) &&
+        !(reads_times_x(code) && has_times_x(c))) {
         return c;
     }
     for (size_t i = 0; i < c.size(); ++i) {
@@ -469,7 +502,8 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
     const std::u32string chars = text::decode_utf8(result_of(folded, text));
     bool triggered = false;
     for (size_t i = 0; i < chars.size() && !triggered; ++i) {
-        triggered = text::among(TRIGGERS, chars[i]) || mark_ends_number(chars, i);
+        triggered = text::among(TRIGGERS, chars[i]) || mark_ends_number(chars, i) ||
+                    (reads_times_x(code) && times_x_at(chars, i));
     }
     if (!triggered) {
         return folded;

@@ -102,6 +102,13 @@ TEST(LocalePre, SymbolPass) {
         {"nl", "# 5", "# 5"},
         {"nl", "1/2+3", "1/2+3"},
         {"nl", "x 2×3 ÷ 4", "x 2 maal 3 gedeeld door 4"},
+        // An "x" between numbers is a times sign where the grammar would leave it: not in
+        // hexadecimal, not before letters, not in languages that read it themselves.
+        {"nl", "2 x 3 m, 2x3", "2 maal 3 m, 2 maal 3"},
+        {"pl", "3 x 4 = 12", "3 razy 4 równa się 12"},
+        {"uk", "2 x 3 м", "2 на 3 м"},
+        {"nl", "0x1F or x 3 or 2 x", "0x1F or x 3 or 2 x"},
+        {"hu", "30 x 40 cm", std::nullopt},
         {"hu", "2^3", "2 a 3. hatványon"},
         {"hu", "2^5", "2 az 5. hatványon"},
         {"hu", "2^1000", "2 az 1000. hatványon"},
