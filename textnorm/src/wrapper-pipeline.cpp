@@ -122,7 +122,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "ja" || code == "zh") {
         return cjk_space_rule(text);
     }
-    if (code_in(code, {"es", "fr", "it", "ko"})) {
+    if (code == "it") {
+        return then(it_numeric_dates(text), text, [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+    }
+    if (code_in(code, {"es", "fr", "ko"})) {
         return space_digit_punct(text, ".!?,;:", 6);
     }
     return std::nullopt;

@@ -983,6 +983,53 @@ Rewrite en_short_marks(std::string_view text) {
     return rewritten(changed, std::move(out));
 }
 
+Rewrite it_numeric_dates(std::string_view text) {
+    static constexpr std::u32string_view MONTHS[] = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
+                                                     U"maggio",    U"giugno",   U"luglio",   U"agosto",
+                                                     U"settembre", U"ottobre",  U"novembre", U"dicembre"};
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    const auto append_day = [&](size_t from, size_t to) {
+        if (to - from == (c[from] == '0' ? 2u : 1u) && c[to - 1] == '1') {
+            out += "primo";  // the first of a month is an ordinal
+        } else {
+            append_count(out, c, from, to);
+        }
+    };
+    for (size_t i = 0; i < c.size(); ++i) {
+        const size_t day_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        // "1° gennaio": the first.
+        if (day_end == i + 1 && c[i] == '1' && day_end + 1 < c.size() && c[day_end] == U'\u00B0' &&
+            c[day_end + 1] == ' ' &&
+            std::find(std::begin(MONTHS), std::end(MONTHS), word_starting_at(c, day_end + 2)) != std::end(MONTHS)) {
+            out += "primo";
+            i = day_end;
+            changed = true;
+            continue;
+        }
+        // "29/12/1987", "29.12.1987", "29-12-1987": a day, a month and a year.
+        const char32_t mark = day_end > i && day_end < c.size() ? c[day_end] : 0;
+        const size_t month_end = mark == '/' || mark == '.' || mark == '-' ? short_run_end(c, day_end + 1, 2) : 0;
+        const bool year = month_end > day_end + 1 && month_end < c.size() && c[month_end] == mark &&
+                          short_run_end(c, month_end + 1, 4) == month_end + 5 && ends_free_number(c, month_end + 5);
+        const unsigned day = year ? std::stoul(text::encode_utf8(c.substr(i, day_end - i))) : 0;
+        const unsigned month = year ? std::stoul(text::encode_utf8(c.substr(day_end + 1, month_end - day_end - 1))) : 0;
+        if (day < 1 || day > 31 || month < 1 || month > 12) {
+            text::append_utf8(out, c[i]);
+            continue;
+        }
+        append_day(i, day_end);
+        out.push_back(' ');
+        out += text::encode_utf8(MONTHS[month - 1]);
+        out.push_back(' ');
+        out += text::encode_utf8(std::u32string_view(c.data() + month_end + 1, 4));
+        i = month_end + 4;
+        changed = true;
+    }
+    return rewritten(changed, std::move(out));
+}
+
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     if (text.find('+') == std::string_view::npos) {
         return std::nullopt;

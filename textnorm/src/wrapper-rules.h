@@ -86,6 +86,10 @@ Rewrite en_money_before_noun(std::string_view text);
 // half of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
 Rewrite en_short_marks(std::string_view text);
 
+// Italian: a date written with numbers, "29/12/1987", "29.12.1987" or "29-12-1987", becomes
+// "29 dicembre 1987", the first of a month "primo" ("1/5/2024", "1° maggio").
+Rewrite it_numeric_dates(std::string_view text);
+
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.
 Rewrite season_slash(std::string_view text);

@@ -170,6 +170,16 @@ TEST(ItalianSentences, Ranges) {
     check(cases, "it");
 }
 
+TEST(ItalianSentences, NumericDates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
+        {"Dal 01/05/2024 al 15-05-2024.", "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
+        {"Il 1° gennaio.", "Il primo gennaio."},
+        {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
+    };
+    check(cases, "it");
+}
+
 TEST(ItalianSentences, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"a.b", "a punto b"},
