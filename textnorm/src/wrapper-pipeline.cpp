@@ -91,7 +91,13 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
-        return new_locale_pre(text, code, *words);
+        Rewrite r = std::nullopt;
+        if (code_in(code, {"da", "nb"})) {
+            r = unit_point_in_sentence(text, {U"min", U"sek", U"km", U"kg", U"cm", U"mm"});
+        } else if (code == "nl") {
+            r = unit_point_in_sentence(text, {U"min", U"sec", U"km", U"kg", U"cm", U"mm"});
+        }
+        return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
         Rewrite r = space_digit_punct(text, "!?,;:", 5);
@@ -125,7 +131,11 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "it") {
         return then(it_numeric_dates(text), text, [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
     }
-    if (code_in(code, {"es", "fr", "ko"})) {
+    if (code == "es") {
+        return then(unit_point_in_sentence(text, {U"min", U"seg", U"h", U"km", U"kg", U"cm", U"mm"}), text,
+                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+    }
+    if (code_in(code, {"fr", "ko"})) {
         return space_digit_punct(text, ".!?,;:", 6);
     }
     return std::nullopt;

@@ -1030,6 +1030,28 @@ Rewrite it_numeric_dates(std::string_view text) {
     return rewritten(changed, std::move(out));
 }
 
+Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
+    if (text.find(". ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        // "25 min. i bil": the unit's point before a small letter goes, as it ends no sentence.
+        const bool point = c[i] == '.' && i + 2 < c.size() && c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
+        const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
+        const size_t unit_start = i - unit.size();
+        if (!unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) &&
+            std::find(units.begin(), units.end(), unit) != units.end()) {
+            changed = true;
+            continue;
+        }
+        text::append_utf8(out, c[i]);
+    }
+    return rewritten(changed, std::move(out));
+}
+
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     if (text.find('+') == std::string_view::npos) {
         return std::nullopt;

@@ -90,6 +90,10 @@ Rewrite en_short_marks(std::string_view text);
 // "29 dicembre 1987", the first of a month "primo" ("1/5/2024", "1° maggio").
 Rewrite it_numeric_dates(std::string_view text);
 
+// The point of a unit written short after a number, before a small letter ("25 min. i bil"),
+// goes: it ends no sentence. `units` are the language's units written with a point.
+Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
+
 // A season's or a financial year's two years written with a slash ("2023/24") become a
 // range of years ("2023-24"), which a grammar that would read a fraction reads as one.
 Rewrite season_slash(std::string_view text);

@@ -305,6 +305,19 @@ TEST(SignRules, PlusBeforeAnAmount) {
     }
 }
 
+TEST(UnitRules, APointInsideTheSentenceAfterAUnit) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Vi kører 25 min. i bil, 5 km. til fods.", "Vi kører 25 min i bil, 5 km til fods."},
+        // A sentence's end, a word that is no unit and a unit without its number stay.
+        {"Det tager 25 min. Så går vi.", std::nullopt},
+        {"Se ca. i bil.", std::nullopt},
+        {"Hvor mange min. i alt?", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::unit_point_in_sentence(in, {U"min", U"km"}), out) << in;
+    }
+}
+
 TEST(GermanRules, Periods) {
     struct DeCase {
         const char *               in;
