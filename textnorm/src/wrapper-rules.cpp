@@ -693,6 +693,23 @@ bool dose_unit(std::u32string_view unit) {
     return std::find(std::begin(UNITS), std::end(UNITS), unit) != std::end(UNITS);
 }
 
+// The text with `at(c, i, out)` asked at each position i in turn: it appends what the text
+// from i becomes and gives the position after it, or gives i to keep c[i] as it is.
+template <class At>
+Rewrite rewrite_each(std::string_view text, At at) {
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    for (size_t i = 0; i < c.size();) {
+        const size_t next = at(c, i, out);
+        if (next > i) {
+            i = next;
+        } else {
+            text::append_utf8(out, c[i++]);
+        }
+    }
+    return rewritten(out != text, std::move(out));
+}
+
 // A three-digit model number in two parts, as it is said: "7 47", "7 oh 7", "3 hundred".
 void append_model_number(std::string & out, const std::u32string & c, size_t k) {
     out.push_back(static_cast<char>(c[k]));
@@ -712,46 +729,35 @@ void append_model_number(std::string & out, const std::u32string & c, size_t k) 
 
 Rewrite en_reference_words(std::string_view text) {
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
-        {U"p", "page"}, {U"pg", "page"}, {U"c", "circa"}, {U"ca", "circa"}, {U"ext", "extension"}, {U"Ext", "extension"}};
+        {U"p", "page"},   {U"pg", "page"},       {U"c", "circa"},
+        {U"ca", "circa"}, {U"ext", "extension"}, {U"Ext", "extension"}};
     if (text.find(". ") == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
         const auto row =
             std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == word; });
         if (row == std::end(WORDS) || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ' ||
             !ascii_digit_at(c, end + 2)) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
         out += row->second;
-        i = end;  // the point goes; the blank stays
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return end + 1;  // the point goes; the blank stays
+    });
 }
 
 Rewrite en_dimensions(std::string_view text) {
     if (text.find('=') != std::string_view::npos) {
         return std::nullopt;  // a product that equals something is the math reading's
     }
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
         const size_t next = end > i ? times_sign_end(c, end) : end;
         if (next == end) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
-        // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
-        // "2 x 500 mg", is "times".
         size_t chain_end = plain_number_end(c, next);
         for (size_t after = times_sign_end(c, chain_end); after > chain_end; after = times_sign_end(c, chain_end)) {
             chain_end = plain_number_end(c, after);
@@ -759,9 +765,10 @@ Rewrite en_dimensions(std::string_view text) {
         const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
         if (hexadecimal || !ends_free_number(c, chain_end)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
-            i = chain_end - 1;
-            continue;
+            return chain_end;
         }
+        // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
+        // "2 x 500 mg", is "times".
         const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
         const char * sign = dose_unit(word_starting_at(c, unit)) ? " times " : " by ";
         size_t from = i;
@@ -773,46 +780,35 @@ Rewrite en_dimensions(std::string_view text) {
             after = times_sign_end(c, number_end);
         }
         out += text::encode_utf8(std::u32string_view(c.data() + from, chain_end - from));
-        i = chain_end - 1;
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return chain_end;
+    });
 }
 
 Rewrite en_aircraft_models(std::string_view text) {
     if (text.find("Boeing ") == std::string_view::npos && text.find("Airbus A") == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         // "Boeing 747", "Airbus A320": three digits said in two parts.
         const bool boeing = i > 7 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"Boeing";
         const bool airbus = i > 8 && c[i - 1] == 'A' && c[i - 2] == ' ' && word_ending_at(c, i - 2) == U"Airbus";
         if (!(boeing || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
             (i + 3 < c.size() && c[i + 3] == '-')) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
         if (airbus) {
             out.push_back(' ');
         }
         append_model_number(out, c, i);
-        i += 2;
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return i + 3;
+    });
 }
 
 Rewrite en_clock_shapes(std::string_view text) {
     if (text.find("at ") == std::string_view::npos && text.find("At ") == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
         const size_t hour_end = after_at ? short_run_end(c, i, 4) : i;
         const size_t hour_len = hour_end - i;
@@ -825,16 +821,13 @@ Rewrite en_clock_shapes(std::string_view text) {
         if (dotted) {
             append_count(out, c, i, hour_end);
             out.push_back(':');
-            i = hour_end;
-            changed = true;
-            continue;
+            return hour_end + 1;
         }
         // "at 0700": a clock time of the day's first ten hours with four digits.
         const bool four_digits =
             hour_len == 4 && c[i] == '0' && c[i + 1] != '0' && sixty_part(c, i + 2) && ends_free_number(c, hour_end);
         if (!four_digits) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
         out += "oh ";
         out.push_back(static_cast<char>(c[i + 1]));
@@ -844,10 +837,8 @@ Rewrite en_clock_shapes(std::string_view text) {
             out += c[i + 2] == '0' ? " oh " : " ";
             append_count(out, c, i + 2, i + 4);
         }
-        i = hour_end - 1;
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return hour_end;
+    });
 }
 
 Rewrite en_money_before_noun(std::string_view text) {
@@ -857,16 +848,14 @@ Rewrite en_money_before_noun(std::string_view text) {
         U"bill",     U"bills",  U"note",    U"notes",   U"coin",      U"coins",  U"fee",   U"fine",    U"bet",
         U"tip",      U"ticket", U"tickets", U"voucher", U"gift",      U"charge", U"bonus", U"deposit", U"donation",
         U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item"};
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
-        const bool sign = currency != std::end(CURRENCIES) && starts_word(c, i);
-        size_t end = sign ? i + 1 : i;
-        while (sign &&
-               (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4))) {
+        if (currency == std::end(CURRENCIES) || !starts_word(c, i)) {
+            return i;
+        }
+        size_t end = i + 1;
+        while (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
         }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
@@ -874,16 +863,13 @@ Rewrite en_money_before_noun(std::string_view text) {
             end > i + 1 && end + 1 < c.size() && c[end] == ' ' &&
             std::find(std::begin(NOUNS), std::end(NOUNS), word_starting_at(c, end + 1)) != std::end(NOUNS);
         if (!qualifies) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
         out += text::encode_utf8(std::u32string_view(c.data() + i + 1, end - i - 1));
         out.push_back(' ');
         out += currency->second;
-        i = end - 1;
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return end;
+    });
 }
 
 namespace {
@@ -904,109 +890,77 @@ bool race_word(std::u32string_view word) {
     return word == U"run" || word == U"race" || word == U"walk" || word == U"runs" || word == U"races";
 }
 
+// What en_short_marks writes for the number or letter at i (the position after it), or i.
+size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
+    const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
+    const size_t end = number_start ? short_run_end(c, i, 6) : i;
+    const auto with = [&](size_t number_end, std::string_view words, size_t next) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
+        out += words;
+        return next;
+    };
+    // "10x zoom": a factor.
+    if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1)) {
+        return with(end, " times", end + 1);
+    }
+    // "6' tall": feet.
+    if (end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') && end + 1 < c.size() &&
+        c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {
+        return with(end, " ft", end + 1);
+    }
+    // "1.2k units", "10k followers": thousands; a race's "5k run" and "10K" keep their K.
+    const size_t count_end = number_start ? plain_number_end(c, i) : i;
+    const bool decimal = count_end > end;
+    const bool thousands = count_end > i && count_end < c.size() &&
+                           (c[count_end] == 'k' || (decimal && c[count_end] == 'K')) && !word_at(c, count_end + 1) &&
+                           (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
+                           (decimal || (count_end + 1 < c.size() && c[count_end + 1] == ' ' &&
+                                        word_at(c, count_end + 2) && !race_word(word_starting_at(c, count_end + 2))));
+    if (thousands) {
+        return with(count_end, " thousand", count_end + 1);
+    }
+    // "2h 30m": minutes after hours.
+    const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
+                               ? short_run_end(c, end + 2, 2)
+                               : 0;
+    if (minutes > end + 2 && minutes < c.size() && c[minutes] == 'm' && !word_at(c, minutes + 1)) {
+        return with(minutes, "min", minutes + 1);
+    }
+    // "2-3pm": two hours of a range before the half of the day.
+    const size_t second_end =
+        end > i && end - i <= 2 && end < c.size() && c[end] == '-' ? short_run_end(c, end + 1, 2) : 0;
+    const size_t half = second_end < c.size() && c[second_end] == ' ' ? second_end + 1 : second_end;
+    if (second_end > end + 1 && day_half_at(c, half)) {
+        return with(end, " to ", end + 1);
+    }
+    // "a B- grade", "an A+": a letter grade with its sign.
+    const bool grade = text::among(U"ABCDF", c[i]) && starts_word(c, i) && i + 1 < c.size() &&
+                       (c[i + 1] == '+' || c[i + 1] == '-') &&
+                       (i + 2 == c.size() || text::is_py_space(c[i + 2]) || text::among(U".,;:!?)", c[i + 2]));
+    if (grade) {
+        return with(i + 1, c[i + 1] == '+' ? " plus" : " minus", i + 2);
+    }
+    return i;
+}
+
 }  // namespace
 
 Rewrite en_short_marks(std::string_view text) {
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
-        const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
-        const size_t end = number_start ? short_run_end(c, i, 6) : i;
-        // "10x zoom": a factor.
-        if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
-            out += " times";
-            i = end;
-            changed = true;
-            continue;
-        }
-        // "6' tall": feet.
-        if (end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') &&
-            end + 1 < c.size() && c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
-            out += " ft";
-            i = end;
-            changed = true;
-            continue;
-        }
-        // "1.2k units", "10k followers": thousands; a race's "5k run" and "10K" keep their K.
-        const size_t count_end = number_start ? plain_number_end(c, i) : i;
-        const bool decimal = count_end > end;
-        const bool thousands =
-            count_end > i && count_end < c.size() && (c[count_end] == 'k' || (decimal && c[count_end] == 'K')) &&
-            !word_at(c, count_end + 1) && (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-            (decimal || (count_end + 1 < c.size() && c[count_end + 1] == ' ' && word_at(c, count_end + 2) &&
-                         !race_word(word_starting_at(c, count_end + 2))));
-        if (thousands) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, count_end - i));
-            out += " thousand";
-            i = count_end;
-            changed = true;
-            continue;
-        }
-        // "2h 30m": minutes after hours.
-        const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
-                                   ? short_run_end(c, end + 2, 2)
-                                   : 0;
-        if (minutes > end + 2 && minutes < c.size() && c[minutes] == 'm' && !word_at(c, minutes + 1)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, minutes - i));
-            out += "min";
-            i = minutes;
-            changed = true;
-            continue;
-        }
-        // "2-3pm": two hours of a range before the half of the day.
-        const size_t second_end =
-            end > i && end - i <= 2 && end < c.size() && c[end] == '-' ? short_run_end(c, end + 1, 2) : 0;
-        const size_t half = second_end < c.size() && c[second_end] == ' ' ? second_end + 1 : second_end;
-        if (second_end > end + 1 && day_half_at(c, half)) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
-            out += " to ";
-            i = end;
-            changed = true;
-            continue;
-        }
-        // "a B- grade", "an A+": a letter grade with its sign.
-        const bool grade = text::among(U"ABCDF", c[i]) && starts_word(c, i) && i + 1 < c.size() &&
-                           (c[i + 1] == '+' || c[i + 1] == '-') &&
-                           (i + 2 == c.size() || text::is_py_space(c[i + 2]) || text::among(U".,;:!?)", c[i + 2]));
-        if (grade) {
-            text::append_utf8(out, c[i]);
-            out += c[i + 1] == '+' ? " plus" : " minus";
-            ++i;
-            changed = true;
-            continue;
-        }
-        text::append_utf8(out, c[i]);
-    }
-    return rewritten(changed, std::move(out));
+    return rewrite_each(text, short_mark_at);
 }
 
 Rewrite it_numeric_dates(std::string_view text) {
     static constexpr std::u32string_view MONTHS[] = {U"gennaio",   U"febbraio", U"marzo",    U"aprile",
                                                      U"maggio",    U"giugno",   U"luglio",   U"agosto",
                                                      U"settembre", U"ottobre",  U"novembre", U"dicembre"};
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    const auto append_day = [&](size_t from, size_t to) {
-        if (to - from == (c[from] == '0' ? 2u : 1u) && c[to - 1] == '1') {
-            out += "primo";  // the first of a month is an ordinal
-        } else {
-            append_count(out, c, from, to);
-        }
-    };
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t day_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
         // "1° gennaio": the first.
         if (day_end == i + 1 && c[i] == '1' && day_end + 1 < c.size() && c[day_end] == U'\u00B0' &&
             c[day_end + 1] == ' ' &&
             std::find(std::begin(MONTHS), std::end(MONTHS), word_starting_at(c, day_end + 2)) != std::end(MONTHS)) {
             out += "primo";
-            i = day_end;
-            changed = true;
-            continue;
+            return day_end + 1;
         }
         // "29/12/1987", "29.12.1987", "29-12-1987": a day, a month and a year.
         const char32_t mark = day_end > i && day_end < c.size() ? c[day_end] : 0;
@@ -1016,40 +970,35 @@ Rewrite it_numeric_dates(std::string_view text) {
         const unsigned day = year ? std::stoul(text::encode_utf8(c.substr(i, day_end - i))) : 0;
         const unsigned month = year ? std::stoul(text::encode_utf8(c.substr(day_end + 1, month_end - day_end - 1))) : 0;
         if (day < 1 || day > 31 || month < 1 || month > 12) {
-            text::append_utf8(out, c[i]);
-            continue;
+            return i;
         }
-        append_day(i, day_end);
+        if (day == 1) {
+            out += "primo";  // the first of a month is an ordinal
+        } else {
+            append_count(out, c, i, day_end);
+        }
         out.push_back(' ');
         out += text::encode_utf8(MONTHS[month - 1]);
         out.push_back(' ');
         out += text::encode_utf8(std::u32string_view(c.data() + month_end + 1, 4));
-        i = month_end + 4;
-        changed = true;
-    }
-    return rewritten(changed, std::move(out));
+        return month_end + 5;
+    });
 }
 
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
     if (text.find(". ") == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::u32string c = text::decode_utf8(text);
-    std::string out;
-    bool changed = false;
-    for (size_t i = 0; i < c.size(); ++i) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
         // "25 min. i bil": the unit's point before a small letter goes, as it ends no sentence.
         const bool point = c[i] == '.' && i + 2 < c.size() && c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        if (!unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) &&
-            std::find(units.begin(), units.end(), unit) != units.end()) {
-            changed = true;
-            continue;
-        }
-        text::append_utf8(out, c[i]);
-    }
-    return rewritten(changed, std::move(out));
+        const bool after_amount = !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
+                                  ascii_digit_at(c, unit_start - 2) &&
+                                  std::find(units.begin(), units.end(), unit) != units.end();
+        return after_amount ? i + 1 : i;
+    });
 }
 
 Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
