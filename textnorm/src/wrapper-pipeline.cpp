@@ -100,7 +100,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
-        Rewrite r = space_digit_punct(text, "!?,;:", 5);
+        Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min", U"km", U"kg", U"cm", U"mm"});
+        r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }

@@ -191,6 +191,10 @@ TEST(GermanSentences, Times) {
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
+        // Durations written short, their point inside a sentence gone.
+        {"Es dauert 25 Min. mit dem Auto, 2 Std. und 3 Sek.",
+         "Es dauert fünf und zwanzig minuten mit dem Auto, zwei stunden und drei sekunden."},
+        {"Nach 25 Min. Dann gehen wir.", "Nach fünf und zwanzig minuten. Dann gehen wir."},
     };
     check(cases, "de");
 }
