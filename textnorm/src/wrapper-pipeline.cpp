@@ -101,12 +101,15 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "de") {
         Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min", U"km", U"kg", U"cm", U"mm"});
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " mal ", " mal "); });
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        return then(pt_trail_punct(text), text, pt_lead_bracket);
+        Rewrite r = number_dimensions(text, ',', " por ", " vezes ");
+        r = then(std::move(r), text, pt_trail_punct);
+        return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
@@ -118,7 +121,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_colon_pairs);
         r = then(std::move(r), text, en_number_sign);
         r = then(std::move(r), text, en_reference_words);
-        r = then(std::move(r), text, en_dimensions);
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " by ", " times "); });
         r = then(std::move(r), text, en_short_marks);
         r = then(std::move(r), text, en_aircraft_models);
         r = then(std::move(r), text, en_clock_shapes);
@@ -129,15 +132,22 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "ja" || code == "zh") {
         return cjk_space_rule(text);
     }
+    const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
-        return then(it_numeric_dates(text), text, [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+        Rewrite r = it_numeric_dates(text);
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " per ", " per "); });
+        return then(std::move(r), text, marks_apart);
     }
     if (code == "es") {
-        return then(unit_point_in_sentence(text, {U"min", U"seg", U"h", U"km", U"kg", U"cm", U"mm"}), text,
-                    [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); });
+        Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h", U"km", U"kg", U"cm", U"mm"});
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " por "); });
+        return then(std::move(r), text, marks_apart);
     }
-    if (code_in(code, {"fr", "ko"})) {
-        return space_digit_punct(text, ".!?,;:", 6);
+    if (code == "fr") {
+        return then(number_dimensions(text, ',', " par ", " fois "), text, marks_apart);
+    }
+    if (code == "ko") {
+        return marks_apart(text);
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
-// The text rules of English ('24/7', '$5k', heights, race times, ratios, numbers to dial,
-// dimensions, pages, aircraft, clock shapes, money before a noun), German (periods after
-// numbers) and Portuguese (marks after numbers, opening brackets before them).
+// The text rules before tagging: English ('24/7', '$5k', heights, race times, ratios, numbers
+// to dial, pages, aircraft, clock shapes, money before a noun), dimensions in several
+// languages, German (periods after numbers), Italian (dates written with numbers), units'
+// points inside a sentence and Portuguese (marks after numbers, opening brackets before them).
 
 #include "wrapper-rules.h"
 
@@ -659,13 +660,13 @@ bool word_before_is(const std::u32string & c, size_t k, std::u32string_view word
            (before[0] == word[0] || before[0] == word[0] - 'a' + 'A');
 }
 
-// The end of a number at k written with ASCII digits and at most one decimal point.
-size_t plain_number_end(const std::u32string & c, size_t k) {
+// The end of a number at k written with ASCII digits and at most one decimal mark.
+size_t plain_number_end(const std::u32string & c, size_t k, char32_t decimal = '.') {
     size_t end = k;
     while (ascii_digit_at(c, end)) {
         ++end;
     }
-    if (end > k && end < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+    if (end > k && end < c.size() && c[end] == decimal && ascii_digit_at(c, end + 1)) {
         for (++end; ascii_digit_at(c, end);) {
             ++end;
         }
@@ -748,19 +749,20 @@ Rewrite en_reference_words(std::string_view text) {
     });
 }
 
-Rewrite en_dimensions(std::string_view text) {
+Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times) {
     if (text.find('=') != std::string_view::npos) {
         return std::nullopt;  // a product that equals something is the math reading's
     }
-    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const auto number_end = [&](size_t k) { return plain_number_end(c, k, decimal); };
+        const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? number_end(i) : i;
         const size_t next = end > i ? times_sign_end(c, end) : end;
         if (next == end) {
             return i;
         }
-        size_t chain_end = plain_number_end(c, next);
+        size_t chain_end = number_end(next);
         for (size_t after = times_sign_end(c, chain_end); after > chain_end; after = times_sign_end(c, chain_end)) {
-            chain_end = plain_number_end(c, after);
+            chain_end = number_end(after);
         }
         const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
         if (hexadecimal || !ends_free_number(c, chain_end)) {
@@ -770,14 +772,14 @@ Rewrite en_dimensions(std::string_view text) {
         // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
         // "2 x 500 mg", is "times".
         const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
-        const char * sign = dose_unit(word_starting_at(c, unit)) ? " times " : " by ";
+        const std::string_view sign = dose_unit(word_starting_at(c, unit)) ? times : by;
         size_t from = i;
-        for (size_t number_end = end, after = next; after > number_end;) {
-            out += text::encode_utf8(std::u32string_view(c.data() + from, number_end - from));
+        for (size_t last = end, after = next; after > last;) {
+            out += text::encode_utf8(std::u32string_view(c.data() + from, last - from));
             out += sign;
             from = after;
-            number_end = plain_number_end(c, after);
-            after = times_sign_end(c, number_end);
+            last = number_end(after);
+            after = times_sign_end(c, last);
         }
         out += text::encode_utf8(std::u32string_view(c.data() + from, chain_end - from));
         return chain_end;

@@ -69,9 +69,10 @@ Rewrite en_dialed_numbers(std::string_view text);
 // "p. 15", "c. 1450" and "ext. 204" (also "pg.", "ca.") become "page 15", "circa 1450" and
 // "extension 204".
 Rewrite en_reference_words(std::string_view text);
-// Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined
-// by "by"; a text with "=" is left to the math reading.
-Rewrite en_dimensions(std::string_view text);
+// Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined by
+// `by` (" by "), a count of doses, "2 x 500 mg", by `times` (" times "); `decimal` is the
+// language's decimal mark. A text with "=" is left to the math reading.
+Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times);
 // An aircraft's model number after "Boeing" or "Airbus A" ("Boeing 747") is said in two
 // parts: "7 47", "7 oh 7", "A 3 hundred".
 Rewrite en_aircraft_models(std::string_view text);

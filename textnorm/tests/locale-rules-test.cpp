@@ -305,6 +305,19 @@ TEST(SignRules, PlusBeforeAnAmount) {
     }
 }
 
+TEST(UnitRules, DimensionsAndDoses) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Maße 30 x 40 x 50 cm, 1,5×2 m.", "Maße 30 mal 40 mal 50 cm, 1,5 mal 2 m."},
+        {"2 x 500 mg", "2 fois 500 mg"},
+        // Hexadecimal, a chain that runs into letters and a product that equals something stay.
+        {"0x1F, 2 x 3y", std::nullopt},
+        {"3 x 4 = 12", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::number_dimensions(in, ',', " mal ", " fois "), out) << in;
+    }
+}
+
 TEST(UnitRules, APointInsideTheSentenceAfterAUnit) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Vi kører 25 min. i bil, 5 km. til fods.", "Vi kører 25 min i bil, 5 km til fods."},
