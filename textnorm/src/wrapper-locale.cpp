@@ -171,6 +171,7 @@ struct Pair {
     size_t op;
     size_t start;
     size_t end;
+    char32_t sign;  // as written
 };
 
 // The operator index of a code point, or 6 for none.
@@ -236,7 +237,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
         if (start >= n || !text::is_digit(c[start])) {
             break;
         }
-        pairs.push_back({op, start, number_end(c.data(), n, start)});
+        pairs.push_back({op, start, number_end(c.data(), n, start), c[at]});
         pos = pairs.back().end;
     }
     chain_end = pos;
@@ -262,7 +263,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             out += az ? "az " : "a ";
             append_range(out, c, p.start, p.end);
             out += ". hatványon";
-        } else if (code == "uk" && c[p.start - (c[p.start - 1] == ' ' ? 2 : 1)] == 'x') {
+        } else if (code == "uk" && p.sign == 'x') {
             out += "на ";  // "2 x 3 м": dimensions, as they are said
             append_range(out, c, p.start, p.end);
         } else {

@@ -93,14 +93,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
         Rewrite r = std::nullopt;
         if (code_in(code, {"da", "nb"})) {
-            r = unit_point_in_sentence(text, {U"min", U"sek", U"km", U"kg", U"cm", U"mm"});
+            r = unit_point_in_sentence(text, {U"min", U"sek"});
         } else if (code == "nl") {
-            r = unit_point_in_sentence(text, {U"min", U"sec", U"km", U"kg", U"cm", U"mm"});
+            r = unit_point_in_sentence(text, {U"min", U"sec"});
         }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
-        Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min", U"km", U"kg", U"cm", U"mm"});
+        Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"});
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " mal ", " mal "); });
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
@@ -139,7 +139,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, marks_apart);
     }
     if (code == "es") {
-        Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h", U"km", U"kg", U"cm", U"mm"});
+        Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h"});
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " por "); });
         return then(std::move(r), text, marks_apart);
     }

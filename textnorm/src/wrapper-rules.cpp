@@ -40,6 +40,18 @@ std::u32string_view word_ending_at(const std::u32string & c, size_t k) {
     return std::u32string_view(c.data() + from, k - from);
 }
 
+// The word that starts at k ("" when none does).
+std::u32string_view word_starting_at(const std::u32string & c, size_t k) {
+    if (k >= c.size()) {
+        return {};
+    }
+    size_t end = k;
+    while (word_at(c, end)) {
+        ++end;
+    }
+    return std::u32string_view(c.data() + k, end - k);
+}
+
 // A rule's result: the new text, or nothing when the rule changed nothing.
 Rewrite rewritten(bool changed, std::string && out) {
     if (!changed) {
@@ -587,12 +599,7 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
     if (c[k] != ' ') {
         return false;
     }
-    size_t e = k + 1;
-    while (word_at(c, e)) {
-        ++e;
-    }
-    const std::u32string_view next(c.data() + k + 1, e - k - 1);
-    return std::find(std::begin(AFTER), std::end(AFTER), next) != std::end(AFTER);
+    return std::find(std::begin(AFTER), std::end(AFTER), word_starting_at(c, k + 1)) != std::end(AFTER);
 }
 
 }  // namespace
@@ -638,15 +645,6 @@ Rewrite en_dialed_numbers(std::string_view text) {
 }
 
 namespace {
-
-// The letters of the word that starts at k.
-std::u32string_view word_starting_at(const std::u32string & c, size_t k) {
-    size_t end = k;
-    while (word_at(c, end)) {
-        ++end;
-    }
-    return std::u32string_view(c.data() + k, end - k);
-}
 
 // Whether a word may start at k: at the start, after a blank or an opening bracket.
 bool starts_word(const std::u32string & c, size_t k) {
@@ -988,6 +986,7 @@ Rewrite it_numeric_dates(std::string_view text) {
 }
 
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
+    static constexpr std::u32string_view METRIC[] = {U"km", U"kg", U"cm", U"mm"};
     if (text.find(". ") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -996,9 +995,10 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
         const bool point = c[i] == '.' && i + 2 < c.size() && c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        const bool after_amount = !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' &&
-                                  ascii_digit_at(c, unit_start - 2) &&
-                                  std::find(units.begin(), units.end(), unit) != units.end();
+        const bool known = std::find(units.begin(), units.end(), unit) != units.end() ||
+                           std::find(std::begin(METRIC), std::end(METRIC), unit) != std::end(METRIC);
+        const bool after_amount =
+            !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;
     });
 }

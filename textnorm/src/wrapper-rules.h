@@ -92,7 +92,8 @@ Rewrite en_short_marks(std::string_view text);
 Rewrite it_numeric_dates(std::string_view text);
 
 // The point of a unit written short after a number, before a small letter ("25 min. i bil"),
-// goes: it ends no sentence. `units` are the language's units written with a point.
+// goes: it ends no sentence. `units` are the language's own units written with a point,
+// besides "km", "kg", "cm" and "mm".
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
 
 // A season's or a financial year's two years written with a slash ("2023/24") become a
