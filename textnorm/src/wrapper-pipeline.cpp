@@ -88,6 +88,14 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
     return out;
 }
 
+// The words of arithmetic signs in the languages whose grammars leave them as written
+// (minus, plus, equals, times, divided; no power or number words).
+constexpr SymbolWords DE_SIGNS = {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""};
+constexpr SymbolWords FR_SIGNS = {"moins", "plus", "égale", "fois", "divisé par", "", ""};
+constexpr SymbolWords IT_SIGNS = {"meno", "più", "uguale a", "per", "diviso", "", ""};
+constexpr SymbolWords ES_SIGNS = {"menos", "más", "es igual a", "por", "entre", "", ""};
+constexpr SymbolWords PT_SIGNS = {"menos", "mais", "igual a", "vezes", "dividido por", "", ""};
+
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
@@ -101,13 +109,15 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "de") {
         Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"});
+        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', DE_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " mal ", " mal "); });
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = number_dimensions(text, ',', " por ", " vezes ");
+        Rewrite r = number_equations(text, ',', PT_SIGNS);
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " vezes "); });
         r = then(std::move(r), text, pt_trail_punct);
         return then(std::move(r), text, pt_lead_bracket);
     }
@@ -135,16 +145,20 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
         Rewrite r = it_numeric_dates(text);
+        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', IT_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " per ", " per "); });
         return then(std::move(r), text, marks_apart);
     }
     if (code == "es") {
         Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h"});
+        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', ES_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " por "); });
         return then(std::move(r), text, marks_apart);
     }
     if (code == "fr") {
-        return then(number_dimensions(text, ',', " par ", " fois "), text, marks_apart);
+        Rewrite r = number_equations(text, ',', FR_SIGNS);
+        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " par ", " fois "); });
+        return then(std::move(r), text, marks_apart);
     }
     if (code == "ko") {
         return marks_apart(text);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace talvex_textnorm::wrapper {
 
@@ -724,6 +725,46 @@ void append_model_number(std::string & out, const std::u32string & c, size_t k) 
     }
 }
 
+// The word of the arithmetic sign from k between two numbers (blanks around it or
+// none; ":" and "/" only with blanks, which otherwise write times and fractions) and
+// the position after it, or no word.
+std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, size_t k, const SymbolWords & words) {
+    const bool blank = k < c.size() && c[k] == ' ';
+    const size_t sign = blank ? k + 1 : k;
+    if (sign >= c.size()) {
+        return {{}, k};
+    }
+    std::string_view word;
+    switch (c[sign]) {
+        case '+':
+            word = words.plus;
+            break;
+        case '-':
+        case U'\u2212':
+            word = words.minus;
+            break;
+        case 'x':
+        case '*':
+        case U'\u00D7':
+            word = words.times;
+            break;
+        case U'\u00F7':
+            word = words.divided;
+            break;
+        case ':':
+        case '/':
+            word = blank ? words.divided : std::string_view();
+            break;
+        case '=':
+            word = words.equals;
+            break;
+    }
+    const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+    const bool balanced = (after == sign + 2) == blank;
+    return word.empty() || !balanced || !ascii_digit_at(c, after) ? std::pair{std::string_view(), k}
+                                                                  : std::pair{word, after};
+}
+
 }  // namespace
 
 Rewrite en_reference_words(std::string_view text) {
@@ -781,6 +822,67 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
         }
         out += text::encode_utf8(std::u32string_view(c.data() + from, chain_end - from));
         return chain_end;
+    });
+}
+
+Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words) {
+    if (text.find('=') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const char32_t group = decimal == ',' ? '.' : ',';
+    // A number with its groups of thousands ("1.000") and decimals.
+    const auto number_end = [&](const std::u32string & c, size_t k) {
+        size_t end = short_run_end(c, k, 3);
+        if (end == k) {
+            return plain_number_end(c, k, decimal);
+        }
+        while (end < c.size() && c[end] == group && short_run_end(c, end + 1, 3) == end + 4) {
+            end += 4;
+        }
+        if (end < c.size() && c[end] == decimal && ascii_digit_at(c, end + 1)) {
+            for (++end; ascii_digit_at(c, end);) {
+                ++end;
+            }
+        }
+        return end;
+    };
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
+        if (word.size() == 1 && !ascii_digit_at(c, i)) {
+            // "x = 5": a variable
+            const auto sign = equation_sign_at(c, i + 1, words);
+            if (sign.first != words.equals) {
+                return i;
+            }
+            text::append_utf8(out, c[i]);
+            out += ' ';
+            out += sign.first;
+            out += ' ';
+            return sign.second;
+        }
+        if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
+            return i;
+        }
+        std::vector<std::pair<std::string_view, size_t>> signs;  // each sign's word and the number after it
+        size_t end = number_end(c, i);
+        for (auto sign = equation_sign_at(c, end, words); !sign.first.empty(); sign = equation_sign_at(c, end, words)) {
+            signs.push_back(sign);
+            end = number_end(c, sign.second);
+        }
+        const bool equation =
+            std::any_of(signs.begin(), signs.end(), [&](const auto & s) { return s.first == words.equals; });
+        if (!equation || !ends_free_number(c, end)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+            return end;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, number_end(c, i) - i));
+        for (const auto & [sign_word, from] : signs) {
+            out += ' ';
+            out += sign_word;
+            out += ' ';
+            out += text::encode_utf8(std::u32string_view(c.data() + from, number_end(c, from) - from));
+        }
+        return end;
     });
 }
 

@@ -73,6 +73,10 @@ Rewrite en_reference_words(std::string_view text);
 // `by` (" by "), a count of doses, "2 x 500 mg", by `times` (" times "); `decimal` is the
 // language's decimal mark. A text with "=" is left to the math reading.
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times);
+
+// "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
+// signs that holds an equals sign, each sign as its word (decimal: the decimal mark).
+Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
 // An aircraft's model number after "Boeing" or "Airbus A" ("Boeing 747") is said in two
 // parts: "7 47", "7 oh 7", "A 3 hundred".
 Rewrite en_aircraft_models(std::string_view text);

@@ -379,7 +379,7 @@ TEST(SpanishText, Measures) {
         {"2+2=4", "dos más dos es igual a cuatro"},
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
-        {"3 = 4 + 5", "tres es igual a cuatro + cinco"},
+        {"3 = 4 + 5", "tres es igual a cuatro más cinco"},
         // Degrees as news writes them: "°C", "ºC", "° C".
         {"La temperatura fue de -5 °C.", "La temperatura fue de menos cinco grados centígrados."},
         {"1 °C", "un grado centígrado"},

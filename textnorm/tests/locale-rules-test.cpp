@@ -318,6 +318,25 @@ TEST(UnitRules, DimensionsAndDoses) {
     }
 }
 
+TEST(UnitRules, EquationsReadTheirSigns) {
+    const wrapper::SymbolWords words = {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""};
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"2 + 3 = 5, 10 - 4 = 6", "2 plus 3 gleich 5, 10 minus 4 gleich 6"},
+        {"2x3=6 und 1,5 × 2 = 3", "2 mal 3 gleich 6 und 1,5 mal 2 gleich 3"},
+        {"8 : 2 = 4, 9 / 3 = 3, 7 ÷ 7 = 1",
+         "8 geteilt durch 2 gleich 4, 9 geteilt durch 3 gleich 3, 7 geteilt durch 7 gleich 1"},
+        {"1.000 + 2.500,5 = 3.500,5", "1.000 plus 2.500,5 gleich 3.500,5"},
+        {"Sei x = 5.", "Sei x gleich 5."},
+        // A chain without "=", hexadecimal, a time and a fraction before one, signs into letters stay.
+        {"Maße 2 x 3, a = b", std::nullopt},
+        {"0x1F = 31, 8:30 = 2/3", std::nullopt},
+        {"E = mc2, 2 + 3 = 5a", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::number_equations(in, ',', words), out) << in;
+    }
+}
+
 TEST(UnitRules, APointInsideTheSentenceAfterAUnit) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Vi kører 25 min. i bil, 5 km. til fods.", "Vi kører 25 min i bil, 5 km til fods."},

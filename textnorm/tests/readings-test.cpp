@@ -3,6 +3,8 @@
 
 #include "normalize.h"
 
+#include <tuple>
+
 using textnorm_test::check;
 
 TEST(Readings, German) {
@@ -253,4 +255,20 @@ TEST(Readings, ASeasonsTwoYearsWithASlash) {
     check(greek, "el");
     const std::pair<const char *, const char *> hungarian[] = {{"2023/24", "kettőezer-huszonháromtól huszonnégyig"}};
     check(hungarian, "hu");
+}
+
+// Arithmetic with an equals sign reads its signs as words, where the grammars left them as written.
+TEST(Readings, EquationsInGermanFrenchItalianSpanishAndPortuguese) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"de", "Rechne: 2 + 3 = 5 und 8 : 2 = 4.",
+         "Rechne: zwei plus drei gleich fünf und acht geteilt durch zwei gleich vier."},
+        {"fr", "Calcule : 2 x 3 = 6.", "Calcule: deux fois trois égale six."},
+        {"it", "Quindi 10 - 4 = 6.", "Quindi dieci meno quattro uguale a sei."},
+        {"es", "Resuelve 2x3=6.", "Resuelve dos por tres es igual a seis."},
+        {"pt", "Veja: 2 * 3 = 6.", "Veja: dois vezes três igual a seis."},
+    };
+    for (const auto & [code, in, out] : cases) {
+        const std::pair<const char *, const char *> one[] = {{in, out}};
+        check(one, code);
+    }
 }
