@@ -123,6 +123,10 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
+        r = then(std::move(r), text, en_signs);
+        r = then(std::move(r), text, en_powers);
+        r = then(std::move(r), text, en_equals);
+        r = then(std::move(r), text, en_tech_numbers);
         r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_month_day);
         r = then(std::move(r), text, en_slash);

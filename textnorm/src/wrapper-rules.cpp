@@ -1001,8 +1001,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += words;
         return next;
     };
-    // "10x zoom": a factor.
-    if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1)) {
+    // "10x zoom": a factor; "3x + 2" is a term of a sum.
+    const size_t after_x = end + 1 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
+    if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1) &&
+        !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(end, " times", end + 1);
     }
     // "6' tall": feet.
@@ -1045,10 +1047,255 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     return i;
 }
 
+// A superscript digit's value, or -1.
+int superscript_digit(char32_t x) {
+    switch (x) {
+        case U'\u2070':
+            return 0;
+        case U'\u00B9':
+            return 1;
+        case U'\u00B2':
+            return 2;
+        case U'\u00B3':
+            return 3;
+        default:
+            return x >= U'\u2074' && x <= U'\u2079' ? static_cast<int>(x - U'\u2070') : -1;
+    }
+}
+
+// The end of a run of superscript digits from k, after a superscript minus if any.
+size_t superscript_end(const std::u32string & c, size_t k) {
+    size_t end = k < c.size() && c[k] == U'\u207B' ? k + 1 : k;
+    const size_t digits = end;
+    while (end < c.size() && superscript_digit(c[end]) >= 0) {
+        ++end;
+    }
+    return end > digits ? end : k;
+}
+
+// " squared", " cubed" or " to the power of " and the exponent [from, to), written with
+// ASCII digits and "-" (superscripts are read as such).
+void append_power(std::string & out, const std::u32string & c, size_t from, size_t to) {
+    const auto digit = [&](size_t k) {
+        return superscript_digit(c[k]) >= 0 ? superscript_digit(c[k]) : int(c[k] - '0');
+    };
+    if (to == from + 1 && (digit(from) == 2 || digit(from) == 3)) {
+        out += digit(from) == 2 ? " squared" : " cubed";
+        return;
+    }
+    out += " to the power of ";
+    for (size_t k = from; k < to; ++k) {
+        out.push_back(c[k] == '-' || c[k] == U'\u207B' ? '-' : static_cast<char>('0' + digit(k)));
+    }
+}
+
+// What en_signs writes for the sign at i (the position after it), or i.
+size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
+    const char32_t x = c[i];
+    const bool free_before = i == 0 || text::is_py_space(c[i - 1]) || c[i - 1] == '(';
+    const size_t operand = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+    // "≈ 3.14", "±0.5 mm", "< 10", "≥ 18": a comparison before a number.
+    static constexpr std::pair<char32_t, std::string_view> WORDS[] = {{U'\u2248', "approximately"},
+                                                                      {U'\u00B1', "plus or minus"},
+                                                                      {U'\u2264', "less than or equal to"},
+                                                                      {U'\u2265', "greater than or equal to"},
+                                                                      {'<', "less than"},
+                                                                      {'>', "greater than"}};
+    const auto word = std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == x; });
+    if (word != std::end(WORDS) && free_before && ascii_digit_at(c, operand)) {
+        out += word->second;
+        out.push_back(' ');
+        return operand;
+    }
+    // "−7": the minus sign; "1939–1945": a range.
+    if (x == U'\u2212' || (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1))) {
+        out.push_back('-');
+        return i + 1;
+    }
+    // "+5 °C": a temperature above zero.
+    const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
+    const size_t degree = degrees_end < c.size() && c[degrees_end] == ' ' ? degrees_end + 1 : degrees_end;
+    if (degrees_end > i && degree < c.size() && c[degree] == U'\u00B0') {
+        out += "plus ";
+        return i + 1;
+    }
+    // "0.5‰": per mille.
+    if (x == U'\u2030' && i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)))) {
+        out += c[i - 1] == ' ' ? "per mille" : " per mille";
+        return i + 1;
+    }
+    // "10 µm": the micro sign as the unit table writes it.
+    if (x == U'\u00B5' && i > 0 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2))) &&
+        word_at(c, i + 1)) {
+        text::append_utf8(out, U'\u03BC');
+        return i + 1;
+    }
+    return i;
+}
+
+// What en_powers writes for the number or letter at i (the position after it), or i.
+size_t power_at(const std::u32string & c, size_t i, std::string & out) {
+    const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
+    const size_t end = number_start ? plain_number_end(c, i) : i;
+    const auto copy = [&](size_t to) { out += text::encode_utf8(std::u32string_view(c.data() + i, to - i)); };
+    // "1.5e-3", "6.02E23": a number in scientific notation.
+    const size_t exponent = end > i && end < c.size() && (c[end] == 'e' || c[end] == 'E') ? end + 1 : 0;
+    const size_t exponent_digits =
+        exponent && exponent < c.size() && (c[exponent] == '-' || c[exponent] == '+') ? exponent + 1 : exponent;
+    const size_t exponent_end = exponent_digits ? short_run_end(c, exponent_digits, 3) : 0;
+    if (exponent_end > exponent_digits && ends_free_number(c, exponent_end)) {
+        copy(end);
+        out += " times 10 to the power of ";
+        out += c[exponent] == '-' ? "-" : "";
+        out += text::encode_utf8(std::u32string_view(c.data() + exponent_digits, exponent_end - exponent_digits));
+        return exponent_end;
+    }
+    // "3 × 10^8", "4 x 10⁶": times a power of ten, not dimensions.
+    const size_t ten = end > i ? times_sign_end(c, end) : end;
+    if (ten > end && ten + 2 < c.size() && c[ten] == '1' && c[ten + 1] == '0' &&
+        (c[ten + 2] == '^' || superscript_end(c, ten + 2) > ten + 2)) {
+        copy(end);
+        out += " times ";
+        return ten;
+    }
+    // "10^6", "x^2", "5²", "x²": a power; a unit's "m²" after its number is the unit's.
+    // "x²", "mc²": one or two letters that are no unit after its number, each said alone.
+    size_t letters_end = i;
+    while (!number_start && letters_end < i + 3 && letters_end < c.size() && text::is_lowercase(c[letters_end])) {
+        ++letters_end;
+    }
+    const bool variable = letters_end > i && letters_end < i + 3 && starts_word(c, i) &&
+                          !(i >= 2 && ascii_digit_at(c, i - 2)) &&
+                          (!word_at(c, letters_end) || superscript_digit(c[letters_end]) >= 0);
+    const size_t base_end = number_start ? short_run_end(c, i, 4) : variable ? letters_end : i;
+    if (base_end == i || base_end >= c.size()) {
+        return i;
+    }
+    // "2^10", "2^-3", "e^x"
+    const size_t caret = c[base_end] == '^' ? base_end + 1 : 0;
+    const size_t caret_digits = caret && caret < c.size() && c[caret] == '-' ? caret + 1 : caret;
+    const size_t caret_end = !caret_digits                     ? 0
+                             : ascii_digit_at(c, caret_digits) ? short_run_end(c, caret_digits, 3)
+                             : caret_digits < c.size() && text::is_lowercase(c[caret_digits]) ? caret_digits + 1
+                                                                                              : 0;
+    const size_t power_end = caret_end > caret_digits ? caret_end : superscript_end(c, base_end);
+    const bool free_end =
+        power_end == c.size() || text::is_py_space(c[power_end]) || text::among(U".,;:!?)+-=", c[power_end]);
+    if (power_end == base_end || !free_end) {
+        return i;
+    }
+    for (size_t k = i; k < base_end; ++k) {
+        if (k > i && !number_start) {
+            out.push_back(' ');
+        }
+        text::append_utf8(out, c[k]);
+    }
+    if (caret_end > caret_digits && !ascii_digit_at(c, caret_digits)) {
+        out += caret_digits > caret ? " to the power of minus " : " to the power of ";
+        text::append_utf8(out, c[caret_digits]);
+    } else {
+        append_power(out, c, caret_end > caret_digits ? caret : base_end, power_end);
+    }
+    return power_end;
+}
+
+// What en_equals writes for the blank at i (the position after it), or i.
+size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
+    // "x = 5", "E = mc²": an equation's sign after a letter (after a number it is the math reading's).
+    const bool sign = c[i] == ' ' && i + 2 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && i > 0 &&
+                      ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || c[i - 1] == ')');
+    if (!sign) {
+        return i;
+    }
+    out += " equals";
+    return i + 2;
+}
+
+// What en_tech_numbers writes for the text at i (the position after it), or i.
+size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
+    // "v2.3.1": a version.
+    if (c[i] == 'v' && starts_word(c, i) && ascii_digit_at(c, i + 1)) {
+        const size_t major_end = short_run_end(c, i + 1, 3);
+        size_t end = major_end;
+        while (end + 1 < c.size() && c[end] == '.' && ascii_digit_at(c, end + 1)) {
+            end = short_run_end(c, end + 1, 4);
+        }
+        if (end > major_end && ends_free_number(c, end)) {
+            const bool named = i > 0 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"version");
+            out += named ? "" : "version ";
+            return i + 1;
+        }
+        return i;
+    }
+    const size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 4) : i;
+    if (end == i || end >= c.size()) {
+        return i;
+    }
+    // "1080p", "720p": a video's lines in two parts, as they are said.
+    static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};
+    const std::u32string_view number(c.data() + i, end - i);
+    if ((c[end] == 'p' || c[end] == 'i') && !word_at(c, end + 1) &&
+        std::find(std::begin(LINES), std::end(LINES), number) != std::end(LINES)) {
+        const size_t split = end - 2;
+        out += text::encode_utf8(std::u32string_view(c.data() + i, split - i));
+        out.push_back(' ');
+        out += text::encode_utf8(std::u32string_view(c.data() + split, 2));
+        out.push_back(' ');
+        text::append_utf8(out, c[end]);
+        return end + 1;
+    }
+    // "48°51′N", "2°21'30\"E", "40°N": degrees, minutes and seconds of a coordinate.
+    if (c[end] != U'\u00B0' || end - i > 3) {
+        return i;
+    }
+    size_t k = end + 1;
+    std::string parts = text::encode_utf8(number) + " degrees";
+    static constexpr std::pair<std::u32string_view, std::string_view> MARKS[] = {{U"\u2032'", " minutes"},
+                                                                                 {U"\u2033\"", " seconds"}};
+    for (const auto & [marks, word] : MARKS) {
+        const size_t part_end = short_run_end(c, k, 2);
+        const size_t value_end = part_end > k ? plain_number_end(c, k) : k;
+        if (value_end > k && value_end < c.size() && text::among(marks, c[value_end])) {
+            parts += ' ' + text::encode_utf8(std::u32string_view(c.data() + k, value_end - k)) + std::string(word);
+            k = value_end + 1;
+        }
+    }
+    static constexpr std::pair<char32_t, std::string_view> POINTS[] = {
+        {'N', " north"}, {'S', " south"}, {'E', " east"}, {'W', " west"}};
+    const size_t point = k < c.size() && c[k] == ' ' ? k + 1 : k;
+    const auto row = std::find_if(std::begin(POINTS), std::end(POINTS),
+                                  [&](const auto & p) { return point < c.size() && p.first == c[point]; });
+    if (row == std::end(POINTS) || word_at(c, point + 1)) {
+        return i;
+    }
+    out += parts;
+    out += row->second;
+    return point + 1;
+}
+
 }  // namespace
 
 Rewrite en_short_marks(std::string_view text) {
     return rewrite_each(text, short_mark_at);
+}
+
+Rewrite en_signs(std::string_view text) {
+    return rewrite_each(text, sign_word_at);
+}
+
+Rewrite en_powers(std::string_view text) {
+    return rewrite_each(text, power_at);
+}
+
+Rewrite en_tech_numbers(std::string_view text) {
+    return rewrite_each(text, tech_number_at);
+}
+
+Rewrite en_equals(std::string_view text) {
+    if (text.find(" = ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, equals_at);
 }
 
 Rewrite it_numeric_dates(std::string_view text) {

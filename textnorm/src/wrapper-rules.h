@@ -90,6 +90,17 @@ Rewrite en_money_before_noun(std::string_view text);
 // A factor "10x" becomes "10 times", feet "6' tall" "6 ft tall", an hour range before the
 // half of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
 Rewrite en_short_marks(std::string_view text);
+// Signs before a number as words ("≈ 3" approximately, "±0.5" plus or minus, "< 10" less
+// than, "+5 °C" plus), per mille, the minus sign and a dash between numbers as "-", and
+// the micro sign as the unit table writes it.
+Rewrite en_signs(std::string_view text);
+// Powers: "1.5e-3" and "3 × 10^8" as times ten to the power of, "10^6", "x^2", "5²", "x³".
+Rewrite en_powers(std::string_view text);
+// An equals sign between blanks after a letter, "x = 5", as "equals".
+Rewrite en_equals(std::string_view text);
+// A version after "v" ("v2.3.1": "version 2.3.1"), a video's lines ("1080p": "10 80 p") and
+// the degrees, minutes and seconds of a coordinate ("48°51′N": "48 degrees 51 minutes north").
+Rewrite en_tech_numbers(std::string_view text);
 
 // Italian: a date written with numbers, "29/12/1987", "29.12.1987" or "29-12-1987", becomes
 // "29 dicembre 1987", the first of a month "primo" ("1/5/2024", "1° maggio").

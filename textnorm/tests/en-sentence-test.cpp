@@ -126,6 +126,40 @@ TEST(EnglishSentences, EverydayShapes) {
     });
 }
 
+TEST(EnglishSentences, SymbolsScienceAndTechnology) {
+    expect_sentences({
+        // Signs before a number, the minus sign, a dash between numbers and per mille.
+        {"It is \u2248 3.14 with an error of \u00B10.5 mm.",
+         "It is approximately three point one four with an error of plus or minus zero point five millimeters."},
+        {"Children < 10 and adults \u2265 18 or > 65, \u2264 5 items.",
+         "Children less than ten and adults greater than or equal to eighteen or greater than sixty five, less than or "
+         "equal to five items."},
+        {"It was \u22127 \u00B0C, then +5 \u00B0C; 0.5\u2030 of alcohol.",
+         "It was minus seven degrees Celsius, then plus five degrees Celsius; zero point five per mille of alcohol."},
+        {"The war lasted 1939\u20131945, from 12\u201315 March.",
+         "The war lasted nineteen thirty nine to nineteen forty five, from the twelfth to the fifteenth of march."},
+        {"A 10 \u00B5m cell, a 10 \u00B5l drop.", "A ten micrometers cell, a ten microliters drop."},
+        // Powers, scientific notation and equations.
+        {"A value of 1.5e-3 s, light at 3 \u00D7 10^8 m/s, about 10\u2076 cells.",
+         "A value of one point five times ten to the power of minus three seconds, light at three times ten to the "
+         "power of eight meters per second, about ten to the power of six cells."},
+        {"Then x\u00B2 + y\u00B2 = z\u00B2 and E = mc\u00B2, with 2^10 and e^-x. So y = 3x + 2.",
+         "Then x squared plus y squared equals z squared and E equals m c squared, with two to the power of ten and e "
+         "to the power of minus x. So y equals three x plus two."},
+        // Versions, a video's lines and coordinates.
+        {"Version v2.3.1 streams in 1080p or 720p.",
+         "Version two point three point one streams in ten eighty p or "
+         "seven twenty p."},
+        {"Paris is at 48\u00B051\u2032N 2\u00B021\u2032E, the pole at 90\u00B0N.",
+         "Paris is at forty eight degrees fifty one minutes north two degrees twenty one minutes east, the pole at "
+         "ninety degrees north."},
+        // A country code, an address, markup, a unit's square, an edition and letters stay the others' readings.
+        {"Call +44 20 7946 0958, mail a^b@x.au, read <b>5</b>, a 20 m\u00B2 room, the 2e edition, if A > B.",
+         "Call plus four four, two zero, seven nine four six, zero nine five eight, mail a circumflex b at x dot AU, "
+         "read <b>five</b>, a twenty square meters room, the two e edition, if A > B."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({
