@@ -139,6 +139,9 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"The war lasted 1939\u20131945, from 12\u201315 March.",
          "The war lasted nineteen thirty nine to nineteen forty five, from the twelfth to the fifteenth of march."},
         {"A 10 \u00B5m cell, a 10 \u00B5l drop.", "A ten micrometers cell, a ten microliters drop."},
+        {"Drink 2 l a day; 5 mmol/l, 0.5 mol/L and 90 mg/dL.",
+         "Drink two liters a day; five millimoles per liter, zero point five moles per liter and ninety milligrams per "
+         "deciliter."},
         // Powers, scientific notation and equations.
         {"A value of 1.5e-3 s, light at 3 \u00D7 10^8 m/s, about 10\u2076 cells.",
          "A value of one point five times ten to the power of minus three seconds, light at three times ten to the "
