@@ -1001,6 +1001,11 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += words;
         return next;
     };
+    // "20/20 vision": no fraction.
+    if (end == i + 2 && c.compare(i, 5, U"20/20") == 0 && !ascii_digit_at(c, i + 5) && ends_free_number(c, i + 5) &&
+        !(i + 5 < c.size() && c[i + 5] == '/')) {
+        return with(end, " 20", end + 3);
+    }
     // "10x zoom": a factor; "3x + 2" is a term of a sum.
     const size_t after_x = end + 1 < c.size() && c[end + 1] == ' ' ? end + 2 : end + 1;
     if (end > i && end < c.size() && c[end] == 'x' && !word_at(c, end + 1) &&

@@ -150,6 +150,7 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "Then x squared plus y squared equals z squared and E equals m c squared, with two to the power of ten and e "
          "to the power of minus x. So y equals three x plus two."},
         // Versions, a video's lines and coordinates.
+        {"Hindsight is 20/20, 3/20 of them.", "Hindsight is twenty twenty, three twentieths of them."},
         {"Version v2.3.1 streams in 1080p or 720p.",
          "Version two point three point one streams in ten eighty p or "
          "seven twenty p."},
