@@ -25,6 +25,9 @@ TEST(GermanSentences, Dates) {
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln", "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
+        // Decades with their er.
+        {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
+        {"Die 2000er waren gut, das 25er Modell auch.", "Die zwei tausender waren gut, das 25er Modell auch."},
     };
     check(cases, "de");
 }
@@ -312,6 +315,11 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
         {"Video in 4K und 8K", "Video in vier K und acht K"},
+        // Signs of approximation and comparison; the plus sign of a news ticker stays.
+        {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
+         "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
+        {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
+        {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
     };
     check(cases, "de");
 }

@@ -449,6 +449,31 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
     }
 }
 
+// A decade of two or four digits and its er: 1990er is neunzehn hundert neunziger, 90ern
+// neunzigern.
+void decade(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t e = cardinal::digit_end(chars, pos);
+    if ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0' || chars.substr(e, 2) != U"er") {
+        return;
+    }
+    const size_t end = e + 2 < chars.size() && chars[e + 2] == 'n' ? e + 3 : e + 2;
+    if ((end < chars.size() && common::is_alphabetic(chars[end])) || (pos > 0 && is_digit(chars[pos - 1]))) {
+        return;
+    }
+    std::string words;
+    if (e == pos + 4) {
+        const std::optional<YearReading> y = year_reading(chars, pos);
+        if (!y) {
+            return;
+        }
+        words = year_words(chars, pos, y->kind);
+    } else if (!cardinal::write_h3(chars.substr(pos, 2), words)) {
+        return;
+    }
+    words += text::encode_utf8(chars.substr(e, end - e));
+    sink.push(end, 1098000, [&](std::string & out) { write_tag(out, nullptr, {}, &words, true, {}); });
+}
+
 }  // namespace
 
 const std::string & month_name(unsigned month) {
@@ -498,6 +523,7 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     year_first(chars, pos, ending, sink);
     year_pair(chars, pos, sink);
+    decade(chars, pos, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::date
