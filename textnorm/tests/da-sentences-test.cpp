@@ -85,6 +85,9 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"kl. 8-16", "klokken otte til seksten"},
         {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
         {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
+        // A range of days before the month.
+        {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
+        {"Den 3.–5. maj 2026", "Den tredje til femte maj to tusind og seksogtyve"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -145,6 +148,12 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"½", "en halv"},
         {"-1/2", "minus en halv"},
         {"1/2 time", "en halv time"},
+        // A sign glued to the amount.
+        {"I morgen +5 °C og i nat -3 °C.", "I morgen plus fem grader celsius og i nat minus tre grader celsius."},
+        {"Kursen steg +2,5 % og +5 i alt", "Kursen steg plus to komma fem procent og plus fem i alt"},
+        {"≈3 m, <10 km, >20 kg, ≤5 % og ≥18 år",
+         "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},
+        {"Ring +45 12 34 56 78.", "Ring plus femogfyrre tolv fireogtredive seksoghalvtreds otteoghalvfjerds."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -214,6 +223,8 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"XX. århundrede", "tyvende århundrede"},
         {"det XX. århundrede", "det tyvende århundrede"},
         {"IV.", "fjerde"},
+        // A lone letter and a point ends the sentence.
+        {"Følg os på X.", "Følg os på X."},
         {"hus", "hus"},
         {"Han sagde \"hej\" til mig.", "Han sagde \"hej\" til mig."},
     };

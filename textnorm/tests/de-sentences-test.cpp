@@ -22,6 +22,12 @@ TEST(GermanSentences, Dates) {
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
+        // A range of days before the month: both days are ordinals with the same ending.
+        {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
+        {"Die Messe 3.-5. Mai 2026 in Köln", "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
+        // Decades with their er.
+        {"In den 1990er Jahren und den 80ern", "In den neunzehn hundert neunziger Jahren und den achtzigern"},
+        {"Die 2000er waren gut, das 25er Modell auch.", "Die zwei tausender waren gut, das 25er Modell auch."},
     };
     check(cases, "de");
 }
@@ -242,6 +248,14 @@ TEST(GermanSentences, Measures) {
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
+        // Units written with their capitals, and the micro sign.
+        {"Die Datei hat 2,5 GB, frei sind 500 MB.",
+         "Die Datei hat zwei komma fünf gigabytes, frei sind fünf hundert megabytes."},
+        {"Er hat 3,5 GHz und 2 kW bei 230 V.",
+         "Er hat drei komma fünf gigahertz und zwei kilowatt bei zwei hundert dreißig volt."},
+        {"Es sind 9,81 m/s² und 5 µm.",
+         "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
+        {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
     };
     check(cases, "de");
 }
@@ -297,6 +311,15 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
+        // v. is no volt after a year.
+        {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
+        {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
+        {"Video in 4K und 8K", "Video in vier K und acht K"},
+        // Signs of approximation and comparison; the plus sign of a news ticker stays.
+        {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
+         "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
+        {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
+        {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
     };
     check(cases, "de");
 }

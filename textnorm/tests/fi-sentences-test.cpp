@@ -101,6 +101,8 @@ TEST(FiSentences, DatesAndClockTimes) {
         {"500 eKr.", "viisisataa ennen ajanlaskun alkua."},
         {"1980-luku", "tuhatyhdeksänsataakahdeksankymmentäluku"},
         {"Se tapahtui 1990-luvulla.", "Se tapahtui tuhatyhdeksänsataayhdeksänkymmentäluvulla."},
+        {"Talo on 1800-luvulta, remontti 1900-luvulla.",
+         "Talo on tuhatkahdeksansataaluvulta, remontti tuhatyhdeksänsataaluvulla."},
         {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
         {"12:30", "kaksitoista kolmekymmentä"},
         {"0:00", "nolla nolla"},
@@ -139,6 +141,18 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5 %", "viisi prosenttia"},
         {"5%", "viisi prosenttia"},
         {"10-15 %", "kymmenestä viiteentoista prosenttia"},
+        {"Se on 10 km², 3 cm³ ja 50 m².",
+         "Se on kymmenen neliökilometriä, kolme kuutiosenttimetriä ja viisikymmentä neliömetriä."},
+        {"Matka kestää 2 h 15 min.", "Matka kestää kaksi tuntia viisitoista minuuttia."},
+        {"Kiihtyvyys 9,81 m/s², pitoisuus 0,1 mol/l ja yhteys 100 Mbit/s.",
+         "Kiihtyvyys yhdeksän pilkku kahdeksan yksi metriä sekunnissa toiseen, pitoisuus nolla pilkku yksi moolia "
+         "litrassa ja yhteys sata megabittiä sekunnissa."},
+        // A plus sign or a sign of comparison before a number.
+        {"Huomenna +5 °C ja yöllä -3 °C.", "Huomenna plus viisi celsiusastetta ja yöllä miinus kolme celsiusastetta."},
+        {"≈ 3 m, < 10 henkeä, > 20 astetta, ≤ 5 ja ≥ 18 vuotta",
+         "noin kolme metriä, alle kymmenen henkeä, yli kaksikymmentä astetta, enintään viisi ja vähintään "
+         "kahdeksantoista vuotta"},
+        {"C++ ja a < b", "C++ ja a < b"},
         {"+358 40 123 4567", "plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
         {"Soita +358 40 123 4567.",
          "Soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän."},
@@ -166,6 +180,10 @@ TEST(FiSentences, SlashCodesAndDivisions) {
 TEST(FiSentences, ElectronicFormsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.yle.fi", "w w w piste y l e piste f i"},
+        // A full stop after an address ends the sentence.
+        {"Katso www.yle.fi.", "Katso w w w piste y l e piste f i."},
+        {"Mene https://yle.fi/uutiset.",
+         "Mene h t t p s kaksoispiste kauttaviiva kauttaviiva y l e piste f i kauttaviiva u u t i s e t."},
         {"info@yle.fi", "i n f o miuku mauku y l e piste fi"},
         {"v2.1", "versio kaksi piste yksi"},
         {"Päivitä iOS 14.2 nyt.", "Päivitä iOS neljätoista piste kaksi nyt."},

@@ -60,6 +60,9 @@ TEST(NbSentences, ReadingClasses) {
          "2000",
          "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
+        {"På 1800-tallet og 1900-tallet", "På attenhundretallet og nittenhundretallet"},
+        {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
+        {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},
         {"500 f.Kr.", "fem hundre før Kristus."},
         {"1066 e.Kr.", "tusen og sekstiseks etter Kristus."},
         // whitelist, titles and centuries
@@ -103,6 +106,14 @@ TEST(NbSentences, ReadingClasses) {
         {"~5 km", "omtrent fem kilometer"},
         {"ca. 5 km", "cirka fem kilometer"},
         {"5-10 km", "fem til ti kilometer"},
+        // a plus sign or a sign of comparison before a number
+        {"I morgen +5 \xC2\xB0"
+         "C",
+         "I morgen pluss fem celsiusgrader"},
+        {"\xE2\x89\x88 3 meter og < 10 kg", "omtrent tre meter og mindre enn ti kilogram"},
+        {"Fra \xE2\x89\xA5 18 år, verdier \xE2\x89\xA4 5 og > 20 grader",
+         "Fra større enn eller lik atten år, verdier mindre enn eller lik fem og mer enn tjue grader"},
+        {"C++ og a < b", "C++ og a < b"},
         // telephone numbers
         {"22 33 44 55", "tjueto trettitre førtifire femtifem"},
         {"+47 22 33 44 55", "pluss fire sju to to tre tre fire fire fem fem"},
@@ -115,6 +126,9 @@ TEST(NbSentences, ReadingClasses) {
         {"nrk.no", "nrk punktum n o"},
         {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
         {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
+        {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
+        // the full stop after an address ends the sentence
+        {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},
         {"COVID-19", "COVID bindestrek nitten"},
         {"A4-papir", "A fire bindestrek papir"},
         // kept as written

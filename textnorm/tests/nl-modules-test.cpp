@@ -389,9 +389,7 @@ TEST(NlMeasure, Units) {
     for (const char * km : {"5 km", "5km"}) {
         EXPECT_EQ(nl::measure::parse(km), (nl::Readings{{"vijf kilometer", 1.0}})) << km;
     }
-    for (const char * none : {"5 KM", "5 Km", "5\xE2\x84\x83", "2020-2021", "5-10-15 km",
-                              "5-10 \xC2\xB0"
-                              "C"}) {
+    for (const char * none : {"5 KM", "5 Km", "5\xE2\x84\x83", "2020-2021", "5-10-15 km"}) {
         EXPECT_TRUE(nl::measure::parse(none).empty()) << none;
     }
     EXPECT_EQ(texts(nl::measure::parse("5 km/h")), (Texts{"vijf kilometer per uur"}));
@@ -455,7 +453,15 @@ TEST(NlMeasure, DegreesApproximationsAndRanges) {
     }
     EXPECT_EQ(texts(nl::measure::parse("5-10%")), (Texts{"vijf tot tien procent"}));
     expect_costs(nl::measure::parse("5-10%"), {0.95}, "5-10%");
-    EXPECT_TRUE(nl::measure::parse("5-10\xC2\xB0").empty());
+    // A range of degrees, the first side signed too.
+    EXPECT_EQ(texts(nl::measure::parse("5-10\xC2\xB0")), (Texts{"vijf tot tien graden"}));
+    EXPECT_EQ(texts(nl::measure::parse("20\xE2\x80\x93"
+                                       "25 \xC2\xB0"
+                                       "C")),
+              (Texts{"twintig tot vijfentwintig graden Celsius"}));
+    EXPECT_EQ(texts(nl::measure::parse("-5-3 \xC2\xB0"
+                                       "C")),
+              (Texts{"min vijf tot drie graden Celsius"}));
 }
 
 TEST(NlSerial, Codes) {

@@ -121,6 +121,24 @@ TEST(NlNormalize, ScoresWithADashAndShortenedScaleWords) {
     textnorm_test::check(cases, "nl");
 }
 
+// Grouped numbers, ranges of degrees, hours written with u or h, and addresses before a
+// full stop.
+TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Er zijn 12 345 inwoners.", "Er zijn twaalfduizend driehonderdvijfenveertig inwoners."},
+        {"Bel 06 12345678.", "Bel nul zes een twee drie vier vijf zes zeven acht."},
+        {"Morgen 20\xE2\x80\x93"
+         "25 \xC2\xB0"
+         "C en een helling van 5-10\xC2\xB0.",
+         "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
+        {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
+        {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
+        {"Ga naar https://www.example.nl/hulp.",
+         "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

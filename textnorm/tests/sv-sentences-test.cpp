@@ -203,6 +203,15 @@ TEST(SvText, Measures) {
         {"Priset /km är lågt", "Priset per kilometer är lågt"},
         {"Lyssna på 104,7FM nu", "Lyssna på hundrafyra komma sju FM nu"},
         {"Det är 2,5x så stort", "Det är två komma fem x så stort"},
+        {"Det föll med 9,81 m/s² nu", "Det föll med nio komma åttioett meter per sekundkvadrat nu"},
+        {"Video i 4K och 8K", "Video i fyra K och åtta K"},
+        // A sign before a number: plus, about, and the signs of comparison.
+        {"I morgon +5 °C och i natt -3 °C.", "I morgon plus fem celsiusgrader och i natt minus tre celsiusgrader."},
+        {"Det är ≈ 3 meter och < 10 kg", "Det är ungefär tre meter och mindre än tio kilogram"},
+        {"Från ≥ 18 år, värden ≤ 5 och > 20 grader",
+         "Från större än eller lika med arton år, värden mindre än eller lika med fem och mer än tjugo grader"},
+        {"Ring +46 70 123 45 67 nu.", "Ring plus fyrtiosex sjuttio, hundratjugotre fyrtiofem sextiosju nu."},
+        {"Jag kan C++ och a < b", "Jag kan C++ och a < b"},
     };
     check(cases, "sv");
 }
@@ -231,6 +240,10 @@ TEST(SvText, Dates) {
         {"Den 1 januari 2005 kom han", "Den första januari tvåtusenfem kom han"},
         {"Den 2009-03-04 kom han", "Den fjärde mars tvåtusennio kom han"},
         {"Under 2000-talet kom han", "Under tvåtusentalet kom han"},
+        // A range of days before the month.
+        {"Mässan är 12–15 mars.", "Mässan är tolfte till femtonde mars."},
+        {"Den 3-5 maj 2026 kom han", "Den tredje till femte maj tjugotjugosex kom han"},
+        {"Sidorna 12-15 i boken", "Sidorna tolv till femton i boken"},
     };
     check(cases, "sv");
 }

@@ -192,6 +192,25 @@ std::string_view without_day_ending(std::string_view part) {
     return common::ends_with(part, ".") ? part.substr(0, part.size() - 1) : part;
 }
 
+// The day part before a month name, or a range of two (12.–15. is tolvte til femtende).
+std::optional<std::string> days(std::string_view part) {
+    if (std::optional<std::string> one = day(without_day_ending(part))) {
+        return one;
+    }
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = part.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> first = day(without_day_ending(part.substr(0, at)));
+        const std::optional<std::string> last = day(without_day_ending(part.substr(at + dash.size())));
+        if (first && last) {
+            return *first + " til " + *last;
+        }
+    }
+    return std::nullopt;
+}
+
 void append_month_dates(std::string_view text, std::vector<Scored> & out) {
     // A month name has letters and follows a blank.
     if (text.find(' ') == std::string_view::npos || !has_letter(text)) {
@@ -211,7 +230,7 @@ void append_month_dates(std::string_view text, std::vector<Scored> & out) {
             }
             --p;
             const std::string_view needle = text.substr(p, form.size() + 1);
-            const std::optional<std::string> day_words = day(without_day_ending(text.substr(0, p)));
+            const std::optional<std::string> day_words = days(text.substr(0, p));
             if (!day_words) {
                 continue;
             }

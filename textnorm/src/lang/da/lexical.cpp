@@ -713,7 +713,8 @@ std::vector<std::string> whitelist(std::string_view text) {
 
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
-    if (common::ends_with(text, ".")) {
+    // A lone letter and a point (på X.) is no ordinal.
+    if (text.size() > 2 && common::ends_with(text, ".")) {
         if (const auto nth = find(roman_ordinal_index(), text.substr(0, text.size() - 1))) {
             out.emplace_back(*nth);
         }

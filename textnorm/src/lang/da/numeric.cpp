@@ -23,11 +23,13 @@ struct Sign {
     std::string_view words;
 };
 
-constexpr std::array<Sign, 4> SIGNS = {{
+constexpr std::array<Sign, 6> SIGNS = {{
     {"-", "minus "},
     {"\u2212", "minus "},
     {"~", "cirka "},
     {"\u00B1", "plus-minus "},
+    {"+", "plus "},
+    {"\u2248", "cirka "},
 }};
 
 struct Operator {

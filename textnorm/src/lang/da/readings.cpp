@@ -22,8 +22,9 @@ struct Pair {
     std::string_view words;
 };
 
-constexpr std::array<Pair, 4> MEASURE_SIGNS = {{
-    {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}}};
+constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
+    {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
+    {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
 constexpr std::array<Pair, 3> PER_UNIT_ENDINGS = {{
     {"/h", " i timen"}, {"/time", " i timen"}, {"/kg", " pr. kilogram"}}};
@@ -297,7 +298,7 @@ std::vector<std::string> clock_category(std::string_view text) {
 }
 
 std::optional<Scored> measure_category(std::string_view text) {
-    const std::string_view sign = strip_sign(text, 4);
+    const std::string_view sign = strip_sign(text, MEASURE_SIGNS.size());
     if (std::optional<Scored> range = range_search(text, sign, quantities::measure_core)) {
         return range;
     }

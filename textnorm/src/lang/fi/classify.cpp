@@ -17,9 +17,17 @@ namespace {
 struct Prefix {
     std::string_view text;
     std::string_view word;
+    bool             before_digit;  // read so only before a digit
 };
 
-constexpr std::array<Prefix, 2> PREFIX_WORDS = {{{"~", "noin"}, {"±", "plus-miinus"}}};
+constexpr std::array<Prefix, 8> PREFIX_WORDS = {{{"~", "noin", false},
+                                                 {"±", "plus-miinus", false},
+                                                 {"≈", "noin", true},
+                                                 {"+", "plus", true},
+                                                 {"<", "alle", true},
+                                                 {">", "yli", true},
+                                                 {"≤", "enintään", true},
+                                                 {"≥", "vähintään", true}}};
 
 constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Luku", "luku",    "Part",    "part",    "Osa",
                                                             "osa",  "Kappale", "kappale", "Chapter", "chapter"};
@@ -143,7 +151,12 @@ void prefixed(std::string_view text, std::vector<Reading> & out) {
         while (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        if (rest.empty()) {
+        if (rest.empty() || (prefix.before_digit && (rest[0] < '0' || rest[0] > '9'))) {
+            continue;
+        }
+        // Groups of digits after a plus sign make a telephone number, read elsewhere.
+        if (prefix.text == "+" && rest.find(' ') != std::string_view::npos &&
+            rest.find_first_not_of("0123456789 ") == std::string_view::npos) {
             continue;
         }
         const std::string head = tag(prefix.word) + std::string(common::TOKEN_BREAK);

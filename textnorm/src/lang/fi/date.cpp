@@ -20,9 +20,6 @@ constexpr std::array<std::string_view, 12> MONTH_STEMS = {"tammi", "helmi", "maa
 
 constexpr std::array<std::string_view, 5> LATE_DAYS = {"viides", "kuudes", "seitsemäs", "kahdeksas", "yhdeksäs"};
 
-constexpr std::array<std::string_view, 11> LUKU_DECADES = {"1920", "1930", "1940", "1950", "1960", "1970",
-                                                           "1980", "1990", "2000", "2010", "2020"};
-
 struct Era {
     std::string_view suffix;
     std::string_view words;
@@ -86,14 +83,15 @@ std::optional<std::optional<std::string>> decade(std::string_view text) {
     struct Shape {
         size_t           size;
         std::string_view suffix;
-        bool             all_decades;
     };
-    for (const Shape shape : {Shape{9, "-luku", true}, Shape{12, "-luvulla", false}, Shape{10, "-luvun", false}}) {
+    for (const Shape shape : {Shape{9, "-luku"}, Shape{12, "-luvulla"}, Shape{12, "-luvulta"}, Shape{12, "-luvulle"},
+                              Shape{10, "-luvun"}}) {
         const std::string_view year = text.substr(0, 4);
         if (text.size() != shape.size || !common::ends_with(text, shape.suffix)) {
             continue;
         }
-        if (shape.all_decades ? !common::contains(LUKU_DECADES, year) : (year != "1990" && year != "2020")) {
+        // A decade or a century: 1980-luvulla, 1900-luvun.
+        if (year.back() != '0' || (year[0] != '1' && year[0] != '2')) {
             continue;
         }
         std::optional<std::string> words = number_words(year);

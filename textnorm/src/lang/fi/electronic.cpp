@@ -186,8 +186,9 @@ std::optional<std::string> electronic(std::string_view text) {
             return std::string(text.substr(0, blank)) + " " + *words;
         }
     }
+    // A full stop after an address ends the sentence.
     for (const Words & prefix : WEB_PREFIXES) {
-        if (common::starts_with(text, prefix.text)) {
+        if (common::starts_with(text, prefix.text) && text.back() != '.') {
             const std::optional<std::string> rest = characters(text.substr(prefix.text.size()));
             if (!rest) {
                 return std::nullopt;

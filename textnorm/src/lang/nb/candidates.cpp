@@ -345,6 +345,39 @@ void Boundary::evaluate() {
     }
 }
 
+// The words of a sign before the reading at `next`, empty for none: ~ and ± go before any
+// reading, the plus sign and the signs of comparison before a digit.
+std::string_view sign_words(char32_t sign, char32_t next) {
+    if (next == U'~' || next == 0xB1) {
+        return {};
+    }
+    if (sign == U'~') {
+        return "omtrent";
+    }
+    if (sign == 0xB1) {
+        return "pluss minus";
+    }
+    if (!common::is_ascii_digit(next)) {
+        return {};
+    }
+    switch (sign) {
+    case U'+':
+        return "pluss";
+    case U'\u2248':
+        return "omtrent";
+    case U'<':
+        return "mindre enn";
+    case U'>':
+        return "mer enn";
+    case U'\u2264':
+        return "mindre enn eller lik";
+    case U'\u2265':
+        return "større enn eller lik";
+    default:
+        return {};
+    }
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -352,15 +385,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const char32_t first = chars[start];
-    if (first == 0xB1 || first == U'~') {
-        size_t p = start + 1;
-        if (p < chars.size() && chars[p] == U' ') {
-            ++p;
-        }
-        if (p < chars.size() && chars[p] != U'~' && chars[p] != 0xB1) {
+    size_t p = start + 1;
+    if (p < chars.size() && chars[p] == U' ') {
+        ++p;
+    }
+    if (p < chars.size()) {
+        const std::string_view word = sign_words(first, chars[p]);
+        if (!word.empty()) {
             std::vector<lattice::Candidate> inner;
             candidates(chars, p, inner);
-            const std::string_view word = first == U'~' ? "omtrent" : "pluss minus";
             for (lattice::Candidate & c : inner) {
                 if (c.text.empty()) {
                     materialize(chars, p, c);

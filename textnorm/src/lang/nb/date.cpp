@@ -30,7 +30,13 @@ constexpr std::array<std::pair<std::string_view, size_t>, 12> ABBREVIATIONS = {{
     {"des.", 11},
 }};
 
-constexpr std::array<Pair, 15> DECADES = {{
+constexpr std::array<Pair, 21> DECADES = {{
+    {"1500-tallet", "femtenhundretallet"},
+    {"1600-tallet", "sekstenhundretallet"},
+    {"1700-tallet", "syttenhundretallet"},
+    {"1800-tallet", "attenhundretallet"},
+    {"1900-tallet", "nittenhundretallet"},
+    {"1910-tallet", "nitten titallet"},
     {"1980s", "nitten åttitallet"},
     {"1990s", "nitten nittitallet"},
     {"2010s", "totusenogtitalls"},
@@ -65,10 +71,26 @@ bool is_date_separator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
+// The readings of a day before a month name, or of a range of two (12.–15. is tolvte til
+// femtende).
+Readings days_before_month(std::string_view text) {
+    Readings out = day(text);
+    for (const DashSplit & sides : dash_splits(text)) {
+        const Readings left = day(sides.left);
+        const Readings right = day(sides.right);
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                out.push_back({l.text + " til " + r.text, l.weight + r.weight});
+            }
+        }
+    }
+    return out;
+}
+
 // Every day reading (outer) with every year reading (inner), the month name between.
 void add_day_month_year(Readings & out, std::string_view day_text, std::string_view month_name,
                         std::string_view year_text) {
-    const Readings days = day(day_text);
+    const Readings days = days_before_month(day_text);
     if (days.empty()) {
         return;
     }
@@ -160,7 +182,7 @@ Readings parse(std::string_view text) {
             month_piece.find_first_of("0123456789") == std::string_view::npos ? month(month_piece) : std::nullopt;
         if (name) {
             if (pieces.size() == 2) {
-                for (const Reading & d : day(pieces[0])) {
+                for (const Reading & d : days_before_month(pieces[0])) {
                     out.push_back({d.text + " " + std::string(*name), d.weight});
                 }
             } else {

@@ -242,8 +242,9 @@ std::optional<std::string> render(std::string_view text, std::string_view allowe
 
 Readings parse(std::string_view text) {
     Readings out;
+    // A full stop after an address ends the sentence.
     for (const Pair & scheme : SCHEMES) {
-        if (text.size() >= scheme.first.size() && common::starts_with(text, scheme.first)) {
+        if (text.size() >= scheme.first.size() && common::starts_with(text, scheme.first) && text.back() != '.') {
             if (std::optional<std::string> r = render(text.substr(scheme.first.size()), WEB_SYMBOLS)) {
                 out.push_back({std::string(scheme.second) + *r, 0.0});
             }
@@ -283,6 +284,13 @@ Readings parse(std::string_view text) {
             const std::optional<std::string> minor = basic::digits(rest.substr(dot + 1));
             if (major && minor) {
                 out.push_back({"v " + *major + " punktum " + *minor, 0.0});
+            }
+        }
+        // v2.3.1: major, minor and patch.
+        const std::vector<std::string_view> version = split(rest, '.');
+        if (version.size() == 3) {
+            if (std::optional<std::string> d = dotted(version)) {
+                out.push_back({"v " + *d, 0.0});
             }
         }
     }

@@ -375,7 +375,7 @@ bool telephone_trigger(std::string_view text) {
 }
 
 void plain_telephone(std::string_view text, Readings & found) {
-    if (common::grouped_digits(text, '.')) {
+    if (common::grouped_digits(text, '.') || common::grouped_digits(text, ' ')) {
         return;  // grouped thousands read as their value
     }
     const auto separator = [](char c) { return telephone::sep(static_cast<unsigned char>(c)); };
@@ -502,6 +502,9 @@ bool cardinal_trigger(const Chars & chars) {
 }
 
 void electronic_step(std::string_view text, Sink & sink) {
+    if (text.back() == '.') {
+        return;  // a full stop after an address ends the sentence
+    }
     Readings found;
     const size_t at = text.find('@');
     if (at != std::string_view::npos && at > 0) {
@@ -677,7 +680,8 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
     }
     if (has_ascii_digit(text)) {
-        if (has(text, ":") || (has(text, ".") && common::ends_with(text, " uur"))) {
+        if (has(text, ":") || (has(text, ".") && common::ends_with(text, " uur")) || has(text, "u") ||
+            has(text, "h")) {
             clock_time(text, sink);
         }
         if (date_trigger(text)) {

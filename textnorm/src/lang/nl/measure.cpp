@@ -231,12 +231,8 @@ Readings parse(std::string_view text) {
             continue;
         }
         const std::string_view right = trim_start_blanks(text.substr(k + dash));
-        if (ends_with_degree(right)) {
-            continue;
-        }
         const std::string_view left = trim_end_blanks(text.substr(0, k));
-        Readings lefts = numeric::integer(left);
-        append(lefts, numeric::decimal(left));
+        const Readings lefts = numbers(left);
         if (lefts.empty()) {
             continue;
         }

@@ -123,6 +123,18 @@ void add_ranges(std::string_view text, bool dotted, double cost, Readings & out)
     }
 }
 
+// «14u30» and «1h30» written H:MM; empty for other text.
+std::string colon_for_letter(std::string_view text) {
+    const size_t at = text.find_first_of("uh");
+    if (at == std::string_view::npos || at == 0 || at > 2 || at + 3 != text.size() ||
+        !common::only_ascii_digits(text.substr(0, at)) || !common::only_ascii_digits(text.substr(at + 1))) {
+        return {};
+    }
+    std::string out(text);
+    out[at] = ':';
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> hour(std::string_view text) {
@@ -219,6 +231,7 @@ Readings parse(std::string_view text) {
     add(hm(text), 1.0);
     add(hms(text), 0.97);
     add(with_ampm(text), 0.95);
+    add(hm(colon_for_letter(text)), 0.95);
     // «10:30 uur» says "uur" once, where the clock reading puts it.
     if (common::ends_with(text, " uur")) {
         const std::string_view clock = text.substr(0, text.size() - 4);

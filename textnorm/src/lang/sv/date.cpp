@@ -293,6 +293,19 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             });
         }
     }
+    // A range of days before the month: 12–15 mars is tolfte till femtonde mars.
+    const char32_t dash = day ? common::char_at(chars, day->second) : 0;
+    if (is_digit_at(chars, pos) && (dash == '-' || dash == 0x2013) && (pos == 0 || !is_digit_at(chars, pos - 1))) {
+        const Match last = date_day(chars, day->second + 1, chars.size());
+        const Match month = last ? month_name(chars, skip_blanks(chars, last->second)) : std::nullopt;
+        if (month) {
+            const std::string days = day->first + " till " + last->first;
+            readings.emplace_back(month->second, tag({{"day", days}, {"month", month->first}}, false));
+            years_at(chars, skip_blanks(chars, month->second), [&](const std::string & year, size_t end) {
+                readings.emplace_back(end, tag({{"day", days}, {"month", month->first}, {"year", year}}, true));
+            });
+        }
+    }
     // Numeric, year first.
     const char32_t separator = common::char_at(r, 4);
     if (r.size() >= 6 && year_run == 4 && r[0] != '0' && (separator == '-' || separator == '.' || separator == '/')) {

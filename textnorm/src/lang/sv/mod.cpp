@@ -115,10 +115,24 @@ struct Approximate {
 
 std::optional<Approximate> approximate_at(std::u32string_view chars, size_t pos) {
     Approximate approx;
-    if (chars[pos] == '~') {
+    // The signs of comparison and the plus sign are read so before a number only.
+    bool number_only = true;
+    if (chars[pos] == '~' || chars[pos] == U'≈') {
         approx.word = "ungefär";
+        number_only = chars[pos] != '~';
     } else if (chars[pos] == 0xB1) {
         approx.word = "plus\u00A0minus";
+        number_only = false;
+    } else if (chars[pos] == '+') {
+        approx.word = "plus";
+    } else if (chars[pos] == '<') {
+        approx.word = "mindre\u00A0än";
+    } else if (chars[pos] == '>') {
+        approx.word = "mer\u00A0än";
+    } else if (chars[pos] == U'≤') {
+        approx.word = "mindre\u00A0än\u00A0eller\u00A0lika\u00A0med";
+    } else if (chars[pos] == U'≥') {
+        approx.word = "större\u00A0än\u00A0eller\u00A0lika\u00A0med";
     } else {
         return std::nullopt;
     }
@@ -126,7 +140,7 @@ std::optional<Approximate> approximate_at(std::u32string_view chars, size_t pos)
     if (approx.inner < chars.size() && chars[approx.inner] == ' ') {
         approx.inner = pos + 2;
     }
-    if (approx.inner >= chars.size()) {
+    if (approx.inner >= chars.size() || (number_only && !common::is_ascii_digit(chars[approx.inner]))) {
         return std::nullopt;
     }
     return approx;

@@ -179,7 +179,7 @@ void match_months(std::u32string_view word, std::u32string_view chars, size_t p,
 }
 
 void write_tag(std::string & out, const std::string * day, std::string_view month, const std::string * year,
-               bool year_first, std::string_view ending) {
+               bool year_first, std::string_view ending, unsigned from = 0) {
     common::TagWriter tag(out, "date");
     if (year_first) {
         tag.field("year", *year);
@@ -193,6 +193,9 @@ void write_tag(std::string & out, const std::string * day, std::string_view mont
             }
         }
     } else {
+        if (from != 0) {
+            tag.field("from", words(from));
+        }
         tag.field("day", *day);
         tag.field("month", month);
         if (year != nullptr) {
@@ -206,23 +209,25 @@ void write_tag(std::string & out, const std::string * day, std::string_view mont
     tag.close();
 }
 
-// Day and month, and with a four-digit year after `year_at` also day, month and year.
+// Day and month, and with a four-digit year after `year_at` also day, month and year; a
+// range of days (12.–15. März) has its first day in `from`.
 void push_day_month(std::u32string_view chars, unsigned day, std::string_view month, size_t end, int64_t bonus,
-                    size_t year_at, std::string_view ending, Sink & sink) {
+                    size_t year_at, std::string_view ending, unsigned from, Sink & sink) {
     sink.push(end, 1100000 + bonus, [&](std::string & out) {
         const std::string d = words(day);
-        write_tag(out, &d, month, nullptr, false, ending);
+        write_tag(out, &d, month, nullptr, false, ending, from);
     });
     if (const std::optional<YearReading> y = year_reading(chars, year_at)) {
         sink.push(year_at + 4, 1100000 + bonus + y->cost, [&](std::string & out) {
             const std::string d = words(day);
             const std::string year = year_words(chars, year_at, y->kind);
-            write_tag(out, &d, month, &year, false, ending);
+            write_tag(out, &d, month, &year, false, ending, from);
         });
     }
 }
 
-void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_view ending, Sink & sink) {
+void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_view ending, unsigned from,
+                Sink & sink) {
     const char32_t c = chars[p];
     const bool ascii_letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!ascii_letter && !(c >= 170 && common::is_alphabetic(c))) {
@@ -237,7 +242,7 @@ void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_v
     }
     for (const Month & m : list) {
         const bool spaced = m.end < chars.size() && chars[m.end] == ' ';
-        push_day_month(chars, day, m.name, m.end, m.bonus, spaced ? m.end + 1 : chars.size(), ending, sink);
+        push_day_month(chars, day, m.name, m.end, m.bonus, spaced ? m.end + 1 : chars.size(), ending, from, sink);
     }
 }
 
@@ -258,7 +263,8 @@ bool goes_on(std::u32string_view chars, size_t dot) {
 void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
-        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, sink);
+        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, 0,
+                       sink);
         if (dotted && goes_on(chars, m.end)) {
             sink.push(m.end + 1, 1099900, [&](std::string & out) {
                 const std::string d = words(day);
@@ -443,6 +449,31 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
     }
 }
 
+// A decade of two or four digits and its er: 1990er is neunzehn hundert neunziger, 90ern
+// neunzigern.
+void decade(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t e = cardinal::digit_end(chars, pos);
+    if ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0' || chars.substr(e, 2) != U"er") {
+        return;
+    }
+    const size_t end = e + 2 < chars.size() && chars[e + 2] == 'n' ? e + 3 : e + 2;
+    if ((end < chars.size() && common::is_alphabetic(chars[end])) || (pos > 0 && is_digit(chars[pos - 1]))) {
+        return;
+    }
+    std::string words;
+    if (e == pos + 4) {
+        const std::optional<YearReading> y = year_reading(chars, pos);
+        if (!y) {
+            return;
+        }
+        words = year_words(chars, pos, y->kind);
+    } else if (!cardinal::write_h3(chars.substr(pos, 2), words)) {
+        return;
+    }
+    words += text::encode_utf8(chars.substr(e, end - e));
+    sink.push(end, 1098000, [&](std::string & out) { write_tag(out, nullptr, {}, &words, true, {}); });
+}
+
 }  // namespace
 
 const std::string & month_name(unsigned month) {
@@ -474,15 +505,25 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             continue;
         }
         if (d + 1 < chars.size()) {
-            month_word(chars, d + 1, day.value, ending, sink);
+            month_word(chars, d + 1, day.value, ending, 0, sink);
         }
         if (d + 2 < chars.size() && chars[d + 1] == ' ') {
-            month_word(chars, d + 2, day.value, ending, sink);
+            month_word(chars, d + 2, day.value, ending, 0, sink);
+        }
+        const bool whole = pos == 0 || !is_digit(chars[pos - 1]);
+        if (whole && d + 1 < chars.size() && (chars[d + 1] == U'–' || chars[d + 1] == '-')) {
+            for (const Alternative & last : alternatives(chars, d + 2, 31)) {
+                const size_t l = last.end;
+                if (l + 2 < chars.size() && chars[l] == '.' && chars[l + 1] == ' ' && last.value > day.value) {
+                    month_word(chars, l + 2, last.value, ending, day.value, sink);
+                }
+            }
         }
         numeric_month(chars, d + 1, day.value, ending, sink);
     }
     year_first(chars, pos, ending, sink);
     year_pair(chars, pos, sink);
+    decade(chars, pos, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::date

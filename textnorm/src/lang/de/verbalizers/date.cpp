@@ -26,6 +26,11 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         return std::nullopt;
     }
     std::string text = range.value ? "bis " : "";
+    // The first day of a range of days.
+    const common::Fields::Optional from = f.opt("from");
+    if (from.error) {
+        return std::nullopt;
+    }
     if (const std::optional<std::string_view> day = f.take("day")) {
         const std::optional<std::string_view> m = f.take("month");
         const std::optional<std::string> spoken = m ? month(*m) : std::nullopt;
@@ -37,8 +42,11 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         if (year.error || ending.error) {
             return std::nullopt;
         }
-        text += ordinal::stem(*day).value_or(std::string(*day)) + std::string(ending.value.value_or("ter")) + " " +
-                *spoken;
+        const std::string suffix(ending.value.value_or("ter"));
+        if (from.value) {
+            text += ordinal::stem(*from.value).value_or(std::string(*from.value)) + suffix + " bis ";
+        }
+        text += ordinal::stem(*day).value_or(std::string(*day)) + suffix + " " + *spoken;
         if (year.value) {
             text.append(" ").append(*year.value);
         }
