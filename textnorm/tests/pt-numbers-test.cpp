@@ -136,7 +136,11 @@ TEST(PortugueseDecimal, TagTexts) {
          "decimal { integer_part: \"um\" fractional_part: \"um dois três quatro cinco seis sete "
          "oito nove zero um dois três quatro cinco\" }"},
         {"2", nullptr},
-        {"1.234,5", nullptr},
+        {"1.234,5", "decimal { integer_part: \"mil duzentos e trinta e quatro\" fractional_part: \"cinco\" }"},
+        {"12.345.678,9",
+         "decimal { integer_part: \"doze milhões trezentos e quarenta e cinco mil seiscentos e setenta e oito\" "
+         "fractional_part: \"nove\" }"},
+        {"1.23,5", nullptr},
         {"1.5", nullptr},
         {",5", nullptr},
         {"05,5", nullptr},

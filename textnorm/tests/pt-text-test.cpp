@@ -35,6 +35,10 @@ TEST(PortugueseText, RangesAndScores) {
         {"entre 100-200 reais", "entre cem a duzentos reais"},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
+        // The en dash as the hyphen.
+        {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
+        {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
+        {"Em 12–15 de março", "Em doze a quinze de março"},
         // Longer numbers that fall are no range; four digits after the dash a telephone number.
         {"120-80", "120-80"},
         {"Ramal 3456-789", "Ramal 3456-789"},
@@ -51,6 +55,10 @@ TEST(PortugueseText, Ordinals) {
         {"a 21ª festa", "a vigésima primeira festa"},
         {"a 121ª reunião", "a centésima vigésima primeira reunião"},
         {"o 1º)", "o primeiro)"},
+        // The degree sign typed for «º» in small ordinals; larger numbers are degrees.
+        {"o 3° andar e o 29° lugar", "o terceiro andar e o vigésimo nono lugar"},
+        {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
+        {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
     });
 }
 
@@ -69,6 +77,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         {"Pi vale 3,14159.", "Pi vale três vírgula um quatro um cinco nove."},
         {"São 2 mil casas", "São dois mil casas"},
         {"Foram 1,5 milhões.", "Foram um vírgula cinco milhões."},
+        // The integer grouped in threes.
+        {"O preço é 1.234,56 euros.", "O preço é mil duzentos e trinta e quatro vírgula cinquenta e seis euros."},
+        {"Mede 1 234,5 km", "Mede mil duzentos e trinta e quatro vírgula cinco quilômetros"},
     });
 }
 
@@ -147,6 +158,9 @@ TEST(PortugueseText, Measures) {
         {"Use 3/4 l de água", "Use três quartos litros de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+        {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
+                                       "micrômetros"},
+        {"Uma taxa de 3‰", "Uma taxa de três por mil"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // The unit before a mark that ends the clause.

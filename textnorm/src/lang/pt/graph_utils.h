@@ -37,7 +37,7 @@ size_t word_end(std::u32string_view chars, size_t pos);
 // The first position from `pos` that holds no blank.
 size_t skip_blanks(std::u32string_view chars, size_t pos);
 
-// Every character is one of ",-./", an ASCII digit, U+2044 or U+2215 (and there is one).
+// Every character is one of ",-./", an ASCII digit, an en dash, U+2044 or U+2215 (and there is one).
 bool is_numeric_word(std::u32string_view word);
 
 // How many consecutive words from `start` pass `accept`, at most `max`.

@@ -454,13 +454,13 @@ bool range_side(std::u32string_view side) {
     return !side.empty() && side.size() <= 4 && ascii_digits(side);
 }
 
-// Two numbers joined by a dash, a range or a score: «15-20» «quinze a vinte», «3-1» «três a
+// Two numbers joined by a hyphen or an en dash, a range or a score: «15-20» «quinze a vinte», «3-1» «três a
 // um». A longer side makes a range only when the numbers rise («100-200»), and four digits
 // after the dash are a telephone number («3456-7890») unless both sides are years
 // («1990-2000»).
 std::optional<Words> range(std::u32string_view chars) {
     size_t dash = 0;
-    while (dash < chars.size() && chars[dash] != '-') {
+    while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013') {
         ++dash;
     }
     if (dash == chars.size()) {

@@ -4,6 +4,7 @@
 
 #include "../../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::pt::taggers::decimal {
@@ -41,10 +42,12 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     }
     cardinal::Words words{cardinal::num().zero, 0};
     if (integer != U"0") {
-        if (integer.size() > MAX_INTEGER_CHARS || integer[0] == '0') {
+        const size_t digit_count = static_cast<size_t>(
+            std::count_if(integer.begin(), integer.end(), [](char32_t d) { return graph_utils::is_ascii_digit(d); }));
+        if (digit_count > MAX_INTEGER_CHARS || integer[0] == '0') {
             return std::nullopt;
         }
-        const std::optional<cardinal::Words> w = cardinal::graph_digits(integer);
+        const std::optional<cardinal::Words> w = cardinal::graph(integer);
         if (!w) {
             return std::nullopt;
         }

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -111,6 +112,11 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
             --end;
         }
         if (end == 0) {
+            continue;
+        }
+        // Small numbers before a bare degree sign are ordinals.
+        if (end == k && span[0] != '-' && span.substr(k) == U"°" &&
+            ordinal::degree_sign_ordinal(span.substr(0, k))) {
             continue;
         }
         auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s);

@@ -76,6 +76,10 @@ std::optional<std::string> tens_or_digit(std::string_view cardinal) {
     return *tie + conn().out + *digit;
 }
 
+bool degree_sign_ordinal(std::u32string_view digits) {
+    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+}
+
 std::optional<graph_utils::Tagged> Ordinal::tag(std::u32string_view word) const {
     size_t n = 0;
     while (n < word.size() && graph_utils::is_ascii_digit(word[n])) {
@@ -93,6 +97,9 @@ std::optional<graph_utils::Tagged> Ordinal::tag(std::u32string_view word) const 
     }
     const char32_t mark = word[i];
     if (mark != 0xAA && mark != 0xBA && mark != 0xB0) {
+        return std::nullopt;
+    }
+    if (mark == 0xB0 && !degree_sign_ordinal(word.substr(0, n))) {
         return std::nullopt;
     }
     const std::optional<cardinal::Words> c = cardinal::graph_digits(word.substr(0, n));

@@ -23,6 +23,10 @@ text::Table inverted(const graph_utils::Rows & rows);
 // The masculine ordinal of cardinal words below one hundred, or nothing.
 std::optional<std::string> tens_or_digit(std::string_view cardinal);
 
+// Whether digits before a degree sign are an ordinal («3°», «29°» as «º»); from 30 up they
+// are an angle or a temperature («90°», «35°»).
+bool degree_sign_ordinal(std::u32string_view digits);
+
 class Ordinal {
   public:
     bool starts(char32_t c) const {
