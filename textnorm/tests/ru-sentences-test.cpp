@@ -332,6 +332,17 @@ TEST(RuText, SignsBeforeNumbers) {
     check(cases, "ru");
 }
 
+// A governing word puts a signed number in the genitive too.
+TEST(RuText, SignedNumbersAfterGoverningWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Температура от -5 до +3 °C.", "Температура от минус пяти до плюс трех градусов Цельсия."},
+        {"Ночью до -15, около -5 °C днём.", "Ночью до минус пятнадцати, около минус пяти градусов Цельсия днём."},
+        {"Звоните до +7 999 123-45-67.",
+         "Звоните до плюс семь девятьсот девяносто девять сто двадцать три сорок пять шестьдесят семь."},
+    };
+    check(cases, "ru");
+}
+
 TEST(RuText, PowerAndFrameUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ускорение 9,8 м/с².", "Ускорение девять целых восемь десятых метра в секунду в квадрате."},

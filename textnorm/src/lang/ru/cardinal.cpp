@@ -233,7 +233,7 @@ std::optional<Reading> recognize(std::string_view text) {
     if (!text.empty() && is_cyrillic_letter(common::first_char(text))) {
         for (std::string_view word : PREFIX_WORDS) {
             if (text.size() > word.size() && common::starts_with(text, word) && text[word.size()] == ' ') {
-                offer_prefixed(best, word, text.substr(word.size() + 1), false, false);
+                offer_prefixed(best, word, text.substr(word.size() + 1), false, true);
             }
         }
     }

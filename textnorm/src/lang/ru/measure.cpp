@@ -158,6 +158,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     if (!word.empty()) {
+        // A sign after the governing word: "от -5 до +3 °C".
+        std::string lead(word);
+        if (common::starts_with(q, "-") || common::starts_with(q, "+")) {
+            lead += q[0] == '-' ? " минус" : " плюс";
+            q.remove_prefix(1);
+        }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
             if (!units::ends_with_key(q, unit->key, n_text)) {
@@ -165,8 +171,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
                 best.offer(weight(graph->weight, 1.03), [&]() {
-                    return std::string(word) + " " +
-                           units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) + p;
+                    return lead + " " + units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) +
+                           p;
                 });
             }
             // A quantity word between the number and the unit takes the genitive too
@@ -174,7 +180,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
             if (counted && counted->quantity != nullptr) {
                 best.offer(weight(counted->graph.weight, 1.03), [&]() {
-                    return std::string(word) + " " +
+                    return lead + " " +
                            units::agree(number::cardinal(counted->graph.value, false, true), counted->graph.form,
                                         *counted->quantity) +
                            " " + unit->form(units::Form::Many) + p;

@@ -271,7 +271,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013", c) ||
                         units::grammar_chars().count(c) != 0;
-    keep(MEASURE, amount || (count == 1 && (c == '+' || cardinal::is_sign_word(c))));
+    // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
+    const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1));
+    keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
         keep(MEASURE, is_approximation(so_far));
     }
