@@ -177,4 +177,30 @@ TEST(BgText, ClockTimeWithAPointAfterAPreposition) {
     check(cases, "bg");
 }
 
+// Signs before a number read as words; a plus before a temperature is spoken.
+TEST(BgText, SignsBeforeNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Разлика ≈ 3 %, тегло > 20 кг.", "Разлика приблизително три процента, тегло повече от двадесет килограма."},
+        {"Ако < 10 души, вход ≥ 18 години, цена ≤ 100 лв.",
+         "Ако по-малко от десет души, вход най-малко осемнадесет години, цена най-много сто лева."},
+        {"Утре +5 °C, от -5 до +3 °C, точност ±0,5 мм.",
+         "Утре плюс пет градуса по Целзий, от минус пет до плюс три градуса по Целзий, точност плюс-минус нула цяло и пет "
+         "милиметра."},
+    };
+    check(cases, "bg");
+}
+
+// Hours, minutes and units written with a slash or a power read in full.
+TEST(BgText, DurationsAndTechnicalUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Филмът е 1 ч 30 мин, пътят 2 ч 15 мин.", "Филмът е един час тридесет минути, пътят два часа петнадесет минути."},
+        {"В 18 ч. започва, отворено 24 ч. в денонощието.",
+         "В осемнадесет часа започва, отворено двадесет и четири часа в денонощието."},
+        {"Скорост 100 Mbit/s, 60 fps, ускорение 9,8 м/с².",
+         "Скорост сто мегабита в секунда, шестдесет кадъра в секунда, ускорение девет цяло и осем метра в секунда на "
+         "квадрат."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

@@ -418,3 +418,27 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
     };
     check(cases, "pl");
 }
+
+// Signs before a number read as words; a plus is spoken before a measure, not a telephone number.
+TEST(PolishSentences, SignsBeforeNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Różnica ≈ 3 %, waga > 20 kg.", "Różnica w przybliżeniu trzy procent, waga więcej niż dwadzieścia kilogramów."},
+        {"Jeśli < 10 osób, wstęp ≥ 18 lat, wartość ≤ 100.",
+         "Jeśli mniej niż dziesięć osób, wstęp co najmniej osiemnaście lat, wartość co najwyżej sto."},
+        {"Jutro +5 °C, od -5 do +3 °C.",
+         "Jutro plus pięć stopni Celsjusza, od minus pięciu do plus trzech stopni Celsjusza."},
+        {"Zadzwoń +48 601 234 567.", "Zadzwoń plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem."},
+    };
+    check(cases, "pl");
+}
+
+// Units written with a slash or a power read in full, in the form the number asks for.
+TEST(PolishSentences, SlashAndPowerUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Przyspieszenie 9,8 m/s², stężenie 2 mol/l.",
+         "Przyspieszenie dziewięć przecinek osiem metra na sekundę do kwadratu, stężenie dwa mole na litr."},
+        {"Łącze 100 Mb/s, gra w 60 fps, a było 2 fps.",
+         "Łącze sto megabitów na sekundę, gra w sześćdziesiąt klatek na sekundę, a było dwie klatki na sekundę."},
+    };
+    check(cases, "pl");
+}

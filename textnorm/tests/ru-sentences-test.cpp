@@ -320,4 +320,35 @@ TEST(RuText, EverydayTimesAndSpans) {
     check(cases, "ru");
 }
 
+// Signs before a number read as words: "≈" with the nominative, the others with the genitive
+// of the number, its unit and its currency.
+TEST(RuText, SignsBeforeNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Разница ≈ 3 %, цена ≈ 500 рублей.", "Разница примерно три процента, цена примерно пятьсот рублей."},
+        {"Если < 10 человек, вход ≥ 18 лет.", "Если меньше десяти человек, вход не меньше восемнадцати лет."},
+        {"Масса > 20 кг, значение ≤ 100.", "Масса больше двадцати килограмм, значение не больше ста."},
+        {"Тариф ≤ 3 %, бюджет > 5 млн руб.", "Тариф не больше трех процентов, бюджет больше пяти миллионов рублей."},
+    };
+    check(cases, "ru");
+}
+
+// A governing word puts a signed number in the genitive too.
+TEST(RuText, SignedNumbersAfterGoverningWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Температура от -5 до +3 °C.", "Температура от минус пяти до плюс трех градусов Цельсия."},
+        {"Ночью до -15, около -5 °C днём.", "Ночью до минус пятнадцати, около минус пяти градусов Цельсия днём."},
+        {"Звоните до +7 999 123-45-67.",
+         "Звоните до плюс семь девятьсот девяносто девять сто двадцать три сорок пять шестьдесят семь."},
+    };
+    check(cases, "ru");
+}
+
+TEST(RuText, PowerAndFrameUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ускорение 9,8 м/с².", "Ускорение девять целых восемь десятых метра в секунду в квадрате."},
+        {"Игра идёт на 60 fps, а было 1 fps.", "Игра идёт на шестьдесят кадров в секунду, а было один кадр в секунду."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ const std::vector<Unit> & units_ending(std::string_view text);
 
 std::vector<std::string> base(std::string_view text);
 std::vector<std::string> percent(std::string_view text);
-// Digits, blanks, ",", "-", ".", "~", U+00A0, "±", U+2013, U+2014 and U+2212 only.
+// Digits, blanks, ",", "-", ".", U+00A0, U+2013, U+2014, U+2212 and the signs before a number only.
 bool numeric_body(std::string_view text);
 
 // The last character of `text`, 0 for the empty text.

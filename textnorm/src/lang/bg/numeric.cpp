@@ -11,7 +11,6 @@ namespace {
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"нула", "едно", "две",   "три",  "четири",
                                                           "пет",  "шест", "седем", "осем", "девет"};
 constexpr std::string_view MINUS_SIGN = "\u2212";
-constexpr std::string_view PLUS_MINUS = "\u00B1";
 
 // The length of the group separator at `i` (a blank, U+00A0 or '.'), or 0.
 size_t separator_at(std::string_view text, size_t i) {
@@ -182,6 +181,11 @@ std::optional<std::string> decimal(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view after_sign(std::string_view text, std::string_view sign) {
+    text.remove_prefix(sign.size());
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
 std::vector<Reading> cardinals(std::string_view text) {
     std::vector<Reading> out;
     add(out, "", number(text, NEUTER), "", 1.2);
@@ -191,10 +195,12 @@ std::vector<Reading> cardinals(std::string_view text) {
     std::string_view rest;
     if (strip_minus(text, rest)) {
         add(out, "минус ", number(rest, NEUTER), "", 1.05);
-    } else if (common::starts_with(text, "~")) {
-        add(out, "около ", number(text.substr(1), NEUTER), "", 1.05);
-    } else if (common::starts_with(text, PLUS_MINUS)) {
-        add(out, "плюс-минус ", number(text.substr(PLUS_MINUS.size()), NEUTER), "", 1.05);
+    } else {
+        for (const auto & [sign, words] : SIGN_WORDS) {
+            if (common::starts_with(text, sign)) {
+                add(out, std::string(words), number(after_sign(text, sign), NEUTER), "", 1.05);
+            }
+        }
     }
     for (size_t i = 0; i < text.size(); ++i) {
         size_t len = 0;

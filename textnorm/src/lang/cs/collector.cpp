@@ -671,9 +671,7 @@ bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & 
     return false;
 }
 
-constexpr std::array<std::string_view, 21> MEASURE_ENDINGS = {
-    "°",   "dB",  "\xCE\xA9", "GB",   "°C",   "℃",    "st. C", "m²",   "m³",   "m/s",  "mAh",
-    "kWh", "hPa", "kcal",     "\xE2\x84\xA6", "GHz", "km/h", "km/hod", "m/sec", "Gbps", "Mbps"};
+constexpr std::array<std::string_view, 4> DEGREE_ENDINGS = {"°", "°C", "℃", "st. C"};
 
 bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     const measure::Indexes & index = measure::indexes();
@@ -685,7 +683,12 @@ bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     for (const measure::UnitKey & k : index.suffix[last]) {
         ends_with_unit = ends_with_unit || common::ends_with(s, k.key);
     }
-    for (std::string_view e : MEASURE_ENDINGS) {
+    for (const measure::FixedUnit & unit : index.fixed) {
+        for (const std::string & key : unit.keys) {
+            ends_with_unit = ends_with_unit || (s.size() >= 2 && common::ends_with(s, key));
+        }
+    }
+    for (std::string_view e : DEGREE_ENDINGS) {
         ends_with_unit = ends_with_unit || (s.size() >= 2 && common::ends_with(s, e));
     }
     if (!ends_with_unit) {
@@ -958,7 +961,7 @@ std::optional<std::string> technical_reading(std::string_view s) {
         }
     }
     if (!s.empty() && (s[0] == 'v' || s[0] == 'V')) {
-        if (std::optional<std::string> w = technical::version(s.substr(1), 2, 2)) {
+        if (std::optional<std::string> w = technical::version(s.substr(1), 2, 3)) {
             return "verze " + *w;
         }
     }
@@ -1239,6 +1242,18 @@ size_t word_end(std::u32string_view chars, size_t i) {
     return i + 1;
 }
 
+// Signs read as words before the reading that follows them.
+constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_WORDS = {{
+    {U"~", "přibližně"},
+    {U"≈", "přibližně"},
+    {U"±", "plus mínus"},
+    {U"+/-", "plus mínus"},
+    {U"<", "méně než"},
+    {U">", "více než"},
+    {U"≥", "nejméně"},
+    {U"≤", "nejvýše"},
+}};
+
 }  // namespace
 
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
@@ -1321,16 +1336,14 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     }
     std::string_view prefix;
     size_t sign = 0;
-    if (chars[pos] == U'~') {
-        prefix = "přibližně";
-        sign = 1;
-    } else if (chars[pos] == 0xB1) {
-        prefix = "plus mínus";
-        sign = 1;
-    } else if (chars.size() - pos >= 3 && chars.substr(pos, 3) == U"+/-") {
-        prefix = "plus mínus";
-        sign = 3;
-    } else {
+    for (const auto & [key, words] : SIGN_WORDS) {
+        if (chars.substr(pos, key.size()) == key) {
+            prefix = words;
+            sign = key.size();
+            break;
+        }
+    }
+    if (sign == 0) {
         return;
     }
     size_t next = pos + sign;

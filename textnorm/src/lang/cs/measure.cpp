@@ -174,6 +174,11 @@ std::optional<Reading> parse(std::string_view text, bool left_decimal_first, boo
             return Reading{"mínus " + r->words, r->cost};
         }
     }
+    if (common::starts_with(text, "+")) {
+        if (std::optional<Reading> r = core(text.substr(1), decimal_first)) {
+            return Reading{"plus " + r->words, r->cost};
+        }
+    }
     for (const auto & [left, right] : numbers::split_range(text)) {
         std::optional<Reading> l = choice(left, left_decimal_first);
         std::optional<Reading> r = core(right, decimal_first);

@@ -12,6 +12,10 @@ const std::vector<std::string_view> PREFIX_WORDS = {
     "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От",
 };
 
+bool is_sign_word(char32_t c) {
+    return text::among(U"~≈<>≥≤", c);
+}
+
 std::optional<Size> dimensions(std::string_view text) {
     for (std::string_view x : {"x", "х", "X", "Х"}) {
         const size_t at = text.find(x);
@@ -216,8 +220,11 @@ std::optional<Reading> recognize(std::string_view text) {
         }
     }
     std::string_view rest = text;
-    if (drop_sign(rest, "~")) {
-        offer_prefixed(best, "около", rest, false, false);
+    for (const SignWord & sign : SIGN_WORDS) {
+        if (drop_sign(rest, sign.sign)) {
+            offer_prefixed(best, sign.word, rest, sign.nominative, false);
+            break;
+        }
     }
     rest = text;
     if (drop_sign(rest, "±")) {
@@ -226,7 +233,7 @@ std::optional<Reading> recognize(std::string_view text) {
     if (!text.empty() && is_cyrillic_letter(common::first_char(text))) {
         for (std::string_view word : PREFIX_WORDS) {
             if (text.size() > word.size() && common::starts_with(text, word) && text[word.size()] == ' ') {
-                offer_prefixed(best, word, text.substr(word.size() + 1), false, false);
+                offer_prefixed(best, word, text.substr(word.size() + 1), false, true);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "../../lattice.h"
 #include "units.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,23 @@ std::optional<Variable> math_variable(std::string_view text);
 
 // The words governing words and signs stand for ("около" ...), tried in this order.
 extern const std::vector<std::string_view> PREFIX_WORDS;
+
+// The signs read as a word before a number, the number after it in the nominative or the genitive.
+struct SignWord {
+    std::string_view sign;
+    std::string_view word;
+    bool             nominative;
+};
+inline constexpr std::array<SignWord, 6> SIGN_WORDS = {{
+    {"~", "около", false},
+    {"≈", "примерно", true},
+    {"<", "меньше", false},
+    {">", "больше", false},
+    {"≥", "не меньше", false},
+    {"≤", "не больше", false},
+}};
+// Whether `c` is the first code point of a sign of SIGN_WORDS.
+bool is_sign_word(char32_t c);
 
 // "1920x1080", "3х4": two numbers of one to five digits joined by a Latin or Cyrillic x,
 // a size read "A на B".

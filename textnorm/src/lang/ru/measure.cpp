@@ -66,12 +66,18 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     } else if (common::starts_with(rest, "+")) {
         sign = "плюс ";
         rest.remove_prefix(1);
-    } else if (common::starts_with(rest, "±") || common::starts_with(rest, "~")) {
-        const bool plus_minus = common::starts_with(rest, "±");
-        sign = plus_minus ? "плюс-минус " : "приблизительно ";
-        rest.remove_prefix(plus_minus ? std::string_view("±").size() : 1);
-        if (common::starts_with(rest, " ")) {
-            rest.remove_prefix(1);
+    } else {
+        for (const auto & [written, words] : {std::pair<std::string_view, std::string_view>{"±", "плюс-минус "},
+                                              {"~", "приблизительно "},
+                                              {"≈", "примерно "}}) {
+            if (common::starts_with(rest, written)) {
+                sign = words;
+                rest.remove_prefix(written.size());
+                if (common::starts_with(rest, " ")) {
+                    rest.remove_prefix(1);
+                }
+                break;
+            }
         }
     }
     const std::string p = per_phrase(per);
@@ -132,13 +138,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     std::string_view word, q;
-    if (common::starts_with(text, "~")) {
-        word = "около";
-        q = text.substr(1);
-        if (common::starts_with(q, " ")) {
-            q.remove_prefix(1);
+    for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
+        if (!s.nominative && common::starts_with(text, s.sign)) {
+            word = s.word;
+            q = text.substr(s.sign.size());
+            if (common::starts_with(q, " ")) {
+                q.remove_prefix(1);
+            }
+            break;
         }
-    } else {
+    }
+    if (word.empty()) {
         for (std::string_view w : cardinal::PREFIX_WORDS) {
             if (text.size() > w.size() && common::starts_with(text, w) && text[w.size()] == ' ') {
                 word = w;
@@ -148,6 +158,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     if (!word.empty()) {
+        // A sign after the governing word: "от -5 до +3 °C".
+        std::string lead(word);
+        if (common::starts_with(q, "-") || common::starts_with(q, "+")) {
+            lead += q[0] == '-' ? " минус" : " плюс";
+            q.remove_prefix(1);
+        }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
             if (!units::ends_with_key(q, unit->key, n_text)) {
@@ -155,8 +171,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
                 best.offer(weight(graph->weight, 1.03), [&]() {
-                    return std::string(word) + " " +
-                           units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) + p;
+                    return lead + " " + units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) +
+                           p;
                 });
             }
             // A quantity word between the number and the unit takes the genitive too
@@ -164,7 +180,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
             if (counted && counted->quantity != nullptr) {
                 best.offer(weight(counted->graph.weight, 1.03), [&]() {
-                    return std::string(word) + " " +
+                    return lead + " " +
                            units::agree(number::cardinal(counted->graph.value, false, true), counted->graph.form,
                                         *counted->quantity) +
                            " " + unit->form(units::Form::Many) + p;

@@ -150,6 +150,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
         set({FRACTION, DECIMAL, MEASURE, CARDINAL, MONEY});
     } else if (c == '~') {
         set({TIME, MEASURE, CARDINAL, MONEY});
+    } else if (cardinal::is_sign_word(c)) {
+        set({MEASURE, CARDINAL, MONEY});
     } else if (c == U'±') {
         set({MEASURE, CARDINAL, MONEY});
     } else if (c == '+') {
@@ -200,7 +202,7 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     size_t lead = 0;
     s.span_from = opens_span(rest);
     const bool lead_in = begins_with_approximation(rest, lead) || s.span_from;
-    if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '~' && c != U'±') {
+    if (s.alive[MONEY] && !is_digit(c) && c != '-' && !cardinal::is_sign_word(c) && c != U'±') {
         s.alive[MONEY] =
             lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
     }
@@ -269,12 +271,14 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013", c) ||
                         units::grammar_chars().count(c) != 0;
-    keep(MEASURE, amount || (count == 1 && c == '+'));
+    // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
+    const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1));
+    keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
         keep(MEASURE, is_approximation(so_far));
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
-    keep(CARDINAL, digit || cyrillic || cardinal_mark);
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -283,7 +287,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         }
     }
     keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c) || count <= ordinal_lead);
-    keep(MONEY, amount);
+    keep(MONEY, amount || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && has_digit && !so_far.empty() && (alive[MEASURE] || alive[MONEY])) {
         const char32_t last = so_far.back();
         if (common::is_ascii_letter(last) || last == '.' || (last >= 0xAA && common::is_alphabetic(last))) {

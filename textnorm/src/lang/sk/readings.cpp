@@ -120,7 +120,20 @@ void day_month(std::string_view text, std::vector<Costed> & out) {
     const size_t month_end = text.find(' ', space + 1);
     const std::string_view month =
         text.substr(space + 1, month_end == std::string_view::npos ? month_end : month_end - space - 1);
-    if (d == 0 || !common::contains(MONTH_WORDS, month)) {
+    if (!common::contains(MONTH_WORDS, month)) {
+        return;
+    }
+    if (d == 0) {
+        // "12.–15. marca": the first day's point stays before the dash.
+        for_each_dash(day, 2, [&](size_t at, size_t length) {
+            const std::string_view first = day.substr(0, at);
+            const unsigned from = common::ends_with(first, ".") ? day_or_month(first.substr(0, at - 1), 31) : 0;
+            const unsigned to = day_or_month(day.substr(at + length), 31);
+            if (from != 0 && to > from && month_end == std::string_view::npos) {
+                out.push_back({DAY_MONTH_COST,
+                               joined({date::DAY_GENITIVES[from - 1], "až", date::DAY_GENITIVES[to - 1], month})});
+            }
+        });
         return;
     }
     if (month_end == std::string_view::npos) {
@@ -402,12 +415,17 @@ std::vector<Costed> measure_readings(std::string_view text) {
     } else if (common::starts_with(text, "−")) {
         prefix = "mínus";
         rest = trim_start(text.substr(3));
-    } else if (common::starts_with(text, "~")) {
-        prefix = "približne";
-        rest = trim_start(text.substr(1));
-    } else if (common::starts_with(text, "±")) {
-        prefix = "plus-mínus";
-        rest = trim_start(text.substr(2));
+    } else if (common::starts_with(text, "+")) {
+        prefix = "plus";
+        rest = text.substr(1);
+    } else {
+        for (const auto & [sign, spoken] : numeric::SIGN_WORDS) {
+            if (common::starts_with(text, sign)) {
+                prefix = spoken;
+                rest = trim_start(text.substr(sign.size()));
+                break;
+            }
+        }
     }
     if (const Text words = measure::core(rest, false)) {
         add(joined({prefix, *words}));
