@@ -42,6 +42,12 @@ TEST(HuSentences, Cardinals) {
         {"1-1000000", "egytől egymillióig"},
         {"±5", "plusz-mínusz öt"},
         {"~ 10", "körülbelül tíz"},
+        {"≈ 3", "körülbelül három"},
+        {"ha az érték < 10 vagy > 20", "ha az érték kisebb, mint tíz vagy nagyobb, mint húsz"},
+        {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
+        {"≤ 5", "kisebb vagy egyenlő, mint öt"},
+        {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
+        {"Hívja a +36 1 234 5678 számot.", "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
     });
 }
 
@@ -179,6 +185,12 @@ TEST(HuSentences, Measures) {
         {"3,5 kg-ot", "három egész öt tized kilogrammot"},
         {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},
         {"1995s", "ezerkilencszázkilencvenöt másodperc"},
+        {"9,81 m/s²", "kilenc egész nyolcvanegy század méter per másodperc négyzet"},
+        {"2 mol/l", "kettő mól per liter"},
+        {"2 h 15 min", "kettő óra tizenöt perc"},
+        {"4K kijelző, 60 fps", "négy K kijelző, hatvan képkocka per másodperc"},
+        {"4 K", "négy kelvin"},
+        {"1080p felbontás", "ezernyolcvan p felbontás"},
     });
 }
 
@@ -201,6 +213,10 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"A kiállítás május 10-től 15-ig tart.", "A kiállítás május tizedikétől tizenötödikéig tart."},
         {"A Web 2.0 korszak.", "A Web kettő pont nulla korszak."},
         {"Az USB 3.0 gyorsabb.", "Az USB három pont nulla gyorsabb."},
+        {"A Windows 3.11 régi volt.", "A Windows három pont tizenegy régi volt."},
+        {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
+        {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
+        {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},
     });
 }
 

@@ -147,7 +147,7 @@ TEST(TrMeasure, Readings) {
         {"0 km", {"sıfır kilometre"}},
         {"km", {}},
         {"5 kb", {}},
-        {"5 km/s", {"beş kilometre bölü saat"}},
+        {"5 km/s", {"beş kilometre bölü saniye"}},
         {"2,5 kg", {"iki virgül beş kilogram"}},
         {"2 milyon km", {"iki milyon kilometre"}},
         {"2,5 milyon km", {"iki virgül beş milyon kilometre"}},

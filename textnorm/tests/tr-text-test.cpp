@@ -83,6 +83,22 @@ TEST(TrText, MendedReadings) {
         {"Fırını 180 °C'ye ısıtın, dışarısı -5 °C'de.",
          "Fırını yüz seksen dereceye ısıtın, dışarısı eksi beş derecede."},
         {"16 GB'lık bellek ve 10-20 cm'lik boru", "on altı gigabaytlık bellek ve on ila yirmi santimetrelik boru"},
+        // A sign before a number is said before it; a telephone number keeps its plus.
+        {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
+         "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
+        {"Arayın: +90 212 555 12 34", "Arayın: artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        // A two-part version after a product's name is no date.
+        {"Windows 3.11 eskiydi, Python 3.12 yeni; iOS 17.2 çıktı. Toplantı 3.11 tarihinde.",
+         "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i o s on yedi nokta iki çıktı. Toplantı üç "
+         "kasım tarihinde."},
+        // A decimal with a case suffix joins the suffix to its last word.
+        {"Oyların %45,5'i, faiz %3,5'e çıktı; 2,5'lik artış.",
+         "Oyların yüzde kırk beş virgül beşi, faiz yüzde üç virgül beşe çıktı; iki virgül beşlik artış."},
+        // Short units of time and science.
+        {"2 sa 15 dk 30 sn sürdü.", "iki saat on beş dakika otuz saniye sürdü."},
+        {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
+         "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
+         "saniye, iki mol bölü litre"},
     };
     textnorm_test::check(cases, "tr");
 }

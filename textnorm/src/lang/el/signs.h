@@ -5,6 +5,7 @@
 #include "../common.h"
 
 #include <string_view>
+#include <utility>
 
 namespace talvex_textnorm::lang::el {
 
@@ -12,6 +13,31 @@ namespace talvex_textnorm::lang::el {
 constexpr std::string_view MINUS_SIGN = "\u2212";
 
 using common::strip_minus;
+
+// The words of a sign before a number ('~', '±', '≈', '<', '>', '≤', '≥'); strips the sign
+// and one blank after it from `text`. Empty, with `text` kept, without a sign or a number.
+inline std::string_view strip_sign(std::string_view & text) {
+    static constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {
+        {"~", "περίπου"},          {"\u00B1", "συν πλην"},         {"\u2248", "περίπου"},
+        {"<", "μικρότερο από"},    {">", "μεγαλύτερο από"},         {"\u2264", "μικρότερο ή ίσο με"},
+        {"\u2265", "μεγαλύτερο ή ίσο με"},
+    };
+    for (const auto & [sign, words] : SIGNS) {
+        if (!common::starts_with(text, sign)) {
+            continue;
+        }
+        std::string_view rest = text.substr(sign.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (rest.empty()) {
+            return {};
+        }
+        text = rest;
+        return words;
+    }
+    return {};
+}
 
 // `text` without one blank at its end.
 inline std::string_view less_trailing_blank(std::string_view text) {

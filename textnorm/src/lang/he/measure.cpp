@@ -19,6 +19,7 @@ constexpr int64_t DEGREES_WEIGHT = 1800000;
 constexpr int64_t PLURAL_WEIGHT = 1780000;
 constexpr int64_t RANGE_OFFSET = 1820000;
 constexpr int64_t PLURAL_RANGE_WEIGHT = 1750000;
+constexpr int64_t FEMININE_RANGE_WEIGHT = 1810000;
 
 struct Unit {
     std::string symbol;
@@ -49,6 +50,19 @@ std::optional<std::string> small_count(std::string_view text) {
     return std::nullopt;
 }
 
+// Two before a noun takes its construct form: "שני קילומטר", "שתי שעות".
+std::string before_noun(const std::string & words) {
+    for (const std::string_view sign : {"", "מינוס "}) {
+        if (words.size() > sign.size() && common::starts_with(words, sign)) {
+            const std::string_view number = std::string_view(words).substr(sign.size());
+            if (number == "שניים" || number == "שתיים") {
+                return std::string(sign) + (number == "שניים" ? "שני" : "שתי");
+            }
+        }
+    }
+    return words;
+}
+
 }  // namespace
 
 Readings numbers(std::string_view text) {
@@ -76,14 +90,15 @@ Readings readings(std::string_view text) {
         const std::string_view num = drop_last_blank(text.substr(0, text.size() - unit.symbol.size()));
         const std::string name = " " + unit.name;
         for (const Reading & r : numbers(num)) {
-            out.push_back({r.words + name, r.weight + PLAIN_OFFSET});
+            out.push_back({before_noun(r.words) + name, r.weight + PLAIN_OFFSET});
         }
         // Degrees and the feminine plural names (דקות, שניות, שעות) take the feminine number.
-        if (is_degrees(unit.symbol) || common::ends_with(unit.name, "ות")) {
+        const bool feminine = is_degrees(unit.symbol) || common::ends_with(unit.name, "ות");
+        if (feminine) {
             std::string_view rest;
             const std::string sign = strip_minus(num, rest) ? "מינוס " : "";
             if (const std::optional<std::string> f = cardinal::base_num(rest, false)) {
-                out.push_back({sign + *f + name, DEGREES_WEIGHT});
+                out.push_back({before_noun(sign + *f) + name, DEGREES_WEIGHT});
             }
         }
         const std::optional<std::string> count = unit.plural.empty() ? std::nullopt : small_count(num);
@@ -101,8 +116,13 @@ Readings readings(std::string_view text) {
             const Readings rights = numbers(right);
             for (const Reading & l : numbers(left)) {
                 for (const Reading & r : rights) {
-                    out.push_back({l.words + " עד " + r.words + name, l.weight + r.weight + RANGE_OFFSET});
+                    out.push_back({l.words + " עד " + before_noun(r.words) + name, l.weight + r.weight + RANGE_OFFSET});
                 }
+            }
+            const std::optional<std::string> fl = feminine ? cardinal::base_num(left, false) : std::nullopt;
+            const std::optional<std::string> fr = fl ? cardinal::base_num(right, false) : std::nullopt;
+            if (fr) {
+                out.push_back({*fl + " עד " + before_noun(*fr) + name, FEMININE_RANGE_WEIGHT});
             }
             const std::optional<std::string> ml = unit.plural.empty() ? std::nullopt : small_count(left);
             const std::optional<std::string> mr = ml ? small_count(right) : std::nullopt;

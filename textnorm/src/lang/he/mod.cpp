@@ -49,6 +49,37 @@ bool phone_may_grow(char32_t c, size_t & separators, size_t & brackets) {
 constexpr std::string_view ABOUT = "בערך";
 constexpr std::string_view PLUS_MINUS = "פלוס\u00A0מינוס";
 
+// Whether one to four digits start at chars[p] and no group of a telephone number follows
+// them ('+5 °C', not '+972 3').
+bool short_number_at(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < chars.size() && e - p <= 4 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == p || e - p > 4) {
+        return false;
+    }
+    return e + 1 >= chars.size() || !(chars[e] == ' ' || chars[e] == '-') || !common::is_ascii_digit(chars[e + 1]);
+}
+
+// The word of the sign before a number at chars[pos], or an empty word: a '+' is a sign
+// only before a short number.
+std::string_view sign_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::pair<char32_t, std::string_view> SIGNS[] = {
+        {'~', ABOUT},          {U'±', PLUS_MINUS}, {U'≈', ABOUT},
+        {U'≥', "לפחות"}, {U'≤', "לכל\u00A0היותר"}, {'+', "פלוס"},
+    };
+    if (pos >= chars.size() || (chars[pos] == '+' && !short_number_at(chars, pos + 1))) {
+        return {};
+    }
+    for (const auto & [sign, word] : SIGNS) {
+        if (chars[pos] == sign) {
+            return word;
+        }
+    }
+    return {};
+}
+
 constexpr std::u32string_view DATE_CONTEXT = U"שנות ה-";
 
 constexpr std::array<std::u32string_view, 13> REFERENCE_ABBREVIATIONS = {
@@ -91,10 +122,10 @@ bool starts_any(std::u32string_view chars, size_t q, const Prefixes & prefixes) 
     return false;
 }
 
-// Where the body of a span starts: after one "~" or "±" and one blank after it.
+// Where the body of a span starts: after one sign and one blank after it.
 size_t body_start(std::u32string_view chars, size_t pos) {
     size_t q = pos;
-    if (q < chars.size() && (chars[q] == '~' || chars[q] == U'±')) {
+    if (!sign_word(chars, q).empty()) {
         ++q;
         if (q < chars.size() && chars[q] == ' ') {
             ++q;
@@ -103,20 +134,15 @@ size_t body_start(std::u32string_view chars, size_t pos) {
     return q;
 }
 
-// The approximate word of a span and its body, or an empty word when it has no sign.
-std::string_view approximate(std::string_view span, std::string_view & body) {
-    std::string_view word;
+// The sign word `word` of a span (empty without a sign) and the span's body.
+std::string_view approximate(std::string_view word, std::string_view span, std::string_view & body) {
     body = span;
-    if (common::starts_with(span, "~")) {
-        word = ABOUT;
-        body = span.substr(1);
-    } else if (common::starts_with(span, "±")) {
-        word = PLUS_MINUS;
-        body = span.substr(std::string_view("±").size());
-    } else {
+    if (word.empty()) {
         return word;
     }
-    body = drop_first_blank(body);
+    size_t sign_end = 0;
+    text::next_char(span, sign_end);
+    body = drop_first_blank(span.substr(sign_end));
     return word;
 }
 
@@ -273,9 +299,9 @@ bool date_rest(std::string_view text, std::string_view & rest) {
 }
 
 // Whether the letters of a date span can still become, or already begin with, a date word.
-bool date_may_grow(std::string_view span) {
+bool date_may_grow(std::string_view sign, std::string_view span) {
     std::string_view text;
-    approximate(span, text);
+    approximate(sign, span, text);
     std::string_view rest;
     if (!date_rest(text, rest) || rest.empty()) {
         return true;
@@ -437,7 +463,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
-               chars[pos] == '~' || chars[pos] == U'±';
+               !sign_word(chars, pos).empty();
     case DATE:
         return digit || starts_date_context(chars, q);
     case ROMAN:
@@ -520,6 +546,7 @@ void Rules::offer(std::string_view span, uint16_t flags, bool complete, const We
 void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<lattice::Candidate> & out) const {
     BorrowedSpan borrowed;
     std::string & span = borrowed.text();
+    const std::string_view sign = sign_word(chars, pos);
     const bool digit_body = q < chars.size() && common::is_ascii_digit(chars[q]);
     const size_t limit = std::min(chars.size(), pos + (kind_ == ELECTRONIC ? MAX_ADDRESS_SPAN : MAX_SPAN));
     uint16_t flags = 0;
@@ -555,7 +582,7 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         }
         text::append_utf8(span, c);
         flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
-        if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(span)) {
+        if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(sign, span)) {
             return;
         }
         if (i >= q && unit_start == std::string::npos && !complete && !is_number_mark(c) &&
@@ -589,7 +616,7 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         // By reference: the sink would otherwise copy the lambda to the heap at every end.
         offer(span, flags, complete, std::cref(push));
         std::string_view body;
-        if (!approximate(span, body).empty()) {
+        if (!approximate(sign, span, body).empty()) {
             offer(body, flags, complete, [&](int64_t weight) { push(weight - APPROXIMATE_BONUS); });
         }
     }
@@ -607,7 +634,7 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     common::append_chars(span, chars.substr(start, candidate.end - start));
     const size_t id = static_cast<size_t>(candidate.id);
     std::string_view body;
-    const std::string_view word = approximate(span, body);
+    const std::string_view word = approximate(sign_word(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
         const std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id)
                                                                    : time::words_at(body, id);
@@ -656,8 +683,8 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         }
     };
     propose(pos, WORD_WEIGHT, 0);
-    if (chars[pos] == '~' || chars[pos] == U'±') {
-        const size_t r = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+    if (!sign_word(chars, pos).empty()) {
+        const size_t r = body_start(chars, pos);
         if (r < chars.size()) {
             propose(r, APPROXIMATE_WORD_WEIGHT, 1);
         }
@@ -665,16 +692,16 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    std::string_view sign_word;
+    std::string_view word;
     size_t from = start;
     if (candidate.id == 1) {
-        sign_word = chars[start] == '~' ? ABOUT : PLUS_MINUS;
+        word = sign_word(chars, start);
         from = body_start(chars, start);
     }
     std::string text = "name: \"";
     common::append_chars(text, chars.substr(from, candidate.end - from));
     text.push_back('"');
-    candidate.text = sign_word.empty() ? text : approximate_form(sign_word, text);
+    candidate.text = word.empty() ? text : approximate_form(word, text);
 }
 
 void Marks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

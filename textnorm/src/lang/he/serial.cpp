@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "cardinal.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -35,6 +36,14 @@ const std::vector<std::vector<std::string>> & version_prefixes() {
 
 std::optional<std::string> number(std::string_view text) {
     return cardinal::base_num(text, false);
+}
+
+// Letters beside a number that are spelled: capitals ("USB 3", "S24"), up to three small
+// letters ("60 fps") or one or two letters; a word such as Windows or Pro is said as written.
+bool spelled_code(std::string_view text) {
+    const auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+    return text.size() <= 2 || std::none_of(text.begin(), text.end(), small) ||
+           (text.size() <= 3 && std::all_of(text.begin(), text.end(), small));
 }
 
 }  // namespace
@@ -71,11 +80,11 @@ Readings readings(std::string_view text) {
         const std::string_view left = drop_last_blank(text.substr(0, o));
         const std::string_view right = drop_first_blank(text.substr(o));
         const std::optional<std::string> ln = number(left);
-        const std::optional<std::string> rl = ln ? letters(right) : std::nullopt;
+        const std::optional<std::string> rl = ln && spelled_code(right) ? letters(right) : std::nullopt;
         if (rl) {
             out.push_back({*ln + " " + *rl, HALVES_WEIGHT});
         }
-        const std::optional<std::string> ll = letters(left);
+        const std::optional<std::string> ll = spelled_code(left) ? letters(left) : std::nullopt;
         const std::optional<std::string> rn = ll ? number(right) : std::nullopt;
         if (rn) {
             out.push_back({*ll + " " + *rn, HALVES_WEIGHT});

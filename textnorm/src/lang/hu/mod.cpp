@@ -33,6 +33,7 @@
 #include "../../permute.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -51,6 +52,31 @@ const common::Punctuation & punctuation() {
 
 bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E) || c == 0x2189;
+}
+
+// The signs read as a word before the number after them.
+struct Sign {
+    char32_t         sign;
+    std::string_view words;
+};
+constexpr Sign SIGNS[] = {
+    {'~', "körülbelül"},
+    {0xB1, "plusz-mínusz"},
+    {0x2248, "körülbelül"},
+    {'<', "kisebb, mint"},
+    {'>', "nagyobb, mint"},
+    {0x2264, "kisebb vagy egyenlő, mint"},
+    {0x2265, "nagyobb vagy egyenlő, mint"},
+    {'+', "plusz"},
+};
+
+const Sign * sign_at(std::u32string_view chars, size_t p) {
+    for (const Sign & s : SIGNS) {
+        if (chars[p] == s.sign) {
+            return &s;
+        }
+    }
+    return nullptr;
 }
 
 bool is_serial_greek(char32_t c) {
@@ -84,8 +110,15 @@ public:
         if (start == 0) {
             taggers::time::clear_readings();
         }
+        const size_t own = out.size();
         run_members(chars, start, out);
-        if (start + 1 < chars.size() && (chars[start] == 0xB1 || chars[start] == '~')) {
+        const Sign * sign = start + 1 < chars.size() ? sign_at(chars, start) : nullptr;
+        // A plus that starts a telephone number stays the number's.
+        const bool plus_taken = sign != nullptr && sign->sign == '+' &&
+                                std::any_of(out.begin() + own, out.end(), [](const lattice::Candidate & c) {
+                                    return c.id / 1000 != WORD;
+                                });
+        if (sign != nullptr && !plus_taken) {
             const size_t inner = start + 1 + (chars[start + 1] == ' ' ? 1 : 0);
             if (inner < chars.size()) {
                 const size_t first = out.size();
@@ -110,7 +143,7 @@ public:
         }
         const size_t inner = start + 1 + (common::char_at(chars, start + 1) == ' ' ? 1 : 0);
         std::string  text;
-        common::field(text, "name", chars[start] == '~' ? "körülbelül" : "plusz-mínusz");
+        common::field(text, "name", sign_at(chars, start)->words);
         text.append(common::TOKEN_BREAK);
         std::optional<std::string> time = recorded_time(inner, candidate, PREFIXED);
         text.append(time ? *time
@@ -348,6 +381,21 @@ uint32_t member_mask(std::u32string_view chars, size_t p) {
     set(TELEPHONE, digit || std::u32string_view(U"(+Afth").find(c) != std::u32string_view::npos);
     set(SERIAL, digit || letter || is_serial_greek(c));
     return mask;
+}
+
+bool after_product_name(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view PRODUCTS[] = {U"Android", U"Chrome", U"Firefox", U"iOS",    U"Java",
+                                                       U"Linux",   U"macOS",  U"Office",  U"PHP",    U"Python",
+                                                       U"Ubuntu",  U"Windows"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    size_t from = p - 1;
+    while (from > 0 && p - from <= 8 && common::is_ascii_letter(chars[from - 1])) {
+        --from;
+    }
+    const std::u32string_view word = chars.substr(from, p - 1 - from);
+    return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 
 void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {

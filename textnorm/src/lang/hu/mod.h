@@ -95,6 +95,10 @@ inline bool is_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
 }
 
+// Whether the word before chars[p], after one space, names a program or system whose
+// versions follow it ('Windows 3.11', 'Python 3.12').
+bool after_product_name(std::u32string_view chars, size_t p);
+
 // Pushes a reading whose text is one "name" field of `words()`.
 void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words);
 

@@ -126,7 +126,7 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
                 for (size_t k = end + 1; k < next; ++k) {
                     dots += chars[k] == '.' ? 1 : 0;
                 }
-                return dots >= 2;
+                return dots >= 2 || (dots == 1 && whitelist::names_version(utf8));
             }
             return false;
         }
@@ -322,8 +322,8 @@ class Scan {
                     suffix_mode_ = true;
                     return true;
                 }
-                return common::is_ascii_letter(ch) || is_digit(ch) ||
-                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+                return common::is_ascii_letter(ch) || is_digit(ch) || is_sign(ch) ||
+                       text::among(U" -.:\u00F6\u0130\u2013\u2014", ch);
             case MONEY:
                 if (ch == ':') {
                     return false;
@@ -356,7 +356,7 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
-                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
+                return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" -./\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';
@@ -374,7 +374,7 @@ class Scan {
                     suffix_mode_ = true;
                     return true;
                 }
-                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F", ch);
+                return is_digit(ch) || is_sign(ch) || text::among(U" -.:\u2212\u2013\u2014\u202F", ch);
             default:
                 return false;
         }
@@ -621,7 +621,8 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         return;
     }
     size_t s = start;
-    if (is_sign(chars[s])) {
+    const bool sign = reads_sign(kind, chars[s]);
+    if (sign) {
         ++s;
         while (s < chars.size() && chars[s] == ' ') {
             ++s;
@@ -687,7 +688,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             }
             continue;
         }
-        const std::string_view t = after_sign(span);
+        const std::string_view t = sign ? after_sign(span) : std::string_view(span);
         if (!gate(kind, t, flags)) {
             continue;
         }

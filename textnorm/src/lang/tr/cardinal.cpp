@@ -3,14 +3,13 @@
 #include "../../text.h"
 #include "../common.h"
 #include "graph_utils.h"
+#include "mod.h"
 
 #include <optional>
 
 namespace talvex_textnorm::lang::tr::cardinal {
 
 namespace {
-
-constexpr std::pair<std::string_view, std::string_view> SIGNS[] = {{"~", "yaklaşık"}, {"\u00B1", "artı eksi"}};
 
 constexpr std::pair<std::string_view, std::string_view> SUFFIX_JOINS[] = {
     {"dört+e", "dörde"},      {"dört+ü", "dördü"},     {"dört+i", "dördi"},      {"dört+a", "dörda"},
@@ -51,16 +50,14 @@ void visit(std::string_view text, Emit && emit) {
     } else if (graph_utils::strip_minus(text, rest)) {
         emit([rest] { return "eksi " + *graph_utils::cardinal(rest); }, is_positive(rest));
     }
-    for (const auto & [sign, word] : SIGNS) {
-        if (text.substr(0, sign.size()) != sign) {
-            continue;
-        }
-        const std::string_view after = text.substr(sign.size());
-        const std::string_view w = word;
-        emit([after, w] { return std::string(w) + " " + *graph_utils::cardinal(after); }, is_positive(after));
+    size_t sign_end = 0;
+    const std::string_view w = text.empty() ? std::string_view() : sign_word(text::next_char(text, sign_end));
+    if (!w.empty()) {
+        const std::string_view after = text.substr(sign_end);
+        emit([after, w] { return common::nbsp_as_space(w) + " " + *graph_utils::cardinal(after); }, is_positive(after));
         std::string_view negative;
         if (graph_utils::strip_minus(after, negative)) {
-            emit([negative, w] { return std::string(w) + " eksi " + *graph_utils::cardinal(negative); },
+            emit([negative, w] { return common::nbsp_as_space(w) + " eksi " + *graph_utils::cardinal(negative); },
                  is_positive(negative));
         }
     }

@@ -1,6 +1,8 @@
 #include "decimal.h"
 
+#include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -50,6 +52,25 @@ void splits(std::string_view body, Emit && emit) {
             emit(integer, fraction);
         }
     }
+}
+
+// The number and the case suffix of "3,5'e", or nothing without a valid suffix; a point
+// before a suffix groups thousands ("3.500'de").
+std::optional<std::pair<std::string_view, std::string_view>> suffixed(std::string_view text) {
+    if (text.find('.') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (cardinal::is_apostrophe(text::next_char(text, i))) {
+            const std::string_view suffix = text.substr(i);
+            if (!cardinal::suffix_ok(suffix)) {
+                return std::nullopt;
+            }
+            return std::make_pair(text.substr(0, at), suffix);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -118,6 +139,11 @@ std::vector<std::string> readings(std::string_view text) {
     for (std::string & reading : bare(text)) {
         out.push_back(std::move(reading));
     }
+    if (const auto split = suffixed(text)) {
+        for (const std::string & reading : bare(split->first)) {
+            out.push_back(cardinal::join_suffix(reading, split->second));
+        }
+    }
     return out;
 }
 
@@ -127,6 +153,9 @@ size_t count(std::string_view text) {
     if (blank != std::string_view::npos && is_quantity_word(text.substr(blank + 1))) {
         const std::string_view number = text.substr(0, blank);
         n += (graph_utils::is_positive(number) ? 1 : 0) + bare_count(number);
+    }
+    if (const auto split = suffixed(text)) {
+        n += bare_count(split->first);
     }
     return n;
 }

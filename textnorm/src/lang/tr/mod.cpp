@@ -93,22 +93,39 @@ std::optional<std::string> date_words(const tag::FieldList & date) {
 
 }  // namespace
 
+namespace {
+
+// The signs read as a word before the span after them.
+constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
+    {'~', "yaklaşık"},  {U'\u00B1', "artı\u00A0eksi"}, {U'\u2248', "yaklaşık"},
+    {U'\u2265', "en\u00A0az"}, {U'\u2264', "en\u00A0fazla"}, {'+', "artı"},
+};
+
+}  // namespace
+
 bool is_sign(char32_t c) {
-    return c == '~' || c == U'\u00B1';
+    return !sign_word(c).empty();
 }
 
 std::string_view sign_word(char32_t c) {
-    return c == '~' ? "yaklaşık" : "artı\u00A0eksi";
+    for (const auto & [sign, word] : SIGN_WORDS) {
+        if (sign == c) {
+            return word;
+        }
+    }
+    return {};
+}
+
+bool reads_sign(unsigned kind, char32_t c) {
+    return is_sign(c) && !(kind == TELEPHONE && c == '+');
 }
 
 std::string_view after_sign(std::string_view span) {
-    if (common::starts_with(span, "~")) {
-        span.remove_prefix(1);
-    } else if (common::starts_with(span, "\u00B1")) {
-        span.remove_prefix(2);
-    } else {
+    size_t i = 0;
+    if (span.empty() || !is_sign(text::next_char(span, i))) {
         return span;
     }
+    span.remove_prefix(i);
     while (!span.empty() && span.front() == ' ') {
         span.remove_prefix(1);
     }
@@ -253,7 +270,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         return;
     }
-    if (local == 0 && !is_sign(chars[start])) {
+    const bool sign = reads_sign(kind, chars[start]);
+    if (local == 0 && !sign) {
         std::optional<std::string> quick;
         if (kind == TIME) {
             quick = time::simple_tag(s);
@@ -268,7 +286,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     std::vector<Reading> readings = branch(kind, s);
-    if (is_sign(chars[start])) {
+    if (sign) {
         for (Reading & r : branch(kind, after_sign(s))) {
             r.prefix = sign_word(chars[start]);
             readings.push_back(std::move(r));

@@ -41,10 +41,14 @@ struct Reading {
     std::string prefix;
 };
 
-// "~" and "±" before a span and their sign words.
+// The signs before a span ('~', '±', '≈', '≥', '≤', '+') and their sign words; empty for
+// any other character.
 bool is_sign(char32_t c);
 std::string_view sign_word(char32_t c);
-// A span without its leading '~' or '±' and the blanks after it.
+// Whether a span of `kind` starting with `c` is read as its sign word and the rest: a
+// telephone number keeps its '+'.
+bool reads_sign(unsigned kind, char32_t c);
+// A span without its leading sign and the blanks after it.
 std::string_view after_sign(std::string_view span);
 
 // The readings of a span of `kind`, in the order its count operation counts them.

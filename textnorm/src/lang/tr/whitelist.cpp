@@ -81,6 +81,12 @@ bool spelled_code(std::string_view word) {
     return word.size() <= 3 || std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A product's name before a version of two parts ('Windows 3.11'); one of three parts is
+// read apart from a name said as a word.
+bool two_part_version(std::string_view name, std::string_view number) {
+    return names_version(name) && !valid_version(number);
+}
+
 // The word of the operator starting at byte `at` and its length, or an empty word.
 Pair operator_at(std::string_view text, size_t at) {
     const char c = text[at];
@@ -278,12 +284,22 @@ size_t arith_count(std::string_view text, unsigned depth) {
     return n;
 }
 
-std::optional<std::string> version(std::string_view text) {
+std::optional<std::string> version(std::string_view text, bool two_parts) {
     const size_t first = text.find('.');
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
     const size_t second = text.find('.', first + 1);
+    if (second == std::string_view::npos && two_parts) {
+        const std::string_view a = text.substr(0, first);
+        const std::string_view b = text.substr(first + 1);
+        const std::optional<std::string> wa = a.size() <= 3 ? graph_utils::cardinal(a) : std::nullopt;
+        const std::optional<std::string> wb = b.size() <= 3 ? graph_utils::cardinal(b) : std::nullopt;
+        if (!wa || !wb) {
+            return std::nullopt;
+        }
+        return *wa + " nokta " + *wb;
+    }
     if (second == std::string_view::npos || text.find('.', second + 1) != std::string_view::npos) {
         return std::nullopt;
     }
@@ -302,8 +318,14 @@ std::optional<std::string> version(std::string_view text) {
     return *wa + " nokta " + *wb + " nokta " + *wc;
 }
 
-bool valid_version(std::string_view text) {
-    return version(text).has_value();
+bool valid_version(std::string_view text, bool two_parts) {
+    return version(text, two_parts).has_value();
+}
+
+bool names_version(std::string_view word) {
+    static constexpr std::string_view PRODUCTS[] = {"Android", "Chrome", "Firefox", "iOS",    "Java",   "Linux",
+                                                    "macOS",   "Office", "PHP",     "Python", "Ubuntu", "Windows"};
+    return std::find(std::begin(PRODUCTS), std::end(PRODUCTS), word) != std::end(PRODUCTS);
 }
 
 std::optional<std::string> spaced(std::string_view text) {
@@ -409,11 +431,15 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> reading = version(text)) {
         out.push_back(std::move(*reading));
     }
-    if (const size_t blank = text.find(' '); blank != std::string_view::npos && spelled_code(text.substr(0, blank))) {
-        const std::optional<std::string> letters = spaced(text.substr(0, blank));
-        const std::optional<std::string> number = version(text.substr(blank + 1));
-        if (letters && number) {
-            out.push_back(*letters + " " + *number);
+    if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
+        const std::string_view name = text.substr(0, blank);
+        const bool two_parts = two_part_version(name, text.substr(blank + 1));
+        if (spelled_code(name) || two_parts) {
+            const std::optional<std::string> letters = spelled_code(name) ? spaced(name) : std::string(name);
+            const std::optional<std::string> number = version(text.substr(blank + 1), two_parts);
+            if (letters && number) {
+                out.push_back(*letters + " " + *number);
+            }
         }
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
@@ -483,7 +509,9 @@ size_t count(std::string_view text) {
     }
     n += valid_version(text) ? 1 : 0;
     if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
-        n += spelled_code(text.substr(0, blank)) && valid_version(text.substr(blank + 1)) ? 1 : 0;
+        const std::string_view name = text.substr(0, blank);
+        const bool two_parts = two_part_version(name, text.substr(blank + 1));
+        n += (spelled_code(name) || two_parts) && valid_version(text.substr(blank + 1), two_parts) ? 1 : 0;
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
         if (common::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {

@@ -30,9 +30,11 @@ size_t num_count(std::string_view text);
 // The readings of `text` as an expression with exactly `depth` operators.
 std::vector<std::string> arith(std::string_view text, unsigned depth);
 size_t arith_count(std::string_view text, unsigned depth);
-// A three-part version number read with "nokta".
-std::optional<std::string> version(std::string_view text);
-bool valid_version(std::string_view text);
+// A three-part version number read with "nokta"; with `two_parts` also one of two parts.
+std::optional<std::string> version(std::string_view text, bool two_parts = false);
+bool valid_version(std::string_view text, bool two_parts = false);
+// Whether `word` names a program or system whose versions follow it ('Windows 3.11').
+bool names_version(std::string_view word);
 // ASCII letters spelled one by one in lower case.
 std::optional<std::string> spaced(std::string_view text);
 

@@ -31,15 +31,11 @@ number::Words cardinal_words(std::string_view text) {
             return words;
         }
     }
-    const bool approximate = common::starts_with(text, "~");
-    if (approximate || common::starts_with(text, "±")) {
-        std::string_view rest = text.substr(approximate ? 1 : 2);
-        if (rest.empty()) {
-            return std::nullopt;
-        }
-        const std::string_view prefix = approximate ? "περίπου " : "συν πλην ";
+    std::string_view rest = text;
+    if (const std::string_view sign = strip_sign(rest); !sign.empty()) {
+        const std::string prefix = std::string(sign) + " ";
         if (strip_minus(rest)) {
-            return prefixed(std::string(prefix) + "μείον ", number::cardinal(rest));
+            return prefixed(prefix + "μείον ", number::cardinal(rest));
         }
         return prefixed(prefix, number::cardinal(rest));
     }

@@ -122,13 +122,13 @@ number::Words unmodified(std::string_view text) {
 }
 
 number::Words signed_decimal(std::string_view text) {
-    const bool approximate = common::starts_with(text, "~");
-    if (approximate || (text.size() >= 2 && common::starts_with(text, "±"))) {
-        const number::Words words = unmodified(text.substr(approximate ? 1 : 2));
+    std::string_view rest = text;
+    if (const std::string_view sign = strip_sign(rest); !sign.empty()) {
+        const number::Words words = unmodified(rest);
         if (!words) {
             return std::nullopt;
         }
-        return std::string(approximate ? "περίπου " : "συν πλην ") + *words;
+        return std::string(sign) + " " + *words;
     }
     return unmodified(text);
 }

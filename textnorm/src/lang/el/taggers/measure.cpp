@@ -119,12 +119,10 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
 }
 
 number::Words measure_words(std::string_view text, bool accusative) {
-    const bool approximate = common::starts_with(text, "~");
     std::string prefix;
     std::string_view rest = text;
-    if (approximate || common::starts_with(text, "±")) {
-        rest.remove_prefix(approximate ? 1 : 2);
-        prefix = approximate ? "περίπου " : "συν πλην ";
+    if (const std::string_view sign = strip_sign(rest); !sign.empty()) {
+        prefix = std::string(sign) + " ";
     }
     if (strip_minus(rest)) {
         prefix += "μείον ";

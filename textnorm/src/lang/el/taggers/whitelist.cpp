@@ -102,6 +102,12 @@ number::Words whitelist_words(std::string_view text) {
             }
         }
     }
+    // "v2.3.1": the letter written on the number stays a letter, as "έκδοση" often comes before it.
+    if (text.size() > 1 && (text[0] == 'v' || text[0] == 'V') && common::is_ascii_digit(text[1])) {
+        if (const number::Words words = version_number(text.substr(1))) {
+            return std::string(1, text[0]) + " " + *words;
+        }
+    }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (!common::starts_with(text, prefix)) {
             continue;

@@ -228,7 +228,9 @@ private:
             // '1990s' is a decade, not seconds.
             const bool decade = !r.range && s == e && u.bare_s && r.first % 10 == 0 && r.first / 100 >= 18 &&
                                 r.first / 100 <= 20;
-            if (decade) {
+            // '4K' is a screen's resolution, not kelvin.
+            const bool resolution = s == e && u.unit == std::string_view("kelvin") && !u.per;
+            if (decade || resolution) {
                 return;
             }
             sink_.push(u.end, w, 0,

@@ -92,8 +92,8 @@ struct Span {
 };
 
 // Version part `index` at `position`, after the parts in `spans`; `prefix` is the 'v' or
-// 'V' before the first part, or 0.
-void versions(std::u32string_view chars, size_t position, char32_t prefix, std::array<Span, 4> & spans,
+// 'V' before the first part, or 0; `named` when a product's name comes before it.
+void versions(std::u32string_view chars, size_t position, char32_t prefix, bool named, std::array<Span, 4> & spans,
               size_t index, Sink & sink) {
     if (position >= chars.size() || !common::is_ascii_digit(chars[position])) {
         return;
@@ -102,9 +102,9 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, std::
     const size_t run_end = common::digit_run_end(chars, position);
     for (size_t e = position + 1; e <= run_end && (zero_led || e - position <= 3); ++e) {
         spans[index] = {position, e};
-        const bool allowed = prefix != 0 ? index >= 1 : index == 2;
+        const bool allowed = prefix != 0 || named ? index >= 1 : index == 2;
         if (allowed) {
-            push_name(sink, e, prefix != 0 ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
+            push_name(sink, e, prefix != 0 || named ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
                 std::string words;
                 if (prefix != 0) {
                     text::append_utf8(words, prefix);
@@ -120,8 +120,8 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, std::
                 return words;
             });
         }
-        if (index + 1 < (prefix != 0 ? 4u : 3u) && common::char_at(chars, e) == '.') {
-            versions(chars, e + 1, prefix, spans, index + 1, sink);
+        if (index + 1 < (prefix != 0 || named ? 4u : 3u) && common::char_at(chars, e) == '.') {
+            versions(chars, e + 1, prefix, named, spans, index + 1, sink);
         }
     }
 }
@@ -130,7 +130,8 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
     const char32_t c = chars[start];
     const bool     prefixed = c == 'v' || c == 'V';
     const size_t   first = prefixed ? start + 1 : start;
-    const unsigned needed = prefixed ? 1 : 2;
+    const bool     named = !prefixed && after_product_name(chars, start);
+    const unsigned needed = prefixed || named ? 1 : 2;
     // A version ending in ".0" ("2.0", "3.0") has two parts only; no decimal reads it.
     const size_t major_end = common::digit_run_end(chars, first);
     const auto   digit_at = [&](size_t at) { return common::is_ascii_digit(common::char_at(chars, at)); };
@@ -148,7 +149,7 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
         stops += chars[p] == '.' ? 1 : 0;
         if (stops == needed) {
             std::array<Span, 4> spans;
-            versions(chars, first, prefixed ? c : 0, spans, 0, sink);
+            versions(chars, first, prefixed ? c : 0, named, spans, 0, sink);
             return;
         }
     }
