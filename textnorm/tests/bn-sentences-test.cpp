@@ -477,4 +477,43 @@ TEST(BnSentences, NewsParagraph) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"120 mg/dl", "একশো কুড়ি মিলিগ্রাম প্রতি ডেসিলিটার"},
+        {"9.8 m/s²", "নয় দশমিক আট মিটার প্রতি বর্গ সেকেন্ড"},
+        {"5 mg/kg", "পাঁচ মিলিগ্রাম প্রতি কিলোগ্রাম"},
+        {"60 fps", "ষাট ফ্রেম প্রতি সেকেন্ড"},
+        {"50 MP", "পঞ্চাশ মেগাপিক্সেল"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, ApproximationAtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"বয়স ≥ 18 বছর", "বয়স অন্তত আঠারো বছর"},
+        {"≤ 5 kg", "সর্বোচ্চ পাঁচ কিলোগ্রাম"},
+        {"≤5%", "সর্বোচ্চ পাঁচ শতাংশ"},
+        {"≈ 3", "প্রায় তিন"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, HashtagsAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "হ্যাশ India"},
+        {"@user এর", "অ্যাট user এর"},
+        {"#IPL2024", "হ্যাশ আই পি এল দুই শূন্য দুই চার"},
+        {"#1", "নম্বর এক"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, DaysJoinedByAnEnDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 মার্চ", "বারো থেকে পনেরো মার্চ"},
+        {"12–15 মার্চ ২০২৪ তারিখে", "বারো থেকে পনেরো মার্চ দুই হাজার চব্বিশ তারিখে"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -371,4 +371,45 @@ TEST(GuSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"120 mg/dl", "એક સો વીસ મિલિગ્રામ પ્રતિ ડેસિલિટર"},
+        {"9.8 m/s²", "નવ દશાંશ આઠ મીટર પ્રતિ સેકન્ડ વર્ગ"},
+        {"5 mg/kg", "પાંચ મિલિગ્રામ પ્રતિ કિલોગ્રામ"},
+        {"60 fps", "સાઠ ફ્રેમ પ્રતિ સેકન્ડ"},
+        {"50 MP", "પચાસ મેગાપિક્સેલ"},
+        {"1.5 GB/s", "એક દશાંશ પાંચ ગીગાબાઇટ પ્રતિ સેકન્ડ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ApproximationAtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ઉંમર ≥ 18 વર્ષ", "ઉંમર ઓછામાં ઓછા અઢાર વર્ષ"},
+        {"≤ 5 kg", "વધુમાં વધુ પાંચ કિલોગ્રામ"},
+        {"≤5%", "વધુમાં વધુ પાંચ ટકા"},
+        {"≈ 3", "આશરે ત્રણ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, HashtagsAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "હેશ India"},
+        {"@user નું", "એટ user નું"},
+        {"#IPL2024", "હેશ IPL બે શૂન્ય બે ચાર"},
+        {"#1", "નંબર એક"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, DaysJoinedByADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 માર્ચ", "બાર થી પંદર માર્ચ"},
+        {"12-15 માર્ચ 2024ના રોજ", "બાર થી પંદર માર્ચ બે હજાર ચોવીસ ના રોજ"},
+        {"૧૨-૧૫ માર્ચ ૨૦૨૪", "બાર થી પંદર માર્ચ બે હજાર ચોવીસ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -433,4 +433,40 @@ TEST(HiSentences, NewsParagraph) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ग्लूकोज़ 120 mg/dl है", "ग्लूकोज़ एक सौ बीस मिलीग्राम प्रति डेसीलीटर है"},
+        {"5.5 mmol/l", "पाँच दशमलव पाँच मिलीमोल प्रति लीटर"},
+        {"9.8 m/s²", "नौ दशमलव आठ मीटर प्रति सेकंड वर्ग"},
+        {"5 mg/kg", "पाँच मिलीग्राम प्रति किलोग्राम"},
+        {"60 fps पर", "साठ फ्रेम प्रति सेकंड पर"},
+        {"50 MP कैमरा", "पचास मेगापिक्सल कैमरा"},
+        {"1.5 GB/s", "एक दशमलव पाँच गीगाबाइट प्रति सेकंड"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, AtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"आयु ≥ 18 वर्ष", "आयु कम से कम अठारह वर्ष"},
+        {"≤ 5 kg", "अधिक से अधिक पाँच किलोग्राम"},
+        {"≤5%", "अधिक से अधिक पाँच प्रतिशत"},
+        {"≥ 2.5 m", "कम से कम दो दशमलव पाँच मीटर"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, HashtagsHandlesAndLongAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "हैशटैग India"},
+        {"@user ने लिखा", "एट user ने लिखा"},
+        {"#IPL2024 ट्रेंड में", "हैशटैग IPL दो शून्य दो चार ट्रेंड में"},
+        {"#1", "नंबर एक"},
+        {"https://www.example.com/page", "https कोलन फॉरवर्ड स्लैश फॉरवर्ड स्लैश www डॉट example डॉट com फॉरवर्ड स्लैश page"},
+        {"https://en.wikipedia.org/wiki/India",
+         "https कोलन फॉरवर्ड स्लैश फॉरवर्ड स्लैश en डॉट wikipedia डॉट org फॉरवर्ड स्लैश wiki फॉरवर्ड स्लैश India"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

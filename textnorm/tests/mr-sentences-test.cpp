@@ -366,4 +366,43 @@ TEST(MrSentences, NewsParagraph) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"120 mg/dl", "एकशे वीस मिलिग्रॅम प्रति डेसीलीटर"},
+        {"9.8 m/s²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
+        {"5 mg/kg", "पाच मिलिग्रॅम प्रति किलोग्रॅम"},
+        {"60 fps", "साठ फ्रेम प्रति सेकंद"},
+        {"50 MP", "पन्नास मेगापिक्सेल"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ApproximationAtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"वय ≥ 18 वर्षे", "वय किमान अठरा वर्षे"},
+        {"≤ 5 kg", "कमाल पाच किलोग्रॅम"},
+        {"≤5%", "कमाल पाच टक्के"},
+        {"≈ 3", "सुमारे तीन"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, HashtagsAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "हॅश India"},
+        {"@user चे", "ॲट user चे"},
+        {"#IPL2024", "हॅश IPL दोन शून्य दोन चार"},
+        {"#1", "क्रमांक एक"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, DaysJoinedByAnEnDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 मार्च", "बारा ते पंधरा मार्च"},
+        {"१२–१५ मार्च २०२४", "बारा ते पंधरा मार्च दोन हजार चोवीस"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

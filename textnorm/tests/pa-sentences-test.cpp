@@ -332,4 +332,46 @@ TEST(PaSentences, TextWithoutAReadingStaysAsWritten) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"120 mg/dl", "ਇੱਕ ਸੌ ਵੀਹ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਡੈਸੀਲਿਟਰ"},
+        {"9.8 m/s²", "ਨੌਂ ਦਸ਼ਮਲਵ ਅੱਠ ਮੀਟਰ ਪ੍ਰਤੀ ਸਕਿੰਟ ਵਰਗ"},
+        {"5 mg/kg", "ਪੰਜ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},
+        {"60 fps", "ਸੱਠ ਫ਼ਰੇਮ ਪ੍ਰਤੀ ਸਕਿੰਟ"},
+        {"50 MP", "ਪੰਜਾਹ ਮੈਗਾਪਿਕਸਲ"},
+        {"1.5 GB/s", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਗੀਗਾਬਾਇਟ ਪ੍ਰਤੀ ਸਕਿੰਟ"},
+        {"5 km²", "ਪੰਜ ਵਰਗ ਕਿਲੋਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, ApproximationAtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਉਮਰ ≥ 18 ਸਾਲ", "ਉਮਰ ਘੱਟੋ-ਘੱਟ ਅਠਾਰਾਂ ਸਾਲ"},
+        {"≤ 5 kg", "ਵੱਧ ਤੋਂ ਵੱਧ ਪੰਜ ਕਿਲੋਗ੍ਰਾਮ"},
+        {"≤5%", "ਵੱਧ ਤੋਂ ਵੱਧ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ"},
+        {"≈ 3", "ਲਗਭਗ ਤਿੰਨ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, HashtagsAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "ਹੈਸ਼ India"},
+        {"@user ਦਾ", "ਐਟ user ਦਾ"},
+        {"#IPL2024", "ਹੈਸ਼ IPL ਦੋ ਸਿਫ਼ਰ ਦੋ ਚਾਰ"},
+        {"#1", "ਨੰਬਰ ਇੱਕ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, DaysAndYearsJoinedByAnEnDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 ਮਾਰਚ", "ਬਾਰਾਂ ਤੋਂ ਪੰਦਰਾਂ ਮਾਰਚ"},
+        {"1939–1945", "ਉੱਨੀ ਸੌ ਉਣਤਾਲੀ ਤੋਂ ਉੱਨੀ ਸੌ ਪੰਤਾਲੀ"},
+        {"2010–2015 ਵਿੱਚ", "ਦੋ ਹਜ਼ਾਰ ਦਸ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਪੰਦਰਾਂ ਵਿੱਚ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

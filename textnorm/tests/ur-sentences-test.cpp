@@ -352,4 +352,46 @@ TEST(UrSentences, ContextEndsBelongToOneText) {
     EXPECT_EQ(read("$5"), "پانچ ڈالر");
 }
 
+TEST(UrSentences, ScienceAndTechnologyUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"120 mg/dl", "ایک سو بیس ملی گرام فی ڈیسی لیٹر"},
+        {"9.8 m/s²", "نو اعشاریہ آٹھ میٹر فی مربع سیکنڈ"},
+        {"5 mg/kg", "پانچ ملی گرام فی کلو گرام"},
+        {"60 fps", "ساٹھ فریم فی سیکنڈ"},
+        {"50 MP", "پچاس میگا پکسل"},
+        {"1.5 GB/s", "ایک اعشاریہ پانچ گیگابائٹ فی سیکنڈ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, AtLeastAndAtMostSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},
+        {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
+        {"≤5%", "زیادہ سے زیادہ پانچ فیصد"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, HashtagsAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India", "ہیش ٹیگ India"},
+        {"@user کا", "ایٹ user کا"},
+        {"#IPL2024", "ہیش ٹیگ IPL دو صفر دو چار"},
+        {"#1", "نمبر ایک"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, DayRangesAndYearFirstDates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 مارچ", "بارہ سے پندرہ مارچ"},
+        {"12-15 مارچ 2024", "بارہ سے پندرہ مارچ دو ہزار چوبیس"},
+        {"2026-12-29", "انتیس دسمبر دو ہزار چھبیس"},
+        {"تاریخ 2026/12/29 کو", "تاریخ انتیس دسمبر دو ہزار چھبیس کو"},
+        {"1999-12-31", "اکتیس دسمبر انیس سو ننانوے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -278,14 +278,25 @@ int day_value(std::string_view digits) {
     return v;
 }
 
+// Where the dash between two days stands ("5-10", "5–10") and where the second day begins.
+std::pair<size_t, size_t> day_dash(std::string_view days) {
+    constexpr std::string_view EN_DASH = "–";
+    const size_t hyphen = days.find('-');
+    if (hyphen != std::string_view::npos) {
+        return {hyphen, hyphen + 1};
+    }
+    const size_t dash = days.find(EN_DASH);
+    return {dash, dash == std::string_view::npos ? dash : dash + EN_DASH.size()};
+}
+
 void day_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Tables & t = tables();
-    // Days with a dash before a month ("5-10 মার্চ") are a range of dates in it.
+    // Days with a dash before a month ("5-10 মার্চ", "5–10 মার্চ") are a range of dates in it.
     const size_t blank = text.find(' ');
-    const size_t dash = text.substr(0, blank).find('-');
+    const auto [dash, dash_end] = day_dash(text.substr(0, blank));
     if (blank != std::string_view::npos && dash != std::string_view::npos) {
         const std::string_view from = text.substr(0, dash);
-        const std::string_view to = text.substr(dash + 1, blank - dash - 1);
+        const std::string_view to = text.substr(dash_end, blank - dash_end);
         const std::string * a = lookup(t.days, from);
         const std::string * b = lookup(t.days, to);
         const std::string_view rest = text.substr(blank + 1);
@@ -474,9 +485,9 @@ bool might_match(std::string_view text) {
         }
         for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', blank + 1)) {
             const std::string_view day = text.substr(0, blank);
-            const size_t dash = day.find('-');
+            const auto [dash, dash_end] = day_dash(day);
             const bool days = dash != std::string_view::npos && lookup(t.days, day.substr(0, dash)) != nullptr &&
-                              lookup(t.days, day.substr(dash + 1)) != nullptr;
+                              lookup(t.days, day.substr(dash_end)) != nullptr;
             if ((days || lookup(t.days, day) != nullptr || lookup(t.day_ordinal, day) != nullptr) &&
                 month_name_lookup(text.substr(blank + 1))) {
                 return true;

@@ -254,6 +254,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         (!common::ends_with(text, ")") || text.find('(') != std::string_view::npos)) {
         push(out, end, 2300000, {{"fragment_id", text}});
     }
+    // A hashtag or a handle: "#India", "@user_01".
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        all_of_class(text.substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+        push(out, end, 2100000, {{"domain", text}});
+    }
     if (const size_t at = text.find('@'); at != std::string_view::npos) {
         const std::string_view user = text.substr(0, at);
         const std::string_view domain = text.substr(at + 1);

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::bn::measure {
 
 namespace {
 
+constexpr std::pair<std::string_view, std::string_view> SIGN_MARKS[] = {
+    {"~", "approx"}, {"≈", "approx"}, {"±", "pm"}, {"≥", "at_least"}, {"≤", "at_most"}};
+
 constexpr int32_t ID = 6;
 
 Tables build() {
@@ -179,13 +182,22 @@ const Tables & tables() {
     return t;
 }
 
+std::string_view sign_word(char32_t mark) {
+    for (const auto & [text, word] : SIGN_MARKS) {
+        if (common::first_char(text) == mark) {
+            return word;
+        }
+    }
+    return {};
+}
+
 Sign parse_sign(std::string_view text) {
     for (const std::string_view minus : {std::string_view("-"), std::string_view("−")}) {
         if (common::starts_with(text, minus)) {
             return {"true", text.substr(minus.size())};
         }
     }
-    for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"~", "approx"}, {"±", "pm"}}) {
+    for (const auto & [mark, word] : SIGN_MARKS) {
         if (common::starts_with(text, mark)) {
             std::string_view rest = text.substr(mark.size());
             while (!rest.empty() && rest.front() == ' ') {

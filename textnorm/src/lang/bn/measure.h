@@ -28,13 +28,15 @@ struct Tables {
 const Tables & tables();
 
 struct Sign {
-    std::optional<std::string_view> sign;  // "true", "approx" or "pm"
+    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least" or "at_most"
     std::string_view                rest;
 };
 
-// A leading minus ("true"), tilde ("approx") or plus-minus ("pm"); blanks after the last
-// two are skipped.
+// A leading minus ("true"), tilde or ≈ ("approx"), plus-minus ("pm"), ≥ ("at_least") or ≤
+// ("at_most"); blanks after all but the minus are skipped.
 Sign parse_sign(std::string_view text);
+// The sign value of a mark other than the minus ("approx" for "~"), or nothing.
+std::string_view sign_word(char32_t mark);
 // The words of one end of a range: a number, or a number with a decimal fraction.
 std::optional<std::string> parse_range_num(std::string_view text);
 

@@ -39,7 +39,7 @@ constexpr size_t MAX_OFFERS = 10;
 constexpr size_t LOOKAHEAD = MAX_SPAN + 16;
 
 bool is_sign(char32_t c) {
-    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212;
+    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265;
 }
 
 bool is_bengali_block(char32_t c) {
@@ -69,7 +69,7 @@ bool is_unit_char(char32_t c) {
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || text::among(U" *,-.Xx~\u00B1\u2013\u2014\u2212", c);
+    return numbers::is_digit(c) || is_sign(c) || text::among(U" *,-.Xx\u2013\u2014", c);
 }
 
 template <typename Keys>
@@ -247,7 +247,7 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         if (g.numeric_digits) {
-            if (!digit && !is_fraction_char(c) && !text::among(U" +,-./=~\u00B1\u00D7\u00F7\u2013\u2212", c)) {
+            if (!digit && !is_fraction_char(c) && !is_sign(c) && !text::among(U" +,-./=\u00D7\u00F7\u2013", c)) {
                 g.numeric_digits = false;
                 const numeric::Tables & nt = numeric::tables();
                 auto self = [](const std::string & s) { return std::string_view(s); };
@@ -402,8 +402,8 @@ std::optional<std::string> direct_cardinal(std::u32string_view span, int64_t wei
     if (!span.empty() && (span[0] == '-' || span[0] == 0x2212)) {
         sign = "true";
         i = 1;
-    } else if (!span.empty() && (span[0] == '~' || span[0] == 0xB1)) {
-        sign = span[0] == '~' ? "approx" : "pm";
+    } else if (!span.empty() && is_sign(span[0])) {
+        sign = measure::sign_word(span[0]);
         for (i = 1; i < span.size() && span[i] == ' ';) {
             ++i;
         }

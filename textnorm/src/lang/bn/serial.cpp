@@ -198,7 +198,10 @@ std::optional<std::string> mixed(std::u32string_view chars) {
                 reading += *latin_letter_name(spaced[j]);
             }
         } else if (const std::optional<std::string_view> word = special_symbol(c)) {
+            // A symbol is a word of its own: "#IPL2024" is হ্যাশ আই পি এল ...
+            reading += i > 0 && spaced[i - 1] != ' ' ? " " : "";
             reading += *word;
+            reading += run < spaced.size() && spaced[run] != ' ' ? " " : "";
         } else if (is_bengali_sign(c)) {
             while (run < spaced.size() && is_bengali_sign(spaced[run])) {
                 ++run;

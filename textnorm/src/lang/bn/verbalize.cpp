@@ -31,6 +31,12 @@ std::optional<std::string> sign(Fields & f) {
     if (value == "pm") {
         return std::string("যোগ বা বিয়োগ ");
     }
+    if (value == "at_least") {
+        return std::string("অন্তত ");
+    }
+    if (value == "at_most") {
+        return std::string("সর্বোচ্চ ");
+    }
     return std::string(value) + " ";
 }
 

@@ -20,9 +20,9 @@ constexpr int64_t DECADE_WEIGHT = 1090000;
 constexpr int64_t DAY_MONTH_YEAR_WEIGHT = 1097000;
 constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
 
-// The longest day key and the longest month name or abbreviation, in bytes: longer texts
-// are looked up no further.
-constexpr size_t MAX_DAY_BYTES = 9;
+// The longest day key or range of two days ("૧૨–૧૫") and the longest month name or
+// abbreviation, in bytes: longer texts are looked up no further.
+constexpr size_t MAX_DAY_BYTES = 15;
 constexpr size_t MAX_MONTH_BYTES = 27;
 
 constexpr std::string_view DECADE = "નો દાયકો";
@@ -141,6 +141,14 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
     }
 }
 
+int value(std::string_view digits) {
+    int v = 0;
+    for (const char32_t c : text::decode_utf8(digits)) {
+        v = v * 10 + digit_value(c);
+    }
+    return v;
+}
+
 void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::string_view ending = case_ending(text);
     text.remove_suffix(ending.size());
@@ -159,13 +167,6 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         // The second year may keep only its last two digits, as in "2010-15" and "1990-95".
         const bool short_right = char_count(right) == 2 && !is_zero_char(common::first_char(right));
         // Written with a solidus, "2023/24" is a fiscal year when its years follow each other.
-        const auto value = [](std::string_view digits) {
-            int v = 0;
-            for (const char32_t c : text::decode_utf8(digits)) {
-                v = v * 10 + digit_value(c);
-            }
-            return v;
-        };
         const bool fiscal = sep == "/" && short_right && char_count(left) == 4 && all_digits(left) &&
                             (value(left) + 1) % 100 == value(right);
         if (sep == "/" && !fiscal) {
@@ -233,20 +234,40 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
+// Two days with a dash, the second later ("12-15", "12–15"): the words of the range of days.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view from = text.substr(0, at);
+        const std::string_view to = text.substr(at + sep.size());
+        const std::optional<std::string_view> a = find(day_index(), from);
+        const std::optional<std::string_view> b = find(day_index(), to);
+        if (a && b && all_digits(from) && all_digits(to) && value(from) < value(to)) {
+            return std::string(*a) + " થી " + std::string(*b);
+        }
+    }
+    return std::nullopt;
+}
+
 void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t space = text.find(' '); space != std::string_view::npos && space <= MAX_DAY_BYTES;
          space = text.find(' ', space + 1)) {
-        const std::optional<std::string_view> day = find(day_index(), text.substr(0, space));
-        if (!day) {
+        const std::optional<std::string_view> one = find(day_index(), text.substr(0, space));
+        const std::optional<std::string> days = one ? std::nullopt : day_range(text.substr(0, space));
+        if (!one && !days) {
             continue;
         }
+        const std::string_view day = one ? *one : *days;
         const std::string_view right = text.substr(space + 1);
         // Every month name below is a prefix of `right`, so it begins as `right` does.
         if (!month_may_begin(right)) {
             continue;
         }
         if (const std::optional<std::string_view> month = month_name(right)) {
-            push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
+            push(out, end, NUMERIC_WEIGHT, {{"day", std::string(day)}, {"month", std::string(*month)}});
         }
         for (size_t i = 0; i < right.size() && i <= MAX_MONTH_BYTES;) {
             text::next_char(right, i);
@@ -262,7 +283,7 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
                     continue;
                 }
                 for (const numbers::Reading & r : numbers::graph(year_text)) {
-                    std::vector<Field> fields{{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words}};
+                    std::vector<Field> fields{{"day", std::string(day)}, {"month", std::string(*month)}, {"year", r.words}};
                     if (era) {
                         fields.emplace_back("era", std::string(*era));
                     }

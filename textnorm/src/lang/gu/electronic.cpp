@@ -290,6 +290,11 @@ std::optional<uint8_t> symbol(char32_t c) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // A hashtag or a handle: "#India", "@user_01".
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        all_of(text.substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+        push(out, end, PLAIN_WEIGHT, {{"domain", text}});
+    }
     if (email(text)) {
         const size_t at = text.find('@');
         push(out, end, PLAIN_WEIGHT, {{"username", text.substr(0, at)}, {"domain", text.substr(at + 1)}});

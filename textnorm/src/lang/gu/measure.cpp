@@ -55,6 +55,15 @@ std::pair<std::string_view, std::string_view> sign_prefix(std::string_view text)
     if (common::starts_with(text, "±")) {
         return {"negative: \"વત્તા કે ઓછા\" ", drop_space_front(text.substr(2))};
     }
+    if (common::starts_with(text, "≈")) {
+        return {"negative: \"આશરે\" ", drop_space_front(text.substr(3))};
+    }
+    if (common::starts_with(text, "≥")) {
+        return {"negative: \"ઓછામાં ઓછા\" ", drop_space_front(text.substr(3))};
+    }
+    if (common::starts_with(text, "≤")) {
+        return {"negative: \"વધુમાં વધુ\" ", drop_space_front(text.substr(3))};
+    }
     return {"", text};
 }
 
@@ -681,7 +690,7 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         return;
     }
     const char32_t first = common::first_char(text);
-    if (!is_digit(first) && first != '-' && first != '~' && first != U'±' && first != 0x2212) {
+    if (!is_digit(first) && std::u32string_view(U"-~±\u2212≈≥≤").find(first) == std::u32string_view::npos) {
         return;
     }
     for (const std::string_view ending : CASE_ENDINGS) {

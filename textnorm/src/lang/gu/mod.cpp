@@ -230,7 +230,7 @@ uint32_t char_facts_of(char32_t c) {
         {telephone_char(c), TELEPHONE_CHAR},
         {common::is_ascii_letter(c) || common::is_ascii_digit(c) || subscript || in(ELECTRONIC_MARKS, c),
          ELECTRONIC_CHAR},
-        {in(U"./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
+        {in(U"#./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
         {unicode_white(c), UNICODE_WHITE},
         {serial_letter_like(c), SERIAL_LETTER},
         {in(U"-/^²³", c), SERIAL_MARK},
@@ -567,7 +567,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                         [&rest](std::string_view p) { return common::starts_with(rest, p); });
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
-        const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
+        const bool sign_start = first_digit || in(U"-~±\u2212≈≥≤", c0);
         bool currency_start = false;
         if (sign_start || money::possible_start(c0)) {
             std::string_view unsigned_rest = rest;
@@ -584,8 +584,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             currency_start = money::begins_with_currency(unsigned_rest);
         }
         const bool number_start =
-            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == U'¼' || c0 == U'½' || c0 == U'¾' ||
-            c0 == 0x2212 || vulgar(c0);
+            sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0);
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
         // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.

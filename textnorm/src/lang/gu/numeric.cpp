@@ -56,7 +56,7 @@ bool screened(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0A81 && c <= 0x0AFF) || c == ' ' || c == ',' || c == '-' ||
            c == '.' || c == '/' || c == '~' || c == 'd' || c == 'h' || c == 'n' || c == 'r' || c == 's' ||
            c == 't' || c == U'±' || c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 ||
-           (c >= 0x2150 && c <= 0x215E) || c == 0x2212;
+           (c >= 0x2150 && c <= 0x215E) || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤';
 }
 
 const std::vector<Row> & suffix_rows() {
@@ -169,6 +169,18 @@ std::optional<std::string_view> take_sign(std::string_view & rest) {
     if (common::starts_with(rest, "±")) {
         rest = drop_space_front(rest.substr(2));
         return "વત્તા કે ઓછા";
+    }
+    if (common::starts_with(rest, "≈")) {
+        rest = drop_space_front(rest.substr(3));
+        return "આશરે";
+    }
+    if (common::starts_with(rest, "≥")) {
+        rest = drop_space_front(rest.substr(3));
+        return "ઓછામાં ઓછા";
+    }
+    if (common::starts_with(rest, "≤")) {
+        rest = drop_space_front(rest.substr(3));
+        return "વધુમાં વધુ";
     }
     return std::nullopt;
 }
@@ -401,7 +413,8 @@ const RowIndex & paune_index() {
 
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
-           c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 || (c >= 0x2150 && c <= 0x215E) || c == 0x2212;
+           c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 || (c >= 0x2150 && c <= 0x215E) || c == 0x2212 ||
+           c == U'≈' || c == U'≥' || c == U'≤';
 }
 
 bool lexical_ending(std::string_view text) {

@@ -203,6 +203,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             push(out, end, WEIGHT, "username", span.substr(0, byte), "domain", span.substr(byte + 1));
         }
     }
+    // A hashtag or a handle: "#India", "@user_01".
+    if (chars.size() > 1 && (chars[0] == '#' || chars[0] == '@') &&
+        all(std::u32string_view(chars).substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+        push(out, end, WEIGHT, "domain", span);
+    }
     for (const Prefix & p : URL_PREFIXES) {
         if (span.size() > p.text.size() && common::starts_with(span, p.text)) {
             const std::string_view rest = span.substr(p.text.size());

@@ -38,8 +38,8 @@ constexpr int64_t CARDINAL_BASE = 1100000;
 // A span from one start grows at most this many characters, and the taggers run at most
 // at this many of its ends: a token longer than that, or a run of short marked pieces
 // ("1,1,1,..."), gets no longer reading, so every start costs a bounded amount of work.
-constexpr size_t MAX_SPAN = 32;
-constexpr size_t MAX_TAGGED_ENDS = 6;
+constexpr size_t MAX_SPAN = 48;
+constexpr size_t MAX_TAGGED_ENDS = 12;
 
 // Tagger bits of the driver's mask, in the order the taggers run.
 enum Bit : uint32_t {
@@ -95,12 +95,12 @@ template <typename Keep> std::string_view rest_after(std::string_view text, size
 }
 
 bool electronic_start(char32_t c) {
-    return c < 0x80 ? std::isalnum(static_cast<int>(c)) || in(U"()+-/\\", c)
+    return c < 0x80 ? std::isalnum(static_cast<int>(c)) || in(U"#()+-/@\\", c)
                     : (c >= 0x0966 && c <= 0x096F) || c == 0x2013 || (c >= 0x2080 && c <= 0x2089);
 }
 
 bool measure_start(char32_t c) {
-    return is_digit(c) || in(U"-.~±\u2212\u2248", c);
+    return is_digit(c) || in(U"-.~±\u2212\u2248\u2264\u2265", c);
 }
 
 bool is_money_char(char32_t c) {

@@ -343,6 +343,12 @@ std::pair<std::string_view, std::optional<std::string_view>> sign(std::string_vi
     if (common::starts_with(text, "\u2248")) {
         return {after("\u2248"), "approx"};
     }
+    if (common::starts_with(text, "≥")) {
+        return {after("≥"), "at_least"};
+    }
+    if (common::starts_with(text, "≤")) {
+        return {after("≤"), "at_most"};
+    }
     if (common::starts_with(text, "±")) {
         return {after("±"), "plus_minus"};
     }
@@ -435,7 +441,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     if (common::only_ascii_digits(rest)) {
         return;
     }
-    if (s && *s != "true" && *s != "approx" && *s != "plus_minus") {
+    // A section or copyright mark goes before a whole number only.
+    if (s && (*s == "section" || *s == "copyright")) {
         return;
     }
     dotted(rest, emit);
@@ -475,7 +482,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
 }
 
 bool is_numeric_char(char32_t c) {
-    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2013~§©±¼½¾ ,-./";
+    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ ,-./";
     return is_digit(c) || (c >= 0x2150 && c <= 0x215E) || OTHERS.find(c) != std::u32string_view::npos;
 }
 

@@ -70,9 +70,14 @@ std::optional<std::string_view> pad_day(std::string_view text) {
     return padded(days(), text);
 }
 
-// Two day numbers with a dash, the second later ("5-10"): the words of the range of days.
+// Two day numbers with a dash, the second later ("5-10", "5–10"): the words of the range of days.
 std::optional<std::string> day_range(std::string_view text) {
-    const auto sides = common::rising_dash_pair(text, 0x0966);
+    constexpr std::string_view EN_DASH = "–";
+    std::string hyphened(text);
+    if (const size_t dash = hyphened.find(EN_DASH); dash != std::string::npos) {
+        hyphened.replace(dash, EN_DASH.size(), "-");
+    }
+    const auto sides = common::rising_dash_pair(hyphened, 0x0966);
     const std::optional<std::string_view> a = sides ? pad_day(sides->first) : std::nullopt;
     const std::optional<std::string_view> b = sides ? pad_day(sides->second) : std::nullopt;
     if (!a || !b) {

@@ -247,6 +247,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (text.empty()) {
         return;
     }
+    // A hashtag or a handle: "#India", "@user_01".
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        std::all_of(text.begin() + 1, text.end(),
+                    [](char b) { return common::is_ascii_letter(b) || common::is_ascii_digit(b) || b == '_'; })) {
+        push(out, end, WEIGHT, ELECTRONIC, [&] { return tag({{"domain", text}}); });
+        return;
+    }
     // Only an address (an at sign) and a path (a slash or a backslash) read the characters.
     const bool marked = std::any_of(text.begin(), text.end(), [](char b) { return b == '@' || b == '/' || b == '\\'; });
     // Every web prefix, listed domain and file extension holds an ASCII letter: an unmarked

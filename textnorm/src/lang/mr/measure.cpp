@@ -126,6 +126,18 @@ std::string_view strip_sign(std::string_view text, std::string_view & sign) {
         sign = "अधिक किंवा उणे";
         return drop_space_front(text.substr(2));
     }
+    if (common::starts_with(text, "≈")) {
+        sign = "सुमारे";
+        return drop_space_front(text.substr(3));
+    }
+    if (common::starts_with(text, "≥")) {
+        sign = "किमान";
+        return drop_space_front(text.substr(3));
+    }
+    if (common::starts_with(text, "≤")) {
+        sign = "कमाल";
+        return drop_space_front(text.substr(3));
+    }
     return text;
 }
 

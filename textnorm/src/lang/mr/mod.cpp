@@ -151,7 +151,7 @@ uint32_t char_facts_of(char32_t c) {
         {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
         {telephone_char(c), TELEPHONE_CHAR},
         {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
-        {in(U"./@\\", c) || subscript, ELECTRONIC_MARK},
+        {in(U"#./@\\", c) || subscript, ELECTRONIC_MARK},
         {serial_letter(c), SERIAL_LETTER},
         {in(U"-./^²³", c), SERIAL_MARK},
         {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
@@ -460,7 +460,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool phone = is_digit(c0) || text::is_lattice_space(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
-        const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
+        const bool sign_start =
+            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || in(U"≈≥≤", c0);
         const bool number_start = sign_start || vulgar(c0);
         bool currency_first = false;
         bool money_test = false;

@@ -726,6 +726,12 @@ std::optional<ElectronicReading> electronic_read(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
+    // A hashtag or a handle: "#India", "@user_01".
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        std::all_of(text.begin() + 1, text.end(),
+                    [](char c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '_'; })) {
+        return ElectronicReading{Electronic::DOMAIN, text, {}, 1000000};
+    }
     // An email address holds "@", a URL a slash or "www." first, a path a slash or a
     // backslash: most spans hold none and go straight to the domain.
     const bool marked = std::any_of(text.begin(), text.end(), [](char c) { return c == '@' || c == '/' || c == '\\'; });

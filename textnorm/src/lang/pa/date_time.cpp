@@ -429,6 +429,16 @@ std::optional<std::string_view> month(std::string_view text) {
 }
 
 std::optional<int64_t> date_read(std::string_view text, std::string * tag) {
+    // An en dash joins a range as a hyphen does ("1939–1945", "5–10 ਮਾਰਚ").
+    constexpr std::string_view EN_DASH = "–";
+    std::string hyphened;
+    if (text.find(EN_DASH) != std::string_view::npos) {
+        for (size_t at = 0, dash; at < text.size(); at = dash + EN_DASH.size()) {
+            dash = std::min(text.find(EN_DASH, at), text.size());
+            hyphened.append(text.substr(at, dash - at)).append(dash < text.size() ? "-" : "");
+        }
+        text = hyphened;
+    }
     // No date holds three dashes: a numeric date has two at most, and no day, month, year,
     // era or decade key holds one.
     if (std::count(text.begin(), text.end(), '-') >= 3) {

@@ -69,10 +69,10 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 }};
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
-constexpr std::u32string_view SIGNS = U"-~±−";
+constexpr std::u32string_view SIGNS = U"-~±−≈≥≤";
 constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
 // The operators of an expression and the signs that may take a blank after them.
-constexpr std::u32string_view CARDINAL_JOINS = U"+-–=×÷~±";
+constexpr std::u32string_view CARDINAL_JOINS = U"+-–=×÷~±≈≥≤";
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0\"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 
@@ -284,9 +284,11 @@ bool date_alive(std::string_view text) {
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
         return true;
     }
-    const size_t dash = first.find('-');
+    const size_t hyphen = first.find('-');
+    const size_t dash = hyphen != std::string_view::npos ? hyphen : first.find("–");
+    const size_t dash_end = dash + (hyphen != std::string_view::npos ? 1 : std::string_view("–").size());
     const bool days = dash != std::string_view::npos && date_time::day_keys().count(std::string(first.substr(0, dash))) > 0 &&
-                      date_time::day_keys().count(std::string(first.substr(dash + 1))) > 0;
+                      date_time::day_keys().count(std::string(first.substr(dash_end))) > 0;
     const bool day = days || date_time::day_keys().count(std::string(first)) > 0;
     const std::u32string chars = text::decode_utf8(first);
     bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
@@ -338,7 +340,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             s.loose_blank = false;
         }
         s.last = c;
-        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−", c))) {
+        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−≈≥≤", c))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -376,7 +378,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             return false;
         }
         if (s.tail == std::string::npos &&
-            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−", c)))) {
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−≈≥≤", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -499,7 +501,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == '1' || c == 0x0A66 || (digit && graph_utils::digit(c) >= 6));
     set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
-                        in(U"\\/.-_$()+\u2013", c));
+                        in(U"#@\\/.-_$()+\u2013", c));
     set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
     set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚ", c));
     if (!digit) {

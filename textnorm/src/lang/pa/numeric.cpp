@@ -125,10 +125,10 @@ bool score(std::u32string_view first, std::u32string_view second) {
     return a && b && *b <= *a;
 }
 
-// Whether the text is two years of four digits at a dash ("1947-1950"), which the date
+// Whether the text is two years of four digits at a dash ("1947-1950", "1947–1950"), which the date
 // reading says as years.
 bool years_at_dash(std::u32string_view rest) {
-    if (rest.size() != 9 || rest[4] != '-') {
+    if (rest.size() != 9 || (rest[4] != '-' && rest[4] != U'\u2013')) {
         return false;
     }
     for (size_t i = 0; i < rest.size(); ++i) {
@@ -380,7 +380,8 @@ std::string replace_all(std::string s, std::string_view from, std::string_view t
 
 Sign split_sign(std::string_view text) {
     for (const auto & [sign, value, blank] : {std::tuple<std::string_view, std::string_view, bool>{"-", "true", false},
-                                              {"−", "true", false}, {"~", "approx", true}, {"±", "pm", true}}) {
+                                              {"−", "true", false}, {"~", "approx", true}, {"≈", "approx", true},
+                                              {"±", "pm", true}, {"≥", "at_least", true}, {"≤", "at_most", true}}) {
         if (common::starts_with(text, sign)) {
             std::string_view rest = text.substr(sign.size());
             if (blank && common::starts_with(rest, " ")) {

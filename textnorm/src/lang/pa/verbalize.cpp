@@ -344,6 +344,12 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*negative.value == "pm") {
         return std::string("ਜੋੜ ਜਾਂ ਘਟਾਓ ");
     }
+    if (*negative.value == "at_least") {
+        return std::string("ਘੱਟੋ-ਘੱਟ ");
+    }
+    if (*negative.value == "at_most") {
+        return std::string("ਵੱਧ ਤੋਂ ਵੱਧ ");
+    }
     return std::nullopt;
 }
 

@@ -35,7 +35,8 @@ struct Prefix {
     std::string_view    reading;
 };
 const Prefix SYMBOL_PREFIXES[] = {
-    {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"}, {U"©", "کاپی رائٹ"},
+    {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"},
+    {U"≥", "کم از کم"}, {U"≤", "زیادہ سے زیادہ"}, {U"©", "کاپی رائٹ"},
 };
 
 // The first prefix that stands at `pos` within [pos, limit).

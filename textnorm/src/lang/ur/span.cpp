@@ -624,8 +624,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool el_ok = true;
     bool el_mark_seen = false;
     // Every address but a path needs a dot, an "@", a subscript digit or a start of its own
-    // (a URL's "h" or "w", "\\", a Windows drive); a path holds path characters only.
-    const bool el_start = c0 == 'h' || c0 == 'w' || c0 == '\\' ||
+    // (a URL's "h" or "w", "\\", a Windows drive, a hashtag's "#"); a path holds path characters only.
+    const bool el_start = c0 == 'h' || c0 == 'w' || c0 == '\\' || c0 == '#' ||
                           (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
                            common::char_at(chars, pos + 2) == '\\');
     bool address_mark_seen = false;  // a dot, an "@" or a subscript digit
@@ -658,7 +658,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             tel_ok = phone_marks < 2 && phone_blank_runs <= 4 && !(phone_blank_runs > 2 && blank_runs_before_paren > 1);
         }
         const bool subscript = c >= 0x2080 && c <= 0x2089;
-        el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
+        el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '#' || c == '\\' || subscript;
         address_mark_seen = address_mark_seen || c == '.' || c == '@' || subscript;
         el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN && (c != ' ' || blank_address) &&
                 (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||

@@ -170,7 +170,7 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
                 });
             });
         }
-        if (s == '-' && k == 4 && cardinal::only_digits(p1)) {
+        if (s != '.' && k == 4 && cardinal::only_digits(p1)) {
             const auto ymd_month = (l == 1 || l == 2) ? month_of(p2) : std::nullopt;
             const auto ymd_day = day_of(p3);
             if (ymd_month && ymd_day) {
@@ -212,8 +212,27 @@ void eras_at(std::u32string_view rest, size_t y, OnEra && on_era) {
 }
 
 void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
-    const size_t j = digit_count(rest);
-    const auto day = j >= 1 && j <= 2 ? parse_day(rest.substr(0, j)) : std::nullopt;
+    size_t j = digit_count(rest);
+    const auto first_day = j >= 1 && j <= 2 ? parse_day(rest.substr(0, j)) : std::nullopt;
+    std::optional<std::string> day(first_day);
+    // Two days with a dash, the second later, before a month name: 12-15 مارچ, 12–15 مارچ.
+    if (day && (common::char_at(rest, j) == '-' || common::char_at(rest, j) == U'–')) {
+        const size_t k = digit_count(rest.substr(j + 1));
+        const auto last_day = k >= 1 && k <= 2 ? parse_day(rest.substr(j + 1, k)) : std::nullopt;
+        const auto value = [](std::u32string_view digits) {
+            int v = 0;
+            for (char32_t c : digits) {
+                v = 10 * v + static_cast<int>(c - '0');
+            }
+            return v;
+        };
+        if (last_day && value(rest.substr(0, j)) < value(rest.substr(j + 1, k))) {
+            day = lazy::tag([&] { return std::string(*first_day) + " سے " + std::string(*last_day); });
+            j += 1 + k;
+        } else {
+            day.reset();
+        }
+    }
     if (day && common::char_at(rest, j) == ' ') {
         for (std::u32string_view name : MONTHS) {
             if (!common::starts_with(rest, j + 1, name)) {

@@ -5,6 +5,7 @@
 #include "../../common.h"
 #include "rows.h"
 
+#include <algorithm>
 #include <bitset>
 #include <unordered_set>
 #include <vector>
@@ -271,6 +272,11 @@ void classify(std::string_view text, size_t end, Sink & sink) {
     const auto offer = [&](int64_t weight, std::initializer_list<std::pair<std::string_view, std::string_view>> f) {
         sink.push(end, weight, ID, [&] { return fields(f); });
     };
+    // A hashtag or a handle: "#India", "@user_01".
+    if (all.size() > 1 && (all[0] == '#' || all[0] == '@') &&
+        std::all_of(all.begin() + 1, all.end(), [](char32_t c) { return is_alnum(c) || c == '_'; })) {
+        offer(2100000, {{"domain", text}});
+    }
     for (const UrlPrefix & row : URL_PREFIXES) {
         if (all.size() > row.prefix.size() && common::starts_with(all, 0, row.prefix) &&
             all_of(all.substr(row.prefix.size()), "url")) {

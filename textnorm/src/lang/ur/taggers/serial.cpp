@@ -100,9 +100,13 @@ bool amount(std::u32string_view rest) {
 bool excluded(std::u32string_view t) {
     for (char32_t separator : {U'/', U'.', U'-'}) {
         const std::vector<std::u32string_view> parts = split(t, separator);
-        if (parts.size() == 3 && cardinal::only_digits(parts[0]) && parts[0].size() <= 2 &&
-            cardinal::only_digits(parts[1]) && parts[1].size() <= 2 && cardinal::only_digits(parts[2]) &&
-            parts[2].size() == 4) {
+        if (parts.size() != 3 || !cardinal::only_digits(parts[0]) || !cardinal::only_digits(parts[1]) ||
+            parts[1].size() > 2 || !cardinal::only_digits(parts[2])) {
+            continue;
+        }
+        // A date with the year last, or first as in 2026-12-29.
+        if ((parts[0].size() <= 2 && parts[2].size() == 4) ||
+            (separator != U'.' && parts[0].size() == 4 && parts[2].size() <= 2)) {
             return true;
         }
     }
