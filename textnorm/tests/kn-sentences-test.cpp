@@ -206,6 +206,38 @@ TEST(KnSentences, OtherForms) {
 
 // A numeral after a name is its regnal number, said as the ordinal; after a word that counts
 // it, or in Latin text, it is not.
+// A comparison sign is said before its number ("at least") or, for less and more than, after
+// the number in its "than" form; a plus sign before a quantity is said, a telephone number's
+// keeps its digits.
+TEST(KnSentences, ComparisonAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ವಯಸ್ಸು ≥ 18 ವರ್ಷ", "ವಯಸ್ಸು ಕನಿಷ್ಠ ಹದಿನೆಂಟು ವರ್ಷ"},
+        {"≤ 5", "ಗರಿಷ್ಠ ಐದು"},
+        {"≈ 3 km", "ಸುಮಾರು ಮೂರು ಕಿಲೋಮೀಟರ್"},
+        {"5 < 10", "ಐದು ಹತ್ತಕ್ಕಿಂತ ಕಡಿಮೆ"},
+        {"< 1000", "ಒಂದು ಸಾವಿರಕ್ಕಿಂತ ಕಡಿಮೆ"},
+        {"> 20", "ಇಪ್ಪತ್ತಕ್ಕಿಂತ ಹೆಚ್ಚು"},
+        {"a > b", "a > b"},
+        {"+5 °C", "ಪ್ಲಸ್ ಐದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
+        {"ಲಾಭ +2.5%", "ಲಾಭ ಪ್ಲಸ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ"},
+        {"+919876543210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
+// A version after "v" takes three numbers; a digit glued to K names a screen resolution; a
+// video's lines read as one number.
+TEST(KnSentences, VersionsScreensAndVideoLines) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಆವೃತ್ತಿ v2.3.1 ಬಿಡುಗಡೆ", "ಆವೃತ್ತಿ ವಿ ಎರಡು ಡಾಟ್ ಮೂರು ಡಾಟ್ ಒಂದು ಬಿಡುಗಡೆ"},
+        {"4K ವೀಡಿಯೊ", "ನಾಲ್ಕು ಕೆ ವೀಡಿಯೊ"},
+        {"300K", "ಮುನ್ನೂರು ಕೆಲ್ವಿನ್"},
+        {"4 K", "ನಾಲ್ಕು ಕೆಲ್ವಿನ್"},
+        {"1080p ವೀಡಿಯೊ", "ಒಂದು ಸಾವಿರದ ಎಂಬತ್ತು ಪಿ ವೀಡಿಯೊ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},

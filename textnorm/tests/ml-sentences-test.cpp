@@ -58,6 +58,41 @@ TEST(MlSentences, ExpressionsRangesAndCodes) {
 }
 
 // With a solidus only years that follow each other make a fiscal year.
+// A comparison sign is said before its number ("at least") or, for less and more than, after
+// it with the number in the locative; a plus sign before a quantity is said, a telephone
+// number's keeps its digits.
+TEST(MlSentences, ComparisonAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"പ്രായം ≥ 18 വയസ്സ്", "പ്രായം കുറഞ്ഞത് പതിനെട്ട് വയസ്സ്"},
+        {"≤ 5", "പരമാവധി അഞ്ച്"},
+        {"≈ 3 km", "ഏകദേശം മൂന്ന് കിലോമീറ്റർ"},
+        {"5 < 10", "അഞ്ച് പത്തിൽ കുറവ്"},
+        {"< 1000", "ആയിരത്തിൽ കുറവ്"},
+        {"< 2 കോടി", "രണ്ട് കോടിയിൽ കുറവ്"},
+        {"> 50%", "അൻപത് ശതമാനത്തിൽ കൂടുതൽ"},
+        {"< 10 km", "പത്ത് കിലോമീറ്ററിൽ കുറവ്"},
+        {"< 100 kg", "നൂറ് കിലോഗ്രാമിൽ കുറവ്"},
+        {"a > b", "a > b"},
+        {"+5 °C", "പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},
+        {"+919876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
+// A bare degree sign, an acceleration and a digit glued to K (a screen resolution).
+TEST(MlSentences, DegreesAccelerationAndScreens) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"കോൺ 90° ആണ്", "കോൺ തൊണ്ണൂറ് ഡിഗ്രി ആണ്"},
+        {"45.5°", "നാൽപ്പത്തിയഞ്ച് ദശാംശം അഞ്ച് ഡിഗ്രി"},
+        {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
+        {"9.8 m/s²", "ഒൻപത് ദശാംശം എട്ട് മീറ്റർ പ്രതി സെക്കൻഡ് സ്ക്വയർ"},
+        {"4K വീഡിയോ", "നാല് കെ വീഡിയോ"},
+        {"300K", "മുന്നൂറ് കെൽവിൻ"},
+        {"4 K", "നാല് കെൽവിൻ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

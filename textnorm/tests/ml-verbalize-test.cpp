@@ -81,6 +81,10 @@ TEST(MlVerbalize, CaseEndingsJoinTheLastWord) {
     EXPECT_EQ(verbalize::with_ending("നൂറ്", "ത്തിലധികം"), "നൂറ്-ത്തിലധികം");
     EXPECT_EQ(verbalize::with_ending("തൊണ്ണൂറ്", "കളിൽ"), "തൊണ്ണൂറുകളിൽ");
     EXPECT_EQ(verbalize::with_ending("രണ്ടായിരം", "കളിൽ"), "രണ്ടായിരങ്ങളിൽ");
+    EXPECT_EQ(verbalize::with_ending("പത്ത് കിലോമീറ്റർ", "ൽ"), "പത്ത് കിലോമീറ്ററിൽ");
+    EXPECT_EQ(verbalize::with_ending("അഞ്ച് മണിക്കൂർ", "ൽ"), "അഞ്ച് മണിക്കൂറിൽ");
+    EXPECT_EQ(verbalize::with_ending("രണ്ട് കോടി", "ൽ"), "രണ്ട് കോടിയിൽ");
+    EXPECT_EQ(verbalize::with_ending("നൂറ് ഗ്രാം", "ൽ"), "നൂറ് ഗ്രാമിൽ");
 }
 
 }  // namespace

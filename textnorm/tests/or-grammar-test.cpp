@@ -189,14 +189,17 @@ TEST(OrElectronic, DomainsAndEmailParts) {
     using lang::odia::electronic::domain;
     using lang::odia::electronic::electronic;
     EXPECT_EQ(domain("site.com"), std::optional<std::string>("site ଡଟ୍ com"));
-    for (const char * none : {"site.COM", "a.net.com", "site2.com", ".com"}) {
+    EXPECT_EQ(domain("a.net.com"), std::optional<std::string>("a ଡଟ୍ net ଡଟ୍ com"));
+    for (const char * none : {"site.COM", "site2.com", ".com", "a..com"}) {
         EXPECT_EQ(domain(none), std::nullopt) << none;
     }
     EXPECT_EQ(lang::odia::electronic::email_part("a1b"), std::optional<std::string>("a ଏକb"));
     EXPECT_EQ(electronic("x\u00B3"), std::vector<std::string>{});
     EXPECT_EQ(electronic("http://site.io/"), std::vector<std::string>{});
-    EXPECT_EQ(electronic("http://x.y.io/p"), std::vector<std::string>{});
-    EXPECT_EQ(electronic("v1.2.3"), std::vector<std::string>{});
+    EXPECT_EQ(electronic("http://x.y.io/p"),
+              std::vector<std::string>{"http କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ x ଡଟ୍ y ଡଟ୍ io ସ୍ଲାସ୍ p"});
+    EXPECT_EQ(electronic("v1.2.3"), std::vector<std::string>{"v ଏକ ଡଟ୍ ଦୁଇ ଡଟ୍ ତିନି"});
+    EXPECT_EQ(electronic("v1.2.3.4"), std::vector<std::string>{});
     EXPECT_EQ(electronic("1.2"), std::vector<std::string>{});
 }
 

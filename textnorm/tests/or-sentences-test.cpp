@@ -312,6 +312,40 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
     check(cases, "or");
 }
 
+// A comparison sign is said before its number ("at least") or after it (less or more than);
+// a plus sign before a quantity is said, a telephone number's keeps its digits.
+TEST(OrSentences, ComparisonAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ବୟସ ≥ 18 ବର୍ଷ", "ବୟସ ଅତି କମରେ ଅଠର ବର୍ଷ"},
+        {"≤ 5", "ସର୍ବାଧିକ ପାଞ୍ଚ"},
+        {"≈ 3 km", "ପ୍ରାୟ ତିନି କିଲୋମିଟର"},
+        {"5 < 10", "ପାଞ୍ଚ ଦଶ ଠାରୁ କମ୍"},
+        {"> 50%", "ପଚାଶ ପ୍ରତିଶତ ଠାରୁ ଅଧିକ"},
+        {"a > b", "a > b"},
+        {"+5 °C", "ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
+        {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+    };
+    check(cases, "or");
+}
+
+// Web addresses with several labels, versions of three numbers, time units and screens.
+TEST(OrSentences, AddressesVersionsAndUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଦେଖନ୍ତୁ www.odisha.gov.in", "ଦେଖନ୍ତୁ www ଡଟ୍ odisha ଡଟ୍ gov ଡଟ୍ in"},
+        {"https://www.example.com/page",
+         "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ www ଡଟ୍ example ଡଟ୍ com ସ୍ଲାସ୍ page"},
+        {"info@mail.example.com", "info ଆଟ୍ mail ଡଟ୍ example ଡଟ୍ com"},
+        {"ସଂସ୍କରଣ v2.3.1", "ସଂସ୍କରଣ v ଦୁଇ ଡଟ୍ ତିନି ଡଟ୍ ଏକ"},
+        {"2 h 15 min", "ଦୁଇ ଘଣ୍ଟା ପନ୍ଦର ମିନିଟ୍"},
+        {"30 s", "ତିରିଶ ସେକେଣ୍ଡ"},
+        {"1990s", "ଉନିଶ ଶହ ନବେ ଦଶକ"},
+        {"9.8 m/s²", "ନଅ ଦଶମିକ ଆଠ ମିଟର ପ୍ରତି ସେକେଣ୍ଡ ବର୍ଗ"},
+        {"4K ଭିଡିଓ", "ଚାରି K ଭିଡିଓ"},
+        {"300K", "ତିନି ଶହ କେଲଭିନ୍"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "

@@ -229,6 +229,38 @@ TEST(TaSentences, CodesAndAddresses) {
     check(cases, "ta");
 }
 
+// A comparison sign is said before its number ("at least") or after a cardinal in the dative
+// (less or more than); a plus sign before a quantity is said, a telephone number's keeps its
+// digits.
+TEST(TaSentences, ComparisonAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"வயது ≥ 18 ஆண்டுகள்", "வயது குறைந்தது பதினெட்டு ஆண்டுகள்"},
+        {"≤ 5", "அதிகபட்சம் ஐந்து"},
+        {"≈ 3 km", "தோராயமாக மூன்று கிலோமீட்டர்"},
+        {"5 < 10", "ஐந்து பத்துக்கும் குறைவு"},
+        {"< 1000", "ஆயிரத்துக்கும் குறைவு"},
+        {"> 1,00,000", "ஒரு லட்சத்துக்கும் அதிகம்"},
+        {"a > b", "a > b"},
+        {"+5 °C", "பிளஸ் ஐந்து டிகிரி செல்சியஸ்"},
+        {"லாபம் +2.5%", "லாபம் பிளஸ் இரண்டு புள்ளி ஐந்து சதவீதம்"},
+        {"+919876543210",
+         "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம்"},
+    };
+    check(cases, "ta");
+}
+
+// A digit glued to K names a screen resolution; a video's lines read as one number.
+TEST(TaSentences, ScreenAndVideoNames) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"4K வீடியோ", "நான்கு கே வீடியோ"},
+        {"300K", "முந்நூறு கெல்வின்"},
+        {"4 K", "நான்கு கெல்வின்"},
+        {"1080p வீடியோ", "ஆயிரத்து எண்பது பி வீடியோ"},
+        {"720p", "எழுநூற்று இருபது பி"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"12/05/2024 அன்று அரசு ₹2.5 கோடி நிதி ஒதுக்கியது. விலை 15% உயர்ந்தது; கூட்டம் 10:30 மணிக்கு தொடங்கியது. "

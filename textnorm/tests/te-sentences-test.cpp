@@ -242,6 +242,37 @@ TEST(TeSentences, RangesAndSigns) {
     check(cases, "te");
 }
 
+// A comparison sign is said before its number ("at least") or, for less and more than, after
+// it; a plus sign before a quantity is said, a telephone number's keeps its digits.
+TEST(TeSentences, ComparisonAndPlusSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"వయస్సు ≥ 18 ఏళ్లు", "వయస్సు కనీసం పద్దెనిమిది ఏళ్లు"},
+        {"≤ 5", "గరిష్ఠంగా ఐదు"},
+        {"≈ 3 km", "సుమారు మూడు కిలోమీటర్లు"},
+        {"5 < 10", "ఐదు పది కంటే తక్కువ"},
+        {"ఉష్ణోగ్రత < 10 °C", "ఉష్ణోగ్రత పది డిగ్రీల సెల్సియస్ కంటే తక్కువ"},
+        {"> 50%", "యాభై శాతం కంటే ఎక్కువ"},
+        {"a > b", "a > b"},
+        {"<b>బోల్డ్</b>", "<b>బోల్డ్</b>"},
+        {"ఉష్ణోగ్రత +3 °C", "ఉష్ణోగ్రత ప్లస్ మూడు డిగ్రీల సెల్సియస్"},
+        {"లాభం +2.5%", "లాభం ప్లస్ రెండు దశాంశం ఐదు శాతం"},
+        {"కాల్ +919876543210", "కాల్ ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
+    };
+    check(cases, "te");
+}
+
+// A digit glued to K names a screen resolution; a video's lines read as one number.
+TEST(TeSentences, ScreenAndVideoNames) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"4K వీడియో", "నాలుగు కె వీడియో"},
+        {"300K", "మూడు వందల కెల్విన్స్"},
+        {"4 K", "నాలుగు కెల్విన్స్"},
+        {"1080p వీడియో", "వెయ్యి ఎనభై పి వీడియో"},
+        {"720p", "ఏడు వందల ఇరవై పి"},
+    };
+    check(cases, "te");
+}
+
 // A number with a Telugu ending glued to it is read as the number with that ending.
 TEST(TeSentences, NumbersWithGluedEndings) {
     const std::pair<const char *, const char *> cases[] = {

@@ -165,6 +165,23 @@ TEST(ThSentences, MoneyAndMeasures) {
     check(cases, "th");
 }
 
+// Comparison signs, a bare degree sign and a lone vulgar fraction are said.
+TEST(ThSentences, SignsDegreesAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"อายุ ≥ 18 ปี", "อายุมากกว่าหรือเท่ากับสิบแปดปี"},
+        {"ค่า ≤ 5", "ค่าน้อยกว่าหรือเท่ากับห้า"},
+        {"อุณหภูมิ < 10 °C", "อุณหภูมิน้อยกว่าสิบองศาเซลเซียส"},
+        {"x > 5", "xมากกว่าห้า"},
+        {"ระยะ ≈ 3 km", "ระยะประมาณสามกิโลเมตร"},
+        {"<b>ตัวหนา</b>", "<b>ตัวหนา</b>"},
+        {"หมุน 90° ทางขวา", "หมุนเก้าสิบองศาทางขวา"},
+        {"g = 9.8 m/s²", "g=เก้าจุดแปดเมตรต่อวินาทียกกำลังสอง"},
+        {"น้ำ ½ ลิตร", "น้ำเศษหนึ่งส่วนสองลิตร"},
+        {"ใช้ ¾ ของ", "ใช้เศษสามส่วนสี่ของ"},
+    };
+    check(cases, "th");
+}
+
 // A news paragraph: a date, money with a scale word, a grouped number, a percentage, a
 // clock time and a unit.
 TEST(ThSentences, News) {

@@ -144,7 +144,15 @@ constexpr std::array<Word, 8> SCALE_LETTERS = {{
 }};
 
 
+// A lone digit with K glued to it names a screen resolution ("4K"), not kelvins.
+bool screen_resolution(std::string_view text) {
+    return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
+}
+
 void measure(std::string_view text, Analyses & out) {
+    if (screen_resolution(text)) {
+        return;
+    }
     const std::vector<const Unit *> * candidates = units_ending_with(common::last_char(text));
     if (candidates == nullptr) {
         return;
@@ -650,6 +658,9 @@ void analyze(std::string_view text, Analyses & out) {
 }
 
 bool owns(std::string_view text) {
+    if (screen_resolution(text)) {
+        return false;
+    }
     if (const std::vector<const Unit *> * ending = text.empty() ? nullptr : units_ending_with(common::last_char(text))) {
         for (const Unit * u : *ending) {
             if (common::ends_with(text, u->key) && digits_or_range(text.substr(0, text.size() - u->key.size()))) {

@@ -47,6 +47,45 @@ constexpr std::u32string_view DATE_SECOND = U"ಕಸCABaApPUGIE-–—";
 // Signs that run the removal of the punctuation classifier.
 constexpr std::u32string_view WORD_SIGNS = U"%&~‰§¶";
 
+// A sign before a number and its words; "than" signs follow the number in its than form.
+// A plus sign is said only before a decimal or a quantity, never as a telephone number's.
+struct PrefixSign {
+    char32_t written;
+    std::string_view words;
+    bool than = false;
+    bool quantity_only = false;
+};
+
+constexpr PrefixSign PREFIX_SIGNS[] = {
+    {U'~', "ಸುಮಾರು"}, {U'≈', "ಸುಮಾರು"}, {U'±', "ಪ್ಲಸ್ ಮೈನಸ್"}, {U'≥', "ಕನಿಷ್ಠ"},
+    {U'≤', "ಗರಿಷ್ಠ"},  {U'<', "ಕಡಿಮೆ", true}, {U'>', "ಹೆಚ್ಚು", true}, {U'+', "ಪ್ಲಸ್", false, true},
+};
+
+const PrefixSign * prefix_sign(char32_t c) {
+    for (const PrefixSign & sign : PREFIX_SIGNS) {
+        if (sign.written == c) {
+            return &sign;
+        }
+    }
+    return nullptr;
+}
+
+size_t utf8_size(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// A number's words before ಕ್ಕಿಂತ or ಗಿಂತ ("than"): ಹತ್ತು -> ಹತ್ತಕ್ಕಿಂತ, ಸಾವಿರ -> ಸಾವಿರಕ್ಕಿಂತ, ಕೋಟಿ -> ಕೋಟಿಗಿಂತ.
+std::string than_form(std::string words) {
+    if (common::ends_with(words, "ು")) {
+        words.resize(words.size() - std::string_view("ು").size());
+        return words + "ಕ್ಕಿಂತ";
+    }
+    if (common::ends_with(words, "ಿ") || common::ends_with(words, "ೆ")) {
+        return words + "ಗಿಂತ";
+    }
+    return words + "ಕ್ಕಿಂತ";
+}
+
 bool contains(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
@@ -242,19 +281,31 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     }
     other::analyze(t, span, g.facts, records);
     add_analyses(records, end, out);
-    if (span[0] == '~' || span[0] == U'±') {
-        std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
-        if (common::starts_with(rest, " ")) {
-            rest.remove_prefix(1);
+    const PrefixSign * sign = prefix_sign(span[0]);
+    if (sign == nullptr) {
+        return;
+    }
+    std::string_view rest = std::string_view(t).substr(utf8_size(span[0]));
+    if (common::starts_with(rest, " ")) {
+        rest.remove_prefix(1);
+    }
+    if (sign->than) {
+        if (const auto words = graph_utils::final_cardinal(rest)) {
+            push(out, end, 1100000 + words->second - PREFIX_BONUS, NUMBER_ID,
+                 name_tag(than_form(words->first) + " " + std::string(sign->words)));
         }
-        Analyses inner;
-        numeric::analyze(rest, inner);
-        amount::analyze(rest, inner);
-        const std::string word = name_tag(span[0] == '~' ? "ಸುಮಾರು" : "ಪ್ಲಸ್ ಮೈನಸ್");
-        for (const Analysis & a : inner) {
-            if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {
-                push(out, end, a.weight - PREFIX_BONUS, a.id, word + std::string(common::TOKEN_BREAK) + a.text);
-            }
+        return;
+    }
+    Analyses inner;
+    numeric::analyze(rest, inner);
+    amount::analyze(rest, inner);
+    const std::string word = name_tag(sign->words);
+    for (const Analysis & a : inner) {
+        if (sign->quantity_only && common::starts_with(a.text, "cardinal")) {
+            continue;
+        }
+        if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {
+            push(out, end, a.weight - PREFIX_BONUS, a.id, word + std::string(common::TOKEN_BREAK) + a.text);
         }
     }
 }
@@ -295,7 +346,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
         if (c == ' ' && !crossed) {
             text_to(i);
             cross_ok = ascii_letter_first && other::can_cross_space(buffer);
-            const bool take = f.number_like || f.amount_like || c0 == '~' || c0 == U'±' ||
+            const bool take = f.number_like || f.amount_like || prefix_sign(c0) != nullptr ||
                               (f.date_like && !f.digit_first && datetime::month(buffer)) ||
                               other::can_cross_space(buffer);
             if (!take) {

@@ -566,7 +566,7 @@ void version(std::string_view text, Analyses & out) {
     const bool date = pieces.size() == 3 && pieces[0].size() >= 1 && pieces[0].size() <= 2 && pieces[1].size() >= 1 &&
                       pieces[1].size() <= 2 && pieces[2].size() == 4 && common::all_ascii_digits(pieces[0]) &&
                       common::all_ascii_digits(pieces[1]) && common::all_ascii_digits(pieces[2]);
-    if (!((pieces.size() == 3 && !flagged && !date) || (pieces.size() == 2 && flagged))) {
+    if (!((pieces.size() == 3 && !date) || (pieces.size() == 2 && flagged))) {
         return;
     }
     for (const std::string_view piece : pieces) {
@@ -686,6 +686,13 @@ Run run_of(char32_t c) {
 // Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them:
 // the words, or nothing when the text is not such runs.
 std::optional<std::string> runs_words(std::string_view text) {
+    // A video's lines read as a number (1080p).
+    const std::string_view lines = text.substr(0, text.size() - 1);
+    if (text.size() > 1 && text.back() == 'p' && graph_utils::all_digits(lines)) {
+        if (const std::optional<std::string> n = graph_utils::cardinal(lines)) {
+            return *n + " " + *letters("p");
+        }
+    }
     std::string words;
     std::string run;
     Run kind = Run::NONE;
@@ -748,7 +755,7 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
     }
     const bool powered = facts.powered;
     power(text, out);
-    // A version has two or three numbers, "v" before two: one or two full stops.
+    // A version has three numbers, or two after "v": one or two full stops.
     if (facts.dots == 1 || facts.dots == 2) {
         version(text, out);
     }

@@ -52,11 +52,19 @@ constexpr std::string_view ENDING_MARK = "\u2060";
 // Symbols of units and currencies: no letters of a name token.
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
+// A sign before a number and its word; a comparison's word follows the number in the
+// locative (പത്തിൽ കുറവ്). A plus sign is said only before a quantity, never as a telephone
+// number's.
 struct Prefix {
     std::string_view sign;
     std::string_view word;
+    bool after = false;
+    bool quantity_only = false;
 };
-constexpr Prefix PREFIXES[] = {{"~", "ഏകദേശം"}, {"±", "പ്ലസ് ഓർ മൈനസ്"}};
+constexpr Prefix PREFIXES[] = {
+    {"~", "ഏകദേശം"},        {"≈", "ഏകദേശം"},  {"±", "പ്ലസ് ഓർ മൈനസ്"}, {"≥", "കുറഞ്ഞത്"},
+    {"≤", "പരമാവധി"},       {"<", "കുറവ്", true}, {">", "കൂടുതൽ", true},  {"+", "പ്ലസ്", false, true},
+};
 
 const std::vector<std::string> & numeric_tail_keys() {
     static const std::vector<std::string> KEYS = [] {
@@ -346,6 +354,8 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
         const std::string rest = text::encode_utf8(rest_chars);
         const int64_t penalty = d == 0 && cnt >= 2 ? number::DIGITWISE_PENALTY : 0;
         const bool decade = rest == "s" && !sign && cnt == 4 && (d == 1 || d == 2) && digit_value(body[cnt - 1]) == 0;
+        // A lone digit with K glued to it names a screen resolution (4K), not kelvins.
+        const bool resolution = rest == "K" && !sign && body.size() == 2;
         static const std::array<bool, 256> UNIT_LEADS = lexical::key_leads(amount::units());
         const bool unit_lead = rest.empty() || UNIT_LEADS[static_cast<unsigned char>(rest[0])];
         const text::RowRange rows = unit_lead ? amount::units().exact(rest) : text::RowRange(nullptr, nullptr, nullptr);
@@ -354,7 +364,7 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
                 break;
             }
             unit_matched = true;
-            if (decade) {
+            if (decade || resolution) {
                 continue;
             }
             push(out, end, row.weight + UNIT_WEIGHT + penalty, UNIT_ID);
@@ -385,6 +395,19 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
         }
         Readings readings;
         all(rest, false, readings);
+        if (p.after || p.quantity_only) {
+            const std::string tail = p.after ? std::string(common::TOKEN_BREAK) +
+                                                   lexical::name_tag(std::string(ENDING_MARK) + "ൽ") +
+                                                   std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
+                                             : std::string();
+            const std::string head = p.after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
+            for (const Reading & r : readings) {
+                if (!p.quantity_only || !common::starts_with(r.text, "cardinal")) {
+                    push(out, end, r.weight, r.id, head + r.text + tail);
+                }
+            }
+            continue;
+        }
         if (rest.find_first_of(" \t\n\r\"") == std::string_view::npos && rest.find("\u00A0") == std::string_view::npos) {
             const std::u32string_view rest_chars = token.substr(token.size() - text::decode_utf8(rest).size());
             const Fallback f = fallback(rest_chars, u);

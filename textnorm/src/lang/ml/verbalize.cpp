@@ -438,9 +438,26 @@ std::string with_ending(std::string_view words, std::string_view ending) {
     if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും")) {
         return out + "ക്ക" + std::string(ending.substr(std::string_view("ന").size()));
     }
+    // The locative after a final i takes y (കോടിയിൽ).
+    if (common::ends_with(out, "\u0D3F") && ending == "ൽ") {
+        return out + "യി" + std::string(ending);
+    }
+    // A final chillu gives back its consonant before the linking i; r is the loanwords' (കിലോമീറ്ററിൽ).
+    static constexpr std::pair<std::string_view, std::string_view> CHILLUS[] = {
+        {"ൺ", "ണ"}, {"ൻ", "ന"}, {"ർ", "റ"}, {"ൽ", "ല"}, {"ൾ", "ള"}};
+    for (const auto & [chillu, consonant] : CHILLUS) {
+        if (common::ends_with(out, chillu)) {
+            out.resize(out.size() - chillu.size());
+            return out + std::string(consonant) + "\u0D3F" + std::string(ending);
+        }
+    }
     if (common::ends_with(out, "\u0D4D")) {
         out.resize(out.size() - 3);
         out += "\u0D3F";
+    } else if (common::ends_with(out, "ഗ്രാം")) {
+        // The gram keeps its m (കിലോഗ്രാമിൽ).
+        out.resize(out.size() - 3);
+        out += "മി";
     } else if (common::ends_with(out, "\u0D02")) {
         out.resize(out.size() - 3);
         out += "ത്തി";

@@ -117,17 +117,19 @@ std::optional<std::string> version(std::string_view text) {
     if (text.empty() || (text[0] != 'v' && text[0] != 'V')) {
         return std::nullopt;
     }
-    const std::string_view rest = text.substr(1);
-    const size_t dot = rest.find('.');
-    if (dot == std::string_view::npos) {
+    const std::vector<std::string_view> pieces = common::split(text.substr(1), '.');
+    if (pieces.size() < 2 || pieces.size() > 3) {
         return std::nullopt;
     }
-    const std::optional<std::string> major = numbers::grouped_cardinal(rest.substr(0, dot));
-    const std::optional<std::string> minor = major ? numbers::grouped_cardinal(rest.substr(dot + 1)) : std::nullopt;
-    if (!minor) {
-        return std::nullopt;
+    std::string words(1, text[0]);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<std::string> piece = numbers::grouped_cardinal(pieces[k]);
+        if (!piece) {
+            return std::nullopt;
+        }
+        words += (k == 0 ? std::string(" ") : std::string(DOT)) + *piece;
     }
-    return std::string(1, text[0]) + " " + *major + std::string(DOT) + *minor;
+    return words;
 }
 
 std::optional<std::string> dotted_number(std::string_view text) {
@@ -186,15 +188,19 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> domain(std::string_view text) {
-    const size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos || !common::only_ascii_letters(text.substr(0, dot))) {
+    const std::vector<std::string_view> labels = common::split(text, '.');
+    if (labels.size() < 2 || !common::contains(TOP_LEVEL, labels.back())) {
         return std::nullopt;
     }
-    const std::string_view top = text.substr(dot + 1);
-    if (!common::contains(TOP_LEVEL, top)) {
-        return std::nullopt;
+    std::string words;
+    for (const std::string_view label : labels) {
+        if (label.empty() || !common::only_ascii_letters(label)) {
+            return std::nullopt;
+        }
+        words += words.empty() ? std::string() : std::string(DOT);
+        words += label;
     }
-    return std::string(text.substr(0, dot)) + std::string(DOT) + std::string(top);
+    return words;
 }
 
 std::optional<std::string> email_part(std::string_view piece) {

@@ -194,6 +194,11 @@ Readings single_measure(std::string_view text) {
         if (!ends_with(text, u.key)) {
             continue;
         }
+        // An s glued to a number is a decade's (1990s), seconds stand apart (30 s); a lone
+        // digit with K glued to it names a screen resolution (4K), not kelvins.
+        if ((u.key == "s" && !ends_with(text, " s")) || (u.key == "K" && text.size() == 2)) {
+            continue;
+        }
         for (const std::string & r : number(minus_trailing_space(text.substr(0, text.size() - u.key.size())))) {
             list.push_back(r + " " + u.words);
         }

@@ -7,6 +7,7 @@
 #include "graph_utils.h"
 #include "internal_words.h"
 #include "lexical.h"
+#include "measure_money.h"
 #include "readings.h"
 
 #include <algorithm>
@@ -213,7 +214,47 @@ bool technical(const Span & s) {
            common::starts_with(s.text, "https://") || (s.digit && s.latin);
 }
 
+// A comparison sign before a number or a quantity, said before it (ଅତି କମରେ ଅଠର) or after
+// it (ଦଶ ଠାରୁ କମ୍); a plus sign only before a quantity, never as a telephone number's.
+struct Comparison {
+    std::string_view sign;
+    std::string_view before;
+    std::string_view after;
+};
+
+constexpr Comparison COMPARISONS[] = {
+    {"≈", "ପ୍ରାୟ ", ""},       {"≥", "ଅତି କମରେ ", ""}, {"≤", "ସର୍ବାଧିକ ", ""},
+    {"<", "", " ଠାରୁ କମ୍"}, {">", "", " ଠାରୁ ଅଧିକ"}, {"+", "ପ୍ଲସ୍ ", ""},
+};
+
+constexpr int32_t COMPARISON_ID = 13000;
+
+void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
+    for (const Comparison & c : COMPARISONS) {
+        if (!common::starts_with(s.text, c.sign)) {
+            continue;
+        }
+        std::string_view rest = std::string_view(s.text).substr(c.sign.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (rest.empty() || !graph_utils::digit(common::first_char(rest))) {
+            return;
+        }
+        measure_money::Readings list = measure_money::single_measure(rest);
+        if (c.sign != "+") {
+            const measure_money::Readings numbers = measure_money::number(rest);
+            list.insert(list.end(), numbers.begin(), numbers.end());
+        }
+        for (const std::string & r : list) {
+            push(out, s.end, readings::READING_WEIGHT, COMPARISON_ID, std::string(c.before) + r + std::string(c.after));
+        }
+        return;
+    }
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
+    comparison(s, out);
     if (s.all_digits) {
         readings::digit_run(s, out);
         return;

@@ -217,7 +217,8 @@ std::optional<std::string> decimal(std::string_view text) {
     const std::string_view minus = common::strip_minus(text) ? MINUS : "";
     std::string_view scale;
     for (const Suffix & s : SCALES) {
-        if (ends_with(text, s.written)) {
+        // A lone digit with K glued to it names a screen resolution (4K).
+        if (ends_with(text, s.written) && !(s.written == "K" && text.size() == 2)) {
             scale = s.spoken;
             text = number_before(text, s.written);
             break;

@@ -228,7 +228,7 @@ bool is_measure(std::string_view text) {
         if (!number || number->empty()) {
             continue;
         }
-        if (!quantity::unit_row_fits(row.singular, *number) || quantity::decade_before_seconds(row.key, *number)) {
+        if (!quantity::unit_row_fits(row.singular, *number) || quantity::names_no_unit(text, row.key, *number)) {
             continue;
         }
         if (quantity::measure_number_valid(*number)) {
@@ -796,6 +796,15 @@ std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * 
         every_char(text, [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; }) ||
         is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
         return out;
+    }
+    // A video's lines read as a number (1080p).
+    const std::string_view lines = text.substr(0, text.size() - 1);
+    if (text.back() == 'p' && number::all_digits(lines)) {
+        const auto reading = number::cardinal(lines);
+        if (reading && !reading->digit_by_digit) {
+            out.push_back({written ? reading->words + " " + std::string(letter_name('p')) : std::string(), 0.0});
+            return out;
+        }
     }
     if (auto words = scan != nullptr && !written ? code_reading(*scan, text) : general_reading(text, written)) {
         out.push_back({*words, 0.0});

@@ -89,7 +89,8 @@ bool is_boundary(char32_t c) {
     if (c < 0x80) {
         return mark_cache().ascii_boundary[c];
     }
-    return (text::is_lattice_space(c) || c == 0xB1 || punct_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || c == 0xB1 || c == U'≈' || c == U'≥' || c == U'≤' || punct_mark(c)) &&
+           !common::is_alphanumeric(c);
 }
 
 void Word::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

@@ -334,7 +334,10 @@ std::string money_fields(bool currency_first, std::string_view currency, std::st
     return out;
 }
 
-bool decade_before_seconds(std::string_view key, std::string_view number) {
+bool names_no_unit(std::string_view text, std::string_view key, std::string_view number) {
+    if (key == "K" && text.size() == 2) {
+        return true;
+    }
     if (key != "s" || number::char_count(number) != 4) {
         return false;
     }

@@ -59,8 +59,10 @@ std::string money_fields(bool currency_first, std::string_view currency, std::st
 // same currency (and one blank after it) at its start: ₹10-₹20.
 std::string_view strip_repeated_key(std::string_view right, std::string_view name);
 
-// Whether a number before the unit "s" is a decade (1990s), which is no time in seconds.
-bool decade_before_seconds(std::string_view key, std::string_view number);
+// Whether the unit key ending `text` after `number` names no unit: "s" after a decade
+// (1990s) is no time in seconds, and K glued to a lone digit names a screen resolution (4K),
+// not kelvins.
+bool names_no_unit(std::string_view text, std::string_view key, std::string_view number);
 // Whether a unit row goes with the number before it: a number of one takes the rows for
 // one, a bare ½ ¼ ¾ too, any other number the plural rows.
 bool unit_row_fits(bool singular_row, std::string_view number);

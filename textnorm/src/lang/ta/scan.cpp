@@ -1,3 +1,4 @@
+#include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
 #include "date_time.h"
@@ -255,7 +256,7 @@ void codes(Span & s, Out & out, bool serial) {
     if (serial) {
         // The tag of a span without a sign before it is written when the lattice chooses
         // it; one behind a sign keeps its text, as that reading sees the sign.
-        const bool later = s.first != '~' && s.first != 0xB1;
+        const bool later = prefix_sign(s.first) == nullptr;
         for (const identifiers::Alternative & a : identifiers::serial(s.text, !later, &s.code)) {
             push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, later ? std::string() : name_field(a.text));
         }
@@ -395,7 +396,7 @@ void measures(const Span & s, Out & out) {
             continue;
         }
         head = drop_blank_before(head);
-        if (!quantity::unit_row_fits(row.singular, head) || quantity::decade_before_seconds(row.key, head)) {
+        if (!quantity::unit_row_fits(row.singular, head) || quantity::names_no_unit(s.text, row.key, head)) {
             continue;
         }
         if (quantity::measure_number_valid(head)) {
@@ -1018,6 +1019,32 @@ void process(Span & s, Out & out) {
     codes(s, out, s.whitespace == 0 && (s.code_mark || (s.digits > 0 && s.letter)));
 }
 
+constexpr PrefixSign PREFIX_SIGNS[] = {
+    {U'~', "தோராயமாக"},
+    {U'≈', "தோராயமாக"},
+    {U'±', "பிளஸ்\u00A0அல்லது\u00A0மைனஸ்"},
+    {U'≥', "குறைந்தது"},
+    {U'≤', "அதிகபட்சம்"},
+    {U'<', "குறைவு", true},
+    {U'>', "அதிகம்", true},
+    {U'+', "பிளஸ்", false, true},
+};
+
+// A cardinal's words in the dative with -um, then `words`: 10 -> பத்துக்கும் குறைவு,
+// 1000 -> ஆயிரத்துக்கும் அதிகம்.
+std::string than_field(std::string_view digits, std::string_view words) {
+    std::string number;
+    if (!number::write_final(number, digits)) {
+        fatal("recognized Tamil cardinal");
+    }
+    constexpr std::string_view AM = "ம்";
+    if (common::ends_with(number, AM)) {
+        number.resize(number.size() - AM.size());
+        number += "த்து";
+    }
+    return name_field(number + "க்கும்\u00A0" + std::string(words));
+}
+
 bool admitted(std::u32string_view chars, size_t pos) {
     return pos == 0 || is_boundary(chars[pos - 1]);
 }
@@ -1040,7 +1067,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     if (is_tamil_letter(c) && !tamil_word_opens(chars, pos)) {
         return;
     }
-    if (!inner && (c == '~' || c == 0xB1)) {
+    const PrefixSign * sign = inner ? nullptr : prefix_sign(c);
+    if (sign != nullptr) {
         const size_t body = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
         if (body < chars.size()) {
             Out inside;
@@ -1048,12 +1076,18 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
                 scan(chars, body, true, inside);
             }
             for (lattice::Candidate & candidate : inside) {
-                if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID) {
+                if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
+                    (sign->than && candidate.id != CARDINAL_ID) ||
+                    (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
                     continue;
                 }
                 candidate.weight -= PREFIX_BONUS;
-                if (!candidate.text.empty()) {
-                    candidate.text = name_field(c == '~' ? ABOUT : PLUS_MINUS) + std::string(common::TOKEN_BREAK) + candidate.text;
+                if (sign->than) {
+                    std::string digits;
+                    common::append_chars(digits, chars.substr(body, candidate.end - body));
+                    candidate.text = than_field(digits, sign->words);
+                } else if (!candidate.text.empty()) {
+                    candidate.text = name_field(sign->words) + std::string(common::TOKEN_BREAK) + candidate.text;
                 }
                 out.push_back(std::move(candidate));
             }
@@ -1133,6 +1167,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             out.push_back({"roman { " + r->second + " }", r->first, 1100000, ROMAN_ID});
         }
     }
+}
+
+const PrefixSign * prefix_sign(char32_t c) {
+    for (const PrefixSign & sign : PREFIX_SIGNS) {
+        if (sign.written == c) {
+            return &sign;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace talvex_textnorm::lang::ta

@@ -34,8 +34,19 @@ enum CandidateId : int32_t {
 
 // The weight a prefix word ('~', '±') takes off the readings behind it.
 constexpr int64_t PREFIX_BONUS = 2000000;
-constexpr std::string_view ABOUT = "தோராயமாக";
-constexpr std::string_view PLUS_MINUS = "பிளஸ்\u00A0அல்லது\u00A0மைனஸ்";
+
+// A sign before a number and its words. A comparison's words follow a cardinal in the dative
+// (பத்துக்கும் குறைவு); a plus sign is said only before a quantity, never as a telephone
+// number's.
+struct PrefixSign {
+    char32_t         written;
+    std::string_view words;
+    bool             than = false;
+    bool             quantity_only = false;
+};
+
+// The sign `c` opens, if any.
+const PrefixSign * prefix_sign(char32_t c);
 
 using PrefixTable = std::unordered_map<char32_t, std::vector<std::u32string>>;
 

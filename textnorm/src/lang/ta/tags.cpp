@@ -183,7 +183,7 @@ std::string measure_tag(std::string_view text, int64_t target) {
                 glyph_part = wrap("cardinal", date_time::fld("integer", AND_A_HALF[value]));
             }
         }
-        if (!quantity::unit_row_fits(row.singular, head) || quantity::decade_before_seconds(row.key, head)) {
+        if (!quantity::unit_row_fits(row.singular, head) || quantity::names_no_unit(text, row.key, head)) {
             continue;
         }
         const bool             negative = !head.empty() && head[0] == '-';
@@ -473,9 +473,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (!candidate.text.empty()) {
         return;
     }
-    const char32_t c = chars[start];
-    const bool     wrapped = c == '~' || c == 0xB1;
-    size_t         from = start;
+    const PrefixSign * sign = prefix_sign(chars[start]);
+    const bool         wrapped = sign != nullptr && candidate.id >= CARDINAL_ID && candidate.id <= MONEY_ID;
+    size_t             from = start;
     if (wrapped) {
         from = start + 1 < candidate.end && chars[start + 1] == ' ' ? start + 2 : start + 1;
     }
@@ -483,7 +483,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     common::append_chars(text, chars.substr(from, candidate.end - from));
     std::string tag = tag_of(text, candidate.id, candidate.weight, wrapped);
     if (wrapped && !tag.empty()) {
-        tag = name_field(c == '~' ? ABOUT : PLUS_MINUS) + std::string(common::TOKEN_BREAK) + tag;
+        tag = name_field(sign->words) + std::string(common::TOKEN_BREAK) + tag;
     }
     candidate.text = std::move(tag);
 }

@@ -189,6 +189,9 @@ void collect(std::string_view s, size_t end, std::vector<lattice::Candidate> & o
         if (!rate && !one && unit->key == "s" && !blank && is_decade(part)) {
             continue;
         }
+        if (screen_resolution(s)) {
+            continue;
+        }
         const bool negative = common::starts_with(part, "-");
         const std::string_view number = negative ? part.substr(1) : part;
         const std::u32string chars = text::decode_utf8(number);
@@ -219,6 +222,10 @@ void collect(std::string_view s, size_t end, std::vector<lattice::Candidate> & o
 }
 
 }  // namespace
+
+bool screen_resolution(std::string_view text) {
+    return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
+}
 
 bool possible_char(char32_t c) {
     return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–").find(c) != std::u32string_view::npos ||

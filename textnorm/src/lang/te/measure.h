@@ -21,6 +21,10 @@ bool possible_char(char32_t c);
 // beginning of `text`; nothing when none does.
 std::optional<size_t> last_possible_end(std::string_view text);
 
+// Whether `text` is a lone digit with K glued to it, which names a screen resolution ("4K"),
+// not kelvins.
+bool screen_resolution(std::string_view text);
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 
 }  // namespace talvex_textnorm::lang::te::measure

@@ -197,13 +197,32 @@ void name_tag(std::string & out, std::u32string_view span) {
     common::field(out, "name", value);
 }
 
-// The prefix sign of `text`: its word and byte length.
-std::optional<std::pair<std::string_view, size_t>> prefix_sign(std::string_view text) {
-    if (common::starts_with(text, "~")) {
-        return std::make_pair(std::string_view("సుమారు"), size_t{1});
-    }
-    if (common::starts_with(text, "±")) {
-        return std::make_pair(std::string_view("ప్లస్\u00A0మైనస్"), std::string_view("±").size());
+// A sign before a number and its words, said before the number or, for a comparison, after it.
+// A plus sign is said only before a decimal or a quantity, never as a telephone number's.
+struct PrefixSign {
+    std::string_view written;
+    std::string_view words;
+    bool after = false;
+    bool quantity_only = false;
+};
+
+constexpr PrefixSign PREFIX_SIGNS[] = {
+    {"~", "సుమారు"},
+    {"≈", "సుమారు"},
+    {"±", "ప్లస్\u00A0మైనస్"},
+    {"+", "ప్లస్", false, true},
+    {"≥", "కనీసం"},
+    {"≤", "గరిష్ఠంగా"},
+    {"<", "కంటే\u00A0తక్కువ", true},
+    {">", "కంటే\u00A0ఎక్కువ", true},
+};
+
+// The prefix sign of `text`: its words, byte length and place.
+std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
+    for (const PrefixSign & sign : PREFIX_SIGNS) {
+        if (common::starts_with(text, sign.written)) {
+            return std::make_pair(sign, sign.written.size());
+        }
     }
     return std::nullopt;
 }
@@ -255,7 +274,7 @@ struct Growth {
 }  // namespace
 
 void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::optional<std::pair<std::string_view, size_t>> sign = prefix_sign(text);
+    const std::optional<std::pair<PrefixSign, size_t>> sign = prefix_sign(text);
     if (!sign) {
         return;
     }
@@ -267,17 +286,24 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
         return;
     }
     std::vector<lattice::Candidate> inner;
-    numeric::classify_cardinal(rest, end, inner);
+    if (!sign->first.quantity_only) {
+        numeric::classify_cardinal(rest, end, inner);
+        numeric::classify_fraction(rest, end, inner);
+    }
     numeric::classify_decimal(rest, end, inner);
-    numeric::classify_fraction(rest, end, inner);
     measure::classify(rest, end, inner);
     money::classify(rest, end, inner);
     for (lattice::Candidate & c : inner) {
         std::string tag = lazy::tag([&] {
             std::string t;
-            common::field(t, "name", sign->first);
-            t += common::TOKEN_BREAK;
-            t += c.text;
+            if (sign->first.after) {
+                t = c.text + std::string(common::TOKEN_BREAK);
+            }
+            common::field(t, "name", sign->first.words);
+            if (!sign->first.after) {
+                t += common::TOKEN_BREAK;
+                t += c.text;
+            }
             return t;
         });
         out.push_back({std::move(tag), end, c.weight - PREFIX_BONUS, c.id + PREFIXED_OFFSET});
@@ -333,7 +359,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     g.date_digit_start = numbers::is_digit(c0);
     g.time = numbers::is_digit(c0);
-    if (const std::optional<std::pair<std::string_view, size_t>> sign = prefix_sign(rest)) {
+    if (const std::optional<std::pair<PrefixSign, size_t>> sign = prefix_sign(rest)) {
         g.prefixed = true;
         g.prefixed_from = sign->second;
         std::string_view r = rest.substr(sign->second);
@@ -456,7 +482,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.measure = measure::possible_char(c) && bytes <= g.measure_end;
         }
         if (g.prefixed_measure) {
-            g.prefixed_measure = measure::possible_char(c) && bytes <= g.prefixed_measure_end;
+            g.prefixed_measure = (at < g.prefixed_from || measure::possible_char(c)) && bytes <= g.prefixed_measure_end;
         }
         if (g.prefixed_money && e > start + 1) {
             g.prefixed_money = money::possible_char(c);

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "date.h"
 #include "lazy.h"
+#include "measure.h"
 #include "numbers.h"
 #include "time.h"
 
@@ -324,6 +325,12 @@ void code(std::string_view text, std::u32string_view chars, size_t end, std::vec
     }
     push(out, end, CODE_WEIGHT, [&] {
         std::string words;
+        // A video's lines read as a number (1080p).
+        if (segments.size() == 2 && segments[1].first == U"p" && numbers::all_digits(segments[0].first)) {
+            std::string digits;
+            common::append_chars(digits, segments[0].first);
+            return cardinal_words(digits) + " " + *spell_latin_letters("p");
+        }
         for (const auto & [segment, separator] : segments) {
             append_segment_words(words, segment, separator);
         }
@@ -368,7 +375,7 @@ bool key_and_digits(std::string_view text, std::string_view key) {
 }
 
 bool unit_after_digits(std::string_view text, std::string_view key) {
-    if (text.size() <= key.size() || !common::ends_with(text, key)) {
+    if (text.size() <= key.size() || !common::ends_with(text, key) || measure::screen_resolution(text)) {
         return false;
     }
     std::string_view head = text.substr(0, text.size() - key.size());

@@ -55,6 +55,12 @@ std::optional<Reading> amount(std::string_view text, int64_t decimal_weight, int
 
 constexpr std::u32string_view RANGE_MARKS = U"-~\u2013\u2014\u301C\uFF5E";
 
+// Signs said before an amount.
+constexpr std::pair<std::string_view, std::string_view> SIGN_WORDS[] = {
+    {"~", "ประมาณ"},  {"≈", "ประมาณ"},  {"±", "บวกลบ"},
+    {"<", "น้อยกว่า"}, {">", "มากกว่า"}, {"≤", "น้อยกว่าหรือเท่ากับ"}, {"≥", "มากกว่าหรือเท่ากับ"},
+};
+
 }  // namespace
 
 namespace decimal {
@@ -167,6 +173,10 @@ const Unit * longest_unit(std::string_view text) {
 
 }  // namespace
 
+bool sign_opens(char32_t c) {
+    return std::u32string_view(U"~≈±<>≤≥").find(c) != std::u32string_view::npos;
+}
+
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
     const Unit * best = longest_unit(text);
     if (!best) {
@@ -210,12 +220,12 @@ Readings parse(std::string_view text) {
     }
     std::string_view rest = text;
     std::string_view sign_word;
-    if (starts_with(rest, "~")) {
-        sign_word = "ประมาณ";
-        rest.remove_prefix(1);
-    } else if (starts_with(rest, "±") && rest.size() > 2) {
-        sign_word = "บวกลบ";
-        rest.remove_prefix(2);
+    for (const auto & [sign, words] : SIGN_WORDS) {
+        if (starts_with(rest, sign) && rest.size() > sign.size()) {
+            sign_word = words;
+            rest.remove_prefix(sign.size());
+            break;
+        }
     }
     if (!sign_word.empty()) {
         rest = drop_leading_blank(rest);

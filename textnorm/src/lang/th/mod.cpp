@@ -70,7 +70,7 @@ bool is_range_mark(char32_t c) {
 
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
-    U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3"
+    U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248\u2264\u2265"
     U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
@@ -112,7 +112,7 @@ void push_empty(std::vector<lattice::Candidate> & out, size_t end, int64_t weigh
 // The running facts about the span grown so far.
 struct Flags {
     bool digit_start = false;
-    // The span opens with "~" or "±".
+    // The span opens with a sign said before an amount ("~", "±", "≥").
     bool approx = false;
     bool number_start = false;
     bool date_prefix = false;
@@ -608,7 +608,7 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
 // (numbers, decimals and fractions take only a leading minus, and no unit key holds one),
 // so once the span has such a mark it reads only as a range split at its first mark: the
 // side before it must read as an amount or a single measure, and the side after it may hold
-// a further mark only as its first code point. Spans opened by "~" or "±" read otherwise.
+// a further mark only as its first code point. Spans opened by a sign ("~", "≥") read otherwise.
 void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std::string_view span, Flags & flags) {
     if (flags.range_marks == 0) {
         flags.right_start = at + 1 + (at_char + 1 < chars.size() && chars[at_char + 1] == U' ' ? 1 : 0);
@@ -1146,7 +1146,7 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
 
 // What the code points from a start up to `last` hold for money and measures, found once and
 // only when a scan asks: money is read only once the span has ended with a currency marker,
-// and a measure without "~" or "±" only where the span ends with a unit key.
+// and a measure without a sign before it only where the span ends with a unit key.
 class Ahead {
   public:
     Ahead(std::u32string_view chars, size_t position, size_t last) : chars_(chars), position_(position), last_(last) {}
@@ -1340,7 +1340,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Flags flags;
     flags.digit_start = is_digit(c);
     flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
-    flags.approx = c == U'~' || c == 0x00B1;
+    flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
     size_t number_from = position;
@@ -1488,7 +1488,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         // A long digit run past the cardinal's reach reads as nothing more.
         const bool digits_only = flags.digits == points.size();
-        if (flags.digits != 0 && !digits_only) {
+        if ((flags.digits != 0 || flags.vulgar) && !digits_only) {
             // Past 11 code points a date from a digit names a month or is a number and an era suffix.
             const bool date_reach =
                 points.size() <= MAX_SHORT_DATE || flags.month || !flags.digit_start || flags.number_then_blank;

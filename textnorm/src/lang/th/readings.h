@@ -46,6 +46,8 @@ std::optional<std::pair<std::string_view, std::string>> unit(std::string_view te
 std::optional<size_t> number_bytes(std::string_view text);
 // A number and one unit.
 std::optional<Reading> single(std::string_view text);
+// Whether `c` is a sign said before an amount ("~", "±", "≥").
+bool sign_opens(char32_t c);
 // Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
 Readings parse(std::string_view text);
 // Every unit key, for the words that may follow a number.
