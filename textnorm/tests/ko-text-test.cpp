@@ -288,4 +288,23 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
     check(cases, "ko");
 }
 
+TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"전용면적 84㎡ 아파트", "전용면적 팔십사 제곱미터 아파트"},
+        {"면적은 50m²입니다", "면적은 오십 제곱미터 입니다"},
+        {"국토 면적 100,000 km²", "국토 면적 십만 제곱킬로미터"},
+        {"1,500kg을 들었다", "천오백 킬로그램 을 들었다"},
+        {"3,000m 달리기", "삼천 미터 달리기"},
+        {"지름 5 µm 입자", "지름 오 마이크로미터 입자"},
+        {"혈중 알코올 농도 0.5‰", "혈중 알코올 농도 영점오 퍼밀"},
+        {"몸무게 72㎏, 거리 10㎞", "몸무게 칠십이 킬로그램, 거리 십 킬로미터"},
+        // The minus sign U+2212 reads as the hyphen does, and joins two numbers as it does.
+        {"기온 −3℃", "기온 마이너스 삼 도"},
+        {"−2.5", "마이너스 이점오"},
+        {"−1/2", "마이너스 이분의 일"},
+        {"3−1로 이겼다", "삼 − 일 로 이겼다"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

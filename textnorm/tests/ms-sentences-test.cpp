@@ -95,6 +95,23 @@ TEST(MsSentences, MoneyAndMeasures) {
     check(cases, "ms");
 }
 
+TEST(MsSentences, SignsComparisonsAndScienceUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A plus sign and the comparison signs before a number.
+        {"Suhu +5 °C di puncak.", "Suhu plus lima darjah Celsius di puncak."},
+        {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
+        {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
+        {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
+        {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
+        // "K" attached to a number is a letter; after a blank it is the kelvin.
+        {"Video 4K dan 1080p.", "Video empat K dan seribu lapan puluh p."},
+        {"Suhu 300 K sahaja.", "Suhu tiga ratus kelvin sahaja."},
+        {"Gula darah 7 mmol/L.", "Gula darah tujuh milimol per liter."},
+        {"Larutan 0.1 mol/l.", "Larutan kosong perpuluhan satu mol per liter."},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"Buku, pen dll.", "Buku, pen dan lain-lain"},

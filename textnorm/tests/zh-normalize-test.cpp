@@ -222,6 +222,34 @@ TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
     }
 }
 
+TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Before a unit the range reads 到, the unit after the second number.
+        {"气温10-15℃", "气温十到十五摄氏度"},
+        {"每天步行3-5km", "每天步行三到五千米"},
+        {"限速60-80km/h", "限速六十到八十千米每小时"},
+        {"5-3kg", "五-三千克"},
+        // An en dash joins years, counts, percentages and scores as a hyphen does.
+        {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
+        {"3–5个工作日", "三到五个工作日"},
+        {"增长5–10%", "增长百分之五到百分之十"},
+        {"比分3–1", "比分三比一"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsFullWidthPercentAndPerMille) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"同比增长5％", "同比增长百分之五"},
+        {"利率3.85％", "利率百分之三点八五"},
+        {"10％-20％的折扣", "百分之十到百分之二十的折扣"},
+        {"月息5‰", "月息千分之五"},
+        {"含量0.3‰", "含量千分之零点三"},
+        {"3‰-5‰", "千分之三到千分之五"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, ReadsGroupedThousandsAfterASymbolAndBeforeAPoint) {
     const struct {
         const char * text;

@@ -194,6 +194,9 @@ Signed strip_sign(std::string_view token) {
             return {token.substr(minus.size()), "true"};
         }
     }
+    if (starts_with(token, "+")) {
+        return {token.substr(1), "plus"};
+    }
     const auto spaced = [&](std::string_view mark, std::string_view word) -> std::optional<Signed> {
         if (!starts_with(token, mark)) {
             return std::nullopt;
@@ -208,6 +211,12 @@ Signed strip_sign(std::string_view token) {
         return *s;
     }
     if (std::optional<Signed> s = spaced("\u00B1", "kurang lebih")) {
+        return *s;
+    }
+    if (std::optional<Signed> s = spaced("\u2265", "lebih dari atau sama dengan")) {
+        return *s;
+    }
+    if (std::optional<Signed> s = spaced("\u2264", "kurang dari atau sama dengan")) {
         return *s;
     }
     return {token, std::nullopt};

@@ -34,7 +34,7 @@ constexpr int64_t NAME_WEIGHT = 100000000;
 constexpr size_t  MAX_EXPONENT = 4;
 
 // Units that read only after a blank: attached to a number they are more often a letter.
-constexpr std::array<std::string_view, 6> ATTACHED_EXCEPTIONS = {"A", "J", "N", "s", "t", "cd"};
+constexpr std::array<std::string_view, 7> ATTACHED_EXCEPTIONS = {"A", "J", "K", "N", "s", "t", "cd"};
 
 class Step {
 public:

@@ -138,8 +138,14 @@ Signed sign(std::string_view text) {
     if (starts_with(text, "\u2212")) {
         return {"true", text.substr(3)};
     }
-    for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"~", "sekitar"},
-                                      std::pair<std::string_view, std::string_view>{"\u00B1", "lebih kurang"}}) {
+    if (starts_with(text, "+")) {
+        return {"plus", text.substr(1)};
+    }
+    for (const auto & [mark, word] :
+         {std::pair<std::string_view, std::string_view>{"~", "sekitar"},
+          std::pair<std::string_view, std::string_view>{"\u00B1", "lebih kurang"},
+          std::pair<std::string_view, std::string_view>{"\u2265", "lebih besar atau sama dengan"},
+          std::pair<std::string_view, std::string_view>{"\u2264", "kurang daripada atau sama dengan"}}) {
         if (starts_with(text, mark)) {
             std::string_view rest = text.substr(mark.size());
             if (starts_with(rest, " ")) {

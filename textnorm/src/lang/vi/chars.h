@@ -29,17 +29,17 @@ struct Digits {
     size_t length = 0;
 };
 
-// Reads a lead group of one to three digits at `start` and then up to six groups of '.'
+// Reads a lead group of one to three digits at `start` and then up to six groups of `mark`
 // and three digits, calling `group(end)` after each of those groups with `digits` holding
 // all digits read so far; stops early when `group` returns true.
 template <typename Group>
-void read_dot_groups(std::u32string_view chars, size_t start, Digits & digits, Group && group) {
+void read_dot_groups(std::u32string_view chars, size_t start, Digits & digits, Group && group, char32_t mark = U'.') {
     size_t i = start;
     while (i - start < 3 && digit_at(chars, i)) {
         digits.bytes[digits.length++] = static_cast<char>(chars[i++]);
     }
     for (size_t groups = 0; groups < MAX_DOT_GROUPS; ++groups) {
-        if (!char_at(chars, i, U'.') || !digit_at(chars, i + 1) || !digit_at(chars, i + 2) || !digit_at(chars, i + 3)) {
+        if (!char_at(chars, i, mark) || !digit_at(chars, i + 1) || !digit_at(chars, i + 2) || !digit_at(chars, i + 3)) {
             return;
         }
         for (size_t k = 1; k <= 3; ++k) {

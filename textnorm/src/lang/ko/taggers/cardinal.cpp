@@ -138,6 +138,13 @@ Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
             list.push_back({read(chars, start, e), e, 0});
         }
     });
+    const size_t grouped = common::grouped_number_end(chars, start, ',');
+    if (grouped > start && keep(grouped)) {
+        std::string reading = read(chars, start, grouped);
+        if (!reading.empty()) {
+            list.push_back({std::move(reading), grouped, 0});
+        }
+    }
     return list;
 }
 
@@ -179,7 +186,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const char32_t c = chars[start];
-    const bool negative = c == '-';
+    const bool negative = is_minus_sign(c);
     // As with the minus, a plus right after a digit is no sign: "1+1" adds.
     if ((negative && !minus_at(chars, start)) || (c == '+' && start > 0 && is_ascii_digit(chars[start - 1]))) {
         return;

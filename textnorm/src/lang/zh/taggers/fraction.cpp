@@ -69,12 +69,20 @@ bool season_years(Chars chars, size_t s, size_t slash) {
     return (two(s) == 19 || two(s) == 20) && two(slash + 1) == two(s + 2) + 1;
 }
 
-// The tag of a whole percentage.
-void percent(Chars chars, Value number, std::string & t) {
+// The denominator that a percent or per mille sign reads: 百 for "%" and "％", 千 for "‰";
+// empty for any other character.
+std::u32string_view per_sign(char32_t c) {
+    return c == U'%' || c == U'％' ? U"百" : c == U'‰' ? U"千" : U"";
+}
+
+// The tag of a whole percentage or per mille, its sign at `sign`.
+void percent(Chars chars, Value number, size_t sign, std::string & t) {
     open(t, 0);
     t.append("numerator: \"");
     cardinal::just_cardinal(chars.substr(number.start, number.end - number.start), t);
-    t.append("\" denominator: \"百\" }");
+    t.append("\" denominator: \"");
+    append_chars(t, per_sign(chars[sign]));
+    t.append("\" }");
 }
 
 }  // namespace
@@ -138,13 +146,13 @@ void spans(Chars chars, size_t p, Sink & sink) {
     auto percent_range = [&](const Value & first, size_t second, int64_t delta) {
         const size_t j = integer_part(chars, second);
         if (signs == 0 && (s == 0 || !text::among(U"-.0123456789", chars[s - 1])) && j > second && j < n &&
-            chars[j] == U'%') {
+            !per_sign(chars[j]).empty()) {
             sink.offer(j + 1, delta, [&](std::string & t) {
-                percent(chars, first, t);
+                percent(chars, first, j, t);
                 t.append(common::TOKEN_BREAK);
                 field(t, "name", "到");
                 t.append(common::TOKEN_BREAK);
-                percent(chars, digits(second, j), t);
+                percent(chars, digits(second, j), j, t);
             });
         }
     };
@@ -152,8 +160,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const size_t r = integer_part(chars, s);
     if (r > s && r < n) {
         const Value whole = digits(s, r);
-        if (chars[r] == U'%') {
-            piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
+        if (!per_sign(chars[r]).empty()) {
+            piece(r + 1, {{"numerator", whole}, {"denominator", word(per_sign(chars[r]))}});
             if (r + 1 < n && text::among(measure::RANGE_MARKS, chars[r + 1])) {
                 percent_range(whole, r + 2, -6000000);
             }
@@ -215,7 +223,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     while (x < n && (is_ascii_digit(chars[x]) || chars[x] == U'.')) {
         ++x;
     }
-    if (x >= n || chars[x] != U'%') {
+    if (x >= n || per_sign(chars[x]).empty()) {
         return;
     }
     std::vector<State> states = {{s, s, s, -1}};
@@ -226,7 +234,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (at >= n) {
             continue;
         }
-        if (chars[at] == U'%') {
+        if (!per_sign(chars[at]).empty()) {
             if (v == 0) {
                 continue;  // a lone "%" has no number to read
             }
@@ -234,7 +242,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 open(t, signs);
                 t.append("integer_part: \"");
                 write_piece(chars, states, static_cast<int>(v), t);
-                t.append("\" denominator: \"百\" }");
+                t.append("\" denominator: \"");
+                append_chars(t, per_sign(chars[at]));
+                t.append("\" }");
             });
             continue;
         }

@@ -84,8 +84,18 @@ void count_range(Chars chars, size_t p, Sink & sink) {
         return;
     }
     const std::u32string_view counted = counted_at(chars, n->second_end);
-    if (value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second)) ||
-        counted.empty()) {
+    if (value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second))) {
+        return;
+    }
+    if (counted.empty()) {
+        // Before a unit, the first number and 到; the second is read on with its unit ("3-5kg").
+        if (!all_units().prefix_matches(chars, n->second_end).empty()) {
+            sink.offer(n->second, 0, [&](std::string & t) {
+                cardinal::write_tag(chars, p, n->first_end, t);
+                t.append(common::TOKEN_BREAK);
+                field(t, "name", "到");
+            });
+        }
         return;
     }
     sink.offer(n->second_end + counted.size(), 0, [&](std::string & t) {
@@ -98,7 +108,7 @@ void count_range(Chars chars, size_t p, Sink & sink) {
 // Two numbers joined by a dash, the second not above the first and no counted word after
 // them, are a score ("比分是3-1"): read with 比.
 void dash_score(Chars chars, size_t p, Sink & sink) {
-    const std::optional<NumberPair> n = number_pair(chars, p, U"-");
+    const std::optional<NumberPair> n = number_pair(chars, p, U"-–");
     if (!n || (p > 0 && (is_ascii_digit(chars[p - 1]) || chars[p - 1] == U'-' || chars[p - 1] == U'.')) ||
         (n->second_end < chars.size() && text::among(U"-.:/", chars[n->second_end])) ||
         !counted_at(chars, n->second_end).empty() ||

@@ -100,7 +100,7 @@ uint32_t selection(Chars chars, size_t pos) {
     // A dash after a letter, digit or "%" joins a range, score or code ("12-15", "3-1",
     // "COVID-19"): no sign.
     const char32_t before = pos > 0 ? chars[pos - 1] : 0;
-    if (c == U'-' && (is_ascii_digit(before) || common::is_ascii_letter(before) || before == U'%')) {
+    if (c == U'-' && (is_ascii_digit(before) || common::is_ascii_letter(before) || text::among(U"%％‰", before))) {
         return 1u << 5 | 1u << 9 | 1u << WORD_BRANCH;
     }
     return (1u << BRANCH_COUNT) - 1;
