@@ -256,6 +256,10 @@ TEST(GermanSentences, Measures) {
         {"Es sind 9,81 m/s² und 5 µm.",
          "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
+        {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
+        // Powers, and fractions written as one sign.
+        {"Es sind 3 × 10^8 m/s und 2³ Würfel.", "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
+        {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
     };
     check(cases, "de");
 }
