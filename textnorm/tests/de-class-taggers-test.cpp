@@ -232,7 +232,9 @@ TEST(GermanMeasureTagger, NumbersAndUnits) {
     EXPECT_EQ(spans_of(tagger, "5 km"), (V{{4, 1100000, cardinal_measure("fünf", "kilometer")}}));
     EXPECT_EQ(spans_of(tagger, "5km"), (V{{3, 1100000, cardinal_measure("fünf", "kilometer")}}));
     EXPECT_EQ(spans_of(tagger, "1 km"), (V{{4, 1100000, cardinal_measure("ein", "kilometer")}}));
-    EXPECT_EQ(spans_of(tagger, "1 h"), (V{{3, 1100000, cardinal_measure("ein", "stunde")}}));
+    // A feminine unit takes eine.
+    EXPECT_EQ(spans_of(tagger, "1 h"), (V{{3, 1100000, cardinal_measure("eine", "stunde")}}));
+    EXPECT_EQ(spans_of(tagger, "1 t"), (V{{3, 1100000, cardinal_measure("eine", "tonne")}}));
     EXPECT_EQ(spans_of(tagger, "2 h"), (V{{3, 1100000, cardinal_measure("zwei", "stunden")}}));
     EXPECT_EQ(spans_of(tagger, "2 kb"), (V{{4, 1100000, cardinal_measure("zwei", "kilobytes")}}));
     EXPECT_EQ(spans_of(tagger, "2 mv"), (V{{3, 1100000, cardinal_measure("zwei", "meter")},

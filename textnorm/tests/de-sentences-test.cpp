@@ -257,6 +257,8 @@ TEST(GermanSentences, Measures) {
          "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
         {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
+        {"Es dauert 1 Std., wiegt 1 t und hat 5000 mAh.",
+         "Es dauert eine stunde, wiegt eine tonne und hat fünf tausend milliamperestunden."},
         // Powers, and fractions written as one sign.
         {"Es sind 3 × 10^8 m/s und 2³ Würfel.", "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
         {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
