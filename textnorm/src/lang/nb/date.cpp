@@ -228,6 +228,15 @@ Readings parse(std::string_view text) {
             }
         }
     }
+    // A year after a word that names one: i 1985 is i nitten åttifem.
+    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født"}) {
+        if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
+            text[word.size() + 1] == '1') {
+            for (const Reading & y : year(text.substr(word.size() + 1))) {
+                out.push_back({std::string(word) + " " + y.text, y.weight});
+            }
+        }
+    }
     for (const Pair & decade : DECADES) {
         if (decade.first == text) {
             out.push_back({std::string(decade.second), 0.0});
