@@ -141,6 +141,9 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5 %", "viisi prosenttia"},
         {"5%", "viisi prosenttia"},
         {"10-15 %", "kymmenestä viiteentoista prosenttia"},
+        {"Lämpötila on 20–25 °C ja matka 100–250 km.",
+         "Lämpötila on kahdestakymmenestä kahteenkymmeneenviiteen celsiusastetta ja matka sadasta "
+         "kahteensataanviiteenkymmeneen kilometriä."},
         {"Se on 10 km², 3 cm³ ja 50 m².",
          "Se on kymmenen neliökilometriä, kolme kuutiosenttimetriä ja viisikymmentä neliömetriä."},
         {"Matka kestää 2 h 15 min.", "Matka kestää kaksi tuntia viisitoista minuuttia."},
