@@ -42,6 +42,9 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"Kaarle XIV", "Kaarle neljästoista"},
         {"XII. vuosisadalla", "kahdennellatoista vuosisadalla"},
         {"XXI vuosisata", "kaksikymmentäensimmäinen vuosisata"},
+        // A number joined to a word makes one compound.
+        {"Alle 18-vuotiaat asuvat 3-kerroksisessa talossa.",
+         "Alle kahdeksantoistavuotiaat asuvat kolmekerroksisessa talossa."},
     };
     textnorm_test::check(cases, "fi");
 }

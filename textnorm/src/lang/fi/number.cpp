@@ -163,6 +163,24 @@ std::optional<Spoken> case_form(std::string_view text) {
     return std::nullopt;
 }
 
+// A number joined to a word by a hyphen makes one compound: 18-vuotias is
+// kahdeksantoistavuotias, 3-kerroksinen kolmekerroksinen.
+std::optional<Spoken> compound(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 4 || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, dash))) {
+        return std::nullopt;
+    }
+    const std::string_view word = text.substr(dash + 1);
+    const bool lower = std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (word.size() < 5 || !lower) {
+        return std::nullopt;
+    }
+    return Spoken{*number_words(text.substr(0, dash)) + std::string(word), 0.0};
+}
+
 std::optional<Spoken> fixed_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
         const std::optional<Split> parts = split_first(text, dash);
@@ -492,6 +510,9 @@ std::optional<Spoken> cardinal_extra(std::string_view text) {
     }
     if (std::optional<Spoken> range = fixed_range(text)) {
         return range;
+    }
+    if (std::optional<Spoken> joined = compound(text)) {
+        return joined;
     }
     const size_t caret = text.find('^');
     if (caret == 1 && POWER_BASES.find(text[0]) != std::string_view::npos) {
