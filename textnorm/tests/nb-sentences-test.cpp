@@ -107,6 +107,7 @@ TEST(NbSentences, ReadingClasses) {
         {"1 ss", "en spiseskje"},
         {"3 stk", "tre stykker"},
         {"5 km/t", "fem kilometer i timen"},
+        {"1 h 30 min og 2 h", "en time tretti minutter og to timer"},
         {"~5 km", "omtrent fem kilometer"},
         {"ca. 5 km", "cirka fem kilometer"},
         {"5-10 km", "fem til ti kilometer"},
