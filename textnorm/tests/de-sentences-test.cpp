@@ -22,6 +22,9 @@ TEST(GermanSentences, Dates) {
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
+        // Without the dot after the month and a word such as am before it, it is a version.
+        {"Installiere Python 3.12 oder Firefox 3.6.",
+         "Installiere Python drei punkt eins zwei oder Firefox drei punkt sechs."},
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln", "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
