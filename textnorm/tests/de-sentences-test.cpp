@@ -320,6 +320,9 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
+        {"Es sind ca. 5 kg, u.a. Äpfel bzw. Birnen usw. im 19. Jh. und Mitte des 20. Jhs.",
+         "Es sind circa fünf kilogramm, unter anderem Äpfel beziehungsweise Birnen und so weiter im neunzehnten "
+         "jahrhundert und Mitte des zwanzigsten jahrhunderts"},
         // v. is no volt after a year.
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
