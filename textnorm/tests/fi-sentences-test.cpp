@@ -140,6 +140,7 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5 km/h", "viisi kilometriä tunnissa"},
         {"-5 °C", "miinus viisi celsiusastetta"},
         {"~5 km", "noin viisi kilometriä"},
+        {"Matkaa on n. 20 km.", "Matkaa on noin kaksikymmentä kilometriä."},
         {"1 %", "yksi prosentti"},
         {"5 %", "viisi prosenttia"},
         {"5%", "viisi prosenttia"},
