@@ -173,6 +173,8 @@ TEST(DaSentences, PointAfterAPercentSign) {
         {"Rabatten er 20 %, ikke mere.", "Rabatten er tyve procent, ikke mere."},
         {"Han løb 100 m på 10,5 sek.", "Han løb et hundrede meter på ti komma fem sekunder."},
         {"Det er 230 V.", "Det er tohundrede og tredive volt."},
+        {"Alkoholen er 0,5 ‰. Derefter kører han ikke.", "Alkoholen er nul komma fem promille. Derefter kører han ikke."},
+        {"Det er 50 m².", "Det er halvtreds kvadratmeter."},
     };
     textnorm_test::check(cases, "da");
 }
