@@ -248,8 +248,9 @@ bool Boundary::date_shaped() const {
     const size_t n = span_.size();
     const bool four_digits = n >= 4 && common::all_ascii_digits(span_.substr(n - 4));
     const bool digit_s = n >= 2 && span_[n - 1] == 's' && is_digit(span_[n - 2]);
-    return four_digits || digit_s || common::ends_with(span_, "-tallet") || ends_with_any(span_, date::MONTHS) ||
-           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+    return four_digits || digit_s || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+           ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
+           ends_with_any(span_, ERA_MARKS);
 }
 
 // Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
