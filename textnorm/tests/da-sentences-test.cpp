@@ -88,6 +88,10 @@ TEST(DaSentences, DatesAndClockTimes) {
         // A range of days before the month.
         {"Messen er 12.-15. marts.", "Messen er tolvte til femtende marts."},
         {"Den 3.–5. maj 2026", "Den tredje til femte maj to tusind og seksogtyve"},
+        // A year after a word that names one is said by its hundreds; a count keeps its value.
+        {"Han blev født i 1985 og har siden 1990 boet her.",
+         "Han blev født i nitten hundrede og femogfirs og har siden nitten hundrede og halvfems boet her."},
+        {"Der var 1985 gæster i 2005.", "Der var tusind nihundrede og femogfirs gæster i to tusind og fem."},
     };
     textnorm_test::check(cases, "da");
 }
@@ -154,6 +158,8 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
         {"≈3 m, <10 km, >20 kg, ≤5 % og ≥18 år",
          "cirka tre meter, under ti kilometer, over tyve kilogram, højst fem procent og mindst atten år"},
         {"Ring +45 12 34 56 78.", "Ring plus femogfyrre tolv fireogtredive seksoghalvtreds otteoghalvfjerds."},
+        {"Det er ≈ 3 meter, ≥ 18 år og ≤ 5 %", "Det er cirka tre meter, mindst atten år og højst fem procent"},
+        {"Den falder med 9,81 m/s² i 5 mol/l", "Den falder med ni komma otte et meter per sekund i anden i fem mol per liter"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -167,6 +173,8 @@ TEST(DaSentences, PointAfterAPercentSign) {
         {"Rabatten er 20 %, ikke mere.", "Rabatten er tyve procent, ikke mere."},
         {"Han løb 100 m på 10,5 sek.", "Han løb et hundrede meter på ti komma fem sekunder."},
         {"Det er 230 V.", "Det er tohundrede og tredive volt."},
+        {"Alkoholen er 0,5 ‰. Derefter kører han ikke.", "Alkoholen er nul komma fem promille. Derefter kører han ikke."},
+        {"Det er 50 m².", "Det er halvtreds kvadratmeter."},
     };
     textnorm_test::check(cases, "da");
 }

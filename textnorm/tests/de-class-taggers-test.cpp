@@ -74,9 +74,9 @@ TEST(GermanDateTagger, DayFirstWithMonthNames) {
 
 TEST(GermanDateTagger, NumericMonthsAndYears) {
     const taggers::date::Date tagger;
+    // A month without its dot is a date only after a word such as am: 1.1 in 1.12.1999 is none.
     EXPECT_EQ(spans_of(tagger, "1.12.1999"),
-              (V{{3, 1100000, day_month("eins", "januar")},
-                 {4, 1100000, day_month("eins", "dezember")},
+              (V{{4, 1100000, day_month("eins", "dezember")},
                  {9, 1101000, day_month_year("eins", "dezember", "neunzehn hundert neun und neunzig")}}));
     EXPECT_EQ(spans_of(tagger, "3.1.20"), (V{{3, 1100000, day_month("drei", "januar")}}));
     EXPECT_EQ(spans_of(tagger, "2020"), (V{{4, 1101000, "date { year: \"zwei tausend zwanzig\" }"}}));
@@ -98,8 +98,7 @@ TEST(GermanDateTagger, NumericMonthsAndYears) {
 
 TEST(GermanDateTagger, DotAfterANumericMonthWhereTheSentenceGoesOn) {
     const taggers::date::Date tagger;
-    EXPECT_EQ(spans_of(tagger, "1.10. an"), (V{{3, 1100000, day_month("eins", "januar")},
-                                               {4, 1100000, day_month("eins", "oktober")},
+    EXPECT_EQ(spans_of(tagger, "1.10. an"), (V{{4, 1100000, day_month("eins", "oktober")},
                                                {5, 1099900, day_month("eins", "oktober")}}));
     EXPECT_EQ(spans_of(tagger, "3.1., dann"), (V{{3, 1100000, day_month("drei", "januar")},
                                                  {4, 1099900, day_month("drei", "januar")}}));
@@ -232,7 +231,9 @@ TEST(GermanMeasureTagger, NumbersAndUnits) {
     EXPECT_EQ(spans_of(tagger, "5 km"), (V{{4, 1100000, cardinal_measure("fünf", "kilometer")}}));
     EXPECT_EQ(spans_of(tagger, "5km"), (V{{3, 1100000, cardinal_measure("fünf", "kilometer")}}));
     EXPECT_EQ(spans_of(tagger, "1 km"), (V{{4, 1100000, cardinal_measure("ein", "kilometer")}}));
-    EXPECT_EQ(spans_of(tagger, "1 h"), (V{{3, 1100000, cardinal_measure("ein", "stunde")}}));
+    // A feminine unit takes eine.
+    EXPECT_EQ(spans_of(tagger, "1 h"), (V{{3, 1100000, cardinal_measure("eine", "stunde")}}));
+    EXPECT_EQ(spans_of(tagger, "1 t"), (V{{3, 1100000, cardinal_measure("eine", "tonne")}}));
     EXPECT_EQ(spans_of(tagger, "2 h"), (V{{3, 1100000, cardinal_measure("zwei", "stunden")}}));
     EXPECT_EQ(spans_of(tagger, "2 kb"), (V{{4, 1100000, cardinal_measure("zwei", "kilobytes")}}));
     EXPECT_EQ(spans_of(tagger, "2 mv"), (V{{3, 1100000, cardinal_measure("zwei", "meter")},

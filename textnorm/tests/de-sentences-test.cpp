@@ -22,6 +22,9 @@ TEST(GermanSentences, Dates) {
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
+        // Without the dot after the month and a word such as am before it, it is a version.
+        {"Installiere Python 3.12 oder Firefox 3.6.",
+         "Installiere Python drei punkt eins zwei oder Firefox drei punkt sechs."},
         // A range of days before the month: both days are ordinals with the same ending.
         {"Vom 12.–15. März ist Messe.", "Vom zwölften bis fünfzehnten märz ist Messe."},
         {"Die Messe 3.-5. Mai 2026 in Köln", "Die Messe dritter bis fünfter mai zwei tausend sechs und zwanzig in Köln"},
@@ -256,6 +259,12 @@ TEST(GermanSentences, Measures) {
         {"Es sind 9,81 m/s² und 5 µm.",
          "Es sind neun komma acht eins meter pro quadrat sekunde und fünf mikrometer."},
         {"Er hat 0,5 ‰ bei 0,1 mol/l.", "Er hat null komma fünf promille bei null komma eins mol pro liter."},
+        {"Der Hang ist 30° steil.", "Der Hang ist dreißig grad steil."},
+        {"Es dauert 1 Std., wiegt 1 t und hat 5000 mAh.",
+         "Es dauert eine stunde, wiegt eine tonne und hat fünf tausend milliamperestunden."},
+        // Powers, and fractions written as one sign.
+        {"Es sind 3 × 10^8 m/s und 2³ Würfel.", "Es sind drei mal zehn hoch acht meter pro sekunde und zwei hoch drei Würfel."},
+        {"Ich brauche ½ Liter, das sind ¾ der Menge.", "Ich brauche ein halb Liter, das sind drei viertel der Menge."},
     };
     check(cases, "de");
 }
@@ -311,10 +320,14 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
+        {"Es sind ca. 5 kg, u.a. Äpfel bzw. Birnen usw. im 19. Jh. und Mitte des 20. Jhs.",
+         "Es sind circa fünf kilogramm, unter anderem Äpfel beziehungsweise Birnen und so weiter im neunzehnten "
+         "jahrhundert und Mitte des zwanzigsten jahrhunderts"},
         // v. is no volt after a year.
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
         {"Video in 4K und 8K", "Video in vier K und acht K"},
+        {"Das Handy hat 5G, Typ 25G und 13D nicht.", "Das Handy hat fünf G, Typ 25G und 13D nicht."},
         // Signs of approximation and comparison; the plus sign of a news ticker stays.
         {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},

@@ -201,8 +201,10 @@ TEST(FiDecimal, ExtraReadings) {
         {"3 mrd", {"kolme miljardia"}},
         {"2 miljoonaa", {"kaksi miljoonaa"}},
         {"miljoonaa", {}},
-        {"10-15 %", {"kymmenestä viiteentoista prosenttia", "kymmenen viiva viisitoista prosenttia"}},
-        {"2–3,5%", {"kaksi viiva kolme pilkku viisi prosenttia"}},
+        // A range reads from its first number (elative) to its last (illative).
+        {"10-15 %", {"kymmenestä viiteentoista prosenttia"}},
+        {"2–3,5%", {"kahdesta kolmeen pilkku viiteen prosenttia"}},
+        {"20–25 %", {"kahdestakymmenestä kahteenkymmeneenviiteen prosenttia"}},
         {"5 %", {}},
         {"$5k", {"viisituhatta dollaria"}},
         {"€1,5M", {"yksi pilkku viisi miljoonaa euroa"}},

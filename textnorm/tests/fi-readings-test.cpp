@@ -66,10 +66,11 @@ TEST(FiMoney, Readings) {
         {"1.000 €", {"tuhat euroa"}},
         {"1,000.50 $", {"tuhat dollaria viisikymmentä senttiä"}},
         {"Rs. 500", {"viisisataa rupiaa"}},
-        {"10-20 €", {"kymmenestä kahteenkymmeneen euroa", "kymmenen viiva kaksikymmentä euroa"}},
+        {"10-20 €", {"kymmenestä kahteenkymmeneen euroa"}},
         {"$10-20", {"kymmenestä kahteenkymmeneen dollaria"}},
         {"$10-$20", {"kymmenestä kahteenkymmeneen dollaria"}},
-        {"5–8 kr", {"viisi viiva kahdeksan kruunua"}},
+        {"5–8 kr", {"viidestä kahdeksaan kruunua"}},
+        {"1000–1500 €", {"tuhannesta tuhanteenviiteensataan euroa"}},
         {"10-20 €/h", {}},
         {"5 €/h", {"viisi euroa tunnissa"}},
         {"-5 €/kk", {"miinus viisi euroa kuukaudessa"}},
@@ -313,8 +314,7 @@ TEST(FiClassify, ClockAndMeasureForms) {
             measures.push_back(r.tag);
         }
     }
-    EXPECT_EQ(measures, (std::vector<std::string>{fi::tag("viidestä kymmeneen kilogrammaa"),
-                                                  fi::tag("viisi viiva kymmenen kilogrammaa")}));
+    EXPECT_EQ(measures, (std::vector<std::string>{fi::tag("viidestä kymmeneen kilogrammaa")}));
 }
 
 TEST(FiClassify, GroupedNumbersAreNoTelephoneOrDecimal) {

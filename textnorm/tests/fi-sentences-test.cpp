@@ -42,6 +42,9 @@ TEST(FiSentences, NumbersAndOrdinals) {
         {"Kaarle XIV", "Kaarle neljästoista"},
         {"XII. vuosisadalla", "kahdennellatoista vuosisadalla"},
         {"XXI vuosisata", "kaksikymmentäensimmäinen vuosisata"},
+        // A number joined to a word makes one compound.
+        {"Alle 18-vuotiaat asuvat 3-kerroksisessa talossa.",
+         "Alle kahdeksantoistavuotiaat asuvat kolmekerroksisessa talossa."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -137,10 +140,14 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5 km/h", "viisi kilometriä tunnissa"},
         {"-5 °C", "miinus viisi celsiusastetta"},
         {"~5 km", "noin viisi kilometriä"},
+        {"Matkaa on n. 20 km.", "Matkaa on noin kaksikymmentä kilometriä."},
         {"1 %", "yksi prosentti"},
         {"5 %", "viisi prosenttia"},
         {"5%", "viisi prosenttia"},
         {"10-15 %", "kymmenestä viiteentoista prosenttia"},
+        {"Lämpötila on 20–25 °C ja matka 100–250 km.",
+         "Lämpötila on kahdestakymmenestä kahteenkymmeneenviiteen celsiusastetta ja matka sadasta "
+         "kahteensataanviiteenkymmeneen kilometriä."},
         {"Se on 10 km², 3 cm³ ja 50 m².",
          "Se on kymmenen neliökilometriä, kolme kuutiosenttimetriä ja viisikymmentä neliömetriä."},
         {"Matka kestää 2 h 15 min.", "Matka kestää kaksi tuntia viisitoista minuuttia."},

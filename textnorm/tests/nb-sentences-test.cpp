@@ -61,8 +61,13 @@ TEST(NbSentences, ReadingClasses) {
          "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
         {"På 1800-tallet og 1900-tallet", "På attenhundretallet og nittenhundretallet"},
+        {"I 1970-årene og 1990-årene", "I nitten syttiårene og nitten nittiårene"},
         {"Messen er 12.–15. mars.", "Messen er tolvte til femtende mars."},
         {"Den 3.-5. mai 2026", "Den tredje til femte mai to tusen og tjueseks"},
+        // a year after a word that names one; before a unit or a currency the number keeps its value
+        {"Han ble født i 1985 og har siden 1990 bodd her.",
+         "Han ble født i nitten åttifem og har siden nitten nitti bodd her."},
+        {"i 1500 m høyde for 1500 kr", "i tusen fem hundre meter høyde for tusen fem hundre kroner"},
         {"500 f.Kr.", "fem hundre før Kristus."},
         {"1066 e.Kr.", "tusen og sekstiseks etter Kristus."},
         // whitelist, titles and centuries
@@ -103,9 +108,12 @@ TEST(NbSentences, ReadingClasses) {
         {"1 ss", "en spiseskje"},
         {"3 stk", "tre stykker"},
         {"5 km/t", "fem kilometer i timen"},
+        {"1 h 30 min og 2 h", "en time tretti minutter og to timer"},
         {"~5 km", "omtrent fem kilometer"},
         {"ca. 5 km", "cirka fem kilometer"},
         {"5-10 km", "fem til ti kilometer"},
+        {"9,81 m/s² i 5 mol/l ved 100 Mbit/s",
+         "ni komma åtte en meter per sekund i andre i fem mol per liter ved hundre megabit per sekund"},
         // a plus sign or a sign of comparison before a number
         {"I morgen +5 \xC2\xB0"
          "C",

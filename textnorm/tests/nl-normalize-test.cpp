@@ -132,6 +132,15 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
+        // Signs before a number, and units of science and networks.
+        {"Morgen +5 \xC2\xB0"
+         "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",
+         "Morgen plus vijf graden Celsius, ongeveer drie meter en groter dan of gelijk aan achttien jaar."},
+        {"+++ Breaking +++", "+++ Breaking +++"},
+        {"Van 12 t/m 15 maart", "Van twaalf tot en met vijftien maart"},
+        {"Het weegt 1,5 t bij 9,81 m/s\xC2\xB2, 0,1 mol/l en 100 Mbit/s.",
+         "Het weegt een komma vijf ton bij negen komma eenentachtig meter per seconde kwadraat, nul komma een mol "
+         "per liter en honderd megabit per seconde."},
         {"Mail naar info@example.nl.", "Mail naar info apenstaartje example punt n l."},
         {"Ga naar https://www.example.nl/hulp.",
          "Ga naar h t t p s dubbele punt slash slash www punt example punt nl slash hulp."},

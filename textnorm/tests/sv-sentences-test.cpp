@@ -205,6 +205,8 @@ TEST(SvText, Measures) {
         {"Det är 2,5x så stort", "Det är två komma fem x så stort"},
         {"Det föll med 9,81 m/s² nu", "Det föll med nio komma åttioett meter per sekundkvadrat nu"},
         {"Video i 4K och 8K", "Video i fyra K och åtta K"},
+        {"Den väger 1 t, lastar 1,5 t och sänder 100 Mbit/s",
+         "Den väger ett ton, lastar ett komma fem ton och sänder hundra megabit per sekund"},
         // A sign before a number: plus, about, and the signs of comparison.
         {"I morgon +5 °C och i natt -3 °C.", "I morgon plus fem celsiusgrader och i natt minus tre celsiusgrader."},
         {"Det är ≈ 3 meter och < 10 kg", "Det är ungefär tre meter och mindre än tio kilogram"},
@@ -244,6 +246,10 @@ TEST(SvText, Dates) {
         {"Mässan är 12–15 mars.", "Mässan är tolfte till femtonde mars."},
         {"Den 3-5 maj 2026 kom han", "Den tredje till femte maj tjugotjugosex kom han"},
         {"Sidorna 12-15 i boken", "Sidorna tolv till femton i boken"},
+        // A year after a word that names one; elsewhere four digits keep their value.
+        {"Han föddes 1985 och bor sedan 2005 i Lund.", "Han föddes nittonåttiofem och bor sedan tvåtusenfem i Lund."},
+        {"Under året 1999 kostade det 1985 kr.",
+         "Under året nittonnittionio kostade det tusen niohundraåttiofem kronor."},
     };
     check(cases, "sv");
 }

@@ -313,6 +313,23 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
+// A year after a word that names one, said by its hundreds: i 1985 is i nitten hundrede og
+// femogfirs.
+void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
+    static constexpr std::string_view WORDS[] = {"i", "I", "år", "året", "siden", "Siden", "født", "indtil"};
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || text.size() != blank + 5 ||
+        std::find(std::begin(WORDS), std::end(WORDS), text.substr(0, blank)) == std::end(WORDS)) {
+        return;
+    }
+    const std::string_view digits = text.substr(blank + 1);
+    if (common::only_ascii_digits(digits) && digits[0] == '1' && digits[1] != '0') {
+        if (const std::optional<std::string> words = year(digits)) {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *words, 0.0});
+        }
+    }
+}
+
 void append_decades(std::string_view text, std::vector<Scored> & out) {
     if (text.size() <= 3 || !common::only_ascii_digits(text.substr(0, 3)) || text.size() < 4 || text[3] != '0' ||
         text[0] == '0') {
@@ -421,6 +438,7 @@ std::vector<Scored> date(std::string_view text) {
     append_month_dates(text, out);
     append_year_ranges(text, out);
     append_decades(text, out);
+    append_year_after_word(text, out);
     return out;
 }
 

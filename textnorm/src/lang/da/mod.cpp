@@ -35,8 +35,10 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl"};
-constexpr std::array<std::string_view, 12> CROSSING_WORDS = {
-    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede"};
+constexpr std::array<std::string_view, 19> CROSSING_WORDS = {
+    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
+    // Words before a year (i 1985).
+    "i", "år", "året", "siden", "Siden", "født", "indtil"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};

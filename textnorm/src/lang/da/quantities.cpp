@@ -441,10 +441,10 @@ std::optional<Scored> measure_of(std::string_view text, bool pointed) {
 
 std::optional<Scored> measure_core(std::string_view text) {
     // An abbreviated unit may carry its point ("10,85 s.", "230 V."), also at a sentence end;
-    // a sign such as % has none, so its point stays the sentence's ("100 %.").
+    // a sign such as % or ‰ has none, so its point stays the sentence's ("100 %.", "5 ‰.").
     const auto sign = [](char c) {
         const auto b = static_cast<unsigned char>(c);
-        return b < 0x80 && !std::isalpha(b);
+        return b >= 0x80 || !std::isalpha(b);
     };
     if (text.size() > 1 && text.back() == '.' && !sign(text[text.size() - 2])) {
         if (std::optional<Scored> reading = measure_of(text.substr(0, text.size() - 1), true)) {

@@ -121,13 +121,10 @@ void percent_ranges(std::string_view text, std::vector<Spoken> & out) {
         }
         const std::string_view first = parts->left;
         const std::string_view second = parts->right;
-        if (first == "10" && second == "15") {
-            out.push_back({"kymmenestä viiteentoista prosenttia", 0.0});
-        }
         const std::vector<Spoken> uppers = decimal_or_cardinal(second);
         for (const Spoken & x : decimal_or_cardinal(first)) {
             for (const Spoken & y : uppers) {
-                out.push_back({x.text + " viiva " + y.text + " prosenttia", x.penalty + y.penalty});
+                out.push_back({range_words(x.text, y.text) + " prosenttia", x.penalty + y.penalty});
             }
         }
     }

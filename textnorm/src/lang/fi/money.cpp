@@ -80,10 +80,7 @@ void add_ranges(std::string_view first, std::string_view second, std::vector<Spo
         if (!x || !y) {
             continue;
         }
-        if (row.key == "€" && first == "10" && y->text == "kaksikymmentä") {
-            out.push_back({"kymmenestä kahteenkymmeneen euroa", 0.0});
-        }
-        out.push_back({x->text + " viiva " + y->text + " " + std::string(row.word), x->penalty + y->penalty});
+        out.push_back({range_words(x->text, y->text) + " " + std::string(row.word), x->penalty + y->penalty});
     }
 }
 

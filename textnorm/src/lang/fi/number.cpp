@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::fi {
@@ -162,6 +163,24 @@ std::optional<Spoken> case_form(std::string_view text) {
     return std::nullopt;
 }
 
+// A number joined to a word by a hyphen makes one compound: 18-vuotias is
+// kahdeksantoistavuotias, 3-kerroksinen kolmekerroksinen.
+std::optional<Spoken> compound(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 4 || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, dash))) {
+        return std::nullopt;
+    }
+    const std::string_view word = text.substr(dash + 1);
+    const bool lower = std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (word.size() < 5 || !lower) {
+        return std::nullopt;
+    }
+    return Spoken{*number_words(text.substr(0, dash)) + std::string(word), 0.0};
+}
+
 std::optional<Spoken> fixed_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
         const std::optional<Split> parts = split_first(text, dash);
@@ -210,9 +229,75 @@ std::optional<Spoken> comma_list(std::string_view text) {
     }
 }
 
+// The parts numerals are written with, each with its elative and illative; a part that
+// begins another comes after it.
+struct Part {
+    std::string_view nominative;
+    std::string_view elative;
+    std::string_view illative;
+};
+
+constexpr std::array<Part, 17> PARTS = {{
+    {"nolla", "nollasta", "nollaan"},        {"yksi", "yhdestä", "yhteen"},
+    {"kaksi", "kahdesta", "kahteen"},        {"kolme", "kolmesta", "kolmeen"},
+    {"neljä", "neljästä", "neljään"},        {"viisi", "viidestä", "viiteen"},
+    {"kuusi", "kuudesta", "kuuteen"},        {"seitsemän", "seitsemästä", "seitsemään"},
+    {"kahdeksan", "kahdeksasta", "kahdeksaan"}, {"yhdeksän", "yhdeksästä", "yhdeksään"},
+    {"kymmenen", "kymmenestä", "kymmeneen"}, {"kymmentä", "kymmenestä", "kymmeneen"},
+    {"toista", "toista", "toista"},          {"sataa", "sadasta", "sataan"},
+    {"sata", "sadasta", "sataan"},           {"tuhatta", "tuhannesta", "tuhanteen"},
+    {"tuhat", "tuhannesta", "tuhanteen"},
+}};
+
+// The forms of one word: each numeral part in the elative or the illative, the word as
+// written when it is no numeral; nothing when only its start is made of numeral parts.
+std::optional<std::string> inflected_word(std::string_view word, bool elative) {
+    std::string out;
+    size_t p = 0;
+    while (p < word.size()) {
+        const auto part = std::find_if(PARTS.begin(), PARTS.end(), [&](const Part & candidate) {
+            return word.substr(p, candidate.nominative.size()) == candidate.nominative;
+        });
+        if (part == PARTS.end()) {
+            if (p == 0) {
+                return std::string(word);
+            }
+            return std::nullopt;
+        }
+        out += elative ? part->elative : part->illative;
+        p += part->nominative.size();
+    }
+    return out;
+}
+
+// `words` with each numeral in the elative or the illative.
+std::optional<std::string> inflected(std::string_view words, bool elative) {
+    std::string out;
+    for (size_t at = 0; at <= words.size();) {
+        const size_t end = std::min(words.find(' ', at), words.size());
+        const std::optional<std::string> word = inflected_word(words.substr(at, end - at), elative);
+        if (!word) {
+            return std::nullopt;
+        }
+        out += out.empty() ? "" : " ";
+        out += *word;
+        at = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool cut_sign(std::string_view & text) { return common::strip_minus(text); }
+
+std::string range_words(std::string_view first, std::string_view last) {
+    const std::optional<std::string> from = inflected(first, true);
+    const std::optional<std::string> to = inflected(last, false);
+    if (!from || !to) {
+        return std::string(first) + " viiva " + std::string(last);
+    }
+    return *from + " " + *to;
+}
 
 std::optional<std::pair<uint64_t, double>> number_value(std::string_view text) {
     if (text.empty()) {
@@ -425,6 +510,9 @@ std::optional<Spoken> cardinal_extra(std::string_view text) {
     }
     if (std::optional<Spoken> range = fixed_range(text)) {
         return range;
+    }
+    if (std::optional<Spoken> joined = compound(text)) {
+        return joined;
     }
     const size_t caret = text.find('^');
     if (caret == 1 && POWER_BASES.find(text[0]) != std::string_view::npos) {

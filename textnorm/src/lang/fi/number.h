@@ -44,4 +44,9 @@ std::optional<Spoken> cardinal_extra(std::string_view text);
 // A leading '-' or U+2212 cut from `text`: whether it was there.
 bool cut_sign(std::string_view & text);
 
+// A range read from its first number to its last (viidestä kymmeneen): the first words in
+// the elative, the last in the illative, words that are no numeral as written; "x viiva y"
+// when a number has no such forms.
+std::string range_words(std::string_view first, std::string_view last);
+
 }  // namespace talvex_textnorm::lang::fi

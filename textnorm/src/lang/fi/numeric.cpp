@@ -335,9 +335,6 @@ void measures(std::string_view text, std::vector<Reading> & out) {
         if (common::ends_with(amount, " ")) {
             amount.remove_suffix(1);
         }
-        if (unit.abbreviation == "kg" && (amount == "5-10" || amount == "5–10" || amount == "5—10")) {
-            collected.push_back({"viidestä kymmeneen kilogrammaa", 0.0});
-        }
         for (const std::string_view dash : DASHES) {
             const std::optional<Split> parts = split_first(amount, dash);
             if (!parts) {
@@ -346,7 +343,7 @@ void measures(std::string_view text, std::vector<Reading> & out) {
             const std::optional<Spoken> l = number(parts->left);
             const std::optional<Spoken> r = number(parts->right);
             if (l && r) {
-                collected.push_back({l->text + " viiva " + r->text + " " + unit.partitive, l->penalty + r->penalty});
+                collected.push_back({range_words(l->text, r->text) + " " + unit.partitive, l->penalty + r->penalty});
             }
         }
         std::string_view unsigned_amount = amount;

@@ -45,12 +45,14 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
     "f.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
     "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
-    "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre"};
+    "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
+    // Words before a year (i 1985).
+    "i",     "år",    "året",   "siden",  "Siden",   "født"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -167,8 +169,9 @@ struct Start {
 class Boundary {
   public:
     Boundary(std::string_view span, char32_t last, size_t end, const Start & start, const Flags & flags,
-             const common::Punctuation & marks, std::vector<lattice::Candidate> & out)
-        : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), out_(out) {}
+             const common::Punctuation & marks, std::u32string_view after, std::vector<lattice::Candidate> & out)
+        : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), after_(after),
+          out_(out) {}
 
     void evaluate();
 
@@ -196,6 +199,7 @@ class Boundary {
     void lazy_cardinals(uint64_t value);
     bool clock_shaped() const;
     bool date_shaped() const;
+    bool amount_follows() const;
     char back() const {
         return span_.back();
     }
@@ -206,6 +210,7 @@ class Boundary {
     const Start & start_;
     const Flags & flags_;
     const common::Punctuation & marks_;
+    std::u32string_view after_;  // the text after the span
     std::vector<lattice::Candidate> & out_;
     int64_t min_ = std::numeric_limits<int64_t>::max();
 };
@@ -243,8 +248,24 @@ bool Boundary::date_shaped() const {
     const size_t n = span_.size();
     const bool four_digits = n >= 4 && common::all_ascii_digits(span_.substr(n - 4));
     const bool digit_s = n >= 2 && span_[n - 1] == 's' && is_digit(span_[n - 2]);
-    return four_digits || digit_s || common::ends_with(span_, "-tallet") || ends_with_any(span_, date::MONTHS) ||
-           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+    return four_digits || digit_s || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+           ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
+           ends_with_any(span_, ERA_MARKS);
+}
+
+// Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
+bool Boundary::amount_follows() const {
+    constexpr size_t LONGEST = 12;
+    if (after_.size() < 2 || after_[0] != U' ') {
+        return false;
+    }
+    size_t e = 1;
+    while (e < after_.size() && e <= LONGEST && !text::is_lattice_space(after_[e]) && after_[e] != U'.' &&
+           after_[e] != U',') {
+        ++e;
+    }
+    const std::string word = text::encode_utf8(after_.substr(1, e - 1));
+    return measure::unit_count(word) > 0 || money::currency_of(word) != nullptr;
 }
 
 void Boundary::evaluate() {
@@ -287,8 +308,8 @@ void Boundary::evaluate() {
         if (min_ >= 1040000 && flags_.letter_colon_dot && clock_shaped()) {
             push_texts(readings::clock(span_), 1040000, TIME);
         }
-        if (start_.digit && min_ >= 1050000 && (flags_.dash_dot_count > 1 || flags_.letter_or_dash) && !ends_in_space &&
-            date_shaped()) {
+        if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
+            (flags_.dash_dot_count > 1 || flags_.letter_or_dash) && !ends_in_space && date_shaped()) {
             push_all(date::parse(span_), 1.05, DATE);
         }
         if (min_ >= 1060000 &&
@@ -444,7 +465,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         text::append_utf8(buffer, c);
         update(flags, c, buffer, marks_);
         if (i + 1 == chars.size() || !is_alnum(chars[i + 1])) {
-            Boundary(buffer, c, i + 1, s, flags, marks_, out).evaluate();
+            Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }
     }
     std::swap(buffer, SPAN_BUFFER);

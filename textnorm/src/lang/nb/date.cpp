@@ -30,7 +30,7 @@ constexpr std::array<std::pair<std::string_view, size_t>, 12> ABBREVIATIONS = {{
     {"des.", 11},
 }};
 
-constexpr std::array<Pair, 21> DECADES = {{
+constexpr std::array<Pair, 29> DECADES = {{
     {"1500-tallet", "femtenhundretallet"},
     {"1600-tallet", "sekstenhundretallet"},
     {"1700-tallet", "syttenhundretallet"},
@@ -52,6 +52,14 @@ constexpr std::array<Pair, 21> DECADES = {{
     {"2000-tallet", "totusentallet"},
     {"2010-tallet", "totusenogtitalls"},
     {"2020-tallet", "tjuetjuetallet"},
+    {"1920-årene", "nitten tjueårene"},
+    {"1930-årene", "nitten trettiårene"},
+    {"1940-årene", "nitten førtiårene"},
+    {"1950-årene", "nitten femtiårene"},
+    {"1960-årene", "nitten sekstiårene"},
+    {"1970-årene", "nitten syttiårene"},
+    {"1980-årene", "nitten åttiårene"},
+    {"1990-årene", "nitten nittiårene"},
 }};
 
 constexpr std::array<Pair, 10> ERAS = {{
@@ -225,6 +233,15 @@ Readings parse(std::string_view text) {
         for (const Reading & l : left) {
             for (const Reading & r : right) {
                 out.push_back({l.text + " til " + r.text, l.weight + r.weight});
+            }
+        }
+    }
+    // A year after a word that names one: i 1985 is i nitten åttifem.
+    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født"}) {
+        if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
+            text[word.size() + 1] == '1') {
+            for (const Reading & y : year(text.substr(word.size() + 1))) {
+                out.push_back({std::string(word) + " " + y.text, y.weight});
             }
         }
     }

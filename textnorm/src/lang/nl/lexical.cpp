@@ -19,7 +19,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 58> ABBREVIATIONS = {{
+constexpr std::array<Pair, 62> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -75,6 +75,10 @@ constexpr std::array<Pair, 58> ABBREVIATIONS = {{
     {"\xC2\xA7", "paragraaf"},
     {"\xC2\xB1", "plusminus"},
     {"~", "ongeveer"},
+    {"\xE2\x89\x88", "ongeveer"},
+    {"\xE2\x89\xA4", "kleiner dan of gelijk aan"},
+    {"\xE2\x89\xA5", "groter dan of gelijk aan"},
+    {"t/m", "tot en met"},
     {"CO2", "C O twee"},
     {"5G", "vijf g"},
     {"A4", "A vier"},

@@ -16,10 +16,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 74> UNITS = {{
+constexpr std::array<Pair, 78> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
+    {"m/s\xC2\xB2", "meter per seconde kwadraat"},
     {"m/s", "meter per seconde"},
     {"km", "kilometer"},
     {"m", "meter"},
@@ -28,6 +29,7 @@ constexpr std::array<Pair, 74> UNITS = {{
     {"\xC2\xB5m", "micrometer"},
     {"\xCE\xBCm", "micrometer"},
     {"kg", "kilogram"},
+    {"t", "ton"},
     {"g", "gram"},
     {"mg", "milligram"},
     {"\xC2\xB5g", "microgram"},
@@ -57,6 +59,8 @@ constexpr std::array<Pair, 74> UNITS = {{
     {"Mbps", "megabit per seconde"},
     {"kbps", "kilobit per seconde"},
     {"bps", "bit per seconde"},
+    {"Mbit/s", "megabit per seconde"},
+    {"mol/l", "mol per liter"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh", "kilowattuur"},
@@ -101,7 +105,8 @@ constexpr std::array<Pair, 3> DEGREE_FORMS = {{{"\xC2\xB0"
                                                 "F",
                                                 "Fahrenheit"},
                                                {DEGREE, ""}}};
-constexpr std::array<Pair, 2> APPROXIMATIONS = {{{"~", "ongeveer"}, {"\xC2\xB1", "plusminus"}}};
+constexpr std::array<Pair, 4> APPROXIMATIONS = {
+    {{"~", "ongeveer"}, {"\xC2\xB1", "plusminus"}, {"\xE2\x89\x88", "ongeveer"}, {"+", "plus"}}};
 
 const std::unordered_map<std::string_view, std::string_view> & unit_map() {
     static const std::unordered_map<std::string_view, std::string_view> UNIT_WORDS(UNITS.begin(), UNITS.end());

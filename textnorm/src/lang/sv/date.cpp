@@ -8,6 +8,7 @@
 #include "../common.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::sv::date {
@@ -246,6 +247,20 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
             if (end != 0 && year) {
                 readings.emplace_back(pos + end, tag({{"year", *year + ascii(r.substr(run + 1, end - run - 1))}}, false));
             }
+        }
+    }
+    // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
+    static constexpr std::u32string_view YEAR_WORDS[] = {U"år", U"året", U"År", U"sedan", U"Sedan", U"född", U"föddes"};
+    const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
+    if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
+        size_t word = pos - 1;
+        while (word > 0 && pos - 1 - word < 6 && is_swedish_letter(chars[word - 1])) {
+            --word;
+        }
+        const std::u32string_view before = chars.substr(word, pos - 1 - word);
+        if ((word == 0 || !is_swedish_letter(chars[word - 1])) &&
+            std::find(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), before) != std::end(YEAR_WORDS)) {
+            readings.emplace_back(pos + 4, tag({{"year", *format_year(ascii(r.substr(0, 4)))}}, false));
         }
     }
     // Year and era.

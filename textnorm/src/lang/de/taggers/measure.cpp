@@ -30,12 +30,24 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-// `text` with every "eins" read "ein".
-std::string shortened(std::string text) {
+// `text` with every "eins" read "ein", or "eine" before a feminine unit.
+std::string shortened(std::string text, bool feminine) {
     for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
-        text.erase(at + 3, 1);
+        if (feminine) {
+            text[at + 3] = 'e';
+        } else {
+            text.erase(at + 3, 1);
+        }
     }
     return text;
+}
+
+// Whether a unit's name is feminine (eine Stunde, eine Tonne).
+bool feminine(std::string_view name) {
+    static constexpr std::string_view HEADS[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
+    return std::any_of(std::begin(HEADS), std::end(HEADS), [&](std::string_view head) {
+        return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
+    });
 }
 
 // Rows in order; a later row of a key replaces the earlier one when it weighs less, and
@@ -180,7 +192,8 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     write_number(num, chars, tag);
                     const Int * integer = std::get_if<Int>(&num);
                     if (integer != nullptr && integer->shorten) {
-                        out.replace(start, std::string::npos, shortened(out.substr(start)));
+                        const bool female = unit != nullptr && feminine(unit->value);
+                        out.replace(start, std::string::npos, shortened(out.substr(start), female));
                     }
                 },
                 unit_words(unit, plural_unit, per));

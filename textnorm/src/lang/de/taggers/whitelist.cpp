@@ -52,6 +52,11 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (!may_start(chars[pos])) {
         return;
     }
+    // A key that starts with a digit starts no number's tail: 25G holds no 5G.
+    const auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
+    if (pos > 0 && digit(chars[pos]) && digit(chars[pos - 1])) {
+        return;
+    }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
             sink.push(m.end, 1010000, [&](std::string & out) { common::field(out, "name", m.row->value); });
