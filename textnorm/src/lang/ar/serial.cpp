@@ -15,6 +15,8 @@ namespace {
 enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5 };
 
 constexpr int64_t WEIGHT = 2000000;
+// A version after a product's name is cheaper than a decimal of the same digits.
+constexpr int64_t PRODUCT_VERSION_WEIGHT = 500000;
 // A code reads at most this many code points, and a chain at most one dot more than any
 // form takes: a scan from any start stays bounded.
 constexpr size_t MAX_CODE = 64;
@@ -45,6 +47,24 @@ size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
         }
     }
     return i;
+}
+
+// Whether the word before chars[pos], after one blank, names a program or a system whose
+// versions follow it ("Windows 3.11", "أندرويد 14.1").
+bool after_product_name(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::u32string_view, 15> PRODUCTS = {
+        U"Android", U"Chrome", U"Firefox", U"iOS",   U"Java",  U"Linux",  U"macOS",  U"Office",
+        U"PHP",     U"Python", U"Ubuntu",  U"Windows", U"ويندوز", U"أندرويد", U"بايثون",
+    };
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t from = pos - 1;
+    while (from > 0 && pos - from <= 8 && chars[from - 1] != ' ') {
+        --from;
+    }
+    const std::u32string_view word = chars.substr(from, pos - 1 - from);
+    return std::find(PRODUCTS.begin(), PRODUCTS.end(), word) != PRODUCTS.end();
 }
 
 bool alnum(char32_t c) {
@@ -177,6 +197,10 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
         const size_t end = dotted_end(chars, pos, dots);
         if (dots >= 2 && dots <= 4 && char_util::right_edge(chars, end)) {
             return propose(end, CHAIN);
+        }
+        if (dots == 1 && char_util::right_edge(chars, end) && after_product_name(chars, pos)) {
+            out.push_back({std::string(), end, PRODUCT_VERSION_WEIGHT, CHAIN});
+            return;
         }
     }
     size_t base = pos;
