@@ -40,6 +40,24 @@ bool is_boundary(char32_t c) {
     return text::is_lattice_space(c) || Punctuation::is_mark(c);
 }
 
+struct Sign {
+    std::string_view written;
+    std::string_view words;
+};
+
+// The sign that starts `span` and is said before the number after it, or none.
+const Sign * leading_sign(std::string_view span) {
+    static constexpr Sign SIGNS[] = {
+        {"~", "დაახლოებით"}, {"±", "პლუს-მინუს"}, {"≈", "დაახლოებით"}, {"≥", "მინიმუმ"}, {"≤", "მაქსიმუმ"},
+    };
+    for (const Sign & sign : SIGNS) {
+        if (common::starts_with(span, sign.written)) {
+            return &sign;
+        }
+    }
+    return nullptr;
+}
+
 bool number_lead(std::string_view word) {
     return !word.empty() && (common::is_ascii_digit(static_cast<unsigned char>(word[0])) || word[0] == '(' ||
                              word[0] == '+' || word[0] == '-' || common::starts_with(word, "\u2212"));
@@ -106,10 +124,9 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         return false;
     }
     std::string_view w = span;
-    if (common::starts_with(w, "~")) {
-        w.remove_prefix(1);
-    } else if (common::starts_with(w, "±")) {
-        w.remove_prefix(2);
+    const Sign * sign = leading_sign(w);
+    if (sign != nullptr) {
+        w.remove_prefix(sign->written.size());
     }
     if (common::starts_with(w, " ")) {
         w.remove_prefix(1);
@@ -125,7 +142,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);
     }
     if (w.empty()) {
-        return span.empty() || span == "~" || span == "±";
+        return span.empty() || (sign != nullptr && span == sign->written);
     }
     number_led = true;
     if (number_lead(w)) {
@@ -184,16 +201,14 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
         push(out, end, CLOCK_WEIGHT, TIME_ID);
         return;
     }
-    const bool approximate = common::starts_with(s, "~");
-    if (approximate || common::starts_with(s, "±")) {
+    if (const Sign * sign = leading_sign(s)) {
         branches(s, profile, end, out, 0, {});
-        std::string_view rest = std::string_view(s).substr(approximate ? 1 : 2);
+        std::string_view rest = std::string_view(s).substr(sign->written.size());
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
         if (!rest.empty()) {
-            const std::string prefix =
-                numeric::field("name", approximate ? "დაახლოებით" : "პლუს-მინუს") + std::string(common::TOKEN_BREAK);
+            const std::string prefix = numeric::field("name", sign->words) + std::string(common::TOKEN_BREAK);
             branches(rest, end, out, -2.0, prefix);
         }
         return;
