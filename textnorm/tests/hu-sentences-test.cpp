@@ -191,6 +191,7 @@ TEST(HuSentences, Measures) {
         {"4K kijelző, 60 fps", "négy K kijelző, hatvan képkocka per másodperc"},
         {"4 K", "négy kelvin"},
         {"1080p felbontás", "ezernyolcvan p felbontás"},
+        {"24 MP, 5 mp", "huszonnégy megapixel, öt másodperc"},
     });
 }
 

@@ -99,6 +99,7 @@ TEST(TrText, MendedReadings) {
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
+        {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
     };
     textnorm_test::check(cases, "tr");
 }
