@@ -120,7 +120,12 @@ void numbers_before_sign(Readings & out, std::string_view text) {
                 text::next_char(num, i);
                 continue;
             }
-            const std::optional<std::string> a = masculine(trimmed(num.substr(0, i)));
+            // The left side may repeat the sign ("5%-10%").
+            std::string_view left = trimmed(num.substr(0, i));
+            if (common::ends_with(left, PERCENT)) {
+                left.remove_suffix(PERCENT.size());
+            }
+            const std::optional<std::string> a = masculine(left);
             const std::optional<std::string> b = a ? masculine(trimmed(num.substr(i + width))) : std::nullopt;
             if (b) {
                 out.push_back({*a + " עד " + *b + " אחוזים", PERCENT_RANGE_WEIGHT});
