@@ -105,6 +105,16 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
                                                                         : "ένα";
         return std::string(one) + " " + unit.singular;
     }
+    // Half a unit: μισό λίτρο, μισή ώρα, μισός τόνος.
+    if (number == "½" || number == "1/2") {
+        if (masculine_object) {
+            return "μισό " + masculine_accusative(unit.singular);
+        }
+        const std::string_view half = unit.gender == Gender::FEMININE    ? "μισή"
+                                      : unit.gender == Gender::MASCULINE ? "μισός"
+                                                                         : "μισό";
+        return std::string(half) + " " + unit.singular;
+    }
     // A number with thousands points counts like a cardinal, never as a decimal.
     if (const number::Words words = decimal::whole_number(number)) {
         return inflect(*words, unit.gender) + " " + plural;
@@ -112,8 +122,8 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     if (const number::Words words = decimal::decimal_core(number)) {
         return *words + " " + plural;
     }
-    if (const std::optional<std::string_view> reading = fraction::vulgar_reading(number)) {
-        return std::string(*reading) + " " + plural;
+    if (const fraction::Reading reading = fraction::fraction_base(number)) {
+        return reading->text + " " + plural;
     }
     return std::nullopt;
 }
