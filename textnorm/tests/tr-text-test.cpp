@@ -87,6 +87,9 @@ TEST(TrText, MendedReadings) {
         {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
          "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
         {"Arayın: +90 212 555 12 34", "Arayın: artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        // After < and > the number takes the ablative.
+        {"Değer < 10 ya da > 40, <3 ve < 3,5 km.",
+         "Değer ondan küçük ya da kırktan büyük, üçten küçük ve üç virgül beş kilometreden küçük."},
         // A two-part version after a product's name is no date.
         {"Windows 3.11 eskiydi, Python 3.12 yeni; iOS 17.2 çıktı. Toplantı 3.11 tarihinde.",
          "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i o s on yedi nokta iki çıktı. Toplantı üç "
