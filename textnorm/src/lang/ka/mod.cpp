@@ -11,6 +11,7 @@
 #include "tables.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ka {
@@ -40,15 +41,19 @@ bool is_boundary(char32_t c) {
     return text::is_lattice_space(c) || Punctuation::is_mark(c);
 }
 
+// A sign said before the number after it, or (`after`) after the number in the case of
+// "-ზე": "< 10" is ათზე ნაკლები.
 struct Sign {
     std::string_view written;
     std::string_view words;
+    std::string_view after;
 };
 
-// The sign that starts `span` and is said before the number after it, or none.
+// The sign that starts `span`, or none.
 const Sign * leading_sign(std::string_view span) {
     static constexpr Sign SIGNS[] = {
-        {"~", "დაახლოებით"}, {"±", "პლუს-მინუს"}, {"≈", "დაახლოებით"}, {"≥", "მინიმუმ"}, {"≤", "მაქსიმუმ"},
+        {"~", "დაახლოებით", {}}, {"±", "პლუს-მინუს", {}}, {"≈", "დაახლოებით", {}}, {"≥", "მინიმუმ", {}},
+        {"≤", "მაქსიმუმ", {}},   {"<", {}, "ნაკლები"},    {">", {}, "მეტი"},
     };
     for (const Sign & sign : SIGNS) {
         if (common::starts_with(span, sign.written)) {
@@ -207,9 +212,18 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        if (!rest.empty()) {
+        if (!rest.empty() && sign->after.empty()) {
             const std::string prefix = numeric::field("name", sign->words) + std::string(common::TOKEN_BREAK);
             branches(rest, end, out, -2.0, prefix);
+        } else if (!rest.empty() && common::is_ascii_digit(static_cast<unsigned char>(rest[0]))) {
+            // The number is read as if written with its ending ("10-ზე"), never as written.
+            const std::string compared = std::string(rest) + "-ზე";
+            const std::string suffix = std::string(common::TOKEN_BREAK) + numeric::field("name", sign->after);
+            const size_t first = out.size();
+            branches(compared, end, out, -2.0, {}, suffix);
+            out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                     [](const lattice::Candidate & c) { return c.id == FALLBACK_ID; }),
+                      out.end());
         }
         return;
     }
