@@ -111,8 +111,9 @@ std::string ablative(std::string_view words) {
     const std::u32string chars = text::decode_utf8(words);
     bool back = false;
     for (size_t i = chars.size(); i > 0 && chars[i - 1] != ' '; --i) {
-        if (BACK.find(chars[i - 1]) != std::u32string_view::npos || FRONT.find(chars[i - 1]) != std::u32string_view::npos) {
-            back = BACK.find(chars[i - 1]) != std::u32string_view::npos;
+        const char32_t c = chars[i - 1];
+        if (BACK.find(c) != std::u32string_view::npos || FRONT.find(c) != std::u32string_view::npos) {
+            back = BACK.find(c) != std::u32string_view::npos;
             break;
         }
     }

@@ -138,7 +138,8 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
         return text.substr(sign.size());
     }
     if (common::ends_with(text, sign)) {
-        return text.substr(0, text.size() - sign.size());
+        // "10 %" keeps a blank before the sign.
+        return graph_utils::drop_trailing(text.substr(0, text.size() - sign.size()));
     }
     return std::nullopt;
 }
@@ -389,7 +390,8 @@ std::vector<std::string> readings(std::string_view text) {
             }
         }
         if (!right.empty() && right.back() == '%') {
-            const std::vector<std::string> rights = num(right.substr(0, right.size() - 1));
+            const std::vector<std::string> rights =
+                num(graph_utils::drop_trailing(right.substr(0, right.size() - 1)));
             for (const std::string & l : num(left)) {
                 for (const std::string & r : rights) {
                     out.push_back("yüzde " + l + " ila " + r);
@@ -490,7 +492,8 @@ size_t count(std::string_view text) {
                 n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
             }
             if (!right.empty() && right.back() == '%') {
-                n += num_count(left) * num_count(right.substr(0, right.size() - 1));
+                n += num_count(left) *
+                     num_count(graph_utils::drop_trailing(right.substr(0, right.size() - 1)));
             }
         });
     }
