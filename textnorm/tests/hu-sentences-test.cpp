@@ -47,7 +47,8 @@ TEST(HuSentences, Cardinals) {
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
-        {"Hívja a +36 1 234 5678 számot.", "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
+        {"Hívja a +36 1 234 5678 számot.",
+         "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
     });
 }
 
