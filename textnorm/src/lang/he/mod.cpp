@@ -176,6 +176,15 @@ bool is_number_mark(char32_t c) {
     return is_digit_or(c, U" ,-.\u2013\u2014\u05BE\u2212");
 }
 
+// Whether the word before chars[pos] ends in "מאה" and two digits follow "ה-": "במאה ה-21"
+// counts the feminine century, which the cardinal reads (העשרים ואחת), not the masculine
+// ordinal.
+bool after_century(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view CENTURY = U"מאה ";
+    return pos >= CENTURY.size() && chars.substr(pos - CENTURY.size(), CENTURY.size()) == CENTURY &&
+           common::is_ascii_digit(common::char_at(chars, pos + 3));
+}
+
 bool starts_date_context(std::u32string_view chars, size_t q) {
     if (common::starts_with(chars, q, DATE_CONTEXT)) {
         return true;
@@ -498,7 +507,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     case FRACTION:
         return digit || minus || is_vulgar_fraction(c);
     case ORDINAL:
-        return digit || c == U'ה';
+        return digit || (c == U'ה' && !after_century(chars, pos));
     }
     return false;
 }
