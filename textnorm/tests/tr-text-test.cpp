@@ -97,6 +97,8 @@ TEST(TrText, MendedReadings) {
         // A decimal with a case suffix joins the suffix to its last word.
         {"Oyların %45,5'i, faiz %3,5'e çıktı; 2,5'lik artış.",
          "Oyların yüzde kırk beş virgül beşi, faiz yüzde üç virgül beşe çıktı; iki virgül beşlik artış."},
+        // A time zone's offset.
+        {"Saat dilimi UTC+3, New York GMT-5.", "Saat dilimi u t c artı üç, New York g m t eksi beş."},
         // A percent sign after the number, also after a blank.
         {"Artış 3,5 % ve 5–10 % oldu.", "Artış yüzde üç virgül beş ve yüzde beş ila on oldu."},
         // Short units of time and science.
