@@ -219,6 +219,7 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
         {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
         {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},
+        {"Időzóna UTC+2, New York GMT-5.", "Időzóna UTC plusz kettő, New York GMT mínusz öt."},
     });
 }
 
