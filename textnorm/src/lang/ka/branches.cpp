@@ -427,6 +427,24 @@ void Dispatch::context() {
 
 void Dispatch::serial() {
     std::vector<Reading> readings;
+    // A time zone and its offset: "UTC+4" is "UTC პლუს ოთხი", "GMT-5" "GMT მინუს ხუთი".
+    for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
+        if (!common::starts_with(t_, zone) || t_.size() < zone.size() + 2) {
+            continue;
+        }
+        const std::string_view offset = t_.substr(zone.size());
+        const size_t minus = numeric::sign_bytes(offset);
+        const bool plus = offset[0] == '+';
+        const std::string_view digits = offset.substr(plus ? 1 : minus);
+        const auto hours = (plus || minus > 0) && !digits.empty() && digits.size() <= 2 &&
+                                   common::only_ascii_digits(digits)
+                               ? graph_utils::number(digits)
+                               : std::nullopt;
+        if (hours) {
+            const std::string words = std::string(zone) + (plus ? " პლუს " : " მინუს ") + hours->first;
+            readings.emplace_back(tag("cardinal", field("integer", words)), -0.1);
+        }
+    }
     if (const auto s = context::serial(t_)) {
         readings.emplace_back(*s, context::serial_weight(t_));
     }
