@@ -199,6 +199,7 @@ TEST(ArSentences, RomanNumeralsAddressesCodesAndTelephones) {
         // A version after a product's name is no decimal.
         {"Windows 3.11 و Python 3.12", "Windows ثلاثة نقطة أحد عشر و Python ثلاثة نقطة اثنا عشر"},
         {"السعر 3.12", "السعر ثلاثة واثنا عشر من مئة"},
+        {"المنطقة الزمنية UTC+3 أو GMT-5", "المنطقة الزمنية UTC زائد ثلاثة أو GMT ناقص خمسة"},
         {"الملك XIV", "الملك الرابع عشر"},
         {"القرن C", "القرن المائة"},
         {"المادة XII", "المادة الثانية عشرة"},

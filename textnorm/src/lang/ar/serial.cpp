@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::ar::serial {
 
 namespace {
 
-enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5 };
+enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5, ZONE = 6 };
 
 constexpr int64_t WEIGHT = 2000000;
 // A version after a product's name is cheaper than a decimal of the same digits.
@@ -203,6 +203,20 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
             return;
         }
     }
+    // A time zone and its offset of one or two digits ("UTC+3", "GMT-5").
+    for (const std::u32string_view zone : {std::u32string_view(U"UTC"), std::u32string_view(U"GMT")}) {
+        const size_t sign = pos + zone.size();
+        if (chars.substr(pos, zone.size()) == zone && sign < n &&
+            (chars[sign] == '+' || char_util::is_minus(chars[sign]))) {
+            size_t e = sign + 1;
+            while (e < n && e - sign <= 2 && common::is_ascii_digit(chars[e])) {
+                ++e;
+            }
+            if (e > sign + 1 && e - sign <= 3 && char_util::right_edge(chars, e) && char_util::char_at(chars, e) != ':') {
+                return propose(e, ZONE);
+            }
+        }
+    }
     size_t base = pos;
     if (common::is_ascii_letter(first)) {
         size_t j = pos;
@@ -262,6 +276,10 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         break;
     case CHAIN:
         words = dotted_words(text);
+        break;
+    case ZONE:
+        words = text.substr(0, 3) + (text[3] == '+' ? " زائد " : " ناقص ") +
+                exponent_words(std::string_view(text).substr(text[3] == '+' || text[3] == '-' ? 4 : 6));
         break;
     case SQUARE: {
         const std::string_view base(text.data(), text.size() - 2);  // ² and ³ are two bytes
