@@ -238,7 +238,7 @@ TEST(HeNumbers, MeasureReadings) {
                                                           {"חמש קילומטר", 2880000},
                                                           {"חמישה קילומטרים", 1780000}}));
     EXPECT_EQ(pairs(he::measure::readings("5km")), pairs(he::measure::readings("5 km")));
-    EXPECT_EQ(he::measure::readings("1 km").size(), 2u);
+    EXPECT_EQ(he::measure::readings("1 km").size(), 3u);
     EXPECT_EQ(pairs(he::measure::readings("03 km")), (Pairs{{"אפס שלוש קילומטר", 2880000}}));
     EXPECT_EQ(he::measure::readings("-5°C").back().words, "מינוס חמש מעלות צלזיוס");
     EXPECT_EQ(he::measure::readings("-5°C").back().weight, 1800000);

@@ -47,7 +47,8 @@ TEST(HuSentences, Cardinals) {
         {"≥ 18 év", "nagyobb vagy egyenlő, mint tizennyolc év"},
         {"≤ 5", "kisebb vagy egyenlő, mint öt"},
         {"Reggel +5 °C lesz.", "Reggel plusz öt Celsius-fok lesz."},
-        {"Hívja a +36 1 234 5678 számot.", "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
+        {"Hívja a +36 1 234 5678 számot.",
+         "Hívja a plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc számot."},
     });
 }
 
@@ -191,6 +192,7 @@ TEST(HuSentences, Measures) {
         {"4K kijelző, 60 fps", "négy K kijelző, hatvan képkocka per másodperc"},
         {"4 K", "négy kelvin"},
         {"1080p felbontás", "ezernyolcvan p felbontás"},
+        {"24 MP, 5 mp", "huszonnégy megapixel, öt másodperc"},
     });
 }
 
@@ -217,6 +219,7 @@ TEST(HuSentences, ScoresDaySpansAndVersions) {
         {"Python 3.12 nyelven", "Python három pont tizenkettő nyelven"},
         {"iOS 17.2.1 frissítés", "iOS tizenhét pont kettő pont egy frissítés"},
         {"Kezdés 9.30", "Kezdés kilenc óra harminc perc"},
+        {"Időzóna UTC+2, New York GMT-5.", "Időzóna UTC plusz kettő, New York GMT mínusz öt."},
     });
 }
 

@@ -87,6 +87,9 @@ TEST(TrText, MendedReadings) {
         {"Sabah +5 °C, sonuç ≈ 3, yaş ≥ 18 ve en çok ≤ 5 kişi.",
          "Sabah artı beş derece, sonuç yaklaşık üç, yaş en az on sekiz ve en çok en fazla beş kişi."},
         {"Arayın: +90 212 555 12 34", "Arayın: artı dokuz sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        // After < and > the number takes the ablative.
+        {"Değer < 10 ya da > 40, <3 ve < 3,5 km.",
+         "Değer ondan küçük ya da kırktan büyük, üçten küçük ve üç virgül beş kilometreden küçük."},
         // A two-part version after a product's name is no date.
         {"Windows 3.11 eskiydi, Python 3.12 yeni; iOS 17.2 çıktı. Toplantı 3.11 tarihinde.",
          "Windows üç nokta on bir eskiydi, Python üç nokta on iki yeni; i o s on yedi nokta iki çıktı. Toplantı üç "
@@ -94,11 +97,16 @@ TEST(TrText, MendedReadings) {
         // A decimal with a case suffix joins the suffix to its last word.
         {"Oyların %45,5'i, faiz %3,5'e çıktı; 2,5'lik artış.",
          "Oyların yüzde kırk beş virgül beşi, faiz yüzde üç virgül beşe çıktı; iki virgül beşlik artış."},
+        // A time zone's offset.
+        {"Saat dilimi UTC+3, New York GMT-5.", "Saat dilimi u t c artı üç, New York g m t eksi beş."},
+        // A percent sign after the number, also after a blank.
+        {"Artış 3,5 % ve 5–10 % oldu.", "Artış yüzde üç virgül beş ve yüzde beş ila on oldu."},
         // Short units of time and science.
         {"2 sa 15 dk 30 sn sürdü.", "iki saat on beş dakika otuz saniye sürdü."},
         {"11,2 km/s, 9,81 m/s², 60 fps, 2 mol/l",
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
+        {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -34,6 +34,10 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
     static constexpr std::string_view PLUS_MINUS = "زائد\u00A0أو\u00A0ناقص";
     static constexpr std::string_view PLUS = "زائد";
     static constexpr std::string_view AND = "و";
+    static constexpr std::string_view LESS = "أقل\u00A0من";
+    static constexpr std::string_view MORE = "أكثر\u00A0من";
+    static constexpr std::string_view AT_MOST = "أقل\u00A0من\u00A0أو\u00A0يساوي";
+    static constexpr std::string_view AT_LEAST = "أكثر\u00A0من\u00A0أو\u00A0يساوي";
     std::array<PrefixOption, 2> symbol{};
     size_t symbols = 1;
     switch (char_at(chars, pos)) {
@@ -55,6 +59,18 @@ size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOptio
         break;
     case 0xB1:
         symbol[0] = {PLUS_MINUS, 1};
+        break;
+    case '<':
+        symbol[0] = {LESS, 1};
+        break;
+    case '>':
+        symbol[0] = {MORE, 1};
+        break;
+    case 0x2264:
+        symbol[0] = {AT_MOST, 1};
+        break;
+    case 0x2265:
+        symbol[0] = {AT_LEAST, 1};
         break;
     // A signed change ("+2.5%", "+15"); three digits or more may be a calling code ("+966").
     case '+': {

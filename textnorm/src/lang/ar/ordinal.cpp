@@ -18,6 +18,11 @@ const text::Row * lookup(std::u32string_view chars, size_t from, size_t to) {
     return rows.empty() ? nullptr : &*rows.begin();
 }
 
+// Where the digits start after the article at `pos`, past a tatweel ("الـ20").
+size_t digits_start(std::u32string_view chars, size_t pos) {
+    return pos + 2 + (char_util::char_at(chars, pos + 2) == 0x640 ? 1 : 0);
+}
+
 }  // namespace
 
 const text::Table & ordinals() {
@@ -39,7 +44,7 @@ void OrdinalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
         char_util::char_at(chars, pos + 1) != 0x644) {
         return;
     }
-    const size_t from = pos + 2;
+    const size_t from = digits_start(chars, pos);
     for (size_t i = from; i < chars.size() && i - from < MAX_DIGITS && char_util::is_digit(chars[i]); ++i) {
         if (char_util::right_edge(chars, i + 1) && lookup(chars, from, i + 1) != nullptr) {
             out.push_back({std::string(), i + 1, WEIGHT, 0});
@@ -48,7 +53,7 @@ void OrdinalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
 }
 
 void OrdinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    const text::Row * row = lookup(chars, start + 2, candidate.end);
+    const text::Row * row = lookup(chars, digits_start(chars, start), candidate.end);
     if (row == nullptr) {
         return;
     }

@@ -12,9 +12,11 @@ namespace talvex_textnorm::lang::ar::serial {
 
 namespace {
 
-enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5 };
+enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5, ZONE = 6 };
 
 constexpr int64_t WEIGHT = 2000000;
+// A version after a product's name is cheaper than a decimal of the same digits.
+constexpr int64_t PRODUCT_VERSION_WEIGHT = 500000;
 // A code reads at most this many code points, and a chain at most one dot more than any
 // form takes: a scan from any start stays bounded.
 constexpr size_t MAX_CODE = 64;
@@ -45,6 +47,24 @@ size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
         }
     }
     return i;
+}
+
+// Whether the word before chars[pos], after one blank, names a program or a system whose
+// versions follow it ("Windows 3.11", "أندرويد 14.1").
+bool after_product_name(std::u32string_view chars, size_t pos) {
+    static constexpr std::array<std::u32string_view, 15> PRODUCTS = {
+        U"Android", U"Chrome", U"Firefox", U"iOS",   U"Java",  U"Linux",  U"macOS",  U"Office",
+        U"PHP",     U"Python", U"Ubuntu",  U"Windows", U"ويندوز", U"أندرويد", U"بايثون",
+    };
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t from = pos - 1;
+    while (from > 0 && pos - from <= 8 && chars[from - 1] != ' ') {
+        --from;
+    }
+    const std::u32string_view word = chars.substr(from, pos - 1 - from);
+    return std::find(PRODUCTS.begin(), PRODUCTS.end(), word) != PRODUCTS.end();
 }
 
 bool alnum(char32_t c) {
@@ -178,6 +198,24 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
         if (dots >= 2 && dots <= 4 && char_util::right_edge(chars, end)) {
             return propose(end, CHAIN);
         }
+        if (dots == 1 && char_util::right_edge(chars, end) && after_product_name(chars, pos)) {
+            out.push_back({std::string(), end, PRODUCT_VERSION_WEIGHT, CHAIN});
+            return;
+        }
+    }
+    // A time zone and its offset of one or two digits ("UTC+3", "GMT-5").
+    for (const std::u32string_view zone : {std::u32string_view(U"UTC"), std::u32string_view(U"GMT")}) {
+        const size_t sign = pos + zone.size();
+        if (chars.substr(pos, zone.size()) == zone && sign < n &&
+            (chars[sign] == '+' || char_util::is_minus(chars[sign]))) {
+            size_t e = sign + 1;
+            while (e < n && e - sign <= 2 && common::is_ascii_digit(chars[e])) {
+                ++e;
+            }
+            if (e > sign + 1 && e - sign <= 3 && char_util::right_edge(chars, e) && char_util::char_at(chars, e) != ':') {
+                return propose(e, ZONE);
+            }
+        }
     }
     size_t base = pos;
     if (common::is_ascii_letter(first)) {
@@ -238,6 +276,10 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         break;
     case CHAIN:
         words = dotted_words(text);
+        break;
+    case ZONE:
+        words = text.substr(0, 3) + (text[3] == '+' ? " زائد " : " ناقص ") +
+                exponent_words(std::string_view(text).substr(text[3] == '+' || text[3] == '-' ? 4 : 6));
         break;
     case SQUARE: {
         const std::string_view base(text.data(), text.size() - 2);  // ² and ³ are two bytes

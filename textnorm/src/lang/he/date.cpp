@@ -125,7 +125,8 @@ void add_dated(Readings & out, std::string_view day_text, bool first, std::strin
 void numeric(Readings & out, std::string_view text) {
     for (const std::string_view separator : {std::string_view("/"), std::string_view(".")}) {
         const std::vector<std::string_view> parts = split(text, separator);
-        if (parts.size() == 3) {
+        // A year is written with two or four digits: "1.2.3" is a version.
+        if (parts.size() == 3 && (parts[2].size() == 2 || parts[2].size() == 4)) {
             const std::optional<std::string_view> m = month(parts[1]);
             const std::optional<std::string> y = year(parts[2]);
             if (m && y) {

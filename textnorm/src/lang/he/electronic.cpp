@@ -144,8 +144,10 @@ std::optional<std::string> bare(std::string_view text) {
         if (!common::ends_with(text, suffix.at(0))) {
             continue;
         }
-        if (const std::optional<std::string> name = domain_name(text.substr(0, text.size() - suffix[0].size()))) {
-            return *name + std::string(DOT) + suffix.at(1);
+        // The labels before the suffix ("www.example.co.il") are read one by one.
+        const std::string_view name = text.substr(0, text.size() - suffix[0].size());
+        if (const std::optional<std::string> words = read_pieces(split(name, "."), DOT, domain_name)) {
+            return *words + std::string(DOT) + suffix.at(1);
         }
     }
     return std::nullopt;

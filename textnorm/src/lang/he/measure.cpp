@@ -20,6 +20,7 @@ constexpr int64_t PLURAL_WEIGHT = 1780000;
 constexpr int64_t RANGE_OFFSET = 1820000;
 constexpr int64_t PLURAL_RANGE_WEIGHT = 1750000;
 constexpr int64_t FEMININE_RANGE_WEIGHT = 1810000;
+constexpr int64_t ONE_WEIGHT = 1700000;
 
 struct Unit {
     std::string symbol;
@@ -63,6 +64,22 @@ std::string before_noun(const std::string & words) {
     return words;
 }
 
+// One unit, the number after the noun: "קילומטר אחד", "שעה אחת"; none for a name of more
+// than one word.
+std::optional<std::string> one_unit(const Unit & unit) {
+    static constexpr std::pair<std::string_view, std::string_view> FEMININE[] = {
+        {"שעות", "שעה"}, {"דקות", "דקה"}, {"שניות", "שנייה"}, {"מעלות", "מעלה"}};
+    for (const auto & [plural, singular] : FEMININE) {
+        if (unit.name == plural) {
+            return std::string(singular) + " אחת";
+        }
+    }
+    if (unit.name.find(' ') != std::string::npos || is_degrees(unit.symbol) || common::ends_with(unit.name, "ות")) {
+        return std::nullopt;
+    }
+    return unit.name + " אחד";
+}
+
 }  // namespace
 
 Readings numbers(std::string_view text) {
@@ -99,6 +116,11 @@ Readings readings(std::string_view text) {
             const std::string sign = strip_minus(num, rest) ? "מינוס " : "";
             if (const std::optional<std::string> f = cardinal::base_num(rest, false)) {
                 out.push_back({before_noun(sign + *f) + name, DEGREES_WEIGHT});
+            }
+        }
+        if (num == "1") {
+            if (const std::optional<std::string> one = one_unit(unit)) {
+                out.push_back({*one, ONE_WEIGHT});
             }
         }
         const std::optional<std::string> count = unit.plural.empty() ? std::nullopt : small_count(num);

@@ -62,22 +62,33 @@ bool short_number_at(std::u32string_view chars, size_t p) {
     return e + 1 >= chars.size() || !(chars[e] == ' ' || chars[e] == '-') || !common::is_ascii_digit(chars[e + 1]);
 }
 
-// The word of the sign before a number at chars[pos], or an empty word: a '+' is a sign
-// only before a short number.
-std::string_view sign_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::pair<char32_t, std::string_view> SIGNS[] = {
-        {'~', ABOUT},          {U'±', PLUS_MINUS}, {U'≈', ABOUT},
-        {U'≥', "לפחות"}, {U'≤', "לכל\u00A0היותר"}, {'+', "פלוס"},
+// A sign read as a word before a number, with the letter the number's reading takes
+// after it (0 for none): "< 10" is פחות מעשר.
+struct Sign {
+    char32_t         sign;
+    std::string_view word;
+    char32_t         glue;
+};
+
+// The sign before a number at chars[pos], or none: a '+' is a sign only before a short
+// number, '<' and '>' only before a digit.
+const Sign * sign_at(std::u32string_view chars, size_t pos) {
+    static constexpr Sign SIGNS[] = {
+        {'~', ABOUT, 0},          {U'±', PLUS_MINUS, 0},          {U'≈', ABOUT, 0},
+        {U'≥', "לפחות", 0}, {U'≤', "לכל\u00A0היותר", 0}, {'+', "פלוס", 0},
+        {'<', "פחות", U'מ'},  {'>', "יותר", U'מ'},
     };
     if (pos >= chars.size() || (chars[pos] == '+' && !short_number_at(chars, pos + 1))) {
-        return {};
+        return nullptr;
     }
-    for (const auto & [sign, word] : SIGNS) {
-        if (chars[pos] == sign) {
-            return word;
+    for (const Sign & sign : SIGNS) {
+        if (chars[pos] != sign.sign) {
+            continue;
         }
+        const size_t q = pos + 1 + (pos + 1 < chars.size() && chars[pos + 1] == ' ' ? 1 : 0);
+        return sign.glue == 0 || (q < chars.size() && common::is_ascii_digit(chars[q])) ? &sign : nullptr;
     }
-    return {};
+    return nullptr;
 }
 
 constexpr std::u32string_view DATE_CONTEXT = U"שנות ה-";
@@ -125,7 +136,7 @@ bool starts_any(std::u32string_view chars, size_t q, const Prefixes & prefixes) 
 // Where the body of a span starts: after one sign and one blank after it.
 size_t body_start(std::u32string_view chars, size_t pos) {
     size_t q = pos;
-    if (!sign_word(chars, q).empty()) {
+    if (sign_at(chars, q) != nullptr) {
         ++q;
         if (q < chars.size() && chars[q] == ' ') {
             ++q;
@@ -134,16 +145,16 @@ size_t body_start(std::u32string_view chars, size_t pos) {
     return q;
 }
 
-// The sign word `word` of a span (empty without a sign) and the span's body.
-std::string_view approximate(std::string_view word, std::string_view span, std::string_view & body) {
+// The sign of a span (none without one) and the span's body.
+const Sign * approximate(const Sign * sign, std::string_view span, std::string_view & body) {
     body = span;
-    if (word.empty()) {
-        return word;
+    if (sign == nullptr) {
+        return sign;
     }
     size_t sign_end = 0;
     text::next_char(span, sign_end);
     body = drop_first_blank(span.substr(sign_end));
-    return word;
+    return sign;
 }
 
 bool is_digit_or(char32_t c, std::u32string_view more) {
@@ -163,6 +174,15 @@ bool is_vulgar_fraction(char32_t c) {
 // The code points a number is written with before its unit or currency.
 bool is_number_mark(char32_t c) {
     return is_digit_or(c, U" ,-.\u2013\u2014\u05BE\u2212");
+}
+
+// Whether the word before chars[pos] ends in "מאה" and two digits follow "ה-": "במאה ה-21"
+// counts the feminine century, which the cardinal reads (העשרים ואחת), not the masculine
+// ordinal.
+bool after_century(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view CENTURY = U"מאה ";
+    return pos >= CENTURY.size() && chars.substr(pos - CENTURY.size(), CENTURY.size()) == CENTURY &&
+           common::is_ascii_digit(common::char_at(chars, pos + 3));
 }
 
 bool starts_date_context(std::u32string_view chars, size_t q) {
@@ -299,7 +319,7 @@ bool date_rest(std::string_view text, std::string_view & rest) {
 }
 
 // Whether the letters of a date span can still become, or already begin with, a date word.
-bool date_may_grow(std::string_view sign, std::string_view span) {
+bool date_may_grow(const Sign * sign, std::string_view span) {
     std::string_view text;
     approximate(sign, span, text);
     std::string_view rest;
@@ -430,13 +450,14 @@ std::string plain_form(std::string_view words) {
     return out;
 }
 
-// The approximate word as one token and the reading's tag text as the next.
-std::string approximate_form(std::string_view word, std::string_view reading) {
+// The sign's word as one token and the reading's tag text as the next, with the sign's
+// letter before its words.
+std::string approximate_form(const Sign & sign, const std::string & reading) {
     std::string out = "name: \"";
-    out += word;
+    out += sign.word;
     out += "\"";
     out += common::TOKEN_BREAK;
-    out += reading;
+    out += sign.glue == 0 ? reading : glued(sign.glue, reading);
     return out;
 }
 
@@ -463,7 +484,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
-               !sign_word(chars, pos).empty();
+               sign_at(chars, pos) != nullptr;
     case DATE:
         return digit || starts_date_context(chars, q);
     case ROMAN:
@@ -486,7 +507,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     case FRACTION:
         return digit || minus || is_vulgar_fraction(c);
     case ORDINAL:
-        return digit || c == U'ה';
+        return digit || (c == U'ה' && !after_century(chars, pos));
     }
     return false;
 }
@@ -546,7 +567,7 @@ void Rules::offer(std::string_view span, uint16_t flags, bool complete, const We
 void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<lattice::Candidate> & out) const {
     BorrowedSpan borrowed;
     std::string & span = borrowed.text();
-    const std::string_view sign = sign_word(chars, pos);
+    const Sign * sign = sign_at(chars, pos);
     const bool digit_body = q < chars.size() && common::is_ascii_digit(chars[q]);
     const size_t limit = std::min(chars.size(), pos + (kind_ == ELECTRONIC ? MAX_ADDRESS_SPAN : MAX_SPAN));
     uint16_t flags = 0;
@@ -616,7 +637,7 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         // By reference: the sink would otherwise copy the lambda to the heap at every end.
         offer(span, flags, complete, std::cref(push));
         std::string_view body;
-        if (!approximate(sign, span, body).empty()) {
+        if (approximate(sign, span, body) != nullptr) {
             offer(body, flags, complete, [&](int64_t weight) { push(weight - APPROXIMATE_BONUS); });
         }
     }
@@ -634,12 +655,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     common::append_chars(span, chars.substr(start, candidate.end - start));
     const size_t id = static_cast<size_t>(candidate.id);
     std::string_view body;
-    const std::string_view word = approximate(sign_word(chars, start), span, body);
+    const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
         const std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id)
                                                                    : time::words_at(body, id);
         if (words) {
-            candidate.text = word.empty() ? plain_form(*words) : approximate_form(word, plain_form(*words));
+            candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));
         }
         return;
     }
@@ -651,12 +672,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (word.empty()) {
+    if (sign == nullptr) {
         return;
     }
     for (const Reading & r : readings_(body)) {
         if (k++ == id) {
-            candidate.text = approximate_form(word, raw ? r.words : plain_form(r.words));
+            candidate.text = approximate_form(*sign, raw ? r.words : plain_form(r.words));
             return;
         }
     }
@@ -683,7 +704,7 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         }
     };
     propose(pos, WORD_WEIGHT, 0);
-    if (!sign_word(chars, pos).empty()) {
+    if (sign_at(chars, pos) != nullptr) {
         const size_t r = body_start(chars, pos);
         if (r < chars.size()) {
             propose(r, APPROXIMATE_WORD_WEIGHT, 1);
@@ -692,16 +713,16 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    std::string_view word;
+    const Sign * sign = nullptr;
     size_t from = start;
     if (candidate.id == 1) {
-        word = sign_word(chars, start);
+        sign = sign_at(chars, start);
         from = body_start(chars, start);
     }
     std::string text = "name: \"";
     common::append_chars(text, chars.substr(from, candidate.end - from));
     text.push_back('"');
-    candidate.text = word.empty() ? text : approximate_form(word, text);
+    candidate.text = sign == nullptr ? text : approximate_form(*sign, text);
 }
 
 void Marks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

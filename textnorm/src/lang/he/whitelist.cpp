@@ -120,7 +120,12 @@ void numbers_before_sign(Readings & out, std::string_view text) {
                 text::next_char(num, i);
                 continue;
             }
-            const std::optional<std::string> a = masculine(trimmed(num.substr(0, i)));
+            // The left side may repeat the sign ("5%-10%").
+            std::string_view left = trimmed(num.substr(0, i));
+            if (common::ends_with(left, PERCENT)) {
+                left.remove_suffix(PERCENT.size());
+            }
+            const std::optional<std::string> a = masculine(left);
             const std::optional<std::string> b = a ? masculine(trimmed(num.substr(i + width))) : std::nullopt;
             if (b) {
                 out.push_back({*a + " עד " + *b + " אחוזים", PERCENT_RANGE_WEIGHT});
@@ -208,6 +213,20 @@ Readings readings(std::string_view text) {
     }
     numbers_before_sign(out, text);
     arithmetic(out, text);
+    // A time zone and its offset: "UTC+2" is יו טי סי פלוס שתיים.
+    for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
+        if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {
+            continue;
+        }
+        const std::string_view offset = text.substr(zone.size());
+        std::string_view number;
+        const bool minus = strip_minus(offset, number);
+        const std::optional<std::string> n = minus || offset[0] == '+' ? feminine(minus ? number : offset.substr(1))
+                                                                       : std::nullopt;
+        if (n) {
+            out.push_back({*serial::letters(zone) + (minus ? " מינוס " : " פלוס ") + *n, REFERENCE_WEIGHT});
+        }
+    }
     return out;
 }
 

@@ -392,7 +392,7 @@ std::string ascii_lower(std::string_view text) {
 
 std::string glue_unit(std::string_view word, std::string_view suffix) {
     const size_t blank = word.find(' ');
-    if (blank != std::string_view::npos && common::ends_with(word, "ით")) {
+    if (blank != std::string_view::npos && (common::ends_with(word, "ით") || common::ends_with(word, "ში"))) {
         return graph_utils::glue_suffix(word.substr(0, blank), suffix) + std::string(word.substr(blank));
     }
     return graph_utils::glue_suffix(word, suffix);

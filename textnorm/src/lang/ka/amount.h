@@ -36,7 +36,8 @@ std::string attach(std::string_view tag, std::string_view ending);
 // are keyed.
 std::string ascii_lower(std::string_view text);
 // A case ending glued to a unit word; a unit named with a scale in the instrumental
-// ("გრადუსი ცელსიუსით") takes it on the head noun: 180 °C-ზე is გრადუსზე ცელსიუსით.
+// ("გრადუსი ცელსიუსით") or a rate in the locative ("კილომეტრი საათში") takes it on the
+// head noun: 180 °C-ზე is გრადუსზე ცელსიუსით, 120 კმ/სთ-ით is კილომეტრით საათში.
 std::string glue_unit(std::string_view word, std::string_view suffix);
 // The unit words of a unit text (with a glued case ending), without repeats; the period
 // units take part when `periods` is set.

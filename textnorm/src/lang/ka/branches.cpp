@@ -181,18 +181,18 @@ const std::vector<std::pair<std::string_view, std::string_view>> & month_rows() 
 class Dispatch {
   public:
     Dispatch(std::string_view text, const SpanProfile & p, size_t end, std::vector<lattice::Candidate> & out,
-             double base, std::string_view prefix)
-        : t_(text), end_(end), out_(out), base_(base), prefix_(prefix), p_(p) {}
+             double base, std::string_view prefix, std::string_view suffix)
+        : t_(text), end_(end), out_(out), base_(base), prefix_(prefix), suffix_(suffix), p_(p) {}
 
     void run();
 
   private:
     void push(double weight, int32_t id, std::string_view tag_text) {
         std::string text;
-        if (!prefix_.empty()) {
-            text = std::string(prefix_) + std::string(tag_text);
-        } else {
+        if (lazy()) {
             text = std::string(tag_text);
+        } else {
+            text = std::string(prefix_) + std::string(tag_text) + std::string(suffix_);
         }
         out_.push_back({std::move(text), end_, to_millionths(weight + base_), id});
     }
@@ -211,7 +211,7 @@ class Dispatch {
         push(weight + 0.9, MEASURE_ID, {});
     }
     bool lazy() const {
-        return prefix_.empty();
+        return prefix_.empty() && suffix_.empty();
     }
 
     bool phrase_guard() const;
@@ -234,6 +234,7 @@ class Dispatch {
     std::vector<lattice::Candidate> & out_;
     double base_;
     std::string_view prefix_;
+    std::string_view suffix_;
     const SpanProfile & p_;
 };
 
@@ -426,6 +427,24 @@ void Dispatch::context() {
 
 void Dispatch::serial() {
     std::vector<Reading> readings;
+    // A time zone and its offset: "UTC+4" is "UTC პლუს ოთხი", "GMT-5" "GMT მინუს ხუთი".
+    for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
+        if (!common::starts_with(t_, zone) || t_.size() < zone.size() + 2) {
+            continue;
+        }
+        const std::string_view offset = t_.substr(zone.size());
+        const size_t minus = numeric::sign_bytes(offset);
+        const bool plus = offset[0] == '+';
+        const std::string_view digits = offset.substr(plus ? 1 : minus);
+        const auto hours = (plus || minus > 0) && !digits.empty() && digits.size() <= 2 &&
+                                   common::only_ascii_digits(digits)
+                               ? graph_utils::number(digits)
+                               : std::nullopt;
+        if (hours) {
+            const std::string words = std::string(zone) + (plus ? " პლუს " : " მინუს ") + hours->first;
+            readings.emplace_back(tag("cardinal", field("integer", words)), -0.1);
+        }
+    }
     if (const auto s = context::serial(t_)) {
         readings.emplace_back(*s, context::serial_weight(t_));
     }
@@ -969,12 +988,12 @@ void SpanProfile::add(char32_t c) {
 
 void branches(std::string_view text, const SpanProfile & profile, size_t end, std::vector<lattice::Candidate> & out,
               double base, std::string_view prefix) {
-    Dispatch(text, profile, end, out, base, prefix).run();
+    Dispatch(text, profile, end, out, base, prefix, {}).run();
 }
 
 void branches(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
-              std::string_view prefix) {
-    branches(text, profile(text), end, out, base, prefix);
+              std::string_view prefix, std::string_view suffix) {
+    Dispatch(text, profile(text), end, out, base, prefix, suffix).run();
 }
 
 }  // namespace talvex_textnorm::lang::ka

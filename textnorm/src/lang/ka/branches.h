@@ -67,9 +67,9 @@ struct SpanProfile {
 };
 
 // Proposes the readings of the span `text` ending at `end`; `base` is added to every
-// weight and `prefix` put before every tag text (then no candidate is lazy).
+// weight, `prefix` put before and `suffix` after every tag text (then no candidate is lazy).
 void branches(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
-              std::string_view prefix);
+              std::string_view prefix, std::string_view suffix = {});
 // `branches` with the profile of `text` already known (a span grown code point by code point).
 void branches(std::string_view text, const SpanProfile & profile, size_t end, std::vector<lattice::Candidate> & out,
               double base, std::string_view prefix);

@@ -11,6 +11,7 @@
 #include "tables.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ka {
@@ -38,6 +39,28 @@ constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§",  "№",  "No.",
 
 bool is_boundary(char32_t c) {
     return text::is_lattice_space(c) || Punctuation::is_mark(c);
+}
+
+// A sign said before the number after it, or (`after`) after the number in the case of
+// "-ზე": "< 10" is ათზე ნაკლები.
+struct Sign {
+    std::string_view written;
+    std::string_view words;
+    std::string_view after;
+};
+
+// The sign that starts `span`, or none.
+const Sign * leading_sign(std::string_view span) {
+    static constexpr Sign SIGNS[] = {
+        {"~", "დაახლოებით", {}}, {"±", "პლუს-მინუს", {}}, {"≈", "დაახლოებით", {}}, {"≥", "მინიმუმ", {}},
+        {"≤", "მაქსიმუმ", {}},   {"<", {}, "ნაკლები"},    {">", {}, "მეტი"},
+    };
+    for (const Sign & sign : SIGNS) {
+        if (common::starts_with(span, sign.written)) {
+            return &sign;
+        }
+    }
+    return nullptr;
 }
 
 bool number_lead(std::string_view word) {
@@ -106,10 +129,9 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         return false;
     }
     std::string_view w = span;
-    if (common::starts_with(w, "~")) {
-        w.remove_prefix(1);
-    } else if (common::starts_with(w, "±")) {
-        w.remove_prefix(2);
+    const Sign * sign = leading_sign(w);
+    if (sign != nullptr) {
+        w.remove_prefix(sign->written.size());
     }
     if (common::starts_with(w, " ")) {
         w.remove_prefix(1);
@@ -125,7 +147,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
         return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);
     }
     if (w.empty()) {
-        return span.empty() || span == "~" || span == "±";
+        return span.empty() || (sign != nullptr && span == sign->written);
     }
     number_led = true;
     if (number_lead(w)) {
@@ -184,17 +206,24 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
         push(out, end, CLOCK_WEIGHT, TIME_ID);
         return;
     }
-    const bool approximate = common::starts_with(s, "~");
-    if (approximate || common::starts_with(s, "±")) {
+    if (const Sign * sign = leading_sign(s)) {
         branches(s, profile, end, out, 0, {});
-        std::string_view rest = std::string_view(s).substr(approximate ? 1 : 2);
+        std::string_view rest = std::string_view(s).substr(sign->written.size());
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        if (!rest.empty()) {
-            const std::string prefix =
-                numeric::field("name", approximate ? "დაახლოებით" : "პლუს-მინუს") + std::string(common::TOKEN_BREAK);
+        if (!rest.empty() && sign->after.empty()) {
+            const std::string prefix = numeric::field("name", sign->words) + std::string(common::TOKEN_BREAK);
             branches(rest, end, out, -2.0, prefix);
+        } else if (!rest.empty() && common::is_ascii_digit(static_cast<unsigned char>(rest[0]))) {
+            // The number is read as if written with its ending ("10-ზე"), never as written.
+            const std::string compared = std::string(rest) + "-ზე";
+            const std::string suffix = std::string(common::TOKEN_BREAK) + numeric::field("name", sign->after);
+            const size_t first = out.size();
+            branches(compared, end, out, -2.0, {}, suffix);
+            out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                     [](const lattice::Candidate & c) { return c.id == FALLBACK_ID; }),
+                      out.end());
         }
         return;
     }

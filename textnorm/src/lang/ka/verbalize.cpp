@@ -120,6 +120,8 @@ std::optional<std::string> fraction(const tag::FieldList & list) {
     }
     if (whole.value) {
         *out += std::string(*whole.value) + " მთელი ";
+    } else if (*numerator == "ერთი" && *denominator == "მეორედი") {
+        return *out + "ნახევარი";  // ½ ჭიქა is ნახევარი ჭიქა
     }
     return *out + std::string(*numerator) + " " + std::string(*denominator);
 }

@@ -51,13 +51,13 @@ void visit(std::string_view text, Emit && emit) {
         emit([rest] { return "eksi " + *graph_utils::cardinal(rest); }, is_positive(rest));
     }
     size_t sign_end = 0;
-    const std::string_view w = text.empty() ? std::string_view() : sign_word(text::next_char(text, sign_end));
-    if (!w.empty()) {
+    const char32_t sign = text.empty() ? 0 : text::next_char(text, sign_end);
+    if (is_sign(sign)) {
         const std::string_view after = text.substr(sign_end);
-        emit([after, w] { return common::nbsp_as_space(w) + " " + *graph_utils::cardinal(after); }, is_positive(after));
+        emit([after, sign] { return signed_reading(sign, *graph_utils::cardinal(after)); }, is_positive(after));
         std::string_view negative;
         if (graph_utils::strip_minus(after, negative)) {
-            emit([negative, w] { return common::nbsp_as_space(w) + " eksi " + *graph_utils::cardinal(negative); },
+            emit([negative, sign] { return signed_reading(sign, "eksi " + *graph_utils::cardinal(negative)); },
                  is_positive(negative));
         }
     }

@@ -99,9 +99,40 @@ namespace {
 constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
     {'~', "yaklaşık"},  {U'\u00B1', "artı\u00A0eksi"}, {U'\u2248', "yaklaşık"},
     {U'\u2265', "en\u00A0az"}, {U'\u2264', "en\u00A0fazla"}, {'+', "artı"},
+    {'<', "küçüktür"},  {'>', "büyüktür"},
 };
 
+// `words` in the ablative: the ending after their last vowel and last sound ("on" gives
+// "ondan", "üç" "üçten", "yirmi" "yirmiden").
+std::string ablative(std::string_view words) {
+    static constexpr std::u32string_view BACK = U"aıouâ";
+    static constexpr std::u32string_view FRONT = U"eiöüî";
+    static constexpr std::u32string_view VOICELESS = U"çfhkpsşt";
+    const std::u32string chars = text::decode_utf8(words);
+    bool back = false;
+    for (size_t i = chars.size(); i > 0 && chars[i - 1] != ' '; --i) {
+        const char32_t c = chars[i - 1];
+        if (BACK.find(c) != std::u32string_view::npos || FRONT.find(c) != std::u32string_view::npos) {
+            back = BACK.find(c) != std::u32string_view::npos;
+            break;
+        }
+    }
+    const bool hard = !chars.empty() && VOICELESS.find(chars.back()) != std::u32string_view::npos;
+    return std::string(words) + (hard ? "t" : "d") + (back ? "an" : "en");
+}
+
 }  // namespace
+
+bool is_comparison(char32_t c) {
+    return c == '<' || c == '>';
+}
+
+std::string signed_reading(char32_t c, std::string_view words) {
+    if (is_comparison(c)) {
+        return ablative(words) + (c == '<' ? " küçük" : " büyük");
+    }
+    return common::nbsp_as_space(sign_word(c)) + " " + std::string(words);
+}
 
 bool is_sign(char32_t c) {
     return !sign_word(c).empty();
@@ -288,7 +319,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     std::vector<Reading> readings = branch(kind, s);
     if (sign) {
         for (Reading & r : branch(kind, after_sign(s))) {
-            r.prefix = sign_word(chars[start]);
+            if (is_comparison(chars[start]) && !r.is_tag) {
+                r.text = signed_reading(chars[start], r.text);
+            } else {
+                r.prefix = sign_word(chars[start]);
+            }
             readings.push_back(std::move(r));
         }
     }

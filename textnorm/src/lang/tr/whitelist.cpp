@@ -81,6 +81,25 @@ bool spelled_code(std::string_view word) {
     return word.size() <= 3 || std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A time zone and its offset: "UTC+3" is "u t c artı üç".
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
+        if (!common::starts_with(text, zone)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(zone.size());
+        const bool plus = common::starts_with(rest, "+");
+        std::string_view number = rest.substr(plus ? 1 : 0);
+        if (!plus && !graph_utils::strip_minus(rest, number)) {
+            continue;
+        }
+        if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
+            return *spaced(zone) + (plus ? " artı " : " eksi ") + *words;
+        }
+    }
+    return std::nullopt;
+}
+
 // A product's name before a version of two parts ('Windows 3.11'); one of three parts is
 // read apart from a name said as a word.
 bool two_part_version(std::string_view name, std::string_view number) {
@@ -138,7 +157,8 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
         return text.substr(sign.size());
     }
     if (common::ends_with(text, sign)) {
-        return text.substr(0, text.size() - sign.size());
+        // "10 %" keeps a blank before the sign.
+        return graph_utils::drop_trailing(text.substr(0, text.size() - sign.size()));
     }
     return std::nullopt;
 }
@@ -389,7 +409,8 @@ std::vector<std::string> readings(std::string_view text) {
             }
         }
         if (!right.empty() && right.back() == '%') {
-            const std::vector<std::string> rights = num(right.substr(0, right.size() - 1));
+            const std::vector<std::string> rights =
+                num(graph_utils::drop_trailing(right.substr(0, right.size() - 1)));
             for (const std::string & l : num(left)) {
                 for (const std::string & r : rights) {
                     out.push_back("yüzde " + l + " ila " + r);
@@ -458,6 +479,9 @@ std::vector<std::string> readings(std::string_view text) {
             out.push_back(*left + " " + *middle + " " + *right);
         }
     }
+    if (std::optional<std::string> zone = zone_offset(text)) {
+        out.push_back(std::move(*zone));
+    }
     return out;
 }
 
@@ -490,7 +514,8 @@ size_t count(std::string_view text) {
                 n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
             }
             if (!right.empty() && right.back() == '%') {
-                n += num_count(left) * num_count(right.substr(0, right.size() - 1));
+                n += num_count(left) *
+                     num_count(graph_utils::drop_trailing(right.substr(0, right.size() - 1)));
             }
         });
     }
@@ -522,7 +547,7 @@ size_t count(std::string_view text) {
     if (code_parts(text, parts) && spaced(parts[0]) && graph_utils::is_positive(parts[1]) && spaced(parts[2])) {
         ++n;
     }
-    return n;
+    return n + (zone_offset(text) ? 1 : 0);
 }
 
 }  // namespace talvex_textnorm::lang::tr::whitelist

@@ -46,13 +46,18 @@ std::string inflect(const std::string & words, Gender gender) {
     return number::agree(words, gender == Gender::MASCULINE);
 }
 
-// A range of two whole numbers, grouped thousands included.
-std::optional<std::pair<std::string, std::string>> number_range(std::string_view number) {
+// A range of two whole numbers, grouped thousands included; `sign` may also follow the
+// first ("5%–10%").
+std::optional<std::pair<std::string, std::string>> number_range(std::string_view number, std::string_view sign = {}) {
     const auto parts = split_range(number);
     if (!parts) {
         return std::nullopt;
     }
-    const number::Words left = decimal::whole_number(parts->first);
+    std::string_view first = parts->first;
+    if (!sign.empty() && common::ends_with(first, sign)) {
+        first = less_trailing_blank(first.substr(0, first.size() - sign.size()));
+    }
+    const number::Words left = decimal::whole_number(first);
     const number::Words right = decimal::whole_number(parts->second);
     if (!left || !right) {
         return std::nullopt;
@@ -60,9 +65,9 @@ std::optional<std::pair<std::string, std::string>> number_range(std::string_view
     return std::make_pair(*left, *right);
 }
 
-number::Words percent(std::string_view number, std::string_view phrase, bool allow_range) {
+number::Words percent(std::string_view number, std::string_view sign, std::string_view phrase, bool allow_range) {
     if (allow_range) {
-        if (const auto range = number_range(number)) {
+        if (const auto range = number_range(number, sign)) {
             return range->first + " έως " + range->second + " " + std::string(phrase);
         }
     }
@@ -105,6 +110,16 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
                                                                         : "ένα";
         return std::string(one) + " " + unit.singular;
     }
+    // Half a unit: μισό λίτρο, μισή ώρα, μισός τόνος.
+    if (number == "½" || number == "1/2") {
+        if (masculine_object) {
+            return "μισό " + masculine_accusative(unit.singular);
+        }
+        const std::string_view half = unit.gender == Gender::FEMININE    ? "μισή"
+                                      : unit.gender == Gender::MASCULINE ? "μισός"
+                                                                         : "μισό";
+        return std::string(half) + " " + unit.singular;
+    }
     // A number with thousands points counts like a cardinal, never as a decimal.
     if (const number::Words words = decimal::whole_number(number)) {
         return inflect(*words, unit.gender) + " " + plural;
@@ -112,8 +127,8 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     if (const number::Words words = decimal::decimal_core(number)) {
         return *words + " " + plural;
     }
-    if (const std::optional<std::string_view> reading = fraction::vulgar_reading(number)) {
-        return std::string(*reading) + " " + plural;
+    if (const fraction::Reading reading = fraction::fraction_base(number)) {
+        return reading->text + " " + plural;
     }
     return std::nullopt;
 }
@@ -183,11 +198,11 @@ number::Words plain_number(std::string_view text) {
 
 number::Words measure_base(std::string_view text, bool allow_range, bool accusative) {
     if (common::ends_with(text, "%")) {
-        return percent(less_trailing_blank(text.substr(0, text.size() - 1)), "τοις εκατό", allow_range);
+        return percent(less_trailing_blank(text.substr(0, text.size() - 1)), "%", "τοις εκατό", allow_range);
     }
     if (common::ends_with(text, "‰")) {
-        return percent(less_trailing_blank(text.substr(0, text.size() - std::string_view("‰").size())), "τοις χιλίοις",
-                       allow_range);
+        return percent(less_trailing_blank(text.substr(0, text.size() - std::string_view("‰").size())), "‰",
+                       "τοις χιλίοις", allow_range);
     }
     if (text.empty()) {
         return std::nullopt;

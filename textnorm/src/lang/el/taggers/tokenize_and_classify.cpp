@@ -339,7 +339,8 @@ bool before_day_word(std::u32string_view chars, size_t p) {
 bool governs_accusative(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {U"στους", U"Στους", U"τους", U"Τους",  U"από",   U"Από",
                                                 U"έως",   U"Έως",   U"ως",   U"μέχρι", U"Μέχρι", U"με",
-                                                U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε"};
+                                                U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε",
+                                                U"Σε"};
     return word_before(chars, p, WORDS);
 }
 

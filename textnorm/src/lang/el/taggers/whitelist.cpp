@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "../../common.h"
+#include "../signs.h"
 #include "../tables.h"
 #include "../write_tags.h"
 
@@ -99,6 +100,22 @@ number::Words whitelist_words(std::string_view text) {
         if (common::contains(VERSION_WORDS, first)) {
             if (const number::Words words = version_number(rest)) {
                 return std::string(version_spoken(first)) + " " + *words;
+            }
+        }
+    }
+    // A time zone and its offset: "UTC+2" is "UTC συν δύο".
+    for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
+        if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {
+            continue;
+        }
+        std::string_view offset = text.substr(zone.size());
+        const bool plus = offset[0] == '+';
+        if (plus) {
+            offset.remove_prefix(1);
+        }
+        if (plus || strip_minus(offset)) {
+            if (const number::Words words = number::cardinal(offset)) {
+                return std::string(zone) + (plus ? " συν " : " μείον ") + *words;
             }
         }
     }

@@ -155,6 +155,32 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
     }
 }
 
+// A time zone and its offset of one or two digits: 'UTC+2' is "UTC plusz kettő", 'GMT-5'
+// "GMT mínusz öt"; true when one was read.
+bool zone_offset(std::u32string_view chars, size_t start, Sink & sink) {
+    for (const std::u32string_view zone : {std::u32string_view(U"UTC"), std::u32string_view(U"GMT")}) {
+        const size_t sign = start + zone.size();
+        if (chars.substr(start, zone.size()) != zone || sign + 1 >= chars.size() ||
+            !(chars[sign] == '+' || is_minus(chars[sign]))) {
+            continue;
+        }
+        const size_t end = common::digit_run_end(chars, sign + 1);
+        if (end == sign + 1 || end - sign > 3 || common::char_at(chars, end) == ':') {
+            continue;
+        }
+        push_name(sink, end, POWER_OR_V_VERSION, [&] {
+            cardinal::Value hours = 0;
+            for (size_t p = sign + 1; p < end; ++p) {
+                hours = hours * 10 + (chars[p] - '0');
+            }
+            return text::encode_utf8(zone) + (chars[sign] == '+' ? " plusz " : " mínusz ") +
+                   cardinal::spell_number(hours, false);
+        });
+        return true;
+    }
+    return false;
+}
+
 // Alternating runs of letters and digits, optionally joined by '-' or '/'.
 void code(std::u32string_view chars, size_t start, Sink & sink) {
     bool letters = is_hungarian_letter(chars[start]);
@@ -239,6 +265,9 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
     }
     const char32_t c = chars[start];
     if ((is_hungarian_letter(c) || is_base_greek(c)) && power(chars, start, sink)) {
+        return;
+    }
+    if (zone_offset(chars, start, sink)) {
         return;
     }
     version(chars, start, sink);
