@@ -154,6 +154,16 @@ TEST(ItalianSentences, Measures) {
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
+        {"3 m³ e 5 µm", "tre metri cubi e cinque micrometri"},
+        {"9,81 m/s²", "nove virgola ottantuno metri per secondo quadrato"},
+        {"il 3 ‰ del totale", "il tre per mille del totale"},
+        // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
+        {"Un angolo di 90° e 35° all'ombra.", "Un angolo di novanta gradi e trentacinque gradi all'ombra."},
+        {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
+        // The minus sign as the hyphen.
+        {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
+        // Kelvin take a space; "4K" is a resolution.
+        {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
     };
     check(cases, "it");
 }
@@ -175,6 +185,19 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
         {"Dal 01/05/2024 al 15-05-2024.", "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},
+        {"Il 1º gennaio.", "Il primo gennaio."},
+    };
+    check(cases, "it");
+}
+
+// Digits and an ordinal indicator, in the indicator's gender.
+TEST(ItalianSentences, Ordinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"La 2ª volta e il 3° posto.", "La seconda volta e il terzo posto."},
+        {"Il 10.º anno", "Il decimo anno"},
+        {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
+        {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
+        {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
     };
     check(cases, "it");

@@ -318,7 +318,7 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
 }  // namespace
 
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !is_ascii_digit(chars[start]) || range_dash_at(chars, pos)) {
         return;

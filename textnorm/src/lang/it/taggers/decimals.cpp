@@ -344,7 +344,7 @@ void Dec::fields(const Dec & dec, std::u32string_view text, std::string & out) {
 }
 
 void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || range_dash_at(chars, pos)) {
         return;

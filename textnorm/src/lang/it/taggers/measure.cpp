@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimals.h"
+#include "ordinal.h"
 
 #include "../../common.h"
 
@@ -229,6 +230,14 @@ class Run {
             return;
         }
         const auto report = [&](const Unit & unit) {
+            const std::string_view key =
+                unit.first != nullptr && unit.per == nullptr ? std::string_view(unit.first->key) : std::string_view();
+            // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
+            if ((key == "°" && !number.negative && number.dec == nullptr &&
+                 ordinal::degree_sign_ordinal(number.digits)) ||
+                (key == "K" && chars_[e] == 'K')) {
+                return;
+            }
             push(unit.end, k + unit.weight, [&](std::string & out) {
                 number.write(chars_, out);
                 out += ' ';
@@ -341,11 +350,11 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
     if (p >= 2 && chars[p - 1] == '/' && is_ascii_digit(chars[p - 2])) {
         return;
     }
-    const size_t u = c0 == '-' ? p + 1 : p;
+    const size_t u = is_minus(c0) ? p + 1 : p;
     if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u)) {
         return;
     }
-    run.number_and_unit(u, c0 == '-');
+    run.number_and_unit(u, is_minus(c0));
     if (is_ascii_digit(c0)) {
         run.dimensions(p);
     }

@@ -40,6 +40,11 @@ class Tagger : public lattice::Classifier {
 using common::is_ascii_digit;
 using common::range_dash_at;
 
+// The hyphen or the minus sign (U+2212) before a negative number.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

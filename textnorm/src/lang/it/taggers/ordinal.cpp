@@ -1,0 +1,85 @@
+#include "ordinal.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::it::taggers::ordinal {
+
+namespace {
+
+constexpr char32_t MASCULINE = 0xBA;
+constexpr char32_t FEMININE = 0xAA;
+constexpr char32_t DEGREE = 0xB0;
+
+const text::Table & irregular() {
+    static const text::Table IRREGULAR = common::embedded_table("it-ordinal.tsv");
+    return IRREGULAR;
+}
+
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+std::optional<std::string> masculine(std::string_view digits) {
+    for (const text::Row & row : irregular().exact(std::string(digits))) {
+        return row.value;
+    }
+    std::string spaced;
+    if (digits.empty() || digits.size() > 3 || !cardinal::words_into(digits, spaced) || digits == "0") {
+        return std::nullopt;
+    }
+    std::string word;
+    for (char c : spaced) {
+        if (c != ' ') {
+            word.push_back(c);
+        }
+    }
+    // "ventitré" and "ventisei" keep their last vowel; the others drop it.
+    if (ends_with(word, "tr\xC3\xA9")) {
+        word.replace(word.size() - 2, 2, "e");
+    } else if (!ends_with(word, "sei")) {
+        word.pop_back();
+    }
+    return word + "esimo";
+}
+
+bool degree_sign_ordinal(std::string_view digits) {
+    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+}
+
+void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos > 0 && is_ascii_digit(chars[pos - 1])) {
+        return;
+    }
+    std::string digits;
+    size_t e = pos;
+    while (e < chars.size() && digits.size() <= 3 && is_ascii_digit(chars[e])) {
+        digits.push_back(static_cast<char>(chars[e]));
+        ++e;
+    }
+    if (e < chars.size() && chars[e] == '.') {
+        ++e;
+    }
+    if (e >= chars.size() || digits.empty() || digits.size() > 3) {
+        return;
+    }
+    const char32_t mark = chars[e];
+    if (mark != MASCULINE && mark != FEMININE && (mark != DEGREE || !degree_sign_ordinal(digits))) {
+        return;
+    }
+    std::optional<std::string> word = masculine(digits);
+    if (!word) {
+        return;
+    }
+    if (mark == FEMININE) {
+        word->back() = 'a';
+    }
+    lattice::Candidate c{std::string(), e + 1, base_, 0};
+    common::field(c.text, "name", *word);
+    out.push_back(std::move(c));
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::ordinal

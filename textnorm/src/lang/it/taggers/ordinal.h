@@ -1,0 +1,26 @@
+#pragma once
+
+// Italian ordinals written with digits and an ordinal indicator ("1º", "2ª", "3°", "10.º")
+// as the ordinal word of the indicator's gender ("primo", "seconda").
+
+#include "tagger.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::it::taggers::ordinal {
+
+// The masculine ordinal of 1 to 3 digits ("ventitreesimo"), or nothing.
+std::optional<std::string> masculine(std::string_view digits);
+// Whether digits before a degree sign are an ordinal ("3° posto"); from 30 up they are
+// an angle or a temperature ("90°", "35°").
+bool degree_sign_ordinal(std::string_view digits);
+
+class Ordinal : public Tagger {
+  public:
+    using Tagger::Tagger;
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+};
+
+}  // namespace talvex_textnorm::lang::it::taggers::ordinal
