@@ -23,6 +23,7 @@ TEST(FrenchSentences, Cardinals) {
         {"1000001 votes", "un million et un votes"},
         {"2 500 000 000", "deux milliards cinq cents millions"},
         {"Il fait -42 degrés", "Il fait moins quarante-deux degrés"},
+        {"Une dette de −1 500 euros", "Une dette de moins mille cinq cents euros"},
         // Groups written with full stops.
         {"Il y avait 10.000 personnes.", "Il y avait dix mille personnes."},
         {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents € par mois"},
@@ -52,13 +53,22 @@ TEST(FrenchSentences, Ordinals) {
         {"la 1ère fois", "la première fois"},
         {"au 2ème étage", "au deuxième étage"},
         {"le 3° rang", "le troisième rang"},
-        {"le 19e siècle", "le dix neuvième siècle"},
+        {"le 19e siècle", "le dix-neuvième siècle"},
         {"le 21e siècle", "le vingt et unième siècle"},
         {"la 200e place", "la deux centième place"},
         {"les 4es", "les quatrièmes"},
         {"Elle termine 1re et lui 2e.", "Elle termine première et lui deuxième."},
         {"les 1ers résultats et les 1res places", "les premiers résultats et les premières places"},
         {"le 1.000e visiteur et la 2.000e", "le millième visiteur et la deux millième"},
+        {"le 99e et le 71e", "le quatre-vingt-dix-neuvième et le soixante et onzième"},
+        // Superscript letters.
+        {"Le 2ᵉ étage, le 1ᵉʳ mai, la 1ʳᵉ fois", "Le deuxième étage, le premier mai, la première fois"},
+        // Roman numerals of I, V and X.
+        {"Le XXIe siècle et le XIXe", "Le vingt et unième siècle et le dix-neuvième"},
+        {"La Ve République, le XVIe arrondissement", "La cinquième République, le seizième arrondissement"},
+        {"François Ier", "François premier"},
+        {"XIVème et IIIe", "quatorzième et troisième"},
+        {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
     };
     check(cases, "fr");
 }
@@ -97,6 +107,13 @@ TEST(FrenchSentences, Dates) {
         {"le 1/3 et le 11/3", "le premier mars et le onze mars"},
         {"le 21 mars", "le vingt et un mars"},
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
+        // A dotted day and month without a year have two digits each.
+        {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
+        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq Go"},
+        // Year first.
+        {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
+                                            "cent quatre-vingt-dix-neuf."},
+        {"2026-13-29", "deux mille vingt-six - treize - vingt-neuf"},
     };
     check(cases, "fr");
 }
@@ -122,6 +139,13 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ."},
         {"le hon. député", "l’honorable député"},
         {"50%", "cinquante pour cent"},
+        // Units written with a symbol.
+        {"Il fait −7 °C et 20 °F", "Il fait moins sept degrés Celsius et vingt degrés Fahrenheit"},
+        {"un angle de 90° et il fait 20°", "un angle de quatre-vingt-dix degrés et il fait vingt degrés"},
+        {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
+        {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
+                                  "carrée"},
+        {"0,1 mol/l et 3‰ de sel", "zéro virgule un moles par litre et trois pour mille de sel"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };

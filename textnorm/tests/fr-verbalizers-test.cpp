@@ -81,9 +81,9 @@ TEST(FrenchVerbalize, Ordinals) {
         {"un ier", "premier"},          {"un ière", "première"},
         {"un ième", "premième"},        {"deux ième", "deuxième"},
         {"trois ième", "troisième"},    {"quatre ième", "quatrième"},
-        {"neuf ième", "neuvième"},      {"dix-neuf ième", "dix neuvième"},
+        {"neuf ième", "neuvième"},      {"dix-neuf ième", "dix-neuvième"},
         {"vingt et un ième", "vingt et unième"}, {"soixante et onze ième", "soixante et onzième"},
-        {"soixante-douze ième", "soixante douzième"}, {"deux cents ième", "deux centième"},
+        {"soixante-douze ième", "soixante-douzième"}, {"deux cents ième", "deux centième"},
         {"mille ième", "millième"},     {"deux ièmes", "deuxièmes"},
         {"quatre ièmes", "quatrièmes"},
     };

@@ -68,6 +68,7 @@ private:
         static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD};
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, WORD};
+        static constexpr Member AT_ROMAN[] = {WHITELIST, ORDINAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
         if (common::is_ascii_digit(c)) {
             return {AT_DIGIT, std::size(AT_DIGIT)};
@@ -75,8 +76,11 @@ private:
         if (c == 'l') {
             return {AT_L, std::size(AT_L)};
         }
-        if (c == '-') {
+        if (taggers::cardinal::is_minus(c)) {
             return {AT_MINUS, std::size(AT_MINUS)};
+        }
+        if (c == 'I' || c == 'V' || c == 'X') {
+            return {AT_ROMAN, std::size(AT_ROMAN)};
         }
         return {OTHER, std::size(OTHER)};
     }

@@ -509,7 +509,7 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
 }
 
 void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = is_minus(chars[pos]);
     const size_t s = negative ? pos + 1 : pos;
     if (s >= chars.size() || !is_ascii_digit(chars[s]) || range_dash_at(chars, pos)) {
         return;

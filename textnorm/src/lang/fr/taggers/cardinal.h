@@ -23,6 +23,11 @@ enum Reading : int {
 using common::is_ascii_digit;
 using common::range_dash_at;
 
+// The hyphen or the minus sign (U+2212) before a negative number.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
 inline bool is_non_zero_digit(char32_t c) {
     return c >= '1' && c <= '9';
 }

@@ -96,6 +96,12 @@ void write_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
     write_list_day(chars, d, out);
 }
 
+// The digits [start, end) of a year.
+struct Span {
+    size_t start;
+    size_t end;
+};
+
 // The readings of one generate run, numbered in the order found.
 class Walk {
 public:
@@ -103,7 +109,7 @@ public:
 
     // A day-and-month reading ending at `end`; `year` is the start of the year digits.
     template <class Days>
-    void reading(size_t end, Days && write_days, std::string_view month, std::optional<size_t> year,
+    void reading(size_t end, Days && write_days, std::string_view month, std::optional<Span> year,
                  std::string_view tail) {
         if (target_->wants(end)) {
             lazy::Out & out = target_->out();
@@ -114,7 +120,7 @@ public:
             out.push('"');
             if (year) {
                 out.push_str(" year: \"");
-                cardinal::reading_into(chars_.substr(*year, end - *year), out);
+                cardinal::reading_into(chars_.substr(year->start, year->end - year->start), out);
                 out.push('"');
             }
             out.push_str(tail);
@@ -134,7 +140,7 @@ public:
             return;
         }
         for (size_t end = me + 3; end <= me + 5 && digit_at(chars_, end - 1); ++end) {
-            reading(end, write_days, month, me + 1, tail);
+            reading(end, write_days, month, Span{me + 1, end}, tail);
         }
     }
 
@@ -165,8 +171,11 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                 continue;
             }
             auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
-            // A dashed day and month needs its year: "2-1" and "6-4" are scores.
-            const bool bare = s != U'-';
+            // A dashed day and month needs its year: "2-1" and "6-4" are scores. So does a
+            // dotted one unless both have two digits (14.07): "1.5" and "3.12" are decimals
+            // and versions.
+            const bool bare = s == U'/';
+            const bool two_digit_day = d.end >= 2 && digit_at(chars, d.end - 2);
             // A month must end its digits: "12-15" and "1.234" hold no month.
             if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1]) && !digit_at(chars, e + 2)) {
                 walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL, bare);
@@ -181,9 +190,38 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                     m = 10 + (b - '0');
                 }
                 if (m && !digit_at(chars, e + 3)) {
-                    walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL, bare);
+                    walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL,
+                                    bare || (s == U'.' && two_digit_day));
                 }
             }
+        }
+    }
+}
+
+// An ISO date, year first: 2026-12-29.
+void iso_family(std::u32string_view chars, size_t pos, Walk & walk) {
+    const size_t dash = pos + 4;
+    if (!at(chars, dash, U'-') || !at(chars, dash + 3, U'-') || (chars[pos] != '1' && chars[pos] != '2') ||
+        digit_at(chars, dash + 6)) {
+        return;
+    }
+    for (size_t i = pos + 1; i < dash; ++i) {
+        if (!digit_at(chars, i)) {
+            return;
+        }
+    }
+    const bool tens = at(chars, dash + 1, U'1');
+    if (!(at(chars, dash + 1, U'0') || tens) || !digit_at(chars, dash + 2)) {
+        return;
+    }
+    const size_t m = (tens ? 10 : 0) + static_cast<size_t>(chars[dash + 2] - '0');
+    if (m == 0 || m > 12) {
+        return;
+    }
+    for (const Day & d : days(chars, dash + 4)) {
+        if (d.prefix.empty() && d.end == dash + 6) {
+            auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
+            walk.reading(d.end, write_days, *month_by_number()[m], Span{pos, dash}, TAIL);
         }
     }
 }
@@ -348,6 +386,7 @@ void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target
     }
     Walk walk(chars, target);
     numeric_family(chars, options, walk);
+    iso_family(chars, pos, walk);
     month_name_family(chars, options, walk);
     for (const text::PrefixMatch & m : eras().prefix_matches(chars, pos)) {
         walk.era(m.end, m.row->value);

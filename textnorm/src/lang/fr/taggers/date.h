@@ -1,7 +1,8 @@
 #pragma once
 
 // French dates: a day in digits (optionally after "le " or "les "), then a numeric month
-// and year or a month name and year; lists of days before a month name; decade words.
+// and year or a month name and year; an ISO date (2026-12-29); lists of days before a
+// month name; decade words.
 
 #include "../lazy.h"
 

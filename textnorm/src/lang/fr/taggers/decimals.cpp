@@ -205,7 +205,7 @@ void finish(lazy::Out & out, std::string_view quantity) {
 }
 
 void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
-    const size_t s = chars[pos] == '-' ? pos + 1 : pos;
+    const size_t s = cardinal::is_minus(chars[pos]) ? pos + 1 : pos;
     if (s >= chars.size() || !cardinal::is_ascii_digit(chars[s]) || cardinal::range_dash_at(chars, pos)) {
         return;
     }

@@ -68,7 +68,7 @@ void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> &
 }
 
 void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = cardinal::is_minus(chars[pos]);
     const size_t s = negative ? pos + 1 : pos;
     const std::string lead = negative ? "fraction { negative: \"true\" " : "fraction { ";
     std::vector<Body> bodies;

@@ -25,14 +25,37 @@ bool may_start_suffix(char32_t c) {
     return text::among(FIRST, c);
 }
 
+// The value of a Roman numeral of I, V and X in its usual form ("XXI"), or 0.
+unsigned roman_value(std::u32string_view letters) {
+    static constexpr const char32_t * UNITS[] = {U"", U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII", U"IX"};
+    static constexpr const char32_t * TENS[] = {U"", U"X", U"XX", U"XXX"};
+    for (unsigned tens = 0; tens < 4; ++tens) {
+        const std::u32string_view t = TENS[tens];
+        if (letters.substr(0, t.size()) != t) {
+            continue;
+        }
+        for (unsigned units = 1; units < 10; ++units) {
+            if (letters.substr(t.size()) == UNITS[units]) {
+                return tens * 10 + units;
+            }
+        }
+        if (tens > 0 && letters == t) {
+            return tens * 10;
+        }
+    }
+    return 0;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'I' || c == 'V' || c == 'X';
+}
+
 }  // namespace
 
 void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (!cardinal::is_ascii_digit(chars[pos])) {
-        return;
-    }
-    // The ordinals of the number `digits` whose suffix begins at `end`.
-    auto with_suffix = [&](std::u32string_view digits, size_t end) {
+    // The ordinals of the number `digits` whose suffix begins at `end`; a Roman numeral's
+    // suffix ends a word.
+    auto with_suffix = [&](std::u32string_view digits, size_t end, bool roman = false) {
         if (end >= chars.size() || !may_start_suffix(chars[end])) {
             return;
         }
@@ -47,11 +70,32 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
             return;
         }
         for (const text::PrefixMatch & m : matches) {
+            // A degree sign after two digits or more is no ordinal: 20° is vingt degrés.
+            if ((m.row->key == "°" && (digits.size() > 1 || (pos > 0 && cardinal::is_ascii_digit(chars[pos - 1])))) ||
+                (roman && m.end < chars.size() && common::is_alphabetic(chars[m.end]))) {
+                continue;
+            }
             std::string tag = "ordinal { integer: \"";
             tag.append(words).append("\" morphosyntactic_features: \"").append(m.row->value).append("\" }");
             out.push_back({std::move(tag), m.end, 1100000 + m.row->weight, r == cardinal::EXACT ? 0 : 100});
         }
     };
+    if (is_roman_letter(chars[pos])) {
+        // XXIe siècle: a Roman numeral of I, V and X after no letter.
+        size_t end = pos;
+        while (end < chars.size() && end - pos < 8 && is_roman_letter(chars[end])) {
+            ++end;
+        }
+        const unsigned value = pos > 0 && common::is_alphabetic(chars[pos - 1]) ? 0 : roman_value(chars.substr(pos, end - pos));
+        if (value != 0) {
+            const std::u32string digits = text::decode_utf8(std::to_string(value));
+            with_suffix(digits, end, true);
+        }
+        return;
+    }
+    if (!cardinal::is_ascii_digit(chars[pos])) {
+        return;
+    }
     cardinal::digit_prefixes(chars, pos, [&](size_t end) {
         with_suffix(chars.substr(pos, end - pos), end);
         return true;

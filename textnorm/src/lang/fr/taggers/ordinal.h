@@ -1,6 +1,7 @@
 #pragma once
 
-// French ordinals written with digits and a suffix: 1er, 1ère, 2e, 2ème, 3°, 4es.
+// French ordinals written with digits or a Roman numeral and a suffix: 1er, 1ère, 2e, 2ème,
+// 3°, 4es, 2ᵉ, XXIe.
 
 #include "../../../lattice.h"
 
