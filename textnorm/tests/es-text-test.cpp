@@ -156,6 +156,10 @@ TEST(SpanishText, Ordinals) {
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
         {"La XV edición", "La decimoquinta edición"},
+        // A lone X after a preposition or "rayos" is the letter.
+        {"Publicó en X que los rayos X y Pío X", "Publicó en X que los rayos X y Pío décimo"},
+        // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
+        {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -196,6 +200,8 @@ TEST(SpanishText, Times) {
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // An "h" apart from the hour is a duration.
+        {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},
         {"10:00 utc", "diez u t c"},
         {"10:00 utc+5", "diez u t c más cinco"},
@@ -386,6 +392,10 @@ TEST(SpanishText, Measures) {
         {"21,5 ºC", "veintiuno coma cinco grados centígrados"},
         {"5 ° C", "cinco grados centígrados"},
         {"100 °F", "cien grados farenheit"},
+        {"Hace −7 °C y -3°.", "Hace menos siete grados centígrados y menos tres grados."},
+        {"Hace 30° y gira 180°.", "Hace treinta grados y gira ciento ochenta grados."},
+        {"5 µm y 9,81 m/s²", "cinco micrómetros y nueve coma ochenta y un metros por segundo cuadrado"},
+        {"−1/2", "menos medio"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
     };

@@ -388,7 +388,7 @@ std::string words_at(std::u32string_view chars, size_t start, size_t end) {
 }
 
 void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !is_digit(chars[start])) {
         return;

@@ -24,6 +24,11 @@ inline bool is_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+// The hyphen or the minus sign (U+2212) before a negative number.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
 // The ends of a number starting at `start`: the end of its digit run, then, when the run
 // has 1 to 3 digits, the end after each following group of a space or full stop and three
 // digits not followed by a digit. Empty when no digit starts there.

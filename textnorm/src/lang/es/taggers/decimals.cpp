@@ -302,7 +302,7 @@ void Dec::write(std::u32string_view chars, size_t start, std::string & out) cons
 }
 
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
-    const bool negative = chars[pos] == '-';
+    const bool negative = cardinal::is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !cardinal::is_digit(chars[start])) {
         return;

@@ -222,7 +222,7 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
 }
 
 std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
-    const bool negative = chars[pos] == '-';
+    const bool negative = cardinal::is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     const std::string prefix = negative ? "negative: \"true\" " : "";
     std::vector<FractionReading> out;
@@ -259,7 +259,7 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
 
 void Fraction::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     const char32_t c = chars[pos];
-    if (!cardinal::is_digit(c) && c != '-' && FRACTION_SYMBOLS().prefix_matches(chars, pos).empty()) {
+    if (!cardinal::is_digit(c) && !cardinal::is_minus(c) && FRACTION_SYMBOLS().prefix_matches(chars, pos).empty()) {
         return;
     }
     for (const FractionReading & r : graph(chars, pos)) {

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimals.h"
 #include "fraction.h"
+#include "ordinal.h"
 
 #include "../first_chars.h"
 #include "../graph_utils.h"
@@ -353,7 +354,11 @@ void integer_with_unit(std::u32string_view chars, size_t i, const std::string & 
     }
     for (size_t e : ends) {
         const std::optional<cardinal::Reading> r = number_words(chars, i, e);
-        if (!r) {
+        // A small number before a bare degree sign is an ordinal: el 3° piso.
+        const bool ordinal_degree = sign.empty() && char_at(chars, e, U'°') &&
+                                    !(e + 1 < chars.size() && is_ascii_letter(chars[e + 1])) &&
+                                    ordinal::degree_sign_ordinal(text::encode_utf8(chars.substr(i, e - i)));
+        if (!r || ordinal_degree) {
             continue;
         }
         std::string head = "cardinal { " + sign;
@@ -539,7 +544,7 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         }
         return false;
     }
-    if (!cardinal::is_digit(c) && c != '-') {
+    if (!cardinal::is_digit(c) && !cardinal::is_minus(c)) {
         return FRACTION_FIRST().contains(c);
     }
     // Every position of the run of number characters after `pos`, and the one that ends it.
@@ -563,7 +568,7 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
 
 std::vector<Reading> graph(std::u32string_view chars, size_t pos) {
     std::vector<Reading> out;
-    const bool negative = chars[pos] == '-';
+    const bool negative = cardinal::is_minus(chars[pos]);
     const size_t i = negative ? pos + 1 : pos;
     const std::string sign = negative ? "negative: \"true\" " : "";
     if (digit_at(chars, i)) {

@@ -83,6 +83,30 @@ void replace_all(std::string & s, std::string_view from, std::string_view to) {
     }
 }
 
+const text::Table & X_AFTER() {
+    static const text::Table TABLE = common::embedded_table("es-roman-x-after.tsv");
+    return TABLE;
+}
+
+// Whether the word before `start` (after one blank) is one after which a lone X is the
+// letter: rayos X, en X.
+bool letter_x_after(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    std::u32string word(chars.substr(b, start - 1 - b));
+    for (char32_t & c : word) {
+        if (c >= 'A' && c <= 'Z') {
+            c += 'a' - 'A';
+        }
+    }
+    return !X_AFTER().exact(text::encode_utf8(word)).empty();
+}
+
 bool is_roman_letter(char32_t c) {
     return c < 0x80 && std::string_view("ivxlcdmIVXLCDM").find(static_cast<char>(c)) != std::string_view::npos;
 }
@@ -122,6 +146,9 @@ void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         for (const text::PrefixMatch & m : matches) {
+            if (m.row->key == "°" && !degree_sign_ordinal(*digits)) {
+                continue;
+            }
             sink.push(m.end, BASE_WEIGHT + words->cost + m.row->weight, 0,
                       [&](std::string & out) { write_tag(out, words->words, m.row->value); });
         }
@@ -144,7 +171,7 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     for (size_t i = start; i < n; ++i) {
         letters.push_back(static_cast<char>(chars[i]));
     }
-    if (!ROMAN_EXCEPTIONS().exact(letters).empty()) {
+    if (!ROMAN_EXCEPTIONS().exact(letters).empty() || (letters == "X" && letter_x_after(chars, start))) {
         return;
     }
     // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
@@ -164,6 +191,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
 }
 
 }  // namespace
+
+bool degree_sign_ordinal(std::string_view digits) {
+    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+}
 
 bool one_to_thousand(std::string_view w) {
     return ONE_TO_THOUSAND().count(std::string(w)) != 0;

@@ -194,13 +194,14 @@ void unit_seconds(std::u32string_view chars, const T & minute, std::vector<T> & 
     }
 }
 
-// "min" or "m" after the minutes at `p`, then optional seconds.
+// "min" or "m" after the minutes at `p`, then optional seconds. After an "h" set apart from
+// the hour, "min" makes a duration (2 h 15 min), no clock time.
 void minute_unit_seconds(std::u32string_view chars, size_t p, const cardinal::Reading & hour,
-                         const std::string * minutes, int64_t weight, std::vector<T> & out) {
+                         const std::string * minutes, int64_t weight, bool h_follows_hour, std::vector<T> & out) {
     const size_t last = skip_space(chars, p);
     for (size_t r = p; r <= last && r < chars.size(); ++r) {
         for (std::u32string_view unit : {std::u32string_view(U"min"), std::u32string_view(U"m")}) {
-            if (!text_at(chars, r, unit)) {
+            if (!text_at(chars, r, unit) || (unit.size() > 1 && !h_follows_hour)) {
                 continue;
             }
             const T minute{hour.words, r + unit.size(), weight + hour.cost, view(minutes),
@@ -247,7 +248,7 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
             }
             const size_t l = skip_space(chars, u + 1);
             clock_numbers(chars, l, [&](size_t end, const std::string * minutes, int64_t cost) {
-                minute_unit_seconds(chars, end, hour, minutes, cost, out);
+                minute_unit_seconds(chars, end, hour, minutes, cost, u == p, out);
             });
         }
     });
