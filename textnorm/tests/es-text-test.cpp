@@ -396,6 +396,7 @@ TEST(SpanishText, Measures) {
         {"Hace 30° y gira 180°.", "Hace treinta grados y gira ciento ochenta grados."},
         {"5 µm y 9,81 m/s²", "cinco micrómetros y nueve coma ochenta y un metros por segundo cuadrado"},
         {"−1/2", "menos medio"},
+        {"Una tasa del 3 ‰ y del 5‰", "Una tasa del tres por mil y del cinco por mil"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
     };
