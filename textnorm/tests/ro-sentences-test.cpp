@@ -87,6 +87,8 @@ TEST(RoSentences, DatesAndTimes) {
         // A day and a month with a full stop, and no year.
         {"Ne vedem vineri, 12.06, la ora 19.", "Ne vedem vineri, doisprezece iunie, la ora nouăsprezece."},
         {"Din 15.03 până pe 01.05", "Din cincisprezece martie până pe întâi mai"},
+        // Without a two-digit day it is a decimal.
+        {"Media e 3.12, nu 2.10.", "Media e trei virgulă doisprezece, nu doi virgulă zece."},
         {"Pleacă la 10.05 fix.", "Pleacă la zece și cinci fix."},
         {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
@@ -110,6 +112,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Am 1 kg de pere.", "Am un kilogram de pere."},
         {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
         {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
+        {"Sunt +5 °C, cu o eroare de ±0,5 mm.", "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
+                                              "cinci milimetri."},
+        {"Scorul e +3.", "Scorul e plus trei."},
         {"Apa are 20 grade Celsius.", "Apa are douăzeci de grade celsius."},
         {"Distanța e 10-20 m.", "Distanța e zece până la douăzeci de metri."},
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},

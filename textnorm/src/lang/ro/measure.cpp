@@ -66,9 +66,14 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
         part.remove_suffix(1);
     }
     std::string opening = graph_utils::take_minus(part) ? "minus " : "";
-    if (common::starts_with(part, "~")) {
-        part.remove_prefix(1);
-        opening += "aproximativ ";
+    // A sign before the amount: "~5 km", "±0,5 mm", "+5 °C".
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SIGNS = {
+        {{"~", "aproximativ "}, {"±", "plus-minus "}, {"+", "plus "}}};
+    for (const auto & [sign, word] : SIGNS) {
+        if (opening.empty() && common::starts_with(part, sign)) {
+            part.remove_prefix(sign.size());
+            opening = word;
+        }
     }
     // The comma is the decimal mark: "42,195 km" is no grouped thousand.
     const bool comma = part.find(',') != std::string_view::npos;

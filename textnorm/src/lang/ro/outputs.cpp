@@ -304,9 +304,10 @@ void dates(Sink & sink, std::string_view text) {
             }
         }
     }
-    // A day and a month with a full stop and no year: "12.06", "01.05".
+    // A day and a month with a full stop and no year, two digits each: "12.06", "01.05"
+    // ("3.12" is a version).
     const size_t dot = text.find('.');
-    if (dot != std::string_view::npos && text.size() == dot + 3 && common::all_ascii_digits(text.substr(dot + 1))) {
+    if (dot == 2 && text.size() == dot + 3 && common::all_ascii_digits(text.substr(dot + 1))) {
         const std::optional<uint8_t> month = date::small(text.substr(dot + 1), 12);
         const std::optional<std::string> day = month ? date::day(text.substr(0, dot)) : std::nullopt;
         if (day && common::all_ascii_digits(text.substr(0, dot))) {
