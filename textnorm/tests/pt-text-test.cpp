@@ -161,6 +161,9 @@ TEST(PortugueseText, Measures) {
         {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
                                        "micrômetros"},
         {"Uma taxa de 3‰", "Uma taxa de três por mil"},
+        // The minus sign as the hyphen.
+        {"Faz −7 °C e deve −1.500 euros ou −1/2", "Faz menos sete graus celsius e deve menos mil e quinhentos euros ou "
+                                                 "menos um meio"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // The unit before a mark that ends the clause.

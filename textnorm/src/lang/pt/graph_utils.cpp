@@ -23,7 +23,7 @@ bool is_numeric_word(std::u32string_view word) {
         return false;
     }
     for (char32_t c : word) {
-        if (!is_ascii_digit(c) && c != ',' && c != '-' && c != 0x2013 && c != '.' && c != '/' && c != 0x2044 &&
+        if (!is_ascii_digit(c) && c != ',' && !is_minus(c) && c != 0x2013 && c != '.' && c != '/' && c != 0x2044 &&
             c != 0x2215) {
             return false;
         }

@@ -23,6 +23,11 @@ inline bool is_blank(char32_t c) {
 
 using common::is_ascii_digit;
 
+// The hyphen or the minus sign (U+2212) before a negative number.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }

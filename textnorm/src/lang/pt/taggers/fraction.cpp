@@ -102,7 +102,7 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
         return std::nullopt;
     }
     std::string text = "fraction { ";
-    if (chars[0] == '-') {
+    if (graph_utils::is_minus(chars[0])) {
         common::field(text, "negative", "true");
         text.push_back(' ');
         chars.remove_prefix(1);

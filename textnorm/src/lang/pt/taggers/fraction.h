@@ -23,7 +23,7 @@ size_t word_limit(std::u32string_view chars, size_t start);
 class Fraction {
   public:
     bool starts(char32_t c) const {
-        return graph_utils::is_ascii_digit(c) || c == '-';
+        return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c);
     }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return fraction::word_limit(chars, start);
