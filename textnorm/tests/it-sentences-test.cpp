@@ -198,6 +198,10 @@ TEST(ItalianSentences, Ordinals) {
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
         {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
+        // Roman numerals; a lone I is the article and a lone X the letter.
+        {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
+        {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
+        {"I ragazzi su X, la taglia XXL, VIVA", "I ragazzi su X, la taglia XXL, VIVA"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
     };
     check(cases, "it");
