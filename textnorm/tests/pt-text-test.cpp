@@ -59,6 +59,10 @@ TEST(PortugueseText, Ordinals) {
         {"o 3° andar e o 29° lugar", "o terceiro andar e o vigésimo nono lugar"},
         {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
+        // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
+        {"D. Pedro II e o papa Bento XVI no século XXI", "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
+        {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
+        {"Raio X e VIVA", "Raio X e VIVA"},
     });
 }
 
