@@ -203,6 +203,9 @@ TEST(SpanishText, Times) {
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // A full stop for the colon after "la" or "las"; without them a version, no time or date.
+        {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
+        {"La versión 2.10 y el 14.07", "La versión dos punto uno cero y el catorce de julio"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},
