@@ -168,13 +168,20 @@ TEST(ItalianSentences, Measures) {
     check(cases, "it");
 }
 
-// A dash between two numbers joins a range; it is no minus sign.
+// A dash between two numbers joins a range, "da ... a", "tra ... e", or the two numbers
+// alone after an article or a preposition; a score falls, "a". It is no minus sign.
 TEST(ItalianSentences, Ranges) {
     const std::pair<const char *, const char *> cases[] = {
-        {"pagine 12-15", "pagine dodici - quindici"},
-        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci - duemila quindici è cresciuto."},
-        {"È salito del 10-20 %.", "È salito del dieci - venti percento."},
+        {"pagine 12-15", "pagine da dodici a quindici"},
+        {"Sono arrivate 10-20 persone.", "Sono arrivate da dieci a venti persone."},
+        {"tra 15-20 °C", "tra quindici e venti gradi celsius"},
+        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci duemila quindici è cresciuto."},
+        {"È salito del 10-20 %.", "È salito del dieci venti percento."},
+        {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
+        {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // Decimals and chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
+        {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
     };
     check(cases, "it");
