@@ -118,15 +118,21 @@ TEST(FrenchSentences, Dates) {
     check(cases, "fr");
 }
 
-// A dash between two numbers joins a range: no month, no minus sign.
+// A dash between two numbers joins a range, read "à" ("et" after "entre"): no month, no
+// minus sign.
 TEST(FrenchSentences, Ranges) {
     const std::pair<const char *, const char *> cases[] = {
-        {"pages 12-15", "pages douze - quinze"},
-        {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
+        {"pages 12-15", "pages douze à quinze"},
+        {"des enfants de 10-20 ans", "des enfants de dix à vingt ans"},
         {"de -5 à -10", "de moins cinq à moins dix"},
+        {"La guerre de 1939–1945, une baisse de 5–10 %", "La guerre de mille neuf cent trente-neuf à mille neuf cent "
+                                                        "quarante-cinq, une baisse de cinq à dix pour cent"},
+        {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        // Decimals and chains keep their dash.
+        {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
-        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux - un samedi."},
-        {"Il a gagné 6-4, 6-3.", "Il a gagné six - quatre, six - trois."},
+        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
+        {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
