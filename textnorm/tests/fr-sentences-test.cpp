@@ -118,6 +118,18 @@ TEST(FrenchSentences, Dates) {
     check(cases, "fr");
 }
 
+// Clock times and durations with "h" or a colon; hours and minutes are feminine.
+TEST(FrenchSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
+        {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
+        {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
+        // No hour, a verse or a longer word.
+        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
+    };
+    check(cases, "fr");
+}
+
 // A dash between two numbers joins a range, read "à" ("et" after "entre"): no month, no
 // minus sign.
 TEST(FrenchSentences, Ranges) {

@@ -6,6 +6,7 @@
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
 #include "taggers/range.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/fraction.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int64_t WORD_WEIGHT = 200000000;
 
-enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, RANGE, MEMBER_COUNT };
+enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, RANGE, TIME, MEMBER_COUNT };
 
 // Dispatches to the taggers that may match at a position, by its first character; a
 // member's candidates carry its number times 1000 in their identifier.
@@ -66,7 +67,7 @@ private:
     };
 
     static Members members_at(char32_t c) {
-        static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD};
+        static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, TIME, WORD};
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, RANGE, WORD};
         static constexpr Member AT_EN_DASH[] = {WHITELIST, RANGE, WORD};
@@ -106,6 +107,8 @@ private:
             return decimal_;
         case RANGE:
             return range_;
+        case TIME:
+            return time_;
         default:
             return word_;
         }
@@ -119,6 +122,7 @@ private:
     taggers::decimals::Decimal    decimal_;
     taggers::word::Word           word_;
     taggers::range::Range         range_;
+    taggers::time::Time           time_;
 };
 
 // Runs of marks and markup spans; nothing at a space or an ASCII letter or digit.
