@@ -124,6 +124,10 @@ TEST(FrenchSentences, Times) {
         {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
         {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
         {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
+        // The units apart.
+        {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
+        {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
+                                                       "heures trente"},
         // No hour, a verse or a longer word.
         {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
     };

@@ -1,7 +1,8 @@
 #pragma once
 
 // French clock times and durations written with "h" or a colon: 14h30, 8h, 14:30, 1h30 as
-// "quatorze heures trente", "huit heures", "une heure trente".
+// "quatorze heures trente", "huit heures", "une heure trente"; and with the units apart:
+// 2 h 15 min, 45 min.
 
 #include "../../../lattice.h"
 
