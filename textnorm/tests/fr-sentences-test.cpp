@@ -168,6 +168,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
         {"0,1 mol/l et 3‰ de sel", "zéro virgule un moles par litre et trois pour mille de sel"},
+        // Signs of comparison and approximation.
+        {"~5 degrés, ≈ 3, ±0,5 et +5 °C", "environ cinq degrés, environ trois, plus ou moins zéro virgule cinq et plus cinq "
+                                        "degrés Celsius"},
+        {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
+                                                    "à dix-huit ans, a inférieur ou égal à b"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };
