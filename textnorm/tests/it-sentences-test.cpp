@@ -162,6 +162,10 @@ TEST(ItalianSentences, Measures) {
         {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
         // The minus sign as the hyphen.
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
+        // Signs of comparison and approximation.
+        {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
+        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
+                                                    "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
     };
