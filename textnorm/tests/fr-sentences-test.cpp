@@ -83,6 +83,8 @@ TEST(FrenchSentences, Fractions) {
         {"1 1/2 heure", "un et demi heure"},
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
+        {"½ litre, ¾ du gâteau et ⅓ des voix", "un demi litre, trois quarts du gâteau et un tiers des voix"},
+        {"1 ½ heure, 1½ heure et -½", "un et demi heure, un et demi heure et moins un demi"},
         // A year and the next one: a season.
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},

@@ -71,6 +71,7 @@ private:
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, RANGE, WORD};
         static constexpr Member AT_EN_DASH[] = {WHITELIST, RANGE, WORD};
+        static constexpr Member AT_VULGAR[] = {WHITELIST, FRACTION, WORD};
         static constexpr Member AT_ROMAN[] = {WHITELIST, ORDINAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
         if (common::is_ascii_digit(c)) {
@@ -84,6 +85,9 @@ private:
         }
         if (c == 0x2013) {
             return {AT_EN_DASH, std::size(AT_EN_DASH)};
+        }
+        if (taggers::fraction::is_vulgar(c)) {
+            return {AT_VULGAR, std::size(AT_VULGAR)};
         }
         if (c == 'I' || c == 'V' || c == 'X') {
             return {AT_ROMAN, std::size(AT_ROMAN)};
