@@ -98,6 +98,9 @@ TEST(PortugueseText, Fractions) {
         {"2 / 3 do bolo", "dois terços do bolo"},
         {"1/100", "um centésimo"},
         {"1/1000", "um milésimo"},
+        // A fraction written as one character.
+        {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
+        {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},

@@ -48,8 +48,8 @@ std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u3
                                                                          char32_t gap_char, const text::Row * plural,
                                                                          const text::Row * singular) {
     const bool ends_in_digit = graph_utils::is_ascii_digit(number.back());
-    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_slash)) {
-        if (plural == nullptr || !ends_in_digit) {
+    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_mark)) {
+        if (plural == nullptr || !(ends_in_digit || graph_utils::vulgar_fraction(number.back()))) {
             return std::nullopt;
         }
         std::optional<graph_utils::Tagged> t = fraction::tag(number);
