@@ -67,6 +67,7 @@ TEST(FrenchSentences, Ordinals) {
         {"Le XXIe siècle et le XIXe", "Le vingt et unième siècle et le dix-neuvième"},
         {"La Ve République, le XVIe arrondissement", "La cinquième République, le seizième arrondissement"},
         {"François Ier", "François premier"},
+        {"le 1e et les 1es", "le premier et les premiers"},
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
     };
@@ -111,7 +112,7 @@ TEST(FrenchSentences, Dates) {
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
         // A dotted day and month without a year have two digits each.
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
-        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq Go"},
+        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq gigaoctets"},
         // Year first.
         {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
                                             "cent quatre-vingt-dix-neuf."},
@@ -169,7 +170,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
-        {"0,1 mol/l et 3‰ de sel", "zéro virgule un moles par litre et trois pour mille de sel"},
+        {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
+        // Below two the unit is singular.
+        {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
+                                                  "gigaoctet, onze mètres carrés et mille mètres carrés"},
+        {"2,5 Go, 500 Mo et 3,5 GHz", "deux virgule cinq gigaoctets, cinq cents mégaoctets et trois virgule cinq gigahertz"},
         // Signs of comparison and approximation.
         {"~5 degrés, ≈ 3, ±0,5 et +5 °C", "environ cinq degrés, environ trois, plus ou moins zéro virgule cinq et plus cinq "
                                         "degrés Celsius"},
