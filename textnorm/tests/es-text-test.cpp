@@ -149,7 +149,7 @@ TEST(SpanishText, Ordinals) {
         {"la talla M o la L", "la talla M o la L"},
         {"el Grupo C", "el Grupo C"},
         {"en el 44 a. C.", "en el cuarenta y cuatro a. C."},
-        {"el siglo XV y Luis XIV", "el siglo quince y Luis decimocuarto"},
+        {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
         {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
@@ -158,6 +158,9 @@ TEST(SpanishText, Ordinals) {
         {"La XV edición", "La decimoquinta edición"},
         // A lone X after a preposition or "rayos" is the letter.
         {"Publicó en X que los rayos X y Pío X", "Publicó en X que los rayos X y Pío décimo"},
+        // After a name or a noun a numeral above ten is a cardinal; before the noun, an ordinal.
+        {"Benedicto XVI, el capítulo XII y el XV Congreso", "Benedicto dieciséis, el capítulo doce y el decimoquinto "
+                                                           "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
     };
@@ -200,6 +203,9 @@ TEST(SpanishText, Times) {
         {"Duró 1:23:45.", "Duró una hora veintitrés minutos y cuarenta y cinco segundos."},
         {"Duró 2:01:01.", "Duró dos horas un minuto y un segundo."},
         {"8h30min", "ocho y media"},
+        // A full stop for the colon after "la" or "las"; without them a version, no time or date.
+        {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
+        {"La versión 2.10 y el 14.07", "La versión dos punto uno cero y el catorce de julio"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},

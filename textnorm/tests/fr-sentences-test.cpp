@@ -67,6 +67,7 @@ TEST(FrenchSentences, Ordinals) {
         {"Le XXIe siècle et le XIXe", "Le vingt et unième siècle et le dix-neuvième"},
         {"La Ve République, le XVIe arrondissement", "La cinquième République, le seizième arrondissement"},
         {"François Ier", "François premier"},
+        {"le 1e et les 1es", "le premier et les premiers"},
         {"XIVème et IIIe", "quatorzième et troisième"},
         {"Ce soir, CIe et LIXe", "Ce soir, CIe et LIXe"},
     };
@@ -83,6 +84,8 @@ TEST(FrenchSentences, Fractions) {
         {"1 1/2 heure", "un et demi heure"},
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
+        {"½ litre, ¾ du gâteau et ⅓ des voix", "un demi litre, trois quarts du gâteau et un tiers des voix"},
+        {"1 ½ heure, 1½ heure et -½", "un et demi heure, un et demi heure et moins un demi"},
         // A year and the next one: a season.
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
@@ -109,7 +112,7 @@ TEST(FrenchSentences, Dates) {
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
         // A dotted day and month without a year have two digits each.
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
-        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq Go"},
+        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq gigaoctets"},
         // Year first.
         {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
                                             "cent quatre-vingt-dix-neuf."},
@@ -118,15 +121,37 @@ TEST(FrenchSentences, Dates) {
     check(cases, "fr");
 }
 
-// A dash between two numbers joins a range: no month, no minus sign.
+// Clock times and durations with "h" or a colon; hours and minutes are feminine.
+TEST(FrenchSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
+        {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
+        {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
+        // The units apart.
+        {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
+        {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
+                                                       "heures trente"},
+        // No hour, a verse or a longer word.
+        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
+    };
+    check(cases, "fr");
+}
+
+// A dash between two numbers joins a range, read "à" ("et" after "entre"): no month, no
+// minus sign.
 TEST(FrenchSentences, Ranges) {
     const std::pair<const char *, const char *> cases[] = {
-        {"pages 12-15", "pages douze - quinze"},
-        {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
+        {"pages 12-15", "pages douze à quinze"},
+        {"des enfants de 10-20 ans", "des enfants de dix à vingt ans"},
         {"de -5 à -10", "de moins cinq à moins dix"},
+        {"La guerre de 1939–1945, une baisse de 5–10 %", "La guerre de mille neuf cent trente-neuf à mille neuf cent "
+                                                        "quarante-cinq, une baisse de cinq à dix pour cent"},
+        {"entre 15-20 °C", "entre quinze et vingt degrés Celsius"},
+        // Decimals and chains keep their dash.
+        {"1,5-2,5 et 10-20-30", "un virgule cinq - deux virgule cinq et dix - vingt - trente"},
         // Scores and article numbers are no day and month.
-        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux - un samedi."},
-        {"Il a gagné 6-4, 6-3.", "Il a gagné six - quatre, six - trois."},
+        {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
+        {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
@@ -145,7 +170,16 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
-        {"0,1 mol/l et 3‰ de sel", "zéro virgule un moles par litre et trois pour mille de sel"},
+        {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
+        // Below two the unit is singular.
+        {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
+                                                  "gigaoctet, onze mètres carrés et mille mètres carrés"},
+        {"2,5 Go, 500 Mo et 3,5 GHz", "deux virgule cinq gigaoctets, cinq cents mégaoctets et trois virgule cinq gigahertz"},
+        // Signs of comparison and approximation.
+        {"~5 degrés, ≈ 3, ±0,5 et +5 °C", "environ cinq degrés, environ trois, plus ou moins zéro virgule cinq et plus cinq "
+                                        "degrés Celsius"},
+        {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
+                                                    "à dix-huit ans, a inférieur ou égal à b"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };

@@ -79,7 +79,7 @@ TEST(FrenchVerbalize, Dates) {
 TEST(FrenchVerbalize, Ordinals) {
     const std::pair<const char *, const char *> features[] = {
         {"un ier", "premier"},          {"un ière", "première"},
-        {"un ième", "premième"},        {"deux ième", "deuxième"},
+        {"un ième", "premier"},        {"deux ième", "deuxième"},
         {"trois ième", "troisième"},    {"quatre ième", "quatrième"},
         {"neuf ième", "neuvième"},      {"dix-neuf ième", "dix-neuvième"},
         {"vingt et un ième", "vingt et unième"}, {"soixante et onze ième", "soixante et onzième"},

@@ -162,19 +162,30 @@ TEST(ItalianSentences, Measures) {
         {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
         // The minus sign as the hyphen.
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
+        // Signs of comparison and approximation.
+        {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
+        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
+                                                    "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
     };
     check(cases, "it");
 }
 
-// A dash between two numbers joins a range; it is no minus sign.
+// A dash between two numbers joins a range, "da ... a", "tra ... e", or the two numbers
+// alone after an article or a preposition; a score falls, "a". It is no minus sign.
 TEST(ItalianSentences, Ranges) {
     const std::pair<const char *, const char *> cases[] = {
-        {"pagine 12-15", "pagine dodici - quindici"},
-        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci - duemila quindici è cresciuto."},
-        {"È salito del 10-20 %.", "È salito del dieci - venti percento."},
+        {"pagine 12-15", "pagine da dodici a quindici"},
+        {"Sono arrivate 10-20 persone.", "Sono arrivate da dieci a venti persone."},
+        {"tra 15-20 °C", "tra quindici e venti gradi celsius"},
+        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci duemila quindici è cresciuto."},
+        {"È salito del 10-20 %.", "È salito del dieci venti percento."},
+        {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
+        {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // Decimals and chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
+        {"10-20-30", "dieci - venti - trenta"},
         {"da -5 a -10", "da meno cinque a meno dieci"},
     };
     check(cases, "it");
@@ -198,6 +209,10 @@ TEST(ItalianSentences, Ordinals) {
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
         {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
+        // Roman numerals; a lone I is the article and a lone X the letter.
+        {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
+        {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
+        {"I ragazzi su X, la taglia XXL, VIVA", "I ragazzi su X, la taglia XXL, VIVA"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
     };
     check(cases, "it");

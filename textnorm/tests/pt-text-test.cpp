@@ -59,6 +59,10 @@ TEST(PortugueseText, Ordinals) {
         {"o 3° andar e o 29° lugar", "o terceiro andar e o vigésimo nono lugar"},
         {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
+        // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
+        {"D. Pedro II e o papa Bento XVI no século XXI", "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
+        {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
+        {"Raio X e VIVA", "Raio X e VIVA"},
     });
 }
 
@@ -94,6 +98,9 @@ TEST(PortugueseText, Fractions) {
         {"2 / 3 do bolo", "dois terços do bolo"},
         {"1/100", "um centésimo"},
         {"1/1000", "um milésimo"},
+        // A fraction written as one character.
+        {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
+        {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
@@ -161,6 +168,9 @@ TEST(PortugueseText, Measures) {
         {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
                                        "micrômetros"},
         {"Uma taxa de 3‰", "Uma taxa de três por mil"},
+        // The minus sign as the hyphen.
+        {"Faz −7 °C e deve −1.500 euros ou −1/2", "Faz menos sete graus celsius e deve menos mil e quinhentos euros ou "
+                                                 "menos um meio"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
         // The unit before a mark that ends the clause.

@@ -115,6 +115,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Sunt +5 °C, cu o eroare de ±0,5 mm.", "Sunt plus cinci grade celsius, cu o eroare de plus-minus zero virgulă "
                                               "cinci milimetri."},
         {"Scorul e +3.", "Scorul e plus trei."},
+        {"Valoarea e ≈ 3, sub ≈5, nu < 10 și ≥ 18.", "Valoarea e aproximativ trei, sub aproximativ cinci, nu mai mic decât "
+                                                "zece și mai mare sau egal cu optsprezece."},
         {"Apa are 20 grade Celsius.", "Apa are douăzeci de grade celsius."},
         {"Distanța e 10-20 m.", "Distanța e zece până la douăzeci de metri."},
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},

@@ -15,7 +15,7 @@ using textnorm_test::normalize;
 TEST(TlSentences, NumbersAndOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"May 2024 na pahina.", "May dalawang libo dalawampu't apat na pahina."},
-        {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libo tao."},
+        {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libong tao."},
         {"Ang iskor ay 5-3.", "Ang iskor ay lima laban sa tatlo."},
         {"Nanalo ang Ginebra 102-98.", "Nanalo ang Ginebra isang daan at dalawa laban sa siyamnapu't walo."},
         {"Tabla 1-1 sila.", "Tabla isa laban sa isa sila."},
@@ -33,6 +33,13 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
         {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
         {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},
+        // A number before a word it describes takes the linker.
+        {"May 3 aso at 10 pusa.", "May tatlong aso at sampung pusa."},
+        {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
+        {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
+        {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
+        // No linker before a particle, a pronoun or a verb after a year.
+        {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
     };
     check(cases, "tl");
 }

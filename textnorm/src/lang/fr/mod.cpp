@@ -5,6 +5,8 @@
 #include "taggers/decimals.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/fraction.h"
@@ -21,7 +23,7 @@ namespace {
 
 constexpr int64_t WORD_WEIGHT = 200000000;
 
-enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, MEMBER_COUNT };
+enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, RANGE, TIME, MEMBER_COUNT };
 
 // Dispatches to the taggers that may match at a position, by its first character; a
 // member's candidates carry its number times 1000 in their identifier.
@@ -65,9 +67,11 @@ private:
     };
 
     static Members members_at(char32_t c) {
-        static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD};
+        static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, TIME, WORD};
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
-        static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, WORD};
+        static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, RANGE, WORD};
+        static constexpr Member AT_EN_DASH[] = {WHITELIST, RANGE, WORD};
+        static constexpr Member AT_VULGAR[] = {WHITELIST, FRACTION, WORD};
         static constexpr Member AT_ROMAN[] = {WHITELIST, ORDINAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
         if (common::is_ascii_digit(c)) {
@@ -78,6 +82,12 @@ private:
         }
         if (taggers::cardinal::is_minus(c)) {
             return {AT_MINUS, std::size(AT_MINUS)};
+        }
+        if (c == 0x2013) {
+            return {AT_EN_DASH, std::size(AT_EN_DASH)};
+        }
+        if (taggers::fraction::is_vulgar(c)) {
+            return {AT_VULGAR, std::size(AT_VULGAR)};
         }
         if (c == 'I' || c == 'V' || c == 'X') {
             return {AT_ROMAN, std::size(AT_ROMAN)};
@@ -99,6 +109,10 @@ private:
             return ordinal_;
         case DECIMAL:
             return decimal_;
+        case RANGE:
+            return range_;
+        case TIME:
+            return time_;
         default:
             return word_;
         }
@@ -111,6 +125,8 @@ private:
     taggers::ordinal::Ordinal     ordinal_;
     taggers::decimals::Decimal    decimal_;
     taggers::word::Word           word_;
+    taggers::range::Range         range_;
+    taggers::time::Time           time_;
 };
 
 // Runs of marks and markup spans; nothing at a space or an ASCII letter or digit.

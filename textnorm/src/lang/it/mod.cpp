@@ -6,6 +6,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
@@ -41,6 +42,7 @@ Union::Union() {
     add(std::make_unique<taggers::measure::Measure>(1100000), true);
     add(std::make_unique<taggers::word::Word>(100000000), false);
     add(std::make_unique<taggers::ordinal::Ordinal>(1100000), false);
+    add(std::make_unique<taggers::range::Range>(1100000), false);
 }
 
 void Union::member(size_t m, std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

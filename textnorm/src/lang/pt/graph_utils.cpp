@@ -18,13 +18,34 @@ size_t skip_blanks(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
+std::optional<std::u32string_view> vulgar_fraction(char32_t c) {
+    switch (c) {
+    case U'½':
+        return U"1/2";
+    case U'⅓':
+        return U"1/3";
+    case U'⅔':
+        return U"2/3";
+    case U'¼':
+        return U"1/4";
+    case U'¾':
+        return U"3/4";
+    case U'⅕':
+        return U"1/5";
+    case U'⅛':
+        return U"1/8";
+    default:
+        return std::nullopt;
+    }
+}
+
 bool is_numeric_word(std::u32string_view word) {
     if (word.empty()) {
         return false;
     }
     for (char32_t c : word) {
-        if (!is_ascii_digit(c) && c != ',' && c != '-' && c != 0x2013 && c != '.' && c != '/' && c != 0x2044 &&
-            c != 0x2215) {
+        if (!is_ascii_digit(c) && c != ',' && !is_minus(c) && c != 0x2013 && c != '.' && c != '/' && c != 0x2044 &&
+            c != 0x2215 && !vulgar_fraction(c)) {
             return false;
         }
     }

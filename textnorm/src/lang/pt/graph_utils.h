@@ -23,6 +23,11 @@ inline bool is_blank(char32_t c) {
 
 using common::is_ascii_digit;
 
+// The hyphen or the minus sign (U+2212) before a negative number.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -32,12 +37,22 @@ inline bool is_fraction_slash(char32_t c) {
     return c == '/' || c == 0x2044 || c == 0x2215;
 }
 
+// The numerator and denominator digits of a fraction written as one character (½, ¾), or
+// nothing.
+std::optional<std::u32string_view> vulgar_fraction(char32_t c);
+
+// A fraction slash or a fraction written as one character.
+inline bool is_fraction_mark(char32_t c) {
+    return is_fraction_slash(c) || vulgar_fraction(c).has_value();
+}
+
 // The end of the word that starts at `pos`.
 size_t word_end(std::u32string_view chars, size_t pos);
 // The first position from `pos` that holds no blank.
 size_t skip_blanks(std::u32string_view chars, size_t pos);
 
-// Every character is one of ",-./", an ASCII digit, an en dash, U+2044 or U+2215 (and there is one).
+// Every character is one of ",-./", an ASCII digit, an en dash, U+2044, U+2215 or a fraction
+// written as one character (and there is one).
 bool is_numeric_word(std::u32string_view word);
 
 // How many consecutive words from `start` pass `accept`, at most `max`.

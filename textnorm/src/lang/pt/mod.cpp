@@ -9,6 +9,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/roman.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
@@ -122,6 +123,8 @@ Pt::Pt() {
     add(taggers::fraction::Fraction(), CLASS_WEIGHT);
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
+    owned_.push_back(std::make_unique<taggers::roman::Roman>(CLASS_WEIGHT));
+    classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::money::Money(), CLASS_WEIGHT);
     add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);

@@ -301,6 +301,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "-", "minus", LEADING_MINUS);
     prefixed(out, text, "−", "minus", LEADING_MINUS);
     prefixed(out, text, "~", "aproximativ", OPERATOR);
+    prefixed(out, text, "≈", "aproximativ", OPERATOR);
     prefixed(out, text, "±", "plus-minus", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
     operators(out, text);

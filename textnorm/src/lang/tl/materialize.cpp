@@ -214,6 +214,36 @@ std::string ordinal_tag(std::string_view t) {
     return out;
 }
 
+const text::Table & unlinked_words() {
+    static const text::Table TABLE = common::embedded_table("tl-unlinked-words.tsv");
+    return TABLE;
+}
+
+// Whether the word after one blank at `end` is one a number before it links to: "3 aso",
+// "ika-2 puwesto" (tatlong aso, ikalawang puwesto); not a particle, a conjunction, a
+// pronoun or an adverb of time (3 at 4, ika-2 ng Enero, 1-1 sila) nor a capitalized word.
+bool links_to_next(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ' || chars[end + 1] < 'a' || chars[end + 1] > 'z') {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    return unlinked_words().exact(text::encode_utf8(chars.substr(end + 1, e - end - 1))).empty();
+}
+
+bool year_like(std::string_view t) {
+    return t.size() == 4 && (t[0] == '1' || t[0] == '2') && common::only_ascii_digits(t);
+}
+
+// The tag text with the linker mark before its closing brace.
+void mark_linked(std::string & text) {
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, " }") == 0) {
+        text.insert(text.size() - 2, " linker: \"true\"");
+    }
+}
+
 std::string integer_tag(const std::optional<std::string> & words) {
     std::string out;
     if (words) {
@@ -244,9 +274,17 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case CARDINAL:
         candidate.text = cardinal_tag(t, candidate.weight);
+        // A year takes no linker: "noong 2020 nagsimula".
+        if (common::starts_with(candidate.text, "cardinal { ") && !year_like(t) &&
+            links_to_next(chars, candidate.end)) {
+            mark_linked(candidate.text);
+        }
         break;
     case ORDINAL:
         candidate.text = ordinal_tag(t);
+        if (links_to_next(chars, candidate.end)) {
+            mark_linked(candidate.text);
+        }
         break;
     case DECIMAL:
         candidate.text = decimal(t).value_or(std::string());

@@ -173,21 +173,42 @@ std::optional<std::string> money_words(common::Fields & f) {
     return out;
 }
 
+std::string ordinal_word(std::string_view n) {
+    if (n == "isa") {
+        return std::string("una");
+    }
+    if (n == "dalawa") {
+        return std::string("ikalawa");
+    }
+    if (n == "tatlo") {
+        return std::string("ikatlo");
+    }
+    return "ika" + std::string(n);
+}
+
+// The words, with the linker when the tag marks a word after them that takes it.
+std::optional<std::string> with_linker(common::Fields & f, std::string words) {
+    bool error = false;
+    const Opt linker = optional(f, "linker", error);
+    if (error || (linker && *linker != "true")) {
+        return std::nullopt;
+    }
+    if (!linker) {
+        return words;
+    }
+    std::string out;
+    if (!linked(out, words)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 std::optional<std::string> ordinal_words(common::Fields & f) {
     const Opt n = f.take("integer");
     if (!n) {
         return std::nullopt;
     }
-    if (*n == "isa") {
-        return std::string("una");
-    }
-    if (*n == "dalawa") {
-        return std::string("ikalawa");
-    }
-    if (*n == "tatlo") {
-        return std::string("ikatlo");
-    }
-    return "ika" + std::string(*n);
+    return with_linker(f, ordinal_word(*n));
 }
 
 std::optional<std::string> decimal_words(common::Fields & f) {
@@ -308,7 +329,7 @@ std::optional<std::string> class_words(std::string_view cls, common::Fields & f)
         if (!n) {
             return std::nullopt;
         }
-        return *out + std::string(*n);
+        return with_linker(f, *out + std::string(*n));
     }
     if (cls == "fraction") {
         return fraction_words(f);

@@ -298,8 +298,10 @@ void day_first(std::u32string_view chars, size_t pos, std::vector<D> & days, std
             for (const auto & [m_end, m] : small(chars, d.end + 1, 12)) {
                 for (const MonthName & month : MONTH_BY_NUM()[m]) {
                     const D with_month = d.with("month", month.name, {}, m_end, month.weight);
-                    // A dashed day and month needs its year: "2-1" and "6-4" are scores.
-                    if (s != U'-') {
+                    // A dashed day and month needs its year: "2-1" and "6-4" are scores. So does
+                    // a dotted one unless both have two digits (14.07): "3.12" is a version.
+                    const bool two_digits = d.end >= 2 && digit_at(chars, d.end - 2) && m_end == d.end + 3;
+                    if (s == U'/' || (s == U'.' && two_digits)) {
                         out.push_back(with_month);
                     }
                     if (char_at(chars, m_end, s) && digit_at(chars, m_end + 1)) {

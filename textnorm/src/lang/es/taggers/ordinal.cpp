@@ -88,11 +88,15 @@ const text::Table & X_AFTER() {
     return TABLE;
 }
 
-// Whether the word before `start` (after one blank) is one after which a lone X is the
-// letter: rayos X, en X.
-bool letter_x_after(std::u32string_view chars, size_t start) {
+const text::Table & DETERMINERS() {
+    static const text::Table TABLE = common::embedded_table("es-roman-determiners.tsv");
+    return TABLE;
+}
+
+// The lower-case word before `start` and one blank, or empty.
+std::string word_before(std::u32string_view chars, size_t start) {
     if (start < 2 || chars[start - 1] != ' ') {
-        return false;
+        return std::string();
     }
     size_t b = start - 1;
     while (b > 0 && common::is_alphabetic(chars[b - 1])) {
@@ -104,7 +108,7 @@ bool letter_x_after(std::u32string_view chars, size_t start) {
             c += 'a' - 'A';
         }
     }
-    return !X_AFTER().exact(text::encode_utf8(word)).empty();
+    return text::encode_utf8(word);
 }
 
 bool is_roman_letter(char32_t c) {
@@ -171,9 +175,14 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     for (size_t i = start; i < n; ++i) {
         letters.push_back(static_cast<char>(chars[i]));
     }
-    if (!ROMAN_EXCEPTIONS().exact(letters).empty() || (letters == "X" && letter_x_after(chars, start))) {
+    // A lone X after a preposition or "rayos" is the letter: en X, rayos X.
+    const std::string before = word_before(chars, start);
+    if (!ROMAN_EXCEPTIONS().exact(letters).empty() || (letters == "X" && !X_AFTER().exact(before).empty())) {
         return;
     }
+    // After a name or a noun a numeral above ten is said as a cardinal: Luis XIV, capítulo
+    // XII; before the noun it stays an ordinal (el XV Congreso).
+    const bool after_noun = !before.empty() && DETERMINERS().exact(before).empty();
     // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
     const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
                           (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
@@ -184,6 +193,15 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         const int64_t weight = BASE_WEIGHT + r.cost + words->cost;
+        if (after_noun && r.digits.size() > 1 && r.digits != "10") {
+            const std::optional<cardinal::Reading> c = cardinal::number(r.digits);
+            if (c) {
+                sink.push(n, weight, 3, [&](std::string & out) {
+                    out.append("cardinal { integer: \"").append(c->words).append("\" }");
+                });
+            }
+            continue;
+        }
         sink.push(n, weight, 1, [&](std::string & out) { write_tag(out, words->words, "gender_masc"); });
         sink.push(n, after_la ? weight - 1 : weight, 2,
                   [&](std::string & out) { write_tag(out, words->words, "gender_fem"); });

@@ -118,8 +118,23 @@ std::optional<std::string_view> view(const std::string * s) {
     return s != nullptr ? std::optional<std::string_view>(*s) : std::nullopt;
 }
 
+// Whether "la " or "las " comes right before `s`: a clock time written with a full stop
+// follows it ("a las 14.30"); "versión 2.10" is no time.
+bool after_clock_article(std::u32string_view chars, size_t s) {
+    for (std::u32string_view article : {std::u32string_view(U"la "), std::u32string_view(U"las ")}) {
+        const size_t a = s >= article.size() ? s - article.size() : 0;
+        if (s >= article.size() && (a == 0 || !common::is_alphanumeric(chars[a - 1])) &&
+            (chars.substr(a, article.size()) == article ||
+             (chars[a] == 'L' && chars.substr(a + 1, article.size() - 1) == article.substr(1)))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The colon readings of hours from `low` to `high` at `s`; with `suffix` only those
-// followed by an a.m. or p.m. suffix.
+// followed by an a.m. or p.m. suffix. A full stop for the colon needs a suffix or a clock
+// article before.
 void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool suffix, std::vector<T> & out) {
     const Words & w = WORDS();
     for (size_t k = 1; k <= 2; ++k) {
@@ -128,7 +143,8 @@ void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool 
         }
         const unsigned h = k == 1 ? value_at(chars, s) : value_at(chars, s) * 10 + value_at(chars, s + 1);
         const size_t e = s + k;
-        if (h < low || h > high || !w.hours[h] || e >= chars.size() || (chars[e] != ':' && chars[e] != '.')) {
+        if (h < low || h > high || !w.hours[h] || e >= chars.size() || (chars[e] != ':' && chars[e] != '.') ||
+            (chars[e] == '.' && !suffix && !after_clock_article(chars, s))) {
             continue;
         }
         const cardinal::Reading & hour = *w.hours[h];

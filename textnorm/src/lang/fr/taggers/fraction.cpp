@@ -37,9 +37,54 @@ bool is_season(std::u32string_view year, std::u32string_view next) {
     return (last + 1) % 100 == static_cast<unsigned>((next[0] - '0') * 10 + (next[1] - '0'));
 }
 
+// A fraction written as one character (½, ¾), as its numerator and denominator.
+struct Vulgar {
+    char32_t            c;
+    std::u32string_view numerator;
+    std::u32string_view denominator;
+};
+constexpr Vulgar VULGAR[] = {{U'½', U"1", U"2"}, {U'⅓', U"1", U"3"}, {U'⅔', U"2", U"3"}, {U'¼', U"1", U"4"},
+                             {U'¾', U"3", U"4"}, {U'⅕', U"1", U"5"}, {U'⅛', U"1", U"8"}};
+
+const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
+    for (const Vulgar & v : VULGAR) {
+        if (i < chars.size() && chars[i] == v.c) {
+            return &v;
+        }
+    }
+    return nullptr;
+}
+
+// The body of numerator / denominator ending at `end`, `top` the numerator's words.
+void body_of(std::u32string_view numerator, const std::string & top, bool numerator_exact,
+             std::u32string_view denominator, size_t end, std::vector<Body> & found) {
+    bool exact = false;
+    const std::optional<std::string> bottom = words_of(denominator, exact);
+    if (!bottom) {
+        return;
+    }
+    const bool season = is_season(numerator, denominator);
+    const bool single = numerator.size() == 1 && numerator[0] == '1';
+    std::string body = "numerator: \"";
+    body.append(top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
+    body.append(season ? "season" : single ? "ième" : "ièmes").append("\"");
+    found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
+}
+
 }  // namespace
 
+bool is_vulgar(char32_t c) {
+    return vulgar_at(std::u32string_view(&c, 1), 0) != nullptr;
+}
+
 void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
+    if (const Vulgar * v = vulgar_at(chars, start)) {
+        bool exact = false;
+        if (const std::optional<std::string> top = words_of(v->numerator, exact)) {
+            body_of(v->numerator, *top, exact, v->denominator, start + 1, found);
+        }
+        return;
+    }
     const size_t slash = run_end(chars, start, cardinal::MAX_READ_DIGITS);
     if (slash == start || slash - start > cardinal::MAX_READ_DIGITS || slash + 1 >= chars.size() ||
         chars[slash] != '/' || !cardinal::is_ascii_digit(chars[slash + 1])) {
@@ -51,19 +96,9 @@ void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> &
     if (!top) {
         return;
     }
-    const bool single = numerator.size() == 1 && numerator[0] == '1';
     const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);
     for (size_t end = slash + 2; end <= last; ++end) {
-        bool exact = false;
-        const std::optional<std::string> bottom = words_of(chars.substr(slash + 1, end - slash - 1), exact);
-        if (!bottom) {
-            continue;
-        }
-        const bool season = is_season(numerator, chars.substr(slash + 1, end - slash - 1));
-        std::string body = "numerator: \"";
-        body.append(*top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
-        body.append(season ? "season" : single ? "ième" : "ièmes").append("\"");
-        found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
+        body_of(numerator, *top, numerator_exact, chars.substr(slash + 1, end - slash - 1), end, found);
     }
 }
 
@@ -80,11 +115,13 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
         return;
     }
     cardinal::digit_prefixes(chars, s, [&](size_t end) {
-        if (end >= chars.size() || chars[end] != ' ') {
+        // 1 1/2, 1 ½ and 1½.
+        const bool glued = vulgar_at(chars, end) != nullptr;
+        if (end >= chars.size() || (chars[end] != ' ' && !glued)) {
             return true;
         }
         bodies.clear();
-        core(chars, end + 1, bodies);
+        core(chars, glued ? end : end + 1, bodies);
         if (bodies.empty()) {
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-// French fractions with a slash (1/2, -3/4), optionally after a whole number (1 1/2).
+// French fractions with a slash (1/2, -3/4) or as one character (½, ¾), optionally after a
+// whole number (1 1/2, 1 ½).
 
 #include "../../../lattice.h"
 
@@ -15,6 +16,9 @@ struct Body {
     size_t      end = 0;
     int32_t     id = 0;
 };
+
+// Whether `c` is a fraction written as one character (½, ¾).
+bool is_vulgar(char32_t c);
 
 class Fraction final : public lattice::Classifier {
 public:

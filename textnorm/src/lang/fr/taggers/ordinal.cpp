@@ -86,7 +86,8 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         while (end < chars.size() && end - pos < 8 && is_roman_letter(chars[end])) {
             ++end;
         }
-        const unsigned value = pos > 0 && common::is_alphabetic(chars[pos - 1]) ? 0 : roman_value(chars.substr(pos, end - pos));
+        const unsigned value =
+            pos > 0 && common::is_alphabetic(chars[pos - 1]) ? 0 : roman_value(chars.substr(pos, end - pos));
         if (value != 0) {
             const std::u32string digits = text::decode_utf8(std::to_string(value));
             with_suffix(digits, end, true);

@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../../common.h"
 
 #include "../../../embedded.h"
@@ -34,6 +36,33 @@ const std::u32string & first() {
         return chars;
     }();
     return FIRST;
+}
+
+// The singular of a unit name, said after a number below two: un degré, 1,5 mètre carré.
+const text::Table & singulars() {
+    static const text::Table SINGULARS = common::embedded_table("fr-unit-singulars.tsv");
+    return SINGULARS;
+}
+
+// Whether the number before `pos` (and one space) is below two: 1, 0,5, 1,75; not 11 nor
+// the last group of 1 000.
+bool after_number_below_two(std::u32string_view chars, size_t pos) {
+    size_t e = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    size_t b = e;
+    while (b > 0 && cardinal::is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    if (b > 1 && chars[b - 1] == ',' && cardinal::is_ascii_digit(chars[b - 2])) {
+        e = b - 1;
+        b = e;
+        while (b > 0 && cardinal::is_ascii_digit(chars[b - 1])) {
+            --b;
+        }
+    }
+    const bool grouped =
+        b > 1 && (chars[b - 1] == ' ' || chars[b - 1] == '.') && cardinal::is_ascii_digit(chars[b - 2]);
+    return e == b + 1 && (chars[b] == '0' || chars[b] == '1') && !grouped &&
+           (b == 0 || !common::is_alphanumeric(chars[b - 1]));
 }
 
 bool has_space(std::string_view key) {
@@ -89,8 +118,14 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         if (m.end <= pos) {
             continue;
         }
+        std::string value = m.row->value;
+        if (after_number_below_two(chars, pos)) {
+            for (const text::Row & row : singulars().exact(value)) {
+                value = row.value;
+            }
+        }
         std::string tag;
-        common::field(tag, "name", common::nbsp_for_blanks(m.row->value));
+        common::field(tag, "name", common::nbsp_for_blanks(value));
         out.push_back({std::move(tag), m.end, 1010000, 0});
     }
 }

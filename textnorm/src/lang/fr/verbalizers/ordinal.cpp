@@ -53,7 +53,9 @@ std::vector<Form> outputs(std::string_view integer, std::string_view features) {
         const std::string_view stem = ends_with(integer, "-vingts") ? integer.substr(0, integer.size() - 1) : integer;
         forms.push_back({std::string(stem) + std::string(features), 0});
         if (integer == "un") {
-            forms.push_back({"prem" + std::string(features), -100});
+            // 1e and 1° are 1er: premier, not premième.
+            const std::string_view ending = features == "ième" ? "ier" : features == "ièmes" ? "iers" : features;
+            forms.push_back({"prem" + std::string(ending), -100});
         }
     }
     return forms;

@@ -230,7 +230,8 @@ class Run {
             return;
         }
         const auto report = [&](const Unit & unit) {
-            const std::string_view key = unit.first != nullptr && unit.per == nullptr ? unit.first->key : "";
+            const std::string_view key =
+                unit.first != nullptr && unit.per == nullptr ? std::string_view(unit.first->key) : std::string_view();
             // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if ((key == "°" && !number.negative && number.dec == nullptr &&
                  ordinal::degree_sign_ordinal(number.digits)) ||

@@ -21,6 +21,56 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// The value of a Roman numeral of I, V and X in its usual form ("XXI"), or 0.
+unsigned roman_value(std::u32string_view letters) {
+    static constexpr std::u32string_view UNITS[] = {U"",  U"I",   U"II",   U"III", U"IV",
+                                                    U"V", U"VI", U"VII", U"VIII", U"IX"};
+    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX"};
+    for (unsigned tens = 0; tens < 4; ++tens) {
+        if (letters.substr(0, TENS[tens].size()) != TENS[tens]) {
+            continue;
+        }
+        for (unsigned units = 0; units < 10; ++units) {
+            if (tens + units > 0 && letters.substr(TENS[tens].size()) == UNITS[units]) {
+                return tens * 10 + units;
+            }
+        }
+    }
+    return 0;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'I' || c == 'V' || c == 'X';
+}
+
+// "XXI secolo", "Giovanni XXIII", "la II guerra": a Roman numeral of I, V and X as a word of
+// its own, of two letters or more or a lone V (a lone I is the article, a lone X a letter);
+// feminine after "la".
+void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 8 && is_roman_letter(chars[e])) {
+        ++e;
+    }
+    if ((e < chars.size() && common::is_alphanumeric(chars[e])) || (e == pos + 1 && chars[pos] != 'V')) {
+        return;
+    }
+    const unsigned value = roman_value(chars.substr(pos, e - pos));
+    std::optional<std::string> word = value == 0 ? std::nullopt : masculine(std::to_string(value));
+    if (!word) {
+        return;
+    }
+    const std::u32string_view before = pos >= 3 ? chars.substr(pos - 3, 3) : std::u32string_view();
+    if ((before == U"la " || before == U"La ") && (pos == 3 || !common::is_alphanumeric(chars[pos - 4]))) {
+        word->back() = 'a';
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", *word);
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 std::optional<std::string> masculine(std::string_view digits) {
@@ -51,6 +101,10 @@ bool degree_sign_ordinal(std::string_view digits) {
 }
 
 void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (is_roman_letter(chars[pos])) {
+        roman(chars, pos, base_, out);
+        return;
+    }
     if (pos > 0 && is_ascii_digit(chars[pos - 1])) {
         return;
     }

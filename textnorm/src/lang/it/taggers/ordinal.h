@@ -1,7 +1,8 @@
 #pragma once
 
 // Italian ordinals written with digits and an ordinal indicator ("1º", "2ª", "3°", "10.º")
-// as the ordinal word of the indicator's gender ("primo", "seconda").
+// as the ordinal word of the indicator's gender ("primo", "seconda"), and Roman numerals
+// ("XXI secolo", "Giovanni XXIII").
 
 #include "tagger.h"
 

@@ -497,7 +497,7 @@ std::optional<Words> range(std::u32string_view chars) {
 }  // namespace
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
-    const bool negative = !chars.empty() && chars[0] == '-';
+    const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
         w = range(chars);
@@ -517,7 +517,7 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
 }
 
 bool Cardinal::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || c == '-';
+    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c);
 }
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {

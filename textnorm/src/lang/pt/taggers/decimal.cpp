@@ -130,7 +130,7 @@ std::optional<graph_utils::Tagged> body_wo_negative(std::u32string_view chars) {
 }
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
-    const bool negative = !chars.empty() && chars[0] == '-';
+    const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<graph_utils::Tagged> body = body_wo_negative(negative ? chars.substr(1) : chars);
     if (!body) {
         return std::nullopt;

@@ -22,7 +22,7 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars);
 class Decimal {
   public:
     bool starts(char32_t c) const {
-        return graph_utils::is_ascii_digit(c) || c == '-';
+        return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c);
     }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return 1 + graph_utils::numeric_words(chars, start, 1);

@@ -97,12 +97,27 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
 }
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
+    // «½» as «1/2», «1½» as «1 1/2».
+    if (std::any_of(chars.begin(), chars.end(), [](char32_t c) { return graph_utils::vulgar_fraction(c); })) {
+        std::u32string spelled;
+        for (char32_t c : chars) {
+            if (const std::optional<std::u32string_view> v = graph_utils::vulgar_fraction(c)) {
+                if (!spelled.empty() && graph_utils::is_ascii_digit(spelled.back())) {
+                    spelled.push_back(' ');
+                }
+                spelled.append(*v);
+            } else {
+                spelled.push_back(c);
+            }
+        }
+        return tag(spelled);
+    }
     if (chars.empty() || !graph_utils::is_ascii_digit(chars.back()) ||
         std::none_of(chars.begin(), chars.end(), graph_utils::is_fraction_slash)) {
         return std::nullopt;
     }
     std::string text = "fraction { ";
-    if (chars[0] == '-') {
+    if (graph_utils::is_minus(chars[0])) {
         common::field(text, "negative", "true");
         text.push_back(' ');
         chars.remove_prefix(1);
@@ -141,8 +156,8 @@ size_t word_limit(std::u32string_view chars, size_t start) {
     for (size_t k = 1; k <= limit && pos < chars.size(); ++k) {
         const size_t end = graph_utils::word_end(chars, pos);
         const std::u32string_view word = chars.substr(pos, end - pos);
-        if (std::any_of(word.begin(), word.end(), graph_utils::is_fraction_slash)) {
-            return std::min(limit, word.size() == 1 ? k + 1 : k);
+        if (std::any_of(word.begin(), word.end(), graph_utils::is_fraction_mark)) {
+            return std::min(limit, word.size() == 1 && graph_utils::is_fraction_slash(word[0]) ? k + 1 : k);
         }
         pos = graph_utils::skip_blanks(chars, end);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Portuguese fraction tagger: «3/4», «-1/2», «1 1/2», «2 / 3» with the numerator and
+// The Portuguese fraction tagger: «3/4», «-1/2», «1 1/2», «2 / 3», «½», «1 ½» with the numerator and
 // whole part as cardinal words and the denominator as an ordinal fraction word or, with
 // «avos», as cardinal words.
 
@@ -23,7 +23,7 @@ size_t word_limit(std::u32string_view chars, size_t start);
 class Fraction {
   public:
     bool starts(char32_t c) const {
-        return graph_utils::is_ascii_digit(c) || c == '-';
+        return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || graph_utils::vulgar_fraction(c);
     }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return fraction::word_limit(chars, start);

@@ -48,8 +48,8 @@ std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u3
                                                                          char32_t gap_char, const text::Row * plural,
                                                                          const text::Row * singular) {
     const bool ends_in_digit = graph_utils::is_ascii_digit(number.back());
-    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_slash)) {
-        if (plural == nullptr || !ends_in_digit) {
+    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_mark)) {
+        if (plural == nullptr || !(ends_in_digit || graph_utils::vulgar_fraction(number.back()))) {
             return std::nullopt;
         }
         std::optional<graph_utils::Tagged> t = fraction::tag(number);
@@ -63,7 +63,7 @@ std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u3
         std::optional<graph_utils::Tagged> t = decimal::tag(number);
         return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
     }
-    const std::u32string_view unsigned_number = number[0] == '-' ? number.substr(1) : number;
+    const std::u32string_view unsigned_number = graph_utils::is_minus(number[0]) ? number.substr(1) : number;
     const text::Row * row = unsigned_number == U"1" ? singular : plural;
     if (row == nullptr || !ends_in_digit) {
         return std::nullopt;
@@ -115,7 +115,7 @@ std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const 
             continue;
         }
         // Small numbers before a bare degree sign are ordinals.
-        if (end == k && span[0] != '-' && span.substr(k) == U"°" &&
+        if (end == k && !graph_utils::is_minus(span[0]) && span.substr(k) == U"°" &&
             ordinal::degree_sign_ordinal(span.substr(0, k))) {
             continue;
         }

@@ -1,0 +1,118 @@
+#include "time.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::fr::taggers::time {
+
+namespace {
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_ascii_digit(chars[i]);
+}
+
+unsigned two_digits(std::u32string_view chars, size_t i) {
+    return static_cast<unsigned>(chars[i] - '0') * 10 + static_cast<unsigned>(chars[i + 1] - '0');
+}
+
+// The feminine cardinal of hours and minutes: une heure, vingt et une heures.
+std::string feminine(std::u32string_view digits) {
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(digits, writer);
+    if (words == "un" || (words.size() > 3 && words.compare(words.size() - 3, 3, " un") == 0)) {
+        words.push_back('e');
+    }
+    return words;
+}
+
+// Whether `word` stands at `at` as a word of its own.
+bool word_at(std::u32string_view chars, size_t at, std::u32string_view word) {
+    const size_t end = at + word.size();
+    return chars.substr(at, word.size()) == word && (end == chars.size() || !common::is_alphanumeric(chars[end]));
+}
+
+// The end of one or two digits after a blank at `at`, or `at`.
+size_t spaced_number_end(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || chars[at] != ' ' || !digit_at(chars, at + 1)) {
+        return at;
+    }
+    return digit_at(chars, at + 2) ? at + 3 : at + 2;
+}
+
+// "N h", "N min" and "N h M min" with the units apart: deux heures quinze minutes.
+void with_units(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t e = pos;
+    while (e < chars.size() && e - pos < 3 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (digit_at(chars, e) || e >= chars.size() || chars[e] != ' ' || (chars[pos] == '0' && e > pos + 1)) {
+        return;
+    }
+    const std::u32string_view number = chars.substr(pos, e - pos);
+    const bool many = number.size() > 1 || number[0] > '1';
+    std::string reading = feminine(number);
+    size_t end = e + 1;
+    if (word_at(chars, end, U"h")) {
+        reading += many ? " heures" : " heure";
+        end += 1;
+        // The minutes after it, with "min" or alone (10 h 30).
+        const size_t m_end = spaced_number_end(chars, end);
+        const std::u32string_view m = chars.substr(end + 1, m_end - end - 1);
+        if (m_end != end && (m.size() == 1 || m[0] < '6')) {
+            if (m_end < chars.size() && chars[m_end] == ' ' && word_at(chars, m_end + 1, U"min")) {
+                reading += " " + feminine(m) + (m.size() > 1 || m[0] > '1' ? " minutes" : " minute");
+                end = m_end + 4;
+            } else if (m_end == chars.size() || !common::is_alphanumeric(chars[m_end])) {
+                reading += " " + feminine(m);
+                end = m_end;
+            }
+        }
+    } else if (word_at(chars, end, U"min")) {
+        reading += many ? " minutes" : " minute";
+        end += 3;
+    } else {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+}  // namespace
+
+void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!digit_at(chars, pos) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ':'))) {
+        return;
+    }
+    with_units(chars, pos, out);
+    const size_t h_end = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const unsigned hours = h_end == pos + 2 ? two_digits(chars, pos) : static_cast<unsigned>(chars[pos] - '0');
+    if (hours > 23 || h_end >= chars.size() || (chars[h_end] != 'h' && chars[h_end] != ':')) {
+        return;
+    }
+    const bool colon = chars[h_end] == ':';
+    const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
+    const size_t end = minutes ? h_end + 3 : h_end + 1;
+    // 8h and 14h30 end a word; 14:30 needs two digits on each side (Jean 3:16 is a verse)
+    // and no seconds.
+    if ((colon && (!minutes || h_end != pos + 2)) || (minutes && two_digits(chars, h_end + 1) > 59) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
+                                (chars[end] == ':' && digit_at(chars, end + 1))))) {
+        return;
+    }
+    const size_t h_start = h_end == pos + 2 && chars[pos] == '0' ? pos + 1 : pos;
+    std::string reading = feminine(chars.substr(h_start, h_end - h_start));
+    reading += hours > 1 ? " heures" : " heure";
+    if (minutes && two_digits(chars, h_end + 1) != 0) {
+        reading += " ";
+        const size_t m_start = chars[h_end + 1] == '0' ? h_end + 2 : h_end + 1;
+        reading += feminine(chars.substr(m_start, end - m_start));
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(reading));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::time

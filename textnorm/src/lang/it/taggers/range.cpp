@@ -1,0 +1,94 @@
+#include "range.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::it::taggers::range {
+
+namespace {
+
+// The longest number of a side read here: a year; a longer one is a telephone number.
+constexpr size_t MAX_SIDE_DIGITS = 4;
+
+// Words after which the two numbers are said one after the other: "del 10-20 %".
+const text::Table & silent_after() {
+    static const text::Table TABLE = common::embedded_table("it-range-silent-after.tsv");
+    return TABLE;
+}
+
+bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013;
+}
+
+// The value of the run of ASCII digits at `from` and its end; no value for more than
+// MAX_SIDE_DIGITS digits.
+std::pair<std::optional<uint64_t>, size_t> side(std::u32string_view chars, size_t from) {
+    uint64_t value = 0;
+    size_t e = from;
+    while (e < chars.size() && is_ascii_digit(chars[e])) {
+        if (e - from == MAX_SIDE_DIGITS) {
+            return {std::nullopt, e};
+        }
+        value = value * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return {e > from ? std::optional<uint64_t>(value) : std::nullopt, e};
+}
+
+// The lower-case word before `pos` and one blank (an elided article ends in an apostrophe).
+std::string word_before(std::u32string_view chars, size_t pos) {
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return std::string();
+    }
+    size_t b = pos - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    std::u32string word(chars.substr(b, pos - 1 - b));
+    for (char32_t & c : word) {
+        if (c >= 'A' && c <= 'Z') {
+            c += 'a' - 'A';
+        }
+    }
+    return text::encode_utf8(word);
+}
+
+}  // namespace
+
+void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // A side of a decimal, a clock time or a longer chain ("1,5-2,5", "8.30-12.30",
+    // "10-20-30") is no plain number.
+    const auto joins = [&](size_t i) { return chars[i] == ',' || chars[i] == '.' || is_dash(chars[i]); };
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || joins(pos - 1)))) {
+        return;
+    }
+    const auto [from, dash] = side(chars, pos);
+    if (!from || dash >= chars.size() || !is_dash(chars[dash]) || (chars[pos] == '0' && dash > pos + 1)) {
+        return;
+    }
+    const auto [to, after] = side(chars, dash + 1);
+    if (!to || (after + 1 < chars.size() && joins(after) && is_ascii_digit(chars[after + 1]))) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, dash - pos)), words)) {
+        return;
+    }
+    const std::string before = word_before(chars, pos);
+    std::string reading;
+    if (*from >= *to || *from == 0) {
+        reading = words + " a";
+    } else if (before == "tra" || before == "fra") {
+        reading = words + " e";
+    } else if (!silent_after().exact(before).empty()) {
+        reading = words;
+    } else {
+        reading = "da " + words + " a";
+    }
+    lattice::Candidate c{std::string(), dash + 1, base_, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(reading));
+    out.push_back(std::move(c));
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::range

@@ -1,0 +1,82 @@
+#include "roman.h"
+
+#include "cardinal.h"
+#include "ordinal.h"
+
+#include "../../common.h"
+
+#include <string>
+
+namespace talvex_textnorm::lang::pt::taggers::roman {
+
+namespace {
+
+// The value of a Roman numeral of I, V and X in its usual form («XXI»), or 0.
+unsigned value_of(std::u32string_view letters) {
+    static constexpr std::u32string_view UNITS[] = {U"",  U"I",  U"II",  U"III",  U"IV",
+                                                    U"V", U"VI", U"VII", U"VIII", U"IX"};
+    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX"};
+    for (unsigned tens = 0; tens < 4; ++tens) {
+        if (letters.substr(0, TENS[tens].size()) != TENS[tens]) {
+            continue;
+        }
+        for (unsigned units = 0; units < 10; ++units) {
+            if (tens + units > 0 && letters.substr(TENS[tens].size()) == UNITS[units]) {
+                return tens * 10 + units;
+            }
+        }
+    }
+    return 0;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'I' || c == 'V' || c == 'X';
+}
+
+// The word before `pos` and one blank, or empty.
+std::u32string_view word_before(std::u32string_view chars, size_t pos) {
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return {};
+    }
+    size_t b = pos - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return chars.substr(b, pos - 1 - b);
+}
+
+}  // namespace
+
+void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!is_roman_letter(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 8 && is_roman_letter(chars[end])) {
+        ++end;
+    }
+    // A lone X is the letter («rede X», «raio X»).
+    if ((end < chars.size() && common::is_alphanumeric(chars[end])) || (end == pos + 1 && chars[pos] == 'X')) {
+        return;
+    }
+    const unsigned value = value_of(chars.substr(pos, end - pos));
+    if (value == 0) {
+        return;
+    }
+    const std::u32string_view before = word_before(chars, pos);
+    const bool feminine = before == U"a" || before == U"A";
+    const bool article = feminine || before == U"o" || before == U"O";
+    std::u32string written = text::decode_utf8(std::to_string(value));
+    std::optional<graph_utils::Tagged> tagged;
+    if (value > 10 && !before.empty() && !article) {
+        tagged = cardinal::tag(written);
+    } else {
+        written.push_back(feminine ? 0xAA : 0xBA);
+        tagged = ordinal::Ordinal().tag(written);
+    }
+    if (tagged) {
+        out.push_back({std::move(tagged->text), end, weight_ + tagged->adjust, 0});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::roman
