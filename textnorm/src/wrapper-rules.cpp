@@ -1308,7 +1308,8 @@ Rewrite it_numeric_dates(std::string_view text) {
                                                      U"maggio",    U"giugno",   U"luglio",   U"agosto",
                                                      U"settembre", U"ottobre",  U"novembre", U"dicembre"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        const size_t day_end = ascii_digit_at(c, i) && starts_free_number(c, i) ? short_run_end(c, i, 2) : i;
+        const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
+        const size_t day_end = number_start ? short_run_end(c, i, 2) : i;
         // "1° gennaio": the first.
         if (day_end == i + 1 && c[i] == '1' && day_end + 1 < c.size() && c[day_end] == U'\u00B0' &&
             c[day_end + 1] == ' ' &&
@@ -1316,26 +1317,48 @@ Rewrite it_numeric_dates(std::string_view text) {
             out += "primo";
             return day_end + 1;
         }
+        // The digits of the day, the month and the year, and the date's end.
+        size_t day = i, month = 0, year = 0, end = 0;
         // "29/12/1987", "29.12.1987", "29-12-1987": a day, a month and a year.
         const char32_t mark = day_end > i && day_end < c.size() ? c[day_end] : 0;
         const size_t month_end = mark == '/' || mark == '.' || mark == '-' ? short_run_end(c, day_end + 1, 2) : 0;
-        const bool year = month_end > day_end + 1 && month_end < c.size() && c[month_end] == mark &&
-                          short_run_end(c, month_end + 1, 4) == month_end + 5 && ends_free_number(c, month_end + 5);
-        const unsigned day = year ? std::stoul(text::encode_utf8(c.substr(i, day_end - i))) : 0;
-        const unsigned month = year ? std::stoul(text::encode_utf8(c.substr(day_end + 1, month_end - day_end - 1))) : 0;
-        if (day < 1 || day > 31 || month < 1 || month > 12) {
+        if (month_end > day_end + 1 && month_end < c.size() && c[month_end] == mark &&
+            short_run_end(c, month_end + 1, 4) == month_end + 5 && ends_free_number(c, month_end + 5)) {
+            month = day_end + 1;
+            year = month_end + 1;
+            end = month_end + 5;
+        }
+        // "2026-12-29": a year, a month and a day, read day first.
+        const size_t year_end = number_start ? short_run_end(c, i, 4) : i;
+        if (year_end == i + 4 && year_end < c.size() && c[year_end] == '-' &&
+            short_run_end(c, year_end + 1, 2) == year_end + 3 && year_end + 3 < c.size() && c[year_end + 3] == '-' &&
+            short_run_end(c, year_end + 4, 2) == year_end + 6 && ends_free_number(c, year_end + 6)) {
+            day = year_end + 4;
+            month = year_end + 1;
+            year = i;
+            end = year_end + 6;
+        }
+        const auto value = [&](size_t from) {
+            size_t to = from;
+            while (ascii_digit_at(c, to)) {
+                ++to;
+            }
+            return end ? std::stoul(text::encode_utf8(c.substr(from, to - from))) : 0;
+        };
+        const unsigned long day_value = value(day), month_value = value(month);
+        if (day_value < 1 || day_value > 31 || month_value < 1 || month_value > 12) {
             return i;
         }
-        if (day == 1) {
+        if (day_value == 1) {
             out += "primo";  // the first of a month is an ordinal
         } else {
-            append_count(out, c, i, day_end);
+            append_count(out, c, day, day + (ascii_digit_at(c, day + 1) ? 2 : 1));
         }
         out.push_back(' ');
-        out += text::encode_utf8(MONTHS[month - 1]);
+        out += text::encode_utf8(MONTHS[month_value - 1]);
         out.push_back(' ');
-        out += text::encode_utf8(std::u32string_view(c.data() + month_end + 1, 4));
-        return month_end + 5;
+        out += text::encode_utf8(std::u32string_view(c.data() + year, 4));
+        return end;
     });
 }
 

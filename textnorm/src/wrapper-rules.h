@@ -102,8 +102,9 @@ Rewrite en_equals(std::string_view text);
 // the degrees, minutes and seconds of a coordinate ("48°51′N": "48 degrees 51 minutes north").
 Rewrite en_tech_numbers(std::string_view text);
 
-// Italian: a date written with numbers, "29/12/1987", "29.12.1987" or "29-12-1987", becomes
-// "29 dicembre 1987", the first of a month "primo" ("1/5/2024", "1° maggio").
+// Italian: a date written with numbers, "29/12/1987", "29.12.1987", "29-12-1987" or
+// "1987-12-29", becomes "29 dicembre 1987", the first of a month "primo" ("1/5/2024",
+// "1° maggio").
 Rewrite it_numeric_dates(std::string_view text);
 
 // The point of a unit written short after a number, before a small letter ("25 min. i bil"),

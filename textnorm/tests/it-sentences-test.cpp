@@ -196,6 +196,7 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 29.12.1987 era lunedì.", "Il ventinove dicembre mille novecento ottantasette era lunedì."},
         {"Dal 01/05/2024 al 15-05-2024.", "Dal primo maggio duemila ventiquattro al quindici maggio duemila ventiquattro."},
         {"Il 1° gennaio.", "Il primo gennaio."},
+        {"Dal 2026-12-29 al 2027-01-01.", "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
         {"Il 1º gennaio.", "Il primo gennaio."},
     };
     check(cases, "it");
