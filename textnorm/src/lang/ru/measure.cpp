@@ -66,12 +66,18 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     } else if (common::starts_with(rest, "+")) {
         sign = "плюс ";
         rest.remove_prefix(1);
-    } else if (common::starts_with(rest, "±") || common::starts_with(rest, "~")) {
-        const bool plus_minus = common::starts_with(rest, "±");
-        sign = plus_minus ? "плюс-минус " : "приблизительно ";
-        rest.remove_prefix(plus_minus ? std::string_view("±").size() : 1);
-        if (common::starts_with(rest, " ")) {
-            rest.remove_prefix(1);
+    } else {
+        for (const auto & [written, words] : {std::pair<std::string_view, std::string_view>{"±", "плюс-минус "},
+                                              {"~", "приблизительно "},
+                                              {"≈", "примерно "}}) {
+            if (common::starts_with(rest, written)) {
+                sign = words;
+                rest.remove_prefix(written.size());
+                if (common::starts_with(rest, " ")) {
+                    rest.remove_prefix(1);
+                }
+                break;
+            }
         }
     }
     const std::string p = per_phrase(per);
@@ -132,13 +138,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     std::string_view word, q;
-    if (common::starts_with(text, "~")) {
-        word = "около";
-        q = text.substr(1);
-        if (common::starts_with(q, " ")) {
-            q.remove_prefix(1);
+    for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
+        if (!s.nominative && common::starts_with(text, s.sign)) {
+            word = s.word;
+            q = text.substr(s.sign.size());
+            if (common::starts_with(q, " ")) {
+                q.remove_prefix(1);
+            }
+            break;
         }
-    } else {
+    }
+    if (word.empty()) {
         for (std::string_view w : cardinal::PREFIX_WORDS) {
             if (text.size() > w.size() && common::starts_with(text, w) && text[w.size()] == ' ') {
                 word = w;
@@ -148,6 +158,12 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     if (!word.empty()) {
+        // A sign after the governing word: "от -5 до +3 °C".
+        std::string lead(word);
+        if (common::starts_with(q, "-") || common::starts_with(q, "+")) {
+            lead += q[0] == '-' ? " минус" : " плюс";
+            q.remove_prefix(1);
+        }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
             if (!units::ends_with_key(q, unit->key, n_text)) {
@@ -155,8 +171,8 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
                 best.offer(weight(graph->weight, 1.03), [&]() {
-                    return std::string(word) + " " +
-                           units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) + p;
+                    return lead + " " + units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) +
+                           p;
                 });
             }
             // A quantity word between the number and the unit takes the genitive too
@@ -164,7 +180,7 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
             if (counted && counted->quantity != nullptr) {
                 best.offer(weight(counted->graph.weight, 1.03), [&]() {
-                    return std::string(word) + " " +
+                    return lead + " " +
                            units::agree(number::cardinal(counted->graph.value, false, true), counted->graph.form,
                                         *counted->quantity) +
                            " " + unit->form(units::Form::Many) + p;
@@ -172,13 +188,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
+    // After a word of cardinal::RANGE_WORDS a range reads "на пять-семь процентов", after
+    // one of PREFIX_WORDS "до пяти-семи дней"; else "от пяти до семи".
+    const cardinal::RangeLead lead = cardinal::range_lead(text);
+    const std::string_view range = lead.code_points > 0 ? text.substr(lead.word.size() + 1) : text;
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = text.find(dash);
+        const size_t at = range.find(dash);
         uint64_t low = 0;
-        if (at == std::string_view::npos || !cardinal::short_number(text.substr(0, at), low)) {
+        if (at == std::string_view::npos || !cardinal::short_number(range.substr(0, at), low)) {
             continue;
         }
-        const std::string_view high_text = text.substr(at + dash.size());
+        const std::string_view high_text = range.substr(at + dash.size());
         for (const units::Noun * unit : units::unit_suffixes().matching(high_text)) {
             std::string_view m;
             uint64_t high = 0;
@@ -187,6 +207,16 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             const units::Form form =
                 high % 10 == 1 && !(high % 100 >= 11 && high % 100 <= 14) ? units::Form::Genitive : units::Form::Many;
+            if (lead.code_points > 0) {
+                const bool genitive = lead.genitive;
+                best.offer(1070000, [&]() {
+                    return std::string(lead.word) + " " + number::cardinal(low, false, genitive) + "-" +
+                           units::agree(number::cardinal(high, false, genitive),
+                                        genitive ? form : units::count_form(high), *unit) +
+                           p;
+                });
+                continue;
+            }
             best.offer(1080000, [&]() {
                 return "от " + number::cardinal(low, false, true) + " до " +
                        units::agree(number::cardinal(high, false, true), form, *unit) + p;
@@ -234,8 +264,57 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
 
 // The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
 // the first reading of that weight.
+// The digits of `text` at `at` up to `mark`, at most `most` of them, and `at` past the mark.
+std::optional<uint64_t> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
+    const size_t end = text.find(mark, at);
+    if (end == std::string_view::npos || end == at || end - at > most ||
+        !common::all_ascii_digits(text.substr(at, end - at))) {
+        return std::nullopt;
+    }
+    const uint64_t value = std::stoull(std::string(text.substr(at, end - at)));
+    at = end + mark.size();
+    return value;
+}
+
+// An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
+// ("30°15′", "55°45′N", "48°51′24″N").
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<char, std::string_view> SIDES[] = {
+        {'N', "северной широты"}, {'S', "южной широты"}, {'E', "восточной долготы"}, {'W', "западной долготы"}};
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string_view side;
+    for (const auto & [letter, words] : SIDES) {
+        side = text.back() == letter ? words : side;
+    }
+    const size_t end = text.size() - (side.empty() ? 0 : 1);
+    size_t at = 0;
+    const std::optional<uint64_t> degrees = part_before(text, at, "°", 3);
+    const std::optional<uint64_t> minutes = degrees ? part_before(text, at, "′", 2) : std::nullopt;
+    if (!minutes || *minutes >= 60) {
+        return std::nullopt;
+    }
+    std::string words = money::counted(*degrees, *units::find(units::unit_nouns(), "°")) + " " +
+                        money::counted(*minutes, *units::find(units::unit_nouns(), "мин"));
+    if (at < end) {
+        const std::optional<uint64_t> seconds = part_before(text, at, "″", 2);
+        if (!seconds || *seconds >= 60) {
+            return std::nullopt;
+        }
+        words += " " + money::counted(*seconds, *units::find(units::unit_nouns(), "сек"));
+    }
+    if (at != end) {
+        return std::nullopt;
+    }
+    return side.empty() ? words : words + " " + std::string(side);
+}
+
 Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
     Best best{wanted, std::nullopt, {}};
+    if (const std::optional<std::string> words = coordinate(text)) {
+        best.offer(1050000, [&]() { return *words; });
+    }
     core(text, nullptr, best);
     if (wanted && best.weight == wanted) {
         return best;

@@ -66,6 +66,7 @@ Sign drop_sign(std::string_view & text) {
         return {"минус ", "минус"};
     }
     for (const auto & sign : {std::pair<std::string_view, Sign>{"~", {"около ", "приблизительно"}},
+                              {"≈", {"примерно ", "примерно"}},
                               {"±", {"плюс-минус ", "плюс-минус"}}}) {
         if (common::starts_with(text, sign.first)) {
             text.remove_prefix(sign.first.size());
@@ -287,10 +288,14 @@ struct Parser {
 
     void governing(std::string_view t) {
         std::string_view word, rest;
-        if (common::starts_with(t, "~")) {
-            word = "около";
-            rest = without_blank_after(t.substr(1));
-        } else if (!t.empty() && is_cyrillic_letter(common::first_char(t))) {
+        for (const cardinal::SignWord & sign : cardinal::SIGN_WORDS) {
+            if (!sign.nominative && common::starts_with(t, sign.sign)) {
+                word = sign.word;
+                rest = without_blank_after(t.substr(sign.sign.size()));
+                break;
+            }
+        }
+        if (word.empty() && !t.empty() && is_cyrillic_letter(common::first_char(t))) {
             for (std::string_view w : cardinal::PREFIX_WORDS) {
                 if (t.size() > w.size() && common::starts_with(t, w) && t[w.size()] == ' ') {
                     word = w;
