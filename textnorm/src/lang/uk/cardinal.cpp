@@ -198,7 +198,7 @@ struct Prefix {
     int32_t     cost = 10;
 };
 
-// Drops "~" or "±" and one blank after it.
+// Drops an approximation sign and one blank after it.
 Prefix strip_approximation(std::string_view & rest) {
     for (const auto & [sign, word] : APPROXIMATIONS) {
         if (common::starts_with(rest, sign)) {

@@ -14,10 +14,15 @@
 
 namespace talvex_textnorm::lang::uk::cardinal {
 
-// The signs of an approximate number and their words.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> APPROXIMATIONS = {{
+// The signs of an approximate or bounded number and their words.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> APPROXIMATIONS = {{
     {"~", "приблизно"},
+    {"≈", "приблизно"},
     {"±", "плюс-мінус"},
+    {"<", "менше ніж"},
+    {">", "більше ніж"},
+    {"≥", "щонайменше"},
+    {"≤", "щонайбільше"},
 }};
 
 // Spoken words with a cost in hundredths (lower is better).

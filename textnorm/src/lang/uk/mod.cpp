@@ -31,11 +31,14 @@ constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
 
 // The last ones govern the case of a date, clock time or century after them.
-constexpr std::array<std::string_view, 38> CONTEXT_WORDS = {
-    "і",  "Глава", "глава", "Частина", "частина", "Розділ", "розділ",  "Том",      "том",     "в", "у",
-    "В",  "У",     "около", "близько", "від",     "от",     "Близько", "Від",      "до",      "До", "з",
-    "З",  "із",    "Із",    "після",   "Після",   "на",     "На",      "о",        "О",       "об", "Об",
-    "кінця", "початку", "середини", "протягом", "Протягом",
+// A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
+// range after them ("через 2–3 дні").
+constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
+    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "в",
+    "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
+    "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
+    "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
+    "версії", "Версії", "версію", "Версію",  "версією", "Версією",  "за",       "За",       "через",  "Через",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -145,7 +148,7 @@ bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
         return true;
     }
-    if (std::u32string_view(U"~±+-−").find(chars[p]) == std::u32string_view::npos) {
+    if (std::u32string_view(U"~≈±<>≥≤+-−").find(chars[p]) == std::u32string_view::npos) {
         return false;
     }
     const size_t next = common::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
