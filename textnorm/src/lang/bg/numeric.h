@@ -5,9 +5,11 @@
 
 #include "graph_utils.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::bg::numeric {
@@ -21,8 +23,25 @@ std::optional<std::string> digits(std::string_view text);
 std::optional<std::string> number(std::string_view text, Gender gender);
 // A decimal number with ',' or '.' (a text that is a grouped number is not one).
 std::optional<std::string> decimal(std::string_view text);
+// A version after its word, its "v" left out: "3.12", "v2.3.1" as "три точка дванадесет".
+std::optional<std::string> version(std::string_view text);
+// A video resolution: three or four digits and "p" or "i" ("1080p").
+bool resolution(std::string_view text);
 // Every cardinal reading of a numeric span, in a fixed order.
 std::vector<Reading> cardinals(std::string_view text);
+
+// The signs read as words before a number, with their words and a blank.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SIGN_WORDS = {{
+    {"~", "около "},
+    {"≈", "приблизително "},
+    {"±", "плюс-минус "},
+    {"<", "по-малко от "},
+    {">", "повече от "},
+    {"≥", "най-малко "},
+    {"≤", "най-много "},
+}};
+// `text` after a sign of SIGN_WORDS and one blank.
+std::string_view after_sign(std::string_view text, std::string_view sign);
 
 // `text` starts with '-' or U+2212; `rest` gets what follows the sign.
 bool strip_minus(std::string_view text, std::string_view & rest);

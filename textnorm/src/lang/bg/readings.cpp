@@ -736,6 +736,10 @@ void money(std::string_view span, const Sink & sink) {
 }
 
 void measure(std::string_view span, const Sink & sink) {
+    if (std::optional<std::string> words = measure::coordinate(span)) {
+        sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
+        return;
+    }
     std::string_view digits, unit;
     if (split_count(span, digits, unit)) {
         size_t matches = 0;
@@ -778,20 +782,33 @@ void measure(std::string_view span, const Sink & sink) {
     for (std::string & text : measure::percent(span)) {
         out.push_back({std::move(text), 1.0});
     }
-    if (common::starts_with(span, "~")) {
-        for (std::string & text : measure::base(span.substr(1))) {
-            out.push_back({"около " + text, 0.95});
-        }
-    }
+    // measure::base reads a minus itself.
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SIGNS = {{
         {"-", "минус "},
         {"\u2212", "минус "},
-        {"±", "плюс-минус "},
+        {"+", "плюс "},
     }};
     for (const auto & sign : SIGNS) {
         if (common::starts_with(span, sign.first)) {
-            for (std::string & text : measure::percent(span.substr(sign.first.size()))) {
+            const std::string_view rest = span.substr(sign.first.size());
+            if (sign.first == "+") {
+                for (std::string & text : measure::base(rest)) {
+                    out.push_back({"плюс " + text, 0.95});
+                }
+            }
+            for (std::string & text : measure::percent(rest)) {
                 out.push_back({std::string(sign.second) + text, 1.0});
+            }
+        }
+    }
+    for (const auto & [sign, words] : numeric::SIGN_WORDS) {
+        if (common::starts_with(span, sign)) {
+            const std::string_view rest = numeric::after_sign(span, sign);
+            for (std::string & text : measure::base(rest)) {
+                out.push_back({std::string(words) + text, 0.95});
+            }
+            for (std::string & text : measure::percent(rest)) {
+                out.push_back({std::string(words) + text, 1.0});
             }
         }
     }
