@@ -44,7 +44,7 @@ bool sentence_ends(std::u32string_view chars, size_t end) {
 }
 
 bool is_sign(char32_t c) {
-    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212;
+    return text::among(U"-~≈±<>≥≤\u2212", c);
 }
 
 bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
@@ -64,7 +64,8 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
     case 4:
         return common::is_ascii_digit(c) || is_sign(c) || quantities::currency_start(c);
     default:
-        return common::is_ascii_digit(c) || is_sign(c) || numeric::is_vulgar_fraction(c);
+        // A plus is read before a measure ("+5 °C") but not before a telephone number.
+        return common::is_ascii_digit(c) || is_sign(c) || c == '+' || numeric::is_vulgar_fraction(c);
     }
 }
 

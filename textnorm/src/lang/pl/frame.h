@@ -22,7 +22,7 @@ bool is_alnum(char32_t c);
 bool is_number(char32_t c);
 // ' ', tab, line feed, carriage return and U+00A0.
 bool is_space(char32_t c);
-bool is_sign(char32_t c);  // '-', '~', U+00B1 or U+2212
+bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
 // Words before a number that take the genitive: "do pięciu lat", "około trzystu osób".
 constexpr std::array<std::u32string_view, 18> GENITIVE_PREPOSITIONS = {

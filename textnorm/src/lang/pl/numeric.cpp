@@ -7,6 +7,7 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 namespace talvex_textnorm::lang::pl::numeric {
 
@@ -14,7 +15,16 @@ namespace {
 
 using common::NBSP;
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
-constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
+// The signs read as words before a number, with one blank after them allowed.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SIGN_WORDS = {{
+    {"~", "około "},
+    {"≈", "w przybliżeniu "},
+    {"±", "plus minus "},
+    {"<", "mniej niż "},
+    {">", "więcej niż "},
+    {"≥", "co najmniej "},
+    {"≤", "co najwyżej "},
+}};
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -137,12 +147,14 @@ Signed sign_prefix(std::string_view text) {
     if (common::starts_with(text, MINUS_SIGN)) {
         return {"minus ", text.substr(MINUS_SIGN.size())};
     }
-    auto skip_space = [](std::string_view rest) { return common::starts_with(rest, " ") ? rest.substr(1) : rest; };
-    if (common::starts_with(text, "~")) {
-        return {"około ", skip_space(text.substr(1))};
+    if (common::starts_with(text, "+")) {
+        return {"plus ", text.substr(1)};
     }
-    if (common::starts_with(text, PLUS_MINUS)) {
-        return {"plus minus ", skip_space(text.substr(PLUS_MINUS.size()))};
+    for (const auto & [sign, word] : SIGN_WORDS) {
+        if (common::starts_with(text, sign)) {
+            const std::string_view rest = text.substr(sign.size());
+            return {word, common::starts_with(rest, " ") ? rest.substr(1) : rest, sign == "~"};
+        }
     }
     return {"", text};
 }
@@ -238,7 +250,12 @@ Readings card(std::string_view text) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
-    if (const std::optional<std::string> words = grouped(sign.rest, false, false, true)) {
+    // The genitive stops at 1999; above it the nominative stays.
+    std::optional<std::string> words = grouped(sign.rest, false, sign.genitive, true);
+    if (!words && sign.genitive) {
+        words = grouped(sign.rest, false, false, true);
+    }
+    if (words) {
         add(out, prefix + *words);
     }
     if (prefix.empty()) {

@@ -22,13 +22,14 @@ namespace numeric {
 
 // The sign prefix of `text`: the prefix word and the rest to read.
 struct Signed {
-    std::string_view word;  // "", "minus ", "około " or "plus minus "
+    std::string_view word;  // "", "minus ", "plus ", "około ", "mniej niż " and the like
     std::string_view rest;
+    bool             genitive = false;  // the word governs the genitive ("około pięciu")
 };
 Signed sign_prefix(std::string_view text);
 
 // The most bytes other than ASCII digits that a reading below holds: they bound the scans.
-constexpr size_t MAX_SIGN_BYTES = 3;          // "± " or U+2212
+constexpr size_t MAX_SIGN_BYTES = 4;          // "≈ " or "≤ "
 constexpr size_t MAX_GROUPED_NON_DIGITS = 6;  // three U+00A0 between four groups
 // A grouped number reads at most 12 digits; no longer text reads as one.
 constexpr size_t MAX_GROUPED_BYTES = 12 + MAX_GROUPED_NON_DIGITS;
