@@ -214,14 +214,12 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
     if (text.empty() || common::all_ascii_digits(text)) {
         return;
     }
-    if (common::starts_with(text, "~")) {
-        if (Text words = plain(text.substr(1))) {
-            found(2.16, building() ? "približne " + *words : std::string());
+    for (const auto & [sign, spoken] : SIGN_WORDS) {
+        if (!common::starts_with(text, sign)) {
+            continue;
         }
-    }
-    if (common::starts_with(text, "±")) {
-        if (Text words = plain(text.substr(2))) {
-            found(2.16, building() ? "plus-mínus " + *words : std::string());
+        if (Text words = plain(trim_start(text.substr(sign.size())))) {
+            found(2.16, building() ? std::string(spoken) + " " + *words : std::string());
         }
     }
     size_t i = 0;

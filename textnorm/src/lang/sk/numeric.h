@@ -6,12 +6,25 @@
 
 #include "mod.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::sk::numeric {
+
+// The signs read as words before a number.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SIGN_WORDS = {{
+    {"~", "približne"},
+    {"≈", "približne"},
+    {"±", "plus-mínus"},
+    {"<", "menej ako"},
+    {">", "viac ako"},
+    {"≥", "najmenej"},
+    {"≤", "najviac"},
+}};
 
 // A whole number, optionally signed, with optional leading zeros or digit groups.
 Text plain(std::string_view text);

@@ -25,7 +25,7 @@ constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
 constexpr std::array<std::string_view, 17> REACH_WORDS = {
     "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",
     "Diel",  "diel",  "Oddiel", "oddiel",  "Článok",   "článok", "Zväzok", "zväzok"};
-constexpr std::u32string_view LEADING_SYMBOLS = U"-−~±+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
+constexpr std::u32string_view LEADING_SYMBOLS = U"-−~≈±<>≥≤+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
 
 bool numeric_char(char32_t c) {
     return c >= 0xB2 && common::is_alphanumeric(c) && !common::is_alphabetic(c);
