@@ -543,7 +543,8 @@ RangeLead range_lead(std::string_view text) {
         while (end < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[end]))) {
             ++end;
         }
-        if (range_at(rest.substr(0, end), dash, r)) {
+        // Four digits may be years, which read otherwise.
+        if (range_at(rest.substr(0, end), dash, r) && r.high < 1000) {
             return {text::decode_utf8(word).size() + 1, word, genitive};
         }
     }
