@@ -108,8 +108,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 93u);
-    EXPECT_EQ(measure::units().size(), 33u);
+    EXPECT_EQ(rows, 94u);
+    EXPECT_EQ(measure::units().size(), 34u);
 }
 
 }  // namespace

@@ -238,6 +238,17 @@ TEST(CsSentences, TechnicalUnits) {
         {"Zrychlení 9,8 m/s², koncentrace 2 mol/l.",
          "Zrychlení devět celých osm metrů za sekundu na druhou, koncentrace dva moly na litr."},
         {"Vyšla v2.3.1.", "Vyšla verze dva tečka tři tečka jedna."},
+        {"Síť 4G a 3G, video 1080p.", "Síť čtyři G a tři G, video tisíc osmdesát p."},
+        {"Monitor 27″, telefon 6″.", "Monitor dvacet sedm palců, telefon šest palců."},
+        {"Plocha 10 000 km², 3 km² a 25 cm².",
+         "Plocha deset tisíc kilometrů čtverečních, tři kilometry čtvereční a dvacet pět centimetrů čtverečních."},
+        {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jedna, New York UTC mínus pět."},
+        {"Souřadnice 50°05′N 14°25′E, úhel 30°15′.",
+         "Souřadnice padesát stupňů pět minut severní šířky čtrnáct stupňů dvacet pět minut východní délky, úhel "
+         "třicet stupňů patnáct minut."},
+        // After "verze" its number is a version and its "v" is not read again.
+        {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
+         "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
     };
     textnorm_test::check(cases, "cs");
 }

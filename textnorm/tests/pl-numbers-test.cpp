@@ -133,7 +133,7 @@ TEST(PolishNumeric, DecimalCore) {
 TEST(PolishNumeric, Expressions) {
     using List = std::vector<std::string>;
     EXPECT_EQ(texts(numeric::card("-7")), List{"minus siedem"});
-    EXPECT_EQ(texts(numeric::card("~ 5")), List{"około pięć"});
+    EXPECT_EQ(texts(numeric::card("~ 5")), List{"około pięciu"});
     EXPECT_EQ(texts(numeric::card("5-10")), List{"pięć do dziesięciu"});
     EXPECT_EQ(texts(numeric::card("5-2000")), List{});
     EXPECT_EQ(texts(numeric::card("2+2")), List{"dwa plus dwa"});

@@ -26,7 +26,7 @@ TEST(PolishSentences, Cardinals) {
         {"2=2", "dwa równa się dwa"},
         {"x^2", "x do kwadratu"},
         {"5 do potęgi 3", "pięć do potęgi trzeciej"},
-        {"~ 5", "około pięć"},
+        {"~ 5", "około pięciu"},
     };
     check(cases, "pl");
 }
@@ -95,7 +95,7 @@ TEST(PolishSentences, MoneyTexts) {
         {"$5", "pięć dolarów"},
         {"Rs. 100", "sto rupii"},
         {"-5 zł", "minus pięć złotych"},
-        {"~ 5 zł", "około pięć złotych"},
+        {"~ 5 zł", "około pięciu złotych"},
         {"± 5 zł", "plus minus pięć złotych"},
         {"1 000 zł", "tysiąc złotych"},
         {"1.000 zł", "tysiąc złotych"},
@@ -136,7 +136,7 @@ TEST(PolishSentences, MeasureTexts) {
         {"-5 °C", "minus pięć stopni Celsjusza"},
         {"5°C", "pięć stopni Celsjusza"},
         {"5 ℃", "pięć stopni Celsjusza"},
-        {"~10 kg", "około dziesięć kilogramów"},
+        {"~10 kg", "około dziesięciu kilogramów"},
         {"± 2 mm", "plus minus dwa milimetry"},
         {"300 K", "trzysta kelwinów"},
         {"10 km/h", "dziesięć kilometrów na godzinę"},
@@ -422,23 +422,45 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
 // Signs before a number read as words; a plus is spoken before a measure, not a telephone number.
 TEST(PolishSentences, SignsBeforeNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Różnica ≈ 3 %, waga > 20 kg.", "Różnica w przybliżeniu trzy procent, waga więcej niż dwadzieścia kilogramów."},
+        {"Różnica ≈ 3 %, waga > 20 kg.",
+         "Różnica w przybliżeniu trzy procent, waga więcej niż dwadzieścia kilogramów."},
         {"Jeśli < 10 osób, wstęp ≥ 18 lat, wartość ≤ 100.",
          "Jeśli mniej niż dziesięć osób, wstęp co najmniej osiemnaście lat, wartość co najwyżej sto."},
         {"Jutro +5 °C, od -5 do +3 °C.",
          "Jutro plus pięć stopni Celsjusza, od minus pięciu do plus trzech stopni Celsjusza."},
         {"Zadzwoń +48 601 234 567.", "Zadzwoń plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem."},
+        {"Strefa UTC+1, Nowy Jork UTC-5.", "Strefa UTC plus jeden, Nowy Jork UTC minus pięć."},
+        // "~" is "około", which takes the genitive.
+        {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
+         "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
     };
     check(cases, "pl");
 }
 
-// Units written with a slash or a power read in full, in the form the number asks for.
+// Units written with a slash or a power read in full, in the form the number asks for, and versions.
 TEST(PolishSentences, SlashAndPowerUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyspieszenie 9,8 m/s², stężenie 2 mol/l.",
          "Przyspieszenie dziewięć przecinek osiem metra na sekundę do kwadratu, stężenie dwa mole na litr."},
+        // After its word a version reads with "kropka", not as a decimal.
+        {"Wersja 3.12 poprawia błąd z wersji 2.3.1.",
+         "Wersja trzy kropka dwanaście poprawia błąd z wersji dwa kropka trzy kropka jeden."},
+        {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},
         {"Łącze 100 Mb/s, gra w 60 fps, a było 2 fps.",
          "Łącze sto megabitów na sekundę, gra w sześćdziesiąt klatek na sekundę, a było dwie klatki na sekundę."},
+    };
+    check(cases, "pl");
+}
+
+// Degrees, minutes and seconds of an angle, with the side of the world of a coordinate; a
+// one after tens stays "jeden" before a feminine noun.
+TEST(PolishSentences, AnglesAndCoordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Współrzędne 52°13′N 21°05′E.",
+         "Współrzędne pięćdziesiąt dwa stopnie trzynaście minut szerokości geograficznej północnej dwadzieścia jeden "
+         "stopni pięć minut długości geograficznej wschodniej."},
+        {"Kąt 22°21′3″, a film trwa 21 min.",
+         "Kąt dwadzieścia dwa stopnie dwadzieścia jeden minut trzy sekundy, a film trwa dwadzieścia jeden minut."},
     };
     check(cases, "pl");
 }

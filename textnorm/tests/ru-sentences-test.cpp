@@ -343,10 +343,52 @@ TEST(RuText, SignedNumbersAfterGoverningWords) {
     check(cases, "ru");
 }
 
+// A version after its word reads with "точка", never as a date; a video resolution as a number;
+// a time zone with the sign of its offset.
+TEST(RuText, VersionsResolutionsAndTimeZones) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Вышла версия 3.12, в версии 17.2 ошибка.",
+         "Вышла версия три точка двенадцать, в версии семнадцать точка два ошибка."},
+        {"Обновитесь до версии 5.0.1.", "Обновитесь до версии пять точка ноль точка один."},
+        {"Нужен Python 3.12 и iOS 17.2.",
+         "Нужен пи уай ти эйч оу эн три точка двенадцать и ай оу эс семнадцать точка два."},
+        {"Видео в 720p и 2160p, а срок до 3.12.",
+         "Видео в семьсот двадцать пи и две тысячи сто шестьдесят пи, а срок до третьего декабря."},
+        {"Москва (UTC+3), Нью-Йорк UTC-5.", "Москва (ю ти си плюс три), Нью-Йорк ю ти си минус пять."},
+        {"Есть Wi-Fi 6 и разъём USB-C.", "Есть вай-фай шесть и разъём ю эс би си."},
+    };
+    check(cases, "ru");
+}
+
+// Degrees, minutes and seconds of an angle, with the side of the world of a coordinate.
+TEST(RuText, AnglesAndCoordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Координаты 55°45′N 37°37′E.",
+         "Координаты пятьдесят пять градусов сорок пять минут северной широты тридцать семь градусов тридцать семь "
+         "минут восточной долготы."},
+        {"Точка 1°21′3″S, угол 30°15′.",
+         "Точка один градус двадцать одна минута три секунды южной широты, угол тридцать градусов пятнадцать минут."},
+    };
+    check(cases, "ru");
+}
+
+// A range after a preposition joins its numbers by a hyphen, in the case the word governs.
+TEST(RuText, RangesAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Цены выросли на 10–15 %, в 2–3 раза.", "Цены выросли на десять-пятнадцать процентов, в два-три раза."},
+        {"Через 2–3 дня, за 5-10 минут.", "Через два-три дня, за пять-десять минут."},
+        {"До 5–7 дней, около 5–7 %.", "До пяти-семи дней, около пяти-семи процентов."},
+        {"Рост цен 5–10 %.", "Рост цен от пяти до десяти процентов."},
+    };
+    check(cases, "ru");
+}
+
 TEST(RuText, PowerAndFrameUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ускорение 9,8 м/с².", "Ускорение девять целых восемь десятых метра в секунду в квадрате."},
         {"Игра идёт на 60 fps, а было 1 fps.", "Игра идёт на шестьдесят кадров в секунду, а было один кадр в секунду."},
+        // A sign of a unit before a mark still ends the measure.
+        {"Экран 6,1″, было 3‰.", "Экран шесть целых одна десятая дюйма, было три промилле."},
     };
     check(cases, "ru");
 }

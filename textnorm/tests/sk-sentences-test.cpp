@@ -189,6 +189,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
         {"Ak < 10 ľudí, vstup ≥ 18 rokov, hodnota ≤ 100.",
          "Ak menej ako desať ľudí, vstup najmenej osemnásť rokov, hodnota najviac sto."},
         {"Zajtra +5 °C, v noci +1 °C.", "Zajtra plus päť stupňov Celzia, v noci plus jeden stupeň Celzia."},
+        // The sign of a time zone's offset is read.
+        {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
     };
     check(cases, "sk");
 }
@@ -202,6 +204,13 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Film trvá jedna hodina tridsať minút, hra beží na šesťdesiat snímok za sekundu."},
         {"Zrýchlenie 9,8 m/s², roztok 2 mol/l.",
          "Zrýchlenie deväť celých osem desatín metra za sekundu na druhú, roztok dva móly na liter."},
+        {"Súradnice 48°09′N 17°07′E, uhol 30°15′.",
+         "Súradnice štyridsaťosem stupňov deväť minút severnej šírky sedemnásť stupňov sedem minút východnej dĺžky, "
+         "uhol tridsať stupňov pätnásť minút."},
+        {"Displej 6,1″, monitor 27″.", "Displej šesť celých jedna desatina palca, monitor dvadsaťsedem palcov."},
+        // A count grouped by blanks keeps its unit.
+        {"Plocha 10 000 km², trasa 1 500 km.",
+         "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
     };

@@ -78,6 +78,7 @@ struct Flags {
     bool date_mark = false;
     bool dated = false;  // the first character may begin a date
     bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
+    bool after_version_word = false;  // "версия" and a blank stand before the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -215,7 +216,7 @@ bool plain_side(std::string_view text) {
 }
 
 bool number_eligible(std::string_view span, char32_t first, const Flags & flags) {
-    if (span == "5G" || span == "4K") {
+    if (span == "3G" || span == "4G" || span == "5G" || span == "4K" || numeric::resolution(span)) {
         return true;
     }
     if (sign_start(first)) {
@@ -255,6 +256,12 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
               std::vector<lattice::Candidate> & out) {
     const Sink sink{&out, end};
     const size_t from = out.size();
+    if (f.after_version_word && f.digit) {
+        if (std::optional<std::string> words = numeric::version(span)) {
+            sink.fixed(NUMBER_CLASS, 1010000, {{std::move(*words), 0}});
+            return;
+        }
+    }
     if (f.prefix) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
     }
@@ -304,7 +311,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
         readings::money(span, sink);
     }
     if (sign_start(first) && f.digit && !f.colon &&
-        (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0)) {
+        (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0 ||
+         measure::coordinate(span))) {
         readings::measure(span, sink);
     }
     if (!f.colon && f.fraction_chars && (sign_start(first) || is_vulgar(first)) &&
@@ -424,12 +432,17 @@ bool serial_possible(std::string_view span) {
     return count <= 4 && span.find('-', dash + 1) != std::string_view::npos;
 }
 
-// Whether a word before a clock time and one blank stand before `start`: "в 18.30".
-bool after_time_word(std::u32string_view chars, size_t start) {
-    static constexpr std::array<std::u32string_view, 16> WORDS = {
-        U"в",     U"В",     U"до",  U"До",  U"от",    U"От",    U"след", U"След",
-        U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
-    for (std::u32string_view word : WORDS) {
+// The words before a clock time: "в 18.30".
+constexpr std::array<std::u32string_view, 16> TIME_WORDS = {
+    U"в",     U"В",     U"до",  U"До",  U"от",    U"От",    U"след", U"След",
+    U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
+// The words before a version: "версия 3.12".
+constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
+
+// Whether a word of `words` and one blank stand before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
+    for (std::u32string_view word : words) {
         const size_t need = word.size() + 1;
         if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
             (start == need || boundary(chars[start - need - 1]))) {
@@ -447,7 +460,8 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string & span = scratch.text;
     const char32_t first = chars[start];
     Flags f;
-    f.after_time_word = after_time_word(chars, start);
+    f.after_time_word = after_word(chars, start, TIME_WORDS);
+    f.after_version_word = after_word(chars, start, VERSION_WORDS);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';

@@ -5,6 +5,7 @@
 
 #include "graph_utils.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,10 @@ std::vector<std::string> base(std::string_view text);
 std::vector<std::string> percent(std::string_view text);
 // Digits, blanks, ",", "-", ".", U+00A0, U+2013, U+2014, U+2212 and the signs before a number only.
 bool numeric_body(std::string_view text);
+
+// An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
+// ("30°15′", "42°41′N", "48°51′24″N").
+std::optional<std::string> coordinate(std::string_view text);
 
 // The last character of `text`, 0 for the empty text.
 char32_t last_char(std::string_view text);

@@ -49,28 +49,20 @@ bool code_letters(std::string_view part) {
     return count >= 1 && count <= 4;
 }
 
-void dotted(std::vector<Reading> & out, std::string_view text) {
-    std::string_view body = text;
-    bool version = false;
-    if (common::starts_with(text, "v.") || common::starts_with(text, "V.")) {
-        body = text.substr(2);
-        version = true;
-    } else if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
-        body = text.substr(1);
-        version = true;
-    }
+// The numbers of `body` joined by " точка ", at most five of four digits each.
+std::optional<std::string> points(std::string_view body) {
     const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
-    if (dots > 4 || (!version && dots < 2) || (!version && number(text, NEUTER))) {
-        return;
+    if (dots > 4) {
+        return std::nullopt;
     }
-    std::string words = version ? "версия " : "";
+    std::string words;
     size_t at = 0;
     for (size_t k = 0; k <= dots; ++k) {
         const size_t dot = std::min(body.find('.', at), body.size());
         const std::string_view part = body.substr(at, dot - at);
         const std::optional<std::string> part_words = part.size() <= 4 ? number(part, NEUTER) : std::nullopt;
         if (part.empty() || !part_words) {
-            return;
+            return std::nullopt;
         }
         if (k > 0) {
             words.append(" точка ");
@@ -78,7 +70,32 @@ void dotted(std::vector<Reading> & out, std::string_view text) {
         words.append(*part_words);
         at = dot + 1;
     }
-    out.push_back({std::move(words), 1.0});
+    return words;
+}
+
+// `text` without a leading "v", "V", "v." or "V."; whether one was there.
+bool drop_version_mark(std::string_view & text) {
+    if (common::starts_with(text, "v.") || common::starts_with(text, "V.")) {
+        text.remove_prefix(2);
+        return true;
+    }
+    if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
+        text.remove_prefix(1);
+        return true;
+    }
+    return false;
+}
+
+void dotted(std::vector<Reading> & out, std::string_view text) {
+    std::string_view body = text;
+    const bool version = drop_version_mark(body);
+    const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
+    if ((!version && dots < 2) || (!version && number(text, NEUTER))) {
+        return;
+    }
+    if (const std::optional<std::string> words = points(body)) {
+        out.push_back({(version ? "версия " : "") + *words, 1.0});
+    }
 }
 
 }  // namespace
@@ -181,6 +198,16 @@ std::optional<std::string> decimal(std::string_view text) {
     return std::nullopt;
 }
 
+bool resolution(std::string_view text) {
+    return (text.size() == 4 || text.size() == 5) && (text.back() == 'p' || text.back() == 'i') && text[0] != '0' &&
+           common::all_ascii_digits(text.substr(0, text.size() - 1));
+}
+
+std::optional<std::string> version(std::string_view text) {
+    drop_version_mark(text);
+    return text.find('.') == std::string_view::npos ? std::nullopt : points(text);
+}
+
 std::string_view after_sign(std::string_view text, std::string_view sign) {
     text.remove_prefix(sign.size());
     return common::starts_with(text, " ") ? text.substr(1) : text;
@@ -235,7 +262,9 @@ std::vector<Reading> cardinals(std::string_view text) {
         break;
     }
     dotted(out, text);
-    static const std::array<std::pair<std::string_view, std::string_view>, 6> EXACT = {{
+    static const std::array<std::pair<std::string_view, std::string_view>, 8> EXACT = {{
+        {"3G", "три джи"},
+        {"4G", "четири джи"},
         {"5G", "пет джи"},
         {"4K", "четири ка"},
         {"A4", "А четири"},
@@ -247,6 +276,9 @@ std::vector<Reading> cardinals(std::string_view text) {
         if (text == exact.first) {
             out.push_back({std::string(exact.second), 1.0});
         }
+    }
+    if (resolution(text)) {
+        add(out, "", number(text.substr(0, text.size() - 1), NEUTER), text.back() == 'p' ? " пи" : " ай", 1.0);
     }
     const size_t first = text.find('-');
     if (first != std::string_view::npos && std::count(text.begin(), text.end(), '-') == 2) {

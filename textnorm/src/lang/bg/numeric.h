@@ -23,6 +23,10 @@ std::optional<std::string> digits(std::string_view text);
 std::optional<std::string> number(std::string_view text, Gender gender);
 // A decimal number with ',' or '.' (a text that is a grouped number is not one).
 std::optional<std::string> decimal(std::string_view text);
+// A version after its word, its "v" left out: "3.12", "v2.3.1" as "три точка дванадесет".
+std::optional<std::string> version(std::string_view text);
+// A video resolution: three or four digits and "p" or "i" ("1080p").
+bool resolution(std::string_view text);
 // Every cardinal reading of a numeric span, in a fixed order.
 std::vector<Reading> cardinals(std::string_view text);
 

@@ -736,6 +736,10 @@ void money(std::string_view span, const Sink & sink) {
 }
 
 void measure(std::string_view span, const Sink & sink) {
+    if (std::optional<std::string> words = measure::coordinate(span)) {
+        sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
+        return;
+    }
     std::string_view digits, unit;
     if (split_count(span, digits, unit)) {
         size_t matches = 0;

@@ -118,6 +118,7 @@ struct Span {
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
+    bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
     size_t      digit_count = 0;
@@ -671,7 +672,7 @@ bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & 
     return false;
 }
 
-constexpr std::array<std::string_view, 4> DEGREE_ENDINGS = {"°", "°C", "℃", "st. C"};
+constexpr std::array<std::string_view, 6> DEGREE_ENDINGS = {"°", "°C", "℃", "st. C", "′", "″"};
 
 bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     const measure::Indexes & index = measure::indexes();
@@ -842,6 +843,20 @@ char century_case(std::u32string_view chars, size_t pos) {
     return 0;
 }
 
+constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
+                                                              U"Verzi", U"verzí", U"Verzí"};
+
+bool after_version_word(std::u32string_view chars, size_t pos) {
+    for (std::u32string_view word : VERSION_WORDS) {
+        const size_t need = word.size() + 1;
+        if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, word.size()) == word &&
+            (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The one ordinal text of step O: nullopt when no rule gives one.
 std::optional<std::string> ordinal_reading(std::string_view s, char century_case) {
     if (s == "XL") {
@@ -930,9 +945,11 @@ struct Technical {
     std::string_view words;
 };
 
-constexpr std::array<Technical, 14> TECHNICAL_TOKENS = {{
+constexpr std::array<Technical, 16> TECHNICAL_TOKENS = {{
     {"COVID-19", "COVID devatenáct"},
     {"covid-19", "covid devatenáct"},
+    {"3G", "tři G"},
+    {"4G", "čtyři G"},
     {"5G", "pět G"},
     {"5g", "pět g"},
     {"4K", "čtyři K"},
@@ -954,7 +971,8 @@ bool capitals(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-std::optional<std::string> technical_reading(std::string_view s) {
+// `after_version_word`: "verze" stands before, so the "v" of "v2.3" is not read again.
+std::optional<std::string> technical_reading(std::string_view s, bool after_version_word) {
     for (const Technical & t : TECHNICAL_TOKENS) {
         if (s == t.key) {
             return std::string(t.words);
@@ -962,7 +980,28 @@ std::optional<std::string> technical_reading(std::string_view s) {
     }
     if (!s.empty() && (s[0] == 'v' || s[0] == 'V')) {
         if (std::optional<std::string> w = technical::version(s.substr(1), 2, 3)) {
-            return "verze " + *w;
+            return after_version_word ? *w : "verze " + *w;
+        }
+    }
+    if (after_version_word) {
+        if (std::optional<std::string> w = technical::version(s, 2, 3)) {
+            return w;
+        }
+    }
+    if (std::optional<std::string> w = measure::coordinate(s)) {
+        return w;
+    }
+    // A video resolution: "1080p", "720p".
+    if ((s.size() == 4 || s.size() == 5) && (s.back() == 'p' || s.back() == 'i') && s[0] != '0') {
+        if (std::optional<std::string> n = numbers::cardinal(s.substr(0, s.size() - 1))) {
+            return *n + " " + std::string(1, s.back());
+        }
+    }
+    // "UTC+1", "GMT-5": the sign of a time zone's offset is read.
+    if (s.size() > 4 && (common::starts_with(s, "UTC") || common::starts_with(s, "GMT")) &&
+        (s[3] == '+' || s[3] == '-')) {
+        if (std::optional<std::string> hours = numbers::cardinal(s.substr(4))) {
+            return std::string(s.substr(0, 3)) + (s[3] == '+' ? " plus " : " mínus ") + *hours;
         }
     }
     const size_t space = s.find(' ');
@@ -1206,7 +1245,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (digit && (span.letter || span.dot_or_comma || span.dash || span.caret) &&
         (!span.whitespace || !common::is_ascii_digit(s[0]) || span.caret)) {
-        if (std::optional<std::string> words = technical_reading(view)) {
+        if (std::optional<std::string> words = technical_reading(view, span.after_version_word)) {
             offer(out, end, *words, 2.09, TECHNICAL_ID);
         }
     }
@@ -1260,6 +1299,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
     span.century_case = century_case(chars, pos);
+    span.after_version_word = after_version_word(chars, pos);
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;

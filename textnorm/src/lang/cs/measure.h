@@ -48,6 +48,9 @@ const Indexes & indexes();
 std::optional<Reading> choice(std::string_view number, bool decimal_first);
 std::optional<Reading> core(std::string_view text, bool decimal_first);
 std::optional<Reading> parse(std::string_view text, bool left_decimal_first, bool decimal_first);
+// An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
+// ("30°15′", "50°05′N", "48°51′24″N").
+std::optional<std::string> coordinate(std::string_view text);
 
 // The number words for `unit` after a number other than 1 to 4: a feminine unit takes
 // "dvě" and "jedna" at the end.

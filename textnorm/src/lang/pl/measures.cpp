@@ -1,6 +1,7 @@
 // Kind 5: a number followed by a unit, percentages and per mille.
 
 #include "branches.h"
+#include "numeric.h"
 #include "quantities.h"
 #include "strings.h"
 
@@ -18,8 +19,8 @@ constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "
 
 // Units whose name is feminine and takes the feminine number words.
 constexpr std::array<std::string_view, 23> FEMININE_UNITS = {
-    "h",   "s",    "t",    "mi",   "oz",  "ft",   "ms",   "mph",  "Ah",   "Wh",   "sek",  "min",
-    "cal", "atm",  "mAh",  "kWh",  "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps",
+    "h",   "s",   "t",   "mi",  "oz",  "ft",   "ms",   "mph",  "Ah",   "Wh",    "sek", "min",
+    "cal", "atm", "mAh", "kWh", "MWh", "sek.", "min.", "godz", "kcal", "godz.", "fps",
 };
 
 bool unit_gender(std::string_view key) {
@@ -50,7 +51,7 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
 
 // The words of an integer measure in the first unit row that reads it, or nothing.
 // `genitive`: a preposition of the genitive stands before it; a count other than one then
-// takes the genitive and the unit its form of many ("do dwunastu stopni").
+// takes the genitive and the unit its form of many ("do dwunastu stopni"), as after "~".
 std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates,
                                            bool genitive) {
     const std::vector<quantities::Row> & rows = quantities::units();
@@ -60,7 +61,7 @@ std::optional<std::string> integer_reading(std::string_view scanned, const std::
         if (!f || !quantities::integer(f->sign.rest)) {
             continue;
         }
-        if (genitive && f->sign.rest != "1") {
+        if ((genitive || f->sign.genitive) && f->sign.rest != "1") {
             if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
                 return std::string(f->sign.word) + *words + " " + row[3];
             }
@@ -129,9 +130,88 @@ size_t max_non_digits() {
     return LIMIT;
 }
 
+// The count of `digits` ("05" read as "5") and the form of `noun` (one, few, many) after it.
+std::optional<std::string> counted(std::string_view digits, bool feminine,
+                                   const std::array<std::string_view, 3> & noun) {
+    if (digits.size() == 2 && digits[0] == '0') {
+        digits.remove_prefix(1);
+    }
+    const std::optional<std::string> words = numeric::grouped(digits, feminine, false, false);
+    return words ? std::optional<std::string>(
+                       *words + " " + std::string(noun[static_cast<size_t>(quantities::count_form(digits)) - 1]))
+                 : std::nullopt;
+}
+
+// The digits of `text` from `at` up to `mark` (at most `most`), `at` then past the mark.
+std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
+    const size_t end = text.find(mark, at);
+    if (end == std::string_view::npos || end == at || end - at > most ||
+        !common::all_ascii_digits(text.substr(at, end - at))) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(at, end - at);
+    at = end + mark.size();
+    return digits;
+}
+
+// An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
+// ("30°15′", "52°13′N", "48°51′24″N").
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<char, std::string_view> SIDES[] = {{'N', "szerokości geograficznej północnej"},
+                                                                  {'S', "szerokości geograficznej południowej"},
+                                                                  {'E', "długości geograficznej wschodniej"},
+                                                                  {'W', "długości geograficznej zachodniej"}};
+    static constexpr std::array<std::string_view, 3> DEGREE = {"stopień", "stopnie", "stopni"};
+    static constexpr std::array<std::string_view, 3> MINUTE = {"minuta", "minuty", "minut"};
+    static constexpr std::array<std::string_view, 3> SECOND = {"sekunda", "sekundy", "sekund"};
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string_view side;
+    for (const auto & [letter, words] : SIDES) {
+        side = text.back() == letter ? words : side;
+    }
+    const size_t end = text.size() - (side.empty() ? 0 : 1);
+    size_t at = 0;
+    const std::optional<std::string_view> d = part_before(text, at, "°", 3);
+    const std::optional<std::string_view> m = d ? part_before(text, at, "′", 2) : std::nullopt;
+    const std::optional<std::string_view> s = m && at < end ? part_before(text, at, "″", 2) : std::nullopt;
+    if (!m || at != end) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> degrees = counted(*d, false, DEGREE);
+    const std::optional<std::string> minutes = counted(*m, true, MINUTE);
+    const std::optional<std::string> seconds = s ? counted(*s, true, SECOND) : std::nullopt;
+    if (!degrees || !minutes) {
+        return std::nullopt;
+    }
+    std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
+    return side.empty() ? words : words + " " + std::string(side);
+}
+
+// The most code points of a coordinate: "180°59′59″W".
+constexpr size_t MAX_COORDINATE = 12;
+
+void coordinates(const Call & call) {
+    std::string text;
+    for (size_t i = call.pos; i < call.chars.size() && i - call.pos < MAX_COORDINATE; ++i) {
+        const char32_t c = call.chars[i];
+        if (!common::is_ascii_digit(c) && !text::among(U"°′″NSEW", c)) {
+            return;
+        }
+        text::append_utf8(text, c);
+        if (call.boundary(i + 1) && c != U'°' && !common::is_ascii_digit(c)) {
+            if (const std::optional<std::string> words = coordinate(text)) {
+                call.propose(*words, i + 1, call.base, 0);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void measures(const Call & call) {
+    coordinates(call);
     std::string & scanned = call.buffer;
     std::optional<size_t> run;
     size_t non_digits = 0;

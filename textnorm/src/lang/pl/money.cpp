@@ -387,7 +387,8 @@ void materialize_money(std::u32string_view chars, size_t start, lattice::Candida
     }
     // After a preposition of the genitive a count other than one takes the genitive and the
     // currency its form of many: "do pięciu złotych".
-    const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+    const bool genitive =
+        sign.genitive || word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     const std::vector<quantities::Row> & rows = quantities::currencies();
     for (size_t r : quantities::currency_rows(rated.amount)) {
         const quantities::Row & row = rows[r];

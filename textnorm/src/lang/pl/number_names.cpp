@@ -107,7 +107,9 @@ const char * count_form(const Scale & scale, uint64_t m) {
 std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive) {
     const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
     const Words & rest = words[genitive ? GENITIVE : NOMINATIVE];
-    const Words & units = words[genitive ? GENITIVE : feminine ? NOMINATIVE_FEMININE : NOMINATIVE];
+    // One ends a larger number as "jeden" in every gender: "dwadzieścia jeden minut".
+    const bool one_after_tens = n % 10 == 1 && n != 1;
+    const Words & units = words[genitive ? GENITIVE : feminine && !one_after_tens ? NOMINATIVE_FEMININE : NOMINATIVE];
     std::string out;
     if (n >= 100 && !append(out, rest[n / 100 * 100])) {
         return std::nullopt;

@@ -120,7 +120,34 @@ void fractions(const Call & call) {
     }
 }
 
+// The words before a version number, which is read with "kropka": "wersja 3.12".
+constexpr std::array<std::u32string_view, 8> VERSION_WORDS = {U"wersja", U"Wersja", U"wersji", U"Wersji",
+                                                              U"wersję", U"Wersję", U"wersją", U"Wersją"};
+
+// Numbers of one to three digits joined by points, at least two: "trzy kropka dwanaście".
+std::optional<std::string> version(std::string_view text) {
+    std::string out;
+    size_t from = 0;
+    for (size_t point = text.find('.'); from <= text.size(); point = text.find('.', from)) {
+        const std::string_view part = text.substr(from, point == std::string_view::npos ? point : point - from);
+        if (part.empty() || part.size() > 3 || !common::all_ascii_digits(part)) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> words = number_names::cardinal(part, false, false);
+        if (!words) {
+            return std::nullopt;
+        }
+        out += (out.empty() ? "" : " kropka ") + *words;
+        if (point == std::string_view::npos) {
+            break;
+        }
+        from = point + 1;
+    }
+    return from > 0 ? std::optional<std::string>(out) : std::nullopt;
+}
+
 void decimals(const Call & call) {
+    const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos;
     bool marked = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
@@ -131,7 +158,8 @@ void decimals(const Call & call) {
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
         const size_t e = i + 1;
         if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e)) {
-            call.propose(numeric::decimal(call.buffer), e);
+            const std::optional<std::string> words = after_version_word ? version(call.buffer) : std::nullopt;
+            call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer), e);
         }
     }
 }
@@ -243,7 +271,9 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         const numeric::Signed sign = numeric::sign_prefix(span);
         // The genitive stops at 1999; above it the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
-        if (!number && word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) {
+        const bool genitive =
+            sign.genitive || word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+        if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
         }
         if (!number) {

@@ -153,7 +153,7 @@ Signed sign_prefix(std::string_view text) {
     for (const auto & [sign, word] : SIGN_WORDS) {
         if (common::starts_with(text, sign)) {
             const std::string_view rest = text.substr(sign.size());
-            return {word, common::starts_with(rest, " ") ? rest.substr(1) : rest};
+            return {word, common::starts_with(rest, " ") ? rest.substr(1) : rest, sign == "~"};
         }
     }
     return {"", text};
@@ -250,7 +250,12 @@ Readings card(std::string_view text) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
-    if (const std::optional<std::string> words = grouped(sign.rest, false, false, true)) {
+    // The genitive stops at 1999; above it the nominative stays.
+    std::optional<std::string> words = grouped(sign.rest, false, sign.genitive, true);
+    if (!words && sign.genitive) {
+        words = grouped(sign.rest, false, false, true);
+    }
+    if (words) {
         add(out, prefix + *words);
     }
     if (prefix.empty()) {

@@ -24,6 +24,7 @@ namespace numeric {
 struct Signed {
     std::string_view word;  // "", "minus ", "plus ", "około ", "mniej niż " and the like
     std::string_view rest;
+    bool             genitive = false;  // the word governs the genitive ("około pięciu")
 };
 Signed sign_prefix(std::string_view text);
 

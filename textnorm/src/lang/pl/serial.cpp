@@ -193,7 +193,17 @@ void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<
 
 }  // namespace serial
 
+// "UTC+2", "GMT-5": a time zone, the sign of its offset read.
+bool time_zone_sign(std::string_view code, char c) {
+    return (c == '+' || c == '-') && (code == "UTC" || code == "GMT");
+}
+
 std::optional<std::string> special(std::string_view text) {
+    if (text.size() > 4 && time_zone_sign(text.substr(0, 3), text[3])) {
+        if (const std::optional<std::string> hours = number_names::cardinal(text.substr(4), false, false)) {
+            return std::string(text.substr(0, 3)) + (text[3] == '+' ? " plus " : " minus ") + *hours;
+        }
+    }
     for (const Special & s : SPECIALS) {
         if (text == s.text) {
             return std::string(s.reading);
@@ -214,7 +224,8 @@ void serials(const Call & call) {
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (c >= 0x80 || !(is_letter_byte(static_cast<char>(c)) || is_digit_byte(static_cast<char>(c)) ||
-                           SEPARATORS.find(static_cast<char>(c)) != std::string_view::npos)) {
+                           SEPARATORS.find(static_cast<char>(c)) != std::string_view::npos ||
+                           serial::time_zone_sign(b, static_cast<char>(c)))) {
             return;
         }
         if (b.size() == MAX_CODE_BYTES) {

@@ -31,7 +31,7 @@ namespace serial {
 void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out, size_t & left);
 }  // namespace serial
 
-// The special words with fixed readings; nothing for any other text.
+// The special words with fixed readings and time zones ("UTC+2"); nothing for any other text.
 std::optional<std::string> special(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::pl::serial

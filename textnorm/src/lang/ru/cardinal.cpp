@@ -12,6 +12,43 @@ const std::vector<std::string_view> PREFIX_WORDS = {
     "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От",
 };
 
+size_t version_lead(std::string_view text) {
+    for (std::string_view word : VERSION_WORDS) {
+        if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ' &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[word.size() + 1]))) {
+            return text::decode_utf8(word).size() + 1;
+        }
+    }
+    // A product's Latin name: "Python 3.12", "iOS 17.2".
+    size_t letters = 0;
+    while (letters < text.size() && letters <= 12 &&
+           common::is_ascii_letter(static_cast<unsigned char>(text[letters]))) {
+        ++letters;
+    }
+    const bool named = letters >= 2 && letters <= 12 && letters + 1 < text.size() && text[letters] == ' ' &&
+                       common::is_ascii_digit(static_cast<unsigned char>(text[letters + 1]));
+    return named ? letters + 1 : 0;
+}
+
+// Numbers of one to three digits joined by points, at least two: "3.12", "2.3.1".
+bool version_number(std::string_view text) {
+    size_t run = 0, points = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (run == 0) {
+                return false;
+            }
+            ++points;
+            run = 0;
+        } else if (common::is_ascii_digit(static_cast<unsigned char>(c)) && run < 3) {
+            ++run;
+        } else {
+            return false;
+        }
+    }
+    return points > 0 && run > 0;
+}
+
 bool is_sign_word(char32_t c) {
     return text::among(U"~≈<>≥≤", c);
 }
@@ -42,7 +79,7 @@ std::string accusative(std::string words) {
 
 namespace {
 
-enum class Kind { Plain, Prefixed, Power, Range, List, GenitivePlural, Serial };
+enum class Kind { Plain, Prefixed, Power, Range, LedRange, List, GenitivePlural, Serial };
 
 struct Reading {
     Kind                kind = Kind::Plain;
@@ -160,6 +197,24 @@ bool serial_scan(std::string_view text, Reading & reading) {
     return true;
 }
 
+// A time zone: UTC or GMT, a sign and an offset of one or two digits ("UTC+3", "GMT-5").
+bool time_zone(std::string_view text) {
+    if (text.size() < 5 || text.size() > 6 ||
+        (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
+        (text[3] != '+' && text[3] != '-')) {
+        return false;
+    }
+    const std::string_view hours = text.substr(4);
+    return common::all_ascii_digits(hours) && std::stoi(std::string(hours)) <= 14;
+}
+
+// A video resolution: three or four digits and "p" or "i" ("1080p", "720p").
+bool resolution(std::string_view text) {
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    return (text.size() == 4 || text.size() == 5) && (text.back() == 'p' || text.back() == 'i') && digits[0] != '0' &&
+           common::all_ascii_digits(digits);
+}
+
 bool letters_then_two_digits(std::string_view text) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos || dash == 0) {
@@ -237,6 +292,28 @@ std::optional<Reading> recognize(std::string_view text) {
             }
         }
     }
+    if (version_lead(text) > 0) {
+        if (version_number(text.substr(text.find(' ') + 1))) {
+            Reading r;
+            r.kind = Kind::Serial;
+            r.serial = 6;
+            r.weight = 1050000;
+            offer(best, r);
+        }
+    }
+    if (const RangeLead lead = range_lead(text); lead.code_points > 0) {
+        const std::string_view rest = text.substr(lead.word.size() + 1);
+        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+            Reading r;
+            if (range_at(rest, dash, r)) {
+                r.kind = Kind::LedRange;
+                r.prefix = lead.word;
+                r.nominative = !lead.genitive;
+                r.weight = 1040000;
+                offer(best, r);
+            }
+        }
+    }
     // The scanner offers "с" only before a number and "до": "с десяти до девятнадцати".
     for (std::string_view word : {"с", "С"}) {
         if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ' &&
@@ -304,6 +381,14 @@ std::optional<Reading> recognize(std::string_view text) {
         serial.serial = 4;
         serial.weight = 1100000;
         offer(best, serial);
+    } else if (time_zone(text)) {
+        serial.serial = 7;
+        serial.weight = 1050000;
+        offer(best, serial);
+    } else if (resolution(text)) {
+        serial.serial = 5;
+        serial.weight = 11000000;
+        offer(best, serial);
     } else if (letters_then_two_digits(text)) {
         serial.serial = 0;
         serial.weight = 11000000;
@@ -339,6 +424,26 @@ std::string serial_words(std::string_view text, int kind) {
         append_serial_segment(out, text.substr(0, dash), false);
         append_serial_segment(out, text.substr(dash + 1), true);
         return out;
+    }
+    if (kind == 7) {
+        append_serial_segment(out, text.substr(0, 3), false);
+        return out + (text[3] == '+' ? " плюс " : " минус ") +
+               number::cardinal(std::stoull(std::string(text.substr(4))));
+    }
+    if (kind == 6) {
+        // The version word as written, a Latin name by its letters.
+        const size_t blank = text.find(' ');
+        const std::string_view word = text.substr(0, blank);
+        if (common::is_ascii_letter(static_cast<unsigned char>(word[0]))) {
+            append_serial_segment(out, word, false);
+        } else {
+            out = std::string(word);
+        }
+        return out + " " + serial_words(text.substr(blank + 1), 2);
+    }
+    if (kind == 5) {
+        return number::cardinal(std::stoull(std::string(text.substr(0, text.size() - 1)))) + " " +
+               std::string(whitelist::letter_name(static_cast<unsigned char>(text.back())));
     }
     if (kind == 4) {
         const std::optional<Size> size = dimensions(text);
@@ -385,6 +490,10 @@ std::string render(std::string_view text, const Reading & r) {
     case Kind::Range:
         words = "от " + number::cardinal(r.low, false, true) + " до " + number::cardinal(r.high, false, true);
         break;
+    case Kind::LedRange:
+        words = std::string(r.prefix) + " " + number::cardinal(r.low, false, !r.nominative) + "-" +
+                number::cardinal(r.high, false, !r.nominative);
+        break;
     case Kind::List: {
         size_t from = 0;
         for (;;) {
@@ -412,6 +521,35 @@ std::string render(std::string_view text, const Reading & r) {
 }
 
 }  // namespace
+
+RangeLead range_lead(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank == 0) {
+        return {};
+    }
+    const std::string_view word = text.substr(0, blank), rest = text.substr(blank + 1);
+    const bool genitive = common::contains(PREFIX_WORDS, word);
+    if (!genitive && !common::contains(RANGE_WORDS, word)) {
+        return {};
+    }
+    // The range may go on with a unit: "на 5–7 %".
+    Reading r;
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = rest.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        size_t end = at + dash.size();
+        while (end < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[end]))) {
+            ++end;
+        }
+        // Four digits may be years, which read otherwise.
+        if (range_at(rest.substr(0, end), dash, r) && r.high < 1000) {
+            return {text::decode_utf8(word).size() + 1, word, genitive};
+        }
+    }
+    return {};
+}
 
 std::optional<Graph> number_graph(std::string_view text, bool genitive) {
     if (text.empty() || !common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {

@@ -60,6 +60,25 @@ inline constexpr std::array<SignWord, 6> SIGN_WORDS = {{
     {"≥", "не меньше", false},
     {"≤", "не больше", false},
 }};
+// The words before a version number, which is read with "точка": "версия 3.12".
+inline constexpr std::array<std::string_view, 8> VERSION_WORDS = {"версия", "Версия", "версии",  "Версии",
+                                                                  "версию", "Версию", "версией", "Версией"};
+// The code points of a version word or a Latin name and its blank that open `text` before a
+// digit (0: none).
+size_t version_lead(std::string_view text);
+
+// The words before a range that is then read "пять-семь": "на 5–7 %", "в 2–3 раза" (and
+// in the genitive after a word of PREFIX_WORDS: "до 5–7 дней").
+inline constexpr std::array<std::string_view, 10> RANGE_WORDS = {"на", "На", "в",  "В",     "во",
+                                                                 "Во", "за", "За", "через", "Через"};
+struct RangeLead {
+    size_t           code_points = 0;  // of the word and its blank (0: no range after a word)
+    std::string_view word;
+    bool             genitive = false;
+};
+// A word of RANGE_WORDS or PREFIX_WORDS, a blank and two numbers joined by a dash.
+RangeLead range_lead(std::string_view text);
+
 // Whether `c` is the first code point of a sign of SIGN_WORDS.
 bool is_sign_word(char32_t c);
 

@@ -188,13 +188,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
         }
     }
+    // After a word of cardinal::RANGE_WORDS a range reads "на пять-семь процентов", after
+    // one of PREFIX_WORDS "до пяти-семи дней"; else "от пяти до семи".
+    const cardinal::RangeLead lead = cardinal::range_lead(text);
+    const std::string_view range = lead.code_points > 0 ? text.substr(lead.word.size() + 1) : text;
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = text.find(dash);
+        const size_t at = range.find(dash);
         uint64_t low = 0;
-        if (at == std::string_view::npos || !cardinal::short_number(text.substr(0, at), low)) {
+        if (at == std::string_view::npos || !cardinal::short_number(range.substr(0, at), low)) {
             continue;
         }
-        const std::string_view high_text = text.substr(at + dash.size());
+        const std::string_view high_text = range.substr(at + dash.size());
         for (const units::Noun * unit : units::unit_suffixes().matching(high_text)) {
             std::string_view m;
             uint64_t high = 0;
@@ -203,6 +207,16 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             }
             const units::Form form =
                 high % 10 == 1 && !(high % 100 >= 11 && high % 100 <= 14) ? units::Form::Genitive : units::Form::Many;
+            if (lead.code_points > 0) {
+                const bool genitive = lead.genitive;
+                best.offer(1070000, [&]() {
+                    return std::string(lead.word) + " " + number::cardinal(low, false, genitive) + "-" +
+                           units::agree(number::cardinal(high, false, genitive),
+                                        genitive ? form : units::count_form(high), *unit) +
+                           p;
+                });
+                continue;
+            }
             best.offer(1080000, [&]() {
                 return "от " + number::cardinal(low, false, true) + " до " +
                        units::agree(number::cardinal(high, false, true), form, *unit) + p;
@@ -250,8 +264,57 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
 
 // The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
 // the first reading of that weight.
+// The digits of `text` at `at` up to `mark`, at most `most` of them, and `at` past the mark.
+std::optional<uint64_t> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
+    const size_t end = text.find(mark, at);
+    if (end == std::string_view::npos || end == at || end - at > most ||
+        !common::all_ascii_digits(text.substr(at, end - at))) {
+        return std::nullopt;
+    }
+    const uint64_t value = std::stoull(std::string(text.substr(at, end - at)));
+    at = end + mark.size();
+    return value;
+}
+
+// An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
+// ("30°15′", "55°45′N", "48°51′24″N").
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<char, std::string_view> SIDES[] = {
+        {'N', "северной широты"}, {'S', "южной широты"}, {'E', "восточной долготы"}, {'W', "западной долготы"}};
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string_view side;
+    for (const auto & [letter, words] : SIDES) {
+        side = text.back() == letter ? words : side;
+    }
+    const size_t end = text.size() - (side.empty() ? 0 : 1);
+    size_t at = 0;
+    const std::optional<uint64_t> degrees = part_before(text, at, "°", 3);
+    const std::optional<uint64_t> minutes = degrees ? part_before(text, at, "′", 2) : std::nullopt;
+    if (!minutes || *minutes >= 60) {
+        return std::nullopt;
+    }
+    std::string words = money::counted(*degrees, *units::find(units::unit_nouns(), "°")) + " " +
+                        money::counted(*minutes, *units::find(units::unit_nouns(), "мин"));
+    if (at < end) {
+        const std::optional<uint64_t> seconds = part_before(text, at, "″", 2);
+        if (!seconds || *seconds >= 60) {
+            return std::nullopt;
+        }
+        words += " " + money::counted(*seconds, *units::find(units::unit_nouns(), "сек"));
+    }
+    if (at != end) {
+        return std::nullopt;
+    }
+    return side.empty() ? words : words + " " + std::string(side);
+}
+
 Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
     Best best{wanted, std::nullopt, {}};
+    if (const std::optional<std::string> words = coordinate(text)) {
+        best.offer(1050000, [&]() { return *words; });
+    }
     core(text, nullptr, best);
     if (wanted && best.weight == wanted) {
         return best;

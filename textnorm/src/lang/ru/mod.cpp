@@ -133,9 +133,19 @@ std::optional<std::string> shortcut(const tag::FieldList & inner) {
     return words ? std::optional<std::string>(common::nbsp_as_space(*words)) : std::nullopt;
 }
 
+// The English punctuation less the per mille, prime and double prime signs, which end a
+// measure ("3‰.", "6,1″.") rather than open a run of marks with the mark after them.
+common::Punctuation punctuation() {
+    std::vector<std::string> excluded = {"‰", "′", "″"};
+    for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
+        excluded.push_back(row.at(0));
+    }
+    return common::Punctuation(common::DEFAULT_MARKS, excluded, PUNCT_WEIGHT);
+}
+
 }  // namespace
 
-Russian::Russian() : punct_(common::Punctuation::en(PUNCT_WEIGHT)), classifiers_{&union_} {}
+Russian::Russian() : punct_(punctuation()), classifiers_{&union_} {}
 
 std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {
     if (fields.size() != 1) {

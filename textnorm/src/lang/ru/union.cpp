@@ -115,6 +115,10 @@ struct Live {
     bool                         lettered_after_lead = false;
     // The span opens with the "с" of "с 10 до 19".
     bool                         span_from = false;
+    // The code points of a version word and its blank that open the span ("версия 3.12"; 0: none).
+    size_t                       version_lead = 0;
+    // The same for a word before a range ("на 5–7 %").
+    size_t                       range_lead = 0;
     // A date holds a separator or a letter (a month name, a year word, an era).
     bool                         date_mark = false;
     // The code points of a preposition and its blank that open a clock time (0: none).
@@ -201,7 +205,13 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     }
     size_t lead = 0;
     s.span_from = opens_span(rest);
-    const bool lead_in = begins_with_approximation(rest, lead) || s.span_from;
+    if (is_cyrillic_letter(c) || common::is_ascii_letter(c)) {
+        s.version_lead = cardinal::version_lead(text::encode_utf8(rest.substr(0, 15)));
+    }
+    if (is_cyrillic_letter(c)) {
+        s.range_lead = cardinal::range_lead(text::encode_utf8(rest.substr(0, 20))).code_points;
+    }
+    const bool lead_in = begins_with_approximation(rest, lead) || s.span_from || s.range_lead > 0;
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && !cardinal::is_sign_word(c) && c != U'±') {
         s.alive[MONEY] =
             lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
@@ -223,7 +233,7 @@ Live Live::start(std::u32string_view chars, size_t pos) {
             if (all_cyrillic && !lead_in) {
                 s.alive[MEASURE] = false;
             }
-            if (some_letter && !lead_in) {
+            if (some_letter && !lead_in && s.version_lead == 0) {
                 s.alive[CARDINAL] = false;
             }
         }
@@ -269,21 +279,24 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     // The en dash joins the two years of a span of years.
     keep(DATE, digit || white || cyrillic || text::among(U"+-./ABCDE\u2013", c));
     keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
-    const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013", c) ||
+    const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013′″", c) ||
                         units::grammar_chars().count(c) != 0;
     // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
     const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1));
     keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
-        keep(MEASURE, is_approximation(so_far));
+        keep(MEASURE, is_approximation(so_far) || so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || (count == 1 && cardinal::is_sign_word(c)));
+    // The plus of a time zone ("UTC+3").
+    const bool zone_plus = c == '+' && (so_far == U"UTC" || so_far == U"GMT");
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || (count == 1 && cardinal::is_sign_word(c)));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
         } else if (lettered) {
-            keep(CARDINAL, is_approximation(so_far) || (span_from && so_far.size() == 1));
+            keep(CARDINAL, is_approximation(so_far) || (span_from && so_far.size() == 1) ||
+                               so_far.size() + 1 == version_lead || so_far.size() + 1 == range_lead);
         }
     }
     keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c) || count <= ordinal_lead);
@@ -316,7 +329,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     lettered_after_lead = lettered_after_lead || letter;
     // An approximation word is all Cyrillic letters, so its blank is the span's first
     // code point that is no Cyrillic letter.
-    if (cyrillic_only && !cyrillic && c == ' ' && (is_approximation(so_far) || (span_from && so_far.size() == 1))) {
+    if (cyrillic_only && !cyrillic && c == ' ' &&
+        (is_approximation(so_far) || (span_from && so_far.size() == 1) || so_far.size() + 1 == version_lead ||
+         so_far.size() + 1 == range_lead)) {
         approximation_lead = count;
         lettered_after_lead = false;
     }

@@ -61,7 +61,11 @@ Text core(std::string_view text, bool approximate) {
 
 Text agree(std::string_view count, std::string_view singular, std::string_view plural,
            std::string_view genitive_plural, std::string_view gender) {
+    // A count grouped by blanks ("10 000") takes the genitive plural like any count above four.
     Text words = number::positive(count);
+    if (!words && count.find(' ') != std::string_view::npos) {
+        words = numeric::plain(count);
+    }
     if (!words || !building()) {
         return words;
     }

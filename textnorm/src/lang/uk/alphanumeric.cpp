@@ -70,6 +70,18 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// "UTC+2", "GMT-5": the sign of a time zone's offset is read.
+void add_time_zone(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() < 5 || text.size() > 6 ||
+        (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
+        (text[3] != '+' && text[3] != '-')) {
+        return;
+    }
+    if (const std::optional<std::string> w = number(text.substr(4), false, false)) {
+        out.push_back({spelled(text.substr(0, 3), " ") + (text[3] == '+' ? " плюс " : " мінус ") + *w, 4});
+    }
+}
+
 enum class Kind { NONE, LETTERS, DIGITS };
 
 bool is_separator(char32_t c) {
@@ -161,6 +173,7 @@ void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
     }
     add_version(text, out);
     add_dotted_digits(text, out);
+    add_time_zone(text, out);
     add_letters_number(text, out);
     add_segments(text, out);
 }

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "cardinal.h"
+#include "measure.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,81 @@ bool spaced_hyphen_groups(std::string_view text) {
     return blank;
 }
 
+// The words before a version number, which is read with "крапка": "версія 3.12".
+constexpr std::array<std::string_view, 8> VERSION_WORDS = {"версія", "Версія", "версії",  "Версії",
+                                                           "версію", "Версію", "версією", "Версією"};
+
+// A version word, a blank and numbers of one to three digits joined by points, at least two.
+void version(std::string_view text, Readings & out) {
+    for (const std::string_view word : VERSION_WORDS) {
+        if (text.size() <= word.size() + 1 || !common::starts_with(text, word) || text[word.size()] != ' ') {
+            continue;
+        }
+        const std::vector<std::string_view> parts = common::split(text.substr(word.size() + 1), '.');
+        std::string words(word);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string_view part = parts[i];
+            const std::optional<std::string> n = part.size() <= 3 && common::only_ascii_digits(part)
+                                                     ? cardinal::number(part, false, false)
+                                                     : std::nullopt;
+            if (!n || parts.size() < 2) {
+                return;
+            }
+            words += (i == 0 ? " " : " крапка ") + *n;
+        }
+        out.push_back({words, 100, CARDINAL});
+        return;
+    }
+}
+
+// The words before a range that is then read "п'ять-сім": "на 5–7 %", "у 2–3 рази"; after
+// those of GENITIVE_RANGE_WORDS in the genitive: "до п'яти-семи днів".
+constexpr std::array<std::string_view, 10> RANGE_WORDS = {"на", "На", "у", "У", "в", "В", "за", "За", "через", "Через"};
+constexpr std::array<std::string_view, 6> GENITIVE_RANGE_WORDS = {"до", "До", "близько", "Близько", "понад", "Понад"};
+
+// A range word, a blank, two numbers joined by a dash and an optional unit or word.
+void range_after_word(std::string_view text, Readings & out) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    const std::string_view word = text.substr(0, blank);
+    const bool genitive = common::contains(GENITIVE_RANGE_WORDS, word);
+    if (!genitive && !common::contains(RANGE_WORDS, word)) {
+        return;
+    }
+    std::string_view rest = text.substr(blank + 1), tail;
+    const size_t tail_blank = rest.find(' ');
+    if (tail_blank != std::string_view::npos) {
+        tail = rest.substr(tail_blank + 1);
+        rest = rest.substr(0, tail_blank);
+    }
+    const measure::Unit * unit = tail.empty() ? nullptr : measure::find_unit(tail);
+    if (!tail.empty() && unit == nullptr) {
+        return;
+    }
+    for (const std::string_view dash : {"-", "–"}) {
+        const size_t at = rest.find(dash);
+        if (at == std::string_view::npos || at == 0 || at > 3 || rest.size() - at - dash.size() > 3) {
+            continue;
+        }
+        const std::string_view low = rest.substr(0, at), high = rest.substr(at + dash.size());
+        const bool feminine = unit != nullptr && unit->feminine;
+        const std::optional<std::string> a = cardinal::number(low, feminine, genitive);
+        const std::optional<std::string> b = a ? cardinal::number(high, feminine, genitive) : std::nullopt;
+        if (!b) {
+            return;
+        }
+        std::string words = std::string(word) + " " + *a + "-" + *b;
+        if (unit != nullptr) {
+            const bool one = cardinal::count_form(high) == cardinal::ONE;
+            words += " " + (genitive ? (one ? unit->fraction : unit->many) : cardinal::counted(*unit, high));
+        }
+        out.push_back({words, 100, CARDINAL});
+        return;
+    }
+}
+
 void cardinals(std::string_view text, Readings & out) {
     for (cardinal::Reading & r : cardinal::classify(text)) {
         out.push_back({std::move(r.words), r.cost + 110, CARDINAL});
@@ -61,6 +137,8 @@ Readings choices(std::string_view text, bool written) {
     }
     families::abbreviations(text, out);
     families::latin_roman(text, out);
+    version(text, out);
+    range_after_word(text, out);
     if (holds_any(text, ".@") || common::starts_with(text, "http://") ||
         common::starts_with(text, "https://")) {
         families::electronic(text, out);
