@@ -71,6 +71,37 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsVersionsPartByPartNotAsDates) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"v2.3.1", "v二点三点一"},
+        {"iOS 17.2.1に更新", "iOS 十七点二点一に更新"},
+        {"バージョン1.10.0", "バージョン一点一零点零"},
+        {"令和6.5.3", "令和六年五月三日"},
+        {"2024/5/3", "二千二十四年五月三日"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsPowersAfterACaretOrInSuperscripts) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"10^6個の細胞", "十の六乗個の細胞"},
+        {"誤差は10⁻³以下", "誤差は十のマイナス三乗以下"},
+        {"2^10は1024", "二の十乗は千二十四"},
+        {"-10^3", "マイナス十の三乗"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
     const struct {
         const char * text;

@@ -256,9 +256,10 @@ public:
         }
     }
 
-    void basic_years(size_t s) {
+    // A year of four digits, or of any after an era: "2.3.1" and "17.2.1" are versions.
+    void basic_years(size_t s, bool after_era) {
         const size_t e = number_end(chars_, s);
-        if (e == s || !is_separator(char_at(chars_, e))) {
+        if (e == s || (!after_era && e != s + 4) || !is_separator(char_at(chars_, e))) {
             return;
         }
         const char32_t separator = char_at(chars_, e);
@@ -528,8 +529,8 @@ template <class S> void Date::spans(std::u32string_view chars, size_t p, S & sin
     stack.clear();
     Walk<S> walk(stack, chars, sink, p, weight);
     auto emit_week = [&](size_t a) { walk.emit_week(a); };
-    walk.basic_years(p);
-    walk.after_eras(p, [&](size_t e) { walk.basic_years(e); });
+    walk.basic_years(p, false);
+    walk.after_eras(p, [&](size_t e) { walk.basic_years(e, true); });
     walk.year_individual(p, emit_week);
     walk.month_individual(p, emit_week);
     walk.day_alone(p);

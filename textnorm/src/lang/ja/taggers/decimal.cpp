@@ -28,7 +28,7 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
         return;
     }
     const size_t last = cardinal::digit_run_end(chars, w + 1);
-    for (size_t end = w + 2; end <= last && !sink.done(); ++end) {
+    const auto push = [&](size_t end, auto && fractional) {
         sink.push(end, weight, negative ? 1 : 0, [&](std::string & out) {
             out += "decimal { ";
             if (negative) {
@@ -38,8 +38,28 @@ void Decimal::unsigned_spans(std::u32string_view chars, size_t s, bool negative,
             out += "integer_part: \"";
             cardinal::spell_into(chars.substr(s, w - s), out);
             out += "\" fractional_part: \"";
-            digit_words(chars.substr(w + 1, end - w - 1), out);
+            fractional(out);
             out += "\" }";
+        });
+    };
+    for (size_t end = w + 2; end <= last && !sink.done(); ++end) {
+        push(end, [&](std::string & out) { digit_words(chars.substr(w + 1, end - w - 1), out); });
+    }
+    // A version of up to four parts ("2.3.1", "17.2.1"): each part read after a point.
+    size_t end = last;
+    for (int parts = 2; parts < 4 && char_at(chars, end) == '.' && cardinal::is_ascii_digit(char_at(chars, end + 1));
+         ++parts) {
+        end = cardinal::digit_run_end(chars, end + 1);
+    }
+    if (end > last && !sink.done()) {
+        push(end, [&](std::string & out) {
+            for (size_t i = w + 1; i < end; ++i) {
+                if (chars[i] == '.') {
+                    out += "点";
+                } else {
+                    digit_words(chars.substr(i, 1), out);
+                }
+            }
         });
     }
 }
