@@ -30,13 +30,18 @@ inline bool is_ascii_alnum(char32_t c) {
 // The first position at or after p that is not white space (or the length).
 size_t skip_space(Chars chars, size_t p);
 
-// Whether p holds a minus sign: a '-' right after a digit joins two numbers ("3-1", "10-20%").
 inline bool is_hangul_syllable(char32_t c) {
     return c >= 0xAC00 && c <= 0xD7A3;
 }
 
+// A hyphen or the minus sign U+2212.
+inline bool is_minus_sign(char32_t c) {
+    return c == '-' || c == U'\u2212';
+}
+
+// Whether p holds a minus sign: a '-' right after a digit joins two numbers ("3-1", "10-20%").
 inline bool minus_at(Chars chars, size_t p) {
-    return char_at(chars, p) == '-' && (p == 0 || !is_ascii_digit(chars[p - 1]));
+    return is_minus_sign(char_at(chars, p)) && (p == 0 || !is_ascii_digit(chars[p - 1]));
 }
 
 // A callable borrowed for the duration of a call: taggers report through it and the

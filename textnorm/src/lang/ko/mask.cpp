@@ -24,6 +24,7 @@ namespace {
 constexpr uint8_t DOTTED = 1;
 constexpr uint8_t FRACTION_START = 2;
 constexpr uint8_t FRACTION_AHEAD = 4;
+constexpr uint8_t UNIT_AFTER_GROUPS = 8;
 
 constexpr uint16_t bit(Member m) {
     return static_cast<uint16_t>(1u << m);
@@ -71,14 +72,14 @@ struct Lead {
 const Lead & lead() {
     static const Lead table = [] {
         Lead t;
-        t.add(bit(CARDINAL), U"-+(");
-        t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add(bit(CARDINAL), U"-\u2212+(");
+        t.add(bit(DECIMAL), U"-\u2212\uB9C8");
         t.add(bit(DATE), U"\uAE30(\uFF08 \t\n\r\u00A0");
         t.add_first(bit(DATE), taggers::date::week());
         t.add(bit(TIME), U"\uBC18\uC815\uC790");
         t.add_first(bit(TIME), taggers::time::division_table());
         t.add_first(bit(MONEY), taggers::money::pre());
-        t.add(bit(MEASURE), U"-\uB9C8\u221A");
+        t.add(bit(MEASURE), U"-\u2212\uB9C8\u221A");
         t.add(bit(PUNCTUATION), U"\u301C\uFF5E\uBD80");
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
@@ -110,17 +111,26 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
             f |= FRACTION_AHEAD;
         }
         if ((next & FRACTION_AHEAD) != 0) {
-            if (is_ascii_digit(c) || c == '-' || c == U'마' || c == U'\u221A') {
+            if (is_ascii_digit(c) || is_minus_sign(c) || c == U'마' || c == U'\u221A') {
                 f |= FRACTION_AHEAD | FRACTION_START;
             } else if (text::is_lattice_space(c) || text::among(U".과너스와이", c)) {
                 f |= FRACTION_AHEAD;
+            }
+        }
+        // Digits and commas that a unit follows: "1,500kg".
+        if (is_ascii_digit(c) || (c == ',' && is_ascii_digit(char_at(chars, i)))) {
+            const char32_t n = char_at(chars, i);
+            if (is_ascii_digit(n) || n == ',') {
+                f |= next & UNIT_AFTER_GROUPS;
+            } else if (taggers::measure::unit_follows(chars, i)) {
+                f |= UNIT_AFTER_GROUPS;
             }
         }
         flags[i - 1] = f;
     }
 }
 
-uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted) {
+uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted, bool unit_after_groups) {
     const char32_t f = char_at(chars, run_end);
     uint16_t m = bit(CARDINAL);
     if (frac) {
@@ -141,7 +151,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (taggers::money::appended_possible(chars, k)) {
         m |= bit(MONEY);
     }
-    const bool unit = taggers::measure::unit_follows(chars, run_end) ||
+    const bool unit = unit_after_groups || taggers::measure::unit_follows(chars, run_end) ||
                       (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
     if (unit) {
         m |= bit(MEASURE);
@@ -167,7 +177,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     } else {
         m |= bit(WORD);
     }
-    if ((c == '-' || c == '~' || c == ':') && k > 0 &&
+    if ((c == '-' || c == U'\u2013' || c == '~' || c == ':') && k > 0 &&
         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1]))) &&
         (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && taggers::punctuation::day_period_at(chars, k + 1)))) {
         m |= bit(PUNCTUATION);
@@ -187,7 +197,7 @@ void fill_masks(Chars chars, const std::vector<uint8_t> & flags, std::vector<uin
             if (run_end <= k) {
                 run_end = digit_run_end(chars, k);
             }
-            masks.push_back(digit_mask(chars, k, run_end, frac, dotted));
+            masks.push_back(digit_mask(chars, k, run_end, frac, dotted, (flags[k] & UNIT_AFTER_GROUPS) != 0));
         } else {
             masks.push_back(other_mask(chars, k, frac, dotted));
         }

@@ -158,7 +158,7 @@ int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool pe
     const uint8_t id_class = BRANCHES.at(member).id_class;
     const char32_t c = chars[start];
     if (id_class == 1 || id_class == 2) {
-        if (c == '+' || c == '-') {
+        if (c == '+' || is_minus_sign(c)) {
             id = saturate(int64_t{id} + PENALTY);
         }
         if (id_class == 2 && penalized && start > 0 && c == '2' && is_ascii_digit(chars[start - 1]) &&

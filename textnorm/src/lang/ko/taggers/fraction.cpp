@@ -15,7 +15,7 @@ constexpr std::u32string_view BUNUI = U"분의";
 
 // What may stand between the start of a fraction and its marker.
 bool inside_fraction(char32_t c) {
-    return is_ascii_digit(c) || text::is_lattice_space(c) || text::among(U"-.\u221A과너마스와이", c);
+    return is_ascii_digit(c) || text::is_lattice_space(c) || text::among(U"-\u2212.\u221A과너마스와이", c);
 }
 
 std::string_view particle_feature(char32_t c) {
@@ -132,7 +132,7 @@ Spans graph(Chars chars, size_t start) {
 
 Spans tag(Chars chars, size_t start) {
     const char32_t c = char_at(chars, start);
-    if (c == '-' || is_ascii_digit(c) || c == ROOT || c == U'마') {
+    if (is_minus_sign(c) || is_ascii_digit(c) || c == ROOT || c == U'마') {
         return graph(chars, start);
     }
     return {};

@@ -90,7 +90,7 @@ Spans tag(Chars chars, size_t start) {
         return {};
     }
     const char32_t c = chars[start];
-    if (!is_ascii_digit(c) && c != '-' && c != U'마' && c != U'\u221A') {
+    if (!is_ascii_digit(c) && !is_minus_sign(c) && c != U'마' && c != U'\u221A') {
         return {};
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
@@ -111,7 +111,7 @@ Spans tag(Chars chars, size_t start) {
             }
         }
         // A negative whole number, so that a particle after the unit follows it too ("-5℃입니다").
-        if (chars[start] == '-') {
+        if (is_minus_sign(chars[start])) {
             Spans negatives = with_unit(chars, cardinal::graph_if(chars, v, follows),
                                         "cardinal { negative: \"true\" integer: \"", "\" } ");
             before_particle(chars, negatives, CARDINAL);
