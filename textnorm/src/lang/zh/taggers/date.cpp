@@ -49,7 +49,7 @@ struct Connector {
     std::string_view utf8;
     bool bare;  // allowed without a leading 从
 };
-constexpr std::array<Connector, 7> CONNECTORS = {{
+constexpr std::array<Connector, 8> CONNECTORS = {{
     {U"", "", false},
     {U"到", "到", true},
     {U"至", "至", true},
@@ -57,6 +57,7 @@ constexpr std::array<Connector, 7> CONNECTORS = {{
     {U"~", "~", true},
     {U"——", "——", false},
     {U"—", "—", false},
+    {U"–", "–", false},
 }};
 
 // The word of one or two digits (two-digit slot or one-digit slot).

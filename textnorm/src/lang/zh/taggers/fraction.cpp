@@ -18,7 +18,7 @@ constexpr std::array<std::u32string_view, 29> FRACTION_MAGNITUDES = {
     U"仟萬", U"拾億", U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿",
 };
 
-constexpr std::u32string_view STARTS = U"%-万亿仟佰億分十千拾百萬負负";
+constexpr std::u32string_view STARTS = U"%-\u2212\uFF0D万亿仟佰億分十千拾百萬負负";
 
 // A field value: a digit range written as a number, or a literal word.
 struct Value {
@@ -69,12 +69,20 @@ bool season_years(Chars chars, size_t s, size_t slash) {
     return (two(s) == 19 || two(s) == 20) && two(slash + 1) == two(s + 2) + 1;
 }
 
-// The tag of a whole percentage.
-void percent(Chars chars, Value number, std::string & t) {
+// The denominator that a percent or per mille sign reads: 百 for "%" and "％", 千 for "‰";
+// empty for any other character.
+std::u32string_view per_sign(char32_t c) {
+    return c == U'%' || c == U'％' ? U"百" : c == U'‰' ? U"千" : U"";
+}
+
+// The tag of a whole percentage or per mille, its sign at `sign`.
+void percent(Chars chars, Value number, size_t sign, std::string & t) {
     open(t, 0);
     t.append("numerator: \"");
     cardinal::just_cardinal(chars.substr(number.start, number.end - number.start), t);
-    t.append("\" denominator: \"百\" }");
+    t.append("\" denominator: \"");
+    append_chars(t, per_sign(chars[sign]));
+    t.append("\" }");
 }
 
 }  // namespace
@@ -102,8 +110,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         return;
     }
     size_t signs = 0;
-    if (c == U'-') {
-        while (p + signs < n && chars[p + signs] == U'-') {
+    if (is_minus(c)) {
+        while (p + signs < n && is_minus(chars[p + signs])) {
             ++signs;
         }
     } else if (c == U'負' || c == U'负') {
@@ -138,13 +146,13 @@ void spans(Chars chars, size_t p, Sink & sink) {
     auto percent_range = [&](const Value & first, size_t second, int64_t delta) {
         const size_t j = integer_part(chars, second);
         if (signs == 0 && (s == 0 || !text::among(U"-.0123456789", chars[s - 1])) && j > second && j < n &&
-            chars[j] == U'%') {
+            !per_sign(chars[j]).empty()) {
             sink.offer(j + 1, delta, [&](std::string & t) {
-                percent(chars, first, t);
+                percent(chars, first, j, t);
                 t.append(common::TOKEN_BREAK);
                 field(t, "name", "到");
                 t.append(common::TOKEN_BREAK);
-                percent(chars, digits(second, j), t);
+                percent(chars, digits(second, j), j, t);
             });
         }
     };
@@ -152,8 +160,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const size_t r = integer_part(chars, s);
     if (r > s && r < n) {
         const Value whole = digits(s, r);
-        if (chars[r] == U'%') {
-            piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
+        if (!per_sign(chars[r]).empty()) {
+            piece(r + 1, {{"numerator", whole}, {"denominator", word(per_sign(chars[r]))}});
             if (r + 1 < n && text::among(measure::RANGE_MARKS, chars[r + 1])) {
                 percent_range(whole, r + 2, -6000000);
             }
@@ -171,8 +179,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 t.append("\" }");
             });
         } else if (chars[r] == U'/') {
+            // The denominator is the whole digit run: "2026/12/29" holds no "2026/1".
             number_ends(chars, r + 1, 12, [&](size_t e) {
-                piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+                if (e == n || !is_ascii_digit(chars[e])) {
+                    piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+                }
             });
         } else if (fen_zhi(r)) {
             number_ends(chars, r + 2, 12, [&](size_t e) {
@@ -215,7 +226,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     while (x < n && (is_ascii_digit(chars[x]) || chars[x] == U'.')) {
         ++x;
     }
-    if (x >= n || chars[x] != U'%') {
+    if (x >= n || per_sign(chars[x]).empty()) {
         return;
     }
     std::vector<State> states = {{s, s, s, -1}};
@@ -226,7 +237,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (at >= n) {
             continue;
         }
-        if (chars[at] == U'%') {
+        if (!per_sign(chars[at]).empty()) {
             if (v == 0) {
                 continue;  // a lone "%" has no number to read
             }
@@ -234,7 +245,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 open(t, signs);
                 t.append("integer_part: \"");
                 write_piece(chars, states, static_cast<int>(v), t);
-                t.append("\" denominator: \"百\" }");
+                t.append("\" denominator: \"");
+                append_chars(t, per_sign(chars[at]));
+                t.append("\" }");
             });
             continue;
         }

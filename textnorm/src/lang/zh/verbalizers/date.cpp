@@ -35,7 +35,7 @@ size_t skip_ymd(const Kind * kinds, size_t count, size_t at) {
 }
 
 void write_field(Kind kind, std::string_view value, std::string & out) {
-    if (kind == RANGE && (value == "-" || value == "~" || value == "—" || value == "——")) {
+    if (kind == RANGE && (value == "-" || value == "–" || value == "~" || value == "—" || value == "——")) {
         out.append("到");
         return;
     }
