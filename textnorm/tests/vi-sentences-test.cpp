@@ -66,6 +66,11 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Thể tích 1 km^3 nước.", "Thể tích một km lập phương nước."},
         {"Tần số s^-1 đó.", "Tần số s mũ âm một đó."},
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
+        // Exponents written in superscripts, after a variable or a whole number.
+        {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
+        {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
+        {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
+        {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
     };
     check(cases, "vi");
 }
@@ -176,12 +181,41 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A sign before a number, a time zone and the comparison signs.
+        {"Nhiệt độ +5 °C.", "Nhiệt độ cộng năm độ C."},
+        {"Múi giờ GMT+7.", "Múi giờ GMT cộng bảy."},
+        {"Phim 18+", "Phim mười tám cộng"},
+        {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},
+        {"Sai số ≤ 0,5", "Sai số nhỏ hơn hoặc bằng không phẩy năm"},
+        {"π ≈ 3,14", "π xấp xỉ ba phẩy một bốn"},
+        {"Nếu a ≠ 0", "Nếu a khác không"},
+        // A video resolution is one number, no time of day.
+        {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},
+        {"Hẹn 7h20p nhé", "Hẹn bảy giờ hai mươi phút nhé"},
+        // Commas in two groups or more group thousands; one comma is a decimal comma.
+        {"Dân số 1,234,567 người.", "Dân số một triệu hai trăm ba mươi tư nghìn năm trăm sáu mươi bảy người."},
+        {"Quãng đường 1,200,000 km", "Quãng đường một triệu hai trăm nghìn ki lô mét"},
+        {"Giá 2,500,000 đồng", "Giá hai triệu năm trăm nghìn đồng"},
+        {"Nặng 1,250 kg", "Nặng một phẩy hai năm không ki lô gam"},
+        // A range whose first end is negative.
+        {"Sa Pa -3-5°C", "Sa Pa âm ba đến năm độ C"},
+        {"Nhiệt độ -5–10 °C.", "Nhiệt độ âm năm đến mười độ C."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, RangesOfDaysAndQuarters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hội chợ diễn ra ngày 15-20/5 tại Hà Nội.",
          "Hội chợ diễn ra ngày mười lăm đến hai mươi tháng năm tại Hà Nội."},
         {"ngày 15-20/5/2024", "ngày mười lăm đến hai mươi tháng năm năm hai nghìn hai mươi tư"},
         {"Ngày 1-3/10", "ngày một đến ba tháng mười"},
+        // A range of days without "ngày", and with an en dash.
+        {"Hội nghị diễn ra từ 12-15/3.", "Hội nghị diễn ra từ ngày mười hai đến mười lăm tháng ba."},
+        {"ngày 12–15/3", "ngày mười hai đến mười lăm tháng ba"},
+        {"Lễ hội 20–25/11/2026", "Lễ hội ngày hai mươi đến hai mươi lăm tháng mười một năm hai nghìn hai mươi sáu"},
         {"Khuyến mãi 1/6 - 30/6 toàn quốc", "Khuyến mãi ngày một tháng sáu đến ngày ba mươi tháng sáu toàn quốc"},
         {"từ 1/6-30/6/2024", "từ ngày một tháng sáu đến ngày ba mươi tháng sáu năm hai nghìn hai mươi tư"},
         {"15/8 - 5/9", "ngày mười lăm tháng tám đến ngày năm tháng chín"},

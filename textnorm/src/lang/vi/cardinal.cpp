@@ -67,14 +67,28 @@ void Cardinal::candidates(std::u32string_view chars, size_t position, std::vecto
     if (!start) {
         return;
     }
-    Digits grouped;
     if (chars[*start] != U'0') {
+        Digits grouped;
         read_dot_groups(chars, *start, grouped, [&](size_t end) {
             if (const Cost cost = graph_utils::dot_cost(grouped.bytes, grouped.length)) {
                 out.push_back({std::string(), end, *cost + BASE_WEIGHT, 0});
             }
             return false;
         });
+        // Thousands grouped with commas as in English, from two groups on ("1,234,567"):
+        // one comma is a decimal comma.
+        Digits commas;
+        size_t groups = 0;
+        read_dot_groups(
+            chars, *start, commas,
+            [&](size_t end) {
+                const Cost cost = ++groups >= 2 ? graph_utils::dot_cost(commas.bytes, commas.length) : std::nullopt;
+                if (cost) {
+                    out.push_back({std::string(), end, *cost + BASE_WEIGHT, 0});
+                }
+                return false;
+            },
+            U',');
     }
     Digits plain;
     for (size_t i = *start; i < chars.size() && plain.length < MAX_DIGITS && common::is_ascii_digit(chars[i]); ++i) {
@@ -96,20 +110,26 @@ void Cardinal::materialize(std::u32string_view chars, size_t start, lattice::Can
     }
     const std::u32string_view span = chars.substr(*digits_start, candidate.end - *digits_start);
     std::string text;
-    if (span.find(U'.') != std::u32string_view::npos) {
+    const char32_t mark = span.find(U'.') != std::u32string_view::npos   ? U'.'
+                          : span.find(U',') != std::u32string_view::npos ? U','
+                                                                         : 0;
+    if (mark != 0) {
         Digits grouped;
         if (chars[*digits_start] == U'0') {
             return;
         }
-        read_dot_groups(chars, *digits_start, grouped, [&](size_t end) {
-            if (end != candidate.end) {
-                return false;
-            }
-            if (spell_grouped(grouped.bytes, grouped.length, negative, text)) {
-                candidate.text = std::move(text);
-            }
-            return true;
-        });
+        read_dot_groups(
+            chars, *digits_start, grouped,
+            [&](size_t end) {
+                if (end != candidate.end) {
+                    return false;
+                }
+                if (spell_grouped(grouped.bytes, grouped.length, negative, text)) {
+                    candidate.text = std::move(text);
+                }
+                return true;
+            },
+            mark);
         return;
     }
     if (span.size() > MAX_DIGITS) {

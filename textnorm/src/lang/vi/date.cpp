@@ -358,6 +358,8 @@ void Scan::day_words(size_t start) const {
             if (s == U'-') {
                 day_range(start + 5, day, q + 1);
             }
+        } else if (char_at(chars_, q, U'–')) {
+            day_range(start + 5, day, q + 1);
         } else if (common::starts_with(chars_, q, U" tháng ")) {
             numbers_at(chars_, q + 7, MONTHS, months, month_count);
             for (size_t m = 0; m < month_count; ++m) {
@@ -482,6 +484,10 @@ void Scan::numeric(size_t start) const {
     numbers_at(c, start, DAYS, days, day_count);
     for (size_t d = 0; d < day_count; ++d) {
         const Slot day = days[d];
+        // A range of days before their month, as after "ngày": "12-15/3", "12–15/3".
+        if ((char_at(c, day.end, U'-') || char_at(c, day.end, U'–')) && (start == 0 || !digit_at(c, start - 1))) {
+            day_range(start, day, day.end + 1);
+        }
         if (!separator_at(c, day.end)) {
             continue;
         }

@@ -24,13 +24,20 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 30> WHITELIST_LABELS = {{
+constexpr std::array<Row, 37> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
     {U"™", "nhãn hiệu"},
     {U"§", "mục"},
     {U"±", "cộng trừ"},
+    {U"+", "cộng"},
+    {U"≈", "xấp xỉ"},
+    {U"≥", "lớn hơn hoặc bằng"},
+    {U"≤", "nhỏ hơn hoặc bằng"},
+    {U"≠", "khác"},
+    {U"GMT+", "GMT cộng"},
+    {U"UTC+", "UTC cộng"},
     {U"TS.", "tiến sĩ"},
     {U"PGS.", "phó giáo sư"},
     {U"GS.", "giáo sư"},

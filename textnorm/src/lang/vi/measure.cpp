@@ -187,6 +187,20 @@ void Scan::run(size_t position) {
         }
         return found_;
     });
+    // Thousands grouped with commas as in English, from two groups on ("1,234,567 km").
+    Digits commas;
+    size_t groups = 0;
+    read_dot_groups(
+        chars_, start_, commas,
+        [&](size_t p) {
+            if (++groups >= 2) {
+                units_after(p, [&](size_t end, const Unit & unit, int64_t adjustment) {
+                    integer(commas, end, unit, adjustment);
+                });
+            }
+            return found_;
+        },
+        U',');
     if (found_) {
         return;
     }

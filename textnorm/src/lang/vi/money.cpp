@@ -274,6 +274,18 @@ void Scan::numeric(size_t start) {
             grouped_amount(g, digits);
             return done_;
         });
+        // Thousands grouped with commas as in English, from two groups on ("2,500,000 đồng").
+        Digits commas;
+        size_t groups = 0;
+        read_dot_groups(
+            chars_, start, commas,
+            [&](size_t g) {
+                if (++groups >= 2) {
+                    grouped_amount(g, commas);
+                }
+                return done_;
+            },
+            U',');
         if (done_) {
             return;
         }

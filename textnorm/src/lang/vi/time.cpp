@@ -261,7 +261,8 @@ void Scan::duration(size_t start) {
 }
 
 void Scan::run(size_t start) {
-    if (!digit_at(chars_, start)) {
+    // No time starts inside a number: "720p" is no 7 and 20 minutes.
+    if (!digit_at(chars_, start) || (start > 0 && digit_at(chars_, start - 1))) {
         return;
     }
     clock(start);
