@@ -260,7 +260,10 @@ std::vector<TimePath> clock_paths(std::string_view t) {
             paths.push_back(path);
         }
     }
-    if (const std::optional<HourMinute> clock = hm(t)) {
+    // A bare "3.12" with no prefix or zone is a decimal or a version: a clock written so
+    // has two hour digits ("09.30") or is on the hour ("9.00").
+    const bool bare_decimal = !prefixed && !base.zone && t.size() == 4 && t[1] == '.' && t.substr(2) != "00";
+    if (const std::optional<HourMinute> clock = bare_decimal ? std::nullopt : hm(t)) {
         TimePath path = base;
         path.kind = TimePath::Kind::Clock;
         path.hour = clock->hour;

@@ -91,7 +91,7 @@ bool may_grow(std::u32string_view chars, size_t pos) {
     if (next == 0) {
         return false;
     }
-    if (first == '~' || first == 0xB1) {
+    if (first == '~' || first == 0xB1 || first == 0x2265 || first == 0x2264) {
         return true;
     }
     return !MARKS().is_mark(next) && !text::is_lattice_space(next);
@@ -138,7 +138,7 @@ void Scan::push(char32_t c) {
         if (numeric::is_vulgar(c)) {
             flags |= FRACTION;
         }
-        if (c == 0xB2 || c == 0xB3) {
+        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B)) {
             flags |= SUPERSCRIPT;
         }
         if (c == 0xA0) {

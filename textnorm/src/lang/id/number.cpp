@@ -76,7 +76,7 @@ bool plain_digits(std::string_view text) {
 uint64_t value_of(std::string_view digits) {
     uint64_t v = 0;
     for (char c : digits) {
-        if (c != '.') {
+        if (c != '.' && c != ',') {
             v = v * 10 + static_cast<uint64_t>(c - '0');
         }
     }
@@ -128,17 +128,23 @@ std::optional<uint64_t> Integer::grouped(std::string_view text) {
     if (plain_digits(text)) {
         return value_of(text);
     }
-    const size_t dot = text.find('.');
+    const size_t dot = text.find_first_of(".,");
     if (dot == std::string_view::npos || dot == 0 || dot > 3 || text[0] == '0' ||
         !common::all_ascii_digits(text.substr(0, dot))) {
         return std::nullopt;
     }
+    const char mark = text[dot];
     size_t groups = 0;
     for (size_t at = dot; at < text.size(); at += 4) {
-        if (text[at] != '.' || at + 4 > text.size() || !common::all_ascii_digits(text.substr(at + 1, 3)) ||
+        if (text[at] != mark || at + 4 > text.size() || !common::all_ascii_digits(text.substr(at + 1, 3)) ||
             ++groups > 4) {
             return std::nullopt;
         }
+    }
+    // Commas group thousands as in English from two groups on ("1,234,567"); one is a
+    // decimal comma.
+    if (mark == ',' && groups < 2) {
+        return std::nullopt;
     }
     return value_of(text);
 }

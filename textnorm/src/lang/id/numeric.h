@@ -20,8 +20,8 @@ using Readings = std::vector<Reading>;
 
 namespace numeric {
 
-// A leading sign taken off a token: "-" and "−" say "true", "~" "sekitar" and "±"
-// "kurang lebih" (these two also take one following blank).
+// A leading sign taken off a token: "-" and "−" say "true", "+" "plus"; "~", "±", "≥" and
+// "≤" their words, and these also take one following blank.
 struct Signed {
     std::string_view                rest;
     std::optional<std::string_view> negative;

@@ -35,8 +35,9 @@ struct Sign {
     std::string_view word;
     bool             blank;
 };
-constexpr std::array<Sign, 4> SIGNS = {{
-    {"-", "negatif", false}, {"\u2212", "negatif", false}, {"~", "sekitar", true}, {"\u00B1", "kurang lebih", true},
+constexpr std::array<Sign, 5> SIGNS = {{
+    {"-", "negatif", false},       {"\u2212", "negatif", false}, {"+", "plus", false}, {"~", "sekitar", true},
+    {"\u00B1", "kurang lebih", true},
 }};
 
 // The byte length of the money blank that `text` starts with at `at`, or 0.
@@ -641,8 +642,8 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         return;
     }
     const char32_t first = common::first_char(text);
-    if (!common::is_ascii_digit(first) && first != '-' && first != 0x2212 && first != '~' && first != 0xB1 &&
-        !numeric::is_vulgar(first)) {
+    if (!common::is_ascii_digit(first) && first != '-' && first != 0x2212 && first != '+' && first != '~' &&
+        first != 0xB1 && !numeric::is_vulgar(first)) {
         return;
     }
     thread_local std::vector<UnitSplit> MEASURE_SPLITS;
