@@ -21,12 +21,12 @@ using Readings = std::vector<Reading>;
 
 // A leading sign and the text after it.
 struct Signed {
-    std::optional<std::string_view> word;  // "true", "sekitar" or "lebih kurang"
+    std::optional<std::string_view> word;  // "true", "plus" or the word of the sign
     std::string_view                rest;
 };
 
-// '-' and U+2212 are "true", '~' "sekitar", U+00B1 "lebih kurang"; one blank after the
-// last two is dropped.
+// '-' and U+2212 are "true", '+' "plus"; '~', U+00B1, U+2265 and U+2264 their words, and
+// one blank after these is dropped.
 Signed sign(std::string_view text);
 // The field `negative` holding `word` and one blank, or the empty text.
 std::string prefix(std::optional<std::string_view> word);

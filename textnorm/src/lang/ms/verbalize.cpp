@@ -19,12 +19,15 @@ struct SignWord {
     std::string_view spoken;
 };
 
-constexpr std::array<SignWord, 5> SIGN_WORDS = {{
+constexpr std::array<SignWord, 8> SIGN_WORDS = {{
     {"true", "negatif"},
+    {"plus", "plus"},
     {"sekitar", "sekitar"},
     {"kira-kira", "kira-kira"},
     {"lebih kurang", "lebih kurang"},
     {"kurang lebih", "kurang lebih"},
+    {"lebih besar atau sama dengan", "lebih besar atau sama dengan"},
+    {"kurang daripada atau sama dengan", "kurang daripada atau sama dengan"},
 }};
 
 struct FractionWord {
