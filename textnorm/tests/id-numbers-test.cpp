@@ -127,7 +127,9 @@ TEST(IdNumberWords, FirstPassWritesNoWords) {
 TEST(IdNumericTags, CardinalReadings) {
     using R = std::vector<std::pair<std::string, double>>;
     EXPECT_EQ(texts(numeric::cardinal_tags("-5")), (R{{"cardinal { negative: \"true\" integer: \"lima\" }", 0}}));
-    EXPECT_EQ(texts(numeric::cardinal_tags("-5-10")), R{});
+    // A range's sign is its first end's.
+    EXPECT_EQ(texts(numeric::cardinal_tags("-5-10")),
+              (R{{"cardinal { negative: \"true\" integer: \"lima sampai sepuluh\" }", 0}}));
     EXPECT_EQ(texts(numeric::cardinal_tags("~ 5")), (R{{"cardinal { negative: \"sekitar\" integer: \"lima\" }", 0}}));
     EXPECT_EQ(texts(numeric::cardinal_tags("±2")), (R{{"cardinal { negative: \"kurang lebih\" integer: \"dua\" }", 0}}));
     EXPECT_EQ(texts(numeric::cardinal_tags("007")), (R{{"cardinal { integer: \"nol nol tujuh\" }", 0}}));

@@ -47,6 +47,8 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
+        {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
+        {"New York GMT-5", "New York G M T minus lima"},
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.
         {"Rilis Python 3.12 hari ini.", "Rilis Python tiga titik satu dua hari ini."},
         {"Inflasi naik 3.50 persen.", "Inflasi naik tiga titik lima nol persen."},
@@ -55,9 +57,20 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Buka 9.00 pagi.", "Buka pukul sembilan pagi."},
         {"Rapat 13.30 nanti.", "Rapat pukul tiga belas lewat tiga puluh menit nanti."},
         // Commas in two groups or more group thousands; one comma is a decimal comma.
-        {"Penduduk 1,234,567 jiwa.", "Penduduk satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh jiwa."},
+        {"Penduduk 1,234,567 jiwa.",
+         "Penduduk satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh jiwa."},
         {"Harga Rp1,500,000 saja.", "Harga satu juta lima ratus ribu rupiah saja."},
         {"Tinggi 1,75 m.", "Tinggi satu koma tujuh lima meter."},
+        // A range whose ends have a decimal comma.
+        {"Berat 1,5-2 kg per ekor.", "Berat satu koma lima sampai dua kilogram per ekor."},
+        {"Naik 1,5–2,5 persen.", "Naik satu koma lima sampai dua koma lima persen."},
+        {"Tumbuh 5%-6% tahun depan.", "Tumbuh lima persen sampai enam persen tahun depan."},
+        {"Suhu Dieng -3-5°C.", "Suhu Dieng negatif tiga sampai lima derajat Celsius."},
+        {"Gravitasi 9,8 m/s².", "Gravitasi sembilan koma delapan meter per detik kuadrat."},
+        // Exponents written in superscripts.
+        {"Sekitar 10⁶ sel.", "Sekitar sepuluh pangkat enam sel."},
+        {"Galat 10⁻³ dan x⁴.", "Galat sepuluh pangkat negatif tiga dan x pangkat empat."},
+        {"Luas 10² dan 5³.", "Luas sepuluh kuadrat dan lima pangkat tiga."},
     };
     check(cases, "id");
 }

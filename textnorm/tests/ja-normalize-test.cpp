@@ -87,6 +87,21 @@ TEST(JapaneseNormalize, ReadsVersionsPartByPartNotAsDates) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsPowersAfterACaretOrInSuperscripts) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"10^6個の細胞", "十の六乗個の細胞"},
+        {"誤差は10⁻³以下", "誤差は十のマイナス三乗以下"},
+        {"2^10は1024", "二の十乗は千二十四"},
+        {"-10^3", "マイナス十の三乗"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
     const struct {
         const char * text;

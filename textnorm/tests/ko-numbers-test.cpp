@@ -156,7 +156,10 @@ TEST(KoDecimal, DecimalNumbers) {
     const Report negative{4, 0, "negative: \"마이너스\" integer_part: \"이\" fractional_part: \"오\""};
     EXPECT_EQ(spans(taggers::decimal::tag, "-2.5"), (std::vector<Report>{negative}));
     EXPECT_EQ(spans(taggers::decimal::tag, "마이너스2.5"), (std::vector<Report>{{7, 0, negative.text}}));
-    EXPECT_EQ(spans(taggers::decimal::tag, "1.5.3").size(), 1u);
+    // A version, costlier than a date of the same shape.
+    EXPECT_EQ(spans(taggers::decimal::tag, "1.5.3"),
+              (std::vector<Report>{{3, 0, "integer_part: \"일\" fractional_part: \"오\""},
+                                   {5, 60000, "integer_part: \"일\" fractional_part: \"오점삼\""}}));
     for (const char * none : {"00.5", "05.5", "- 2.5", "마이너스 2.5", "+2.5", "3.", "3.a", "314", "3,14"}) {
         EXPECT_TRUE(spans(taggers::decimal::tag, none).empty()) << none;
     }

@@ -273,6 +273,8 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
     const std::pair<const char *, const char *> cases[] = {
         {"16GB 메모리와 3.5GHz 프로세서", "십육 기가바이트 메모리와 삼점오 기가헤르츠 프로세서"},
         {"220V 전원, 100W 전구", "이백이십 볼트 전원, 백 와트 전구"},
+        {"배터리 5,000mAh, 핑 20ms", "배터리 오천 밀리암페어시, 핑 이십 밀리초"},
+        {"1Gbps 인터넷과 100Mbps 요금제", "일 기가비피에스 인터넷과 백 메가비피에스 요금제"},
         {"용량은 512MB입니다", "용량은 오백십이 메가바이트 입니다"},
         {"2TB 하드", "이 테라바이트 하드"},
         // Minutes, seconds and hundredths.
@@ -288,6 +290,21 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
     check(cases, "ko");
 }
 
+TEST(KoText, VersionsDottedDatesAndEnDashes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"v2.3.1", "v 이점삼점일"},
+        {"iOS 17.2.1 업데이트", "iOS 십칠점이점일 업데이트"},
+        {"버전 1.10.0 출시", "버전 일점일영점영 출시"},
+        {"2024.5.3", "이천이십사년 오월 삼일"},
+        {"원주율은 3.14", "원주율은 삼점일사"},
+        // An en dash between numbers reads as the hyphen does.
+        {"1939–1945년", "천구백삼십구 부터 천구백사십오년"},
+        {"3–5kg", "삼 부터 오 킬로그램"},
+        {"3–1로 이겼다", "삼 대 일 로 이겼다"},
+    };
+    check(cases, "ko");
+}
+
 TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
     const std::pair<const char *, const char *> cases[] = {
         {"전용면적 84㎡ 아파트", "전용면적 팔십사 제곱미터 아파트"},
@@ -296,7 +313,14 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
         {"1,500kg을 들었다", "천오백 킬로그램 을 들었다"},
         {"3,000m 달리기", "삼천 미터 달리기"},
         {"지름 5 µm 입자", "지름 오 마이크로미터 입자"},
+        {"중력 가속도 9.8 m/s²", "중력 가속도 구점팔 미터 퍼 제곱초"},
         {"혈중 알코올 농도 0.5‰", "혈중 알코올 농도 영점오 퍼밀"},
+        {"오차 ±0.5mm", "오차 플러스마이너스 영점오 밀리미터"},
+        {"π ≈ 3.14", "π 약 삼점일사"},
+        // Powers after a caret or in superscripts.
+        {"세포 10^6개", "세포 십의 육제곱 개"},
+        {"오차 10⁻³", "오차 십의 마이너스 삼제곱"},
+        {"2^10은 1024", "이의 십제곱 은 천이십사"},
         {"몸무게 72㎏, 거리 10㎞", "몸무게 칠십이 킬로그램, 거리 십 킬로미터"},
         // The minus sign U+2212 reads as the hyphen does, and joins two numbers as it does.
         {"기온 −3℃", "기온 마이너스 삼 도"},

@@ -179,7 +179,10 @@ TEST(MsNumbers, CardinalTags) {
     EXPECT_EQ(listed(ms::numeric::cardinal_tags("2 = 3")), (List{cardinal("dua sama dengan tiga", 0.1)}));
     EXPECT_EQ(listed(ms::numeric::cardinal_tags("-5")),
               (List{{"cardinal { negative: \"true\" integer: \"lima\" }", 0.0}}));
-    EXPECT_EQ(listed(ms::numeric::cardinal_tags("-5-6")), List{});
+    // A range's sign is its first end's.
+    EXPECT_EQ(listed(ms::numeric::cardinal_tags("-5-6")),
+              (List{{"cardinal { negative: \"true\" integer: \"lima sampai enam\" }", 0.0},
+                    {"cardinal { negative: \"true\" integer: \"lima hingga enam\" }", 0.0}}));
     EXPECT_EQ(listed(ms::numeric::cardinal_tags("1,2")), List{});
     EXPECT_EQ(listed(ms::numeric::cardinal_tags("1,2345,6")), List{});
 }

@@ -103,11 +103,24 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
+        {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
+        {"New York GMT-5", "New York G M T tolak lima"},
         // "K" attached to a number is a letter; after a blank it is the kelvin.
         {"Video 4K dan 1080p.", "Video empat K dan seribu lapan puluh p."},
         {"Suhu 300 K sahaja.", "Suhu tiga ratus kelvin sahaja."},
         {"Gula darah 7 mmol/L.", "Gula darah tujuh milimol per liter."},
+        {"Ping 20ms sahaja, lihat ms. 20.", "Ping dua puluh milisaat sahaja, lihat muka surat dua puluh."},
         {"Larutan 0.1 mol/l.", "Larutan kosong perpuluhan satu mol per liter."},
+        {"Graviti 9.8 m/s².", "Graviti sembilan perpuluhan lapan meter per saat kuasa dua."},
+        // Exponents written in superscripts.
+        {"Kira-kira 10⁶ sel.", "Kira-kira sepuluh kuasa enam sel."},
+        {"Ralat 10⁻³ dan x⁴.", "Ralat sepuluh kuasa negatif tiga dan x kuasa empat."},
+        {"Nombor 10²³ besar.", "Nombor sepuluh kuasa dua puluh tiga besar."},
+        // A range whose ends have a decimal point.
+        {"Berat 1.5-2 kg seekor.", "Berat satu perpuluhan lima sampai dua kilogram seekor."},
+        {"Naik 1.5–2.5 peratus.", "Naik satu perpuluhan lima sampai dua perpuluhan lima peratus."},
+        {"Tumbuh 5%-6% tahun depan.", "Tumbuh lima peratus sampai enam peratus tahun depan."},
+        {"Suhu -3-5°C di puncak.", "Suhu negatif tiga sampai lima darjah Celsius di puncak."},
     };
     check(cases, "ms");
 }

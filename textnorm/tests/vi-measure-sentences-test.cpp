@@ -16,6 +16,7 @@ TEST(ViMeasureSentences, Measures) {
         {"Nhiệt độ -5 km.", "Nhiệt độ âm năm ki lô mét."},
         {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
         {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
+        {"Gia tốc 9,8 m/s².", "Gia tốc chín phẩy tám mét trên giây bình phương."},
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},

@@ -250,7 +250,8 @@ TEST(ViRange, EndpointsComeByKindInScanOrder) {
         // Each amount with its per-unit suffix first, then without it, at the same cost.
         {"5đ/kg", {{1, 0}, {5, 0}, {2, 0}, {5, 100000}, {2, 100000}}},
         {"$5", {{2, 0}}},
-        {"−5 đ", {{4, 100000}}},
+        // The negative whole number, then the amount.
+        {"−5 đ", {{2, 0}, {4, 100000}}},
         {"năm 200 TCN", {{5, 0}, {6, 0}, {7, 0}, {11, 0}}},
         {"x", {}},
         {"", {}},

@@ -66,6 +66,11 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
         {"Thể tích 1 km^3 nước.", "Thể tích một km lập phương nước."},
         {"Tần số s^-1 đó.", "Tần số s mũ âm một đó."},
         {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
+        // Exponents written in superscripts, after a variable or a whole number.
+        {"Giải x² + 2x + 1 = 0.", "Giải x bình phương cộng hai x cộng một bằng không."},
+        {"Lấy a³ và x¹⁰.", "Lấy a lập phương và x mũ mười."},
+        {"Khoảng 10⁶ tế bào, sai số 10⁻³.", "Khoảng mười mũ sáu tế bào, sai số mười mũ âm ba."},
+        {"Rộng 50 m², gia tốc 9,8 m/s².", "Rộng năm mươi mét vuông, gia tốc chín phẩy tám mét trên giây bình phương."},
     };
     check(cases, "vi");
 }
@@ -185,6 +190,7 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"Độ tuổi ≥ 18", "Độ tuổi lớn hơn hoặc bằng mười tám"},
         {"Sai số ≤ 0,5", "Sai số nhỏ hơn hoặc bằng không phẩy năm"},
         {"π ≈ 3,14", "π xấp xỉ ba phẩy một bốn"},
+        {"Nếu a ≠ 0", "Nếu a khác không"},
         // A video resolution is one number, no time of day.
         {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},
         {"Hẹn 7h20p nhé", "Hẹn bảy giờ hai mươi phút nhé"},
@@ -193,6 +199,9 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"Quãng đường 1,200,000 km", "Quãng đường một triệu hai trăm nghìn ki lô mét"},
         {"Giá 2,500,000 đồng", "Giá hai triệu năm trăm nghìn đồng"},
         {"Nặng 1,250 kg", "Nặng một phẩy hai năm không ki lô gam"},
+        // A range whose first end is negative.
+        {"Sa Pa -3-5°C", "Sa Pa âm ba đến năm độ C"},
+        {"Nhiệt độ -5–10 °C.", "Nhiệt độ âm năm đến mười độ C."},
     };
     check(cases, "vi");
 }

@@ -55,7 +55,8 @@ TEST(ChineseFraction, ProposesFractionsAndPercentages) {
     EXPECT_EQ(quarter[0].weight, -2000000);
     EXPECT_EQ(quarter[0].id, 1000);
     EXPECT_EQ(quarter[0].text, "fraction {  numerator: \"三\" denominator: \"四\" }");
-    EXPECT_EQ(of_branch("3/45", FRACTION).size(), 2u);
+    // The denominator takes the whole digit run: no "3/4" in "3/45".
+    EXPECT_EQ(of_branch("3/45", FRACTION).size(), 1u);
 
     const struct {
         const char * text;
@@ -126,8 +127,8 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
     EXPECT_EQ(measure::units_en().rows.size(), 70u);
-    EXPECT_EQ(measure::all_units().rows.size(), 94u);
-    const std::u32string firsts = decode_utf8("GMVWabcdfghklmnoprstvy°ºμω℃℉");
+    EXPECT_EQ(measure::all_units().rows.size(), 100u);
+    const std::u32string firsts = decode_utf8("GHLMVWabcdfghklmnoprstvy°ºμω℃℉");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);
@@ -141,13 +142,17 @@ TEST(ChineseMeasure, UnitTables) {
     EXPECT_EQ(unit("m2"), "平方米");
     EXPECT_EQ(unit("m²"), "平方米");
     EXPECT_EQ(unit("m"), "米");
+    EXPECT_EQ(unit("Hz"), "赫兹");
+    EXPECT_EQ(unit("mL"), "毫升");
 }
 
 TEST(ChineseWhitelist, TableAndSpans) {
     namespace whitelist = taggers::whitelist;
-    EXPECT_EQ(whitelist::whitelist_rows().size(), 157u);
-    EXPECT_EQ(whitelist::table().rows.size(), 79u);
+    EXPECT_EQ(whitelist::whitelist_rows().size(), 165u);
+    EXPECT_EQ(whitelist::table().rows.size(), 87u);
     EXPECT_EQ(tag_at("O2O", WHITELIST, 3), "name: \"O\u00A0to\u00A0O\"");
+    // A key beyond ASCII.
+    EXPECT_EQ(tag_at("±5", WHITELIST, 1), "name: \"正负\"");
     // «mv» is a key and a prefix of «mvp».
     const std::vector<Candidate> both = of_branch("mvp", WHITELIST);
     ASSERT_EQ(both.size(), 2u);

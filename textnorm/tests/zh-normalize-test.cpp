@@ -122,6 +122,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         {"5号下午", "五日下午"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
+        // A slash date with two-digit fields is no pair of fractions.
+        {"截止日期2026/12/29", "截止日期二零二六年十二月二十九日"},
+        {"2024/05/06", "二零二四年五月六日"},
         {"2024.12.31", "二零二四年十二月三十一日"},
         {"99·1·1", "九九年一月一日"},
         {"公元前500年", "公元前五零零年"},
@@ -229,11 +232,64 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"每天步行3-5km", "每天步行三到五千米"},
         {"限速60-80km/h", "限速六十到八十千米每小时"},
         {"5-3kg", "五-三千克"},
+        // A negative first end keeps its sign.
+        {"北京气温-3~5℃。", "北京气温负三到五摄氏度。"},
+        {"气温-3-5℃", "气温负三到五摄氏度"},
         // An en dash joins years, counts, percentages and scores as a hyphen does.
         {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The minus sign U+2212 and the full-width "－" read as the hyphen does.
+        {"气温－3℃", "气温负三摄氏度"},
+        {"最低−3.5℃", "最低负三点五摄氏度"},
+        {"−7", "负七"},
+        {"－5%", "负百分之五"},
+        {"3－1", "三－一"},
+        {"误差±0.5mm", "误差正负零点五毫米"},
+        {"年龄≥18岁", "年龄大于等于十八岁"},
+        {"x≤5", "x小于等于五"},
+        {"π≈3.14", "π约等于三点一四"},
+        // A time zone's offset.
+        {"北京时间（UTC+8）", "北京时间（UTC加八）"},
+        {"纽约GMT-5", "纽约GMT减五"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsPowersOfTen) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"约10^6个细胞", "约十的六次方个细胞"},
+        {"误差10⁻³", "误差十的负三次方"},
+        {"光速约为3×10^8m/s", "光速约为三乘十的八次方米每秒"},
+        {"质量为2×10⁶kg", "质量为二乘十的六次方千克"},
+        {"面积25m²", "面积二十五平方米"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsAUnitAfterABlank) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"气温25 °C", "气温二十五摄氏度"},
+        {"最低-5 °C", "最低负五摄氏度"},
+        {"时速100 km/h", "时速一百千米每小时"},
+        {"重2.5 kg", "重二点五千克"},
+        {"刷新率120Hz", "刷新率一百二十赫兹"},
+        {"1.5L装，500mL一瓶，血糖5mg/L", "一点五升装，五百毫升一瓶，血糖五毫克每升"},
+        {"气温10–15 °C", "气温十到十五摄氏度"},
+        {"重力加速度9.8 m/s²", "重力加速度九点八米每二次方秒"},
+        {"光速3×10^8 m/s", "光速三乘十的八次方米每秒"},
+        {"5 L装", "五升装"},
+        // A word of letters after a number is no unit.
+        {"买了3 LG电视", "买了三 LG电视"},
+        {"华为Mate 60 Pro", "华为Mate 六十 Pro"},
+        {"Windows 11 Home", "Windows 十一 Home"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -138,7 +138,7 @@ void Scan::push(char32_t c) {
         if (numeric::is_vulgar(c)) {
             flags |= FRACTION;
         }
-        if (c == 0xB2 || c == 0xB3) {
+        if (c == 0xB2 || c == 0xB3 || c == 0xB9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B)) {
             flags |= SUPERSCRIPT;
         }
         if (c == 0xA0) {

@@ -93,6 +93,26 @@ std::optional<std::string> split_pair(std::string_view text, std::string_view se
     return *a + std::string(lazy::RECOGNIZING ? "" : join) + *b;
 }
 
+// An end of a range: a whole number or a decimal with a comma ("1,5"), as words; a first
+// end may keep its percent sign ("5%-10%").
+std::optional<std::string> range_end(std::string_view text) {
+    if (std::optional<std::string> w = number::grouped(text)) {
+        return w;
+    }
+    if (ends_with(text, "%")) {
+        const std::optional<std::string> w = range_end(text.substr(0, text.size() - 1));
+        return w && !lazy::RECOGNIZING ? *w + " persen" : w;
+    }
+    const size_t comma = text.find(',');
+    const std::optional<std::string> w =
+        comma == std::string_view::npos ? std::nullopt : number::grouped(text.substr(0, comma));
+    const std::optional<std::string> f = w ? number::digits(text.substr(comma + 1)) : std::nullopt;
+    if (!f) {
+        return std::nullopt;
+    }
+    return lazy::RECOGNIZING ? std::string() : *w + " koma " + *f;
+}
+
 void add_list(Readings & out, const Signed & sign, std::string_view text) {
     std::string words;
     size_t pieces = 0;
@@ -228,20 +248,22 @@ Readings cardinal_tags(std::string_view token) {
     if (const std::optional<std::string> w = number::grouped(sign.rest)) {
         add_cardinal(out, sign, *w, 0);
     }
+    // A range; its sign is the first end's ("-3-5", "~3-5").
+    const std::string_view rest = sign.rest;
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = rest.find(dash);
+        const bool score = !sign.negative && at != std::string_view::npos &&
+                           common::is_score(rest.substr(0, at), rest.substr(at + dash.size()));
+        const std::string_view join = score ? " banding " : " sampai ";
+        if (const std::optional<std::string> w = split_pair(rest, dash, join, range_end, range_end)) {
+            add_cardinal(out, sign, *w, 0);
+        }
+    }
     if (sign.negative) {
         return out;
     }
     if ((starts_with(token, "0") && token.size() > 1) || token.size() > 15) {
         if (const std::optional<std::string> w = number::digits(token)) {
-            add_cardinal(out, sign, *w, 0);
-        }
-    }
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = token.find(dash);
-        const bool score =
-            at != std::string_view::npos && common::is_score(token.substr(0, at), token.substr(at + dash.size()));
-        const std::string_view join = score ? " banding " : " sampai ";
-        if (const std::optional<std::string> w = split_pair(token, dash, join, number::grouped, number::grouped)) {
             add_cardinal(out, sign, *w, 0);
         }
     }

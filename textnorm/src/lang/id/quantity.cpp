@@ -642,8 +642,8 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         return;
     }
     const char32_t first = common::first_char(text);
-    if (!common::is_ascii_digit(first) && first != '-' && first != 0x2212 && first != '+' && first != '~' && first != 0xB1 &&
-        !numeric::is_vulgar(first)) {
+    if (!common::is_ascii_digit(first) && first != '-' && first != 0x2212 && first != '+' && first != '~' &&
+        first != 0xB1 && !numeric::is_vulgar(first)) {
         return;
     }
     thread_local std::vector<UnitSplit> MEASURE_SPLITS;

@@ -32,9 +32,10 @@ struct Prefix {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<Prefix, 8> NUMBER_PREFIXES = {{
-    {"No.", "nomor"}, {"no.", "nomor"}, {"N°", "nomor"}, {"n°", "nomor"},
-    {"Nº", "nomor"},  {"nº", "nomor"},  {"§", "pasal"},  {"©", "hak cipta"},
+constexpr std::array<Prefix, 12> NUMBER_PREFIXES = {{
+    {"No.", "nomor"},         {"no.", "nomor"},         {"N°", "nomor"},           {"n°", "nomor"},
+    {"Nº", "nomor"},          {"nº", "nomor"},          {"§", "pasal"},            {"©", "hak cipta"},
+    {"UTC+", "U T C plus"},   {"UTC-", "U T C minus"},  {"GMT+", "G M T plus"},    {"GMT-", "G M T minus"},
 }};
 
 constexpr std::array<std::string_view, 23> CONTEXT_WORDS = {
@@ -193,7 +194,7 @@ void Call::whitelist() {
         readings.push_back(other::name(*expansion));
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
-    if (first == 'n' || first == 'N' || first == 0xA7 || first == 0xA9) {
+    if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
         for (const Prefix & p : NUMBER_PREFIXES) {
             if (!starts_with(text_, p.mark)) {
                 continue;

@@ -1,5 +1,6 @@
 #include "serial.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "lazy.h"
 #include "number.h"
@@ -58,6 +59,54 @@ struct Step {
     bool spoken = false;
 };
 
+// The words of an exponent of up to four digits written in superscripts ("⁶" enam, "⁻³"
+// negatif tiga), or none.
+std::optional<std::string> superscript_exponent(std::string_view text) {
+    const std::u32string e = text::decode_utf8(text);
+    const bool minus = !e.empty() && e[0] == 0x207B;
+    std::string digits;
+    for (size_t i = minus ? 1 : 0; i < e.size(); ++i) {
+        const char32_t c = e[i];
+        const char d = c == 0x2070                  ? '0'
+                       : c == 0xB9                  ? '1'
+                       : c == 0xB2                  ? '2'
+                       : c == 0xB3                  ? '3'
+                       : c >= 0x2074 && c <= 0x2079 ? static_cast<char>('4' + (c - 0x2074))
+                                                    : 0;
+        if (d == 0) {
+            return std::nullopt;
+        }
+        digits.push_back(d);
+    }
+    if (digits.empty() || digits.size() > 4) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = number::cardinal(digits);
+    return n ? std::optional<std::string>((minus ? "negatif " : "") + *n) : std::nullopt;
+}
+
+// A whole number of up to three digits raised to an exponent in superscripts: "10⁶"
+// sepuluh pangkat enam, "10²" sepuluh kuadrat.
+std::optional<Serial> number_power(std::string_view text) {
+    size_t d = 0;
+    while (d < text.size() && d < 4 && common::is_ascii_digit(static_cast<unsigned char>(text[d]))) {
+        ++d;
+    }
+    const std::optional<std::string> base = d > 3 ? std::nullopt : number::cardinal(text.substr(0, d));
+    const std::string_view rest = text.substr(d);
+    const std::optional<std::string> exponent = base ? superscript_exponent(rest) : std::nullopt;
+    if (!exponent) {
+        return std::nullopt;
+    }
+    Serial out{std::string(), SERIAL_COST};
+    if (!lazy::RECOGNIZING) {
+        common::TagWriter w(out.text, "cardinal");
+        w.field("integer", *base + (rest == "\u00B2" ? " kuadrat" : " pangkat " + *exponent));
+        w.close();
+    }
+    return out;
+}
+
 std::optional<Serial> power(std::string_view text) {
     const char letter = text[0];
     std::string value;
@@ -83,6 +132,8 @@ std::optional<Serial> power(std::string_view text) {
         if (!lazy::RECOGNIZING) {
             value = std::string(1, letter) + " pangkat " + (negative ? "negatif " : "") + *number::cardinal(exponent);
         }
+    } else if (const std::optional<std::string> exponent = superscript_exponent(rest)) {
+        value = std::string(1, letter) + " pangkat " + *exponent;
     } else {
         return std::nullopt;
     }
@@ -114,6 +165,11 @@ std::optional<Serial> read(std::string_view text) {
     }
     if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text.size() > 1) {
         if (std::optional<Serial> p = power(text)) {
+            return p;
+        }
+    }
+    if (common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        if (std::optional<Serial> p = number_power(text)) {
             return p;
         }
     }

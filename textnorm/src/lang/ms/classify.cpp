@@ -214,9 +214,38 @@ std::optional<std::string> serial_segment(std::string_view s, double & cost) {
     }
 }
 
+// The ASCII digit of a superscript digit ("⁶" '6'), or 0.
+char superscript_digit(char32_t c) {
+    if (c == 0x2070 || c == 0x00B9 || c == 0x00B2 || c == 0x00B3) {
+        return c == 0x2070 ? '0' : c == 0x00B9 ? '1' : c == 0x00B2 ? '2' : '3';
+    }
+    return c >= 0x2074 && c <= 0x2079 ? static_cast<char>('4' + (c - 0x2074)) : 0;
+}
+
+// The exponent written in superscripts that ends `t` after its first `at` bytes, with its
+// sign word ("⁻³" "negatif tiga"), or none.
+std::optional<std::string> superscript_exponent(std::string_view t, size_t at) {
+    const std::u32string e = text::decode_utf8(t.substr(at));
+    const bool minus = !e.empty() && e[0] == 0x207B;
+    std::string digits;
+    for (size_t i = minus ? 1 : 0; i < e.size(); ++i) {
+        const char d = superscript_digit(e[i]);
+        if (d == 0) {
+            return std::nullopt;
+        }
+        digits.push_back(d);
+    }
+    if (digits.empty() || digits.size() > MAX_EXPONENT) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = number::cardinal(digits);
+    return n ? std::optional<std::string>((minus ? "negatif " : "") + *n) : std::nullopt;
+}
+
 void powers_and_serials(std::string_view t, const Step & step) {
     numeric::Readings readings;
-    for (std::string_view mark : {"^", "\u00B2", "\u00B3"}) {
+    for (std::string_view mark : {"^", "\u00B2", "\u00B3", "\u00B9", "\u2070", "\u2074", "\u2075", "\u2076", "\u2077",
+                                  "\u2078", "\u2079", "\u207B"}) {
         const size_t at = t.find(mark);
         if (at == std::string_view::npos) {
             continue;
@@ -231,9 +260,7 @@ void powers_and_serials(std::string_view t, const Step & step) {
         }
         std::optional<std::string> exponent;
         if (mark != "^") {
-            if (e.empty()) {
-                exponent = std::string(mark == "\u00B2" ? "dua" : "tiga");
-            }
+            exponent = superscript_exponent(t, at);
         } else {
             std::string sign;
             if (starts_with(e, "-") || starts_with(e, "\u2212")) {
@@ -281,7 +308,8 @@ void Scan::push(char32_t c) {
     const bool ascii_letter = common::is_ascii_letter(c);
     digit = digit || common::is_ascii_digit(c);
     vulgar = vulgar || numeric::is_vulgar(c);
-    superscript = superscript || c == 0x00B2 || c == 0x00B3;
+    superscript =
+        superscript || c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x207B);
     space = space || text::is_lattice_space(c);
     letter_or_dollar = letter_or_dollar || ascii_letter || c > 0x7F || c == '$';
     wordish = wordish || ascii_letter || c > 0x7F || c == ' ' || c == '\'' || c == '-' || c == '.' || c == '/';

@@ -129,6 +129,26 @@ std::optional<Fraction> fraction_of(std::string_view t) {
     return Fraction{std::move(*n), std::move(*d)};
 }
 
+// A side of a range or a sum: a whole number or a decimal with a point ("1.5"), as words;
+// a first side may keep its percent sign ("5%-10%").
+std::optional<std::string> operand(std::string_view text) {
+    if (std::optional<std::string> w = number::grouped(text)) {
+        return w;
+    }
+    if (ends_with(text, "%")) {
+        const std::optional<std::string> w = operand(text.substr(0, text.size() - 1));
+        return w && !lazy::recognizing() ? *w + " peratus" : w;
+    }
+    const size_t dot = text.find('.');
+    const std::optional<std::string> w =
+        dot == std::string_view::npos ? std::nullopt : number::grouped(text.substr(0, dot));
+    const std::optional<std::string> f = w ? number::digits(text.substr(dot + 1)) : std::nullopt;
+    if (!f) {
+        return std::nullopt;
+    }
+    return lazy::recognizing() ? std::string() : *w + " perpuluhan " + *f;
+}
+
 }  // namespace
 
 Signed sign(std::string_view text) {
@@ -191,6 +211,18 @@ Readings cardinal_tags(std::string_view text) {
         add_cardinal(out, s.word, *words, 0.0);
     }
     if (s.word) {
+        // A range; its sign is the first end's ("-3-5", "~3-5").
+        for (const Operator & op : OPERATORS) {
+            const size_t at = s.rest.find(op.pattern);
+            if ((op.pattern != "-" && op.pattern != "\u2013") || at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> a = operand(s.rest.substr(0, at));
+            const std::optional<std::string> b = a ? operand(s.rest.substr(at + op.pattern.size())) : std::nullopt;
+            if (b) {
+                add_cardinal(out, s.word, joined(*a, op.word, *b), op.extra);
+            }
+        }
         return out;
     }
     const bool all_digits = common::only_ascii_digits(text);
@@ -217,11 +249,11 @@ Readings cardinal_tags(std::string_view text) {
                 right.remove_prefix(1);
             }
         }
-        const std::optional<std::string> a = number::grouped(left);
+        const std::optional<std::string> a = operand(left);
         if (!a) {
             continue;
         }
-        if (std::optional<std::string> b = number::grouped(right)) {
+        if (std::optional<std::string> b = operand(right)) {
             add_cardinal(out, std::nullopt, joined(*a, op.word, *b), op.extra);
         }
         if (op.pattern == ":") {

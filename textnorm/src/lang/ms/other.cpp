@@ -20,7 +20,7 @@ struct Prefix {
     std::string_view word;
 };
 
-constexpr std::array<Prefix, 11> NUMBER_PREFIXES = {{
+constexpr std::array<Prefix, 15> NUMBER_PREFIXES = {{
     {"No.", "nombor"},
     {"no.", "nombor"},
     {"No", "nombor"},
@@ -32,6 +32,10 @@ constexpr std::array<Prefix, 11> NUMBER_PREFIXES = {{
     {"#", "nombor"},
     {"\u00A7", "seksyen"},
     {"\u00A9", "hak cipta"},
+    {"UTC+", "U T C plus"},
+    {"UTC-", "U T C tolak"},
+    {"GMT+", "G M T plus"},
+    {"GMT-", "G M T tolak"},
 }};
 
 constexpr std::array<std::string_view, 20> ROMAN_CONTEXT = {

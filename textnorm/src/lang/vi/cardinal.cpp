@@ -112,7 +112,7 @@ void Cardinal::materialize(std::u32string_view chars, size_t start, lattice::Can
     std::string text;
     const char32_t mark = span.find(U'.') != std::u32string_view::npos   ? U'.'
                           : span.find(U',') != std::u32string_view::npos ? U','
-                                                                          : 0;
+                                                                         : 0;
     if (mark != 0) {
         Digits grouped;
         if (chars[*digits_start] == U'0') {

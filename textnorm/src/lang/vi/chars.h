@@ -16,6 +16,24 @@ inline bool digit_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && common::is_ascii_digit(chars[i]);
 }
 
+// The ASCII digit of a superscript digit at i ("²" '2'), or 0.
+inline char superscript_digit_at(std::u32string_view chars, size_t i) {
+    if (i >= chars.size()) {
+        return 0;
+    }
+    const char32_t c = chars[i];
+    if (c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3') {
+        return c == U'\u2070' ? '0' : c == U'\u00B9' ? '1' : c == U'\u00B2' ? '2' : '3';
+    }
+    return c >= U'\u2074' && c <= U'\u2079' ? static_cast<char>('4' + (c - U'\u2074')) : 0;
+}
+
+// Whether an exponent written in superscripts starts at i: a digit, or the minus and a digit.
+inline bool superscript_at(std::u32string_view chars, size_t i) {
+    return superscript_digit_at(chars, i) != 0 ||
+           (i < chars.size() && chars[i] == U'\u207B' && superscript_digit_at(chars, i + 1) != 0);
+}
+
 inline bool char_at(std::u32string_view chars, size_t i, char32_t c) {
     return i < chars.size() && chars[i] == c;
 }

@@ -4,6 +4,7 @@
 #include "../../permute.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "chars.h"
 #include "date.h"
 #include "decimal.h"
 #include "electronic.h"
@@ -61,14 +62,19 @@ const taggers::electronic::Electronic ELECTRONIC_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 const taggers::roman::Roman       ROMAN_TAGGER;
 
-// An ASCII letter with '^' after zero to three further ASCII letters.
+// An ASCII letter with '^' or a superscript after zero to three further ASCII letters, or
+// a whole number with a superscript after it ("10⁶").
 bool power_start(std::u32string_view chars, size_t position) {
     for (size_t i = position; i < chars.size() && i <= position + 3 && common::is_ascii_letter(chars[i]); ++i) {
-        if (i + 1 < chars.size() && chars[i + 1] == U'^') {
+        if ((i + 1 < chars.size() && chars[i + 1] == U'^') || superscript_at(chars, i + 1)) {
             return true;
         }
     }
-    return false;
+    size_t r = position;
+    while (r < position + MAX_NUMBER_DIGITS && digit_at(chars, r)) {
+        ++r;
+    }
+    return r > position && superscript_at(chars, r);
 }
 
 // The members worth asking at a position.

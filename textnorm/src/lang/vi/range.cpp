@@ -45,12 +45,12 @@ public:
     }
 
     // A number read by groups when its text holds a group dot.
-    void cardinal(size_t end, const Digits & digits, int64_t cost) {
+    void cardinal(size_t end, const Digits & digits, int64_t cost, bool negative = false) {
         const std::u32string_view written = chars_.substr(position_, end - position_);
         std::string tag;
         const Cost spelled = written.find(U'.') != std::u32string_view::npos
-                                 ? cardinal::Cardinal::spell_grouped(digits.bytes, digits.length, false, tag)
-                                 : cardinal::Cardinal::spell(digits.bytes, digits.length, false, tag);
+                                 ? cardinal::Cardinal::spell_grouped(digits.bytes, digits.length, negative, tag)
+                                 : cardinal::Cardinal::spell(digits.bytes, digits.length, negative, tag);
         if (spelled) {
             add(tag, end, cost);
         }
@@ -133,6 +133,15 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
             plain.bytes[plain.length++] = static_cast<char>(chars[i]);
             if (const Cost cost = graph_utils::cardinal_cost(plain.bytes, plain.length)) {
                 sink.cardinal(i + 1, plain, *cost);
+            }
+        }
+    } else if ((chars[position] == U'-' || chars[position] == 0x2212) && digit_at(chars, position + 1)) {
+        // A negative whole number: "-5–10 °C".
+        Digits plain;
+        for (size_t i = position + 1; digit_at(chars, i) && plain.length < MAX_NUMBER_DIGITS; ++i) {
+            plain.bytes[plain.length++] = static_cast<char>(chars[i]);
+            if (const Cost cost = graph_utils::cardinal_cost(plain.bytes, plain.length)) {
+                sink.cardinal(i + 1, plain, *cost, true);
             }
         }
     }

@@ -160,16 +160,59 @@ void exponent(std::u32string_view chars, size_t a, size_t end, const std::string
     out.push_back({name_tag(value), end, *cost + EXPONENT_WEIGHT, 0});
 }
 
+// The reading of an exponent written in superscripts at `s` after `base`: "x²" x bình
+// phương, "10⁶" mười mũ sáu, "10⁻³" mười mũ âm ba.
+void superscripts(std::u32string_view chars, size_t s, const std::string & base,
+                  std::vector<lattice::Candidate> & out) {
+    const bool negative = chars[s] == U'\u207B';
+    const size_t a = negative ? s + 1 : s;
+    char digits[MAX_DIGITS] = {};
+    size_t length = 0;
+    size_t m = a;
+    for (; length < MAX_DIGITS && superscript_digit_at(chars, m) != 0; ++m) {
+        digits[length++] = superscript_digit_at(chars, m);
+    }
+    if (superscript_digit_at(chars, m) != 0) {
+        return;
+    }
+    if (!negative && length == 1 && (digits[0] == '2' || digits[0] == '3')) {
+        out.push_back({name_tag(base + (digits[0] == '2' ? " bình phương" : " lập phương")), m, NAMED_WEIGHT, 0});
+        return;
+    }
+    exponent(chars, a, m, base, negative, digits, length, graph_utils::cardinal_cost(digits, length), out);
+}
+
 }  // namespace
 
 void Power::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    // A whole number before superscripts: "10⁶".
+    if (digit_at(chars, position) && (position == 0 || !digit_at(chars, position - 1))) {
+        char digits[MAX_DIGITS] = {};
+        size_t length = 0;
+        size_t r = position;
+        for (; length < MAX_DIGITS && digit_at(chars, r); ++r) {
+            digits[length++] = static_cast<char>(chars[r]);
+        }
+        std::string tag;
+        if (superscript_at(chars, r) && cardinal::Cardinal::spell(digits, length, false, tag)) {
+            superscripts(chars, r, std::string(integer_words(tag)), out);
+        }
+    }
     for (size_t i = 0; i < 4 && position + i < chars.size() && common::is_ascii_letter(chars[position + i]); ++i) {
         const size_t caret = position + i + 1;
+        std::string base;
+        common::append_chars(base, chars.substr(position, i + 1));
+        // A variable with superscripts is one letter that no unit ends: "x²", not "m/s²".
+        if (superscript_at(chars, caret)) {
+            const char32_t before = position > 0 ? chars[position - 1] : U' ';
+            if (i == 0 && !common::is_ascii_letter(before) && before != U'/') {
+                superscripts(chars, caret, base, out);
+            }
+            continue;
+        }
         if (caret + 1 >= chars.size() || chars[caret] != U'^') {
             continue;
         }
-        std::string base;
-        common::append_chars(base, chars.substr(position, i + 1));
         const size_t e = caret + 1;
         const bool negative = chars[e] == U'-' || chars[e] == 0x2212;
         const size_t a = negative ? e + 1 : e;

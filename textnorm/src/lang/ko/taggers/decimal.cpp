@@ -9,6 +9,8 @@ namespace talvex_textnorm::lang::ko::taggers::decimal {
 namespace {
 
 constexpr std::string_view NEGATIVE_FIELD = "negative: \"마이너스\" ";
+// A version costs more than a date: "2024.5.3" stays a date.
+constexpr int64_t VERSION_WEIGHT = 60000;
 
 }  // namespace
 
@@ -44,6 +46,23 @@ Spans just_decimal_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
             text += '"';
             graph_utils::add(list, k, std::move(text), 0);
         }
+    }
+    // A version of up to four parts ("2.3.1", "17.2.1"): each part read after a 점.
+    size_t end = f;
+    for (int parts = 2; parts < 4 && char_at(chars, end) == '.' && is_ascii_digit(char_at(chars, end + 1)); ++parts) {
+        end = digit_run_end(chars, end + 1);
+    }
+    if (end > f && keep(end)) {
+        std::string text = head;
+        for (size_t i = point + 1; i < end; ++i) {
+            if (chars[i] == '.') {
+                text += "점";
+            } else {
+                push_digit_syllables(chars, i, i + 1, text);
+            }
+        }
+        text += '"';
+        graph_utils::add(list, end, std::move(text), VERSION_WEIGHT);
     }
     return list;
 }

@@ -375,7 +375,7 @@ void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
         return;
     }
     size_t d = start;
-    if (chars[d] == U'-' || chars[d] == U'负') {
+    if (is_minus(chars[d]) || chars[d] == U'负') {
         common::field(out, "negative", "-");
         out.push_back(' ');
         ++d;

@@ -34,8 +34,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (chars[p] == U'负' || chars[p] == U'負') {
         dec.sign = Dec::Sign::Fu;
         s = p + 1;
-    } else if (chars[p] == U'-') {
-        while (s < chars.size() && chars[s] == U'-') {
+    } else if (is_minus(chars[p])) {
+        while (s < chars.size() && is_minus(chars[s])) {
             ++s;
         }
         dec.sign = Dec::Sign::Minus;

@@ -18,7 +18,7 @@ constexpr std::array<std::u32string_view, 29> FRACTION_MAGNITUDES = {
     U"仟萬", U"拾億", U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿",
 };
 
-constexpr std::u32string_view STARTS = U"%-万亿仟佰億分十千拾百萬負负";
+constexpr std::u32string_view STARTS = U"%-\u2212\uFF0D万亿仟佰億分十千拾百萬負负";
 
 // A field value: a digit range written as a number, or a literal word.
 struct Value {
@@ -110,8 +110,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         return;
     }
     size_t signs = 0;
-    if (c == U'-') {
-        while (p + signs < n && chars[p + signs] == U'-') {
+    if (is_minus(c)) {
+        while (p + signs < n && is_minus(chars[p + signs])) {
             ++signs;
         }
     } else if (c == U'負' || c == U'负') {
@@ -179,8 +179,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 t.append("\" }");
             });
         } else if (chars[r] == U'/') {
+            // The denominator is the whole digit run: "2026/12/29" holds no "2026/1".
             number_ends(chars, r + 1, 12, [&](size_t e) {
-                piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+                if (e == n || !is_ascii_digit(chars[e])) {
+                    piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+                }
             });
         } else if (fen_zhi(r)) {
             number_ends(chars, r + 2, 12, [&](size_t e) {

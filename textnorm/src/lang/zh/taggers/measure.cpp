@@ -14,13 +14,18 @@ namespace talvex_textnorm::lang::zh::taggers::measure {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 24> FURTHER_UNITS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_UNITS = {{
     {"ms", "毫秒"},  {"m²", "平方米"},      {"m2", "平方米"},    {"m³", "立方米"},    {"mbps", "兆比特每秒"},
     {"mg", "毫克"},  {"mhz", "兆赫兹"},     {"mi2", "平方英里"}, {"mi²", "平方英里"}, {"mi", "英里"},
     {"min", "分钟"}, {"ml", "毫升"},        {"mm2", "平方毫米"}, {"mm²", "平方毫米"}, {"mol", "摩尔"},
     {"mpa", "兆帕"}, {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},      {"mw", "毫瓦"},
-    // A battery's charge and clock rates as they are written ("4500mAh", "3.2GHz").
-    {"mAh", "毫安时"}, {"GHz", "吉赫兹"},   {"MHz", "兆赫兹"},   {"kHz", "千赫兹"},
+    // A battery's charge and clock and refresh rates as they are written ("4500mAh", "3.2GHz",
+    // "120Hz").
+    {"mAh", "毫安时"}, {"GHz", "吉赫兹"},   {"MHz", "兆赫兹"},   {"kHz", "千赫兹"}, {"Hz", "赫兹"},
+    // The second squared of an acceleration ("9.8m/s²").
+    {"s²", "二次方秒"},
+    // Litres ("1.5L", "500mL", "5mg/L").
+    {"L", "升"}, {"l", "升"}, {"mL", "毫升"}, {"dL", "分升"},
 }};
 
 // Counted words after which two rising numbers joined by "-" or "~" are a range ("3-5个",
@@ -78,18 +83,20 @@ void write_pair(Chars chars, size_t p, const NumberPair & n, std::string_view jo
     cardinal::write_tag(chars, n.second, n.second_end, t);
 }
 
-void count_range(Chars chars, size_t p, Sink & sink) {
-    const std::optional<NumberPair> n = number_pair(chars, p, RANGE_MARKS);
+// The first number's digits start at d, after its sign when it has one ("-3~5℃").
+void count_range(Chars chars, size_t p, size_t d, Sink & sink) {
+    const std::optional<NumberPair> n = number_pair(chars, d, RANGE_MARKS);
     if (!n) {
         return;
     }
     const std::u32string_view counted = counted_at(chars, n->second_end);
-    if (value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second))) {
+    if (d == p &&
+        value_of(chars.substr(p, n->first_end - p)) >= value_of(chars.substr(n->second, n->second_end - n->second))) {
         return;
     }
     if (counted.empty()) {
         // Before a unit, the first number and 到; the second is read on with its unit ("3-5kg").
-        if (!all_units().prefix_matches(chars, n->second_end).empty()) {
+        if (!all_units().prefix_matches(chars, unit_start(chars, n->second_end)).empty()) {
             sink.offer(n->second, 0, [&](std::string & t) {
                 cardinal::write_tag(chars, p, n->first_end, t);
                 t.append(common::TOKEN_BREAK);
@@ -280,6 +287,10 @@ bool is_unit_first(char32_t c) {
     return std::binary_search(unit_first().begin(), unit_first().end(), c);
 }
 
+size_t unit_start(Chars chars, size_t x) {
+    return x + 1 < chars.size() && chars[x] == U' ' && chars[x + 1] < 0x2E80 && is_unit_first(chars[x + 1]) ? x + 1 : x;
+}
+
 void write(Chars chars, const std::vector<Node> & nodes, int index, std::string & out) {
     const Node & node = nodes[static_cast<size_t>(index)];
     if (node.parent >= 0) {
@@ -333,7 +344,7 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
     if (!decimals) {
         Node node;
         size_t s = q;
-        if (s < n && (chars[s] == U'-' || chars[s] == U'负')) {
+        if (s < n && (is_minus(chars[s]) || chars[s] == U'负')) {
             node.negative = true;
             ++s;
         }
@@ -351,7 +362,7 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
         dec.sign = decimal::Dec::Sign::Fu;
         ++s;
     } else {
-        while (s < n && chars[s] == U'-') {
+        while (s < n && is_minus(chars[s])) {
             ++s;
         }
         if (s > q) {
@@ -381,6 +392,66 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
     }
 }
 
+// The ASCII digit of a superscript digit, or 0.
+char32_t superscript_digit(char32_t c) {
+    switch (c) {
+        case U'\u2070':
+            return U'0';
+        case U'\u00B9':
+            return U'1';
+        case U'\u00B2':
+            return U'2';
+        case U'\u00B3':
+            return U'3';
+        default:
+            return c >= U'\u2074' && c <= U'\u2079' ? U'4' + (c - U'\u2074') : 0;
+    }
+}
+
+// A power of a whole number ("10^6", "10⁶", "10^-3"): the base, 的, the exponent of up to
+// three digits and 次方 (十的六次方, 十的负三次方).
+void power(Chars chars, size_t p, Sink & sink) {
+    const size_t n = chars.size();
+    const size_t base_end = digit_run_end(chars, p);
+    if (!is_integer_part(chars.substr(p, base_end - p))) {
+        return;
+    }
+    const bool caret = chars[base_end] == U'^';
+    size_t e = caret ? base_end + 1 : base_end;
+    const bool negative = e < n && (caret ? is_minus(chars[e]) : chars[e] == U'\u207B');
+    if (negative) {
+        ++e;
+    }
+    std::u32string exponent;
+    for (; e < n && exponent.size() < 3; ++e) {
+        const char32_t d = caret ? (is_ascii_digit(chars[e]) ? chars[e] : 0) : superscript_digit(chars[e]);
+        if (d == 0) {
+            break;
+        }
+        exponent.push_back(d);
+    }
+    if (exponent.empty() || (e < n && (is_ascii_digit(chars[e]) || superscript_digit(chars[e]) != 0))) {
+        return;
+    }
+    // The power alone, or with the unit after it read on ("3×10^8m/s").
+    const auto offer = [&](size_t end, std::string_view unit, std::string_view per) {
+        sink.offer(end, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, base_end, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", negative ? "的负" : "的");
+            t.append(common::TOKEN_BREAK).append("cardinal { integer: \"");
+            cardinal::just_cardinal(exponent, t);
+            t.append("\" }").append(common::TOKEN_BREAK);
+            field(t, "name", "次方" + std::string(unit) + (per.empty() ? "" : "每") + std::string(per));
+        });
+    };
+    offer(e, {}, {});
+    for (const text::PrefixMatch & m : all_units().prefix_matches(chars, unit_start(chars, e))) {
+        offer(m.end, m.row->value, {});
+        per_units(chars, m.end, [&](std::string_view per, size_t end) { offer(end, m.row->value, per); });
+    }
+}
+
 }  // namespace
 
 void spans(Chars chars, size_t p, Sink & sink) {
@@ -389,14 +460,16 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (chars[d] == U'负' || chars[d] == U'負') {
         ++d;
     } else {
-        while (d < n && chars[d] == U'-') {
+        while (d < n && is_minus(chars[d])) {
             ++d;
         }
     }
     const size_t run = digit_run_end(chars, d);
-    if (d == p && run < n && text::among(RANGE_MARKS, chars[run])) {
-        count_range(chars, p, sink);
-        dash_score(chars, p, sink);
+    if (d <= p + 1 && run < n && text::among(RANGE_MARKS, chars[run])) {
+        count_range(chars, p, d, sink);
+        if (d == p) {
+            dash_score(chars, p, sink);
+        }
     }
     if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
         score(chars, p, sink);
@@ -408,10 +481,13 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && text::among(OPERATOR_MARKS, chars[run])) {
         arithmetic(chars, p, sink);
     }
+    if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {
+        power(chars, p, sink);
+    }
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (run == d || run >= n || (chars[run] != U'.' && !is_unit_first(chars[run]))) {
+    if (run == d || run >= n || (chars[run] != U'.' && unit_start(chars, run) == run && !is_unit_first(chars[run]))) {
         return;
     }
     for (const bool decimals : {false, true}) {
@@ -422,8 +498,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
             const int    parent = stack.back().second;
             stack.pop_back();
             readings(chars, q, decimals, [&](Node node, size_t x) {
-                for (const text::PrefixMatch & m : all_units().prefix_matches(chars, x)) {
-                    if (m.end == x) {
+                const size_t u = unit_start(chars, x);
+                for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
+                    // A unit after a blank is a word of its own: "3 LG" holds no litre.
+                    if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end]))) {
                         continue;
                     }
                     node.unit = m.row->value;

@@ -22,6 +22,9 @@ const text::Table & units_en();
 const text::Table & all_units();
 const std::vector<char32_t> & unit_first();
 bool is_unit_first(char32_t c);
+// Where a unit after a number that ends at x may start: at x, or after one blank before a
+// unit not written in Chinese characters ("25 °C", "100 km/h").
+size_t unit_start(Chars chars, size_t x);
 
 // A number and its unit; `parent` is the node before it in a chain, or -1.
 struct Node {
@@ -48,6 +51,8 @@ constexpr std::u32string_view SCORE_MARKS = U":：";
 constexpr std::u32string_view TIMES_MARKS = U"xX×*";
 // The operators of a sum with its result ("2+2=4").
 constexpr std::u32string_view OPERATOR_MARKS = U"+-×*x÷/";
+// The marks after a number that open its exponent: a caret, or a superscript digit or minus.
+constexpr std::u32string_view POWER_MARKS = U"^\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207B";
 
 }  // namespace measure
 }  // namespace talvex_textnorm::lang::zh::taggers

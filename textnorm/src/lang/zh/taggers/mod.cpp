@@ -72,9 +72,10 @@ uint32_t follower_branches(Chars chars, size_t run) {
     if (money::digit_follower(d)) {
         branches |= 1u << 2;
     }
-    if (d == U'.' || measure::is_unit_first(d) || text::among(measure::RANGE_MARKS, d) ||
-        text::among(measure::SCORE_MARKS, d) || text::among(measure::TIMES_MARKS, d) ||
-        text::among(measure::OPERATOR_MARKS, d)) {
+    if (d == U'.' || measure::is_unit_first(d) || measure::unit_start(chars, run) > run ||
+        text::among(measure::RANGE_MARKS, d) || text::among(measure::SCORE_MARKS, d) ||
+        text::among(measure::TIMES_MARKS, d) || text::among(measure::OPERATOR_MARKS, d) ||
+        text::among(measure::POWER_MARKS, d)) {
         branches |= 1u << 3;
     }
     if (d != U'.' && text::among(time::FOLLOWERS, d)) {
@@ -100,7 +101,7 @@ uint32_t selection(Chars chars, size_t pos) {
     // A dash after a letter, digit or "%" joins a range, score or code ("12-15", "3-1",
     // "COVID-19"): no sign.
     const char32_t before = pos > 0 ? chars[pos - 1] : 0;
-    if (c == U'-' && (is_ascii_digit(before) || common::is_ascii_letter(before) || text::among(U"%％‰", before))) {
+    if (is_minus(c) && (is_ascii_digit(before) || common::is_ascii_letter(before) || text::among(U"%％‰", before))) {
         return 1u << 5 | 1u << 9 | 1u << WORD_BRANCH;
     }
     return (1u << BRANCH_COUNT) - 1;
@@ -350,7 +351,7 @@ void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
 void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
     const Category & category = CATEGORIES[static_cast<size_t>(k)];
     sink.base = category.base;
-    sink.id = 1000 * k + (category.sign_bump && chars[pos] == U'-' ? SIGN_ID : 0);
+    sink.id = 1000 * k + (category.sign_bump && is_minus(chars[pos]) ? SIGN_ID : 0);
     switch (k) {
         case 0:
             date::spans(chars, pos, sink);
@@ -372,7 +373,7 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
             break;
         case 6: {
             // Materialize writes cardinal texts directly, so nothing is written here.
-            const size_t digits = chars[pos] == U'-' || chars[pos] == U'负' ? pos + 1 : pos;
+            const size_t digits = is_minus(chars[pos]) || chars[pos] == U'负' ? pos + 1 : pos;
             if (const size_t end = cardinal::digit_string_end(chars, digits); end > digits) {
                 if (digits == pos) {
                     sink.offer(end, 0, [](std::string &) {});

@@ -159,6 +159,11 @@ void magnitudes(Chars chars, size_t at, const List & words, Word && word) {
         }
     }
 }
+// A minus sign: the hyphen, U+2212 or the full-width "－".
+inline bool is_minus(char32_t c) {
+    return c == U'-' || c == U'\u2212' || c == U'\uFF0D';
+}
+
 // Whether `digits` is an integer part: "0" alone, or 1 to 12 digits without a leading 0.
 inline bool is_integer_part(Chars digits) {
     return digits.size() == 1 || (!digits.empty() && digits.size() <= 12 && digits[0] != U'0');

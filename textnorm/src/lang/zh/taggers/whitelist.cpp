@@ -46,8 +46,29 @@ const std::bitset<128> & first() {
     return flags;
 }
 
+namespace {
+
+// The first characters of the keys beyond ASCII ("±", "≥").
+const std::u32string & wide_first() {
+    static const std::u32string chars = [] {
+        std::u32string f;
+        for (const text::Row & row : table().rows) {
+            size_t i = 0;
+            const char32_t c = text::next_char(row.key, i);
+            if (c >= 0x80 && f.find(c) == std::u32string::npos) {
+                f.push_back(c);
+            }
+        }
+        return f;
+    }();
+    return chars;
+}
+
+}  // namespace
+
 void spans(Chars chars, size_t p, Sink & sink) {
-    if (chars[p] >= 0x80 || !first().test(chars[p])) {
+    const char32_t c = chars[p];
+    if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
     }
     for (const text::PrefixMatch & m : table().prefix_matches(chars, p)) {
