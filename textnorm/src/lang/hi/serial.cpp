@@ -154,6 +154,31 @@ const numbers::Readings & cached_piece_readings(std::string_view piece) {
     return cache.emplace(std::string(piece), piece_readings(piece)).first->second;
 }
 
+// A version, "v" and two to four numbers with points ("v2.3.1"): वी दो डॉट तीन डॉट एक.
+numbers::Readings version(std::string_view span) {
+    if (span.size() < 4 || (span[0] != 'v' && span[0] != 'V')) {
+        return {};
+    }
+    const std::vector<std::string_view> parts = common::split(span.substr(1), '.');
+    if (parts.size() < 2 || parts.size() > 4) {
+        return {};
+    }
+    numbers::Readings readings = {{"वी", 0}};
+    numbers::Readings next;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const numbers::Readings own = all_digits(parts[i]) ? numbers::code_num(parts[i]) : numbers::Readings();
+        next.clear();
+        for (const numbers::Reading & r0 : readings) {
+            for (const numbers::Reading & r1 : own) {
+                next.emplace_back(lazy::BUILD ? r0.first + (i == 0 ? " " : " डॉट ") + r1.first : std::string(),
+                                  r0.second + r1.second);
+            }
+        }
+        readings.swap(next);
+    }
+    return readings;
+}
+
 }  // namespace
 
 bool is_alpha(char32_t c) {
@@ -337,6 +362,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     }
     if (!cut) {
         return;
+    }
+    for (const numbers::Reading & r : version(span)) {
+        emit(out, end, r.second, r.first);
     }
     for (const numbers::Reading & r : core(span)) {
         emit(out, end, r.second, r.first);
