@@ -5,6 +5,7 @@
 #include "address.h"
 #include "mod.h"
 #include "numbers.h"
+#include "numeric.h"
 #include "../../text.h"
 
 #include <unordered_map>
@@ -239,6 +240,13 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
                     return tag + " }";
                 });
             }
+            continue;
+        }
+        if (number.find(',') != std::string_view::npos) {
+            // A number grouped with commas: "1,500 kg".
+            numeric::for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+                push(out, end, weight + UNIT_WEIGHT, MEASURE, [&] { return plain_tag(sign, words, u.word); });
+            });
             continue;
         }
         const bool short_year = u.key == "yr" && char_count(number) < 4;
