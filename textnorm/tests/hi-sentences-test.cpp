@@ -454,8 +454,11 @@ TEST(HiSentences, ScienceAndTechnologyUnits) {
     check(cases, "hi");
 }
 
-TEST(HiSentences, AtLeastAndAtMostSigns) {
+TEST(HiSentences, PlusAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"तापमान -5 °C से +3 °C", "तापमान ऋणात्मक पाँच डिग्री सेल्सियस से धन तीन डिग्री सेल्सियस"},
+        {"+3.5%", "धन तीन दशमलव पाँच प्रतिशत"},
+        {"+91 9876543210", "प्लस नौ एक नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
         {"आयु ≥ 18 वर्ष", "आयु कम से कम अठारह वर्ष"},
         {"≤ 5 kg", "अधिक से अधिक पाँच किलोग्राम"},
         {"≤5%", "अधिक से अधिक पाँच प्रतिशत"},

@@ -109,6 +109,10 @@ std::pair<std::string_view, std::string_view> parse_negative(std::string_view te
     if (common::starts_with(text, "\u2248")) {
         return {"approx", skip_blanks(text.substr(3))};
     }
+    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
+    if (common::starts_with(text, "+")) {
+        return {"plus", text.substr(1)};
+    }
     if (common::starts_with(text, "≥")) {
         return {"at_least", skip_blanks(text.substr(3))};
     }
@@ -387,9 +391,9 @@ std::optional<std::string> ungrouped(std::string_view text) {
 }
 
 bool is_measure_char(char32_t c) {
-    return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == ',' || c == '-' || c == '.' || c == 'X' ||
-           c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 || c == 0x2248 ||
-           c == 0x2264 || c == 0x2265;
+    return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '+' || c == ',' || c == '-' || c == '.' ||
+           c == 'X' || c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 ||
+           c == 0x2248 || c == 0x2264 || c == 0x2265;
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
