@@ -488,8 +488,11 @@ TEST(BnSentences, ScienceAndTechnologyUnits) {
     check(cases, "bn");
 }
 
-TEST(BnSentences, ApproximationAtLeastAndAtMostSigns) {
+TEST(BnSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"-5 °C থেকে +3 °C", "ঋণ পাঁচ ডিগ্রী সেলসিয়াস থেকে প্লাস তিন ডিগ্রী সেলসিয়াস"},
+        {"+3.5%", "প্লাস তিন দশমিক পাঁচ শতাংশ"},
+        {"+91 9876543210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
         {"বয়স ≥ 18 বছর", "বয়স অন্তত আঠারো বছর"},
         {"≤ 5 kg", "সর্বোচ্চ পাঁচ কিলোগ্রাম"},
         {"≤5%", "সর্বোচ্চ পাঁচ শতাংশ"},

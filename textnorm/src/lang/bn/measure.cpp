@@ -134,7 +134,8 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
     if (number.empty() || (key == "s" && decade_before_s(text.substr(0, text.size() - 1)))) {
         return;
     }
-    const Sign sign = parse_sign(number);
+    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
+    const Sign sign = number[0] == '+' ? Sign{"plus", number.substr(1)} : parse_sign(number);
     bool ranged = false;
     for (const std::string_view dash : DASHES) {
         const size_t at = sign.rest.find(dash);

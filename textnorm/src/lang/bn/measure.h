@@ -28,7 +28,7 @@ struct Tables {
 const Tables & tables();
 
 struct Sign {
-    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least" or "at_most"
+    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least", "at_most" or "plus"
     std::string_view                rest;
 };
 

@@ -31,6 +31,9 @@ std::optional<std::string> sign(Fields & f) {
     if (value == "pm") {
         return std::string("যোগ বা বিয়োগ ");
     }
+    if (value == "plus") {
+        return std::string("প্লাস ");
+    }
     if (value == "at_least") {
         return std::string("অন্তত ");
     }
