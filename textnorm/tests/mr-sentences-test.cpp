@@ -379,8 +379,11 @@ TEST(MrSentences, ScienceAndTechnologyUnits) {
     check(cases, "mr");
 }
 
-TEST(MrSentences, ApproximationAtLeastAndAtMostSigns) {
+TEST(MrSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"-5 °C ते +3 °C", "उणे पाच अंश सेल्सिअस ते अधिक तीन अंश सेल्सिअस"},
+        {"+3.5%", "अधिक तीन दशांश पाच टक्के"},
+        {"+91 9876543210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
         {"वय ≥ 18 वर्षे", "वय किमान अठरा वर्षे"},
         {"≤ 5 kg", "कमाल पाच किलोग्रॅम"},
         {"≤5%", "कमाल पाच टक्के"},

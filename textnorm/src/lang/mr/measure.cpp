@@ -131,6 +131,11 @@ std::string_view strip_sign(std::string_view text, std::string_view & sign) {
         sign = "सुमारे";
         return drop_space_front(text.substr(3));
     }
+    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
+    if (common::starts_with(text, "+")) {
+        sign = "अधिक";
+        return text.substr(1);
+    }
     if (common::starts_with(text, "≥")) {
         sign = "किमान";
         return drop_space_front(text.substr(3));

@@ -147,7 +147,7 @@ uint32_t char_facts_of(char32_t c) {
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
         {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
         {numeric::structural_char(c), STRUCTURAL},
-        {numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {numeric::structural_char(c) || in(U"\t\n\r*+xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
         {telephone_char(c), TELEPHONE_CHAR},
         {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
@@ -493,7 +493,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         });
         bool roman_letter = false;
         bool electronic_test = true;
-        bool measure_test = sign_start;
+        bool measure_test = sign_start || c0 == '+';
         bool serial_test = serial_start(rest_chars);
         bool serial_mark = false;
         bool times_sign = false;
