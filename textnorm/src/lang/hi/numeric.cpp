@@ -443,6 +443,15 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         if (!grouped && all_digits(rest) && starts_with_zero(rest)) {
             emit.push("cardinal", DIGITWISE_WEIGHT, CARDINAL, {{"integer", *numbers::digitwise(rest)}});
         }
+        // A number and more: "100+", "18+".
+        const std::string_view more = common::ends_with(rest, "+") ? rest.substr(0, rest.size() - 1) : "";
+        const std::optional<std::string> grouped_more = clean_separators(more);
+        if (grouped_more || (!more.empty() && all_digits(more))) {
+            for (const auto & w_c : numbers::readings(grouped_more ? std::string_view(*grouped_more) : more)) {
+                emit.push("cardinal", w_c.second + BASE, CARDINAL,
+                          {{"integer", lazy::tag([&] { return w_c.first + " प्लस"; })}});
+            }
+        }
     }
     if (common::only_ascii_digits(rest)) {
         return;
@@ -490,7 +499,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
 }
 
 bool is_numeric_char(char32_t c) {
-    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ ,-./";
+    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ +,-./";
     return is_digit(c) || (c >= 0x2150 && c <= 0x215E) || OTHERS.find(c) != std::u32string_view::npos;
 }
 
@@ -507,7 +516,7 @@ const std::unordered_set<char32_t> & numeric_ends() {
         for (const auto & suffix : ordinal_suffixes()) {
             ends.insert(common::last_char(suffix.first));
         }
-        for (char32_t c : text::decode_utf8("½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒")) {
+        for (char32_t c : text::decode_utf8("+½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒")) {
             ends.insert(c);
         }
         return ends;

@@ -65,7 +65,7 @@ struct SignWord {
 
 constexpr SignWord SIGNS[] = {
     {"true", " ऋणात्मक ", false},   {"approx", " लगभग ", false}, {"plus_minus", " धन या ऋण ", false},
-    {"plus", " धन ", false},            {"at_least", " कम से कम ", false}, {"at_most", " अधिक से अधिक ", false},
+    {"plus", " प्लस ", false},          {"at_least", " कम से कम ", false}, {"at_most", " अधिक से अधिक ", false},
     {"section", " धारा ", true},    {"copyright", " कॉपीराइट ", true},
 };
 
