@@ -383,8 +383,11 @@ TEST(GuSentences, ScienceAndTechnologyUnits) {
     check(cases, "gu");
 }
 
-TEST(GuSentences, ApproximationAtLeastAndAtMostSigns) {
+TEST(GuSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"1,000+ ડાઉનલોડ", "એક હજાર પ્લસ ડાઉનલોડ"},
+        {"18+", "અઢાર પ્લસ"},
+        {"5+3", "પાંચ વત્તા ત્રણ"},
         {"ઉંમર ≥ 18 વર્ષ", "ઉંમર ઓછામાં ઓછા અઢાર વર્ષ"},
         {"≤ 5 kg", "વધુમાં વધુ પાંચ કિલોગ્રામ"},
         {"≤5%", "વધુમાં વધુ પાંચ ટકા"},
