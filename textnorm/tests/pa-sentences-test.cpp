@@ -345,8 +345,11 @@ TEST(PaSentences, ScienceAndTechnologyUnits) {
     check(cases, "pa");
 }
 
-TEST(PaSentences, ApproximationAtLeastAndAtMostSigns) {
+TEST(PaSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"1,000+ ਡਾਊਨਲੋਡ", "ਇੱਕ ਹਜ਼ਾਰ ਪਲੱਸ ਡਾਊਨਲੋਡ"},
+        {"18+", "ਅਠਾਰਾਂ ਪਲੱਸ"},
+        {"5+3", "ਪੰਜ ਜੋੜ ਤਿੰਨ"},
         {"ਉਮਰ ≥ 18 ਸਾਲ", "ਉਮਰ ਘੱਟੋ-ਘੱਟ ਅਠਾਰਾਂ ਸਾਲ"},
         {"≤ 5 kg", "ਵੱਧ ਤੋਂ ਵੱਧ ਪੰਜ ਕਿਲੋਗ੍ਰਾਮ"},
         {"≤5%", "ਵੱਧ ਤੋਂ ਵੱਧ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ"},

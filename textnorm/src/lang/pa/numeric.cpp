@@ -217,6 +217,15 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
             return w;
         }
     }
+    // A number and more: "100+", "18+".
+    if (rest.size() > 1 && rest.back() == '+') {
+        std::string buffer;
+        const std::optional<int64_t> w = number_to(rest.substr(0, rest.size() - 1), words ? &buffer : nullptr);
+        if (w && words) {
+            *words += buffer + " ਪਲੱਸ";
+        }
+        return w;
+    }
     for (const std::string_view ending : ORDINAL_LIKE_ENDINGS) {
         if (rest.size() > ending.size() && common::ends_with(rest, ending)) {
             std::string buffer;
