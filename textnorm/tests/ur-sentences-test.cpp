@@ -364,8 +364,11 @@ TEST(UrSentences, ScienceAndTechnologyUnits) {
     check(cases, "ur");
 }
 
-TEST(UrSentences, AtLeastAndAtMostSigns) {
+TEST(UrSentences, PlusAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"1,000+ ڈاؤن لوڈ", "ایک ہزار پلس ڈاؤن لوڈ"},
+        {"18+", "اٹھارہ پلس"},
+        {"5+3", "پانچ جمع تین"},
         {"عمر ≥ 18 سال", "عمر کم از کم اٹھارہ سال"},
         {"≤ 5 kg", "زیادہ سے زیادہ پانچ کلو گرام"},
         {"≤5%", "زیادہ سے زیادہ پانچ فیصد"},
