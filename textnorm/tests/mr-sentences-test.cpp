@@ -395,12 +395,15 @@ TEST(MrSentences, PlusApproximationAtLeastAndAtMostSigns) {
     check(cases, "mr");
 }
 
-TEST(MrSentences, HashtagsAndHandles) {
+TEST(MrSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "हॅश India"},
         {"@user चे", "ॲट user चे"},
         {"#IPL2024", "हॅश IPL दोन शून्य दोन चार"},
         {"#1", "क्रमांक एक"},
+        {"धारा 1.2.3 नुसार", "धारा एक डॉट दोन डॉट तीन नुसार"},
+        {"2.10.1", "दोन डॉट दहा डॉट एक"},
+        {"5.6.2024", "पाच जून दोन हजार चोवीस"},
     };
     check(cases, "mr");
 }

@@ -184,7 +184,7 @@ bool excluded(std::string_view text, PieceMemo::Marks & marks) {
     const bool letter = marks.letter;
     if (date_marks == 2) {
         const std::vector<std::string_view> dated = split(text, "-./");
-        if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
+        if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 2, 4)) {
             return true;
         }
     }
