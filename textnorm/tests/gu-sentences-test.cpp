@@ -396,12 +396,15 @@ TEST(GuSentences, PlusApproximationAtLeastAndAtMostSigns) {
     check(cases, "gu");
 }
 
-TEST(GuSentences, HashtagsAndHandles) {
+TEST(GuSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "હેશ India"},
         {"@user નું", "એટ user નું"},
         {"#IPL2024", "હેશ IPL બે શૂન્ય બે ચાર"},
         {"#1", "નંબર એક"},
+        {"કલમ 1.2.3 મુજબ", "કલમ એક ડૉટ બે ડૉટ ત્રણ મુજબ"},
+        {"2.10.1", "બે ડૉટ દસ ડૉટ એક"},
+        {"5.6.2024", "પાંચ જૂન બે હજાર ચોવીસ"},
     };
     check(cases, "gu");
 }
