@@ -134,6 +134,9 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
     if (number.empty() || (key == "s" && decade_before_s(text.substr(0, text.size() - 1)))) {
         return;
     }
+    if (resolution(text, key)) {
+        return;
+    }
     // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
     const Sign sign = number[0] == '+' ? Sign{"plus", number.substr(1)} : parse_sign(number);
     bool ranged = false;
@@ -181,6 +184,10 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
 const Tables & tables() {
     static const Tables t = build();
     return t;
+}
+
+bool resolution(std::string_view text, std::string_view key) {
+    return key == "K" && text.size() > key.size() && text[text.size() - key.size() - 1] != ' ';
 }
 
 std::string_view sign_word(char32_t mark) {

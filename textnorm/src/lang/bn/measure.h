@@ -35,6 +35,9 @@ struct Sign {
 // A leading minus ("true"), tilde or ≈ ("approx"), plus-minus ("pm"), ≥ ("at_least") or ≤
 // ("at_most"); blanks after all but the minus are skipped.
 Sign parse_sign(std::string_view text);
+// Whether K, the unit `key` that ends `text`, stands written onto its number: so a screen's
+// resolution is written (4K), and kelvin with a blank (300 K).
+bool resolution(std::string_view text, std::string_view key);
 // The sign value of a mark other than the minus ("approx" for "~"), or nothing.
 std::string_view sign_word(char32_t mark);
 // The words of one end of a range: a number, or a number with a decimal fraction.

@@ -100,7 +100,7 @@ bool number_with_unit(std::string_view text) {
         return false;
     }
     for (const auto & [key, name] : keys->second) {
-        if (!common::ends_with(text, key)) {
+        if (!common::ends_with(text, key) || measure::resolution(text, key)) {
             continue;
         }
         const std::u32string before = text::decode_utf8(trim_blanks_right(text.substr(0, text.size() - key.size())));
