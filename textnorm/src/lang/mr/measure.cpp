@@ -208,6 +208,10 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
         if (u.key == "st" && number.size() + u.key.size() == text.size() && common::ends_with(number, "1")) {
             continue;
         }
+        // Written onto the number, K is a screen's resolution (4K), not kelvin (300 K).
+        if (u.key == "K" && number.size() + u.key.size() == text.size()) {
+            continue;
+        }
         bool ranged = false;
         for (const std::string_view mark : RANGE_MARKS) {
             const size_t at = number.find(mark);
