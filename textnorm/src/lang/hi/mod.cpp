@@ -191,7 +191,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         const char32_t c = chars[i];
         const size_t end = i + 1;
         all_digits_so_far = all_digits_so_far && is_digit(c);
-        joiner_seen = joiner_seen || is_digit(c) || c == '-' || c == '/' || c == '^';
+        joiner_seen = joiner_seen || is_digit(c) || in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         if (text::is_lattice_space(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
             !telephone::context_starts().starts_with_key(SPAN) && !money::currency_then_amount(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {

@@ -179,6 +179,31 @@ numbers::Readings version(std::string_view span) {
     return readings;
 }
 
+// "x²" as "x^2", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
+std::optional<std::string> raised_power(std::string_view span) {
+    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(span);
+    size_t at = 0;
+    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
+        ++at;
+    }
+    if (at == 0 || at == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
+    for (size_t i = at; i < chars.size(); ++i) {
+        const size_t digit = RAISED.find(chars[i]);
+        if (chars[i] == U'⁻' && i == at) {
+            out += '-';
+        } else if (digit != std::u32string::npos) {
+            out += static_cast<char>('0' + digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool is_alpha(char32_t c) {
@@ -267,6 +292,11 @@ numbers::Readings core(std::string_view text) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    // A power written raised ("x²", "10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = raised_power(span)) {
+        classify(*caret, end, out);
+        return;
+    }
     // Kept between calls so that a span read at each of its ends allocates once.
     thread_local std::u32string chars;
     common::decode_into(chars, span);
@@ -350,13 +380,17 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         }
         static const TextMap POWERS = map_of("hi-powers.tsv");
         const std::optional<std::string_view> power = find(POWERS, span.substr(caret));
-        const numbers::Readings exponents = numbers::code_num(exponent);
+        // A negative exponent: "10^-3" is दस टु द पावर माइनस तीन.
+        const bool negative = common::starts_with(exponent, "-");
+        const numbers::Readings exponents = numbers::code_num(negative ? exponent.substr(1) : exponent);
         for (const numbers::Reading & b : numbers::code_num(base)) {
             if (power) {
                 emit(out, end, b.second - POWER_STEP, lazy::tag([&] { return b.first + std::string(*power); }));
             }
             for (const numbers::Reading & e : exponents) {
-                emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] { return b.first + " टु द पावर " + e.first; }));
+                emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] {
+                    return b.first + " टु द पावर " + (negative ? "माइनस " : "") + e.first;
+                }));
             }
         }
     }
