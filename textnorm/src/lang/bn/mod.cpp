@@ -280,11 +280,13 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         const bool letter = common::is_ascii_letter(c) || (is_bengali_block(c) && !digit);
         const bool previous_letter =
             common::is_ascii_letter(g.previous) || (is_bengali_block(g.previous) && !numbers::is_digit(g.previous));
+        // A raised digit or minus stands for a caret and its exponent ("10⁶").
+        const bool raised = text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         g.serial_letter = g.serial_letter || letter;
-        g.serial_digit = g.serial_digit || digit;
-        g.serial_caret = g.serial_caret || c == '^';
+        g.serial_digit = g.serial_digit || digit || raised;
+        g.serial_caret = g.serial_caret || c == '^' || raised;
         g.serial_dots += c == '.' && g.serial_dots < 255 ? 1 : 0;
-        g.serial_joint = g.serial_joint || text::among(U"-./^", c) || (digit && previous_letter) ||
+        g.serial_joint = g.serial_joint || text::among(U"-./^", c) || raised || (digit && previous_letter) ||
                          (letter && numbers::is_digit(g.previous));
         g.previous = c;
     }
