@@ -460,7 +460,7 @@ TEST(HiSentences, ScienceAndTechnologyUnits) {
     check(cases, "hi");
 }
 
-TEST(HiSentences, PlusAtLeastAndAtMostSigns) {
+TEST(HiSentences, PlusComparisonAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"तापमान -5 °C से +3 °C", "तापमान ऋणात्मक पाँच डिग्री सेल्सियस से प्लस तीन डिग्री सेल्सियस"},
         {"+3.5%", "प्लस तीन दशमलव पाँच प्रतिशत"},
@@ -472,6 +472,9 @@ TEST(HiSentences, PlusAtLeastAndAtMostSigns) {
         {"≤ 5 kg", "अधिक से अधिक पाँच किलोग्राम"},
         {"≤5%", "अधिक से अधिक पाँच प्रतिशत"},
         {"≥ 2.5 m", "कम से कम दो दशमलव पाँच मीटर"},
+        {"शुगर > 200 mg/dl", "शुगर दो सौ मिलीग्राम प्रति डेसीलीटर से अधिक"},
+        {"< 10 kg", "दस किलोग्राम से कम"},
+        {">5%", "पाँच प्रतिशत से अधिक"},
     };
     check(cases, "hi");
 }

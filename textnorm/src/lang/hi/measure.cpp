@@ -116,6 +116,14 @@ std::pair<std::string_view, std::string_view> parse_negative(std::string_view te
     if (common::starts_with(text, "≥")) {
         return {"at_least", skip_blanks(text.substr(3))};
     }
+    // "<" and ">" only before a measure ("< 10 kg"): before a bare number its scale word may
+    // follow ("< 5 लाख"), which the sign's words would go before.
+    if (common::starts_with(text, "<")) {
+        return {"less_than", skip_blanks(text.substr(1))};
+    }
+    if (common::starts_with(text, ">")) {
+        return {"more_than", skip_blanks(text.substr(1))};
+    }
     if (common::starts_with(text, "≤")) {
         return {"at_most", skip_blanks(text.substr(3))};
     }
@@ -393,7 +401,7 @@ std::optional<std::string> ungrouped(std::string_view text) {
 bool is_measure_char(char32_t c) {
     return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '+' || c == ',' || c == '-' || c == '.' ||
            c == 'X' || c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 ||
-           c == 0x2248 || c == 0x2264 || c == 0x2265;
+           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>';
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
