@@ -124,6 +124,10 @@ std::pair<std::string_view, std::string_view> parse_negative(std::string_view te
     if (common::starts_with(text, ">")) {
         return {"more_than", skip_blanks(text.substr(1))};
     }
+    // A rate: "ब्याज @ 8%" is आठ प्रतिशत की दर से.
+    if (common::starts_with(text, "@")) {
+        return {"at_rate", skip_blanks(text.substr(1))};
+    }
     if (common::starts_with(text, "≤")) {
         return {"at_most", skip_blanks(text.substr(3))};
     }
@@ -401,7 +405,7 @@ std::optional<std::string> ungrouped(std::string_view text) {
 bool is_measure_char(char32_t c) {
     return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '+' || c == ',' || c == '-' || c == '.' ||
            c == 'X' || c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 ||
-           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>';
+           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>' || c == '@';
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {

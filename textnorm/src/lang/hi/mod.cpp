@@ -100,7 +100,7 @@ bool electronic_start(char32_t c) {
 }
 
 bool measure_start(char32_t c) {
-    return is_digit(c) || in(U"+-.~±<>\u2212\u2248\u2264\u2265", c);
+    return is_digit(c) || in(U"+-.~±<>@\u2212\u2248\u2264\u2265", c);
 }
 
 bool is_money_char(char32_t c) {

@@ -73,6 +73,7 @@ constexpr SignWord SIGNS[] = {
     {"at_most", " अधिक से अधिक ", false, false},
     {"less_than", " से कम", false, true},
     {"more_than", " से अधिक", false, true},
+    {"at_rate", " की दर से", false, true},
     {"section", " धारा ", true, false},
     {"copyright", " कॉपीराइट ", true, false},
 };
