@@ -352,6 +352,8 @@ TEST(PaSentences, ScienceAndTechnologyUnits) {
 TEST(PaSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,000+ ਡਾਊਨਲੋਡ", "ਇੱਕ ਹਜ਼ਾਰ ਪਲੱਸ ਡਾਊਨਲੋਡ"},
+        {"-5 °C ਤੋਂ +3 °C", "ਰਿਣ ਪੰਜ ਡਿਗਰੀ ਸੈਲਸੀਅਸ ਤੋਂ ਪਲੱਸ ਤਿੰਨ ਡਿਗਰੀ ਸੈਲਸੀਅਸ"},
+        {"+91 9876543210", "ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
         {"18+", "ਅਠਾਰਾਂ ਪਲੱਸ"},
         {"5+3", "ਪੰਜ ਜੋੜ ਤਿੰਨ"},
         {"ਉਮਰ ≥ 18 ਸਾਲ", "ਉਮਰ ਘੱਟੋ-ਘੱਟ ਅਠਾਰਾਂ ਸਾਲ"},

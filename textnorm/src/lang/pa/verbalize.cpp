@@ -344,6 +344,9 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*negative.value == "pm") {
         return std::string("ਜੋੜ ਜਾਂ ਘਟਾਓ ");
     }
+    if (*negative.value == "plus") {
+        return std::string("ਪਲੱਸ ");
+    }
     if (*negative.value == "at_least") {
         return std::string("ਘੱਟੋ-ਘੱਟ ");
     }
