@@ -389,6 +389,8 @@ TEST(GuSentences, ScienceAndTechnologyUnits) {
 TEST(GuSentences, PlusApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,000+ ડાઉનલોડ", "એક હજાર પ્લસ ડાઉનલોડ"},
+        {"-5 °C થી +3 °C", "નકારાત્મક પાંચ ડિગ્રી સેલ્સિયસ થી વત્તા ત્રણ ડિગ્રી સેલ્સિયસ"},
+        {"+91 9876543210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"18+", "અઢાર પ્લસ"},
         {"5+3", "પાંચ વત્તા ત્રણ"},
         {"ઉંમર ≥ 18 વર્ષ", "ઉંમર ઓછામાં ઓછા અઢાર વર્ષ"},

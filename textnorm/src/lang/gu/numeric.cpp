@@ -174,6 +174,11 @@ std::optional<std::string_view> take_sign(std::string_view & rest) {
         rest = drop_space_front(rest.substr(3));
         return "આશરે";
     }
+    // A plus, which only a measure lets stand first ("+5 °C"): a bare number's is a telephone's.
+    if (common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+        return "વત્તા";
+    }
     if (common::starts_with(rest, "≥")) {
         rest = drop_space_front(rest.substr(3));
         return "ઓછામાં ઓછા";
