@@ -350,10 +350,12 @@ TEST(PaSentences, ScienceAndTechnologyUnits) {
     check(cases, "pa");
 }
 
-TEST(PaSentences, PlusApproximationAtLeastAndAtMostSigns) {
+TEST(PaSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,000+ ਡਾਊਨਲੋਡ", "ਇੱਕ ਹਜ਼ਾਰ ਪਲੱਸ ਡਾਊਨਲੋਡ"},
         {"-5 °C ਤੋਂ +3 °C", "ਰਿਣ ਪੰਜ ਡਿਗਰੀ ਸੈਲਸੀਅਸ ਤੋਂ ਪਲੱਸ ਤਿੰਨ ਡਿਗਰੀ ਸੈਲਸੀਅਸ"},
+        {"ਸ਼ੂਗਰ > 200 mg/dl", "ਸ਼ੂਗਰ ਦੋ ਸੌ ਮਿਲੀਗ੍ਰਾਮ ਪ੍ਰਤੀ ਡੈਸੀਲਿਟਰ ਤੋਂ ਵੱਧ"},
+        {"< 10 kg", "ਦਸ ਕਿਲੋਗ੍ਰਾਮ ਤੋਂ ਘੱਟ"},
         {"+91 9876543210", "ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
         {"18+", "ਅਠਾਰਾਂ ਪਲੱਸ"},
         {"5+3", "ਪੰਜ ਜੋੜ ਤਿੰਨ"},

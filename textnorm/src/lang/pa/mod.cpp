@@ -380,7 +380,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             return false;
         }
         if (s.tail == std::string::npos &&
-            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"+~±−≈≥≤", c)))) {
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -495,8 +495,9 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     };
     set(CARDINAL, sign_or_digit);
     set(DECIMAL, sign_or_digit);
-    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
-    set(MEASURE, sign_or_digit || (c == '+' && (pos == 0 || text::is_white_space(chars[pos - 1]))));
+    // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
+    // plus is a telephone's.
+    set(MEASURE, sign_or_digit || (in(U"+<>", c) && (pos == 0 || text::is_white_space(chars[pos - 1]))));
     set(FRACTION, sign_or_digit || in(VULGAR, c));
     set(DATE, digit || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
     set(TIME, digit);
