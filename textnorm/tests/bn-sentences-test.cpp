@@ -496,9 +496,11 @@ TEST(BnSentences, ScienceAndTechnologyUnits) {
     check(cases, "bn");
 }
 
-TEST(BnSentences, PlusApproximationAtLeastAndAtMostSigns) {
+TEST(BnSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"-5 °C থেকে +3 °C", "ঋণ পাঁচ ডিগ্রী সেলসিয়াস থেকে প্লাস তিন ডিগ্রী সেলসিয়াস"},
+        {"সুগার > 200 mg/dl", "সুগার দুইশো মিলিগ্রাম প্রতি ডেসিলিটার থেকে বেশি"},
+        {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
         {"+3.5%", "প্লাস তিন দশমিক পাঁচ শতাংশ"},
         {"+91 9876543210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
         {"1,000+ ডাউনলোড", "এক হাজার প্লাস ডাউনলোড"},

@@ -137,8 +137,12 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
     if (resolution(text, key)) {
         return;
     }
-    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
-    const Sign sign = number[0] == '+' ? Sign{"plus", number.substr(1)} : parse_sign(number);
+    // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
+    // plus is a telephone's.
+    const Sign sign = number[0] == '+'   ? Sign{"plus", number.substr(1)}
+                      : number[0] == '<' ? Sign{"less_than", trim_blanks_left(number.substr(1))}
+                      : number[0] == '>' ? Sign{"more_than", trim_blanks_left(number.substr(1))}
+                                         : parse_sign(number);
     bool ranged = false;
     for (const std::string_view dash : DASHES) {
         const size_t at = sign.rest.find(dash);

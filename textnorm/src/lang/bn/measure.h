@@ -28,7 +28,8 @@ struct Tables {
 const Tables & tables();
 
 struct Sign {
-    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least", "at_most" or "plus"
+    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least", "at_most", "plus", "less_than"
+                                           // or "more_than"
     std::string_view                rest;
 };
 

@@ -69,7 +69,7 @@ bool is_unit_char(char32_t c) {
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-.Xx\u2013\u2014", c);
+    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-.<>Xx\u2013\u2014", c);
 }
 
 template <typename Keys>
@@ -151,7 +151,7 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
         }
     }
     g.money = g.currency_at_start || digit || is_sign(first);
-    g.measure = digit || is_sign(first) || first == '+';
+    g.measure = digit || is_sign(first) || text::among(U"+<>", first);
     g.numeric = digit || is_sign(first) || is_fraction_char(first);
     g.time = digit;
     g.whitelist = (first >= 'A' && first <= 'Z') || text::among(U"#\u00A7\u00A9\u2116", first) ||
