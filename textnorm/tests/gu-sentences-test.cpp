@@ -387,10 +387,12 @@ TEST(GuSentences, ScienceAndTechnologyUnits) {
     check(cases, "gu");
 }
 
-TEST(GuSentences, PlusApproximationAtLeastAndAtMostSigns) {
+TEST(GuSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,000+ ડાઉનલોડ", "એક હજાર પ્લસ ડાઉનલોડ"},
         {"-5 °C થી +3 °C", "નકારાત્મક પાંચ ડિગ્રી સેલ્સિયસ થી વત્તા ત્રણ ડિગ્રી સેલ્સિયસ"},
+        {"સુગર > 200 mg/dl", "સુગર બે સો મિલિગ્રામ પ્રતિ ડેસિલિટર કરતાં વધુ"},
+        {"< 10 kg", "દસ કિલોગ્રામ કરતાં ઓછા"},
         {"+91 9876543210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
         {"18+", "અઢાર પ્લસ"},
         {"5+3", "પાંચ વત્તા ત્રણ"},
