@@ -379,12 +379,23 @@ TEST(GuSentences, ScienceAndTechnologyUnits) {
         {"60 fps", "સાઠ ફ્રેમ પ્રતિ સેકન્ડ"},
         {"50 MP", "પચાસ મેગાપિક્સેલ"},
         {"1.5 GB/s", "એક દશાંશ પાંચ ગીગાબાઇટ પ્રતિ સેકન્ડ"},
+        {"PM2.5", "પી એમ બે દશાંશ પાંચ"},
+        {"6.7-inch", "છ દશાંશ સાત ઇંચ"},
+        {"2 h 15 min", "બે કલાક પંદર મિનિટ"},
+        {"30 sec", "ત્રીસ સેકન્ડ"},
     };
     check(cases, "gu");
 }
 
-TEST(GuSentences, ApproximationAtLeastAndAtMostSigns) {
+TEST(GuSentences, PlusComparisonApproximationAtLeastAndAtMostSigns) {
     const std::pair<const char *, const char *> cases[] = {
+        {"1,000+ ડાઉનલોડ", "એક હજાર પ્લસ ડાઉનલોડ"},
+        {"-5 °C થી +3 °C", "નકારાત્મક પાંચ ડિગ્રી સેલ્સિયસ થી વત્તા ત્રણ ડિગ્રી સેલ્સિયસ"},
+        {"સુગર > 200 mg/dl", "સુગર બે સો મિલિગ્રામ પ્રતિ ડેસિલિટર કરતાં વધુ"},
+        {"< 10 kg", "દસ કિલોગ્રામ કરતાં ઓછા"},
+        {"+91 9876543210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"18+", "અઢાર પ્લસ"},
+        {"5+3", "પાંચ વત્તા ત્રણ"},
         {"ઉંમર ≥ 18 વર્ષ", "ઉંમર ઓછામાં ઓછા અઢાર વર્ષ"},
         {"≤ 5 kg", "વધુમાં વધુ પાંચ કિલોગ્રામ"},
         {"≤5%", "વધુમાં વધુ પાંચ ટકા"},
@@ -393,12 +404,15 @@ TEST(GuSentences, ApproximationAtLeastAndAtMostSigns) {
     check(cases, "gu");
 }
 
-TEST(GuSentences, HashtagsAndHandles) {
+TEST(GuSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "હેશ India"},
         {"@user નું", "એટ user નું"},
         {"#IPL2024", "હેશ IPL બે શૂન્ય બે ચાર"},
         {"#1", "નંબર એક"},
+        {"કલમ 1.2.3 મુજબ", "કલમ એક ડૉટ બે ડૉટ ત્રણ મુજબ"},
+        {"2.10.1", "બે ડૉટ દસ ડૉટ એક"},
+        {"5.6.2024", "પાંચ જૂન બે હજાર ચોવીસ"},
     };
     check(cases, "gu");
 }

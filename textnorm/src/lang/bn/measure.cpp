@@ -134,7 +134,15 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
     if (number.empty() || (key == "s" && decade_before_s(text.substr(0, text.size() - 1)))) {
         return;
     }
-    const Sign sign = parse_sign(number);
+    if (resolution(text, key)) {
+        return;
+    }
+    // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
+    // plus is a telephone's.
+    const Sign sign = number[0] == '+'   ? Sign{"plus", number.substr(1)}
+                      : number[0] == '<' ? Sign{"less_than", trim_blanks_left(number.substr(1))}
+                      : number[0] == '>' ? Sign{"more_than", trim_blanks_left(number.substr(1))}
+                                         : parse_sign(number);
     bool ranged = false;
     for (const std::string_view dash : DASHES) {
         const size_t at = sign.rest.find(dash);
@@ -180,6 +188,10 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
 const Tables & tables() {
     static const Tables t = build();
     return t;
+}
+
+bool resolution(std::string_view text, std::string_view key) {
+    return key == "K" && text.size() > key.size() && text[text.size() - key.size() - 1] != ' ';
 }
 
 std::string_view sign_word(char32_t mark) {

@@ -28,13 +28,17 @@ struct Tables {
 const Tables & tables();
 
 struct Sign {
-    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least" or "at_most"
+    std::optional<std::string_view> sign;  // "true", "approx", "pm", "at_least", "at_most", "plus", "less_than"
+                                           // or "more_than"
     std::string_view                rest;
 };
 
 // A leading minus ("true"), tilde or ≈ ("approx"), plus-minus ("pm"), ≥ ("at_least") or ≤
 // ("at_most"); blanks after all but the minus are skipped.
 Sign parse_sign(std::string_view text);
+// Whether K, the unit `key` that ends `text`, stands written onto its number: so a screen's
+// resolution is written (4K), and kelvin with a blank (300 K).
+bool resolution(std::string_view text, std::string_view key);
 // The sign value of a mark other than the minus ("approx" for "~"), or nothing.
 std::string_view sign_word(char32_t mark);
 // The words of one end of a range: a number, or a number with a decimal fraction.

@@ -69,7 +69,7 @@ bool is_unit_char(char32_t c) {
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || is_sign(c) || text::among(U" *,-.Xx\u2013\u2014", c);
+    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-.<>Xx\u2013\u2014", c);
 }
 
 template <typename Keys>
@@ -151,7 +151,7 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
         }
     }
     g.money = g.currency_at_start || digit || is_sign(first);
-    g.measure = digit || is_sign(first);
+    g.measure = digit || is_sign(first) || text::among(U"+<>", first);
     g.numeric = digit || is_sign(first) || is_fraction_char(first);
     g.time = digit;
     g.whitelist = (first >= 'A' && first <= 'Z') || text::among(U"#\u00A7\u00A9\u2116", first) ||
@@ -280,11 +280,13 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         const bool letter = common::is_ascii_letter(c) || (is_bengali_block(c) && !digit);
         const bool previous_letter =
             common::is_ascii_letter(g.previous) || (is_bengali_block(g.previous) && !numbers::is_digit(g.previous));
+        // A raised digit or minus stands for a caret and its exponent ("10⁶").
+        const bool raised = text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         g.serial_letter = g.serial_letter || letter;
-        g.serial_digit = g.serial_digit || digit;
-        g.serial_caret = g.serial_caret || c == '^';
+        g.serial_digit = g.serial_digit || digit || raised;
+        g.serial_caret = g.serial_caret || c == '^' || raised;
         g.serial_dots += c == '.' && g.serial_dots < 255 ? 1 : 0;
-        g.serial_joint = g.serial_joint || text::among(U"-./^", c) || (digit && previous_letter) ||
+        g.serial_joint = g.serial_joint || text::among(U"-./^", c) || raised || (digit && previous_letter) ||
                          (letter && numbers::is_digit(g.previous));
         g.previous = c;
     }

@@ -100,7 +100,7 @@ bool number_with_unit(std::string_view text) {
         return false;
     }
     for (const auto & [key, name] : keys->second) {
-        if (!common::ends_with(text, key)) {
+        if (!common::ends_with(text, key) || measure::resolution(text, key)) {
             continue;
         }
         const std::u32string before = text::decode_utf8(trim_blanks_right(text.substr(0, text.size() - key.size())));
@@ -218,10 +218,40 @@ std::optional<std::string> mixed(std::u32string_view chars) {
     return reading;
 }
 
+// "x²" as "x^2", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
+std::optional<std::string> raised_power(std::string_view text) {
+    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t at = 0;
+    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
+        ++at;
+    }
+    if (at == 0 || at == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
+    for (size_t i = at; i < chars.size(); ++i) {
+        const size_t digit = RAISED.find(chars[i]);
+        if (chars[i] == U'⁻' && i == at) {
+            out += '-';
+        } else if (digit != std::u32string::npos) {
+            out += static_cast<char>('0' + digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.empty()) {
+        return;
+    }
+    // A power written raised ("x²", "10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = raised_power(text)) {
+        classify(*caret, end, out);
         return;
     }
     for (const Power & power : POWER_SPECIAL) {
@@ -234,9 +264,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
         const std::optional<std::string> base = base_reading(text.substr(0, caret));
-        const std::optional<std::string> exponent = numbers::code_num(text.substr(caret + 1));
+        // A negative exponent: "10^-3" is দশ টু দ্য পাওয়ার মাইনাস তিন.
+        const bool negative = text.compare(caret + 1, 1, "-") == 0;
+        const std::optional<std::string> exponent = numbers::code_num(text.substr(caret + (negative ? 2 : 1)));
         if (base && exponent) {
-            push(out, end, 2110000, *base + " টু দ্য পাওয়ার " + *exponent);
+            push(out, end, 2110000, *base + " টু দ্য পাওয়ার " + (negative ? "মাইনাস " : "") + *exponent);
             return;
         }
     }

@@ -31,13 +31,34 @@ std::optional<std::string> sign(Fields & f) {
     if (value == "pm") {
         return std::string("যোগ বা বিয়োগ ");
     }
+    if (value == "plus") {
+        return std::string("প্লাস ");
+    }
     if (value == "at_least") {
         return std::string("অন্তত ");
     }
     if (value == "at_most") {
         return std::string("সর্বোচ্চ ");
     }
+    // Said after the measure (said_after).
+    if (value == "less_than" || value == "more_than") {
+        return std::string();
+    }
     return std::string(value) + " ";
+}
+
+// The words of a comparison said after the measure ("< 10 kg" is দশ কিলোগ্রাম থেকে কম), or none.
+std::string_view said_after(const tag::FieldList & fields) {
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        if (value == "less_than") {
+            return " থেকে কম";
+        }
+        if (value == "more_than") {
+            return " থেকে বেশি";
+        }
+    }
+    return {};
 }
 
 std::optional<std::string> done(const Fields & f, std::string text) {
@@ -158,16 +179,19 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
     }
     Fields f(fields);
     std::optional<std::string> number;
+    std::string_view after;
     if (const tag::FieldList * d = f.dict("decimal")) {
         number = decimal(*d);
+        after = said_after(*d);
     } else if (const tag::FieldList * c = f.dict("cardinal")) {
         number = cardinal(*c);
+        after = said_after(*c);
     }
     const std::optional<std::string_view> units = f.take("units");
     if (!number || !units) {
         return std::nullopt;
     }
-    return done(f, *number + " " + std::string(*units));
+    return done(f, *number + " " + std::string(*units) + std::string(after));
 }
 
 std::optional<std::string> money(const tag::FieldList & fields) {

@@ -690,7 +690,7 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         return;
     }
     const char32_t first = common::first_char(text);
-    if (!is_digit(first) && std::u32string_view(U"-~±\u2212≈≥≤").find(first) == std::u32string_view::npos) {
+    if (!is_digit(first) && std::u32string_view(U"+-<>~±\u2212≈≥≤").find(first) == std::u32string_view::npos) {
         return;
     }
     for (const std::string_view ending : CASE_ENDINGS) {

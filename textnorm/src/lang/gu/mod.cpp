@@ -224,7 +224,7 @@ uint32_t char_facts_of(char32_t c) {
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
         {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013વાગ્યે", c), TIME_CHAR},
-        {numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {numeric::structural_char(c) || in(U"\t\n\r*+<>Xx\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {is_digit(c) || money::possible_char(c), MONEY_CHAR},
         {numeric::structural_char(c), STRUCTURAL},
         {telephone_char(c), TELEPHONE_CHAR},
@@ -595,7 +595,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         bool date_test = date_start;
         bool time_test = first_digit;
-        bool measure_test = sign_start;
+        bool measure_test = sign_start || in(U"+<>", c0);
         bool money_test = sign_start || currency_start;
         bool number_test = number_start;
         bool number_run = true;

@@ -56,7 +56,8 @@ bool screened(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0A81 && c <= 0x0AFF) || c == ' ' || c == ',' || c == '-' ||
            c == '.' || c == '/' || c == '~' || c == 'd' || c == 'h' || c == 'n' || c == 'r' || c == 's' ||
            c == 't' || c == U'±' || c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 ||
-           (c >= 0x2150 && c <= 0x215E) || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤';
+           (c >= 0x2150 && c <= 0x215E) || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || c == '+' ||
+           c == '<' || c == '>';
 }
 
 const std::vector<Row> & suffix_rows() {
@@ -173,6 +174,17 @@ std::optional<std::string_view> take_sign(std::string_view & rest) {
     if (common::starts_with(rest, "≈")) {
         rest = drop_space_front(rest.substr(3));
         return "આશરે";
+    }
+    // A plus, "<" or ">", which only a measure lets stand first ("+5 °C", "< 10 kg"): a bare
+    // number's plus is a telephone's.
+    if (common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+        return "વત્તા";
+    }
+    if (common::starts_with(rest, "<") || common::starts_with(rest, ">")) {
+        const bool less = rest[0] == '<';
+        rest = drop_space_front(rest.substr(1));
+        return less ? "less_than" : "more_than";
     }
     if (common::starts_with(rest, "≥")) {
         rest = drop_space_front(rest.substr(3));
@@ -414,7 +426,7 @@ const RowIndex & paune_index() {
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
            c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 || (c >= 0x2150 && c <= 0x215E) || c == 0x2212 ||
-           c == U'≈' || c == U'≥' || c == U'≤';
+           c == U'≈' || c == U'≥' || c == U'≤' || c == '+';
 }
 
 bool lexical_ending(std::string_view text) {
@@ -623,6 +635,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     if (all_digits(rest)) {
         return;
+    }
+    // A number and more: "100+", "18+".
+    if (rest.size() > 1 && rest.back() == '+') {
+        for (const numbers::Reading & r : cardinal(rest.substr(0, rest.size() - 1))) {
+            emit.cardinal(lazy::BUILD ? r.words + " પ્લસ" : std::string(), r.weight + NUMBER_WEIGHT);
+        }
     }
     if (!sign) {
         ranges(text, emit);

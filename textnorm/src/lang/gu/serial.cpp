@@ -290,7 +290,7 @@ bool refused(std::string_view text, std::u32string_view chars, const Facts & f) 
             while (!last.empty() && gu(last.back()) && !is_digit(last.back())) {
                 last.remove_suffix(1);
             }
-            if (first.size() <= 4 && middle.size() >= 1 && middle.size() <= 2 && last.size() >= 1 && last.size() <= 4 &&
+            if (first.size() <= 4 && middle.size() >= 1 && middle.size() <= 2 && last.size() >= 2 && last.size() <= 4 &&
                 all_digits(first) && all_digits(middle) && all_digits(last)) {
                 return true;
             }

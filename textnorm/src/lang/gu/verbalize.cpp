@@ -23,7 +23,26 @@ Words sign(Fields & f) {
     if (negative.value->empty()) {
         return std::nullopt;
     }
+    // Said after the measure (said_after).
+    if (*negative.value == "less_than" || *negative.value == "more_than") {
+        return std::string();
+    }
     return *negative.value == "true" ? std::string("નકારાત્મક ") : std::string(*negative.value) + " ";
+}
+
+// The words of a comparison said after the measure ("< 10 kg" is દસ કિલોગ્રામ કરતાં ઓછા), or none.
+std::string_view said_after(const tag::FieldList & fields) {
+    for (const tag::Field & field : fields) {
+        const std::optional<std::string_view> value =
+            field.key == "negative" ? common::str_value(field.value) : std::nullopt;
+        if (value == "less_than") {
+            return " કરતાં ઓછા";
+        }
+        if (value == "more_than") {
+            return " કરતાં વધુ";
+        }
+    }
+    return {};
 }
 
 // An optional field that is absent, or a string; nothing for any other value.
@@ -183,16 +202,19 @@ Words measure(const tag::FieldList & fields) {
         return words ? done(f, *words) : std::nullopt;
     }
     Words number;
+    std::string_view after;
     if (const tag::FieldList * c = f.dict("cardinal")) {
         number = cardinal(*c);
+        after = said_after(*c);
     } else if (const tag::FieldList * d = f.dict("decimal")) {
         number = decimal(*d);
+        after = said_after(*d);
     }
     const std::optional<std::string_view> units = number ? f.take("units") : std::nullopt;
     if (!units || *units == "address") {
         return std::nullopt;
     }
-    return done(f, *number + " " + str(*units));
+    return done(f, *number + " " + str(*units) + str(after));
 }
 
 Words date(const tag::FieldList & fields) {

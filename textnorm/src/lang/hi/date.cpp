@@ -391,10 +391,6 @@ std::string dmy(std::string_view d, std::string_view m, std::string_view y) {
     return field("day", d) + " " + field("month", m) + " " + field("year", y) + " ";
 }
 
-std::string ymd(std::string_view y, std::string_view m, std::string_view d) {
-    return field("year", y) + " " + field("month", m) + " " + field("day", d) + " preserve_order: true ";
-}
-
 void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
     for (char separator : {'-', '/', '.'}) {
         // Only two or three parts are read: other counts are not cut.
@@ -416,7 +412,7 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
                 const auto m2 = y2 ? parse_month(parts[1]) : std::nullopt;
                 const auto d2 = m2 ? parse_day(parts[2]) : std::nullopt;
                 if (d2) {
-                    push(out, end, 950000 + y2->second + d2->second, [&] { return ymd(y2->first, *m2, d2->first); });
+                    push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m2, y2->first); });
                 }
             }
         } else if (parts.size() == 2 && separator == '-' &&
@@ -459,7 +455,7 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
     const auto y2 = dash_slash ? year_spoken(p0) : std::nullopt;
     const auto d2 = y2 && m ? parse_day(p2) : std::nullopt;
     if (d2) {
-        push(out, end, 950000 + y2->second + d2->second, [&] { return ymd(y2->first, *m, d2->first); });
+        push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m, y2->first); });
     }
 }
 

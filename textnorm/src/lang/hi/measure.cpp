@@ -5,6 +5,7 @@
 #include "address.h"
 #include "mod.h"
 #include "numbers.h"
+#include "numeric.h"
 
 #include <optional>
 #include <string>
@@ -108,8 +109,24 @@ std::pair<std::string_view, std::string_view> parse_negative(std::string_view te
     if (common::starts_with(text, "\u2248")) {
         return {"approx", skip_blanks(text.substr(3))};
     }
+    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
+    if (common::starts_with(text, "+")) {
+        return {"plus", text.substr(1)};
+    }
     if (common::starts_with(text, "≥")) {
         return {"at_least", skip_blanks(text.substr(3))};
+    }
+    // "<" and ">" only before a measure ("< 10 kg"): before a bare number its scale word may
+    // follow ("< 5 लाख"), which the sign's words would go before.
+    if (common::starts_with(text, "<")) {
+        return {"less_than", skip_blanks(text.substr(1))};
+    }
+    if (common::starts_with(text, ">")) {
+        return {"more_than", skip_blanks(text.substr(1))};
+    }
+    // A rate: "ब्याज @ 8%" is आठ प्रतिशत की दर से.
+    if (common::starts_with(text, "@")) {
+        return {"at_rate", skip_blanks(text.substr(1))};
     }
     if (common::starts_with(text, "≤")) {
         return {"at_most", skip_blanks(text.substr(3))};
@@ -371,9 +388,24 @@ bool ends_with_unit(std::string_view text) {
     return false;
 }
 
+// The text with the commas of a leading grouped number dropped ("1,500 kg" is "1500 kg"), or
+// nothing when it has none or they group no number.
+std::optional<std::string> ungrouped(std::string_view text) {
+    size_t run = 0;
+    while (run < text.size() && (text[run] == ',' || is_digit(char_at(text, run)))) {
+        run += char_len(text, run);
+    }
+    const std::optional<std::string> digits = numeric::clean_separators(text.substr(0, run));
+    if (!digits) {
+        return std::nullopt;
+    }
+    return *digits + std::string(text.substr(run));
+}
+
 bool is_measure_char(char32_t c) {
-    return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '-' || c == '.' || c == 'X' || c == 'x' || c == '~' ||
-           c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265;
+    return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '+' || c == ',' || c == '-' || c == '.' ||
+           c == 'X' || c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 ||
+           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>' || c == '@';
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
@@ -383,7 +415,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     dimensions(span, end, out);
     const auto signed_rest = parse_negative(span);
     const std::string_view sign = signed_rest.first;
-    const std::string_view rest = signed_rest.second;
+    const std::optional<std::string> plain = ungrouped(signed_rest.second);
+    const std::string_view rest = plain ? std::string_view(*plain) : signed_rest.second;
     const Emitter emit{out, end, sign};
     if (!rest.empty()) {
         const auto it = units_by_end().find(common::last_char(rest));

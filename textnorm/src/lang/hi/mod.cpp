@@ -100,7 +100,7 @@ bool electronic_start(char32_t c) {
 }
 
 bool measure_start(char32_t c) {
-    return is_digit(c) || in(U"-.~±\u2212\u2248\u2264\u2265", c);
+    return is_digit(c) || in(U"+-.~±<>@\u2212\u2248\u2264\u2265", c);
 }
 
 bool is_money_char(char32_t c) {
@@ -191,7 +191,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         const char32_t c = chars[i];
         const size_t end = i + 1;
         all_digits_so_far = all_digits_so_far && is_digit(c);
-        joiner_seen = joiner_seen || is_digit(c) || c == '-' || c == '/' || c == '^';
+        joiner_seen = joiner_seen || is_digit(c) || in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         if (text::is_lattice_space(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
             !telephone::context_starts().starts_with_key(SPAN) && !money::currency_then_amount(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {
@@ -320,7 +320,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
 // A chosen cardinal of the number readings, found again by its weight.
 std::string cardinal_text(std::string_view span, int64_t weight) {
     const auto signed_rest = numeric::sign(span);
-    const std::string_view rest = signed_rest.first;
+    // A number and more ("100+") reads its plus after it.
+    const bool more = common::ends_with(signed_rest.first, "+");
+    const std::string_view rest = signed_rest.first.substr(0, signed_rest.first.size() - (more ? 1 : 0));
     const std::optional<std::string_view> sign = signed_rest.second;
     if (rest.empty()) {
         return {};
@@ -340,7 +342,7 @@ std::string cardinal_text(std::string_view span, int64_t weight) {
             text += i ? " " : "";
             text += words[i];
         }
-        text += "\" }";
+        text += more ? " प्लस\" }" : "\" }";
     });
     const bool zero = common::starts_with(rest, "0") || common::starts_with(rest, "०");
     if (text.empty() && !cleaned && zero && weight == DIGITWISE_WEIGHT) {

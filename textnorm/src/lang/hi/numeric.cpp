@@ -69,8 +69,9 @@ constexpr Vulgar VULGAR_FRACTIONS[] = {
     {"⅝", "पाँच", "आठ"},  {"⅞", "सात", "आठ"},   {"⅐", "एक", "सात"},  {"⅑", "एक", "नौ"},  {"⅒", "एक", "दस"},
 };
 
-constexpr std::string_view DEDH_FORMS[] = {"1½", "1 ½", "१½", "१ ½", "१ १/२"};
-constexpr std::string_view DHAI_FORMS[] = {"2½", "2 ½", "२½", "२ ½", "२ १/२"};
+// In Devanagari digits, which the half and quarter readings look at (devanagari_digits).
+constexpr std::string_view DEDH_FORMS[] = {"१½", "१ ½", "१ १/२"};
+constexpr std::string_view DHAI_FORMS[] = {"२½", "२ ½", "२ १/२"};
 
 // Writes candidates of one span: `kind { [negative: "<sign>" ]<body> }`.
 struct Emitter {
@@ -147,6 +148,15 @@ void decimal(std::string_view rest, const Emitter & emit) {
 }
 
 // "पौने" and the next number, for a whole number and three quarters.
+// The text with its ASCII digits written as Devanagari ones.
+std::string devanagari_digits(std::string_view text) {
+    std::string out;
+    for (char32_t c : text::decode_utf8(text)) {
+        text::append_utf8(out, c >= '0' && c <= '9' ? 0x0966 + (c - '0') : c);
+    }
+    return out;
+}
+
 void paune(std::string_view rest, const Emitter & emit) {
     std::string_view x;
     if (rest.size() >= 8 && common::ends_with(rest, " ३/४")) {
@@ -175,11 +185,7 @@ void paune(std::string_view rest, const Emitter & emit) {
             return;
         }
     }
-    std::string key;
-    for (char32_t c : text::decode_utf8(x)) {
-        text::append_utf8(key, c >= '0' && c <= '9' ? 0x0966 + (c - '0') : c);
-    }
-    const auto it = paune_index().find(key);
+    const auto it = paune_index().find(devanagari_digits(x));
     if (it != paune_index().end()) {
         emit.push("fraction", HALF_WORD_WEIGHT, FRACTION,
                   {{"morphosyntactic_features", lazy::tag([&] { return "पौने " + std::string(it->second); })}});
@@ -437,6 +443,15 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         if (!grouped && all_digits(rest) && starts_with_zero(rest)) {
             emit.push("cardinal", DIGITWISE_WEIGHT, CARDINAL, {{"integer", *numbers::digitwise(rest)}});
         }
+        // A number and more: "100+", "18+".
+        const std::string_view more = common::ends_with(rest, "+") ? rest.substr(0, rest.size() - 1) : "";
+        const std::optional<std::string> grouped_more = clean_separators(more);
+        if (grouped_more || (!more.empty() && all_digits(more))) {
+            for (const auto & w_c : numbers::readings(grouped_more ? std::string_view(*grouped_more) : more)) {
+                emit.push("cardinal", w_c.second + BASE, CARDINAL,
+                          {{"integer", lazy::tag([&] { return w_c.first + " प्लस"; })}});
+            }
+        }
     }
     if (common::only_ascii_digits(rest)) {
         return;
@@ -461,19 +476,21 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     if (common_it != common_index().end()) {
         emit.push("fraction", COMMON_WEIGHT, FRACTION, {{"morphosyntactic_features", words(common_it->second)}});
     }
+    // Digits of either script read alike before a half or a quarter: "3 1/2" is साढ़े तीन.
+    const std::string halves = devanagari_digits(rest);
     for (std::string_view form : DEDH_FORMS) {
-        if (rest == form) {
+        if (halves == form) {
             emit.push("fraction", HALF_WORD_WEIGHT, FRACTION, {{"morphosyntactic_features", words("डेढ़")}});
         }
     }
     for (std::string_view form : DHAI_FORMS) {
-        if (rest == form) {
+        if (halves == form) {
             emit.push("fraction", HALF_WORD_WEIGHT, FRACTION, {{"morphosyntactic_features", words("ढाई")}});
         }
     }
-    paune(rest, emit);
-    quarter_word(rest, "सवा", " १/४", "¼", emit);
-    quarter_word(rest, "साढ़े", " १/२", "½", emit);
+    paune(halves, emit);
+    quarter_word(halves, "सवा", " १/४", "¼", emit);
+    quarter_word(halves, "साढ़े", " १/२", "½", emit);
     slash_fraction(rest, emit);
     vulgar_fractions(rest, emit);
     if (!s) {
@@ -482,7 +499,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
 }
 
 bool is_numeric_char(char32_t c) {
-    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ ,-./";
+    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ +,-./";
     return is_digit(c) || (c >= 0x2150 && c <= 0x215E) || OTHERS.find(c) != std::u32string_view::npos;
 }
 
@@ -499,7 +516,7 @@ const std::unordered_set<char32_t> & numeric_ends() {
         for (const auto & suffix : ordinal_suffixes()) {
             ends.insert(common::last_char(suffix.first));
         }
-        for (char32_t c : text::decode_utf8("½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒")) {
+        for (char32_t c : text::decode_utf8("+½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒")) {
             ends.insert(c);
         }
         return ends;

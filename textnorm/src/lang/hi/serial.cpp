@@ -154,6 +154,56 @@ const numbers::Readings & cached_piece_readings(std::string_view piece) {
     return cache.emplace(std::string(piece), piece_readings(piece)).first->second;
 }
 
+// A version, "v" and two to four numbers with points ("v2.3.1"): वी दो डॉट तीन डॉट एक.
+numbers::Readings version(std::string_view span) {
+    if (span.size() < 4 || (span[0] != 'v' && span[0] != 'V')) {
+        return {};
+    }
+    const std::vector<std::string_view> parts = common::split(span.substr(1), '.');
+    if (parts.size() < 2 || parts.size() > 4) {
+        return {};
+    }
+    numbers::Readings readings = {{"वी", 0}};
+    numbers::Readings next;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const numbers::Readings own = all_digits(parts[i]) ? numbers::code_num(parts[i]) : numbers::Readings();
+        next.clear();
+        for (const numbers::Reading & r0 : readings) {
+            for (const numbers::Reading & r1 : own) {
+                next.emplace_back(lazy::BUILD ? r0.first + (i == 0 ? " " : " डॉट ") + r1.first : std::string(),
+                                  r0.second + r1.second);
+            }
+        }
+        readings.swap(next);
+    }
+    return readings;
+}
+
+// "x²" as "x^2", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
+std::optional<std::string> raised_power(std::string_view span) {
+    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(span);
+    size_t at = 0;
+    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
+        ++at;
+    }
+    if (at == 0 || at == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
+    for (size_t i = at; i < chars.size(); ++i) {
+        const size_t digit = RAISED.find(chars[i]);
+        if (chars[i] == U'⁻' && i == at) {
+            out += '-';
+        } else if (digit != std::u32string::npos) {
+            out += static_cast<char>('0' + digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool is_alpha(char32_t c) {
@@ -242,6 +292,11 @@ numbers::Readings core(std::string_view text) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    // A power written raised ("x²", "10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = raised_power(span)) {
+        classify(*caret, end, out);
+        return;
+    }
     // Kept between calls so that a span read at each of its ends allocates once.
     thread_local std::u32string chars;
     common::decode_into(chars, span);
@@ -325,18 +380,25 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         }
         static const TextMap POWERS = map_of("hi-powers.tsv");
         const std::optional<std::string_view> power = find(POWERS, span.substr(caret));
-        const numbers::Readings exponents = numbers::code_num(exponent);
+        // A negative exponent: "10^-3" is दस टु द पावर माइनस तीन.
+        const bool negative = common::starts_with(exponent, "-");
+        const numbers::Readings exponents = numbers::code_num(negative ? exponent.substr(1) : exponent);
         for (const numbers::Reading & b : numbers::code_num(base)) {
             if (power) {
                 emit(out, end, b.second - POWER_STEP, lazy::tag([&] { return b.first + std::string(*power); }));
             }
             for (const numbers::Reading & e : exponents) {
-                emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] { return b.first + " टु द पावर " + e.first; }));
+                emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] {
+                    return b.first + " टु द पावर " + (negative ? "माइनस " : "") + e.first;
+                }));
             }
         }
     }
     if (!cut) {
         return;
+    }
+    for (const numbers::Reading & r : version(span)) {
+        emit(out, end, r.second, r.first);
     }
     for (const numbers::Reading & r : core(span)) {
         emit(out, end, r.second, r.first);

@@ -60,14 +60,33 @@ private:
 struct SignWord {
     std::string_view value;
     std::string_view words;
-    bool             mark;  // cardinals only
+    bool             mark;   // cardinals only
+    bool             after;  // said after the number and its unit ("< 10" is दस से कम)
 };
 
 constexpr SignWord SIGNS[] = {
-    {"true", " ऋणात्मक ", false},   {"approx", " लगभग ", false}, {"plus_minus", " धन या ऋण ", false},
-    {"at_least", " कम से कम ", false}, {"at_most", " अधिक से अधिक ", false},
-    {"section", " धारा ", true},    {"copyright", " कॉपीराइट ", true},
+    {"true", " ऋणात्मक ", false, false},
+    {"approx", " लगभग ", false, false},
+    {"plus_minus", " धन या ऋण ", false, false},
+    {"plus", " प्लस ", false, false},
+    {"at_least", " कम से कम ", false, false},
+    {"at_most", " अधिक से अधिक ", false, false},
+    {"less_than", " से कम", false, true},
+    {"more_than", " से अधिक", false, true},
+    {"at_rate", " की दर से", false, true},
+    {"section", " धारा ", true, false},
+    {"copyright", " कॉपीराइट ", true, false},
 };
+
+// The row of a `negative` value.
+const SignWord * sign_word(std::string_view value) {
+    for (const SignWord & s : SIGNS) {
+        if (value == s.value) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
 
 // The prefix of the optional `negative` field; nothing when the field is not acceptable.
 std::optional<std::string_view> sign(Cursor & c, bool allow_marks) {
@@ -76,15 +95,23 @@ std::optional<std::string_view> sign(Cursor & c, bool allow_marks) {
     }
     bool bad = false;
     const std::optional<std::string_view> value = c.take("negative", bad);
-    if (!value) {
+    const SignWord * s = value ? sign_word(*value) : nullptr;
+    if (s == nullptr || (s->mark && !allow_marks)) {
         return std::nullopt;
     }
-    for (const SignWord & s : SIGNS) {
-        if (*value == s.value && (allow_marks || !s.mark)) {
-            return s.words;
+    return s->after ? std::string_view() : s->words;
+}
+
+// The words of a sign said after the number ("से कम"), or nothing.
+std::string_view sign_after(const tag::FieldList & fields) {
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        const SignWord * s = value ? sign_word(*value) : nullptr;
+        if (s != nullptr && s->after) {
+            return s->words;
         }
     }
-    return std::nullopt;
+    return {};
 }
 
 // A required plain field.
@@ -113,7 +140,7 @@ std::optional<std::string> cardinal(const tag::FieldList & fields) {
     if (!integer || !c.at_end()) {
         return std::nullopt;
     }
-    return std::string(*prefix) + std::string(*integer);
+    return std::string(*prefix) + std::string(*integer) + std::string(sign_after(fields));
 }
 
 std::optional<std::string> decimal(const tag::FieldList & fields) {
@@ -143,7 +170,7 @@ std::optional<std::string> decimal(const tag::FieldList & fields) {
         out += " ";
         out += *word;
     }
-    return out;
+    return out + std::string(sign_after(fields));
 }
 
 std::optional<std::string> fraction(const tag::FieldList & fields) {
@@ -261,10 +288,13 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
         return cardinal(*number);
     }
     std::optional<std::string> words;
+    std::string_view after;
     if (const tag::FieldList * d = c.dict("decimal")) {
         words = decimal(*d);
+        after = sign_after(*d);
     } else if (const tag::FieldList * n = c.dict("cardinal")) {
         words = cardinal(*n);
+        after = sign_after(*n);
     }
     if (!words) {
         return std::nullopt;
@@ -273,7 +303,9 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
     if (!units || *units == "address" || !c.at_end()) {
         return std::nullopt;
     }
-    return *words + " " + std::string(*units);
+    // A sign said after the number goes after its unit: "< 10 kg" is दस किलोग्राम से कम.
+    words->resize(words->size() - after.size());
+    return *words + " " + std::string(*units) + std::string(after);
 }
 
 std::optional<std::string> date(const tag::FieldList & fields) {

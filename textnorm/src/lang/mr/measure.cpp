@@ -5,6 +5,7 @@
 #include "address.h"
 #include "mod.h"
 #include "numbers.h"
+#include "numeric.h"
 #include "../../text.h"
 
 #include <unordered_map>
@@ -130,6 +131,11 @@ std::string_view strip_sign(std::string_view text, std::string_view & sign) {
         sign = "सुमारे";
         return drop_space_front(text.substr(3));
     }
+    // A plus only before a measure ("+5 °C"): before a bare number it is a telephone's.
+    if (common::starts_with(text, "+")) {
+        sign = "अधिक";
+        return text.substr(1);
+    }
     if (common::starts_with(text, "≥")) {
         sign = "किमान";
         return drop_space_front(text.substr(3));
@@ -202,6 +208,10 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
         if (u.key == "st" && number.size() + u.key.size() == text.size() && common::ends_with(number, "1")) {
             continue;
         }
+        // Written onto the number, K is a screen's resolution (4K), not kelvin (300 K).
+        if (u.key == "K" && number.size() + u.key.size() == text.size()) {
+            continue;
+        }
         bool ranged = false;
         for (const std::string_view mark : RANGE_MARKS) {
             const size_t at = number.find(mark);
@@ -239,6 +249,13 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
                     return tag + " }";
                 });
             }
+            continue;
+        }
+        if (number.find(',') != std::string_view::npos) {
+            // A number grouped with commas: "1,500 kg".
+            numeric::for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+                push(out, end, weight + UNIT_WEIGHT, MEASURE, [&] { return plain_tag(sign, words, u.word); });
+            });
             continue;
         }
         const bool short_year = u.key == "yr" && char_count(number) < 4;

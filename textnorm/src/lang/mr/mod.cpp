@@ -105,7 +105,7 @@ bool serial_start(std::u32string_view rest) {
     for (size_t i = 0; i < rest.size() && !text::is_white_space(rest[i]); ++i) {
         const char32_t c = rest[i];
         const char32_t prev = i > 0 ? rest[i - 1] : 0;
-        if (c == '-' || c == U'²' || c == U'³' || c == '/' || c == '^' ||
+        if (c == '-' || in(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c) || c == '/' || c == '^' ||
             (is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev))) {
             return true;
         }
@@ -147,13 +147,13 @@ uint32_t char_facts_of(char32_t c) {
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
         {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
         {numeric::structural_char(c), STRUCTURAL},
-        {numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {numeric::structural_char(c) || in(U"\t\n\r*+xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
         {telephone_char(c), TELEPHONE_CHAR},
         {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
         {in(U"#./@\\", c) || subscript, ELECTRONIC_MARK},
         {serial_letter(c), SERIAL_LETTER},
-        {in(U"-./^²³", c), SERIAL_MARK},
+        {in(U"-./^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
         {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });
@@ -493,7 +493,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         });
         bool roman_letter = false;
         bool electronic_test = true;
-        bool measure_test = sign_start;
+        bool measure_test = sign_start || c0 == '+';
         bool serial_test = serial_start(rest_chars);
         bool serial_mark = false;
         bool times_sign = false;

@@ -199,8 +199,8 @@ std::string_view number_part(std::string_view text) {
 }  // namespace
 
 bool structural_char(char32_t c) {
-    return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
-           c == 0x2013 || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || vulgar(c);
+    return is_digit(c) || c == ' ' || c == '+' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' ||
+           c == U'±' || c == 0x2013 || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || vulgar(c);
 }
 
 void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & sink) {
@@ -368,6 +368,13 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
         push(out, end, weight + BASE, CARDINAL,
              [&] { return tag_text("cardinal", {negative(s), {"integer", words}}); });
     });
+    // A number and more: "100+", "18+".
+    if (s.rest.size() > 1 && s.rest.back() == '+') {
+        cardinals(s.rest.substr(0, s.rest.size() - 1), false, [&](std::string words, int64_t weight) {
+            push(out, end, weight + BASE, CARDINAL,
+                 [&] { return tag_text("cardinal", {negative(s), {"integer", words + " प्लस"}}); });
+        });
+    }
 }
 
 void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

@@ -184,7 +184,7 @@ bool excluded(std::string_view text, PieceMemo::Marks & marks) {
     const bool letter = marks.letter;
     if (date_marks == 2) {
         const std::vector<std::string_view> dated = split(text, "-./");
-        if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
+        if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 2, 4)) {
             return true;
         }
     }
@@ -204,6 +204,31 @@ bool excluded(std::string_view text, PieceMemo::Marks & marks) {
     return std::all_of(quads.begin(), quads.end(), [](std::string_view q) {
         return !q.empty() && q.size() <= 3 && common::only_ascii_digits(q);
     });
+}
+
+// "10⁶" as "10^6", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
+std::optional<std::string> raised_power(std::string_view text) {
+    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t at = 0;
+    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
+        ++at;
+    }
+    if (at == 0 || at == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
+    for (size_t i = at; i < chars.size(); ++i) {
+        const size_t digit = RAISED.find(chars[i]);
+        if (chars[i] == U'⁻' && i == at) {
+            out += '-';
+        } else if (digit != std::u32string::npos) {
+            out += static_cast<char>('0' + digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
 }
 
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
@@ -335,6 +360,11 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
+    // A power written raised ("10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = raised_power(text)) {
+        classify(*caret, end, out, nullptr);
+        return;
+    }
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
     size_t second = 0;

@@ -71,6 +71,8 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
 constexpr std::u32string_view SIGNS = U"-~±−≈≥≤";
 constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
+// The raised digits and minus of a power ("10⁶", "10⁻³").
+constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
 // The operators of an expression and the signs that may take a blank after them.
 constexpr std::u32string_view CARDINAL_JOINS = U"+-–=×÷~±≈≥≤";
 constexpr std::u32string_view WORD_STOPS =
@@ -163,7 +165,7 @@ uint16_t char_facts(char32_t c) {
     f |= c >= 0x80 && in(VULGAR, c) ? IS_VULGAR : 0;
     f |= c == '/' ? IS_SLASH : 0;
     f |= set_of<commerce::currency_starts>().has(c) ? IS_CURRENCY : 0;
-    f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
+    f |= c == '%' || c == '&' || c == '@' || in(RAISED, c) ? IS_CODE_MARK : 0;
     f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
     return f;
 }
@@ -378,7 +380,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             return false;
         }
         if (s.tail == std::string::npos &&
-            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−≈≥≤", c)))) {
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -404,7 +406,8 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case ELECTRONIC:
         return !is_gurmukhi(c) || is_digit(c);
     case SERIAL:
-        return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_gurmukhi(c) || in(U"%&-./@^", c);
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_gurmukhi(c) || in(U"%&-./@^", c) ||
+               in(RAISED, c);
     case ROMAN:
         return s.ascii_first || context::roman_viable(s.text);
     default:
@@ -492,7 +495,9 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     };
     set(CARDINAL, sign_or_digit);
     set(DECIMAL, sign_or_digit);
-    set(MEASURE, sign_or_digit);
+    // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
+    // plus is a telephone's.
+    set(MEASURE, sign_or_digit || (in(U"+<>", c) && (pos == 0 || text::is_white_space(chars[pos - 1]))));
     set(FRACTION, sign_or_digit || in(VULGAR, c));
     set(DATE, digit || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
     set(TIME, digit);
@@ -540,7 +545,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
         }
     };
     clear(ELECTRONIC, !token_mark);
-    clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f)));
+    clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f) || in(RAISED, f)));
     clear(TIME, !token_colon);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));

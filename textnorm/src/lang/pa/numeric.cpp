@@ -217,6 +217,15 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
             return w;
         }
     }
+    // A number and more: "100+", "18+".
+    if (rest.size() > 1 && rest.back() == '+') {
+        std::string buffer;
+        const std::optional<int64_t> w = number_to(rest.substr(0, rest.size() - 1), words ? &buffer : nullptr);
+        if (w && words) {
+            *words += buffer + " ਪਲੱਸ";
+        }
+        return w;
+    }
     for (const std::string_view ending : ORDINAL_LIKE_ENDINGS) {
         if (rest.size() > ending.size() && common::ends_with(rest, ending)) {
             std::string buffer;
@@ -381,7 +390,8 @@ std::string replace_all(std::string s, std::string_view from, std::string_view t
 Sign split_sign(std::string_view text) {
     for (const auto & [sign, value, blank] : {std::tuple<std::string_view, std::string_view, bool>{"-", "true", false},
                                               {"−", "true", false}, {"~", "approx", true}, {"≈", "approx", true},
-                                              {"±", "pm", true}, {"≥", "at_least", true}, {"≤", "at_most", true}}) {
+                                              {"±", "pm", true}, {"≥", "at_least", true}, {"≤", "at_most", true},
+                                              {"+", "plus", false}, {"<", "less_than", true}, {">", "more_than", true}}) {
         if (common::starts_with(text, sign)) {
             std::string_view rest = text.substr(sign.size());
             if (blank && common::starts_with(rest, " ")) {

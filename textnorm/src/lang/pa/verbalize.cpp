@@ -63,6 +63,20 @@ Text ordinal(common::Fields & c) {
     return done(c, std::string(*integer));
 }
 
+// The words of a comparison said after the measure ("< 10 kg" is ਦਸ ਕਿਲੋਗ੍ਰਾਮ ਤੋਂ ਘੱਟ), or none.
+std::string_view said_after(const tag::FieldList & fields) {
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        if (value == "less_than") {
+            return " ਤੋਂ ਘੱਟ";
+        }
+        if (value == "more_than") {
+            return " ਤੋਂ ਵੱਧ";
+        }
+    }
+    return {};
+}
+
 Text measure(common::Fields & c) {
     const tag::FieldList * inner = c.dict("cardinal");
     std::string_view cls = "cardinal";
@@ -78,7 +92,7 @@ Text measure(common::Fields & c) {
     if (!units) {
         return std::nullopt;
     }
-    return done(c, *n + " " + std::string(*units));
+    return done(c, *n + " " + std::string(*units) + std::string(said_after(*inner)));
 }
 
 Text fraction(common::Fields & c) {
@@ -344,11 +358,18 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*negative.value == "pm") {
         return std::string("ਜੋੜ ਜਾਂ ਘਟਾਓ ");
     }
+    if (*negative.value == "plus") {
+        return std::string("ਪਲੱਸ ");
+    }
     if (*negative.value == "at_least") {
         return std::string("ਘੱਟੋ-ਘੱਟ ");
     }
     if (*negative.value == "at_most") {
         return std::string("ਵੱਧ ਤੋਂ ਵੱਧ ");
+    }
+    // Said after the measure (said_after).
+    if (*negative.value == "less_than" || *negative.value == "more_than") {
+        return std::string();
     }
     return std::nullopt;
 }

@@ -54,7 +54,7 @@ thread_local std::string SPAN_INPUT;
 
 // The marks of an amount beside its digits, of a code, and of a telephone number.
 constexpr std::u32string_view AMOUNT_MARKS = U" ,-.BKMTbkm–";
-constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
 constexpr std::u32string_view PHONE_MARKS = U"()+-.";
 
 bool is_digit(char32_t c) {

@@ -228,7 +228,10 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         if (digits > MAX_DIGITS && (comma || !leading_zero)) {
             return;
         }
-        if (!sink.wants(m)) {
+        // A number and more: "100+", "18+".
+        const bool more =
+            m == run && common::char_at(chars, m) == '+' && !common::is_ascii_digit(common::char_at(chars, m + 1));
+        if (!sink.wants(m) && !(more && sink.wants(m + 1))) {
             continue;
         }
         const std::u32string_view span = chars.substr(first, m - first);
@@ -247,16 +250,24 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         if (!reading) {
             continue;
         }
-        sink.push(m, 1100000 + reading->weight, 0, [&] {
-            std::string out;
-            common::TagWriter tag(out, "cardinal");
-            if (negative) {
-                tag.field("negative", "true");
-            }
-            tag.field("integer", reading->words);
-            tag.close();
-            return out;
-        });
+        const auto push = [&](size_t e, std::string_view more) {
+            sink.push(e, 1100000 + reading->weight, 0, [&] {
+                std::string out;
+                common::TagWriter tag(out, "cardinal");
+                if (negative) {
+                    tag.field("negative", "true");
+                }
+                tag.field("integer", reading->words + std::string(more));
+                tag.close();
+                return out;
+            });
+        };
+        if (sink.wants(m)) {
+            push(m, "");
+        }
+        if (more && sink.wants(m + 1)) {
+            push(m + 1, " پلس");
+        }
     }
 }
 
