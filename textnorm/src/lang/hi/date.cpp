@@ -320,8 +320,9 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             }
             for (const auto & [wl, cl] : numbers::readings(from)) {
                 for (const auto & [wr, cr] : numbers::readings(to)) {
+                    const std::string words = wl + " से " + wr;
                     push(out, end, 1095000 + cl + cr,
-                         [&] { return field("era", wl + " से " + wr + s(month)) + " preserve_order: true "; });
+                         [&] { return field("era", words + s(month)) + " preserve_order: true "; });
                 }
             }
         }
