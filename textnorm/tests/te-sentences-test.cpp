@@ -261,6 +261,23 @@ TEST(TeSentences, ComparisonAndPlusSigns) {
     check(cases, "te");
 }
 
+// A decimal whose whole part is grouped with commas, alone or before a unit, and English
+// ordinal endings after digits.
+TEST(TeSentences, GroupedDecimalsAndEnglishOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,234.56", "వెయ్యి రెండు వందల ముప్పై నాలుగు దశాంశం ఐదు ఆరు"},
+        {"1,00,000.50", "ఒక లక్ష దశాంశం ఐదు సున్నా"},
+        {"-1,234.5", "ఋణ వెయ్యి రెండు వందల ముప్పై నాలుగు దశాంశం ఐదు"},
+        {"12,345.6 GB", "పన్నెండు వేల మూడు వందల నలభై ఐదు దశాంశం ఆరు గిగాబైట్లు"},
+        {"21st century", "ఇరవై ఒకటవ century"},
+        {"12th క్లాస్", "పన్నెండవ క్లాస్"},
+        {"2nd", "రెండవ"},
+        {"5 st", "ఐదు స్టోన్లు"},
+        {"2st", "2st"},
+    };
+    check(cases, "te");
+}
+
 // A digit glued to K names a screen resolution; a video's lines read as one number.
 TEST(TeSentences, ScreenAndVideoNames) {
     const std::pair<const char *, const char *> cases[] = {

@@ -75,7 +75,8 @@ bool numeric_char(char32_t c) {
     return is_digit_or_glyph(c) || c == ' ' || c == ',' || c == '.' || c == '/';
 }
 
-// The byte length of the longest of "వ" and the quantity words that `rest` begins with, 0 for none.
+// The byte length of the longest ordinal ending ("వ", "st") or quantity word that `rest` begins
+// with, 0 for none.
 // "ఉదయం 10.30": after a word for a part of the day a point parts the hours and minutes of a
 // time on the twelve-hour clock. The tag is written at once, since the digits alone do not
 // show the word before.
@@ -109,7 +110,12 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
 }
 
 size_t quantity_prefix(std::string_view rest) {
-    size_t longest = common::starts_with(rest, "వ") ? std::string_view("వ").size() : 0;
+    size_t longest = 0;
+    for (const std::string_view ending : numeric::ORDINAL_ENDINGS) {
+        if (common::starts_with(rest, ending)) {
+            longest = std::max(longest, ending.size());
+        }
+    }
     for (const std::string_view q : numeric::QUANTITY_WORDS) {
         if (common::starts_with(rest, q)) {
             longest = std::max(longest, q.size());
@@ -571,7 +577,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             composite::classify(text, e, out);
         }
         if (g.digit) {
-            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
+            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' ||
+                              numeric::quantity_end(c))) {
                 numeric::classify(text, e, out);
             }
             if (g.date && g.non_digit && !g.colon) {
