@@ -238,6 +238,18 @@ TEST(KnSentences, VersionsScreensAndVideoLines) {
     check(cases, "kn");
 }
 
+// A decimal whose whole part is grouped with commas reads as one number, alone or before a
+// unit or a scale word.
+TEST(KnSentences, DecimalsWithAGroupedWholePart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,234.56", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಮೂವತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು ಆರು"},
+        {"1,00,000.50", "ಒಂದು ಲಕ್ಷ ದಶಮಾಂಶ ಐದು ಸೊನ್ನೆ"},
+        {"12,345.6 GB", "ಹನ್ನೆರಡು ಸಾವಿರದ ಮುನ್ನೂರ ನಲವತ್ತೈದು ದಶಮಾಂಶ ಆರು ಗಿಗಾಬೈಟ್"},
+        {"1,234.5 ಕೋಟಿ", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಮೂವತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು ಕೋಟಿ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
