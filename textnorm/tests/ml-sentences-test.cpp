@@ -93,6 +93,21 @@ TEST(MlSentences, DegreesAccelerationAndScreens) {
     check(cases, "ml");
 }
 
+// A fraction before a unit and a decimal whose whole part is grouped with commas.
+TEST(MlSentences, FractionsOfAUnitAndGroupedDecimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ kg", "പകുതി കിലോഗ്രാം"},
+        {"1½ kg", "ഒന്നര കിലോഗ്രാം"},
+        {"2¼ km", "രണ്ടേകാൽ കിലോമീറ്റർ"},
+        {"3/4 kg", "മുക്കാൽ കിലോഗ്രാം"},
+        {"1,234.56", "ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല് ദശാംശം അഞ്ച് ആറ്"},
+        {"1,00,000.50", "ഒരു ലക്ഷം ദശാംശം അഞ്ച് പൂജ്യം"},
+        {"1,234.5 കോടി", "ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല് ദശാംശം അഞ്ച് കോടി"},
+        {"1,2345.5", "1,2345.5"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

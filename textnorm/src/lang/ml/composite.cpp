@@ -589,6 +589,9 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     if (!has_digit(text)) {
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
+            if (has_unit_suffix(text)) {
+                amount::measure(text, readings);
+            }
         }
     } else {
         if ((numeric_start || c0 == U'©' || c0 == U'§') &&
