@@ -182,6 +182,17 @@ TEST(ThSentences, SignsDegreesAndFractions) {
     check(cases, "th");
 }
 
+// A year after an era word takes all its digits, and a range of years takes one era word.
+TEST(ThSentences, EraYearsAndTheirRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"พ.ศ. 2500–2510", "พุทธศักราชสองพันห้าร้อยถึงสองพันห้าร้อยสิบ"},
+        {"พ.ศ. 2567-2568", "พุทธศักราชสองพันห้าร้อยหกสิบเจ็ดถึงสองพันห้าร้อยหกสิบแปด"},
+        {"ค.ศ. 1939 – 1945", "คริสต์ศักราชหนึ่งพันเก้าร้อยสามสิบเก้าถึงหนึ่งพันเก้าร้อยสี่สิบห้า"},
+        {"ในปี พ.ศ. 2567 นี้", "ในปีพุทธศักราชสองพันห้าร้อยหกสิบเจ็ดนี้"},
+    };
+    check(cases, "th");
+}
+
 // A news paragraph: a date, money with a scale word, a grouped number, a percentage, a
 // clock time and a unit.
 TEST(ThSentences, News) {

@@ -223,6 +223,19 @@ std::optional<std::string> era(std::string_view text) {
         for (int i = 0; i < 2 && starts_with(year, " "); ++i) {
             year.remove_prefix(1);
         }
+        // A range of years after one era word: พ.ศ. 2500–2510.
+        for (const std::string_view dash : {"-", "–", "—"}) {
+            const size_t at = year.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> from = four(drop_trailing_blank(year.substr(0, at)));
+            const std::optional<std::string> to =
+                from ? four(drop_leading_blank(year.substr(at + dash.size()))) : std::nullopt;
+            if (to) {
+                return std::string(row.second) + *from + "ถึง" + *to;
+            }
+        }
         const std::optional<std::string> words = number::cardinal(year);
         if (words && *words != "ศูนย์") {
             return std::string(row.second) + *words;

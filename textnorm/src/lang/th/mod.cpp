@@ -439,7 +439,8 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             push(out, end, 2060000, DATE, "ทศวรรษ " + *year);
         }
     }
-    if (const std::optional<std::string> era = date::era(span)) {
+    // The year after an era word is all of its digits.
+    if (const std::optional<std::string> era = digit_next ? std::nullopt : date::era(span)) {
         push(out, end, 2070000, DATE, *era);
     }
     for (const auto & suffix : ERA_SUFFIXES) {
