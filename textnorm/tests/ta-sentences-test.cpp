@@ -249,6 +249,16 @@ TEST(TaSentences, ComparisonAndPlusSigns) {
     check(cases, "ta");
 }
 
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(TaSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 மார்ச்", "பன்னிரண்டு முதல் பதினைந்து மார்ச்"},
+        {"12-15 மார்ச் 2026", "பன்னிரண்டு முதல் பதினைந்து மார்ச் இரண்டாயிரத்து இருபத்து ஆறு"},
+        {"15 மார்ச்", "பதினைந்து மார்ச்"},
+    };
+    check(cases, "ta");
+}
+
 // A digit glued to K names a screen resolution; a video's lines read as one number.
 TEST(TaSentences, ScreenAndVideoNames) {
     const std::pair<const char *, const char *> cases[] = {

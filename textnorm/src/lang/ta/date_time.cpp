@@ -223,6 +223,24 @@ std::optional<std::string> day(std::string_view text) {
     return reading->words;
 }
 
+std::optional<std::string> days(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto from = day(text.substr(0, at));
+        const auto to = from ? day(text.substr(at + dash.size())) : std::nullopt;
+        const auto first = numeric_value(text.substr(0, at), 2);
+        const auto last = numeric_value(text.substr(at + dash.size()), 2);
+        if (!to || !first || !last || first->value >= last->value) {
+            return std::nullopt;
+        }
+        return *from + " முதல் " + *to;
+    }
+    return day(text);
+}
+
 std::optional<std::string> year(std::string_view text, bool strict) {
     const auto folded = ascii(text);
     if (!folded || folded->empty() || folded->size() > 4 || (*folded)[0] == '0') {

@@ -31,6 +31,8 @@ struct NumericValue {
 std::optional<NumericValue> numeric_value(std::string_view text, int max_digits);
 
 std::optional<std::string> day(std::string_view text);
+// A day, or a range of days before one month ("12–15 மார்ச்").
+std::optional<std::string> days(std::string_view text);
 std::optional<std::string> year(std::string_view text, bool strict);
 
 void        push_field(std::string & out, std::string_view name, std::string_view value);

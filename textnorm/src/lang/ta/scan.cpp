@@ -538,7 +538,7 @@ void dates(const Span & s, Out & out) {
         return;
     }
     const size_t n = words.size();
-    if (n >= 2 && date_time::named_month(without_comma(words[1])) && small_number(words[0], 1, 31)) {
+    if (n >= 2 && date_time::named_month(without_comma(words[1])) && date_time::days(words[0])) {
         if (n == 2 && words[1].back() != ',') {
             push(out, s, 1080000, DATE_ID);
         }
