@@ -278,6 +278,17 @@ TEST(TeSentences, GroupedDecimalsAndEnglishOrdinals) {
     check(cases, "te");
 }
 
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(TeSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 మార్చి", "పన్నెండు నుండి పదిహేను మార్చి"},
+        {"12-15 మార్చి 2026", "పన్నెండు నుండి పదిహేను మార్చి రెండు వేల ఇరవై ఆరు"},
+        {"12–15 మార్చిలో", "పన్నెండు నుండి పదిహేను మార్చిలో"},
+        {"15 మార్చి", "పదిహేను మార్చి"},
+    };
+    check(cases, "te");
+}
+
 // A digit glued to K names a screen resolution; a video's lines read as one number.
 TEST(TeSentences, ScreenAndVideoNames) {
     const std::pair<const char *, const char *> cases[] = {
