@@ -225,6 +225,16 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
     check(cases, "kn");
 }
 
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(KnSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 ಮಾರ್ಚ್", "ಹನ್ನೆರಡು ರಿಂದ ಹದಿನೈದು ಮಾರ್ಚ್"},
+        {"12-15 ಮಾರ್ಚ್ 2026", "ಹನ್ನೆರಡು ರಿಂದ ಹದಿನೈದು ಮಾರ್ಚ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು"},
+        {"15 ಮಾರ್ಚ್", "ಹದಿನೈದು ಮಾರ್ಚ್"},
+    };
+    check(cases, "kn");
+}
+
 // A version after "v" takes three numbers; a digit glued to K names a screen resolution; a
 // video's lines read as one number.
 TEST(KnSentences, VersionsScreensAndVideoLines) {

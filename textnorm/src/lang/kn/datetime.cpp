@@ -153,6 +153,20 @@ void numeric_date(std::string_view text, Analyses & out, bool written) {
     }
 }
 
+// A day, or a range of days before one month ("12–15 ಮಾರ್ಚ್").
+std::optional<std::string> days(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> from = day(text.substr(0, at));
+        const std::optional<std::string> to = from ? day(text.substr(at + dash.size())) : std::nullopt;
+        return to ? std::optional<std::string>(*from + std::string(RANGE_WORD) + *to) : std::nullopt;
+    }
+    return day(text);
+}
+
 void worded_date(std::string_view text, Analyses & out) {
     // A date of words has two or three pieces between spaces.
     if (text.find(' ') == std::string_view::npos) {
@@ -172,7 +186,7 @@ void worded_date(std::string_view text, Analyses & out) {
         return;
     }
     const std::optional<std::string_view> m2 = month(pieces[1]);
-    const std::optional<std::string> d = day(pieces[0]);
+    const std::optional<std::string> d = days(pieces[0]);
     if (m2 && d) {
         if (pieces.size() == 3) {
             if (const std::optional<std::string> y = year(pieces[2])) {
