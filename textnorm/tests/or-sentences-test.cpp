@@ -346,6 +346,17 @@ TEST(OrSentences, AddressesVersionsAndUnits) {
     check(cases, "or");
 }
 
+// A Sanskrit ordinal written as digits and its last letter, as centuries are.
+TEST(OrSentences, CenturiesWrittenWithTheirLastLetter) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"21ଶ ଶତାବ୍ଦୀ", "ଏକବିଂଶ ଶତାବ୍ଦୀ"},
+        {"୧୯ଶ ଶତାବ୍ଦୀରେ", "ଊନବିଂଶ ଶତାବ୍ଦୀରେ"},
+        {"11ଶ", "ଏକାଦଶ"},
+        {"5ଶ", "5ଶ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "

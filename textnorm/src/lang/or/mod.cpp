@@ -123,7 +123,7 @@ void update(Span & s, char32_t c) {
 }
 
 bool ordinal_end(std::string_view t) {
-    for (const std::string_view suffix : {"ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "th", "st", "nd", "rd"}) {
+    for (const std::string_view suffix : {"ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "ଶ", "th", "st", "nd", "rd"}) {
         if (common::ends_with(t, suffix)) {
             return true;
         }
