@@ -271,6 +271,19 @@ TEST(TaSentences, ScreenAndVideoNames) {
     check(cases, "ta");
 }
 
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(TaSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3 ஏவப்பட்டது", "Chandrayaan-மூன்று ஏவப்பட்டது"},
+        {"COVID-19", "COVID-பத்தொன்பது"},
+        {"5-star", "ஐந்து-star"},
+        {"MP3", "எம் பி மூன்று"},
+        {"IPL2024", "ஐ பி எல் இரண்டு பூஜ்யம் இரண்டு நான்கு"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"12/05/2024 அன்று அரசு ₹2.5 கோடி நிதி ஒதுக்கியது. விலை 15% உயர்ந்தது; கூட்டம் 10:30 மணிக்கு தொடங்கியது. "
