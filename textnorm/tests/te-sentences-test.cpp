@@ -301,6 +301,19 @@ TEST(TeSentences, ScreenAndVideoNames) {
     check(cases, "te");
 }
 
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(TeSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-మూడు"},
+        {"COVID-19", "COVID-పంతొమ్మిది"},
+        {"5-star", "ఐదు-star"},
+        {"MP3", "ఎం పి మూడు"},
+        {"AB-12", "ఎ బి-పన్నెండు"},
+    };
+    check(cases, "te");
+}
+
 // A number with a Telugu ending glued to it is read as the number with that ending.
 TEST(TeSentences, NumbersWithGluedEndings) {
     const std::pair<const char *, const char *> cases[] = {
