@@ -260,6 +260,19 @@ TEST(KnSentences, DecimalsWithAGroupedWholePart) {
     check(cases, "kn");
 }
 
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(KnSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-ಮೂರು"},
+        {"COVID-19", "COVID-ಹತ್ತೊಂಬತ್ತು"},
+        {"5-star", "ಐದು-star"},
+        {"MP3", "ಎಮ್ ಪಿ ಮೂರು"},
+        {"AB-12", "ಎ ಬಿ-ಹನ್ನೆರಡು"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
