@@ -108,6 +108,19 @@ TEST(MlSentences, FractionsOfAUnitAndGroupedDecimals) {
     check(cases, "ml");
 }
 
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(MlSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-മൂന്ന്"},
+        {"Windows-11", "Windows-പതിനൊന്ന്"},
+        {"5-star", "അഞ്ച്-star"},
+        {"MP3", "എം പി മൂന്ന്"},
+        {"AB-12", "എ ബി-പന്ത്രണ്ട്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

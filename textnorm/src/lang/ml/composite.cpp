@@ -233,6 +233,14 @@ void money_ranges(std::string_view text, Readings & readings) {
     }
 }
 
+// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
+// capitals (CBSE); a longer run is a word and keeps its writing
+// (Chandrayaan-3, Windows-11).
+bool spelled_run(std::string_view run) {
+    return run.size() <= 3 ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
 void codes(std::string_view text, Readings & readings) {
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
@@ -308,7 +316,7 @@ void codes(std::string_view text, Readings & readings) {
                     weight += w->penalty;
                 }
             } else if (const std::optional<std::string> letters = common::spelled_letters(s.text, LETTER_WORDS)) {
-                words = *letters;
+                words = spelled_run(s.text) ? *letters : std::string(s.text);
             } else if (every_char(s.text, is_malayalam_letter)) {
                 words = std::string(s.text);
             } else {
