@@ -182,6 +182,16 @@ TEST(ThSentences, SignsDegreesAndFractions) {
     check(cases, "th");
 }
 
+// A dash glued to a Latin name before its number is no minus sign.
+TEST(ThSentences, NamesWithANumberAfterADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Windows-11", "Windows-สิบเอ็ด"},
+        {"Chandrayaan-3", "Chandrayaan-สาม"},
+        {"อุณหภูมิ -5 องศา", "อุณหภูมิลบห้าองศา"},
+    };
+    check(cases, "th");
+}
+
 // A year after an era word takes all its digits, and a range of years takes one era word.
 TEST(ThSentences, EraYearsAndTheirRanges) {
     const std::pair<const char *, const char *> cases[] = {
