@@ -346,6 +346,16 @@ TEST(OrSentences, AddressesVersionsAndUnits) {
     check(cases, "or");
 }
 
+// A name and its number after a dash: the name keeps its writing, the number is read.
+TEST(OrSentences, NamesWithANumberAfterADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"COVID-19", "COVID ଊଣେଇଶ"},
+        {"Chandrayaan-3 ଉତକ୍ଷେପଣ", "Chandrayaan ତିନି ଉତକ୍ଷେପଣ"},
+        {"AB-12-CD", "AB ଏକ ଦୁଇ CD"},
+    };
+    check(cases, "or");
+}
+
 // A Sanskrit ordinal written as digits and its last letter, as centuries are.
 TEST(OrSentences, CenturiesWrittenWithTheirLastLetter) {
     const std::pair<const char *, const char *> cases[] = {
