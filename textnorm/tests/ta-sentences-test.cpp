@@ -284,6 +284,17 @@ TEST(TaSentences, WordsInCodesKeepTheirWriting) {
     check(cases, "ta");
 }
 
+// A time zone and its offset after it.
+TEST(TaSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்திய நேரம் (UTC+5:30)", "இந்திய நேரம் (யு டி சி பிளஸ் ஐந்து முப்பது)"},
+        {"GMT-3", "ஜி எம் டி மைனஸ் மூன்று"},
+        {"10:00 UTC+2", "பத்து மணி யு டி சி பிளஸ் இரண்டு"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"12/05/2024 அன்று அரசு ₹2.5 கோடி நிதி ஒதுக்கியது. விலை 15% உயர்ந்தது; கூட்டம் 10:30 மணிக்கு தொடங்கியது. "

@@ -383,4 +383,39 @@ std::optional<std::pair<std::string, double>> spoken_clock(std::string_view text
     return std::make_pair(out, w);
 }
 
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const auto & [zone, words] : zones()) {
+        if (!common::starts_with(text, zone)) {
+            continue;
+        }
+        std::string_view offset = text.substr(zone.size());
+        std::string_view sign;
+        for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"+", "பிளஸ்"},
+                                          {"-", "மைனஸ்"}, {"−", "மைனஸ்"}}) {
+            if (common::starts_with(offset, mark)) {
+                sign = word;
+                offset.remove_prefix(mark.size());
+            }
+        }
+        const size_t colon = offset.find(':');
+        const auto   hours = numeric_value(offset.substr(0, colon), 2);
+        if (sign.empty() || !hours || hours->value > 14) {
+            return std::nullopt;
+        }
+        std::string out = std::string(words) + " " + std::string(sign) + " " +
+                          number::cardinal(std::to_string(hours->value))->words;
+        if (colon != std::string_view::npos) {
+            const auto minutes = numeric_value(offset.substr(colon + 1), 2);
+            if (!minutes || offset.size() != colon + 3 || minutes->value >= 60) {
+                return std::nullopt;
+            }
+            if (minutes->value != 0) {
+                out += " " + number::cardinal(std::to_string(minutes->value))->words;
+            }
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::ta::date_time

@@ -722,6 +722,10 @@ std::vector<Alternative> electronic(std::string_view text) {
 }
 
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
+    // A time zone and its offset (UTC+5:30).
+    if (const auto zone = date_time::zone_offset(text)) {
+        return {{written ? *zone : std::string(), -0.05}};
+    }
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
     // Four groups of digits (an address) or a dotted date read as no code at all: they are
