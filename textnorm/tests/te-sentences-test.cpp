@@ -289,6 +289,18 @@ TEST(TeSentences, DayRangesBeforeAMonth) {
     check(cases, "te");
 }
 
+// A time zone and its offset after it.
+TEST(TeSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"భారత కాలమానం (UTC+5:30)", "భారత కాలమానం (యు టి సి ప్లస్ ఐదు ముప్పై)"},
+        {"GMT-3", "జి ఎం టి మైనస్ మూడు"},
+        {"10:00 UTC+2", "పది గంటలు యు టి సి ప్లస్ రెండు"},
+        {"UTC+15", "UTC+15"},
+        {"C++", "C++"},
+    };
+    check(cases, "te");
+}
+
 // A digit glued to K names a screen resolution; a video's lines read as one number.
 TEST(TeSentences, ScreenAndVideoNames) {
     const std::pair<const char *, const char *> cases[] = {

@@ -566,6 +566,11 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         })) {
         return;
     }
+    // A time zone and its offset (UTC+5:30).
+    if (const std::optional<std::string> zone = time::zone_offset(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *zone; });
+        return;
+    }
     if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
         clock_or_date_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
