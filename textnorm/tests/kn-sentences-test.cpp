@@ -273,6 +273,17 @@ TEST(KnSentences, WordsInCodesKeepTheirWriting) {
     check(cases, "kn");
 }
 
+// A time zone and its offset after it.
+TEST(KnSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಭಾರತೀಯ ಸಮಯ (UTC+5:30)", "ಭಾರತೀಯ ಸಮಯ (ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಐದು ಮೂವತ್ತು)"},
+        {"GMT-3", "ಜಿ ಎಮ್ ಟಿ ಮೈನಸ್ ಮೂರು"},
+        {"10:00 UTC+2", "ಹತ್ತು ಗಂಟೆ ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಎರಡು"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},

@@ -598,4 +598,34 @@ void analyze(std::string_view text, Analyses & out, bool written) {
     clock_range(text, out);
 }
 
+void zone_offset(std::string_view text, Analyses & out) {
+    for (const Zone & z : ZONES) {
+        if (!common::starts_with(text, z.abbreviation)) {
+            continue;
+        }
+        const std::u32string offset = text::decode_utf8(text.substr(z.abbreviation.size()));
+        if (offset.empty() || (offset[0] != '+' && offset[0] != '-' && offset[0] != U'−')) {
+            return;
+        }
+        const std::u32string_view rest = std::u32string_view(offset).substr(1);
+        const size_t colon = rest.find(':');
+        const std::optional<std::string> hours = clock_field(rest.substr(0, colon), 14);
+        if (!hours) {
+            return;
+        }
+        std::string words = std::string(z.words) + (offset[0] == '+' ? " ಪ್ಲಸ್ " : " ಮೈನಸ್ ") + *hours;
+        if (colon != std::u32string_view::npos) {
+            const std::optional<std::string> minutes = clock_field(rest.substr(colon + 1), 59);
+            if (!minutes || rest.size() != colon + 3) {
+                return;
+            }
+            if (rest.substr(colon + 1) != U"00") {
+                words += " " + *minutes;
+            }
+        }
+        out.push_back({1030000, 0, name_tag(words)});
+        return;
+    }
+}
+
 }  // namespace talvex_textnorm::lang::kn::datetime

@@ -935,6 +935,7 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
         return;
     }
     if (facts.digit || facts.code_mark) {
+        datetime::zone_offset(text, out);
         serial(text, chars, facts, out);
     }
 }
