@@ -121,6 +121,17 @@ TEST(MlSentences, WordsInCodesKeepTheirWriting) {
     check(cases, "ml");
 }
 
+// A time zone and its offset after it.
+TEST(MlSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഇന്ത്യൻ സമയം (UTC+5:30)", "ഇന്ത്യൻ സമയം (യു ടി സി പ്ലസ് അഞ്ച് മുപ്പത്)"},
+        {"GMT-3", "ജി എം ടി മൈനസ് മൂന്ന്"},
+        {"10:00 UTC+2", "പത്ത് മണി യു ടി സി പ്ലസ് രണ്ട്"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

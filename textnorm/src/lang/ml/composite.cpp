@@ -633,6 +633,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             }
         }
         datetime::dates(text, numeric_start, readings);
+        datetime::zone_offset(text, readings);
         if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
             datetime::time(text, readings);
         }
