@@ -356,6 +356,17 @@ TEST(OrSentences, NamesWithANumberAfterADash) {
     check(cases, "or");
 }
 
+// A time zone and its offset after it.
+TEST(OrSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତୀୟ ସମୟ (UTC+5:30)", "ଭାରତୀୟ ସମୟ (ୟୁ ଟି ସି ପ୍ଲସ୍ ପାଞ୍ଚ ତିରିଶ)"},
+        {"GMT-3", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ତିନି"},
+        {"10:00 UTC+2", "ଦଶଟା ୟୁ ଟି ସି ପ୍ଲସ୍ ଦୁଇ"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "or");
+}
+
 // A Sanskrit ordinal written as digits and its last letter, as centuries are.
 TEST(OrSentences, CenturiesWrittenWithTheirLastLetter) {
     const std::pair<const char *, const char *> cases[] = {

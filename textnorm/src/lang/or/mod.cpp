@@ -228,6 +228,7 @@ constexpr Comparison COMPARISONS[] = {
 };
 
 constexpr int32_t COMPARISON_ID = 13000;
+constexpr int32_t ZONE_ID = 14000;
 
 void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
@@ -255,6 +256,9 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
 
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
+    if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
+    }
     if (s.all_digits) {
         readings::digit_run(s, out);
         return;
