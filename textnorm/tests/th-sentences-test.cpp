@@ -192,6 +192,17 @@ TEST(ThSentences, NamesWithANumberAfterADash) {
     check(cases, "th");
 }
 
+// A time zone and its offset after it.
+TEST(ThSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"เวลา 10:00 (UTC+7)", "เวลาสิบนาฬิกา (ยูทีซีบวกเจ็ด)"},
+        {"UTC+5:30", "ยูทีซีบวกห้าชั่วโมงสามสิบนาที"},
+        {"GMT-3", "จีเอ็มทีลบสาม"},
+        {"UTC+15", "UTC+สิบห้า"},
+    };
+    check(cases, "th");
+}
+
 // A year after an era word takes all its digits, and a range of years takes one era word.
 TEST(ThSentences, EraYearsAndTheirRanges) {
     const std::pair<const char *, const char *> cases[] = {

@@ -1264,7 +1264,9 @@ bool amount_readings_left(const Flags & f, Ahead & ahead, size_t end) {
 // the span, and the fractions and measures of a vulgar fraction.
 bool letter_readings_left(const Flags & f, std::string_view span, size_t points, bool vulgar_ahead) {
     const bool whitelist = !f.colon && points < WHITELIST_REACH && whitelist_reach(span, f.caret);
-    return whitelist || roman_reach(span) || (!f.colon && vulgar_ahead);
+    // A time zone's offset may hold a colon (UTC+5:30).
+    const bool zone = points < 9 && span.size() > 3 && (span[3] == '+' || span[3] == '-');
+    return whitelist || zone || roman_reach(span) || (!f.colon && vulgar_ahead);
 }
 
 // The rest of a span from `position` once only an address or a run of letters may still be
@@ -1463,6 +1465,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (flags.digit_start && flags.colon && !flags.clock_like) {
             break;
+        }
+        if (common::is_ascii_letter(c) && flags.digits != 0 &&
+            (end == chars.size() || (!is_digit(chars[end]) && chars[end] != U':'))) {
+            if (const std::optional<std::string> zone = time::zone_offset(span)) {
+                push(out, end, WHITELIST_BASE + 40000, WHITELIST, *zone);
+            }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||

@@ -73,6 +73,9 @@ std::string range_left(std::string_view left, std::string_view right);
 // The words of a chosen time candidate; RANGE_COST reads a range of two times.
 std::optional<std::string> render(std::string_view text, int64_t cost);
 inline constexpr int64_t RANGE_COST = 1020000;
+// A time zone and its offset ("UTC+7", "UTC+5:30"): the zone's letters, plus or minus and the
+// hours and minutes of the offset.
+std::optional<std::string> zone_offset(std::string_view text);
 }  // namespace time
 
 namespace money {
