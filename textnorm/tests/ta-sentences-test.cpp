@@ -295,6 +295,17 @@ TEST(TaSentences, TimeZoneOffsets) {
     check(cases, "ta");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(TaSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"சென்னை 13°04′N 80°16′E",
+         "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
+        {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+        {"90°", "தொண்ணூறு டிகிரி"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"12/05/2024 அன்று அரசு ₹2.5 கோடி நிதி ஒதுக்கியது. விலை 15% உயர்ந்தது; கூட்டம் 10:30 மணிக்கு தொடங்கியது. "

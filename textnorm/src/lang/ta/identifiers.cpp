@@ -721,10 +721,52 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "டிகிரி"}, {"′", "நிமிடம்"}, {"″", "விநாடி"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "வடக்கு"}, {'S', "தெற்கு"}, {'E', "கிழக்கு"}, {'W', "மேற்கு"}};
+    std::string out;
+    size_t      at = 0;
+    size_t      mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (out.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        out += (out.empty() ? "" : " ") + number::cardinal(value)->words + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, word] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return out + " " + std::string(word);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
-    // A time zone and its offset (UTC+5:30).
+    // A time zone and its offset (UTC+5:30), a coordinate (13°04′N).
     if (const auto zone = date_time::zone_offset(text)) {
         return {{written ? *zone : std::string(), -0.05}};
+    }
+    if (const auto place = coordinate(text)) {
+        return {{written ? *place : std::string(), -0.05}};
     }
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
