@@ -301,6 +301,17 @@ TEST(TeSentences, TimeZoneOffsets) {
     check(cases, "te");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(TeSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "పదమూడు డిగ్రీలు నాలుగు నిమిషాలు ఉత్తరం ఎనభై డిగ్రీలు పదహారు నిమిషాలు తూర్పు"},
+        {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
+        {"1°1′N", "ఒక డిగ్రీ ఒక నిమిషం ఉత్తరం"},
+        {"30°C", "ముప్పై డిగ్రీల సెల్సియస్"},
+    };
+    check(cases, "te");
+}
+
 // A digit glued to K names a screen resolution; a video's lines read as one number.
 TEST(TeSentences, ScreenAndVideoNames) {
     const std::pair<const char *, const char *> cases[] = {

@@ -480,7 +480,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.serial = !text::is_lattice_space(c);
             const char32_t before = e > start + 1 ? chars[e - 2] : 0;
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
-            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' || c == '+' ||
+            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' || c == '+' || c == U'°' ||
                              (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
                                               ((numbers::is_digit(before) || before == '%') && letter(c))));
         }

@@ -547,6 +547,46 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
 
 namespace {
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    struct Mark {
+        std::string_view written;
+        std::string_view one;
+        std::string_view other;
+    };
+    static constexpr Mark MARKS[] = {{"°", "డిగ్రీ", "డిగ్రీలు"}, {"′", "నిమిషం", "నిమిషాలు"}, {"″", "సెకను", "సెకన్లు"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "ఉత్తరం"}, {'S', "దక్షిణం"}, {'E', "తూర్పు"}, {'W', "పడమర"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].written)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        words += (words.empty() ? "" : " ") + numbers::to_attributive(cardinal_words(value)) + " " +
+                 std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
+        at = end + MARKS[mark].written.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return words + " " + std::string(direction);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
         return;
@@ -566,9 +606,13 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         })) {
         return;
     }
-    // A time zone and its offset (UTC+5:30).
+    // A time zone and its offset (UTC+5:30), a coordinate (13°04′N).
     if (const std::optional<std::string> zone = time::zone_offset(text)) {
         push(out, end, CODE_WEIGHT, [&] { return *zone; });
+        return;
+    }
+    if (const std::optional<std::string> place = coordinate(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *place; });
         return;
     }
     if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
