@@ -284,6 +284,16 @@ TEST(KnSentences, TimeZoneOffsets) {
     check(cases, "kn");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(KnSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "ಹದಿಮೂರು ಡಿಗ್ರಿ ನಾಲ್ಕು ನಿಮಿಷ ಉತ್ತರ ಎಂಬತ್ತು ಡಿಗ್ರಿ ಹದಿನಾರು ನಿಮಿಷ ಪೂರ್ವ"},
+        {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
+        {"30°C", "ಮೂವತ್ತು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
