@@ -132,6 +132,16 @@ TEST(MlSentences, TimeZoneOffsets) {
     check(cases, "ml");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(MlSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "പതിമൂന്ന് ഡിഗ്രി നാല് മിനിറ്റ് വടക്ക് എൺപത് ഡിഗ്രി പതിനാറ് മിനിറ്റ് കിഴക്ക്"},
+        {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+        {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

@@ -241,6 +241,40 @@ bool spelled_run(std::string_view run) {
            (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+void coordinate(std::string_view text, Readings & readings) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "ഡിഗ്രി"}, {"′", "മിനിറ്റ്"}, {"″", "സെക്കൻഡ്"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "വടക്ക്"}, {'S', "തെക്ക്"}, {'E', "കിഴക്ക്"}, {'W', "പടിഞ്ഞാറ്"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return;
+        }
+        const uint64_t value = std::stoul(std::string(text.substr(at, end - at)));
+        words += (words.empty() ? "" : " ") + number::cardinal_number(value) + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                lexical::name(words + " " + std::string(direction), CODE_WEIGHT, CODE_ID, readings);
+            }
+        }
+    }
+}
+
 void codes(std::string_view text, Readings & readings) {
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
@@ -634,6 +668,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         datetime::dates(text, numeric_start, readings);
         datetime::zone_offset(text, readings);
+        coordinate(text, readings);
         if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
             datetime::time(text, readings);
         }
