@@ -367,6 +367,16 @@ TEST(OrSentences, TimeZoneOffsets) {
     check(cases, "or");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(OrSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "ତେର ଡିଗ୍ରୀ ଚାରି ମିନିଟ୍ ଉତ୍ତର ଅଶୀ ଡିଗ୍ରୀ ଷୋଳ ମିନିଟ୍ ପୂର୍ବ"},
+        {"48°51′24″N", "ଅଠଚାଳିଶ ଡିଗ୍ରୀ ଏକାବନ ମିନିଟ୍ ଚଉବିଶ ସେକେଣ୍ଡ ଉତ୍ତର"},
+        {"30°C", "ତିରିଶ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
+    };
+    check(cases, "or");
+}
+
 // A Sanskrit ordinal written as digits and its last letter, as centuries are.
 TEST(OrSentences, CenturiesWrittenWithTheirLastLetter) {
     const std::pair<const char *, const char *> cases[] = {

@@ -228,7 +228,7 @@ constexpr Comparison COMPARISONS[] = {
 };
 
 constexpr int32_t COMPARISON_ID = 13000;
-constexpr int32_t ZONE_ID = 14000;
+constexpr int32_t ZONE_ID = 14000;  // time zones and coordinates
 
 void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
@@ -254,10 +254,48 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     }
 }
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "ଡିଗ୍ରୀ"}, {"′", "ମିନିଟ୍"}, {"″", "ସେକେଣ୍ଡ"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "ଉତ୍ତର"}, {'S', "ଦକ୍ଷିଣ"}, {'E', "ପୂର୍ବ"}, {'W', "ପଶ୍ଚିମ"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return words + " " + std::string(direction);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
+    }
+    if (std::optional<std::string> place = s.latin && s.digit ? coordinate(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*place));
     }
     if (s.all_digits) {
         readings::digit_run(s, out);
