@@ -203,6 +203,16 @@ TEST(ThSentences, TimeZoneOffsets) {
     check(cases, "th");
 }
 
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(ThSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"พิกัด 13°45′N", "พิกัดสิบสามองศาสี่สิบห้าลิปดาเหนือ"},
+        {"48°51′24″N", "สี่สิบแปดองศาห้าสิบเอ็ดลิปดายี่สิบสี่ฟิลิปดาเหนือ"},
+        {"30°C", "สามสิบองศาเซลเซียส"},
+    };
+    check(cases, "th");
+}
+
 // A year after an era word takes all its digits, and a range of years takes one era word.
 TEST(ThSentences, EraYearsAndTheirRanges) {
     const std::pair<const char *, const char *> cases[] = {

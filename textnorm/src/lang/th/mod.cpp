@@ -1520,6 +1520,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
             }
+            if (flags.digit_start && common::is_ascii_letter(cp)) {
+                if (const std::optional<std::string> place = measure::coordinate(span)) {
+                    push(out, end, 1050000, MEASURE, *place);
+                }
+            }
             if (!flags.colon) {
                 measures(span, flags, out, end);
                 numerals(span, flags, out, end, end < chars.size() && is_digit(chars[end]));

@@ -50,6 +50,8 @@ std::optional<Reading> single(std::string_view text);
 bool sign_opens(char32_t c);
 // Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
 Readings parse(std::string_view text);
+// A coordinate in degrees, minutes and seconds and its direction (13°04′N).
+std::optional<std::string> coordinate(std::string_view text);
 // Every unit key, for the words that may follow a number.
 std::vector<std::string> keys();
 }  // namespace measure
