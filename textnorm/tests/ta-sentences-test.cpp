@@ -295,6 +295,18 @@ TEST(TaSentences, TimeZoneOffsets) {
     check(cases, "ta");
 }
 
+// A power written with superscript digits reads as one written with a caret.
+TEST(TaSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "பத்து அடுக்கு ஆறு"},
+        {"10⁻³", "பத்து அடுக்கு மைனஸ் மூன்று"},
+        {"x²", "எக்ஸ் ஸ்கொயர்"},
+        {"5 m²", "ஐந்து சதுர மீட்டர்"},
+        {"9.8 m/s²", "ஒன்பது புள்ளி எட்டு மீட்டர்/விநாடி ஸ்கொயர்"},
+    };
+    check(cases, "ta");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(TaSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
