@@ -301,6 +301,18 @@ TEST(TeSentences, TimeZoneOffsets) {
     check(cases, "te");
 }
 
+// A power written with superscript digits reads as one written with a caret.
+TEST(TeSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "పది టు ది పవర్ ఆరు"},
+        {"10⁻³", "పది టు ది పవర్ ఋణ మూడు"},
+        {"x²", "ఎక్స్ వర్గం"},
+        {"5 m²", "ఐదు చదరపు మీటర్లు"},
+        {"9.8 m/s²", "తొమ్మిది దశాంశం ఎనిమిది మీటర్లు పర్ సెకను స్క్వేర్"},
+    };
+    check(cases, "te");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(TeSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

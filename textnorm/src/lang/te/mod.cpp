@@ -481,6 +481,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             const char32_t before = e > start + 1 ? chars[e - 2] : 0;
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
             g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' || c == '+' || c == U'°' ||
+                             c == U'²' || c == U'³' || (c >= U'⁰' && c <= U'⁹') ||
                              (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
                                               ((numbers::is_digit(before) || before == '%') && letter(c))));
         }

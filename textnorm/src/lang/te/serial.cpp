@@ -587,8 +587,31 @@ std::optional<std::string> coordinate(std::string_view text) {
     return std::nullopt;
 }
 
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
+        --from;
+    }
+    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const size_t digit = SUPERSCRIPTS.find(chars[i]);
+        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
+    }
+    return out;
+}
+
 void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
+        return;
+    }
+    if (const std::optional<std::string> caret = caret_power(text)) {
+        read_span(*caret, end, out, nullptr);
         return;
     }
     // Every reading ends with a digit part, an exponent or a code segment, none of which
