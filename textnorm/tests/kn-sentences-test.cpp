@@ -284,6 +284,18 @@ TEST(KnSentences, TimeZoneOffsets) {
     check(cases, "kn");
 }
 
+// A power written with superscript digits reads as one written with a caret.
+TEST(KnSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು"},
+        {"10⁻³", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
+        {"x²", "ಎಕ್ಸ್ ವರ್ಗ"},
+        {"5 m²", "ಐದು ಚದರ ಮೀಟರ್"},
+        {"9.8 m/s²", "ಒಂಬತ್ತು ದಶಮಾಂಶ ಎಂಟು ಮೀಟರ್ ಪರ್ ಸೆಕೆಂಡ್ ಸ್ಕ್ವೇರ್"},
+    };
+    check(cases, "kn");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(KnSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

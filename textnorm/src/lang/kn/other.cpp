@@ -757,8 +757,30 @@ std::optional<std::string> runs_words(std::string_view text) {
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::u32string_view chars) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    size_t from = chars.size();
+    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
+        --from;
+    }
+    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(chars.substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const size_t digit = SUPERSCRIPTS.find(chars[i]);
+        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
+    }
+    return out;
+}
+
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     if (chars.size() < 2 || facts.white) {
+        return;
+    }
+    if (const std::optional<std::string> caret = caret_power(chars)) {
+        power(*caret, out);
         return;
     }
     const bool powered = facts.powered;
@@ -896,7 +918,8 @@ void Facts::add(char32_t c) {
     blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
     white = white || text::is_white_space(c);
     roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
-    code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+    code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³' || c == U'¹' ||
+                (c >= U'⁰' && c <= U'⁹');
     address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
     powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
     address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
