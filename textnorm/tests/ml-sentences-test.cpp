@@ -132,6 +132,16 @@ TEST(MlSentences, TimeZoneOffsets) {
     check(cases, "ml");
 }
 
+// A power of a number written with superscript digits reads as one written with a caret.
+TEST(MlSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "പത്ത് ഘാതം ആറ്"},
+        {"2³", "രണ്ട് ഘാതം മൂന്ന്"},
+        {"5 m²", "അഞ്ച് ചതുരശ്ര മീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(MlSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

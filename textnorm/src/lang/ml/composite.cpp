@@ -275,7 +275,29 @@ void coordinate(std::string_view text, Readings & readings) {
     }
 }
 
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        out.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    return out;
+}
+
 void codes(std::string_view text, Readings & readings) {
+    if (const std::optional<std::string> caret = caret_power(text)) {
+        codes(*caret, readings);
+        return;
+    }
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
         const std::string_view a = text.substr(0, caret);
@@ -677,7 +699,8 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         const bool code_start = common::is_ascii_letter(c0) || numeric_start || is_malayalam_letter(c0);
         const bool code_chars = every_char(text, [](char32_t c) {
-            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) || in(U" -.^\u200C\u200D", c);
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) ||
+                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹", c);
         });
         if (code_start && code_chars && (text.find(' ') == std::string_view::npos || common::is_ascii_letter(c0))) {
             codes(text, readings);
