@@ -367,6 +367,16 @@ TEST(OrSentences, TimeZoneOffsets) {
     check(cases, "or");
 }
 
+// A power of a number written with superscript digits.
+TEST(OrSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "ଦଶ ଘାତ ଛଅ"},
+        {"2³", "ଦୁଇ ଘାତ ତିନି"},
+        {"5 m²", "ପାଞ୍ଚ ବର୍ଗ ମିଟର"},
+    };
+    check(cases, "or");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(OrSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

@@ -229,6 +229,7 @@ constexpr Comparison COMPARISONS[] = {
 
 constexpr int32_t COMPARISON_ID = 13000;
 constexpr int32_t ZONE_ID = 14000;  // time zones and coordinates
+constexpr int32_t POWER_ID = 15000;
 
 void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
@@ -289,6 +290,27 @@ std::optional<std::string> coordinate(std::string_view text) {
     return std::nullopt;
 }
 
+// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.
+std::optional<std::string> superscript_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string exponent;
+    for (size_t i = from; i < chars.size(); ++i) {
+        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
+    const std::optional<std::string> base = graph_utils::cardinal(digits);
+    const std::optional<std::string> power = base ? graph_utils::cardinal(exponent) : std::nullopt;
+    return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
@@ -296,6 +318,9 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     }
     if (std::optional<std::string> place = s.latin && s.digit ? coordinate(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*place));
+    }
+    if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*power));
     }
     if (s.all_digits) {
         readings::digit_run(s, out);
