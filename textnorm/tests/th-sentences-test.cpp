@@ -203,6 +203,16 @@ TEST(ThSentences, TimeZoneOffsets) {
     check(cases, "th");
 }
 
+// A power of a number written with superscript digits.
+TEST(ThSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶ ตัว", "สิบยกกำลังหกตัว"},
+        {"2³", "สองยกกำลังสาม"},
+        {"5 m²", "ห้าตารางเมตร"},
+    };
+    check(cases, "th");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(ThSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

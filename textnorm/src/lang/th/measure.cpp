@@ -207,6 +207,26 @@ std::optional<std::string> coordinate(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> superscript_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string exponent;
+    for (size_t i = from; i < chars.size(); ++i) {
+        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
+    const std::optional<std::string> base = number::cardinal(digits);
+    const std::optional<std::string> power = base ? number::cardinal(exponent) : std::nullopt;
+    return power ? std::optional<std::string>(*base + "ยกกำลัง" + *power) : std::nullopt;
+}
+
 bool sign_opens(char32_t c) {
     return std::u32string_view(U"~≈±<>≤≥").find(c) != std::u32string_view::npos;
 }

@@ -1525,6 +1525,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1050000, MEASURE, *place);
                 }
             }
+            if (flags.digit_start && (cp == U'²' || cp == U'³' || cp == U'¹' || (cp >= U'⁰' && cp <= U'⁹'))) {
+                if (const std::optional<std::string> power = measure::superscript_power(span)) {
+                    push(out, end, 1050000, MEASURE, *power);
+                }
+            }
             if (!flags.colon) {
                 measures(span, flags, out, end);
                 numerals(span, flags, out, end, end < chars.size() && is_digit(chars[end]));

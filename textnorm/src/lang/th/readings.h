@@ -52,6 +52,8 @@ bool sign_opens(char32_t c);
 Readings parse(std::string_view text);
 // A coordinate in degrees, minutes and seconds and its direction (13°04′N).
 std::optional<std::string> coordinate(std::string_view text);
+// A power of a number written with superscript digits (10⁶).
+std::optional<std::string> superscript_power(std::string_view text);
 // Every unit key, for the words that may follow a number.
 std::vector<std::string> keys();
 }  // namespace measure
