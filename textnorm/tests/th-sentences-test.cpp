@@ -188,6 +188,7 @@ TEST(ThSentences, NamesWithANumberAfterADash) {
         {"Windows-11", "Windows-สิบเอ็ด"},
         {"Chandrayaan-3", "Chandrayaan-สาม"},
         {"อุณหภูมิ -5 องศา", "อุณหภูมิลบห้าองศา"},
+        {"x-2", "xลบสอง"},
     };
     check(cases, "th");
 }

@@ -1343,7 +1343,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Flags flags;
     flags.digit_start = is_digit(c);
     // A dash glued to a Latin word joins a name and its number (Windows-11): no minus sign.
-    const bool after_latin = position > 0 && common::is_ascii_letter(chars[position - 1]);
+    const bool after_latin = position > 1 && common::is_ascii_letter(chars[position - 1]) &&
+                             common::is_ascii_letter(chars[position - 2]);
     flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin);
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
