@@ -307,6 +307,17 @@ TEST(TaSentences, SuperscriptPowers) {
     check(cases, "ta");
 }
 
+// A number in scientific notation reads as a number times a power of ten.
+TEST(TaSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ஒன்று புள்ளி ஐந்து பெருக்கல் பத்து அடுக்கு மைனஸ் மூன்று"},
+        {"6.02e23", "ஆறு புள்ளி பூஜ்யம் இரண்டு பெருக்கல் பத்து அடுக்கு இருபத்து மூன்று"},
+        {"3e8", "மூன்று பெருக்கல் பத்து அடுக்கு எட்டு"},
+        {"e5", "இ ஐந்து"},
+    };
+    check(cases, "ta");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(TaSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

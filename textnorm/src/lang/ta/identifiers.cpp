@@ -777,11 +777,42 @@ std::optional<std::string> caret_power(std::string_view text) {
     return out;
 }
 
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view       exponent = text.substr(e + 1);
+    const bool             minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const auto   whole = number::cardinal(mantissa.substr(0, dot));
+    const auto   fraction = dot == std::string_view::npos ? std::optional<std::string>("")
+                                                          : number::digitwise(mantissa.substr(dot + 1));
+    const auto   power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
+    if (!whole || whole->digit_by_digit || !fraction || (dot != std::string_view::npos && fraction->empty()) ||
+        !power || power->digit_by_digit) {
+        return std::nullopt;
+    }
+    std::string out = whole->words;
+    if (!fraction->empty()) {
+        out += " புள்ளி " + *fraction;
+    }
+    return out + " பெருக்கல் பத்து அடுக்கு " + (minus ? "மைனஸ் " : "") + power->words;
+}
+
 }  // namespace
 
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
     if (const auto caret = caret_power(text)) {
         return serial(*caret, written, nullptr);
+    }
+    if (const auto scientific = e_notation(text)) {
+        return {{written ? *scientific : std::string(), -0.05}};
     }
     // A time zone and its offset (UTC+5:30), a coordinate (13°04′N).
     if (const auto zone = date_time::zone_offset(text)) {
