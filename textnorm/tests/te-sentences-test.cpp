@@ -313,6 +313,17 @@ TEST(TeSentences, SuperscriptPowers) {
     check(cases, "te");
 }
 
+// A number in scientific notation reads as a number times a power of ten.
+TEST(TeSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ఒకటి దశాంశం ఐదు గుణకారం పది టు ది పవర్ ఋణ మూడు"},
+        {"6.02e23", "ఆరు దశాంశం సున్నా రెండు గుణకారం పది టు ది పవర్ ఇరవై మూడు"},
+        {"3e8", "మూడు గుణకారం పది టు ది పవర్ ఎనిమిది"},
+        {"e5", "ఇ ఐదు"},
+    };
+    check(cases, "te");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(TeSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

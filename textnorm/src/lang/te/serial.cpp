@@ -606,6 +606,34 @@ std::optional<std::string> caret_power(std::string_view text) {
     return out;
 }
 
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : numbers::digitwise(mantissa.substr(dot + 1));
+    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
+        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
+        !common::all_ascii_digits(exponent)) {
+        return std::nullopt;
+    }
+    std::string words = cardinal_words(whole);
+    if (!fraction->empty()) {
+        words += " దశాంశం " + *fraction;
+    }
+    return words + " గుణకారం పది టు ది పవర్ " + (minus ? "ఋణ " : "") + cardinal_words(exponent);
+}
+
 void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
         return;
@@ -636,6 +664,10 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
     }
     if (const std::optional<std::string> place = coordinate(text)) {
         push(out, end, CODE_WEIGHT, [&] { return *place; });
+        return;
+    }
+    if (const std::optional<std::string> scientific = e_notation(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *scientific; });
         return;
     }
     if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
