@@ -296,6 +296,17 @@ TEST(KnSentences, SuperscriptPowers) {
     check(cases, "kn");
 }
 
+// A number in scientific notation reads as a number times a power of ten.
+TEST(KnSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ಒಂದು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
+        {"6.02e23", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
+        {"3e8", "ಮೂರು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು"},
+        {"e5", "ಇ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(KnSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

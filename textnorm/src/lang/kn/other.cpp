@@ -775,12 +775,44 @@ std::optional<std::string> caret_power(std::u32string_view chars) {
     return out;
 }
 
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : graph_utils::digitwise(mantissa.substr(dot + 1));
+    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
+        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
+        !common::all_ascii_digits(exponent)) {
+        return std::nullopt;
+    }
+    std::string words = *graph_utils::cardinal(whole);
+    if (!fraction->empty()) {
+        words += " ದಶಮಾಂಶ " + *fraction;
+    }
+    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
+}
+
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     if (chars.size() < 2 || facts.white) {
         return;
     }
     if (const std::optional<std::string> caret = caret_power(chars)) {
         power(*caret, out);
+        return;
+    }
+    if (const std::optional<std::string> scientific = e_notation(text)) {
+        out.push_back({1100000, 0, name(*scientific)});
         return;
     }
     const bool powered = facts.powered;
