@@ -144,6 +144,16 @@ TEST(MlSentences, SuperscriptPowers) {
     check(cases, "ml");
 }
 
+// A number in scientific notation reads as a number times a power of ten.
+TEST(MlSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ഒന്ന് ദശാംശം അഞ്ച് ഗുണം പത്ത് ഘാതം മൈനസ് മൂന്ന്"},
+        {"3e8", "മൂന്ന് ഗുണം പത്ത് ഘാതം എട്ട്"},
+        {"e5", "ഇ അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(MlSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {
