@@ -378,6 +378,16 @@ TEST(OrSentences, SuperscriptPowers) {
     check(cases, "or");
 }
 
+// A number in scientific notation reads as a number times a power of ten.
+TEST(OrSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ଋଣ ତିନି"},
+        {"3e8", "ତିନି ଗୁଣନ ଦଶ ଘାତ ଆଠ"},
+        {"e5", "e ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
 // A coordinate in degrees, minutes and seconds and its direction.
 TEST(OrSentences, Coordinates) {
     const std::pair<const char *, const char *> cases[] = {

@@ -8,6 +8,7 @@
 #include "internal_words.h"
 #include "lexical.h"
 #include "measure_money.h"
+#include "numbers.h"
 #include "readings.h"
 
 #include <algorithm>
@@ -311,6 +312,33 @@ std::optional<std::string> superscript_power(std::string_view text) {
     return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
 }
 
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::optional<std::string> whole = graph_utils::cardinal(mantissa.substr(0, dot));
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : numbers::digits(mantissa.substr(dot + 1));
+    const std::optional<std::string> power = exponent.size() <= 3 ? graph_utils::cardinal(exponent) : std::nullopt;
+    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+        return std::nullopt;
+    }
+    std::string words = *whole;
+    if (!fraction->empty()) {
+        words += " ଦଶମିକ " + *fraction;
+    }
+    return words + " ଗୁଣନ ଦଶ ଘାତ " + (minus ? "ଋଣ " : "") + *power;
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
@@ -321,6 +349,9 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     }
     if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*power));
+    }
+    if (std::optional<std::string> scientific = s.digit && s.latin ? e_notation(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*scientific));
     }
     if (s.all_digits) {
         readings::digit_run(s, out);
