@@ -223,6 +223,20 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {">", "కంటే\u00A0ఎక్కువ", true},
 };
 
+// A tag whose plural unit takes its oblique form, as before కంటే: కిలోమీటర్లు -> కిలోమీటర్ల.
+std::string oblique_units(std::string tag) {
+    constexpr std::string_view FIELD = "units: \"";
+    constexpr std::string_view U_SIGN = "ు";
+    const size_t at = tag.find(FIELD);
+    const size_t close = at == std::string::npos ? at : tag.find('"', at + FIELD.size());
+    constexpr std::string_view PLURAL = "లు";
+    if (close != std::string::npos && close >= at + FIELD.size() + PLURAL.size() &&
+        std::string_view(tag).substr(close - PLURAL.size(), PLURAL.size()) == PLURAL) {
+        tag.erase(close - U_SIGN.size(), U_SIGN.size());
+    }
+    return tag;
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -303,7 +317,7 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
         std::string tag = lazy::tag([&] {
             std::string t;
             if (sign->first.after) {
-                t = c.text + std::string(common::TOKEN_BREAK);
+                t = oblique_units(c.text) + std::string(common::TOKEN_BREAK);
             }
             common::field(t, "name", sign->first.words);
             if (!sign->first.after) {
