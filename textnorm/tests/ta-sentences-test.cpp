@@ -230,8 +230,8 @@ TEST(TaSentences, CodesAndAddresses) {
 }
 
 // A comparison sign is said before its number ("at least") or after a cardinal in the dative
-// (less or more than); a plus sign before a quantity is said, a telephone number's keeps its
-// digits.
+// (less or more than); a plus sign before a quantity or after a number is said, a telephone
+// number's keeps its digits.
 TEST(TaSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"வயது ≥ 18 ஆண்டுகள்", "வயது குறைந்தது பதினெட்டு ஆண்டுகள்"},
@@ -243,6 +243,8 @@ TEST(TaSentences, ComparisonAndPlusSigns) {
         {"a > b", "a > b"},
         {"+5 °C", "பிளஸ் ஐந்து டிகிரி செல்சியஸ்"},
         {"லாபம் +2.5%", "லாபம் பிளஸ் இரண்டு புள்ளி ஐந்து சதவீதம்"},
+        {"50+ பேர்", "ஐம்பது பிளஸ் பேர்"},
+        {"C++", "C++"},
         {"+919876543210",
          "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம்"},
     };
