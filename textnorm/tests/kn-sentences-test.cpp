@@ -204,11 +204,9 @@ TEST(KnSentences, OtherForms) {
     check(cases, "kn");
 }
 
-// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
-// it, or in Latin text, it is not.
 // A comparison sign is said before its number ("at least") or, for less and more than, after
-// the number in its "than" form; a plus sign before a quantity is said, a telephone number's
-// keeps its digits.
+// the number in its "than" form; a plus sign before a quantity or after a number is said, a
+// telephone number's keeps its digits.
 TEST(KnSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"ವಯಸ್ಸು ≥ 18 ವರ್ಷ", "ವಯಸ್ಸು ಕನಿಷ್ಠ ಹದಿನೆಂಟು ವರ್ಷ"},
@@ -220,6 +218,8 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
         {"a > b", "a > b"},
         {"+5 °C", "ಪ್ಲಸ್ ಐದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
         {"ಲಾಭ +2.5%", "ಲಾಭ ಪ್ಲಸ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ"},
+        {"50+ ಜನ", "ಐವತ್ತು ಪ್ಲಸ್ ಜನ"},
+        {"C++", "C++"},
         {"+919876543210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
     };
     check(cases, "kn");
@@ -317,6 +317,8 @@ TEST(KnSentences, Coordinates) {
     check(cases, "kn");
 }
 
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},
