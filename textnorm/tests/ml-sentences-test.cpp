@@ -57,10 +57,9 @@ TEST(MlSentences, ExpressionsRangesAndCodes) {
     check(cases, "ml");
 }
 
-// With a solidus only years that follow each other make a fiscal year.
 // A comparison sign is said before its number ("at least") or, for less and more than, after
-// it with the number in the locative; a plus sign before a quantity is said, a telephone
-// number's keeps its digits.
+// it with the number in the locative; a plus sign before a quantity or after a number is said,
+// a telephone number's keeps its digits.
 TEST(MlSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"പ്രായം ≥ 18 വയസ്സ്", "പ്രായം കുറഞ്ഞത് പതിനെട്ട് വയസ്സ്"},
@@ -74,6 +73,8 @@ TEST(MlSentences, ComparisonAndPlusSigns) {
         {"< 100 kg", "നൂറ് കിലോഗ്രാമിൽ കുറവ്"},
         {"a > b", "a > b"},
         {"+5 °C", "പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},
+        {"18+", "പതിനെട്ട് പ്ലസ്"},
+        {"C++", "C++"},
         {"+919876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
     };
     check(cases, "ml");
@@ -164,6 +165,7 @@ TEST(MlSentences, Coordinates) {
     check(cases, "ml");
 }
 
+// With a solidus only years that follow each other make a fiscal year.
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},
