@@ -313,7 +313,8 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
 }
 
 // A comparison sign is said before its number ("at least") or after it (less or more than);
-// a plus sign before a quantity is said, a telephone number's keeps its digits.
+// a plus sign before a quantity or after a number is said, a telephone number's keeps its
+// digits.
 TEST(OrSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"ବୟସ ≥ 18 ବର୍ଷ", "ବୟସ ଅତି କମରେ ଅଠର ବର୍ଷ"},
@@ -324,6 +325,8 @@ TEST(OrSentences, ComparisonAndPlusSigns) {
         {"> 50%", "ପଚାଶ ପ୍ରତିଶତ ଠାରୁ ଅଧିକ"},
         {"a > b", "a > b"},
         {"+5 °C", "ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
+        {"50+ ଜଣ", "ପଚାଶ ପ୍ଲସ୍ ଜଣ"},
+        {"C++", "C++"},
         {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
     };
     check(cases, "or");

@@ -548,8 +548,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && is_mark(chars[start])) {
+        // A plus sign after a number that ends there is said: 18+, 50+ ଜଣ.
+        const bool plus = chars[start] == '+' && start > 0 && is_digit(chars[start - 1]) &&
+                          (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]));
         std::string tag = "name: \"";
-        text::append_utf8(tag, chars[start]);
+        if (plus) {
+            tag += "ପ୍ଲସ୍";
+        } else {
+            text::append_utf8(tag, chars[start]);
+        }
         tag.push_back('"');
         out.push_back({std::move(tag), start + 1, PUNCT_WEIGHT, PUNCT_ID});
     }
