@@ -204,11 +204,9 @@ TEST(KnSentences, OtherForms) {
     check(cases, "kn");
 }
 
-// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
-// it, or in Latin text, it is not.
 // A comparison sign is said before its number ("at least") or, for less and more than, after
-// the number in its "than" form; a plus sign before a quantity is said, a telephone number's
-// keeps its digits.
+// the number in its "than" form; a plus sign before a quantity or after a number is said, a
+// telephone number's keeps its digits.
 TEST(KnSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"ವಯಸ್ಸು ≥ 18 ವರ್ಷ", "ವಯಸ್ಸು ಕನಿಷ್ಠ ಹದಿನೆಂಟು ವರ್ಷ"},
@@ -220,7 +218,19 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
         {"a > b", "a > b"},
         {"+5 °C", "ಪ್ಲಸ್ ಐದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
         {"ಲಾಭ +2.5%", "ಲಾಭ ಪ್ಲಸ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ"},
+        {"50+ ಜನ", "ಐವತ್ತು ಪ್ಲಸ್ ಜನ"},
+        {"C++", "C++"},
         {"+919876543210", "ಪ್ಲಸ್ ಒಂಬತ್ತು ಒಂದು ಒಂಬತ್ತು ಎಂಟು ಏಳು ಆರು ಐದು ನಾಲ್ಕು ಮೂರು ಎರಡು ಒಂದು ಸೊನ್ನೆ"},
+    };
+    check(cases, "kn");
+}
+
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(KnSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 ಮಾರ್ಚ್", "ಹನ್ನೆರಡು ರಿಂದ ಹದಿನೈದು ಮಾರ್ಚ್"},
+        {"12-15 ಮಾರ್ಚ್ 2026", "ಹನ್ನೆರಡು ರಿಂದ ಹದಿನೈದು ಮಾರ್ಚ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು"},
+        {"15 ಮಾರ್ಚ್", "ಹದಿನೈದು ಮಾರ್ಚ್"},
     };
     check(cases, "kn");
 }
@@ -238,6 +248,77 @@ TEST(KnSentences, VersionsScreensAndVideoLines) {
     check(cases, "kn");
 }
 
+// A decimal whose whole part is grouped with commas reads as one number, alone or before a
+// unit or a scale word.
+TEST(KnSentences, DecimalsWithAGroupedWholePart) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,234.56", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಮೂವತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು ಆರು"},
+        {"1,00,000.50", "ಒಂದು ಲಕ್ಷ ದಶಮಾಂಶ ಐದು ಸೊನ್ನೆ"},
+        {"12,345.6 GB", "ಹನ್ನೆರಡು ಸಾವಿರದ ಮುನ್ನೂರ ನಲವತ್ತೈದು ದಶಮಾಂಶ ಆರು ಗಿಗಾಬೈಟ್"},
+        {"1,234.5 ಕೋಟಿ", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರ ಮೂವತ್ತನಾಲ್ಕು ದಶಮಾಂಶ ಐದು ಕೋಟಿ"},
+    };
+    check(cases, "kn");
+}
+
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(KnSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-ಮೂರು"},
+        {"COVID-19", "COVID-ಹತ್ತೊಂಬತ್ತು"},
+        {"5-star", "ಐದು-star"},
+        {"MP3", "ಎಮ್ ಪಿ ಮೂರು"},
+        {"AB-12", "ಎ ಬಿ-ಹನ್ನೆರಡು"},
+    };
+    check(cases, "kn");
+}
+
+// A time zone and its offset after it.
+TEST(KnSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಭಾರತೀಯ ಸಮಯ (UTC+5:30)", "ಭಾರತೀಯ ಸಮಯ (ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಐದು ಮೂವತ್ತು)"},
+        {"GMT-3", "ಜಿ ಎಮ್ ಟಿ ಮೈನಸ್ ಮೂರು"},
+        {"10:00 UTC+2", "ಹತ್ತು ಗಂಟೆ ಯು ಟಿ ಸಿ ಪ್ಲಸ್ ಎರಡು"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "kn");
+}
+
+// A power written with superscript digits reads as one written with a caret.
+TEST(KnSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು"},
+        {"10⁻³", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
+        {"x²", "ಎಕ್ಸ್ ವರ್ಗ"},
+        {"5 m²", "ಐದು ಚದರ ಮೀಟರ್"},
+        {"9.8 m/s²", "ಒಂಬತ್ತು ದಶಮಾಂಶ ಎಂಟು ಮೀಟರ್ ಪರ್ ಸೆಕೆಂಡ್ ಸ್ಕ್ವೇರ್"},
+    };
+    check(cases, "kn");
+}
+
+// A number in scientific notation reads as a number times a power of ten.
+TEST(KnSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ಒಂದು ದಶಮಾಂಶ ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
+        {"6.02e23", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
+        {"3e8", "ಮೂರು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು"},
+        {"e5", "ಇ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(KnSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "ಹದಿಮೂರು ಡಿಗ್ರಿ ನಾಲ್ಕು ನಿಮಿಷ ಉತ್ತರ ಎಂಬತ್ತು ಡಿಗ್ರಿ ಹದಿನಾರು ನಿಮಿಷ ಪೂರ್ವ"},
+        {"48°51′24″N", "ನಲವತ್ತೆಂಟು ಡಿಗ್ರಿ ಐವತ್ತೊಂದು ನಿಮಿಷ ಇಪ್ಪತ್ತನಾಲ್ಕು ಸೆಕೆಂಡ್ ಉತ್ತರ"},
+        {"30°C", "ಮೂವತ್ತು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
+    };
+    check(cases, "kn");
+}
+
+// A numeral after a name is its regnal number, said as the ordinal; after a word that counts
+// it, or in Latin text, it is not.
 TEST(KnSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ಎಲಿಜಬೆತ್ II ರಾಣಿ", "ಎಲಿಜಬೆತ್ ಎರಡನೇ ರಾಣಿ"},

@@ -57,10 +57,9 @@ TEST(MlSentences, ExpressionsRangesAndCodes) {
     check(cases, "ml");
 }
 
-// With a solidus only years that follow each other make a fiscal year.
 // A comparison sign is said before its number ("at least") or, for less and more than, after
-// it with the number in the locative; a plus sign before a quantity is said, a telephone
-// number's keeps its digits.
+// it with the number in the locative; a plus sign before a quantity or after a number is said,
+// a telephone number's keeps its digits.
 TEST(MlSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"പ്രായം ≥ 18 വയസ്സ്", "പ്രായം കുറഞ്ഞത് പതിനെട്ട് വയസ്സ്"},
@@ -74,6 +73,8 @@ TEST(MlSentences, ComparisonAndPlusSigns) {
         {"< 100 kg", "നൂറ് കിലോഗ്രാമിൽ കുറവ്"},
         {"a > b", "a > b"},
         {"+5 °C", "പ്ലസ് അഞ്ച് ഡിഗ്രി സെൽഷ്യസ്"},
+        {"18+", "പതിനെട്ട് പ്ലസ്"},
+        {"C++", "C++"},
         {"+919876543210", "പ്ലസ് ഒൻപത് ഒന്ന് ഒൻപത് എട്ട് ഏഴ് ആറ് അഞ്ച് നാല് മൂന്ന് രണ്ട് ഒന്ന് പൂജ്യം"},
     };
     check(cases, "ml");
@@ -93,6 +94,78 @@ TEST(MlSentences, DegreesAccelerationAndScreens) {
     check(cases, "ml");
 }
 
+// A fraction before a unit and a decimal whose whole part is grouped with commas.
+TEST(MlSentences, FractionsOfAUnitAndGroupedDecimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ kg", "പകുതി കിലോഗ്രാം"},
+        {"1½ kg", "ഒന്നര കിലോഗ്രാം"},
+        {"2¼ km", "രണ്ടേകാൽ കിലോമീറ്റർ"},
+        {"3/4 kg", "മുക്കാൽ കിലോഗ്രാം"},
+        {"1,234.56", "ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല് ദശാംശം അഞ്ച് ആറ്"},
+        {"1,00,000.50", "ഒരു ലക്ഷം ദശാംശം അഞ്ച് പൂജ്യം"},
+        {"1,234.5 കോടി", "ആയിരത്തി ഇരുനൂറ്റി മുപ്പത്തിനാല് ദശാംശം അഞ്ച് കോടി"},
+        {"1,2345.5", "1,2345.5"},
+    };
+    check(cases, "ml");
+}
+
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(MlSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-മൂന്ന്"},
+        {"Windows-11", "Windows-പതിനൊന്ന്"},
+        {"5-star", "അഞ്ച്-star"},
+        {"MP3", "എം പി മൂന്ന്"},
+        {"AB-12", "എ ബി-പന്ത്രണ്ട്"},
+    };
+    check(cases, "ml");
+}
+
+// A time zone and its offset after it.
+TEST(MlSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഇന്ത്യൻ സമയം (UTC+5:30)", "ഇന്ത്യൻ സമയം (യു ടി സി പ്ലസ് അഞ്ച് മുപ്പത്)"},
+        {"GMT-3", "ജി എം ടി മൈനസ് മൂന്ന്"},
+        {"10:00 UTC+2", "പത്ത് മണി യു ടി സി പ്ലസ് രണ്ട്"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "ml");
+}
+
+// A power of a number written with superscript digits reads as one written with a caret.
+TEST(MlSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "പത്ത് ഘാതം ആറ്"},
+        {"2³", "രണ്ട് ഘാതം മൂന്ന്"},
+        {"5 m²", "അഞ്ച് ചതുരശ്ര മീറ്റർ"},
+        {"5 km²", "അഞ്ച് ചതുരശ്ര കിലോമീറ്റർ"},
+        {"10 cm²", "പത്ത് ചതുരശ്ര സെന്റീമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+// A number in scientific notation reads as a number times a power of ten.
+TEST(MlSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ഒന്ന് ദശാംശം അഞ്ച് ഗുണം പത്ത് ഘാതം മൈനസ് മൂന്ന്"},
+        {"3e8", "മൂന്ന് ഗുണം പത്ത് ഘാതം എട്ട്"},
+        {"e5", "ഇ അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(MlSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "പതിമൂന്ന് ഡിഗ്രി നാല് മിനിറ്റ് വടക്ക് എൺപത് ഡിഗ്രി പതിനാറ് മിനിറ്റ് കിഴക്ക്"},
+        {"48°51′24″N", "നാൽപ്പത്തിയെട്ട് ഡിഗ്രി അൻപത്തിയൊന്ന് മിനിറ്റ് ഇരുപത്തിനാല് സെക്കൻഡ് വടക്ക്"},
+        {"30°C", "മുപ്പത് ഡിഗ്രി സെൽഷ്യസ്"},
+    };
+    check(cases, "ml");
+}
+
+// With a solidus only years that follow each other make a fiscal year.
 TEST(MlSentences, FiscalYearsWithASolidus) {
     const std::pair<const char *, const char *> cases[] = {
         {"2023/24 സാമ്പത്തിക വർഷം.", "രണ്ടായിരത്തി ഇരുപത്തിമൂന്ന് മുതൽ ഇരുപത്തിനാല് വരെ സാമ്പത്തിക വർഷം."},

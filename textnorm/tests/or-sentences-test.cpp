@@ -313,16 +313,20 @@ TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
 }
 
 // A comparison sign is said before its number ("at least") or after it (less or more than);
-// a plus sign before a quantity is said, a telephone number's keeps its digits.
+// a plus sign before a quantity or after a number is said, a telephone number's keeps its
+// digits.
 TEST(OrSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"ବୟସ ≥ 18 ବର୍ଷ", "ବୟସ ଅତି କମରେ ଅଠର ବର୍ଷ"},
         {"≤ 5", "ସର୍ବାଧିକ ପାଞ୍ଚ"},
         {"≈ 3 km", "ପ୍ରାୟ ତିନି କିଲୋମିଟର"},
+        {"~ 5 km", "ପ୍ରାୟ ପାଞ୍ଚ କିଲୋମିଟର"},
         {"5 < 10", "ପାଞ୍ଚ ଦଶ ଠାରୁ କମ୍"},
         {"> 50%", "ପଚାଶ ପ୍ରତିଶତ ଠାରୁ ଅଧିକ"},
         {"a > b", "a > b"},
         {"+5 °C", "ପ୍ଲସ୍ ପାଞ୍ଚ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
+        {"50+ ଜଣ", "ପଚାଶ ପ୍ଲସ୍ ଜଣ"},
+        {"C++", "C++"},
         {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
     };
     check(cases, "or");
@@ -342,6 +346,68 @@ TEST(OrSentences, AddressesVersionsAndUnits) {
         {"9.8 m/s²", "ନଅ ଦଶମିକ ଆଠ ମିଟର ପ୍ରତି ସେକେଣ୍ଡ ବର୍ଗ"},
         {"4K ଭିଡିଓ", "ଚାରି K ଭିଡିଓ"},
         {"300K", "ତିନି ଶହ କେଲଭିନ୍"},
+    };
+    check(cases, "or");
+}
+
+// A name and its number after a dash: the name keeps its writing, the number is read.
+TEST(OrSentences, NamesWithANumberAfterADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"COVID-19", "COVID ଊଣେଇଶ"},
+        {"Chandrayaan-3 ଉତକ୍ଷେପଣ", "Chandrayaan ତିନି ଉତକ୍ଷେପଣ"},
+        {"AB-12-CD", "AB ଏକ ଦୁଇ CD"},
+    };
+    check(cases, "or");
+}
+
+// A time zone and its offset after it.
+TEST(OrSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଭାରତୀୟ ସମୟ (UTC+5:30)", "ଭାରତୀୟ ସମୟ (ୟୁ ଟି ସି ପ୍ଲସ୍ ପାଞ୍ଚ ତିରିଶ)"},
+        {"GMT-3", "ଜି ଏମ୍ ଟି ମାଇନସ୍ ତିନି"},
+        {"10:00 UTC+2", "ଦଶଟା ୟୁ ଟି ସି ପ୍ଲସ୍ ଦୁଇ"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "or");
+}
+
+// A power of a number written with superscript digits.
+TEST(OrSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "ଦଶ ଘାତ ଛଅ"},
+        {"2³", "ଦୁଇ ଘାତ ତିନି"},
+        {"5 m²", "ପାଞ୍ଚ ବର୍ଗ ମିଟର"},
+    };
+    check(cases, "or");
+}
+
+// A number in scientific notation reads as a number times a power of ten.
+TEST(OrSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ଋଣ ତିନି"},
+        {"3e8", "ତିନି ଗୁଣନ ଦଶ ଘାତ ଆଠ"},
+        {"e5", "e ପାଞ୍ଚ"},
+    };
+    check(cases, "or");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(OrSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "ତେର ଡିଗ୍ରୀ ଚାରି ମିନିଟ୍ ଉତ୍ତର ଅଶୀ ଡିଗ୍ରୀ ଷୋଳ ମିନିଟ୍ ପୂର୍ବ"},
+        {"48°51′24″N", "ଅଠଚାଳିଶ ଡିଗ୍ରୀ ଏକାବନ ମିନିଟ୍ ଚଉବିଶ ସେକେଣ୍ଡ ଉତ୍ତର"},
+        {"30°C", "ତିରିଶ ଡିଗ୍ରୀ ସେଲସିୟସ୍"},
+    };
+    check(cases, "or");
+}
+
+// A Sanskrit ordinal written as digits and its last letter, as centuries are.
+TEST(OrSentences, CenturiesWrittenWithTheirLastLetter) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"21ଶ ଶତାବ୍ଦୀ", "ଏକବିଂଶ ଶତାବ୍ଦୀ"},
+        {"୧୯ଶ ଶତାବ୍ଦୀରେ", "ଊନବିଂଶ ଶତାବ୍ଦୀରେ"},
+        {"11ଶ", "ଏକାଦଶ"},
+        {"5ଶ", "5ଶ"},
     };
     check(cases, "or");
 }

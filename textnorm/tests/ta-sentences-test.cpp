@@ -230,8 +230,8 @@ TEST(TaSentences, CodesAndAddresses) {
 }
 
 // A comparison sign is said before its number ("at least") or after a cardinal in the dative
-// (less or more than); a plus sign before a quantity is said, a telephone number's keeps its
-// digits.
+// (less or more than); a plus sign before a quantity or after a number is said, a telephone
+// number's keeps its digits.
 TEST(TaSentences, ComparisonAndPlusSigns) {
     const std::pair<const char *, const char *> cases[] = {
         {"வயது ≥ 18 ஆண்டுகள்", "வயது குறைந்தது பதினெட்டு ஆண்டுகள்"},
@@ -243,8 +243,20 @@ TEST(TaSentences, ComparisonAndPlusSigns) {
         {"a > b", "a > b"},
         {"+5 °C", "பிளஸ் ஐந்து டிகிரி செல்சியஸ்"},
         {"லாபம் +2.5%", "லாபம் பிளஸ் இரண்டு புள்ளி ஐந்து சதவீதம்"},
+        {"50+ பேர்", "ஐம்பது பிளஸ் பேர்"},
+        {"C++", "C++"},
         {"+919876543210",
          "பிளஸ் ஒன்பது ஒன்று ஒன்பது எட்டு ஏழு ஆறு ஐந்து நான்கு மூன்று இரண்டு ஒன்று பூஜ்யம்"},
+    };
+    check(cases, "ta");
+}
+
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(TaSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 மார்ச்", "பன்னிரண்டு முதல் பதினைந்து மார்ச்"},
+        {"12-15 மார்ச் 2026", "பன்னிரண்டு முதல் பதினைந்து மார்ச் இரண்டாயிரத்து இருபத்து ஆறு"},
+        {"15 மார்ச்", "பதினைந்து மார்ச்"},
     };
     check(cases, "ta");
 }
@@ -257,6 +269,64 @@ TEST(TaSentences, ScreenAndVideoNames) {
         {"4 K", "நான்கு கெல்வின்"},
         {"1080p வீடியோ", "ஆயிரத்து எண்பது பி வீடியோ"},
         {"720p", "எழுநூற்று இருபது பி"},
+    };
+    check(cases, "ta");
+}
+
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(TaSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3 ஏவப்பட்டது", "Chandrayaan-மூன்று ஏவப்பட்டது"},
+        {"COVID-19", "COVID-பத்தொன்பது"},
+        {"5-star", "ஐந்து-star"},
+        {"MP3", "எம் பி மூன்று"},
+        {"IPL2024", "ஐ பி எல் இரண்டு பூஜ்யம் இரண்டு நான்கு"},
+    };
+    check(cases, "ta");
+}
+
+// A time zone and its offset after it.
+TEST(TaSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்திய நேரம் (UTC+5:30)", "இந்திய நேரம் (யு டி சி பிளஸ் ஐந்து முப்பது)"},
+        {"GMT-3", "ஜி எம் டி மைனஸ் மூன்று"},
+        {"10:00 UTC+2", "பத்து மணி யு டி சி பிளஸ் இரண்டு"},
+        {"UTC+15", "UTC+15"},
+    };
+    check(cases, "ta");
+}
+
+// A power written with superscript digits reads as one written with a caret.
+TEST(TaSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "பத்து அடுக்கு ஆறு"},
+        {"10⁻³", "பத்து அடுக்கு மைனஸ் மூன்று"},
+        {"x²", "எக்ஸ் ஸ்கொயர்"},
+        {"5 m²", "ஐந்து சதுர மீட்டர்"},
+        {"9.8 m/s²", "ஒன்பது புள்ளி எட்டு மீட்டர்/விநாடி ஸ்கொயர்"},
+    };
+    check(cases, "ta");
+}
+
+// A number in scientific notation reads as a number times a power of ten.
+TEST(TaSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ஒன்று புள்ளி ஐந்து பெருக்கல் பத்து அடுக்கு மைனஸ் மூன்று"},
+        {"6.02e23", "ஆறு புள்ளி பூஜ்யம் இரண்டு பெருக்கல் பத்து அடுக்கு இருபத்து மூன்று"},
+        {"3e8", "மூன்று பெருக்கல் பத்து அடுக்கு எட்டு"},
+        {"e5", "இ ஐந்து"},
+    };
+    check(cases, "ta");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(TaSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"சென்னை 13°04′N 80°16′E",
+         "சென்னை பதின்மூன்று டிகிரி நான்கு நிமிடம் வடக்கு எண்பது டிகிரி பதினாறு நிமிடம் கிழக்கு"},
+        {"48°51′24″N", "நாற்பத்து எட்டு டிகிரி ஐம்பத்து ஒன்று நிமிடம் இருபத்து நான்கு விநாடி வடக்கு"},
+        {"90°", "தொண்ணூறு டிகிரி"},
     };
     check(cases, "ta");
 }

@@ -145,7 +145,7 @@ TEST(TeGrammar, SpansThatAreNoReading) {
         te::time::classify(text, 1, out);
         EXPECT_TRUE(out.empty()) << text;
     }
-    const char * numbers[] = {"-",   "1,0000", "00.5", ".5", "5.", "1,234.5", "1.2.3", "1.5  లక్షలు", "3 /4",
+    const char * numbers[] = {"-",   "1,0000", "00.5", ".5", "5.", "1,2345.5", "1.2.3", "1.5  లక్షలు", "3 /4",
                               "3/ 4", "/4",    "05వ",  "0వ", "-5వ", "10000000వ", "1234567890123456789"};
     for (const char * text : numbers) {
         std::vector<Candidate> out;

@@ -252,11 +252,87 @@ TEST(TeSentences, ComparisonAndPlusSigns) {
         {"5 < 10", "ఐదు పది కంటే తక్కువ"},
         {"ఉష్ణోగ్రత < 10 °C", "ఉష్ణోగ్రత పది డిగ్రీల సెల్సియస్ కంటే తక్కువ"},
         {"> 50%", "యాభై శాతం కంటే ఎక్కువ"},
+        {"< 10 km", "పది కిలోమీటర్ల కంటే తక్కువ"},
+        {"< 1 km", "ఒక కిలోమీటరు కంటే తక్కువ"},
         {"a > b", "a > b"},
         {"<b>బోల్డ్</b>", "<b>బోల్డ్</b>"},
         {"ఉష్ణోగ్రత +3 °C", "ఉష్ణోగ్రత ప్లస్ మూడు డిగ్రీల సెల్సియస్"},
         {"లాభం +2.5%", "లాభం ప్లస్ రెండు దశాంశం ఐదు శాతం"},
         {"కాల్ +919876543210", "కాల్ ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
+    };
+    check(cases, "te");
+}
+
+// A decimal whose whole part is grouped with commas, alone or before a unit, and English
+// ordinal endings after digits.
+TEST(TeSentences, GroupedDecimalsAndEnglishOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,234.56", "వెయ్యి రెండు వందల ముప్పై నాలుగు దశాంశం ఐదు ఆరు"},
+        {"1,00,000.50", "ఒక లక్ష దశాంశం ఐదు సున్నా"},
+        {"-1,234.5", "ఋణ వెయ్యి రెండు వందల ముప్పై నాలుగు దశాంశం ఐదు"},
+        {"12,345.6 GB", "పన్నెండు వేల మూడు వందల నలభై ఐదు దశాంశం ఆరు గిగాబైట్లు"},
+        {"21st century", "ఇరవై ఒకటవ century"},
+        {"12th క్లాస్", "పన్నెండవ క్లాస్"},
+        {"2nd", "రెండవ"},
+        {"5 st", "ఐదు స్టోన్లు"},
+        {"2st", "2st"},
+    };
+    check(cases, "te");
+}
+
+// A range of days before one month reads as a range, not as a day after a dash.
+TEST(TeSentences, DayRangesBeforeAMonth) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12–15 మార్చి", "పన్నెండు నుండి పదిహేను మార్చి"},
+        {"12-15 మార్చి 2026", "పన్నెండు నుండి పదిహేను మార్చి రెండు వేల ఇరవై ఆరు"},
+        {"12–15 మార్చిలో", "పన్నెండు నుండి పదిహేను మార్చిలో"},
+        {"15 మార్చి", "పదిహేను మార్చి"},
+    };
+    check(cases, "te");
+}
+
+// A time zone and its offset after it.
+TEST(TeSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"భారత కాలమానం (UTC+5:30)", "భారత కాలమానం (యు టి సి ప్లస్ ఐదు ముప్పై)"},
+        {"GMT-3", "జి ఎం టి మైనస్ మూడు"},
+        {"10:00 UTC+2", "పది గంటలు యు టి సి ప్లస్ రెండు"},
+        {"UTC+15", "UTC+15"},
+        {"C++", "C++"},
+    };
+    check(cases, "te");
+}
+
+// A power written with superscript digits reads as one written with a caret.
+TEST(TeSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶", "పది టు ది పవర్ ఆరు"},
+        {"10⁻³", "పది టు ది పవర్ ఋణ మూడు"},
+        {"x²", "ఎక్స్ వర్గం"},
+        {"5 m²", "ఐదు చదరపు మీటర్లు"},
+        {"9.8 m/s²", "తొమ్మిది దశాంశం ఎనిమిది మీటర్లు పర్ సెకను స్క్వేర్"},
+    };
+    check(cases, "te");
+}
+
+// A number in scientific notation reads as a number times a power of ten.
+TEST(TeSentences, ScientificNotation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.5e-3", "ఒకటి దశాంశం ఐదు గుణకారం పది టు ది పవర్ ఋణ మూడు"},
+        {"6.02e23", "ఆరు దశాంశం సున్నా రెండు గుణకారం పది టు ది పవర్ ఇరవై మూడు"},
+        {"3e8", "మూడు గుణకారం పది టు ది పవర్ ఎనిమిది"},
+        {"e5", "ఇ ఐదు"},
+    };
+    check(cases, "te");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(TeSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"13°04′N 80°16′E", "పదమూడు డిగ్రీలు నాలుగు నిమిషాలు ఉత్తరం ఎనభై డిగ్రీలు పదహారు నిమిషాలు తూర్పు"},
+        {"48°51′24″N", "నలభై ఎనిమిది డిగ్రీలు యాభై ఒక నిమిషాలు ఇరవై నాలుగు సెకన్లు ఉత్తరం"},
+        {"1°1′N", "ఒక డిగ్రీ ఒక నిమిషం ఉత్తరం"},
+        {"30°C", "ముప్పై డిగ్రీల సెల్సియస్"},
     };
     check(cases, "te");
 }
@@ -269,6 +345,19 @@ TEST(TeSentences, ScreenAndVideoNames) {
         {"4 K", "నాలుగు కెల్విన్స్"},
         {"1080p వీడియో", "వెయ్యి ఎనభై పి వీడియో"},
         {"720p", "ఏడు వందల ఇరవై పి"},
+    };
+    check(cases, "te");
+}
+
+// In a code of letters and digits a short run or an initialism is spelled, a longer run is a
+// word and keeps its writing.
+TEST(TeSentences, WordsInCodesKeepTheirWriting) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Chandrayaan-3", "Chandrayaan-మూడు"},
+        {"COVID-19", "COVID-పంతొమ్మిది"},
+        {"5-star", "ఐదు-star"},
+        {"MP3", "ఎం పి మూడు"},
+        {"AB-12", "ఎ బి-పన్నెండు"},
     };
     check(cases, "te");
 }

@@ -182,6 +182,59 @@ TEST(ThSentences, SignsDegreesAndFractions) {
     check(cases, "th");
 }
 
+// A dash glued to a Latin name before its number is no minus sign.
+TEST(ThSentences, NamesWithANumberAfterADash) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Windows-11", "Windows-สิบเอ็ด"},
+        {"Chandrayaan-3", "Chandrayaan-สาม"},
+        {"อุณหภูมิ -5 องศา", "อุณหภูมิลบห้าองศา"},
+        {"x-2", "xลบสอง"},
+    };
+    check(cases, "th");
+}
+
+// A time zone and its offset after it.
+TEST(ThSentences, TimeZoneOffsets) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"เวลา 10:00 (UTC+7)", "เวลาสิบนาฬิกา (ยูทีซีบวกเจ็ด)"},
+        {"UTC+5:30", "ยูทีซีบวกห้าชั่วโมงสามสิบนาที"},
+        {"GMT-3", "จีเอ็มทีลบสาม"},
+        {"UTC+15", "UTC+สิบห้า"},
+    };
+    check(cases, "th");
+}
+
+// A power of a number written with superscript digits.
+TEST(ThSentences, SuperscriptPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10⁶ ตัว", "สิบยกกำลังหกตัว"},
+        {"2³", "สองยกกำลังสาม"},
+        {"5 m²", "ห้าตารางเมตร"},
+    };
+    check(cases, "th");
+}
+
+// A coordinate in degrees, minutes and seconds and its direction.
+TEST(ThSentences, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"พิกัด 13°45′N", "พิกัดสิบสามองศาสี่สิบห้าลิปดาเหนือ"},
+        {"48°51′24″N", "สี่สิบแปดองศาห้าสิบเอ็ดลิปดายี่สิบสี่ฟิลิปดาเหนือ"},
+        {"30°C", "สามสิบองศาเซลเซียส"},
+    };
+    check(cases, "th");
+}
+
+// A year after an era word takes all its digits, and a range of years takes one era word.
+TEST(ThSentences, EraYearsAndTheirRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"พ.ศ. 2500–2510", "พุทธศักราชสองพันห้าร้อยถึงสองพันห้าร้อยสิบ"},
+        {"พ.ศ. 2567-2568", "พุทธศักราชสองพันห้าร้อยหกสิบเจ็ดถึงสองพันห้าร้อยหกสิบแปด"},
+        {"ค.ศ. 1939 – 1945", "คริสต์ศักราชหนึ่งพันเก้าร้อยสามสิบเก้าถึงหนึ่งพันเก้าร้อยสี่สิบห้า"},
+        {"ในปี พ.ศ. 2567 นี้", "ในปีพุทธศักราชสองพันห้าร้อยหกสิบเจ็ดนี้"},
+    };
+    check(cases, "th");
+}
+
 // A news paragraph: a date, money with a scale word, a grouped number, a percentage, a
 // clock time and a unit.
 TEST(ThSentences, News) {

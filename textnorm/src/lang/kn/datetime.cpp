@@ -153,6 +153,20 @@ void numeric_date(std::string_view text, Analyses & out, bool written) {
     }
 }
 
+// A day, or a range of days before one month ("12–15 ಮಾರ್ಚ್").
+std::optional<std::string> days(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> from = day(text.substr(0, at));
+        const std::optional<std::string> to = from ? day(text.substr(at + dash.size())) : std::nullopt;
+        return to ? std::optional<std::string>(*from + std::string(RANGE_WORD) + *to) : std::nullopt;
+    }
+    return day(text);
+}
+
 void worded_date(std::string_view text, Analyses & out) {
     // A date of words has two or three pieces between spaces.
     if (text.find(' ') == std::string_view::npos) {
@@ -172,7 +186,7 @@ void worded_date(std::string_view text, Analyses & out) {
         return;
     }
     const std::optional<std::string_view> m2 = month(pieces[1]);
-    const std::optional<std::string> d = day(pieces[0]);
+    const std::optional<std::string> d = days(pieces[0]);
     if (m2 && d) {
         if (pieces.size() == 3) {
             if (const std::optional<std::string> y = year(pieces[2])) {
@@ -582,6 +596,36 @@ void analyze(std::string_view text, Analyses & out, bool written) {
         reading_with_ending(text, out);
     }
     clock_range(text, out);
+}
+
+void zone_offset(std::string_view text, Analyses & out) {
+    for (const Zone & z : ZONES) {
+        if (!common::starts_with(text, z.abbreviation)) {
+            continue;
+        }
+        const std::u32string offset = text::decode_utf8(text.substr(z.abbreviation.size()));
+        if (offset.empty() || (offset[0] != '+' && offset[0] != '-' && offset[0] != U'−')) {
+            return;
+        }
+        const std::u32string_view rest = std::u32string_view(offset).substr(1);
+        const size_t colon = rest.find(':');
+        const std::optional<std::string> hours = clock_field(rest.substr(0, colon), 14);
+        if (!hours) {
+            return;
+        }
+        std::string words = std::string(z.words) + (offset[0] == '+' ? " ಪ್ಲಸ್ " : " ಮೈನಸ್ ") + *hours;
+        if (colon != std::u32string_view::npos) {
+            const std::optional<std::string> minutes = clock_field(rest.substr(colon + 1), 59);
+            if (!minutes || rest.size() != colon + 3) {
+                return;
+            }
+            if (rest.substr(colon + 1) != U"00") {
+                words += " " + *minutes;
+            }
+        }
+        out.push_back({1030000, 0, name_tag(words)});
+        return;
+    }
 }
 
 }  // namespace talvex_textnorm::lang::kn::datetime

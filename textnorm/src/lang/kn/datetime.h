@@ -26,6 +26,10 @@ constexpr std::string_view DEFERRED_YEAR_FIRST = "\x01" "year first";
 // The tag of the numeric date reading of `text` that `deferred` names.
 std::string numeric_date_tag(std::string_view text, std::string_view deferred);
 
+// Appends the reading of a time zone and its offset ("UTC+5:30", "GMT-3"): the zone's letters,
+// plus or minus and the hours and minutes of the offset.
+void zone_offset(std::string_view text, Analyses & out);
+
 // Appends the date and time readings of the whole of `text`; unless `written`, a numeric
 // date's text is one of the deferred ones.
 void analyze(std::string_view text, Analyses & out, bool written = true);

@@ -630,6 +630,12 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
 KnPunctuation::KnPunctuation() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    // A plus sign after a number that ends there is said: 18+, 50+ ಜನ.
+    if (chars[start] == '+' && start > 0 && is_digit(chars[start - 1]) &&
+        (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
+        out.push_back({name_tag("ಪ್ಲಸ್"), start + 1, PUNCT_WEIGHT, 0});
+        return;
+    }
     const size_t first = out.size();
     marks_.candidates(chars, start, out);
     // chars[start, clean) holds no word sign; the runs come shortest first, so the scan

@@ -288,13 +288,14 @@ std::optional<std::string_view> take_quantity(std::string_view & text) {
     return std::nullopt;
 }
 
-// The words of a count grouped with commas before a quantity word ("1,500 ಕೋಟಿ"), its text
-// without the quantity.
+// The words of a whole part grouped with commas before a point ("1,234.56") or a quantity
+// word ("1,500 ಕೋಟಿ"), its text without the quantity.
 std::optional<std::string> grouped_count(std::string_view text, bool quantity, size_t point) {
-    if (!quantity || point != std::string_view::npos || text.find(',') == std::string_view::npos) {
+    const std::string_view whole = text.substr(0, point);
+    if ((!quantity && point == std::string_view::npos) || whole.find(',') == std::string_view::npos) {
         return std::nullopt;
     }
-    std::optional<std::pair<std::string, int64_t>> words = graph_utils::final_cardinal(text);
+    std::optional<std::pair<std::string, int64_t>> words = graph_utils::final_cardinal(whole);
     return words ? std::optional<std::string>(std::move(words->first)) : std::nullopt;
 }
 

@@ -685,6 +685,14 @@ Run run_of(char32_t c) {
 
 // Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them:
 // the words, or nothing when the text is not such runs.
+// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
+// capitals (CBSE); a longer run is a word and keeps its writing
+// (Chandrayaan-3, COVID-19).
+bool spelled_run(std::string_view run) {
+    return run.size() <= 3 ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
 std::optional<std::string> runs_words(std::string_view text) {
     // A video's lines read as a number (1080p).
     const std::string_view lines = text.substr(0, text.size() - 1);
@@ -709,7 +717,7 @@ std::optional<std::string> runs_words(std::string_view text) {
                 w = code_number(run);
             }
         } else {
-            w = kind == Run::LATIN ? letters(run) : std::optional<std::string>(run);
+            w = kind == Run::LATIN && spelled_run(run) ? letters(run) : std::optional<std::string>(run);
         }
         if (!w) {
             return false;
@@ -749,8 +757,62 @@ std::optional<std::string> runs_words(std::string_view text) {
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::u32string_view chars) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    size_t from = chars.size();
+    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
+        --from;
+    }
+    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(chars.substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const size_t digit = SUPERSCRIPTS.find(chars[i]);
+        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
+    }
+    return out;
+}
+
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : graph_utils::digitwise(mantissa.substr(dot + 1));
+    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
+        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
+        !common::all_ascii_digits(exponent)) {
+        return std::nullopt;
+    }
+    std::string words = *graph_utils::cardinal(whole);
+    if (!fraction->empty()) {
+        words += " ದಶಮಾಂಶ " + *fraction;
+    }
+    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
+}
+
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     if (chars.size() < 2 || facts.white) {
+        return;
+    }
+    if (const std::optional<std::string> caret = caret_power(chars)) {
+        power(*caret, out);
+        return;
+    }
+    if (const std::optional<std::string> scientific = e_notation(text)) {
+        out.push_back({1100000, 0, name(*scientific)});
         return;
     }
     const bool powered = facts.powered;
@@ -888,7 +950,8 @@ void Facts::add(char32_t c) {
     blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
     white = white || text::is_white_space(c);
     roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
-    code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+    code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³' || c == U'¹' ||
+                (c >= U'⁰' && c <= U'⁹');
     address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
     powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
     address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
@@ -911,6 +974,40 @@ void Facts::add(char32_t c) {
     run = r;
 }
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+void coordinate(std::string_view text, Analyses & out) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "ಡಿಗ್ರಿ"}, {"′", "ನಿಮಿಷ"}, {"″", "ಸೆಕೆಂಡ್"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "ಉತ್ತರ"}, {'S', "ದಕ್ಷಿಣ"}, {'E', "ಪೂರ್ವ"}, {'W', "ಪಶ್ಚಿಮ"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                out.push_back({1030000, 0, name(words + " " + std::string(direction))});
+            }
+        }
+    }
+}
+
 void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     abbreviation(text, out);
     initials(text, out);
@@ -927,6 +1024,8 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
         return;
     }
     if (facts.digit || facts.code_mark) {
+        datetime::zone_offset(text, out);
+        coordinate(text, out);
         serial(text, chars, facts, out);
     }
 }

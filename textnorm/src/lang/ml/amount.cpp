@@ -306,6 +306,18 @@ std::vector<Quantity> quantities_of(std::string_view n) {
         out.push_back({std::string(negative ? "decimal { negative: \"true\" " : "decimal { ") + *fields + " }", 0,
                        false});
     }
+    // A fraction, alone or after a whole number: ½ kg, 1½ kg, 3/4 kg.
+    const char32_t last = n.empty() ? 0 : common::last_char(n);
+    if (!negative && ((last >= 0xBC && last <= 0xBE) || (last >= 0x2150 && last <= 0x215E) ||
+                      n.find('/') != std::string_view::npos)) {
+        Readings fractions;
+        numeric::classify(n, fractions);
+        for (Reading & f : fractions) {
+            if (common::starts_with(f.text, "fraction")) {
+                out.push_back({std::move(f.text), 0, false});
+            }
+        }
+    }
     if (!negative) {
         for (const std::string_view sep : RANGE_SEPARATORS) {
             const size_t at = n.find(sep);

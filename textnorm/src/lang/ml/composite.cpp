@@ -233,7 +233,102 @@ void money_ranges(std::string_view text, Readings & readings) {
     }
 }
 
+// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
+// capitals (CBSE); a longer run is a word and keeps its writing
+// (Chandrayaan-3, Windows-11).
+bool spelled_run(std::string_view run) {
+    return run.size() <= 3 ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+void coordinate(std::string_view text, Readings & readings) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "ഡിഗ്രി"}, {"′", "മിനിറ്റ്"}, {"″", "സെക്കൻഡ്"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "വടക്ക്"}, {'S', "തെക്ക്"}, {'E', "കിഴക്ക്"}, {'W', "പടിഞ്ഞാറ്"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return;
+        }
+        const uint64_t value = std::stoul(std::string(text.substr(at, end - at)));
+        words += (words.empty() ? "" : " ") + number::cardinal_number(value) + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                lexical::name(words + " " + std::string(direction), CODE_WEIGHT, CODE_ID, readings);
+            }
+        }
+    }
+}
+
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        out.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    return out;
+}
+
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, dot));
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : number::digitwise(mantissa.substr(dot + 1));
+    const std::optional<std::string> power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
+    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+        return std::nullopt;
+    }
+    std::string words = *whole;
+    if (!fraction->empty()) {
+        words += " ദശാംശം " + *fraction;
+    }
+    return words + " ഗുണം പത്ത് ഘാതം " + (minus ? "മൈനസ് " : "") + *power;
+}
+
 void codes(std::string_view text, Readings & readings) {
+    if (const std::optional<std::string> scientific = e_notation(text)) {
+        lexical::name(*scientific, CODE_WEIGHT, CODE_ID, readings);
+        return;
+    }
+    if (const std::optional<std::string> caret = caret_power(text)) {
+        codes(*caret, readings);
+        return;
+    }
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
         const std::string_view a = text.substr(0, caret);
@@ -308,7 +403,7 @@ void codes(std::string_view text, Readings & readings) {
                     weight += w->penalty;
                 }
             } else if (const std::optional<std::string> letters = common::spelled_letters(s.text, LETTER_WORDS)) {
-                words = *letters;
+                words = spelled_run(s.text) ? *letters : std::string(s.text);
             } else if (every_char(s.text, is_malayalam_letter)) {
                 words = std::string(s.text);
             } else {
@@ -589,6 +684,9 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     if (!has_digit(text)) {
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
+            if (has_unit_suffix(text)) {
+                amount::measure(text, readings);
+            }
         }
     } else {
         if ((numeric_start || c0 == U'©' || c0 == U'§') &&
@@ -622,6 +720,8 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             }
         }
         datetime::dates(text, numeric_start, readings);
+        datetime::zone_offset(text, readings);
+        coordinate(text, readings);
         if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
             datetime::time(text, readings);
         }
@@ -630,7 +730,8 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         const bool code_start = common::is_ascii_letter(c0) || numeric_start || is_malayalam_letter(c0);
         const bool code_chars = every_char(text, [](char32_t c) {
-            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) || in(U" -.^\u200C\u200D", c);
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) ||
+                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹", c);
         });
         if (code_start && code_chars && (text.find(' ') == std::string_view::npos || common::is_ascii_letter(c0))) {
             codes(text, readings);

@@ -387,4 +387,40 @@ void dates(std::string_view text, bool numeric_start, Readings & readings) {
     spaced_dates(text, readings);
 }
 
+void zone_offset(std::string_view text, Readings & readings) {
+    for (const auto & [zone, words] : ZONES) {
+        if (!common::starts_with(text, zone)) {
+            continue;
+        }
+        std::string_view offset = text.substr(zone.size());
+        std::string_view sign;
+        for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"+", "പ്ലസ്"},
+                                          {"-", "മൈനസ്"}, {"−", "മൈനസ്"}}) {
+            if (common::starts_with(offset, mark)) {
+                sign = word;
+                offset.remove_prefix(mark.size());
+            }
+        }
+        const size_t colon = offset.find(':');
+        const std::string_view h = offset.substr(0, colon);
+        if (sign.empty() || h.empty() || h.size() > 2 || !common::all_ascii_digits(h) ||
+            std::stoi(std::string(h)) > 14) {
+            return;
+        }
+        std::string spoken = std::string(words) + " " + std::string(sign) + " " +
+                             number::cardinal_number(std::stoul(std::string(h)));
+        if (colon != std::string_view::npos) {
+            const std::string_view m = offset.substr(colon + 1);
+            if (m.size() != 2 || !common::all_ascii_digits(m) || m[0] > '5') {
+                return;
+            }
+            if (m != "00") {
+                spoken += " " + number::cardinal_number(std::stoul(std::string(m)));
+            }
+        }
+        lexical::name(spoken, TIME_WEIGHT, TIME_ID, readings);
+        return;
+    }
+}
+
 }  // namespace talvex_textnorm::lang::ml::datetime

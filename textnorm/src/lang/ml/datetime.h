@@ -31,5 +31,8 @@ std::string fld(std::string_view name, std::string_view value);
 void emit(Readings & readings, std::string_view fields, int64_t weight);
 // The date readings of a span; `numeric_start` when it starts with a digit or a minus.
 void dates(std::string_view text, bool numeric_start, Readings & readings);
+// A time zone and its offset ("UTC+5:30", "GMT-3"): the zone's letters, plus or minus and the
+// hours and minutes of the offset.
+void zone_offset(std::string_view text, Readings & readings);
 
 }  // namespace talvex_textnorm::lang::ml::datetime

@@ -688,6 +688,12 @@ void MlPunctuation::candidates(std::u32string_view chars, size_t position, std::
     if (position >= chars.size()) {
         return;
     }
+    // A plus sign after a number that ends there is said: 18+, 50+ പേർ.
+    if (chars[position] == '+' && position > 0 && is_digit(chars[position - 1]) &&
+        (position + 1 == chars.size() || !common::is_alphanumeric(chars[position + 1]))) {
+        out.push_back({lexical::name_tag("പ്ലസ്"), position + 1, MARK_WEIGHT, 0});
+        return;
+    }
     bool lone = false;
     for (size_t i = position; i < chars.size() && marks_.is_mark(chars[i]) && i - position < common::MAX_MARK_RUN;) {
         lone = lone || LONE_MARKS.find(chars[i]) != std::u32string_view::npos;

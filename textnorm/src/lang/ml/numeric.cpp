@@ -198,7 +198,14 @@ std::optional<std::string> decimal_fields(std::string_view text) {
     if (point == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> integer = number::cardinal(text.substr(0, point));
+    const std::string_view whole = text.substr(0, point);
+    std::optional<std::string> integer = number::cardinal(whole);
+    // A whole part grouped with commas reads as its number (1,234.56).
+    if (!integer && whole.find(',') != std::string_view::npos) {
+        if (const std::optional<Words> w = number::final_cardinal(whole)) {
+            integer = w->words;
+        }
+    }
     const std::optional<std::string> fraction = number::digitwise(text.substr(point + 1));
     if (!integer || !fraction) {
         return std::nullopt;

@@ -205,6 +205,8 @@ std::optional<std::string> measure(const tag::FieldList & fields) {
         number = cardinal(*c);
     } else if (const tag::FieldList * d = f.dict("decimal")) {
         number = decimal(*d);
+    } else if (const tag::FieldList * v = f.dict("fraction")) {
+        number = fraction(*v);
     }
     const std::optional<std::string_view> units = number ? f.take("units") : std::nullopt;
     if (!units) {

@@ -1,6 +1,7 @@
 #include "datetime.h"
 
 #include "../../text.h"
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <vector>
@@ -150,6 +151,32 @@ void write_clock(std::string & out, std::string_view text) {
             out += letter;
         }
     }
+}
+
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const Zone & z : ZONES) {
+        if (!common::starts_with(text, z.code) || text.size() < z.code.size() + 2) {
+            continue;
+        }
+        const char sign = text[z.code.size()];
+        const std::string_view offset = text.substr(z.code.size() + 1);
+        const size_t colon = offset.find(':');
+        const std::optional<unsigned> hours = numeric(offset.substr(0, colon), 14, true);
+        const std::optional<unsigned> minutes =
+            colon == std::string_view::npos ? std::optional<unsigned>(0) : numeric(offset.substr(colon + 1), 59, true);
+        if ((sign != '+' && sign != '-') || !hours || !minutes ||
+            (colon != std::string_view::npos && offset.size() != colon + 3)) {
+            return std::nullopt;
+        }
+        std::string words = std::string(z.letters[0]) + " " + std::string(z.letters[1]) + " " +
+                            std::string(z.letters[2]) + (sign == '+' ? " ପ୍ଲସ୍ " : " ମାଇନସ୍ ") +
+                            std::string(graph_utils::NUMBER_WORDS[*hours]);
+        if (*minutes != 0) {
+            words += " " + std::string(graph_utils::NUMBER_WORDS[*minutes]);
+        }
+        return words;
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::odia::datetime

@@ -23,5 +23,8 @@ std::optional<std::pair<std::string, int64_t>> year(std::string_view text);
 bool accepts_clock(std::string_view text, bool allow_seconds);
 // Appends the words of a clock time accepted by accepts_clock.
 void write_clock(std::string & out, std::string_view text);
+// A time zone and its offset ("UTC+5:30", "GMT-3"): the zone's letters, plus or minus and the
+// hours and minutes of the offset.
+std::optional<std::string> zone_offset(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::odia::datetime

@@ -151,6 +151,11 @@ std::optional<std::string> dotted_number(std::string_view text) {
 
 std::optional<std::string> hyphenated_code(std::string_view text) {
     const std::vector<std::string_view> pieces = common::split(text, '-');
+    // A name and its number: COVID-19, Chandrayaan-3.
+    if (pieces.size() == 2 && !pieces[0].empty() && common::only_ascii_letters(pieces[0]) && pieces[1].size() <= 3) {
+        const std::optional<std::string> number = graph_utils::cardinal(pieces[1]);
+        return number ? std::optional<std::string>(std::string(pieces[0]) + " " + *number) : std::nullopt;
+    }
     if (pieces.size() != 3 || !common::only_ascii_letters(pieces[0]) || !common::only_ascii_letters(pieces[2])) {
         return std::nullopt;
     }

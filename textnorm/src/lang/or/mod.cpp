@@ -8,6 +8,7 @@
 #include "internal_words.h"
 #include "lexical.h"
 #include "measure_money.h"
+#include "numbers.h"
 #include "readings.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void update(Span & s, char32_t c) {
 }
 
 bool ordinal_end(std::string_view t) {
-    for (const std::string_view suffix : {"ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "th", "st", "nd", "rd"}) {
+    for (const std::string_view suffix : {"ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "ଶ", "th", "st", "nd", "rd"}) {
         if (common::ends_with(t, suffix)) {
             return true;
         }
@@ -223,11 +224,13 @@ struct Comparison {
 };
 
 constexpr Comparison COMPARISONS[] = {
-    {"≈", "ପ୍ରାୟ ", ""},       {"≥", "ଅତି କମରେ ", ""}, {"≤", "ସର୍ବାଧିକ ", ""},
+    {"~", "ପ୍ରାୟ ", ""},       {"≈", "ପ୍ରାୟ ", ""},       {"≥", "ଅତି କମରେ ", ""}, {"≤", "ସର୍ବାଧିକ ", ""},
     {"<", "", " ଠାରୁ କମ୍"}, {">", "", " ଠାରୁ ଅଧିକ"}, {"+", "ପ୍ଲସ୍ ", ""},
 };
 
 constexpr int32_t COMPARISON_ID = 13000;
+constexpr int32_t ZONE_ID = 14000;  // time zones and coordinates
+constexpr int32_t POWER_ID = 15000;
 
 void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     for (const Comparison & c : COMPARISONS) {
@@ -253,8 +256,103 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
     }
 }
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "ଡିଗ୍ରୀ"}, {"′", "ମିନିଟ୍"}, {"″", "ସେକେଣ୍ଡ"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "ଉତ୍ତର"}, {'S', "ଦକ୍ଷିଣ"}, {'E', "ପୂର୍ବ"}, {'W', "ପଶ୍ଚିମ"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return words + " " + std::string(direction);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.
+std::optional<std::string> superscript_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string exponent;
+    for (size_t i = from; i < chars.size(); ++i) {
+        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
+    const std::optional<std::string> base = graph_utils::cardinal(digits);
+    const std::optional<std::string> power = base ? graph_utils::cardinal(exponent) : std::nullopt;
+    return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
+}
+
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::optional<std::string> whole = graph_utils::cardinal(mantissa.substr(0, dot));
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : numbers::digits(mantissa.substr(dot + 1));
+    const std::optional<std::string> power = exponent.size() <= 3 ? graph_utils::cardinal(exponent) : std::nullopt;
+    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+        return std::nullopt;
+    }
+    std::string words = *whole;
+    if (!fraction->empty()) {
+        words += " ଦଶମିକ " + *fraction;
+    }
+    return words + " ଗୁଣନ ଦଶ ଘାତ " + (minus ? "ଋଣ " : "") + *power;
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
+    if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
+    }
+    if (std::optional<std::string> place = s.latin && s.digit ? coordinate(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*place));
+    }
+    if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*power));
+    }
+    if (std::optional<std::string> scientific = s.digit && s.latin ? e_notation(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*scientific));
+    }
     if (s.all_digits) {
         readings::digit_run(s, out);
         return;
@@ -450,8 +548,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && is_mark(chars[start])) {
+        // A plus sign after a number that ends there is said: 18+, 50+ ଜଣ.
+        const bool plus = chars[start] == '+' && start > 0 && is_digit(chars[start - 1]) &&
+                          (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]));
         std::string tag = "name: \"";
-        text::append_utf8(tag, chars[start]);
+        if (plus) {
+            tag += "ପ୍ଲସ୍";
+        } else {
+            text::append_utf8(tag, chars[start]);
+        }
         tag.push_back('"');
         out.push_back({std::move(tag), start + 1, PUNCT_WEIGHT, PUNCT_ID});
     }

@@ -44,6 +44,11 @@ constexpr ExactOrdinal EXACT_ORDINALS[] = {
     {"st", 1, 1, false}, {"nd", 2, 2, false}, {"rd", 3, 3, false}, {"th", 4, 10, false},
 };
 
+// The Sanskrit ordinals from 11 to 22, written as digits and their last letter (21ଶ ଶତାବ୍ଦୀ).
+constexpr std::string_view SHA_ORDINALS[] = {"ଏକାଦଶ", "ଦ୍ୱାଦଶ", "ତ୍ରୟୋଦଶ", "ଚତୁର୍ଦ୍ଦଶ", "ପଞ୍ଚଦଶ", "ଷୋଡ଼ଶ",
+                                             "ସପ୍ତଦଶ", "ଅଷ୍ଟାଦଶ", "ଊନବିଂଶ",   "ବିଂଶ",     "ଏକବିଂଶ", "ଦ୍ୱାବିଂଶ"};
+constexpr std::string_view SHA = "ଶ";
+
 constexpr std::string_view GENERIC_ORDINALS[] = {"ତମ", "th", "st", "nd", "rd"};
 constexpr std::string_view ORDINAL_MARK = "ତମ";
 
@@ -53,6 +58,11 @@ std::optional<std::string> cardinal_of(std::string_view text) {
 
 // The exact ordinal word of a digit and its suffix.
 std::optional<std::string> exact_ordinal(std::string_view text) {
+    if (ends_with(text, SHA)) {
+        const auto d = graph_utils::digit_values(text.substr(0, text.size() - SHA.size()));
+        const unsigned v = d && d->size() == 2 ? (*d)[0] * 10 + (*d)[1] : 0;
+        return v >= 11 && v <= 22 ? std::optional<std::string>(SHA_ORDINALS[v - 11]) : std::nullopt;
+    }
     for (const ExactOrdinal & o : EXACT_ORDINALS) {
         if (!ends_with(text, o.suffix)) {
             continue;
@@ -246,7 +256,8 @@ void ordinals(const Span & s, Out & out) {
     const std::string_view text = s.text;
     const bool shaped = ((ends_with(text, "ମ") || ends_with(text, "ୟ")) && text.size() > 2) ||
                         ((ends_with(text, "ର୍ଥ") || ends_with(text, "ଷ୍ଠ")) && text.size() > 8) ||
-                        ends_with(text, "th") || ends_with(text, "st") || ends_with(text, "nd") || ends_with(text, "rd");
+                        ends_with(text, "th") || ends_with(text, "st") || ends_with(text, "nd") || ends_with(text, "rd") ||
+                        ends_with(text, SHA);
     if (!shaped) {
         return;
     }

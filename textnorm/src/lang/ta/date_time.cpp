@@ -223,6 +223,24 @@ std::optional<std::string> day(std::string_view text) {
     return reading->words;
 }
 
+std::optional<std::string> days(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto from = day(text.substr(0, at));
+        const auto to = from ? day(text.substr(at + dash.size())) : std::nullopt;
+        const auto first = numeric_value(text.substr(0, at), 2);
+        const auto last = numeric_value(text.substr(at + dash.size()), 2);
+        if (!to || !first || !last || first->value >= last->value) {
+            return std::nullopt;
+        }
+        return *from + " முதல் " + *to;
+    }
+    return day(text);
+}
+
 std::optional<std::string> year(std::string_view text, bool strict) {
     const auto folded = ascii(text);
     if (!folded || folded->empty() || folded->size() > 4 || (*folded)[0] == '0') {
@@ -363,6 +381,41 @@ std::optional<std::pair<std::string, double>> spoken_clock(std::string_view text
         speak(*second_words, "ஒரு விநாடி", " விநாடிகள்");
     }
     return std::make_pair(out, w);
+}
+
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const auto & [zone, words] : zones()) {
+        if (!common::starts_with(text, zone)) {
+            continue;
+        }
+        std::string_view offset = text.substr(zone.size());
+        std::string_view sign;
+        for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"+", "பிளஸ்"},
+                                          {"-", "மைனஸ்"}, {"−", "மைனஸ்"}}) {
+            if (common::starts_with(offset, mark)) {
+                sign = word;
+                offset.remove_prefix(mark.size());
+            }
+        }
+        const size_t colon = offset.find(':');
+        const auto   hours = numeric_value(offset.substr(0, colon), 2);
+        if (sign.empty() || !hours || hours->value > 14) {
+            return std::nullopt;
+        }
+        std::string out = std::string(words) + " " + std::string(sign) + " " +
+                          number::cardinal(std::to_string(hours->value))->words;
+        if (colon != std::string_view::npos) {
+            const auto minutes = numeric_value(offset.substr(colon + 1), 2);
+            if (!minutes || offset.size() != colon + 3 || minutes->value >= 60) {
+                return std::nullopt;
+            }
+            if (minutes->value != 0) {
+                out += " " + number::cardinal(std::to_string(minutes->value))->words;
+            }
+        }
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::ta::date_time

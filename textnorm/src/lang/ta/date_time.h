@@ -29,8 +29,13 @@ struct NumericValue {
     uint8_t  digits = 0;
 };
 std::optional<NumericValue> numeric_value(std::string_view text, int max_digits);
+// A time zone and its offset ("UTC+5:30", "GMT-3"): the zone's words, plus or minus and the
+// hours and minutes of the offset.
+std::optional<std::string> zone_offset(std::string_view text);
 
 std::optional<std::string> day(std::string_view text);
+// A day, or a range of days before one month ("12–15 மார்ச்").
+std::optional<std::string> days(std::string_view text);
 std::optional<std::string> year(std::string_view text, bool strict);
 
 void        push_field(std::string & out, std::string_view name, std::string_view value);

@@ -328,6 +328,14 @@ RunClass run_class(char32_t c) {
     return RunClass::None;
 }
 
+// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
+// capitals (CBSE); a longer run is a word and keeps its writing
+// (Chandrayaan-3, COVID-19).
+bool spelled_run(std::string_view run) {
+    return run.size() <= 3 ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
 std::optional<std::string> read_run(RunClass kind, std::string_view run) {
     switch (kind) {
     case RunClass::Digit:
@@ -337,7 +345,7 @@ std::optional<std::string> read_run(RunClass kind, std::string_view run) {
         }
         return number::digitwise(run);
     case RunClass::Letter:
-        return letters(run);
+        return spelled_run(run) ? letters(run) : std::optional<std::string>(run);
     case RunClass::Tamil:
         return number::char_count(run) >= 2 ? std::optional<std::string>(run) : std::nullopt;
     case RunClass::None:
@@ -403,7 +411,7 @@ bool code_step(CodeScan & scan, std::string_view text) {
             }
             count_run(*empty);
         } else if (scan.kind == RunClass::Letter) {
-            count_run(letters_blank(run));
+            count_run(spelled_run(run) && letters_blank(run));
         } else {
             const auto words = read_run(scan.kind, run);
             if (!words) {
@@ -713,7 +721,106 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "டிகிரி"}, {"′", "நிமிடம்"}, {"″", "விநாடி"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "வடக்கு"}, {'S', "தெற்கு"}, {'E', "கிழக்கு"}, {'W', "மேற்கு"}};
+    std::string out;
+    size_t      at = 0;
+    size_t      mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (out.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        out += (out.empty() ? "" : " ") + number::cardinal(value)->words + " " + std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, word] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return out + " " + std::string(word);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
+        --from;
+    }
+    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const size_t digit = SUPERSCRIPTS.find(chars[i]);
+        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
+    }
+    return out;
+}
+
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view       exponent = text.substr(e + 1);
+    const bool             minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const auto   whole = number::cardinal(mantissa.substr(0, dot));
+    const auto   fraction = dot == std::string_view::npos ? std::optional<std::string>("")
+                                                          : number::digitwise(mantissa.substr(dot + 1));
+    const auto   power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
+    if (!whole || whole->digit_by_digit || !fraction || (dot != std::string_view::npos && fraction->empty()) ||
+        !power || power->digit_by_digit) {
+        return std::nullopt;
+    }
+    std::string out = whole->words;
+    if (!fraction->empty()) {
+        out += " புள்ளி " + *fraction;
+    }
+    return out + " பெருக்கல் பத்து அடுக்கு " + (minus ? "மைனஸ் " : "") + power->words;
+}
+
+}  // namespace
+
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
+    if (const auto caret = caret_power(text)) {
+        return serial(*caret, written, nullptr);
+    }
+    if (const auto scientific = e_notation(text)) {
+        return {{written ? *scientific : std::string(), -0.05}};
+    }
+    // A time zone and its offset (UTC+5:30), a coordinate (13°04′N).
+    if (const auto zone = date_time::zone_offset(text)) {
+        return {{written ? *zone : std::string(), -0.05}};
+    }
+    if (const auto place = coordinate(text)) {
+        return {{written ? *place : std::string(), -0.05}};
+    }
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
     // Four groups of digits (an address) or a dotted date read as no code at all: they are

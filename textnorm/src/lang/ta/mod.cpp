@@ -153,6 +153,12 @@ void Word::materialize(std::u32string_view chars, size_t start, lattice::Candida
 TamilPunct::TamilPunct() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    // A plus sign after a number that ends there is said: 18+, 50+ பேர்.
+    if (chars[start] == '+' && start > 0 && text::is_digit(chars[start - 1]) &&
+        (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
+        out.push_back({"name: \"பிளஸ்\"", start + 1, PUNCT_WEIGHT, 0});
+        return;
+    }
     const size_t first = out.size();
     marks_.candidates(chars, start, out);
     // The runs come shortest first: chars[start, clean) holds no special mark and `run` is

@@ -28,7 +28,7 @@ constexpr size_t MAX_SPAN = 48;
 constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
-constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^⁰¹²³⁴⁵⁶⁷⁸⁹";
 // The hour word written after a clock time (10:30 மணிக்கு).
 constexpr std::u32string_view CLOCK_WORD = U"மணி";
 
@@ -538,7 +538,7 @@ void dates(const Span & s, Out & out) {
         return;
     }
     const size_t n = words.size();
-    if (n >= 2 && date_time::named_month(without_comma(words[1])) && small_number(words[0], 1, 31)) {
+    if (n >= 2 && date_time::named_month(without_comma(words[1])) && date_time::days(words[0])) {
         if (n == 2 && words[1].back() != ',') {
             push(out, s, 1080000, DATE_ID);
         }

@@ -385,7 +385,7 @@ std::string date_tag(std::string_view text, int64_t target) {
         const size_t n = p.size();
         if (n >= 2) {
             const auto month = date_time::named_month(without_comma(p[1]));
-            const auto day = date_time::day(p[0]);
+            const auto day = date_time::days(p[0]);
             if (month && day) {
                 if (n >= 3) {
                     const auto year = date_time::year(p[2], false);

@@ -223,13 +223,30 @@ bool decade(std::string_view text, size_t end, std::vector<lattice::Candidate> &
     return false;
 }
 
+// The words of a day, or of a range of days before one month ("12–15 మార్చి").
+std::optional<std::string> days_words(std::string_view text) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            const std::optional<unsigned> from = parse_day(text.substr(0, at));
+            const std::optional<unsigned> to = from ? parse_day(text.substr(at + dash.size())) : std::nullopt;
+            if (!to || *from >= *to) {
+                return std::nullopt;
+            }
+            return day_words(*from) + " నుండి " + day_words(*to);
+        }
+    }
+    const std::optional<unsigned> day = parse_day(text);
+    return day ? std::optional<std::string>(day_words(*day)) : std::nullopt;
+}
+
 bool month_name_date(std::string_view text, std::optional<std::string_view> era, size_t end,
                      std::vector<lattice::Candidate> & out) {
-    std::optional<unsigned> day;
+    std::optional<std::string> day;
     std::string_view rest = text;
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
-        day = parse_day(text.substr(0, blank));
+        day = days_words(text.substr(0, blank));
         if (day) {
             rest = text.substr(blank + 1);
         }
@@ -265,7 +282,7 @@ bool month_name_date(std::string_view text, std::optional<std::string_view> era,
             push(out, end, DATE_WEIGHT, [&] {
                 Fields fields;
                 if (day) {
-                    fields.emplace_back("day", day_words(*day));
+                    fields.emplace_back("day", *day);
                 }
                 fields.emplace_back("month", std::string(f.month));
                 fields.emplace_back("year", year_words(year));
@@ -278,7 +295,7 @@ bool month_name_date(std::string_view text, std::optional<std::string_view> era,
         }
         if (day && !era) {
             push(out, end, DATE_WEIGHT,
-                 [&] { return Fields{{"day", day_words(*day)}, {"month", std::string(f.month)}}; });
+                 [&] { return Fields{{"day", *day}, {"month", std::string(f.month)}}; });
             return true;
         }
     }

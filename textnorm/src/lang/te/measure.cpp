@@ -109,7 +109,10 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
     if (dot != std::string_view::npos) {
         std::string integer;
         const std::optional<std::string> digits = numbers::digitwise(number.substr(dot + 1));
-        if (dot > 0 && numbers::cardinal_into(integer, number.substr(0, dot)) && digits) {
+        // A grouped whole part reads without its commas (1,234.5 km).
+        const std::string_view whole = number.substr(0, dot);
+        const std::optional<std::string> ungrouped = numeric::valid_grouping(whole);
+        if (dot > 0 && numbers::cardinal_into(integer, ungrouped ? *ungrouped : whole) && digits) {
             out.push_back({"decimal", negative, {{"integer_part", integer}, {"fractional_part", *digits}}, false, 0});
         }
     }
@@ -189,7 +192,8 @@ void collect(std::string_view s, size_t end, std::vector<lattice::Candidate> & o
         if (!rate && !one && unit->key == "s" && !blank && is_decade(part)) {
             continue;
         }
-        if (screen_resolution(s)) {
+        // "1st" is an ordinal, not a stone; a lone digit with K names a screen resolution.
+        if ((unit->key == "st" && !blank) || screen_resolution(s)) {
             continue;
         }
         const bool negative = common::starts_with(part, "-");

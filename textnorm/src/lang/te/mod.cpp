@@ -75,7 +75,8 @@ bool numeric_char(char32_t c) {
     return is_digit_or_glyph(c) || c == ' ' || c == ',' || c == '.' || c == '/';
 }
 
-// The byte length of the longest of "వ" and the quantity words that `rest` begins with, 0 for none.
+// The byte length of the longest ordinal ending ("వ", "st") or quantity word that `rest` begins
+// with, 0 for none.
 // "ఉదయం 10.30": after a word for a part of the day a point parts the hours and minutes of a
 // time on the twelve-hour clock. The tag is written at once, since the digits alone do not
 // show the word before.
@@ -109,7 +110,12 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
 }
 
 size_t quantity_prefix(std::string_view rest) {
-    size_t longest = common::starts_with(rest, "వ") ? std::string_view("వ").size() : 0;
+    size_t longest = 0;
+    for (const std::string_view ending : numeric::ORDINAL_ENDINGS) {
+        if (common::starts_with(rest, ending)) {
+            longest = std::max(longest, ending.size());
+        }
+    }
     for (const std::string_view q : numeric::QUANTITY_WORDS) {
         if (common::starts_with(rest, q)) {
             longest = std::max(longest, q.size());
@@ -217,6 +223,20 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {">", "కంటే\u00A0ఎక్కువ", true},
 };
 
+// A tag whose plural unit takes its oblique form, as before కంటే: కిలోమీటర్లు -> కిలోమీటర్ల.
+std::string oblique_units(std::string tag) {
+    constexpr std::string_view FIELD = "units: \"";
+    constexpr std::string_view U_SIGN = "ు";
+    const size_t at = tag.find(FIELD);
+    const size_t close = at == std::string::npos ? at : tag.find('"', at + FIELD.size());
+    constexpr std::string_view PLURAL = "లు";
+    if (close != std::string::npos && close >= at + FIELD.size() + PLURAL.size() &&
+        std::string_view(tag).substr(close - PLURAL.size(), PLURAL.size()) == PLURAL) {
+        tag.erase(close - U_SIGN.size(), U_SIGN.size());
+    }
+    return tag;
+}
+
 // The prefix sign of `text`: its words, byte length and place.
 std::optional<std::pair<PrefixSign, size_t>> prefix_sign(std::string_view text) {
     for (const PrefixSign & sign : PREFIX_SIGNS) {
@@ -297,7 +317,7 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
         std::string tag = lazy::tag([&] {
             std::string t;
             if (sign->first.after) {
-                t = c.text + std::string(common::TOKEN_BREAK);
+                t = oblique_units(c.text) + std::string(common::TOKEN_BREAK);
             }
             common::field(t, "name", sign->first.words);
             if (!sign->first.after) {
@@ -474,7 +494,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.serial = !text::is_lattice_space(c);
             const char32_t before = e > start + 1 ? chars[e - 2] : 0;
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
-            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
+            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' || c == '+' || c == U'°' ||
+                             c == U'²' || c == U'³' || (c >= U'⁰' && c <= U'⁹') ||
                              (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
                                               ((numbers::is_digit(before) || before == '%') && letter(c))));
         }
@@ -571,7 +592,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             composite::classify(text, e, out);
         }
         if (g.digit) {
-            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
+            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || c == 't' || c == 'd' || c == 'h' ||
+                              numeric::quantity_end(c))) {
                 numeric::classify(text, e, out);
             }
             if (g.date && g.non_digit && !g.colon) {

@@ -75,17 +75,18 @@ std::string cardinal_words(std::string_view digits) {
 }
 
 // A decimal number part "I.F" with I a plain cardinal and F digits; the two parts.
-std::optional<std::pair<std::string_view, std::string_view>> decimal_parts(std::string_view number) {
+// The integer digits (grouped with commas or not: 1,234.56) and the fraction digits.
+std::optional<std::pair<std::string, std::string_view>> decimal_parts(std::string_view number) {
     const size_t dot = number.find('.');
     if (dot == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view integer = number.substr(0, dot);
+    const std::optional<std::string> integer = quantity_count(number.substr(0, dot));
     const std::string_view fraction = number.substr(dot + 1);
-    if (!numbers::all_digits(integer) || !numbers::all_digits(fraction) || !valid_cardinal(integer)) {
+    if (!integer || !numbers::all_digits(fraction)) {
         return std::nullopt;
     }
-    return std::make_pair(integer, fraction);
+    return std::make_pair(*integer, fraction);
 }
 
 void push_fraction_word(std::vector<lattice::Candidate> & out, size_t end, std::string_view sign, int64_t weight,
@@ -153,9 +154,22 @@ std::string_view before_suffix(std::string_view text, size_t suffix_bytes) {
     return head;
 }
 
+// Whether the English ending fits the number's last digits: 1st, 2nd, 3rd, 11th, 21st.
+bool english_ordinal(std::string_view digits, std::string_view ending) {
+    const char last = digits.back();
+    const bool teen = digits.size() >= 2 && digits[digits.size() - 2] == '1';
+    const std::string_view fits = teen || last < '1' || last > '3' ? "th" : last == '1' ? "st" : last == '2' ? "nd" : "rd";
+    return ending == fits;
+}
+
 void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::string_view head = text.substr(0, text.size() - std::string_view("వ").size());
-    if (!numbers::all_digits(head)) {
+    const std::string_view * ending = std::find_if(std::begin(ORDINAL_ENDINGS), std::end(ORDINAL_ENDINGS),
+                                                   [text](std::string_view e) { return common::ends_with(text, e); });
+    if (ending == std::end(ORDINAL_ENDINGS)) {
+        return;
+    }
+    const std::string_view head = text.substr(0, text.size() - ending->size());
+    if (head.empty() || !numbers::all_digits(head) || (*ending != "వ" && !english_ordinal(head, *ending))) {
         return;
     }
     const std::u32string chars = text::decode_utf8(head);
@@ -454,7 +468,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (glyph || (numbers::is_digit(c) && text.find('/') != std::string_view::npos)) {
         classify_fraction(text, end, out);
     }
-    if (c == U'వ') {
+    if (c == U'వ' || c == 't' || c == 'd' || c == 'h') {
         classify_ordinal(text, end, out);
     }
 }

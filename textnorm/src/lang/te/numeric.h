@@ -20,6 +20,9 @@ constexpr int32_t DECIMAL_ID = 2;
 constexpr int32_t FRACTION_ID = 3;
 constexpr int32_t ORDINAL_ID = 4;
 
+// The endings of an ordinal after its digits: Telugu "వ" and the English ones (21st).
+inline constexpr std::string_view ORDINAL_ENDINGS[] = {"వ", "st", "nd", "rd", "th"};
+
 // The words that may follow a number, in the order they are tried; none ends another.
 extern const std::vector<std::string_view> QUANTITY_WORDS;
 // The last characters of the quantity words.

@@ -53,13 +53,21 @@ bool valid_segment(std::u32string_view chars) {
                                             [&chars](const auto & s) { return s.first == chars[0]; });
 }
 
+// A run of Latin letters is spelled when it is short (mp3) or an initialism of at most four
+// capitals (CBSE); a longer run is a word and keeps its writing
+// (Chandrayaan-3, COVID-19).
+bool spelled_run(std::u32string_view run) {
+    return run.size() <= 3 ||
+           (run.size() <= 4 && std::all_of(run.begin(), run.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; }));
+}
+
 void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator) {
     std::string text;
     common::append_chars(text, segment);
     if (numbers::all_digits(segment)) {
         out += *numbers::code_num(text);
     } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
-        out += *spell_latin_letters(text);
+        out += spelled_run(segment) ? *spell_latin_letters(text) : text;
     } else if (segment.size() >= 2) {
         out += text;
     } else {
@@ -539,8 +547,99 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
 
 namespace {
 
+// A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
+std::optional<std::string> coordinate(std::string_view text) {
+    struct Mark {
+        std::string_view written;
+        std::string_view one;
+        std::string_view other;
+    };
+    static constexpr Mark MARKS[] = {{"°", "డిగ్రీ", "డిగ్రీలు"}, {"′", "నిమిషం", "నిమిషాలు"}, {"″", "సెకను", "సెకన్లు"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "ఉత్తరం"}, {'S', "దక్షిణం"}, {'E', "తూర్పు"}, {'W', "పడమర"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].written)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
+        words += (words.empty() ? "" : " ") + numbers::to_attributive(cardinal_words(value)) + " " +
+                 std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
+        at = end + MARKS[mark].written.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return words + " " + std::string(direction);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A power written with superscript digits after its base (10⁶, x²), written with a caret.
+std::optional<std::string> caret_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
+        --from;
+    }
+    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const size_t digit = SUPERSCRIPTS.find(chars[i]);
+        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
+    }
+    return out;
+}
+
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+std::optional<std::string> e_notation(std::string_view text) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos || e == 0) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    std::string_view exponent = text.substr(e + 1);
+    const bool minus = !exponent.empty() && exponent[0] == '-';
+    if (!exponent.empty() && (minus || exponent[0] == '+')) {
+        exponent.remove_prefix(1);
+    }
+    const size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::optional<std::string>("") : numbers::digitwise(mantissa.substr(dot + 1));
+    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
+        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
+        !common::all_ascii_digits(exponent)) {
+        return std::nullopt;
+    }
+    std::string words = cardinal_words(whole);
+    if (!fraction->empty()) {
+        words += " దశాంశం " + *fraction;
+    }
+    return words + " గుణకారం పది టు ది పవర్ " + (minus ? "ఋణ " : "") + cardinal_words(exponent);
+}
+
 void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
+        return;
+    }
+    if (const std::optional<std::string> caret = caret_power(text)) {
+        read_span(*caret, end, out, nullptr);
         return;
     }
     // Every reading ends with a digit part, an exponent or a code segment, none of which
@@ -556,6 +655,19 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
             return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
         })) {
+        return;
+    }
+    // A time zone and its offset (UTC+5:30), a coordinate (13°04′N).
+    if (const std::optional<std::string> zone = time::zone_offset(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *zone; });
+        return;
+    }
+    if (const std::optional<std::string> place = coordinate(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *place; });
+        return;
+    }
+    if (const std::optional<std::string> scientific = e_notation(text)) {
+        push(out, end, CODE_WEIGHT, [&] { return *scientific; });
         return;
     }
     if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||

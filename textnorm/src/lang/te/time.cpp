@@ -154,6 +154,40 @@ std::optional<std::string_view> parse_minutes(std::string_view text) {
     return numbers::below_100(*value);
 }
 
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const auto & [abbreviation, spoken] : ZONES) {
+        if (!common::starts_with(text, abbreviation)) {
+            continue;
+        }
+        std::string_view offset = text.substr(abbreviation.size());
+        std::string_view sign;
+        for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"+", "ప్లస్"},
+                                          {"-", "మైనస్"}, {"−", "మైనస్"}}) {
+            if (common::starts_with(offset, mark)) {
+                sign = word;
+                offset.remove_prefix(mark.size());
+            }
+        }
+        const size_t colon = offset.find(':');
+        const std::optional<unsigned> hours = digits_value(offset.substr(0, colon), 1, 2, false);
+        if (sign.empty() || !hours || *hours > 14) {
+            return std::nullopt;
+        }
+        std::string out = std::string(spoken) + " " + std::string(sign) + " " + std::string(numbers::below_100(*hours));
+        if (colon != std::string_view::npos) {
+            const std::optional<unsigned> minutes = digits_value(offset.substr(colon + 1), 2, 2, false);
+            if (!minutes || *minutes > 59) {
+                return std::nullopt;
+            }
+            if (*minutes != 0) {
+                out += " " + std::string(numbers::below_100(*minutes));
+            }
+        }
+        return out;
+    }
+    return std::nullopt;
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view zone;
     for (const auto & [abbreviation, spoken] : ZONES) {

@@ -20,6 +20,9 @@ std::optional<std::string_view> parse_hours(std::string_view text);
 // The word of a minute or second of two digits, 1 to 59.
 std::optional<std::string_view> parse_minutes(std::string_view text);
 
+// A time zone and its offset ("UTC+5:30", "GMT-3"): the zone's letters, plus or minus and the
+// hours and minutes of the offset.
+std::optional<std::string> zone_offset(std::string_view text);
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 
 }  // namespace talvex_textnorm::lang::te::time

@@ -223,6 +223,19 @@ std::optional<std::string> era(std::string_view text) {
         for (int i = 0; i < 2 && starts_with(year, " "); ++i) {
             year.remove_prefix(1);
         }
+        // A range of years after one era word: พ.ศ. 2500–2510.
+        for (const std::string_view dash : {"-", "–", "—"}) {
+            const size_t at = year.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> from = four(drop_trailing_blank(year.substr(0, at)));
+            const std::optional<std::string> to =
+                from ? four(drop_leading_blank(year.substr(at + dash.size()))) : std::nullopt;
+            if (to) {
+                return std::string(row.second) + *from + "ถึง" + *to;
+            }
+        }
         const std::optional<std::string> words = number::cardinal(year);
         if (words && *words != "ศูนย์") {
             return std::string(row.second) + *words;
@@ -234,6 +247,32 @@ std::optional<std::string> era(std::string_view text) {
 }  // namespace date
 
 namespace time {
+
+std::optional<std::string> zone_offset(std::string_view text) {
+    for (const auto & [zone, words] : ZONES) {
+        const std::string_view code = zone.substr(1);
+        if (!starts_with(text, code) || text.size() < code.size() + 2) {
+            continue;
+        }
+        const char sign = text[code.size()];
+        const std::string_view offset = text.substr(code.size() + 1);
+        const size_t colon = offset.find(':');
+        const std::string_view hours = offset.substr(0, colon);
+        const std::string_view minutes = colon == std::string_view::npos ? "" : offset.substr(colon + 1);
+        const bool minutes_valid = minutes.size() == 2 && common::all_ascii_digits(minutes) && minutes[0] <= '5';
+        if ((sign != '+' && sign != '-') || hours.empty() || hours.size() > 2 || !common::all_ascii_digits(hours) ||
+            std::stoi(std::string(hours)) > 14 || (colon != std::string_view::npos && !minutes_valid)) {
+            return std::nullopt;
+        }
+        std::string out = std::string(words.substr(1)) + (sign == '+' ? "บวก" : "ลบ") +
+                          *number::cardinal(std::to_string(std::stoi(std::string(hours))));
+        if (!minutes.empty() && minutes != "00") {
+            out += "ชั่วโมง" + *number::cardinal(std::to_string(std::stoi(std::string(minutes)))) + "นาที";
+        }
+        return out;
+    }
+    return std::nullopt;
+}
 
 std::optional<int64_t> clock_cost(std::string_view text) {
     const std::optional<Clock> clock = parse_clock(text);

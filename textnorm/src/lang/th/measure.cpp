@@ -173,6 +173,60 @@ const Unit * longest_unit(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
+        {"°", "องศา"}, {"′", "ลิปดา"}, {"″", "ฟิลิปดา"}};
+    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
+        {'N', "เหนือ"}, {'S', "ใต้"}, {'E', "ตะวันออก"}, {'W', "ตะวันตก"}};
+    std::string words;
+    size_t at = 0;
+    size_t mark = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+        size_t end = at;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+            ++end;
+        }
+        while (mark < 3 && !starts_with(text.substr(end), MARKS[mark].first)) {
+            ++mark;
+        }
+        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
+            return std::nullopt;
+        }
+        words += *number::cardinal(std::to_string(std::stoi(std::string(text.substr(at, end - at))))) +
+                 std::string(MARKS[mark].second);
+        at = end + MARKS[mark].first.size();
+        ++mark;
+    }
+    if (at + 1 == text.size()) {
+        for (const auto & [letter, direction] : DIRECTIONS) {
+            if (text[at] == letter) {
+                return words + std::string(direction);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> superscript_power(std::string_view text) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t from = chars.size();
+    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
+        --from;
+    }
+    if (from == 0 || from == chars.size()) {
+        return std::nullopt;
+    }
+    std::string exponent;
+    for (size_t i = from; i < chars.size(); ++i) {
+        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
+    }
+    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
+    const std::optional<std::string> base = number::cardinal(digits);
+    const std::optional<std::string> power = base ? number::cardinal(exponent) : std::nullopt;
+    return power ? std::optional<std::string>(*base + "ยกกำลัง" + *power) : std::nullopt;
+}
+
 bool sign_opens(char32_t c) {
     return std::u32string_view(U"~≈±<>≤≥").find(c) != std::u32string_view::npos;
 }

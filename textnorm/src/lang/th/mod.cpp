@@ -439,7 +439,8 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             push(out, end, 2060000, DATE, "ทศวรรษ " + *year);
         }
     }
-    if (const std::optional<std::string> era = date::era(span)) {
+    // The year after an era word is all of its digits.
+    if (const std::optional<std::string> era = digit_next ? std::nullopt : date::era(span)) {
         push(out, end, 2070000, DATE, *era);
     }
     for (const auto & suffix : ERA_SUFFIXES) {
@@ -1263,7 +1264,9 @@ bool amount_readings_left(const Flags & f, Ahead & ahead, size_t end) {
 // the span, and the fractions and measures of a vulgar fraction.
 bool letter_readings_left(const Flags & f, std::string_view span, size_t points, bool vulgar_ahead) {
     const bool whitelist = !f.colon && points < WHITELIST_REACH && whitelist_reach(span, f.caret);
-    return whitelist || roman_reach(span) || (!f.colon && vulgar_ahead);
+    // A time zone's offset may hold a colon (UTC+5:30).
+    const bool zone = points < 9 && span.size() > 3 && (span[3] == '+' || span[3] == '-');
+    return whitelist || zone || roman_reach(span) || (!f.colon && vulgar_ahead);
 }
 
 // The rest of a span from `position` once only an address or a run of letters may still be
@@ -1339,7 +1342,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     Flags flags;
     flags.digit_start = is_digit(c);
-    flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
+    // A dash glued to a Latin word joins a name and its number (Windows-11): no minus sign.
+    const bool after_latin = position > 1 && common::is_ascii_letter(chars[position - 1]) &&
+                             common::is_ascii_letter(chars[position - 2]);
+    flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin);
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
@@ -1461,6 +1467,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (flags.digit_start && flags.colon && !flags.clock_like) {
             break;
         }
+        if (common::is_ascii_letter(c) && flags.digits != 0 &&
+            (end == chars.size() || (!is_digit(chars[end]) && chars[end] != U':'))) {
+            if (const std::optional<std::string> zone = time::zone_offset(span)) {
+                push(out, end, WHITELIST_BASE + 40000, WHITELIST, *zone);
+            }
+        }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
@@ -1508,6 +1520,16 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
+            }
+            if (flags.digit_start && common::is_ascii_letter(cp)) {
+                if (const std::optional<std::string> place = measure::coordinate(span)) {
+                    push(out, end, 1050000, MEASURE, *place);
+                }
+            }
+            if (flags.digit_start && (cp == U'²' || cp == U'³' || cp == U'¹' || (cp >= U'⁰' && cp <= U'⁹'))) {
+                if (const std::optional<std::string> power = measure::superscript_power(span)) {
+                    push(out, end, 1050000, MEASURE, *power);
+                }
             }
             if (!flags.colon) {
                 measures(span, flags, out, end);

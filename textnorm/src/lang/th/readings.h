@@ -50,6 +50,10 @@ std::optional<Reading> single(std::string_view text);
 bool sign_opens(char32_t c);
 // Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
 Readings parse(std::string_view text);
+// A coordinate in degrees, minutes and seconds and its direction (13°04′N).
+std::optional<std::string> coordinate(std::string_view text);
+// A power of a number written with superscript digits (10⁶).
+std::optional<std::string> superscript_power(std::string_view text);
 // Every unit key, for the words that may follow a number.
 std::vector<std::string> keys();
 }  // namespace measure
@@ -73,6 +77,9 @@ std::string range_left(std::string_view left, std::string_view right);
 // The words of a chosen time candidate; RANGE_COST reads a range of two times.
 std::optional<std::string> render(std::string_view text, int64_t cost);
 inline constexpr int64_t RANGE_COST = 1020000;
+// A time zone and its offset ("UTC+7", "UTC+5:30"): the zone's letters, plus or minus and the
+// hours and minutes of the offset.
+std::optional<std::string> zone_offset(std::string_view text);
 }  // namespace time
 
 namespace money {
