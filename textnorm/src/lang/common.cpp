@@ -476,6 +476,42 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
     return RegnalNumeral{end, numeral, text::encode_utf8(chars.substr(from, start - 1 - from))};
 }
 
+// Readers that several grammars share.
+
+namespace {
+
+// The ASCII digit of a superscript digit ("⁶" '6'), or 0.
+char32_t superscript_digit(char32_t c) {
+    if (c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3') {
+        return c == U'\u2070' ? '0' : c == U'\u00B9' ? '1' : c == U'\u00B2' ? '2' : '3';
+    }
+    return c >= U'\u2074' && c <= U'\u2079' ? '4' + (c - U'\u2074') : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> raised_power(std::u32string_view chars) {
+    size_t at = 0;
+    while (at < chars.size() && superscript_digit(chars[at]) == 0 && chars[at] != U'⁻') {
+        ++at;
+    }
+    if (at == 0 || at == chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(chars.substr(0, at)) + "^";
+    for (size_t i = at; i < chars.size(); ++i) {
+        const char32_t digit = superscript_digit(chars[i]);
+        if (chars[i] == U'⁻' && i == at) {
+            out += '-';
+        } else if (digit != 0) {
+            out += static_cast<char>(digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) {

@@ -275,6 +275,13 @@ struct RegnalNumeral {
 std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t start, char32_t first, char32_t last,
                                             std::string_view letters = "IVX");
 
+// Readers that several grammars share.
+//
+// "x²" as "x^2", "10⁻³" as "10^-3": a base, "^" and the superscript digits after it in
+// ASCII ("⁻" only first, as "-"); nothing without a base, without superscripts or with
+// anything else after them.
+std::optional<std::string> raised_power(std::u32string_view chars);
+
 // The two sides of a dash between two numbers whose digits are ASCII or of the script whose
 // zero is `zero`, when the second is the larger ("5-10"): a range of days.
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero);

@@ -179,31 +179,6 @@ numbers::Readings version(std::string_view span) {
     return readings;
 }
 
-// "x²" as "x^2", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
-std::optional<std::string> raised_power(std::string_view span) {
-    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(span);
-    size_t at = 0;
-    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
-        ++at;
-    }
-    if (at == 0 || at == chars.size()) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
-    for (size_t i = at; i < chars.size(); ++i) {
-        const size_t digit = RAISED.find(chars[i]);
-        if (chars[i] == U'⁻' && i == at) {
-            out += '-';
-        } else if (digit != std::u32string::npos) {
-            out += static_cast<char>('0' + digit);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool is_alpha(char32_t c) {
@@ -293,7 +268,7 @@ numbers::Readings core(std::string_view text) {
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
     // A power written raised ("x²", "10⁶", "10⁻³") reads as one written with a caret.
-    if (const std::optional<std::string> caret = raised_power(span)) {
+    if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(span))) {
         classify(*caret, end, out);
         return;
     }

@@ -206,31 +206,6 @@ bool excluded(std::string_view text, PieceMemo::Marks & marks) {
     });
 }
 
-// "10⁶" as "10^6", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
-std::optional<std::string> raised_power(std::string_view text) {
-    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t at = 0;
-    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string::npos && chars[at] != U'⁻') {
-        ++at;
-    }
-    if (at == 0 || at == chars.size()) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, at)) + "^";
-    for (size_t i = at; i < chars.size(); ++i) {
-        const size_t digit = RAISED.find(chars[i]);
-        if (chars[i] == U'⁻' && i == at) {
-            out += '-';
-        } else if (digit != std::u32string::npos) {
-            out += static_cast<char>('0' + digit);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
 std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     // One pass tells whether it is one: digit pieces between dots, none empty, enough of them.
@@ -361,7 +336,7 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
     // A power written raised ("10⁶", "10⁻³") reads as one written with a caret.
-    if (const std::optional<std::string> caret = raised_power(text)) {
+    if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
         classify(*caret, end, out, nullptr);
         return;
     }

@@ -289,30 +289,6 @@ std::optional<std::pair<std::string, int64_t>> version(std::u32string_view t) {
     return std::make_pair(words, weight);
 }
 
-// "x²" as "x^2", "10⁻³" as "10^-3": a base and a raised exponent after it, or nothing.
-std::optional<std::string> raised_power(std::u32string_view chars) {
-    static constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    size_t at = 0;
-    while (at < chars.size() && RAISED.find(chars[at]) == std::u32string_view::npos && chars[at] != U'⁻') {
-        ++at;
-    }
-    if (at == 0 || at == chars.size()) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(chars.substr(0, at)) + "^";
-    for (size_t i = at; i < chars.size(); ++i) {
-        const size_t digit = RAISED.find(chars[i]);
-        if (chars[i] == U'⁻' && i == at) {
-            out += '-';
-        } else if (digit != std::u32string_view::npos) {
-            out += static_cast<char>('0' + digit);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool serial_number(std::string_view text) {
@@ -450,7 +426,7 @@ void classify(std::string_view text, size_t end, Sink & sink) {
         return;
     }
     // A power written raised ("x²", "10⁶", "10⁻³") reads as one written with a caret.
-    if (const std::optional<std::string> caret = raised_power(chars)) {
+    if (const std::optional<std::string> caret = common::raised_power(chars)) {
         classify(*caret, end, sink);
         return;
     }
