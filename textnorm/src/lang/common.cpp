@@ -512,6 +512,23 @@ std::optional<std::string> raised_power(std::u32string_view chars) {
     return out;
 }
 
+unsigned roman_ivx_value(std::u32string_view letters) {
+    static constexpr std::u32string_view UNITS[] = {U"",  U"I",  U"II",  U"III",  U"IV",
+                                                    U"V", U"VI", U"VII", U"VIII", U"IX"};
+    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX"};
+    for (unsigned tens = 0; tens < 4; ++tens) {
+        if (letters.substr(0, TENS[tens].size()) != TENS[tens]) {
+            continue;
+        }
+        for (unsigned units = 0; units < 10; ++units) {
+            if (tens + units > 0 && letters.substr(TENS[tens].size()) == UNITS[units]) {
+                return tens * 10 + units;
+            }
+        }
+    }
+    return 0;
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> rising_dash_pair(std::string_view text, char32_t zero) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) {

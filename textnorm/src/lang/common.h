@@ -281,6 +281,8 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
 // ASCII ("⁻" only first, as "-"); nothing without a base, without superscripts or with
 // anything else after them.
 std::optional<std::string> raised_power(std::u32string_view chars);
+// The value of a Roman numeral of I, V and X in its usual form ("XXI"), 1 to 39, or 0.
+unsigned roman_ivx_value(std::u32string_view letters);
 
 // The two sides of a dash between two numbers whose digits are ASCII or of the script whose
 // zero is `zero`, when the second is the larger ("5-10"): a range of days.

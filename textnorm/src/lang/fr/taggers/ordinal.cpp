@@ -25,27 +25,6 @@ bool may_start_suffix(char32_t c) {
     return text::among(FIRST, c);
 }
 
-// The value of a Roman numeral of I, V and X in its usual form ("XXI"), or 0.
-unsigned roman_value(std::u32string_view letters) {
-    static constexpr const char32_t * UNITS[] = {U"", U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII", U"IX"};
-    static constexpr const char32_t * TENS[] = {U"", U"X", U"XX", U"XXX"};
-    for (unsigned tens = 0; tens < 4; ++tens) {
-        const std::u32string_view t = TENS[tens];
-        if (letters.substr(0, t.size()) != t) {
-            continue;
-        }
-        for (unsigned units = 1; units < 10; ++units) {
-            if (letters.substr(t.size()) == UNITS[units]) {
-                return tens * 10 + units;
-            }
-        }
-        if (tens > 0 && letters == t) {
-            return tens * 10;
-        }
-    }
-    return 0;
-}
-
 bool is_roman_letter(char32_t c) {
     return c == 'I' || c == 'V' || c == 'X';
 }
@@ -86,8 +65,9 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         while (end < chars.size() && end - pos < 8 && is_roman_letter(chars[end])) {
             ++end;
         }
-        const unsigned value =
-            pos > 0 && common::is_alphabetic(chars[pos - 1]) ? 0 : roman_value(chars.substr(pos, end - pos));
+        const unsigned value = pos > 0 && common::is_alphabetic(chars[pos - 1])
+                                   ? 0
+                                   : common::roman_ivx_value(chars.substr(pos, end - pos));
         if (value != 0) {
             const std::u32string digits = text::decode_utf8(std::to_string(value));
             with_suffix(digits, end, true);

@@ -21,24 +21,6 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-// The value of a Roman numeral of I, V and X in its usual form ("XXI"), or 0.
-unsigned roman_value(std::u32string_view letters) {
-    static constexpr std::u32string_view UNITS[] = {U"",  U"I",   U"II",   U"III", U"IV",
-                                                    U"V", U"VI", U"VII", U"VIII", U"IX"};
-    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX"};
-    for (unsigned tens = 0; tens < 4; ++tens) {
-        if (letters.substr(0, TENS[tens].size()) != TENS[tens]) {
-            continue;
-        }
-        for (unsigned units = 0; units < 10; ++units) {
-            if (tens + units > 0 && letters.substr(TENS[tens].size()) == UNITS[units]) {
-                return tens * 10 + units;
-            }
-        }
-    }
-    return 0;
-}
-
 bool is_roman_letter(char32_t c) {
     return c == 'I' || c == 'V' || c == 'X';
 }
@@ -57,7 +39,7 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     if ((e < chars.size() && common::is_alphanumeric(chars[e])) || (e == pos + 1 && chars[pos] != 'V')) {
         return;
     }
-    const unsigned value = roman_value(chars.substr(pos, e - pos));
+    const unsigned value = common::roman_ivx_value(chars.substr(pos, e - pos));
     std::optional<std::string> word = value == 0 ? std::nullopt : masculine(std::to_string(value));
     if (!word) {
         return;

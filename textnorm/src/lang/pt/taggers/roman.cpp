@@ -11,24 +11,6 @@ namespace talvex_textnorm::lang::pt::taggers::roman {
 
 namespace {
 
-// The value of a Roman numeral of I, V and X in its usual form («XXI»), or 0.
-unsigned value_of(std::u32string_view letters) {
-    static constexpr std::u32string_view UNITS[] = {U"",  U"I",  U"II",  U"III",  U"IV",
-                                                    U"V", U"VI", U"VII", U"VIII", U"IX"};
-    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX"};
-    for (unsigned tens = 0; tens < 4; ++tens) {
-        if (letters.substr(0, TENS[tens].size()) != TENS[tens]) {
-            continue;
-        }
-        for (unsigned units = 0; units < 10; ++units) {
-            if (tens + units > 0 && letters.substr(TENS[tens].size()) == UNITS[units]) {
-                return tens * 10 + units;
-            }
-        }
-    }
-    return 0;
-}
-
 bool is_roman_letter(char32_t c) {
     return c == 'I' || c == 'V' || c == 'X';
 }
@@ -59,7 +41,7 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if ((end < chars.size() && common::is_alphanumeric(chars[end])) || (end == pos + 1 && chars[pos] == 'X')) {
         return;
     }
-    const unsigned value = value_of(chars.substr(pos, end - pos));
+    const unsigned value = common::roman_ivx_value(chars.substr(pos, end - pos));
     if (value == 0) {
         return;
     }
