@@ -512,6 +512,28 @@ std::optional<std::string> raised_power(std::u32string_view chars) {
     return out;
 }
 
+std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos) {
+    const bool caret = char_at(chars, pos) == '^';
+    size_t e = caret ? pos + 1 : pos;
+    const bool minus =
+        caret ? char_at(chars, e) == '-' || char_at(chars, e) == U'\u2212' : char_at(chars, e) == U'\u207B';
+    if (minus) {
+        ++e;
+    }
+    std::u32string digits;
+    for (; e < chars.size() && digits.size() < 3; ++e) {
+        const char32_t d = caret ? (is_ascii_digit(chars[e]) ? chars[e] : 0) : superscript_digit(chars[e]);
+        if (d == 0) {
+            break;
+        }
+        digits.push_back(d);
+    }
+    if (digits.empty() || is_ascii_digit(char_at(chars, e)) || superscript_digit(char_at(chars, e)) != 0) {
+        return std::nullopt;
+    }
+    return RaisedExponent{minus, std::move(digits), e};
+}
+
 unsigned roman_ivx_value(std::u32string_view letters) {
     static constexpr std::u32string_view UNITS[] = {U"",  U"I",  U"II",  U"III",  U"IV",
                                                     U"V", U"VI", U"VII", U"VIII", U"IX"};

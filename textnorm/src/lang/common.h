@@ -281,6 +281,15 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
 // ASCII ("⁻" only first, as "-"); nothing without a base, without superscripts or with
 // anything else after them.
 std::optional<std::string> raised_power(std::u32string_view chars);
+// A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
+// and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
+// further digit of either kind after them.
+struct RaisedExponent {
+    bool minus;
+    std::u32string digits;  // in ASCII
+    size_t end;
+};
+std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos);
 // The value of a Roman numeral of I, V and X in its usual form ("XXI"), 1 to 39, or 0.
 unsigned roman_ivx_value(std::u32string_view letters);
 

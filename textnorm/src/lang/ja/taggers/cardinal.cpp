@@ -137,18 +137,6 @@ template <class S> void grouped(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
-namespace {
-
-// The ASCII digit of a superscript digit ("⁶" '6'), or 0.
-char32_t superscript_digit(char32_t c) {
-    if (c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3') {
-        return c == U'\u2070' ? '0' : c == U'\u00B9' ? '1' : c == U'\u00B2' ? '2' : '3';
-    }
-    return c >= U'\u2074' && c <= U'\u2079' ? '4' + (c - U'\u2074') : 0;
-}
-
-}  // namespace
-
 template <class S> void power(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const bool negative = is_sign_dash(chars, p);
     const size_t d = negative ? p + 1 : p;
@@ -159,25 +147,11 @@ template <class S> void power(std::u32string_view chars, size_t p, int64_t weigh
     if (is_ascii_digit(char_at(chars, base_end))) {
         return;
     }
-    const bool caret = char_at(chars, base_end) == '^';
-    size_t e = caret ? base_end + 1 : base_end;
-    const bool minus =
-        caret ? char_at(chars, e) == '-' || char_at(chars, e) == U'\u2212' : char_at(chars, e) == U'\u207B';
-    if (minus) {
-        ++e;
-    }
-    std::u32string exponent;
-    for (; e < chars.size() && exponent.size() < 3; ++e) {
-        const char32_t d = caret ? (is_ascii_digit(chars[e]) ? chars[e] : 0) : superscript_digit(chars[e]);
-        if (d == 0) {
-            break;
-        }
-        exponent.push_back(d);
-    }
-    if (exponent.empty() || is_ascii_digit(char_at(chars, e)) || superscript_digit(char_at(chars, e)) != 0) {
+    const std::optional<common::RaisedExponent> exponent = common::raised_exponent(chars, base_end);
+    if (!exponent) {
         return;
     }
-    sink.push(e, weight, negative ? 1 : 0, [&](std::string & out) {
+    sink.push(exponent->end, weight, negative ? 1 : 0, [&](std::string & out) {
         out += "cardinal { ";
         if (negative) {
             common::field(out, "negative", "マイナス");
@@ -185,8 +159,8 @@ template <class S> void power(std::u32string_view chars, size_t p, int64_t weigh
         }
         out += "integer: \"";
         spell_into(chars.substr(d, base_end - d), out);
-        out += minus ? "のマイナス" : "の";
-        spell_into(exponent, out);
+        out += exponent->minus ? "のマイナス" : "の";
+        spell_into(exponent->digits, out);
         out += "乗\" }";
     });
 }

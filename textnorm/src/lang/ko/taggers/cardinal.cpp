@@ -150,14 +150,6 @@ Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
 
 namespace {
 
-// The ASCII digit of a superscript digit ("²" '2'), or 0.
-char32_t superscript_digit(char32_t c) {
-    if (c == U'\u2070' || c == U'\u00B9' || c == U'\u00B2' || c == U'\u00B3') {
-        return c == U'\u2070' ? '0' : c == U'\u00B9' ? '1' : c == U'\u00B2' ? '2' : '3';
-    }
-    return c >= U'\u2074' && c <= U'\u2079' ? '4' + (c - U'\u2074') : 0;
-}
-
 // A whole number at n raised to an exponent of up to three digits after '^' or in
 // superscripts: "10^6" and "10⁶" 십의 육제곱, "10^-3" 십의 마이너스 삼제곱.
 void power(Chars chars, size_t n, bool negative, SpanCallback report) {
@@ -165,28 +157,15 @@ void power(Chars chars, size_t n, bool negative, SpanCallback report) {
     if (base_end == n || base_end - n > 17 || (chars[n] == '0' && base_end > n + 1)) {
         return;
     }
-    const bool caret = char_at(chars, base_end) == '^';
-    size_t e = caret ? base_end + 1 : base_end;
-    const bool minus = caret ? is_minus_sign(char_at(chars, e)) : char_at(chars, e) == U'\u207B';
-    if (minus) {
-        ++e;
-    }
-    std::u32string exponent;
-    for (; e < chars.size() && exponent.size() < 3; ++e) {
-        const char32_t d = caret ? (is_ascii_digit(chars[e]) ? chars[e] : 0) : superscript_digit(chars[e]);
-        if (d == 0) {
-            break;
-        }
-        exponent.push_back(d);
-    }
-    if (exponent.empty() || is_ascii_digit(char_at(chars, e)) || superscript_digit(char_at(chars, e)) != 0) {
+    const std::optional<common::RaisedExponent> exponent = common::raised_exponent(chars, base_end);
+    if (!exponent) {
         return;
     }
-    report(e, 0, false, [&](std::string & out) {
+    report(exponent->end, 0, false, [&](std::string & out) {
         out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
         push_reading(chars, n, base_end, out);
-        out += minus ? "의 마이너스 " : "의 ";
-        push_reading(exponent, 0, exponent.size(), out);
+        out += exponent->minus ? "의 마이너스 " : "의 ";
+        push_reading(exponent->digits, 0, exponent->digits.size(), out);
         out += "제곱\" }";
     });
 }
