@@ -618,4 +618,39 @@ std::optional<std::pair<size_t, std::string>> day_part_clock_text(std::u32string
     return std::make_pair(shape->end, clock);
 }
 
+// Coordinates: the written parts that every language reads in its own words.
+std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
+    static constexpr std::string_view MARKS[] = {"°", "′", "″"};
+    static constexpr size_t MOST_DIGITS[] = {3, 2, 2};
+    static constexpr std::string_view SIDES = "NSEW";
+    const auto digit = [&text](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    CoordinateParts out;
+    size_t at = 0;
+    size_t mark = 0;
+    while (digit(at)) {
+        size_t end = at;
+        while (digit(end)) {
+            ++end;
+        }
+        while (mark < 3 && !starts_with(text.substr(end), MARKS[mark])) {
+            ++mark;
+        }
+        if (mark == 3 || end - at > MOST_DIGITS[mark] || (at == 0 && mark != 0)) {
+            return std::nullopt;
+        }
+        const std::string_view digits = text.substr(at, end - at);
+        out.parts[mark] = digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
+        at = end + MARKS[mark].size();
+        ++mark;
+    }
+    if (at + 1 == text.size() && SIDES.find(text[at]) != std::string_view::npos) {
+        out.side = SIDES.find(text[at]);
+        ++at;
+    }
+    if (!out.parts[0] || at != text.size()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

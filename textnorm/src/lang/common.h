@@ -559,4 +559,14 @@ inline bool no_number_reading(const NumberWords & numbers, char32_t last) {
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
+// The written parts of an angle or a coordinate ("30°15′", "13°04′N", "48°51′24″N"): the
+// digits of the degrees before "°" (one to three, always written), then those of the
+// minutes before "′" and of the seconds before "″" (one or two each, either left out),
+// then at most one side letter. A two-digit part drops its leading zero ("04" as "4").
+struct CoordinateParts {
+    std::array<std::optional<std::string_view>, 3> parts;  // degrees, minutes, seconds
+    std::optional<size_t> side;                            // 0 to 3 for N, S, E and W
+};
+std::optional<CoordinateParts> coordinate_parts(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

@@ -19,49 +19,23 @@ void add_count(std::vector<std::string> & out, std::string_view count, Gender ge
     out.push_back(*words + " " + std::string(plural));
 }
 
-// The count of `digits` ("05" read as "5") and the noun after it.
+// The count of `digits` and the noun after it.
 std::optional<std::string> counted(std::string_view digits, Gender gender, std::string_view singular,
                                    std::string_view plural) {
-    if (digits.size() == 2 && digits[0] == '0') {
-        digits.remove_prefix(1);
-    }
     const std::optional<std::string> words = numeric::number(digits, gender);
     return words ? std::optional<std::string>(*words + " " + std::string(digits == "1" ? singular : plural))
                  : std::nullopt;
 }
 
-// The digits of `text` from `at` up to `mark` (at most `most`), `at` then past the mark.
-std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text.substr(at, end - at);
-    at = end + mark.size();
-    return digits;
-}
-
 }  // namespace
 
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {
-        {'N', "северна ширина"}, {'S', "южна ширина"}, {'E', "източна дължина"}, {'W', "западна дължина"}};
-    if (text.empty()) {
+    static constexpr std::string_view SIDES[] = {"северна ширина", "южна ширина", "източна дължина", "западна дължина"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<std::string_view> d = part_before(text, at, "°", 3);
-    const std::optional<std::string_view> m = d ? part_before(text, at, "′", 2) : std::nullopt;
-    const std::optional<std::string_view> s = m && at < end ? part_before(text, at, "″", 2) : std::nullopt;
-    if (!m || at != end) {
-        return std::nullopt;
-    }
+    const auto & [d, m, s] = written->parts;
     const std::optional<std::string> degrees = counted(*d, MASCULINE, "градус", "градуса");
     const std::optional<std::string> minutes = counted(*m, FEMININE, "минута", "минути");
     const std::optional<std::string> seconds = s ? counted(*s, FEMININE, "секунда", "секунди") : std::nullopt;
@@ -69,7 +43,7 @@ std::optional<std::string> coordinate(std::string_view text) {
         return std::nullopt;
     }
     std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
-    return side.empty() ? words : words + " " + std::string(side);
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
 char32_t last_char(std::string_view text) {

@@ -194,12 +194,9 @@ std::optional<Reading> parse(std::string_view text, bool left_decimal_first, boo
 
 namespace {
 
-// The count words of `digits` ("05" read as "5") and the noun's form after them.
+// The count words of `digits` and the noun's form after them.
 std::optional<std::string> counted(std::string_view digits, bool feminine,
                                    const std::array<std::string_view, 3> & noun) {
-    if (digits.size() == 2 && digits[0] == '0') {
-        digits.remove_prefix(1);
-    }
     if (std::optional<std::string> small = small_count(digits, feminine)) {
         return *small + " " + std::string(digits == "1" ? noun[0] : noun[1]);
     }
@@ -208,41 +205,18 @@ std::optional<std::string> counted(std::string_view digits, bool feminine,
                  : std::nullopt;
 }
 
-// The digits of `text` from `at` up to `mark` (at most `most`), `at` then past the mark.
-std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text.substr(at, end - at);
-    at = end + mark.size();
-    return digits;
-}
-
 }  // namespace
 
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {
-        {'N', "severní šířky"}, {'S', "jižní šířky"}, {'E', "východní délky"}, {'W', "západní délky"}};
+    static constexpr std::string_view SIDES[] = {"severní šířky", "jižní šířky", "východní délky", "západní délky"};
     static constexpr std::array<std::string_view, 3> DEGREE = {"stupeň", "stupně", "stupňů"};
     static constexpr std::array<std::string_view, 3> MINUTE = {"minuta", "minuty", "minut"};
     static constexpr std::array<std::string_view, 3> SECOND = {"vteřina", "vteřiny", "vteřin"};
-    if (text.empty()) {
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<std::string_view> d = part_before(text, at, "°", 3);
-    const std::optional<std::string_view> m = d ? part_before(text, at, "′", 2) : std::nullopt;
-    const std::optional<std::string_view> s = m && at < end ? part_before(text, at, "″", 2) : std::nullopt;
-    if (!m || at != end) {
-        return std::nullopt;
-    }
+    const auto & [d, m, s] = written->parts;
     const std::optional<std::string> degrees = counted(*d, false, DEGREE);
     const std::optional<std::string> minutes = counted(*m, true, MINUTE);
     const std::optional<std::string> seconds = s ? counted(*s, true, SECOND) : std::nullopt;
@@ -250,7 +224,7 @@ std::optional<std::string> coordinate(std::string_view text) {
         return std::nullopt;
     }
     std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
-    return side.empty() ? words : words + " " + std::string(side);
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
 }  // namespace talvex_textnorm::lang::cs::measure

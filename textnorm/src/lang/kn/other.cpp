@@ -976,36 +976,20 @@ void Facts::add(char32_t c) {
 
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 void coordinate(std::string_view text, Analyses & out) {
-    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"°", "ಡಿಗ್ರಿ"}, {"′", "ನಿಮಿಷ"}, {"″", "ಸೆಕೆಂಡ್"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "ಉತ್ತರ"}, {'S', "ದಕ್ಷಿಣ"}, {'E', "ಪೂರ್ವ"}, {'W', "ಪಶ್ಚಿಮ"}};
+    static constexpr std::string_view MARKS[] = {"ಡಿಗ್ರಿ", "ನಿಮಿಷ", "ಸೆಕೆಂಡ್"};
+    static constexpr std::string_view DIRECTIONS[] = {"ಉತ್ತರ", "ದಕ್ಷಿಣ", "ಪೂರ್ವ", "ಪಶ್ಚಿಮ"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return;
+    }
     std::string words;
-    size_t at = 0;
-    size_t mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
-            return;
-        }
-        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
-        words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark].second);
-        at = end + MARKS[mark].first.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, direction] : DIRECTIONS) {
-            if (text[at] == letter) {
-                out.push_back({1030000, 0, name(words + " " + std::string(direction))});
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            const std::string value = std::to_string(std::stoi(std::string(*digits)));
+            words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
         }
     }
+    out.push_back({1030000, 0, name(words + " " + std::string(DIRECTIONS[*written->side]))});
 }
 
 void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {

@@ -243,36 +243,20 @@ bool spelled_run(std::string_view run) {
 
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 void coordinate(std::string_view text, Readings & readings) {
-    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"°", "ഡിഗ്രി"}, {"′", "മിനിറ്റ്"}, {"″", "സെക്കൻഡ്"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "വടക്ക്"}, {'S', "തെക്ക്"}, {'E', "കിഴക്ക്"}, {'W', "പടിഞ്ഞാറ്"}};
+    static constexpr std::string_view MARKS[] = {"ഡിഗ്രി", "മിനിറ്റ്", "സെക്കൻഡ്"};
+    static constexpr std::string_view DIRECTIONS[] = {"വടക്ക്", "തെക്ക്", "കിഴക്ക്", "പടിഞ്ഞാറ്"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return;
+    }
     std::string words;
-    size_t at = 0;
-    size_t mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
-            return;
-        }
-        const uint64_t value = std::stoul(std::string(text.substr(at, end - at)));
-        words += (words.empty() ? "" : " ") + number::cardinal_number(value) + " " + std::string(MARKS[mark].second);
-        at = end + MARKS[mark].first.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, direction] : DIRECTIONS) {
-            if (text[at] == letter) {
-                lexical::name(words + " " + std::string(direction), CODE_WEIGHT, CODE_ID, readings);
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            const uint64_t value = std::stoul(std::string(*digits));
+            words += (words.empty() ? "" : " ") + number::cardinal_number(value) + " " + std::string(MARKS[mark]);
         }
     }
+    lexical::name(words + " " + std::string(DIRECTIONS[*written->side]), CODE_WEIGHT, CODE_ID, readings);
 }
 
 // A power written with superscript digits after its base (10⁶, x²), written with a caret.

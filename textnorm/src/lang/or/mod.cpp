@@ -258,37 +258,20 @@ void comparison(const Span & s, std::vector<lattice::Candidate> & out) {
 
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"°", "ଡିଗ୍ରୀ"}, {"′", "ମିନିଟ୍"}, {"″", "ସେକେଣ୍ଡ"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "ଉତ୍ତର"}, {'S', "ଦକ୍ଷିଣ"}, {'E', "ପୂର୍ବ"}, {'W', "ପଶ୍ଚିମ"}};
+    static constexpr std::string_view MARKS[] = {"ଡିଗ୍ରୀ", "ମିନିଟ୍", "ସେକେଣ୍ଡ"};
+    static constexpr std::string_view DIRECTIONS[] = {"ଉତ୍ତର", "ଦକ୍ଷିଣ", "ପୂର୍ବ", "ପଶ୍ଚିମ"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return std::nullopt;
+    }
     std::string words;
-    size_t at = 0;
-    size_t mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
-            return std::nullopt;
-        }
-        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
-        words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark].second);
-        at = end + MARKS[mark].first.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, direction] : DIRECTIONS) {
-            if (text[at] == letter) {
-                return words + " " + std::string(direction);
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            const std::string value = std::to_string(std::stoi(std::string(*digits)));
+            words += (words.empty() ? "" : " ") + *graph_utils::cardinal(value) + " " + std::string(MARKS[mark]);
         }
     }
-    return std::nullopt;
+    return words + " " + std::string(DIRECTIONS[*written->side]);
 }
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.

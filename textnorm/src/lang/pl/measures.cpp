@@ -130,55 +130,29 @@ size_t max_non_digits() {
     return LIMIT;
 }
 
-// The count of `digits` ("05" read as "5") and the form of `noun` (one, few, many) after it.
+// The count of `digits` and the form of `noun` (one, few, many) after it.
 std::optional<std::string> counted(std::string_view digits, bool feminine,
                                    const std::array<std::string_view, 3> & noun) {
-    if (digits.size() == 2 && digits[0] == '0') {
-        digits.remove_prefix(1);
-    }
     const std::optional<std::string> words = numeric::grouped(digits, feminine, false, false);
     return words ? std::optional<std::string>(
                        *words + " " + std::string(noun[static_cast<size_t>(quantities::count_form(digits)) - 1]))
                  : std::nullopt;
 }
 
-// The digits of `text` from `at` up to `mark` (at most `most`), `at` then past the mark.
-std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text.substr(at, end - at);
-    at = end + mark.size();
-    return digits;
-}
-
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
 // ("30°15′", "52°13′N", "48°51′24″N").
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {{'N', "szerokości geograficznej północnej"},
-                                                                  {'S', "szerokości geograficznej południowej"},
-                                                                  {'E', "długości geograficznej wschodniej"},
-                                                                  {'W', "długości geograficznej zachodniej"}};
+    static constexpr std::string_view SIDES[] = {
+        "szerokości geograficznej północnej", "szerokości geograficznej południowej",
+        "długości geograficznej wschodniej", "długości geograficznej zachodniej"};
     static constexpr std::array<std::string_view, 3> DEGREE = {"stopień", "stopnie", "stopni"};
     static constexpr std::array<std::string_view, 3> MINUTE = {"minuta", "minuty", "minut"};
     static constexpr std::array<std::string_view, 3> SECOND = {"sekunda", "sekundy", "sekund"};
-    if (text.empty()) {
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<std::string_view> d = part_before(text, at, "°", 3);
-    const std::optional<std::string_view> m = d ? part_before(text, at, "′", 2) : std::nullopt;
-    const std::optional<std::string_view> s = m && at < end ? part_before(text, at, "″", 2) : std::nullopt;
-    if (!m || at != end) {
-        return std::nullopt;
-    }
+    const auto & [d, m, s] = written->parts;
     const std::optional<std::string> degrees = counted(*d, false, DEGREE);
     const std::optional<std::string> minutes = counted(*m, true, MINUTE);
     const std::optional<std::string> seconds = s ? counted(*s, true, SECOND) : std::nullopt;
@@ -186,7 +160,7 @@ std::optional<std::string> coordinate(std::string_view text) {
         return std::nullopt;
     }
     std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
-    return side.empty() ? words : words + " " + std::string(side);
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
 // The most code points of a coordinate: "180°59′59″W".

@@ -264,50 +264,30 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
 
 // The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
 // the first reading of that weight.
-// The digits of `text` at `at` up to `mark`, at most `most` of them, and `at` past the mark.
-std::optional<uint64_t> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    const uint64_t value = std::stoull(std::string(text.substr(at, end - at)));
-    at = end + mark.size();
-    return value;
-}
-
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
 // ("30°15′", "55°45′N", "48°51′24″N").
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {
-        {'N', "северной широты"}, {'S', "южной широты"}, {'E', "восточной долготы"}, {'W', "западной долготы"}};
-    if (text.empty()) {
+    static constexpr std::string_view SIDES[] = {"северной широты", "южной широты", "восточной долготы",
+                                                 "западной долготы"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<uint64_t> degrees = part_before(text, at, "°", 3);
-    const std::optional<uint64_t> minutes = degrees ? part_before(text, at, "′", 2) : std::nullopt;
-    if (!minutes || *minutes >= 60) {
+    const auto & [degrees, minutes, seconds] = written->parts;
+    const uint64_t minute_count = std::stoull(std::string(*minutes));
+    if (minute_count >= 60) {
         return std::nullopt;
     }
-    std::string words = money::counted(*degrees, *units::find(units::unit_nouns(), "°")) + " " +
-                        money::counted(*minutes, *units::find(units::unit_nouns(), "мин"));
-    if (at < end) {
-        const std::optional<uint64_t> seconds = part_before(text, at, "″", 2);
-        if (!seconds || *seconds >= 60) {
+    std::string words = money::counted(std::stoull(std::string(*degrees)), *units::find(units::unit_nouns(), "°")) +
+                        " " + money::counted(minute_count, *units::find(units::unit_nouns(), "мин"));
+    if (seconds) {
+        const uint64_t second_count = std::stoull(std::string(*seconds));
+        if (second_count >= 60) {
             return std::nullopt;
         }
-        words += " " + money::counted(*seconds, *units::find(units::unit_nouns(), "сек"));
+        words += " " + money::counted(second_count, *units::find(units::unit_nouns(), "сек"));
     }
-    if (at != end) {
-        return std::nullopt;
-    }
-    return side.empty() ? words : words + " " + std::string(side);
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
 Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {

@@ -398,46 +398,23 @@ std::vector<Costed> time_readings(std::string_view text) {
 
 namespace {
 
-// The digits of `text` from `at` up to `mark` (at most `most`, "05" read as "5"), `at` then
-// past the mark.
-std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    const std::string_view digits = text.substr(at, end - at);
-    at = end + mark.size();
-    return digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
-}
-
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
 // ("30°15′", "48°09′N", "48°51′24″N").
 Text coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {
-        {'N', "severnej šírky"}, {'S', "južnej šírky"}, {'E', "východnej dĺžky"}, {'W', "západnej dĺžky"}};
-    if (text.empty()) {
+    static constexpr std::string_view SIDES[] = {"severnej šírky", "južnej šírky", "východnej dĺžky", "západnej dĺžky"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<std::string_view> d = part_before(text, at, "°", 3);
-    const std::optional<std::string_view> m = d ? part_before(text, at, "′", 2) : std::nullopt;
-    const std::optional<std::string_view> s = m && at < end ? part_before(text, at, "″", 2) : std::nullopt;
-    if (!m || at != end) {
-        return std::nullopt;
-    }
+    const auto & [d, m, s] = written->parts;
     const Text degrees = measure::agree(*d, "stupeň", "stupne", "stupňov", "m");
     const Text minutes = measure::agree(*m, "minúta", "minúty", "minút", "f");
     const Text seconds = s ? measure::agree(*s, "sekunda", "sekundy", "sekúnd", "f") : std::nullopt;
     if (!degrees || !minutes) {
         return std::nullopt;
     }
-    return joined({*degrees, *minutes, seconds ? *seconds : std::string(), side});
+    return joined({*degrees, *minutes, seconds ? *seconds : std::string(),
+                   written->side ? SIDES[*written->side] : std::string_view()});
 }
 
 }  // namespace

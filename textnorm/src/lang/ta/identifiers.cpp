@@ -725,37 +725,20 @@ namespace {
 
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"°", "டிகிரி"}, {"′", "நிமிடம்"}, {"″", "விநாடி"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "வடக்கு"}, {'S', "தெற்கு"}, {'E', "கிழக்கு"}, {'W', "மேற்கு"}};
+    static constexpr std::string_view MARKS[] = {"டிகிரி", "நிமிடம்", "விநாடி"};
+    static constexpr std::string_view DIRECTIONS[] = {"வடக்கு", "தெற்கு", "கிழக்கு", "மேற்கு"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return std::nullopt;
+    }
     std::string out;
-    size_t      at = 0;
-    size_t      mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].first)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (out.empty() && mark != 0)) {
-            return std::nullopt;
-        }
-        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
-        out += (out.empty() ? "" : " ") + number::cardinal(value)->words + " " + std::string(MARKS[mark].second);
-        at = end + MARKS[mark].first.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, word] : DIRECTIONS) {
-            if (text[at] == letter) {
-                return out + " " + std::string(word);
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            const std::string value = std::to_string(std::stoi(std::string(*digits)));
+            out += (out.empty() ? "" : " ") + number::cardinal(value)->words + " " + std::string(MARKS[mark]);
         }
     }
-    return std::nullopt;
+    return out + " " + std::string(DIRECTIONS[*written->side]);
 }
 
 // A power written with superscript digits after its base (10⁶, x²), written with a caret.

@@ -550,41 +550,24 @@ namespace {
 // A coordinate in degrees, minutes and seconds and its direction: 13°04′N, 48°51′24″N.
 std::optional<std::string> coordinate(std::string_view text) {
     struct Mark {
-        std::string_view written;
         std::string_view one;
         std::string_view other;
     };
-    static constexpr Mark MARKS[] = {{"°", "డిగ్రీ", "డిగ్రీలు"}, {"′", "నిమిషం", "నిమిషాలు"}, {"″", "సెకను", "సెకన్లు"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "ఉత్తరం"}, {'S', "దక్షిణం"}, {'E', "తూర్పు"}, {'W', "పడమర"}};
+    static constexpr Mark MARKS[] = {{"డిగ్రీ", "డిగ్రీలు"}, {"నిమిషం", "నిమిషాలు"}, {"సెకను", "సెకన్లు"}};
+    static constexpr std::string_view DIRECTIONS[] = {"ఉత్తరం", "దక్షిణం", "తూర్పు", "పడమర"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return std::nullopt;
+    }
     std::string words;
-    size_t at = 0;
-    size_t mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !common::starts_with(text.substr(end), MARKS[mark].written)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
-            return std::nullopt;
-        }
-        const std::string value = std::to_string(std::stoi(std::string(text.substr(at, end - at))));
-        words += (words.empty() ? "" : " ") + numbers::to_attributive(cardinal_words(value)) + " " +
-                 std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
-        at = end + MARKS[mark].written.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, direction] : DIRECTIONS) {
-            if (text[at] == letter) {
-                return words + " " + std::string(direction);
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            const std::string value = std::to_string(std::stoi(std::string(*digits)));
+            words += (words.empty() ? "" : " ") + numbers::to_attributive(cardinal_words(value)) + " " +
+                     std::string(value == "1" ? MARKS[mark].one : MARKS[mark].other);
         }
     }
-    return std::nullopt;
+    return words + " " + std::string(DIRECTIONS[*written->side]);
 }
 
 // A power written with superscript digits after its base (10⁶, x²), written with a caret.

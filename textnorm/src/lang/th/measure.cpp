@@ -174,37 +174,19 @@ const Unit * longest_unit(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"°", "องศา"}, {"′", "ลิปดา"}, {"″", "ฟิลิปดา"}};
-    static constexpr std::pair<char, std::string_view> DIRECTIONS[] = {
-        {'N', "เหนือ"}, {'S', "ใต้"}, {'E', "ตะวันออก"}, {'W', "ตะวันตก"}};
+    static constexpr std::string_view MARKS[] = {"องศา", "ลิปดา", "ฟิลิปดา"};
+    static constexpr std::string_view DIRECTIONS[] = {"เหนือ", "ใต้", "ตะวันออก", "ตะวันตก"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->side) {
+        return std::nullopt;
+    }
     std::string words;
-    size_t at = 0;
-    size_t mark = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-        size_t end = at;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-            ++end;
-        }
-        while (mark < 3 && !starts_with(text.substr(end), MARKS[mark].first)) {
-            ++mark;
-        }
-        if (end - at > 3 || mark == 3 || (words.empty() && mark != 0)) {
-            return std::nullopt;
-        }
-        words += *number::cardinal(std::to_string(std::stoi(std::string(text.substr(at, end - at))))) +
-                 std::string(MARKS[mark].second);
-        at = end + MARKS[mark].first.size();
-        ++mark;
-    }
-    if (at + 1 == text.size()) {
-        for (const auto & [letter, direction] : DIRECTIONS) {
-            if (text[at] == letter) {
-                return words + std::string(direction);
-            }
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            words += *number::cardinal(std::to_string(std::stoi(std::string(*digits)))) + std::string(MARKS[mark]);
         }
     }
-    return std::nullopt;
+    return words + std::string(DIRECTIONS[*written->side]);
 }
 
 std::optional<std::string> superscript_power(std::string_view text) {

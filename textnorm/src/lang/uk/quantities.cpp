@@ -536,39 +536,16 @@ void money(std::string_view text, Readings & out) {
 
 namespace {
 
-// The digits of `text` from `at` up to `mark` (at most `most`), `at` then past the mark.
-std::optional<std::string_view> part_before(std::string_view text, size_t & at, std::string_view mark, size_t most) {
-    const size_t end = text.find(mark, at);
-    if (end == std::string_view::npos || end == at || end - at > most ||
-        !common::all_ascii_digits(text.substr(at, end - at))) {
-        return std::nullopt;
-    }
-    // "05" is read as "5".
-    const std::string_view digits = text.substr(at, end - at);
-    at = end + mark.size();
-    return digits.size() == 2 && digits[0] == '0' ? digits.substr(1) : digits;
-}
-
 // An angle or a coordinate: degrees, minutes, optional seconds and the side of the world
 // ("30°15′", "50°27′N", "48°51′24″N").
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::pair<char, std::string_view> SIDES[] = {
-        {'N', "північної широти"}, {'S', "південної широти"}, {'E', "східної довготи"}, {'W', "західної довготи"}};
-    if (text.empty()) {
+    static constexpr std::string_view SIDES[] = {"північної широти", "південної широти", "східної довготи",
+                                                 "західної довготи"};
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written || !written->parts[1]) {
         return std::nullopt;
     }
-    std::string_view side;
-    for (const auto & [letter, words] : SIDES) {
-        side = text.back() == letter ? words : side;
-    }
-    const size_t end = text.size() - (side.empty() ? 0 : 1);
-    size_t at = 0;
-    const std::optional<std::string_view> degrees = part_before(text, at, "°", 3);
-    const std::optional<std::string_view> minutes = degrees ? part_before(text, at, "′", 2) : std::nullopt;
-    const std::optional<std::string_view> seconds = minutes && at < end ? part_before(text, at, "″", 2) : std::nullopt;
-    if (!minutes || at != end) {
-        return std::nullopt;
-    }
+    const auto & [degrees, minutes, seconds] = written->parts;
     std::string words;
     for (const auto & [digits, key] : {std::pair{degrees, "°"}, std::pair{minutes, "хв"}, std::pair{seconds, "сек"}}) {
         const std::optional<std::string> q =
@@ -577,7 +554,7 @@ std::optional<std::string> coordinate(std::string_view text) {
             words += (words.empty() ? "" : " ") + *q;
         }
     }
-    return side.empty() ? words : words + " " + std::string(side);
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
 }  // namespace
