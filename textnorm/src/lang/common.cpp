@@ -348,6 +348,27 @@ bool strip_minus(std::string_view & text) {
     return false;
 }
 
+// Powers written with superscript digits.
+std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    size_t digits = chars.size();
+    while (digits > 0 && SUPERSCRIPTS.find(chars[digits - 1]) != std::u32string_view::npos) {
+        --digits;
+    }
+    const size_t from = digits > 0 && chars[digits - 1] == U'⁻' ? digits - 1 : digits;
+    const auto in_base = [marks](char32_t c) {
+        return is_alphanumeric(c) || marks.find(c) != std::u32string_view::npos;
+    };
+    if (from == 0 || digits == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, in_base)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(chars.substr(0, from)) + (from < digits ? "^-" : "^");
+    for (size_t i = digits; i < chars.size(); ++i) {
+        out += static_cast<char>('0' + SUPERSCRIPTS.find(chars[i]));
+    }
+    return out;
+}
+
 std::string digit_words(std::string_view ascii_digits, const std::array<std::string_view, 10> & words) {
     std::string out;
     for (const char d : ascii_digits) {

@@ -755,26 +755,6 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
-// A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits.
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::u32string_view chars) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    size_t from = chars.size();
-    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
-        --from;
-    }
-    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(chars.substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        const size_t digit = SUPERSCRIPTS.find(chars[i]);
-        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
-    }
-    return out;
-}
-
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
     const size_t e = text.find_first_of("eE");
@@ -803,11 +783,13 @@ std::optional<std::string> e_notation(std::string_view text) {
     return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
 }
 
+// A code rather than a number or a word: a power, a version number, a unit expression, or
+// runs of letters and digits.
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     if (chars.size() < 2 || facts.white) {
         return;
     }
-    if (const std::optional<std::string> caret = caret_power(chars)) {
+    if (const std::optional<std::string> caret = common::caret_power(chars)) {
         power(*caret, out);
         return;
     }

@@ -275,24 +275,6 @@ void coordinate(std::string_view text, Readings & readings) {
     }
 }
 
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
-        --from;
-    }
-    if (from == 0 || from == chars.size()) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        out.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
-    }
-    return out;
-}
-
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
     const size_t e = text.find_first_of("eE");
@@ -325,7 +307,7 @@ void codes(std::string_view text, Readings & readings) {
         lexical::name(*scientific, CODE_WEIGHT, CODE_ID, readings);
         return;
     }
-    if (const std::optional<std::string> caret = caret_power(text)) {
+    if (const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text))) {
         codes(*caret, readings);
         return;
     }

@@ -587,25 +587,6 @@ std::optional<std::string> coordinate(std::string_view text) {
     return std::nullopt;
 }
 
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
-        --from;
-    }
-    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        const size_t digit = SUPERSCRIPTS.find(chars[i]);
-        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
-    }
-    return out;
-}
-
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
     const size_t e = text.find_first_of("eE");
@@ -638,7 +619,7 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
     if (text.empty()) {
         return;
     }
-    if (const std::optional<std::string> caret = caret_power(text)) {
+    if (const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text))) {
         read_span(*caret, end, out, nullptr);
         return;
     }
