@@ -348,7 +348,7 @@ bool strip_minus(std::string_view & text) {
     return false;
 }
 
-// Powers written with superscript digits.
+// Powers written with superscript digits and numbers in e-notation.
 std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks) {
     static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
     size_t digits = chars.size();
@@ -367,6 +367,46 @@ std::optional<std::string> caret_power(std::u32string_view chars, std::u32string
         out += static_cast<char>('0' + SUPERSCRIPTS.find(chars[i]));
     }
     return out;
+}
+
+namespace {
+
+// The number of digits of `text`, ASCII or of the script whose zero is `zero`; 0 when it
+// holds anything else.
+size_t digit_count(std::string_view text, char32_t zero) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        if (digit_value(text::next_char(text, i), zero) < 0) {
+            return 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+std::optional<ENotation> e_notation(std::string_view text, char32_t zero) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    const size_t point = mantissa.find('.');
+    ENotation number;
+    number.whole = mantissa.substr(0, point);
+    number.fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    number.exponent = text.substr(e + 1);
+    number.minus = starts_with(number.exponent, "-");
+    if (number.minus || starts_with(number.exponent, "+")) {
+        number.exponent.remove_prefix(1);
+    }
+    const size_t exponent_digits = digit_count(number.exponent, zero);
+    if (digit_count(number.whole, zero) == 0 ||
+        (point != std::string_view::npos && digit_count(number.fraction, zero) == 0) || exponent_digits == 0 ||
+        exponent_digits > 3) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::string digit_words(std::string_view ascii_digits, const std::array<std::string_view, 10> & words) {

@@ -755,32 +755,19 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
-// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
+// whole part is one to three ASCII digits without a leading zero, the exponent ASCII digits.
 std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
+    const std::optional<common::ENotation> parts = common::e_notation(text, 0x0CE6);
+    if (!parts || parts->whole.size() > 3 || (parts->whole.size() > 1 && parts->whole[0] == '0') ||
+        !common::all_ascii_digits(parts->whole) || !common::all_ascii_digits(parts->exponent)) {
         return std::nullopt;
     }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    const bool minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
+    std::string words = *graph_utils::cardinal(parts->whole);
+    if (!parts->fraction.empty()) {
+        words += " ದಶಮಾಂಶ " + *graph_utils::digitwise(parts->fraction);
     }
-    const size_t dot = mantissa.find('.');
-    const std::string_view whole = mantissa.substr(0, dot);
-    const std::optional<std::string> fraction =
-        dot == std::string_view::npos ? std::optional<std::string>("") : graph_utils::digitwise(mantissa.substr(dot + 1));
-    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
-        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
-        !common::all_ascii_digits(exponent)) {
-        return std::nullopt;
-    }
-    std::string words = *graph_utils::cardinal(whole);
-    if (!fraction->empty()) {
-        words += " ದಶಮಾಂಶ " + *fraction;
-    }
-    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
+    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (parts->minus ? "ಋಣ " : "") + *graph_utils::cardinal(parts->exponent);
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or

@@ -277,29 +277,17 @@ void coordinate(std::string_view text, Readings & readings) {
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    const bool minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
-    }
-    const size_t dot = mantissa.find('.');
-    const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, dot));
-    const std::optional<std::string> fraction =
-        dot == std::string_view::npos ? std::optional<std::string>("") : number::digitwise(mantissa.substr(dot + 1));
-    const std::optional<std::string> power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
-    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+    const std::optional<common::ENotation> parts = common::e_notation(text, 0x0D66);
+    const std::optional<std::string> whole = parts ? number::cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> power = parts ? number::cardinal(parts->exponent) : std::nullopt;
+    if (!whole || !power) {
         return std::nullopt;
     }
     std::string words = *whole;
-    if (!fraction->empty()) {
-        words += " ദശാംശം " + *fraction;
+    if (!parts->fraction.empty()) {
+        words += " ദശാംശം " + *number::digitwise(parts->fraction);
     }
-    return words + " ഗുണം പത്ത് ഘാതം " + (minus ? "മൈനസ് " : "") + *power;
+    return words + " ഗുണം പത്ത് ഘാതം " + (parts->minus ? "മൈനസ് " : "") + *power;
 }
 
 void codes(std::string_view text, Readings & readings) {
