@@ -348,6 +348,67 @@ bool strip_minus(std::string_view & text) {
     return false;
 }
 
+// Powers written with superscript digits and numbers in e-notation.
+std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks) {
+    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    size_t digits = chars.size();
+    while (digits > 0 && SUPERSCRIPTS.find(chars[digits - 1]) != std::u32string_view::npos) {
+        --digits;
+    }
+    const size_t from = digits > 0 && chars[digits - 1] == U'⁻' ? digits - 1 : digits;
+    const auto in_base = [marks](char32_t c) {
+        return is_alphanumeric(c) || marks.find(c) != std::u32string_view::npos;
+    };
+    if (from == 0 || digits == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, in_base)) {
+        return std::nullopt;
+    }
+    std::string out = text::encode_utf8(chars.substr(0, from)) + (from < digits ? "^-" : "^");
+    for (size_t i = digits; i < chars.size(); ++i) {
+        out += static_cast<char>('0' + SUPERSCRIPTS.find(chars[i]));
+    }
+    return out;
+}
+
+namespace {
+
+// The number of digits of `text`, ASCII or of the script whose zero is `zero`; 0 when it
+// holds anything else.
+size_t digit_count(std::string_view text, char32_t zero) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        if (digit_value(text::next_char(text, i), zero) < 0) {
+            return 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+std::optional<ENotation> e_notation(std::string_view text, char32_t zero) {
+    const size_t e = text.find_first_of("eE");
+    if (e == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view mantissa = text.substr(0, e);
+    const size_t point = mantissa.find('.');
+    ENotation number;
+    number.whole = mantissa.substr(0, point);
+    number.fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+    number.exponent = text.substr(e + 1);
+    number.minus = starts_with(number.exponent, "-");
+    if (number.minus || starts_with(number.exponent, "+")) {
+        number.exponent.remove_prefix(1);
+    }
+    const size_t exponent_digits = digit_count(number.exponent, zero);
+    if (digit_count(number.whole, zero) == 0 ||
+        (point != std::string_view::npos && digit_count(number.fraction, zero) == 0) || exponent_digits == 0 ||
+        exponent_digits > 3) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 std::string digit_words(std::string_view ascii_digits, const std::array<std::string_view, 10> & words) {
     std::string out;
     for (const char d : ascii_digits) {

@@ -376,6 +376,23 @@ inline char32_t last_char(std::string_view text) {
 // Removes a leading "-" or "−" (the minus sign) from `text`; false when it has neither.
 bool strip_minus(std::string_view & text);
 
+// Powers written with superscript digits and numbers in e-notation.
+//
+// A power written with superscript digits after a base of letters, digits and the characters
+// `marks` (10⁶, x², 10⁻³) in its caret form ("10^6", "x^2", "10^-3"); a superscript minus
+// may open the exponent.
+std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks = {});
+// A number in e-notation ("1.5e-3", "6.02E+23", "3e8"), its digits ASCII or of the script
+// whose zero is `zero`: digits, a point and more digits if it has a fraction, "e" or "E",
+// an optional sign and one to three digits.
+struct ENotation {
+    std::string_view whole;
+    std::string_view fraction;  // empty without a point
+    bool minus = false;
+    std::string_view exponent;
+};
+std::optional<ENotation> e_notation(std::string_view text, char32_t zero);
+
 // The capital letters of a run of at least three dotted initials ("A.B.C.", "A. B. C",
 // each dot followed by at most one space), if `text` is one.
 std::optional<std::string> dotted_initials(std::string_view text);

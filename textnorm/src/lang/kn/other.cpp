@@ -755,59 +755,28 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
+// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
+// whole part is one to three ASCII digits without a leading zero, the exponent ASCII digits.
+std::optional<std::string> e_notation(std::string_view text) {
+    const std::optional<common::ENotation> parts = common::e_notation(text, 0x0CE6);
+    if (!parts || parts->whole.size() > 3 || (parts->whole.size() > 1 && parts->whole[0] == '0') ||
+        !common::all_ascii_digits(parts->whole) || !common::all_ascii_digits(parts->exponent)) {
+        return std::nullopt;
+    }
+    std::string words = *graph_utils::cardinal(parts->whole);
+    if (!parts->fraction.empty()) {
+        words += " ದಶಮಾಂಶ " + *graph_utils::digitwise(parts->fraction);
+    }
+    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (parts->minus ? "ಋಣ " : "") + *graph_utils::cardinal(parts->exponent);
+}
+
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::u32string_view chars) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    size_t from = chars.size();
-    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
-        --from;
-    }
-    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(chars.substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        const size_t digit = SUPERSCRIPTS.find(chars[i]);
-        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
-    }
-    return out;
-}
-
-// A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
-std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    const bool minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
-    }
-    const size_t dot = mantissa.find('.');
-    const std::string_view whole = mantissa.substr(0, dot);
-    const std::optional<std::string> fraction =
-        dot == std::string_view::npos ? std::optional<std::string>("") : graph_utils::digitwise(mantissa.substr(dot + 1));
-    if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || (whole.size() > 1 && whole[0] == '0') ||
-        !fraction || (dot != std::string_view::npos && fraction->empty()) || exponent.empty() || exponent.size() > 3 ||
-        !common::all_ascii_digits(exponent)) {
-        return std::nullopt;
-    }
-    std::string words = *graph_utils::cardinal(whole);
-    if (!fraction->empty()) {
-        words += " ದಶಮಾಂಶ " + *fraction;
-    }
-    return words + " ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *graph_utils::cardinal(exponent);
-}
-
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     if (chars.size() < 2 || facts.white) {
         return;
     }
-    if (const std::optional<std::string> caret = caret_power(chars)) {
+    if (const std::optional<std::string> caret = common::caret_power(chars)) {
         power(*caret, out);
         return;
     }

@@ -259,49 +259,19 @@ void coordinate(std::string_view text, Readings & readings) {
     lexical::name(words + " " + std::string(DIRECTIONS[*written->side]), CODE_WEIGHT, CODE_ID, readings);
 }
 
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
-        --from;
-    }
-    if (from == 0 || from == chars.size()) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        out.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
-    }
-    return out;
-}
-
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    const bool minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
-    }
-    const size_t dot = mantissa.find('.');
-    const std::optional<std::string> whole = number::cardinal(mantissa.substr(0, dot));
-    const std::optional<std::string> fraction =
-        dot == std::string_view::npos ? std::optional<std::string>("") : number::digitwise(mantissa.substr(dot + 1));
-    const std::optional<std::string> power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
-    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+    const std::optional<common::ENotation> parts = common::e_notation(text, 0x0D66);
+    const std::optional<std::string> whole = parts ? number::cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> power = parts ? number::cardinal(parts->exponent) : std::nullopt;
+    if (!whole || !power) {
         return std::nullopt;
     }
     std::string words = *whole;
-    if (!fraction->empty()) {
-        words += " ദശാംശം " + *fraction;
+    if (!parts->fraction.empty()) {
+        words += " ദശാംശം " + *number::digitwise(parts->fraction);
     }
-    return words + " ഗുണം പത്ത് ഘാതം " + (minus ? "മൈനസ് " : "") + *power;
+    return words + " ഗുണം പത്ത് ഘാതം " + (parts->minus ? "മൈനസ് " : "") + *power;
 }
 
 void codes(std::string_view text, Readings & readings) {
@@ -309,7 +279,7 @@ void codes(std::string_view text, Readings & readings) {
         lexical::name(*scientific, CODE_WEIGHT, CODE_ID, readings);
         return;
     }
-    if (const std::optional<std::string> caret = caret_power(text)) {
+    if (const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text))) {
         codes(*caret, readings);
         return;
     }

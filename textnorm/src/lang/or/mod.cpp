@@ -276,50 +276,30 @@ std::optional<std::string> coordinate(std::string_view text) {
 
 // A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.
 std::optional<std::string> superscript_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
-        --from;
-    }
-    if (from == 0 || from == chars.size()) {
+    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
+    if (!caret) {
         return std::nullopt;
     }
-    std::string exponent;
-    for (size_t i = from; i < chars.size(); ++i) {
-        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
-    }
-    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
-    const std::optional<std::string> base = graph_utils::cardinal(digits);
-    const std::optional<std::string> power = base ? graph_utils::cardinal(exponent) : std::nullopt;
+    const size_t at = caret->rfind('^');
+    const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> power =
+        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1)) : std::nullopt;
     return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view exponent = text.substr(e + 1);
-    const bool minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
-    }
-    const size_t dot = mantissa.find('.');
-    const std::optional<std::string> whole = graph_utils::cardinal(mantissa.substr(0, dot));
-    const std::optional<std::string> fraction =
-        dot == std::string_view::npos ? std::optional<std::string>("") : numbers::digits(mantissa.substr(dot + 1));
-    const std::optional<std::string> power = exponent.size() <= 3 ? graph_utils::cardinal(exponent) : std::nullopt;
-    if (!whole || !fraction || (dot != std::string_view::npos && fraction->empty()) || !power) {
+    const std::optional<common::ENotation> parts = common::e_notation(text, 0x0B66);
+    const std::optional<std::string> whole = parts ? graph_utils::cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> power = parts ? graph_utils::cardinal(parts->exponent) : std::nullopt;
+    if (!whole || !power) {
         return std::nullopt;
     }
     std::string words = *whole;
-    if (!fraction->empty()) {
-        words += " ଦଶମିକ " + *fraction;
+    if (!parts->fraction.empty()) {
+        words += " ଦଶମିକ " + *numbers::digits(parts->fraction);
     }
-    return words + " ଗୁଣନ ଦଶ ଘାତ " + (minus ? "ଋଣ " : "") + *power;
+    return words + " ଗୁଣନ ଦଶ ଘାତ " + (parts->minus ? "ଋଣ " : "") + *power;
 }
 
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {

@@ -741,57 +741,25 @@ std::optional<std::string> coordinate(std::string_view text) {
     return out + " " + std::string(DIRECTIONS[*written->side]);
 }
 
-// A power written with superscript digits after its base (10⁶, x²), written with a caret.
-std::optional<std::string> caret_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && (SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos || chars[from - 1] == U'⁻')) {
-        --from;
-    }
-    if (from == 0 || from == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, common::is_alphanumeric)) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(std::u32string_view(chars).substr(0, from)) + "^";
-    for (size_t i = from; i < chars.size(); ++i) {
-        const size_t digit = SUPERSCRIPTS.find(chars[i]);
-        out.push_back(digit == std::u32string_view::npos ? '-' : static_cast<char>('0' + digit));
-    }
-    return out;
-}
-
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the minus third.
 std::optional<std::string> e_notation(std::string_view text) {
-    const size_t e = text.find_first_of("eE");
-    if (e == std::string_view::npos || e == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = text.substr(0, e);
-    std::string_view       exponent = text.substr(e + 1);
-    const bool             minus = !exponent.empty() && exponent[0] == '-';
-    if (!exponent.empty() && (minus || exponent[0] == '+')) {
-        exponent.remove_prefix(1);
-    }
-    const size_t dot = mantissa.find('.');
-    const auto   whole = number::cardinal(mantissa.substr(0, dot));
-    const auto   fraction = dot == std::string_view::npos ? std::optional<std::string>("")
-                                                          : number::digitwise(mantissa.substr(dot + 1));
-    const auto   power = exponent.size() <= 3 ? number::cardinal(exponent) : std::nullopt;
-    if (!whole || whole->digit_by_digit || !fraction || (dot != std::string_view::npos && fraction->empty()) ||
-        !power || power->digit_by_digit) {
+    const auto parts = common::e_notation(text, 0x0BE6);
+    const auto whole = parts ? number::cardinal(parts->whole) : std::nullopt;
+    const auto power = parts ? number::cardinal(parts->exponent) : std::nullopt;
+    if (!whole || whole->digit_by_digit || !power || power->digit_by_digit) {
         return std::nullopt;
     }
     std::string out = whole->words;
-    if (!fraction->empty()) {
-        out += " புள்ளி " + *fraction;
+    if (!parts->fraction.empty()) {
+        out += " புள்ளி " + *number::digitwise(parts->fraction);
     }
-    return out + " பெருக்கல் பத்து அடுக்கு " + (minus ? "மைனஸ் " : "") + power->words;
+    return out + " பெருக்கல் பத்து அடுக்கு " + (parts->minus ? "மைனஸ் " : "") + power->words;
 }
 
 }  // namespace
 
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
-    if (const auto caret = caret_power(text)) {
+    if (const auto caret = common::caret_power(text::decode_utf8(text))) {
         return serial(*caret, written, nullptr);
     }
     if (const auto scientific = e_notation(text)) {

@@ -190,22 +190,15 @@ std::optional<std::string> coordinate(std::string_view text) {
 }
 
 std::optional<std::string> superscript_power(std::string_view text) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    const std::u32string chars = text::decode_utf8(text);
-    size_t from = chars.size();
-    while (from > 0 && SUPERSCRIPTS.find(chars[from - 1]) != std::u32string_view::npos) {
-        --from;
-    }
-    if (from == 0 || from == chars.size()) {
+    // The base may group its digits with commas (1,000²).
+    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text), U",");
+    if (!caret) {
         return std::nullopt;
     }
-    std::string exponent;
-    for (size_t i = from; i < chars.size(); ++i) {
-        exponent.push_back(static_cast<char>('0' + SUPERSCRIPTS.find(chars[i])));
-    }
-    const std::string digits = text::encode_utf8(std::u32string_view(chars).substr(0, from));
-    const std::optional<std::string> base = number::cardinal(digits);
-    const std::optional<std::string> power = base ? number::cardinal(exponent) : std::nullopt;
+    const size_t at = caret->rfind('^');
+    const std::optional<std::string> base = number::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> power =
+        base ? number::cardinal(std::string_view(*caret).substr(at + 1)) : std::nullopt;
     return power ? std::optional<std::string>(*base + "ยกกำลัง" + *power) : std::nullopt;
 }
 
