@@ -96,6 +96,13 @@ constexpr SymbolWords IT_SIGNS = {"meno", "più", "uguale a", "per", "diviso", "
 constexpr SymbolWords ES_SIGNS = {"menos", "más", "es igual a", "por", "entre", "", ""};
 constexpr SymbolWords PT_SIGNS = {"menos", "mais", "igual a", "vezes", "dividido por", "", ""};
 
+// The words of powers.
+constexpr PowerWords EN_POWERS = {" times ", " to the power of ", " squared", " cubed", "minus "};
+constexpr PowerWords FR_POWERS = {" fois ", " puissance ", " au carré", " au cube", "moins "};
+constexpr PowerWords IT_POWERS = {" per ", " elevato a ", " al quadrato", " al cubo", "meno "};
+constexpr PowerWords ES_POWERS = {" por ", " elevado a ", " al cuadrado", " al cubo", "menos "};
+constexpr PowerWords PT_POWERS = {" vezes ", " elevado a ", " ao quadrado", " ao cubo", "menos "};
+
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (const std::optional<SymbolWords> words = symbol_words(code)) {
@@ -116,7 +123,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = number_equations(text, ',', PT_SIGNS);
+        Rewrite r = number_powers(text, ',', PT_POWERS);
+        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', PT_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " vezes "); });
         r = then(std::move(r), text, pt_trail_punct);
         return then(std::move(r), text, pt_lead_bracket);
@@ -124,7 +132,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
         r = then(std::move(r), text, en_signs);
-        r = then(std::move(r), text, en_powers);
+        r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
         r = then(std::move(r), text, en_blank_thousands);
@@ -149,18 +157,21 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
         Rewrite r = it_numeric_dates(text);
+        r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, ',', IT_POWERS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', IT_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " per ", " per "); });
         return then(std::move(r), text, marks_apart);
     }
     if (code == "es") {
         Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h"});
+        r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, ',', ES_POWERS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', ES_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " por "); });
         return then(std::move(r), text, marks_apart);
     }
     if (code == "fr") {
-        Rewrite r = number_equations(text, ',', FR_SIGNS);
+        Rewrite r = number_powers(text, ',', FR_POWERS);
+        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', FR_SIGNS); });
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " par ", " fois "); });
         return then(std::move(r), text, marks_apart);
     }

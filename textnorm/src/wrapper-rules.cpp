@@ -847,6 +847,13 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
         return end;
     };
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "x au carré = 9": the sign between blanks after a word.
+        if (c[i] == ' ' && i > 0 && word_at(c, i - 1) && !ascii_digit_at(c, i - 1) && i + 3 < c.size() &&
+            c[i + 1] == '=' && c[i + 2] == ' ' && word_at(c, i + 3)) {
+            out += ' ';
+            out += words.equals;
+            return i + 2;
+        }
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         if (word.size() == 1 && !ascii_digit_at(c, i)) {
             // "x = 5": a variable
@@ -1078,17 +1085,17 @@ size_t superscript_end(const std::u32string & c, size_t k) {
     return end > digits ? end : k;
 }
 
-// " squared", " cubed" or " to the power of " and the exponent [from, to), written with
-// ASCII digits and "-" (superscripts are read as such).
-void append_power(std::string & out, const std::u32string & c, size_t from, size_t to) {
+// The squared, cubed or power words and the exponent [from, to), written with ASCII digits
+// and "-" (superscripts are read as such).
+void append_power(std::string & out, const std::u32string & c, size_t from, size_t to, const PowerWords & words) {
     const auto digit = [&](size_t k) {
         return superscript_digit(c[k]) >= 0 ? superscript_digit(c[k]) : int(c[k] - '0');
     };
     if (to == from + 1 && (digit(from) == 2 || digit(from) == 3)) {
-        out += digit(from) == 2 ? " squared" : " cubed";
+        out += digit(from) == 2 ? words.squared : words.cubed;
         return;
     }
-    out += " to the power of ";
+    out += words.power;
     for (size_t k = from; k < to; ++k) {
         out.push_back(c[k] == '-' || c[k] == U'\u207B' ? '-' : static_cast<char>('0' + digit(k)));
     }
@@ -1138,10 +1145,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     return i;
 }
 
-// What en_powers writes for the number or letter at i (the position after it), or i.
-size_t power_at(const std::u32string & c, size_t i, std::string & out) {
+// What number_powers writes for the number or letter at i (the position after it), or i.
+size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t decimal, const PowerWords & words) {
     const bool number_start = ascii_digit_at(c, i) && starts_free_number(c, i);
-    const size_t end = number_start ? plain_number_end(c, i) : i;
+    const size_t end = number_start ? plain_number_end(c, i, decimal) : i;
     const auto copy = [&](size_t to) { out += text::encode_utf8(std::u32string_view(c.data() + i, to - i)); };
     // "1.5e-3", "6.02E23": a number in scientific notation.
     const size_t exponent = end > i && end < c.size() && (c[end] == 'e' || c[end] == 'E') ? end + 1 : 0;
@@ -1150,7 +1157,9 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t exponent_end = exponent_digits ? short_run_end(c, exponent_digits, 3) : 0;
     if (exponent_end > exponent_digits && ends_free_number(c, exponent_end)) {
         copy(end);
-        out += " times 10 to the power of ";
+        out += words.times;
+        out += "10";
+        out += words.power;
         out += c[exponent] == '-' ? "-" : "";
         out += text::encode_utf8(std::u32string_view(c.data() + exponent_digits, exponent_end - exponent_digits));
         return exponent_end;
@@ -1160,7 +1169,7 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out) {
     if (ten > end && ten + 2 < c.size() && c[ten] == '1' && c[ten + 1] == '0' &&
         (c[ten + 2] == '^' || superscript_end(c, ten + 2) > ten + 2)) {
         copy(end);
-        out += " times ";
+        out += words.times;
         return ten;
     }
     // "10^6", "x^2", "5²", "x²": a power; a unit's "m²" after its number is the unit's.
@@ -1196,10 +1205,11 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out) {
         text::append_utf8(out, c[k]);
     }
     if (caret_end > caret_digits && !ascii_digit_at(c, caret_digits)) {
-        out += caret_digits > caret ? " to the power of minus " : " to the power of ";
+        out += words.power;
+        out += caret_digits > caret ? words.minus : "";
         text::append_utf8(out, c[caret_digits]);
     } else {
-        append_power(out, c, caret_end > caret_digits ? caret : base_end, power_end);
+        append_power(out, c, caret_end > caret_digits ? caret : base_end, power_end, words);
     }
     return power_end;
 }
@@ -1288,8 +1298,10 @@ Rewrite en_signs(std::string_view text) {
     return rewrite_each(text, sign_word_at);
 }
 
-Rewrite en_powers(std::string_view text) {
-    return rewrite_each(text, power_at);
+Rewrite number_powers(std::string_view text, char32_t decimal, const PowerWords & words) {
+    return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        return power_at(c, i, out, decimal, words);
+    });
 }
 
 Rewrite en_tech_numbers(std::string_view text) {

@@ -94,8 +94,14 @@ Rewrite en_short_marks(std::string_view text);
 // than, "+5 °C" plus), per mille, the minus sign and a dash between numbers as "-", and
 // the micro sign as the unit table writes it.
 Rewrite en_signs(std::string_view text);
-// Powers: "1.5e-3" and "3 × 10^8" as times ten to the power of, "10^6", "x^2", "5²", "x³".
-Rewrite en_powers(std::string_view text);
+// The words of powers, with their blanks: " times " before a power of ten, " to the power
+// of ", " squared", " cubed" and "minus " before a letter exponent.
+struct PowerWords {
+    std::string_view times, power, squared, cubed, minus;
+};
+// Powers: "1.5e-3" and "3 × 10^8" as times ten to the power of, "10^6", "x^2", "5²", "x³"
+// (decimal: the decimal mark).
+Rewrite number_powers(std::string_view text, char32_t decimal, const PowerWords & words);
 // An equals sign between blanks after a letter, "x = 5", as "equals".
 Rewrite en_equals(std::string_view text);
 // A version after "v" ("v2.3.1": "version 2.3.1"), a video's lines ("1080p": "10 80 p") and

@@ -327,10 +327,11 @@ TEST(UnitRules, EquationsReadTheirSigns) {
          "8 geteilt durch 2 gleich 4, 9 geteilt durch 3 gleich 3, 7 geteilt durch 7 gleich 1"},
         {"1.000 + 2.500,5 = 3.500,5", "1.000 plus 2.500,5 gleich 3.500,5"},
         {"Sei x = 5.", "Sei x gleich 5."},
-        // A chain without "=", hexadecimal, a time and a fraction before one, signs into letters stay.
-        {"Maße 2 x 3, a = b", std::nullopt},
-        {"0x1F = 31, 8:30 = 2/3", std::nullopt},
-        {"E = mc2, 2 + 3 = 5a", std::nullopt},
+        {"zwei hoch drei = 8, a = b", "zwei hoch drei gleich 8, a gleich b"},
+        // A chain without "=", hexadecimal, a time and a fraction, signs into letters stay.
+        {"Maße 2 x 3, a = b", "Maße 2 x 3, a gleich b"},
+        {"0x1F = 31, 8:30 = 2/3", "0x1F gleich 31, 8:30 = 2/3"},
+        {"E = mc2, 2 + 3 = 5a", "E gleich mc2, 2 + 3 = 5a"},
     };
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::number_equations(in, ',', words), out) << in;

@@ -272,3 +272,19 @@ TEST(Readings, EquationsInGermanFrenchItalianSpanishAndPortuguese) {
         check(one, code);
     }
 }
+
+// Powers, superscripts and scientific notation, where the grammars left them as written.
+TEST(Readings, PowersInFrenchItalianSpanishAndPortuguese) {
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"fr", "Soit 10^6 cellules, 1,5e-3 et 3 \u00D7 10^8 m/s ; x\u00B2 + y\u00B2 = z\u00B2, 20 m\u00B2.",
+         "Soit dix puissance six cellules, un virgule cinq fois dix puissance moins trois et trois fois "
+         "dix puissance huit mètres par seconde; x au carré plus y au carré égale z au carré, vingt mètres carrés."},
+        {"it", "Circa 10\u2076 cellule e 2^3 = 8.", "Circa dieci elevato a sei cellule e due al cubo uguale a otto."},
+        {"es", "Son 5\u00B2 y e^-x.", "Son cinco al cuadrado y e elevado a menos x."},
+        {"pt", "Cerca de 10^6 e 3\u00B3.", "Cerca de dez elevado a seis e três ao cubo."},
+    };
+    for (const auto & [code, in, out] : cases) {
+        const std::pair<const char *, const char *> one[] = {{in, out}};
+        check(one, code);
+    }
+}
