@@ -7,6 +7,19 @@
 
 using textnorm_test::check;
 
+namespace {
+
+// Each case's text read in the language of its code.
+template <size_t N>
+void check_in_languages(const std::tuple<const char *, const char *, const char *> (&cases)[N]) {
+    for (const auto & [code, in, out] : cases) {
+        const std::pair<const char *, const char *> one[] = {{in, out}};
+        check(one, code);
+    }
+}
+
+}  // namespace
+
 TEST(Readings, German) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das Werk soll 1.200 Menschen beschäftigen.", "Das Werk soll ein tausend zwei hundert Menschen beschäftigen."},
@@ -267,10 +280,7 @@ TEST(Readings, EquationsInGermanFrenchItalianSpanishAndPortuguese) {
         {"es", "Resuelve 2x3=6.", "Resuelve dos por tres es igual a seis."},
         {"pt", "Veja: 2 * 3 = 6.", "Veja: dois vezes três igual a seis."},
     };
-    for (const auto & [code, in, out] : cases) {
-        const std::pair<const char *, const char *> one[] = {{in, out}};
-        check(one, code);
-    }
+    check_in_languages(cases);
 }
 
 // Powers, superscripts and scientific notation, where the grammars left them as written.
@@ -283,8 +293,5 @@ TEST(Readings, PowersInFrenchItalianSpanishAndPortuguese) {
         {"es", "Son 5\u00B2 y e^-x.", "Son cinco al cuadrado y e elevado a menos x."},
         {"pt", "Cerca de 10^6 e 3\u00B3.", "Cerca de dez elevado a seis e três ao cubo."},
     };
-    for (const auto & [code, in, out] : cases) {
-        const std::pair<const char *, const char *> one[] = {{in, out}};
-        check(one, code);
-    }
+    check_in_languages(cases);
 }
