@@ -452,6 +452,11 @@ const std::u32string_view HU_CONTEXT_WORDS[] = {
 
 }  // namespace
 
+std::string_view sign_word(char32_t sign, const SymbolWords & words) {
+    const size_t op = operator_of(sign);
+    return op == 6 ? std::string_view() : word_of(words, op);
+}
+
 std::optional<SymbolWords> symbol_words(std::string_view code) {
     for (const SymbolRow & row : SYMBOL_ROWS) {
         if (row.code == code) {

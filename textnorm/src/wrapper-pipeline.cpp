@@ -88,20 +88,41 @@ Rewrite fold_fullwidth_digits(std::string_view text) {
     return out;
 }
 
-// The words of arithmetic signs in the languages whose grammars leave them as written
-// (minus, plus, equals, times, divided; no power or number words).
-constexpr SymbolWords DE_SIGNS = {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""};
-constexpr SymbolWords FR_SIGNS = {"moins", "plus", "égale", "fois", "divisé par", "", ""};
-constexpr SymbolWords IT_SIGNS = {"meno", "più", "uguale a", "per", "diviso", "", ""};
-constexpr SymbolWords ES_SIGNS = {"menos", "más", "es igual a", "por", "entre", "", ""};
-constexpr SymbolWords PT_SIGNS = {"menos", "mais", "igual a", "vezes", "dividido por", "", ""};
-
 // The words of powers.
 constexpr PowerWords EN_POWERS = {" times ", " to the power of ", " squared", " cubed", "minus "};
 constexpr PowerWords FR_POWERS = {" fois ", " puissance ", " au carré", " au cube", "moins "};
 constexpr PowerWords IT_POWERS = {" per ", " elevato a ", " al quadrato", " al cubo", "meno "};
 constexpr PowerWords ES_POWERS = {" por ", " elevado a ", " al cuadrado", " al cubo", "menos "};
 constexpr PowerWords PT_POWERS = {" vezes ", " elevado a ", " ao quadrado", " ao cubo", "menos "};
+
+// The words of a language with a decimal comma whose grammar leaves arithmetic as written:
+// of its powers (none where the grammar reads them), of the signs of a sum (minus, plus,
+// equals, times, divided; no power or number words) and of dimensions and doses.
+struct ArithmeticWords {
+    const PowerWords * powers;
+    SymbolWords signs;
+    std::string_view by, times;
+};
+constexpr ArithmeticWords DE_ARITHMETIC = {
+    nullptr, {"minus", "plus", "gleich", "mal", "geteilt durch", "", ""}, " mal ", " mal "};
+constexpr ArithmeticWords FR_ARITHMETIC = {
+    &FR_POWERS, {"moins", "plus", "égale", "fois", "divisé par", "", ""}, " par ", " fois "};
+constexpr ArithmeticWords IT_ARITHMETIC = {
+    &IT_POWERS, {"meno", "più", "uguale a", "per", "diviso", "", ""}, " per ", " per "};
+constexpr ArithmeticWords ES_ARITHMETIC = {
+    &ES_POWERS, {"menos", "más", "es igual a", "por", "entre", "", ""}, " por ", " por "};
+constexpr ArithmeticWords PT_ARITHMETIC = {
+    &PT_POWERS, {"menos", "mais", "igual a", "vezes", "dividido por", "", ""}, " por ", " vezes "};
+
+// Powers, sums that equal something, then dimensions, with `words`, after the rewrite r.
+Rewrite arithmetic(Rewrite r, std::string_view text, const ArithmeticWords & words) {
+    if (words.powers) {
+        r = then(std::move(r), text, [&](std::string_view t) { return number_powers(t, ',', *words.powers); });
+    }
+    r = then(std::move(r), text, [&](std::string_view t) { return number_equations(t, ',', words.signs); });
+    return then(std::move(r), text,
+                [&](std::string_view t) { return number_dimensions(t, ',', words.by, words.times); });
+}
 
 // The rules of the language itself.
 Rewrite locale_rules(std::string_view text, std::string_view code) {
@@ -115,18 +136,13 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }
     if (code == "de") {
-        Rewrite r = unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"});
-        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', DE_SIGNS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " mal ", " mal "); });
+        Rewrite r = arithmetic(unit_point_in_sentence(text, {U"Min", U"Std", U"Sek", U"min"}), text, DE_ARITHMETIC);
         r = then(std::move(r), text, [](std::string_view t) { return space_digit_punct(t, "!?,;:", 5); });
         r = then(std::move(r), text, de_final_period);
         return then(std::move(r), text, de_long_period);
     }
     if (code == "pt") {
-        Rewrite r = number_powers(text, ',', PT_POWERS);
-        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', PT_SIGNS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " vezes "); });
-        r = then(std::move(r), text, pt_trail_punct);
+        Rewrite r = then(arithmetic(std::nullopt, text, PT_ARITHMETIC), text, pt_trail_punct);
         return then(std::move(r), text, pt_lead_bracket);
     }
     if (code == "en") {
@@ -156,24 +172,14 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     const auto marks_apart = [](std::string_view t) { return space_digit_punct(t, ".!?,;:", 6); };
     if (code == "it") {
-        Rewrite r = it_numeric_dates(text);
-        r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, ',', IT_POWERS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', IT_SIGNS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " per ", " per "); });
-        return then(std::move(r), text, marks_apart);
+        return then(arithmetic(it_numeric_dates(text), text, IT_ARITHMETIC), text, marks_apart);
     }
     if (code == "es") {
-        Rewrite r = unit_point_in_sentence(text, {U"min", U"seg", U"h"});
-        r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, ',', ES_POWERS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', ES_SIGNS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " por ", " por "); });
+        Rewrite r = arithmetic(unit_point_in_sentence(text, {U"min", U"seg", U"h"}), text, ES_ARITHMETIC);
         return then(std::move(r), text, marks_apart);
     }
     if (code == "fr") {
-        Rewrite r = number_powers(text, ',', FR_POWERS);
-        r = then(std::move(r), text, [](std::string_view t) { return number_equations(t, ',', FR_SIGNS); });
-        r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, ',', " par ", " fois "); });
-        return then(std::move(r), text, marks_apart);
+        return then(arithmetic(std::nullopt, text, FR_ARITHMETIC), text, marks_apart);
     }
     if (code == "ko") {
         return marks_apart(text);

@@ -734,31 +734,9 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
     if (sign >= c.size()) {
         return {{}, k};
     }
-    std::string_view word;
-    switch (c[sign]) {
-        case '+':
-            word = words.plus;
-            break;
-        case '-':
-        case U'\u2212':
-            word = words.minus;
-            break;
-        case 'x':
-        case '*':
-        case U'\u00D7':
-            word = words.times;
-            break;
-        case U'\u00F7':
-            word = words.divided;
-            break;
-        case ':':
-        case '/':
-            word = blank ? words.divided : std::string_view();
-            break;
-        case '=':
-            word = words.equals;
-            break;
-    }
+    // ":" and "/" divide only between blanks; the power sign has no word here.
+    const bool divides = c[sign] == ':' || c[sign] == '/';
+    const std::string_view word = divides ? (blank ? words.divided : std::string_view()) : sign_word(c[sign], words);
     const size_t after = sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
     const bool balanced = (after == sign + 2) == blank;
     return word.empty() || !balanced || !ascii_digit_at(c, after) ? std::pair{std::string_view(), k}

@@ -32,6 +32,9 @@ struct SymbolWords {
 
 // The record of one of the 34 codes that have symbol words (byte-exact), or nothing.
 std::optional<SymbolWords> symbol_words(std::string_view code);
+// The word of an arithmetic sign ("-", "−", "+", "=", "*", "x", "×", "÷", "^"), or "" for
+// any other character.
+std::string_view sign_word(char32_t sign, const SymbolWords & words);
 
 // The value of a decimal digit: its distance from the start of its digit range, modulo 10.
 unsigned digit_value(char32_t c);

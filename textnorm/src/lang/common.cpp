@@ -348,27 +348,6 @@ bool strip_minus(std::string_view & text) {
     return false;
 }
 
-// Powers written with superscript digits and numbers in e-notation.
-std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks) {
-    static constexpr std::u32string_view SUPERSCRIPTS = U"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    size_t digits = chars.size();
-    while (digits > 0 && SUPERSCRIPTS.find(chars[digits - 1]) != std::u32string_view::npos) {
-        --digits;
-    }
-    const size_t from = digits > 0 && chars[digits - 1] == U'⁻' ? digits - 1 : digits;
-    const auto in_base = [marks](char32_t c) {
-        return is_alphanumeric(c) || marks.find(c) != std::u32string_view::npos;
-    };
-    if (from == 0 || digits == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, in_base)) {
-        return std::nullopt;
-    }
-    std::string out = text::encode_utf8(chars.substr(0, from)) + (from < digits ? "^-" : "^");
-    for (size_t i = digits; i < chars.size(); ++i) {
-        out += static_cast<char>('0' + SUPERSCRIPTS.find(chars[i]));
-    }
-    return out;
-}
-
 namespace {
 
 // The number of digits of `text`, ASCII or of the script whose zero is `zero`; 0 when it
@@ -549,6 +528,23 @@ char32_t superscript_digit(char32_t c) {
     return c >= U'\u2074' && c <= U'\u2079' ? '4' + (c - U'\u2074') : 0;
 }
 
+// The caret form of chars: the base [0, from), "^" and the exponent, an optional "⁻" (as
+// "-") and superscript digits (in ASCII); nothing when anything else follows.
+std::optional<std::string> caret_form(std::u32string_view chars, size_t from) {
+    std::string out = text::encode_utf8(chars.substr(0, from)) + "^";
+    for (size_t i = from; i < chars.size(); ++i) {
+        const char32_t digit = superscript_digit(chars[i]);
+        if (chars[i] == U'⁻' && i == from) {
+            out += '-';
+        } else if (digit != 0) {
+            out += static_cast<char>(digit);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> raised_power(std::u32string_view chars) {
@@ -559,18 +555,22 @@ std::optional<std::string> raised_power(std::u32string_view chars) {
     if (at == 0 || at == chars.size()) {
         return std::nullopt;
     }
-    std::string out = text::encode_utf8(chars.substr(0, at)) + "^";
-    for (size_t i = at; i < chars.size(); ++i) {
-        const char32_t digit = superscript_digit(chars[i]);
-        if (chars[i] == U'⁻' && i == at) {
-            out += '-';
-        } else if (digit != 0) {
-            out += static_cast<char>(digit);
-        } else {
-            return std::nullopt;
-        }
+    return caret_form(chars, at);
+}
+
+std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks) {
+    size_t digits = chars.size();
+    while (digits > 0 && superscript_digit(chars[digits - 1]) != 0) {
+        --digits;
     }
-    return out;
+    const size_t from = digits > 0 && chars[digits - 1] == U'⁻' ? digits - 1 : digits;
+    const auto in_base = [marks](char32_t c) {
+        return is_alphanumeric(c) || marks.find(c) != std::u32string_view::npos;
+    };
+    if (from == 0 || digits == chars.size() || !std::all_of(chars.begin(), chars.begin() + from, in_base)) {
+        return std::nullopt;
+    }
+    return caret_form(chars, from);
 }
 
 std::optional<RaisedExponent> raised_exponent(std::u32string_view chars, size_t pos) {

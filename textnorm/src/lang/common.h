@@ -281,6 +281,9 @@ std::optional<RegnalNumeral> regnal_numeral(std::u32string_view chars, size_t st
 // ASCII ("⁻" only first, as "-"); nothing without a base, without superscripts or with
 // anything else after them.
 std::optional<std::string> raised_power(std::u32string_view chars);
+// The same for a power whose exponent ends the text, after a base of letters, digits and
+// the characters `marks` (10⁶, x², 10⁻³).
+std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks = {});
 // A raised exponent at `pos`, right after its base: "^", a minus sign ("-" or "−") if any
 // and one to three ASCII digits, or "⁻" if any and one to three superscript digits; no
 // further digit of either kind after them.
@@ -376,12 +379,6 @@ inline char32_t last_char(std::string_view text) {
 // Removes a leading "-" or "−" (the minus sign) from `text`; false when it has neither.
 bool strip_minus(std::string_view & text);
 
-// Powers written with superscript digits and numbers in e-notation.
-//
-// A power written with superscript digits after a base of letters, digits and the characters
-// `marks` (10⁶, x², 10⁻³) in its caret form ("10^6", "x^2", "10^-3"); a superscript minus
-// may open the exponent.
-std::optional<std::string> caret_power(std::u32string_view chars, std::u32string_view marks = {});
 // A number in e-notation ("1.5e-3", "6.02E+23", "3e8"), its digits ASCII or of the script
 // whose zero is `zero`: digits, a point and more digits if it has a fraction, "e" or "E",
 // an optional sign and one to three digits.
