@@ -147,21 +147,27 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
     }
     if (code == "en") {
         Rewrite r = space_digit_punct(text, ".!?,;:", 6);
+        r = then(std::move(r), text, [](std::string_view t) {
+            return unit_point_in_sentence(t, {U"lb", U"lbs", U"oz", U"tsp", U"tbsp", U"ft", U"in", U"yd", U"yds", U"hr",
+                                              U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs"});
+        });
         r = then(std::move(r), text, en_signs);
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);
         r = then(std::move(r), text, en_tech_numbers);
         r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_month_day);
+        r = then(std::move(r), text, en_scores);
         r = then(std::move(r), text, en_slash);
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);
         r = then(std::move(r), text, en_colon_pairs);
         r = then(std::move(r), text, en_number_sign);
         r = then(std::move(r), text, en_reference_words);
+        r = then(std::move(r), text, en_sub_parts);
         r = then(std::move(r), text, [](std::string_view t) { return number_dimensions(t, '.', " by ", " times "); });
         r = then(std::move(r), text, en_short_marks);
-        r = then(std::move(r), text, en_aircraft_models);
+        r = then(std::move(r), text, en_two_part_numbers);
         r = then(std::move(r), text, en_clock_shapes);
         r = then(std::move(r), text, en_dialed_numbers);
         r = then(std::move(r), text, en_money_k);

@@ -5,10 +5,13 @@
 
 #include "wrapper-rules.h"
 
+#include "lang/common.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -573,8 +576,9 @@ namespace {
 // Whether the words before the blank at k ask for a number to dial or key in: "Call 911",
 // "PIN: 4321", "my PIN is 4321", "code 212".
 bool dialed_number_words_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view WORDS[] = {U"call", U"Call", U"dial", U"Dial", U"ring",     U"Ring",
-                                                    U"PIN",  U"code", U"Code", U"passcode", U"OTP"};
+    static constexpr std::u32string_view WORDS[] = {U"call", U"Call",      U"dial",     U"Dial", U"ring",
+                                                    U"Ring", U"PIN",       U"code",     U"Code", U"passcode",
+                                                    U"OTP",  U"extension", U"Extension"};
     const auto asks = [&](std::u32string_view word) {
         return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
     };
@@ -745,24 +749,206 @@ std::pair<std::string_view, size_t> equation_sign_at(const std::u32string & c, s
 
 }  // namespace
 
+namespace {
+
+// Whether the words before the blank at k give a score: "scored", "rated it", "gave them".
+bool scored_before(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view VERBS[] = {U"scored", U"scores", U"score",  U"scoring", U"rated",
+                                                    U"rates",  U"rating", U"got",    U"gets",    U"gave",
+                                                    U"gives",  U"give",   U"earned", U"earns",   U"received"};
+    static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
+    const auto among = [](const auto & words, std::u32string_view w) {
+        return std::find(std::begin(words), std::end(words), w) != std::end(words);
+    };
+    const std::u32string_view word = word_ending_at(c, k);
+    if (among(OBJECTS, word) && k > word.size() + 1 && c[k - word.size() - 1] == ' ') {
+        return among(VERBS, word_ending_at(c, k - word.size() - 1));
+    }
+    return among(VERBS, word);
+}
+
+// Whether the word at k is one a share of ten counts: "9/10 dentists".
+bool counted_by_share(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view NOUNS[] = {
+        U"people",   U"dentists", U"doctors",   U"users",       U"voters",    U"parents",
+        U"teachers", U"students", U"experts",   U"adults",      U"children",  U"women",
+        U"men",      U"patients", U"customers", U"respondents", U"Americans", U"times"};
+    return std::find(std::begin(NOUNS), std::end(NOUNS), word_starting_at(c, k)) != std::end(NOUNS);
+}
+
+}  // namespace
+
+Rewrite en_scores(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const size_t slash = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
+        const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? short_run_end(c, slash + 1, 3) : slash;
+        if (end <= slash + 1 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
+            return i;
+        }
+        const std::string score = text::encode_utf8(std::u32string_view(c.data() + i, slash - i));
+        const std::u32string_view scale(c.data() + slash + 1, end - slash - 1);
+        const bool scale_of = scale == U"5" || scale == U"10" || scale == U"20" || scale == U"100";
+        const bool within =
+            scale_of && std::strtod(score.c_str(), nullptr) <= std::strtod(text::encode_utf8(scale).c_str(), nullptr);
+        const bool scored = i > 1 && c[i - 1] == ' ' && scored_before(c, i - 1);
+        const bool share = scale == U"10" && end + 1 < c.size() && c[end] == ' ' && counted_by_share(c, end + 1);
+        if (!within || !(scored || share)) {
+            return i;
+        }
+        // "scored 9/10", "9/10 dentists": nine out of ten.
+        out += score;
+        out += " out of ";
+        out += text::encode_utf8(scale);
+        return end;
+    });
+}
+
+namespace {
+
+// Whether a word is an ordinal written with digits: "2nd", "21st".
+bool ordinal_number(std::u32string_view word) {
+    static constexpr std::u32string_view ENDINGS[] = {U"st", U"nd", U"rd", U"th"};
+    return word.size() >= 3 && is_ascii_digit(word[0]) &&
+           std::find(std::begin(ENDINGS), std::end(ENDINGS), word.substr(word.size() - 2)) != std::end(ENDINGS);
+}
+
+}  // namespace
+
 Rewrite en_reference_words(std::string_view text) {
+    // Before a number.
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
-        {U"p", "page"},   {U"pg", "page"},       {U"c", "circa"},
-        {U"ca", "circa"}, {U"ext", "extension"}, {U"Ext", "extension"}};
-    if (text.find(". ") == std::string_view::npos) {
+        {U"p", "page"},         {U"pg", "page"},        {U"c", "circa"},          {U"ca", "circa"},
+        {U"ext", "extension"},  {U"Ext", "extension"},  {U"Art", "article"},      {U"Arts", "articles"},
+        {U"para", "paragraph"}, {U"Para", "paragraph"}, {U"paras", "paragraphs"}, {U"Sec", "section"},
+        {U"Sect", "section"},   {U"Ch", "chapter"},     {U"Eq", "equation"},      {U"eq", "equation"},
+        {U"Eqs", "equations"},  {U"Apt", "apartment"},  {U"apt", "apartment"}};
+    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
+    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
+    if (text.find('.') == std::string_view::npos && text.find("\u00A7\u00A7") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] == U'\u00A7' && i + 1 < c.size() && c[i + 1] == U'\u00A7') {  // "§§ 3–7"
+            out += i + 2 < c.size() && c[i + 2] == ' ' ? "sections" : "sections ";
+            return i + 2;
+        }
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
-        const auto row =
-            std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == word; });
-        if (row == std::end(WORDS) || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ' ||
-            !ascii_digit_at(c, end + 2)) {
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+        const auto capital = [](char32_t x) { return x >= 'A' && x <= 'Z'; };
+        // "Main St. near", "Baker St.": a street after its name ("St. James" is a saint).
+        if (word == U"St" && end < c.size() && c[end] == '.' && !before.empty() && capital(before[0]) &&
+            (end + 1 == c.size() || text::among(U",;", c[end + 1]) ||
+             (c[end + 1] == ' ' && end + 2 < c.size() && text::is_lowercase(c[end + 2])))) {
+            out += "Street";
+            return end + 1 == c.size() ? end : end + 1;
+        }
+        if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }
-        out += row->second;
-        return end + 1;  // the point goes; the blank stays
+        const auto row_of = [&](const auto & table) {
+            const auto row =
+                std::find_if(std::begin(table), std::end(table), [&](const auto & w) { return w.first == word; });
+            return row == std::end(table) ? std::string_view() : row->second;
+        };
+        const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
+        std::string_view reading = row_of(WORDS);
+        if (reading.empty() && after_mark) {
+            reading = row_of(LIFE);
+        }
+        if (!reading.empty() && ascii_digit_at(c, end + 2)) {
+            out += reading;
+            return end + 1;  // the point goes; the blank stays
+        }
+        // "Roe v. Wade": a case's parties; "the 2nd ed.": an edition, its point kept where it
+        // ends the sentence.
+        const bool parties = word == U"v" && !before.empty() && capital(before[0]) && capital(c[end + 2]);
+        const bool edition = (word == U"ed" || word == U"edn") && ordinal_number(before) &&
+                             (text::is_lowercase(c[end + 2]) || ascii_digit_at(c, end + 2));
+        if (parties || edition) {
+            out += parties ? "versus" : "edition";
+            return end + 1;
+        }
+        return i;
+    });
+}
+
+namespace {
+
+// Whether the text written so far ends with a word that numbers a part of a law or rules,
+// and a blank: "section ", "Article ", "§ ".
+bool after_part_word(const std::string & out) {
+    static constexpr std::string_view WORDS[] = {"section",   "sections", "subsection", "article",    "articles",
+                                                 "paragraph", "clause",   "rule",       "regulation", "\u00A7"};
+    if (out.empty() || out.back() != ' ') {
+        return false;
+    }
+    const size_t blank = out.size() > 1 ? out.find_last_of(' ', out.size() - 2) : std::string::npos;
+    const size_t from = blank == std::string::npos ? 0 : blank + 1;
+    std::string word = out.substr(from, out.size() - 1 - from);
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = static_cast<char>(word[0] - 'A' + 'a');
+    }
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
+// The end of a sub-part in brackets at k, "(1)", "(b)", "(iv)", or k.
+size_t sub_part_end(const std::u32string & c, size_t k) {
+    if (k >= c.size() || c[k] != '(') {
+        return k;
+    }
+    size_t end = k + 1;
+    const bool digits = ascii_digit_at(c, end);
+    while (end < c.size() && end - k <= 4 && (digits ? ascii_digit_at(c, end) : c[end] >= 'a' && c[end] <= 'z')) {
+        ++end;
+    }
+    return end > k + 1 && end < c.size() && c[end] == ')' ? end + 1 : k;
+}
+
+// The value of a Roman numeral in small letters at k that a bracket closes, "iv)", or 0.
+unsigned list_numeral(const std::u32string & c, size_t k) {
+    std::u32string letters;
+    for (; k < c.size() && letters.size() < 6 && text::among(U"ivx", c[k]); ++k) {
+        letters.push_back(c[k] - 'a' + 'A');
+    }
+    return k < c.size() && c[k] == ')' ? lang::common::roman_ivx_value(letters) : 0;
+}
+
+}  // namespace
+
+Rewrite en_sub_parts(std::string_view text) {
+    if (text.find('(') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const bool second = text.find("(ii)") != std::string_view::npos;
+    return rewrite_each(text, [second](const std::u32string & c, size_t i, std::string & out) {
+        // "(ii)", "(iv)": a list's Roman numeral; a lone letter, "(i)", where a line starts or
+        // in a list with "(ii)".
+        const unsigned numeral = c[i] == '(' && starts_word(c, i) ? list_numeral(c, i + 1) : 0;
+        if (numeral > 0 && (c[i + 2] != ')' || second || i == 0 || c[i - 1] == '\n')) {
+            out += "(" + std::to_string(numeral);
+            return c.find(')', i);
+        }
+        if (!ascii_digit_at(c, i) || !after_part_word(out)) {
+            return i;
+        }
+        size_t end = i;
+        while (ascii_digit_at(c, end)) {
+            ++end;
+        }
+        if (sub_part_end(c, end) == end) {
+            return i;
+        }
+        // "5(1)(a)": the number and each part after a blank.
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        for (size_t next = sub_part_end(c, end); next > end; end = next, next = sub_part_end(c, end)) {
+            out.push_back(' ');
+            out += text::encode_utf8(std::u32string_view(c.data() + end + 1, next - end - 2));
+        }
+        return end;
     });
 }
 
@@ -871,15 +1057,24 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
     });
 }
 
-Rewrite en_aircraft_models(std::string_view text) {
-    if (text.find("Boeing ") == std::string_view::npos && text.find("Airbus A") == std::string_view::npos) {
+Rewrite en_two_part_numbers(std::string_view text) {
+    // Words a three-digit number after them names rather than counts.
+    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight", U"flight",  U"Room",
+                                                     U"Bus",    U"Route",  U"Highway", U"Interstate"};
+    const bool any = text.find("Airbus A") != std::string_view::npos ||
+                     std::any_of(std::begin(NAMING), std::end(NAMING), [&](std::u32string_view w) {
+                         return text.find(text::encode_utf8(w) + " ") != std::string_view::npos;
+                     });
+    if (!any) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        // "Boeing 747", "Airbus A320": three digits said in two parts.
-        const bool boeing = i > 7 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"Boeing";
+        // "Boeing 747", "Airbus A320", "Flight 370", "Room 101": three digits said in two parts.
+        const bool named =
+            i > 1 && c[i - 1] == ' ' &&
+            std::find(std::begin(NAMING), std::end(NAMING), word_ending_at(c, i - 1)) != std::end(NAMING);
         const bool airbus = i > 8 && c[i - 1] == 'A' && c[i - 2] == ' ' && word_ending_at(c, i - 2) == U"Airbus";
-        if (!(boeing || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
+        if (!(named || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
             (i + 3 < c.size() && c[i + 3] == '-')) {
             return i;
         }
@@ -1079,6 +1274,14 @@ void append_power(std::string & out, const std::u32string & c, size_t from, size
     }
 }
 
+// Whether a clock time with its half of the day ends at k: "9am", "5 pm".
+bool half_of_day_ends(const std::u32string & c, size_t k) {
+    const std::u32string_view half = k >= 3 ? std::u32string_view(c.data() + k - 2, 2) : std::u32string_view();
+    const bool written = half == U"am" || half == U"pm" || half == U"AM" || half == U"PM";
+    const size_t number = written && c[k - 3] == ' ' ? k - 3 : k - 2;
+    return written && number > 0 && ascii_digit_at(c, number - 1);
+}
+
 // What en_signs writes for the sign at i (the position after it), or i.
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
@@ -1097,8 +1300,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back(' ');
         return operand;
     }
-    // "−7": the minus sign; "1939–1945": a range.
+    // "−7": the minus sign; "1939–1945", "9am–5pm": a range.
     if (x == U'\u2212' || (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1))) {
+        out.push_back('-');
+        return i + 1;
+    }
+    const bool blanks = i > 0 && c[i - 1] == ' ' && i + 1 < c.size() && c[i + 1] == ' ';
+    if (x == U'\u2013' && half_of_day_ends(c, blanks ? i - 1 : i) && ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
         out.push_back('-');
         return i + 1;
     }
@@ -1354,12 +1562,16 @@ Rewrite it_numeric_dates(std::string_view text) {
 
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units) {
     static constexpr std::u32string_view METRIC[] = {U"km", U"kg", U"cm", U"mm"};
-    if (text.find(". ") == std::string_view::npos) {
+    if (text.find(". ") == std::string_view::npos && text.find(".,") == std::string_view::npos &&
+        text.find(".;") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string &) {
-        // "25 min. i bil": the unit's point before a small letter goes, as it ends no sentence.
-        const bool point = c[i] == '.' && i + 2 < c.size() && c[i + 1] == ' ' && text::is_lowercase(c[i + 2]);
+        // "25 min. i bil", "3 oz., then": the unit's point before a small letter or a comma goes, as
+        // it ends no sentence.
+        const bool point =
+            c[i] == '.' && i + 1 < c.size() &&
+            (text::among(U",;", c[i + 1]) || (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
         const bool known = std::find(units.begin(), units.end(), unit) != units.end() ||

@@ -52,6 +52,9 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 // English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
 // '$5k' becomes '$5,000'; thousands grouped by blanks, '12 000', become '12,000'.
 Rewrite en_slash(std::string_view text);
+// A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", becomes "9
+// out of 10".
+Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
 // A height's feet and inches, '5 ft 10 in' and '5'10"', become '5 ft 10"'.
@@ -69,9 +72,13 @@ Rewrite en_number_sign(std::string_view text);
 // telephone number after those words or "at" ("call me at 555-1234") are said digit by digit.
 Rewrite en_dialed_numbers(std::string_view text);
 
-// "p. 15", "c. 1450" and "ext. 204" (also "pg.", "ca.") become "page 15", "circa 1450" and
-// "extension 204".
+// Abbreviations before a number as words: "p. 15", "c. 1450", "ext. 204", "Art. 12", "para.
+// 2", "Sec. 4", "Eq. 2", "Apt. 4" (also "pg.", "ca.", "Ch.") become "page 15", "circa 1450",
+// "extension 204", "article 12" and so on, "§§ 3" "sections 3", and a life's "(b. 1879, d.
+// 1955)" "born" and "died"; "Roe v. Wade" becomes "versus", "the 2nd ed." "edition".
 Rewrite en_reference_words(std::string_view text);
+// The sub-parts of a numbered section or article, "section 5(1)(a)", become "section 5 1 a".
+Rewrite en_sub_parts(std::string_view text);
 // Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined by
 // `by` (" by "), a count of doses, "2 x 500 mg", by `times` (" times "); `decimal` is the
 // language's decimal mark. A text with "=" is left to the math reading.
@@ -80,9 +87,10 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
-// An aircraft's model number after "Boeing" or "Airbus A" ("Boeing 747") is said in two
-// parts: "7 47", "7 oh 7", "A 3 hundred".
-Rewrite en_aircraft_models(std::string_view text);
+// A three-digit number that names an aircraft's model, a flight, a room, a bus or a road
+// ("Boeing 747", "Airbus A320", "Flight 370", "Room 101") is said in two parts: "7 47",
+// "A 3 20", "3 70", "1 oh 1".
+Rewrite en_two_part_numbers(std::string_view text);
 // A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
 // day's first ten hours, "at 0700", become "oh 7 hundred".
 Rewrite en_clock_shapes(std::string_view text);
@@ -116,8 +124,8 @@ Rewrite en_tech_numbers(std::string_view text);
 // "1° maggio").
 Rewrite it_numeric_dates(std::string_view text);
 
-// The point of a unit written short after a number, before a small letter ("25 min. i bil"),
-// goes: it ends no sentence. `units` are the language's own units written with a point,
+// The point of a unit written short after a number, before a small letter ("25 min. i bil")
+// or a comma, goes: it ends no sentence. `units` are the language's own units written with a point,
 // besides "km", "kg", "cm" and "mm".
 Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std::u32string_view> units);
 

@@ -83,7 +83,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"He ran 1:23.45, then 2:03:45.6.",
          "He ran one minute twenty three point four five seconds, then two hours three minutes forty five point six "
          "seconds."},
-        {"A 16:9 screen, a 3:1 win, a 1:100 scale.", "A sixteen to nine screen, a three to one win, a one to one hundred scale."},
+        {"A 16:9 screen, a 3:1 win, a 1:100 scale.",
+         "A sixteen to nine screen, a three to one win, a one to one hundred scale."},
         {"Meet at 9:30, read John 3:16.", "Meet at nine thirty, read John three sixteen."},
         // A month and a day after a preposition.
         {"Open from 6/1 through 8/31, closed on 12/25.",
@@ -100,7 +101,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"It's 5 mins away, 2 hrs or 30 secs.", "It's five minutes away, two hours or thirty seconds."},
         // Numbers to dial or key in.
         {"Call 911 now or dial 999.", "Call nine one one now or dial nine nine nine."},
-        {"Call me at 555-1234, my PIN is 4321.", "Call me at five five five, one two three four, my PIN is four three two one."},
+        {"Call me at 555-1234, my PIN is 4321.",
+         "Call me at five five five, one two three four, my PIN is four three two one."},
         {"I'll call 100 people.", "I'll call one hundred people."},
         // Dimensions and doses, pages and dates written short.
         {"A 2 x 4 board, a 30 x 40 x 50 cm box, a 3x3 grid.",
@@ -119,7 +121,7 @@ TEST(EnglishSentences, EverydayShapes) {
         {"The 10x zoom is 2x faster, a 0x1F code.", "The ten times zoom is two times faster, a zero x one F code."},
         {"He was 6' tall and got a B- then an A+.", "He was six feet tall and got a B minus then an A plus."},
         {"The meeting is 2-3pm, then 10-11 am. Call ext. 204.",
-         "The meeting is two to three PM, then ten to eleven AM. Call extension two hundred and four."},
+         "The meeting is two to three PM, then ten to eleven AM. Call extension two zero four."},
         {"We sold 1.2k units to 10k followers after a 5k run.",
          "We sold one point two thousand units to ten thousand followers after a five k run."},
         {"It took 2h 30m, she earns $50K.", "It took two hours thirty minutes, she earns fifty thousand dollars."},
@@ -161,6 +163,38 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         {"Call +44 20 7946 0958, mail a^b@x.au, read <b>5</b>, a 20 m\u00B2 room, the 2e edition, if A > B.",
          "Call plus four four, two zero, seven nine four six, zero nine five eight, mail a circumflex b at x dot AU, "
          "read <b>five</b>, a twenty square meters room, the two e edition, if A > B."},
+    });
+}
+
+TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
+    expect_sentences({
+        // Lives, streets, ranks and a case's parties.
+        {"Einstein (b. 1879, d. 1955) lived on Mercer St. near campus; born c. 1450, d. 1519.",
+         "Einstein (born eighteen seventy nine, died nineteen fifty five) lived on Mercer Street near campus; born "
+         "circa fourteen fifty, died fifteen nineteen."},
+        {"Col. Sanders, Maj. Tom and Adm. Nelson of the Dept. of Health; Roe v. Wade; St. Paul's, Baker St.",
+         "colonel Sanders, major Tom and admiral Nelson of the department of Health; Roe versus Wade; Saint Paul's, "
+         "Baker Street."},
+        // Laws and their parts.
+        {"See §§ 3–7, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
+         "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "
+         "three b."},
+        {"The clauses (i), (ii) and (iv) apply.", "The clauses (one), (two) and (four) apply."},
+        // Doses, signs of life and units written with a point.
+        {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
+         "BP one hundred twenty over eighty millimeters of mercury, pulse seventy two beats per minute; four hundred "
+         "micrograms a day for three years."},
+        {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
+         "It weighs five pounds and three ounces, with two teaspoons sugar."},
+        // Scores, books and numbers that name.
+        {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup.",
+         "She scored nine out of ten, rated it four point five out of five, and nine out of ten dentists agree; use "
+         "three quarters cup."},
+        {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
+         "The second edition has equation two in chapter five; the third edition is out."},
+        {"Flight 370 left Room 101 by Bus 707; call ext. 4521, Apt. 4B, 9am–5pm.",
+         "Flight three seventy left Room one oh one by Bus seven oh seven; call extension four five two one, "
+         "apartment four B, nine AM to five PM."},
     });
 }
 

@@ -212,12 +212,18 @@ void write_into(std::string & out, std::u32string_view chars, const FracR & reco
     common::field(out, "denominator", named(parts, record.denominator_start, record.denominator_end));
 }
 
+std::string over_words(std::u32string_view chars, const FracR & record) {
+    if (!reads_over(chars, record)) {
+        return {};
+    }
+    return nbsp_for_blanks(named(chars, record.numerator_start, record.numerator_end) + " over " +
+                           named(chars, record.denominator_start, record.denominator_end));
+}
+
 std::string tag(std::u32string_view chars, const FracR & record) {
-    if (reads_over(chars, record)) {
+    if (const std::string over = over_words(chars, record); !over.empty()) {
         std::string text;
-        common::field(text, "name",
-                      nbsp_for_blanks(named(chars, record.numerator_start, record.numerator_end) + " over " +
-                                      named(chars, record.denominator_start, record.denominator_end)));
+        common::field(text, "name", over);
         return text;
     }
     std::string text = "fraction { ";

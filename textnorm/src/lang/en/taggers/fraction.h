@@ -31,6 +31,9 @@ using PairStep = std::function<void(size_t end, size_t num_start, size_t num_end
 void num_den(std::u32string_view chars, size_t position, const PairStep & step);
 
 void write_into(std::string & out, std::u32string_view chars, const FracR & record);
+// "120 over 80" for a pair above one with a denominator of ten or more (blood pressure),
+// whose ordinal plural would be no reading at all; empty for other fractions.
+std::string over_words(std::u32string_view chars, const FracR & record);
 std::string tag(std::u32string_view chars, const FracR & record);
 // Empty while LAZY is set.
 std::string text_of(std::u32string_view chars, const FracR & record);

@@ -192,8 +192,13 @@ std::string reading_text(std::u32string_view chars, size_t start, const MeasureR
             write_units(text, record.unit);
             break;
         case MeasureR::FRACTION:
-            text = "fraction { ";
-            fraction::write_into(text, chars, record.frac);
+            if (const std::string over = fraction::over_words(chars, record.frac); !over.empty()) {
+                text = "cardinal { ";  // "120/80 mmHg"
+                common::field(text, "integer", over);
+            } else {
+                text = "fraction { ";
+                fraction::write_into(text, chars, record.frac);
+            }
             text += " } ";
             write_units(text, record.unit);
             break;
