@@ -470,6 +470,23 @@ Rewrite en_race_times(std::string_view text) {
     return rewritten(changed, std::move(out));
 }
 
+namespace {
+
+// Whether a word names a book of the Bible that verses are cited from.
+bool bible_book(std::u32string_view word) {
+    static constexpr std::u32string_view BOOKS[] = {
+        U"Genesis",   U"Exodus",    U"Leviticus",   U"Deuteronomy",  U"Joshua",        U"Judges",   U"Ruth",
+        U"Samuel",    U"Kings",     U"Chronicles",  U"Ezra",         U"Nehemiah",      U"Esther",   U"Job",
+        U"Psalm",     U"Psalms",    U"Proverbs",    U"Ecclesiastes", U"Isaiah",        U"Jeremiah", U"Lamentations",
+        U"Ezekiel",   U"Daniel",    U"Hosea",       U"Joel",         U"Amos",          U"Jonah",    U"Micah",
+        U"Matthew",   U"Mark",      U"Luke",        U"John",         U"Acts",          U"Romans",   U"Corinthians",
+        U"Galatians", U"Ephesians", U"Philippians", U"Colossians",   U"Thessalonians", U"Timothy",  U"Titus",
+        U"Hebrews",   U"James",     U"Peter",       U"Jude",         U"Revelation"};
+    return std::find(std::begin(BOOKS), std::end(BOOKS), word) != std::end(BOOKS);
+}
+
+}  // namespace
+
 Rewrite en_colon_pairs(std::string_view text) {
     if (text.find(':') == std::string_view::npos) {
         return std::nullopt;
@@ -491,9 +508,26 @@ Rewrite en_colon_pairs(std::string_view text) {
         if (lead_end == lead || lead_end >= c.size() || c[lead_end] != ':') {
             continue;
         }
-        // A ratio, score or scale ("16:9", "3:1", "1:100"): a clock writes two digits of minutes.
         const size_t second_end = short_run_end(c, lead_end + 1, 6);
         const size_t second_len = second_end - (lead_end + 1);
+        // A verse, "John 3:16", "Rev. 21:4": its chapter and verse.
+        const bool book = lead > 1 && c[lead - 1] == ' ' && bible_book(word_ending_at(c, lead - 1));
+        const bool revelation =
+            lead >= 5 && c[lead - 1] == ' ' && c[lead - 2] == '.' && word_ending_at(c, lead - 2) == U"Rev";
+        const std::u32string_view after = second_end + 1 < c.size() && c[second_end] == ' '
+                                              ? word_starting_at(c, second_end + 1)
+                                              : std::u32string_view();
+        const bool clock = after == U"am" || after == U"pm" || after == U"a" || after == U"p";  // "a.m."
+        if ((book || revelation) && !clock && second_len > 0 && second_len <= 3) {
+            if (revelation) {
+                out.replace(out.size() - (lead_end - lead) - 5, 4, "Revelation");
+            }
+            out.push_back(' ');
+            i = lead_end;
+            changed = true;
+            continue;
+        }
+        // A ratio, score or scale ("16:9", "3:1", "1:100"): a clock writes two digits of minutes.
         if (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end)) {
             continue;
         }
@@ -952,6 +986,32 @@ Rewrite en_sub_parts(std::string_view text) {
     });
 }
 
+Rewrite en_rate_slash(std::string_view text) {
+    static constexpr std::u32string_view PERIODS[] = {U"day", U"week", U"month", U"year", U"night", U"dose"};
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (c[i] != '/' || i == 0 || !word_at(c, i - 1)) {
+            return i;
+        }
+        // "10 mg/kg/day", "2 tablets/day", "$5/day": per day; "125 mg/5 ml": a dose in a volume.
+        const std::u32string_view before = word_ending_at(c, i);
+        const size_t from = i - before.size();
+        const bool counted = ascii_digit_at(c, i - 1) || (from > 0 && c[from - 1] == '/') ||
+                             (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
+        const std::u32string_view after = word_starting_at(c, i + 1);
+        const bool period = counted && std::find(std::begin(PERIODS), std::end(PERIODS), after) != std::end(PERIODS) &&
+                            !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
+        const bool dose = dose_unit(before) && ascii_digit_at(c, i + 1);
+        if (!period && !dose) {
+            return i;
+        }
+        out += " per ";
+        return i + 1;
+    });
+}
+
 Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_view by, std::string_view times) {
     if (text.find('=') != std::string_view::npos) {
         return std::nullopt;  // a product that equals something is the math reading's
@@ -1181,6 +1241,21 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += words;
         return next;
     };
+    // "in '95", "since '06": a year's last two digits; "'80s" is the date's.
+    const bool year_mark = (c[i] == '\'' || c[i] == U'\u2019') && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(') &&
+                           short_run_end(c, i + 1, 2) == i + 3 && !word_at(c, i + 3) &&
+                           !(i + 3 < c.size() && text::among(U"'\u2019", c[i + 3]));
+    if (year_mark) {
+        if (c[i + 1] != '0') {
+            out += text::encode_utf8(std::u32string_view(c.data() + i + 1, 2));
+        } else if (c[i + 2] == '0') {
+            out += "two thousand";
+        } else {
+            out += "oh ";
+            out.push_back(static_cast<char>(c[i + 2]));
+        }
+        return i + 3;
+    }
     // "20/20 vision": no fraction.
     if (end == i + 2 && c.compare(i, 5, U"20/20") == 0 && !ascii_digit_at(c, i + 5) && ends_free_number(c, i + 5) &&
         !(i + 5 < c.size() && c[i + 5] == '/')) {
@@ -1306,7 +1381,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return i + 1;
     }
     const bool blanks = i > 0 && c[i - 1] == ' ' && i + 1 < c.size() && c[i + 1] == ' ';
-    if (x == U'\u2013' && half_of_day_ends(c, blanks ? i - 1 : i) && ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
+    const bool ordinal_before =
+        i > 2 && ascii_digit_at(c, i - 3) && ordinal_number(std::u32string_view(c.data() + i - 3, 3));
+    if (x == U'\u2013' && (half_of_day_ends(c, blanks ? i - 1 : i) || (ordinal_before && !blanks)) &&
+        ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
         out.push_back('-');
         return i + 1;
     }

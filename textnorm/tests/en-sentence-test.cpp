@@ -176,7 +176,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "colonel Sanders, major Tom and admiral Nelson of the department of Health; Roe versus Wade; Saint Paul's, "
          "Baker Street."},
         // Laws and their parts.
-        {"See §§ 3–7, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
+        {"See \u00A7\u00A7 3\u20137, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
          "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "
          "three b."},
         {"The clauses (i), (ii) and (iv) apply.", "The clauses (one), (two) and (four) apply."},
@@ -192,7 +192,17 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "three quarters cup."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
-        {"Flight 370 left Room 101 by Bus 707; call ext. 4521, Apt. 4B, 9am–5pm.",
+        // Verses, monarchs and years.
+        {"Read John 3:16, Genesis 1:1, Matthew 5:3-12 and Rev. 21:4; Mark 10:30 am is a time.",
+         "Read John three sixteen, Genesis one one, Matthew five three to twelve and Revelation twenty one four; Mark "
+         "ten thirty AM is a time."},
+        {"Napoleon III and Pius XII in the 15th\u201316th centuries; in '95, '06 and '00, the '80s.",
+         "Napoleon the third and Pius the twelfth in the fifteenth-sixteenth centuries; in ninety five, oh six and "
+         "two thousand, the eighties."},
+        {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
+         "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
+         "tablets per day for five dollars per day; the day slash night cycle."},
+        {"Flight 370 left Room 101 by Bus 707; call ext. 4521, Apt. 4B, 9am\u20135pm.",
          "Flight three seventy left Room one oh one by Bus seven oh seven; call extension four five two one, "
          "apartment four B, nine AM to five PM."},
     });

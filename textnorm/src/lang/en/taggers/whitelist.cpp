@@ -126,6 +126,19 @@ bool after_title(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// Monarchs' and popes' names the name list does not hold ("Napoleon III", "Pius XII").
+bool regnal_name(std::u32string_view word) {
+    static constexpr std::u32string_view NAMES[] = {
+        U"Napoleon", U"Victoria", U"Ivan",      U"Frederick",   U"Ferdinand", U"Pius",      U"Benedict",
+        U"Leo",      U"Innocent", U"Clement",   U"Urban",       U"Boniface",  U"Ramesses",  U"Ptolemy",
+        U"Wilhelm",  U"Alfonso",  U"Juan",      U"Carlos",      U"Gustav",    U"Gustavus",  U"Christian",
+        U"Olaf",     U"Haakon",   U"Harald",    U"Constantine", U"Justinian", U"Malcolm",   U"Selim",
+        U"Suleiman", U"Mehmed",   U"Amenhotep", U"Thutmose",    U"Ludwig",    U"Friedrich", U"Otto",
+        U"Rudolf",   U"Casimir",  U"Sigismund", U"Sancho",      U"Pedro",     U"Manuel",    U"Umberto",
+        U"Vittorio", U"Franz",    U"Leopold",   U"Karl",        U"Rama",      U"Cnut",      U"Canute"};
+    return std::find(std::begin(NAMES), std::end(NAMES), word) != std::end(NAMES);
+}
+
 // Words a numeral after them counts ("Chapter IV" is chapter four).
 bool counts(std::u32string_view word) {
     static constexpr std::u32string_view WORDS[] = {U"Chapter", U"Part",    U"Volume",  U"Book",   U"Act",
@@ -302,7 +315,7 @@ template <typename Propose> void roman_readings(std::u32string_view chars, size_
         propose(end, WhitelistR::of(WhitelistR::COUNTED, width, value, end));
         return;
     }
-    const bool name = !NAMES().exact(text::encode_utf8(word)).empty() ||
+    const bool name = !NAMES().exact(text::encode_utf8(word)).empty() || regnal_name(word) ||
                       (is_capital(chars, start) && after_title(chars, start));
     const std::u32string_view numeral_text = chars.substr(numeral, end - numeral);
     const bool lone_i_ends = end == chars.size() || chars[end] != U' ' || starts_with(chars, end, U" of ");
