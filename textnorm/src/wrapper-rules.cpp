@@ -485,6 +485,19 @@ bool bible_book(std::u32string_view word) {
     return std::find(std::begin(BOOKS), std::end(BOOKS), word) != std::end(BOOKS);
 }
 
+// The book a short name with a point stands for before a verse ("Matt. 5:3"), or "".
+std::string_view bible_book_named(std::u32string_view short_name) {
+    static constexpr std::pair<std::u32string_view, std::string_view> NAMES[] = {
+        {U"Gen", "Genesis"},      {U"Exod", "Exodus"},     {U"Lev", "Leviticus"}, {U"Deut", "Deuteronomy"},
+        {U"Ps", "Psalm"},         {U"Prov", "Proverbs"},   {U"Isa", "Isaiah"},    {U"Jer", "Jeremiah"},
+        {U"Matt", "Matthew"},     {U"Mk", "Mark"},         {U"Lk", "Luke"},       {U"Jn", "John"},
+        {U"Rom", "Romans"},       {U"Cor", "Corinthians"}, {U"Gal", "Galatians"}, {U"Eph", "Ephesians"},
+        {U"Phil", "Philippians"}, {U"Col", "Colossians"},  {U"Heb", "Hebrews"},   {U"Rev", "Revelation"}};
+    const auto row =
+        std::find_if(std::begin(NAMES), std::end(NAMES), [&](const auto & n) { return n.first == short_name; });
+    return row == std::end(NAMES) ? std::string_view() : row->second;
+}
+
 }  // namespace
 
 Rewrite en_colon_pairs(std::string_view text) {
@@ -512,15 +525,16 @@ Rewrite en_colon_pairs(std::string_view text) {
         const size_t second_len = second_end - (lead_end + 1);
         // A verse, "John 3:16", "Rev. 21:4": its chapter and verse.
         const bool book = lead > 1 && c[lead - 1] == ' ' && bible_book(word_ending_at(c, lead - 1));
-        const bool revelation =
-            lead >= 5 && c[lead - 1] == ' ' && c[lead - 2] == '.' && word_ending_at(c, lead - 2) == U"Rev";
+        const std::u32string_view short_name =
+            lead > 2 && c[lead - 1] == ' ' && c[lead - 2] == '.' ? word_ending_at(c, lead - 2) : std::u32string_view();
+        const std::string_view named = short_name.empty() ? std::string_view() : bible_book_named(short_name);
         const std::u32string_view after = second_end + 1 < c.size() && c[second_end] == ' '
                                               ? word_starting_at(c, second_end + 1)
                                               : std::u32string_view();
         const bool clock = after == U"am" || after == U"pm" || after == U"a" || after == U"p";  // "a.m."
-        if ((book || revelation) && !clock && second_len > 0 && second_len <= 3) {
-            if (revelation) {
-                out.replace(out.size() - (lead_end - lead) - 5, 4, "Revelation");
+        if ((book || !named.empty()) && !clock && second_len > 0 && second_len <= 3) {
+            if (!named.empty()) {
+                out.replace(out.size() - (lead_end - lead) - 2 - short_name.size(), short_name.size() + 1, named);
             }
             out.push_back(' ');
             i = lead_end;
@@ -858,7 +872,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"ext", "extension"},  {U"Ext", "extension"},  {U"Art", "article"},      {U"Arts", "articles"},
         {U"para", "paragraph"}, {U"Para", "paragraph"}, {U"paras", "paragraphs"}, {U"Sec", "section"},
         {U"Sect", "section"},   {U"Ch", "chapter"},     {U"Eq", "equation"},      {U"eq", "equation"},
-        {U"Eqs", "equations"},  {U"Apt", "apartment"},  {U"apt", "apartment"}};
+        {U"Eqs", "equations"},  {U"Apt", "apartment"},  {U"apt", "apartment"},    {U"Sc", "scene"},
+        {U"ll", "lines"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     if (text.find('.') == std::string_view::npos && text.find("\u00A7\u00A7") == std::string_view::npos) {
@@ -879,6 +894,13 @@ Rewrite en_reference_words(std::string_view text) {
              (c[end + 1] == ' ' && end + 2 < c.size() && text::is_lowercase(c[end + 2])))) {
             out += "Street";
             return end + 1 == c.size() ? end : end + 1;
+        }
+        // "c.1900", "p.12": without the blank, circa only before a year.
+        const bool year_after = short_run_end(c, end + 1, 4) >= end + 4;
+        if ((word == U"p" || ((word == U"c" || word == U"ca") && year_after)) && end + 1 < c.size() && c[end] == '.' &&
+            ascii_digit_at(c, end + 1)) {
+            out += word == U"p" ? "page " : "circa ";
+            return end + 1;
         }
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
@@ -1009,6 +1031,34 @@ Rewrite en_rate_slash(std::string_view text) {
         }
         out += " per ";
         return i + 1;
+    });
+}
+
+Rewrite en_decimal_ranges(std::string_view text) {
+    if (text.find('-') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // An amount of money, "$1.50-2.00", is the money reading's.
+        const bool number = ascii_digit_at(c, i) && starts_free_number(c, i) &&
+                            (i == 0 || !text::among(U"$\u00A3\u20AC\u00A5\u20B9", c[i - 1]));
+        const size_t dash = number ? plain_number_end(c, i) : i;
+        const size_t end = dash > i && dash < c.size() && c[dash] == '-' ? plain_number_end(c, dash + 1) : dash;
+        if (end <= dash + 1 || !ends_free_number(c, end) || (end < c.size() && c[end] == '-')) {
+            return i;
+        }
+        // "1.5-2.5 kg", "1-1.5 hours", "6.5-7.5": a range with a decimal on one side or both; a
+        // whole number beside a decimal has at most two digits.
+        const auto has_point = [&](size_t from, size_t to) { return c.find('.', from) < to; };
+        const bool left = has_point(i, dash), right = has_point(dash + 1, end);
+        const bool short_whole = (left || dash - i <= 2) && (right || end - dash - 1 <= 2);
+        if (!(left || right) || !short_whole) {
+            return i;
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + i, dash - i));
+        out += " to ";
+        out += text::encode_utf8(std::u32string_view(c.data() + dash + 1, end - dash - 1));
+        return end;
     });
 }
 

@@ -80,6 +80,8 @@ Rewrite en_reference_words(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a
 // dose's unit and a number, "125 mg/5 ml", is "per".
 Rewrite en_rate_slash(std::string_view text);
+// A dash between two numbers of which one has a decimal point, "1.5-2.5 kg", is "to".
+Rewrite en_decimal_ranges(std::string_view text);
 // The sub-parts of a numbered section or article, "section 5(1)(a)", become "section 5 1 a".
 Rewrite en_sub_parts(std::string_view text);
 // Numbers joined by a times sign as dimensions, "2 x 4" or "30 x 40 x 50 cm", are joined by

@@ -192,6 +192,14 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "three quarters cup."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
+        // Citations, ranges with decimals and scenes.
+        {"Built c.1900 (see p.12, Act 1, Sc. 2, ll. 5-10); Matt. 5:3, Ps. 23:1 and Col. 3:12.",
+         "Built circa nineteen hundred (see page twelve, Act one, scene two, lines five to ten); Matthew five three, "
+         "Psalm twenty three one and Colossians three twelve."},
+        {"It weighs 1.5-2.5 kg at pH 6.5\u20137.5, for 1-1.5 hours; 95% CI 1.1-4.0, call 555-1234.",
+         "It weighs one point five to two point five kilograms at pH six point five to seven point five, for one to "
+         "one point five hours; ninety five percent CI one point one to four point zero, call five five five, one "
+         "two three four."},
         // Verses, monarchs and years.
         {"Read John 3:16, Genesis 1:1, Matthew 5:3-12 and Rev. 21:4; Mark 10:30 am is a time.",
          "Read John three sixteen, Genesis one one, Matthew five three to twelve and Revelation twenty one four; Mark "
