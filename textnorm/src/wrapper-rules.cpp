@@ -856,6 +856,31 @@ Rewrite en_scores(std::string_view text) {
 
 namespace {
 
+// The word a street's kind written short stands for ("Ave": "Avenue"), or "".
+std::string_view street_word(std::u32string_view word) {
+    static constexpr std::pair<std::u32string_view, std::string_view> STREETS[] = {
+        {U"St", "Street"}, {U"Ave", "Avenue"},   {U"Blvd", "Boulevard"}, {U"Rd", "Road"},
+        {U"Ln", "Lane"},   {U"Dr", "Drive"},     {U"Ct", "Court"},       {U"Pl", "Place"},
+        {U"Sq", "Square"}, {U"Pkwy", "Parkway"}, {U"Hwy", "Highway"}};
+    const auto row =
+        std::find_if(std::begin(STREETS), std::end(STREETS), [&](const auto & s) { return s.first == word; });
+    return row == std::end(STREETS) ? std::string_view() : row->second;
+}
+
+// Whether what follows a street's point at k ends its name: the end, a comma, a small word or
+// a compass point ("Ave. NW").
+bool street_ends(const std::u32string & c, size_t k) {
+    static constexpr std::u32string_view COMPASS[] = {U"N", U"S", U"E", U"W", U"NW", U"NE", U"SW", U"SE"};
+    if (k == c.size() || text::among(U",;", c[k])) {
+        return true;
+    }
+    if (c[k] != ' ' || k + 1 >= c.size()) {
+        return false;
+    }
+    const std::u32string_view next = word_starting_at(c, k + 1);
+    return text::is_lowercase(c[k + 1]) || std::find(std::begin(COMPASS), std::end(COMPASS), next) != std::end(COMPASS);
+}
+
 // Whether a word is an ordinal written with digits: "2nd", "21st".
 bool ordinal_number(std::u32string_view word) {
     static constexpr std::u32string_view ENDINGS[] = {U"st", U"nd", U"rd", U"th"};
@@ -888,12 +913,17 @@ Rewrite en_reference_words(std::string_view text) {
         const size_t end = i + word.size();
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
         const auto capital = [](char32_t x) { return x >= 'A' && x <= 'Z'; };
-        // "Main St. near", "Baker St.": a street after its name ("St. James" is a saint).
-        if (word == U"St" && end < c.size() && c[end] == '.' && !before.empty() && capital(before[0]) &&
-            (end + 1 == c.size() || text::among(U",;", c[end + 1]) ||
-             (c[end + 1] == ' ' && end + 2 < c.size() && text::is_lowercase(c[end + 2])))) {
-            out += "Street";
+        // "Main St. near", "Baker St.", "5th Ave. NW", "Mulholland Dr.": a street after its name
+        // ("St. James" is a saint, "Dr. Smith" a doctor).
+        const std::string_view street = end < c.size() && c[end] == '.' ? street_word(word) : std::string_view();
+        const bool named = !before.empty() && (capital(before[0]) || ordinal_number(before));
+        if (!street.empty() && named && street_ends(c, end + 1)) {
+            out += street;
             return end + 1 == c.size() ? end : end + 1;
+        }
+        if (word == U"Hwy" && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {  // "Hwy 1"
+            out += "Highway";
+            return end;
         }
         // "c.1900", "p.12": without the blank, circa only before a year.
         const bool year_after = short_run_end(c, end + 1, 4) >= end + 4;

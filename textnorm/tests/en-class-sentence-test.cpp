@@ -161,7 +161,7 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "Send reports to news.desk@example.com or see https://example.org/storm for the 2-3 km evacuation zone.";
     const std::string expected =
         "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
-        "per hour near the coast. Officials at one thousand six hundred Oak Avenue, Springfield, Illinois six two "
+        "per hour near the coast. Officials at sixteen hundred Oak Avenue, Springfield, Illinois six two "
         "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
         "four point five star review of the one half kilograms cake, etcetera. was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "

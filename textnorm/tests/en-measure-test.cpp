@@ -260,6 +260,6 @@ TEST(EnglishMeasureTagger, ReadingsAndWeights) {
                  "measure { units: \"math\" cardinal { integer: \"two times three equals six\" } preserve_order: true }"}));
     EXPECT_EQ(longest(U"123-Main St"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"123 main st"), (W{0, 0, ""}));
-    EXPECT_EQ(longest(U"123 Main Road"), (W{0, 0, ""}));
+    EXPECT_EQ(longest(U"123 Main Gardens"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"1234567890123456 Main St"), (W{0, 0, ""}));
 }

@@ -175,6 +175,15 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Col. Sanders, Maj. Tom and Adm. Nelson of the Dept. of Health; Roe v. Wade; St. Paul's, Baker St.",
          "colonel Sanders, major Tom and admiral Nelson of the department of Health; Roe versus Wade; Saint Paul's, "
          "Baker Street."},
+        {"1600 Pennsylvania Ave. NW, 5th Ave. and Sunset Blvd., Mulholland Dr. near Oak Rd. and Elm Ln.; Hwy 1; Dr. "
+         "Smith.",
+         "sixteen hundred Pennsylvania Avenue NW, fifth Avenue and Sunset Boulevard, Mulholland Drive near Oak Road "
+         "and "
+         "Elm Lane; Highway one; doctor Smith."},
+        {"350 Fifth Avenue and 350 Oak Road, 1100 Oak Ave; I drive 350 miles.",
+         "three fifty Fifth Avenue and three fifty Oak Road, eleven hundred Oak Avenue; I drive three hundred and "
+         "fifty "
+         "miles."},
         // Laws and their parts.
         {"See \u00A7\u00A7 3\u20137, Art. 12, para. 2, Sec. 4 and Article 5(1)(a), section 3(b).",
          "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "

@@ -50,6 +50,9 @@ std::optional<std::string> house_reading(const std::string & digits) {
     if (n == 3 || n == 4) {
         const auto a = cardinal::hundred_component(digits.substr(0, n - 2));
         std::optional<std::string> b;
+        if (n == 4 && a && digits[1] != '0' && digits.compare(2, 2, "00") == 0) {
+            return *a + " hundred";  // "1600": sixteen hundred
+        }
         if (digits[n - 2] == '0') {
             if (const auto last = cardinal::hundred_component(digits.substr(n - 1))) {
                 b = "zero " + *last;
