@@ -804,15 +804,23 @@ bool scored_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view VERBS[] = {U"scored", U"scores", U"score",  U"scoring", U"rated",
                                                     U"rates",  U"rating", U"got",    U"gets",    U"gave",
                                                     U"gives",  U"give",   U"earned", U"earns",   U"received"};
+    static constexpr std::u32string_view LABELS[] = {U"Score", U"score", U"Marks", U"marks",  U"Rating",
+                                                     U"Grade", U"grade", U"GPA",   U"Result", U"average"};
     static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
     const auto among = [](const auto & words, std::u32string_view w) {
         return std::find(std::begin(words), std::end(words), w) != std::end(words);
     };
-    const std::u32string_view word = word_ending_at(c, k);
-    if (among(OBJECTS, word) && k > word.size() + 1 && c[k - word.size() - 1] == ' ') {
-        return among(VERBS, word_ending_at(c, k - word.size() - 1));
+    const bool colon = k > 0 && c[k - 1] == ':';  // "Score: 8.5/10"
+    const std::u32string_view word = word_ending_at(c, colon ? k - 1 : k);
+    const size_t before = k - word.size() - 1;  // the blank before the word
+    const bool more = !colon && k > word.size() + 1 && c[before] == ' ';
+    if (more && among(OBJECTS, word)) {
+        return among(VERBS, word_ending_at(c, before));
     }
-    return among(VERBS, word);
+    if (more && word == U"of") {  // "a GPA of 3.8/4.0"
+        return among(LABELS, word_ending_at(c, before));
+    }
+    return among(VERBS, word) || among(LABELS, word);
 }
 
 // Whether the word at k is one a share of ten counts: "9/10 dentists".
@@ -832,24 +840,22 @@ Rewrite en_scores(std::string_view text) {
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t slash = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
-        const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? short_run_end(c, slash + 1, 3) : slash;
-        if (end <= slash + 1 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
+        const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
+        if (end <= slash + 1 || end - slash > 8 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
             return i;
         }
         const std::string score = text::encode_utf8(std::u32string_view(c.data() + i, slash - i));
-        const std::u32string_view scale(c.data() + slash + 1, end - slash - 1);
-        const bool scale_of = scale == U"5" || scale == U"10" || scale == U"20" || scale == U"100";
-        const bool within =
-            scale_of && std::strtod(score.c_str(), nullptr) <= std::strtod(text::encode_utf8(scale).c_str(), nullptr);
+        const std::string scale = text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
+        const bool within = std::strtod(score.c_str(), nullptr) <= std::strtod(scale.c_str(), nullptr);
         const bool scored = i > 1 && c[i - 1] == ' ' && scored_before(c, i - 1);
-        const bool share = scale == U"10" && end + 1 < c.size() && c[end] == ' ' && counted_by_share(c, end + 1);
+        const bool share = scale == "10" && end + 1 < c.size() && c[end] == ' ' && counted_by_share(c, end + 1);
         if (!within || !(scored || share)) {
             return i;
         }
-        // "scored 9/10", "9/10 dentists": nine out of ten.
+        // "scored 9/10", "GPA of 3.8/4.0", "9/10 dentists": nine out of ten.
         out += score;
         out += " out of ";
-        out += text::encode_utf8(scale);
+        out += scale;
         return end;
     });
 }
@@ -1377,12 +1383,12 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     if (second_end > end + 1 && day_half_at(c, half)) {
         return with(end, " to ", end + 1);
     }
-    // "a B- grade", "an A+": a letter grade with its sign.
+    // "a B- grade", "an A+", "an A*": a letter grade with its sign.
     const bool grade = text::among(U"ABCDF", c[i]) && starts_word(c, i) && i + 1 < c.size() &&
-                       (c[i + 1] == '+' || c[i + 1] == '-') &&
+                       (c[i + 1] == '+' || c[i + 1] == '-' || (c[i] == 'A' && c[i + 1] == '*')) &&
                        (i + 2 == c.size() || text::is_py_space(c[i + 2]) || text::among(U".,;:!?)", c[i + 2]));
     if (grade) {
-        return with(i + 1, c[i + 1] == '+' ? " plus" : " minus", i + 2);
+        return with(i + 1, c[i + 1] == '+' ? " plus" : c[i + 1] == '*' ? " star" : " minus", i + 2);
     }
     return i;
 }

@@ -199,6 +199,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup.",
          "She scored nine out of ten, rated it four point five out of five, and nine out of ten dentists agree; use "
          "three quarters cup."},
+        {"A GPA of 3.8/4.0, Marks: 45/50, Score: 8.5/10, scored 1450/1600 and an A* in Maths.",
+         "A GPA of three point eight out of four point zero, Marks: forty five out of fifty, Score: eight point five "
+         "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
         {"The 2nd ed. has Eq. 2 in Ch. 5; the 3rd edn. is out.",
          "The second edition has equation two in chapter five; the third edition is out."},
         // Citations, ranges with decimals and scenes.
