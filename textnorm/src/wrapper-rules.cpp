@@ -1205,8 +1205,8 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 
 Rewrite en_two_part_numbers(std::string_view text) {
     // Words a three-digit number after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight", U"flight",  U"Room",
-                                                     U"Bus",    U"Route",  U"Highway", U"Interstate"};
+    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",   U"Bus",
+                                                     U"Route",  U"Highway", U"Interstate", U"Section"};
     const bool any = text.find("Airbus A") != std::string_view::npos ||
                      std::any_of(std::begin(NAMING), std::end(NAMING), [&](std::u32string_view w) {
                          return text.find(text::encode_utf8(w) + " ") != std::string_view::npos;

@@ -92,9 +92,9 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
-// A three-digit number that names an aircraft's model, a flight, a room, a bus or a road
-// ("Boeing 747", "Airbus A320", "Flight 370", "Room 101") is said in two parts: "7 47",
-// "A 3 20", "3 70", "1 oh 1".
+// A three-digit number that names an aircraft's model, a flight, a room, a bus, a road or a
+// section of a law ("Boeing 747", "Airbus A320", "Flight 370", "Room 101", "Section 230") is said
+// in two parts: "7 47", "A 3 20", "3 70", "1 oh 1".
 Rewrite en_two_part_numbers(std::string_view text);
 // A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
 // day's first ten hours, "at 0700", become "oh 7 hundred".
