@@ -437,4 +437,21 @@ TEST(TaSentences, AnEndingGluedToAPercentageJoinsItsUnit) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B பேக்கர் தெரு", "இருநூற்று இருபத்து ஒன்று பி பேக்கர் தெரு"},
+        {"5B வகுப்பு", "ஐந்து பி வகுப்பு"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"இரத்த அழுத்தம் 120/80 mmHg", "இரத்த அழுத்தம் நூற்று இருபது / எண்பது மில்லிமீட்டர் பாதரசம்"},
+        {"0.5 mg/kg", "ஒரு கிலோவிற்கு பூஜ்யம் புள்ளி ஐந்து மில்லிகிராம்"},
+        {"சர்க்கரை 140 mg/dl", "சர்க்கரை ஒரு டெசிலிட்டருக்கு நூற்று நாற்பது மில்லிகிராம்"},
+        {"நாடித்துடிப்பு 72 bpm", "நாடித்துடிப்பு நிமிடத்திற்கு எழுபத்து இரண்டு துடிப்புகள்"},
+        // Round the clock is no fraction; two section signs are sections.
+        {"24/7 சேவை", "இருபத்து நான்கு மணி நேரமும் ஏழு நாட்களும் சேவை"},
+        {"§§ 3–7", "பிரிவுகள் மூன்று முதல் ஏழு வரை"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
