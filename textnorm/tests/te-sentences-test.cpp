@@ -542,4 +542,23 @@ TEST(TeSentences, TheLatinNumberMark) {
     check(cases, "te");
 }
 
+TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B బేకర్ స్ట్రీట్", "రెండు వందల ఇరవై ఒకటి బి బేకర్ స్ట్రీట్"},
+        {"5B తరగతి", "ఐదు బి తరగతి"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"రక్తపోటు 120/80 mmHg", "రక్తపోటు నూట ఇరవై / ఎనభై మిల్లీమీటర్ల పాదరసం"},
+        {"0.5 mg/kg", "కిలోకు సున్నా దశాంశం ఐదు మిల్లీగ్రాములు"},
+        {"1 mg/kg", "కిలోకు ఒక మిల్లీగ్రాము"},
+        {"140 mg/dl", "డెసిలీటరుకు నూట నలభై మిల్లీగ్రాములు"},
+        {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // Round the clock is no fraction; two section signs are sections; శ్రీమతి. drops its point.
+        {"24/7 సేవ", "ఇరవై నాలుగు గంటలూ ఏడు రోజులూ సేవ"},
+        {"§§ 3–7", "విభాగాలు మూడు నుండి ఏడు"},
+        {"శ్రీమతి. లత", "శ్రీమతి లత"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
