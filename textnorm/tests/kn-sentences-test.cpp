@@ -450,4 +450,21 @@ TEST(KnSentences, TheMobileMarkBeforeANumber) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, HouseNumbersAndMedicalUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B ಬೇಕರ್ ಸ್ಟ್ರೀಟ್", "ಇನ್ನೂರ ಇಪ್ಪತ್ತೊಂದು ಬಿ ಬೇಕರ್ ಸ್ಟ್ರೀಟ್"},
+        {"5B ತರಗತಿ", "ಐದು ಬಿ ತರಗತಿ"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"ರಕ್ತದೊತ್ತಡ 120/80 mmHg", "ರಕ್ತದೊತ್ತಡ ನೂರ ಇಪ್ಪತ್ತು / ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ"},
+        {"0.5 mg/kg", "ಕಿಲೋಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಐದು ಮಿಲಿಗ್ರಾಂ"},
+        {"140 mg/dl", "ಡೆಸಿಲೀಟರ್‌ಗೆ ನೂರ ನಲವತ್ತು ಮಿಲಿಗ್ರಾಂ"},
+        {"72 bpm", "ನಿಮಿಷಕ್ಕೆ ಎಪ್ಪತ್ತೆರಡು ಬಡಿತ"},
+        // Round the clock is no fraction; ಶ್ರೀಮತಿ. drops its point.
+        {"24/7 ಸೇವೆ", "ಇಪ್ಪತ್ತನಾಲ್ಕು ಗಂಟೆ ಏಳು ದಿನ ಸೇವೆ"},
+        {"ಶ್ರೀಮತಿ. ಲತಾ", "ಶ್ರೀಮತಿ ಲತಾ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
