@@ -484,4 +484,24 @@ TEST(MlSentences, ACaseEndingAfterAPercentage) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B ബേക്കർ സ്ട്രീറ്റ്", "ഇരുനൂറ്റി ഇരുപത്തിയൊന്ന് ബി ബേക്കർ സ്ട്രീറ്റ്"},
+        {"5B ക്ലാസ്", "അഞ്ച് ബി ക്ലാസ്"},
+        // A blood pressure's two readings are no fraction; a fraction below one still is.
+        {"രക്തസമ്മർദ്ദം 140/90 mmHg ആണ്", "രക്തസമ്മർദ്ദം നൂറ്റി നാൽപ്പത് ബൈ തൊണ്ണൂറ് മില്ലീമീറ്റർ മെർക്കുറി ആണ്"},
+        {"3/4 kg", "മുക്കാൽ കിലോഗ്രാം"},
+        {"1 3/4 kg", "ഒന്നേമുക്കാൽ കിലോഗ്രാം"},
+        // Doses and rates per kilogram, decilitre and minute.
+        {"0.5 mg/kg", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലിഗ്രാം പ്രതി കിലോഗ്രാം"},
+        {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
+        {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // Round the clock is no fraction; two section signs are sections.
+        {"24/7 സേവനം", "ഇരുപത്തിനാല് മണിക്കൂറും ഏഴ് ദിവസവും സേവനം"},
+        {"§§ 3–7", "വിഭാഗങ്ങൾ മൂന്ന് മുതൽ ഏഴ് വരെ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
