@@ -437,4 +437,31 @@ TEST(OrSentences, LongInputsOfOneShapeNormalize) {
     }
 }
 
+TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A house or class number with one letter says its number whole, and B is no billion
+        // without a point.
+        {"221B ବେକର ଷ୍ଟ୍ରିଟ", "ଦୁଇ ଶହ ଏକୋଇଶ B ବେକର ଷ୍ଟ୍ରିଟ"},
+        {"5B ଶ୍ରେଣୀ", "ପାଞ୍ଚ B ଶ୍ରେଣୀ"},
+        {"12a", "ବାର a"},
+        {"1.5B", "ଏକ ଦଶମିକ ପାଞ୍ଚ ବିଲିଅନ୍"},
+        {"$5B", "ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+        // Six digits after the name of a postal code are read one by one; elsewhere they are a number.
+        {"ପିନ କୋଡ 751001", "ପିନ କୋଡ ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"ପିନକୋଡ: ୭୫୧୦୦୧", "ପିନକୋଡ: ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"751001 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ ଟଙ୍କା"},
+        // Rates per kilogram and minute, and a pressure's unit.
+        {"0.5 mg/kg", "ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ"},
+        {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
+        {"ରକ୍ତଚାପ 120 mmHg", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ମିଲିମିଟର ପାରଦ"},
+        // Round the clock is no fraction; sections, eras before a year and a page.
+        {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
+        {"§§ 3–7", "ଧାରା ତିନି ରୁ ସାତ"},
+        {"ଖ୍ରୀ.ପୂ. 44 ରେ ସିଜର", "ଖ୍ରୀଷ୍ଟପୂର୍ବ ଚଉରାଳିଶ ରେ ସିଜର"},
+        {"ଖ୍ରୀ. 476 ରେ", "ଖ୍ରୀଷ୍ଟାବ୍ଦ ଚାରି ଶହ ଛଅସତୁରୀ ରେ"},
+        {"ପୃ. 23", "ପୃଷ୍ଠା ତେଇଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

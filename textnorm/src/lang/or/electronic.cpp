@@ -187,6 +187,12 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     if (rest.empty()) {
         return std::nullopt;
     }
+    // A house number or a class with one letter, 221B or 5B, says its number whole.
+    if (rest.size() == 1 && digit_count <= 3) {
+        if (const std::optional<std::string> whole = numbers::grouped_cardinal(text.substr(0, text.size() - 1))) {
+            return *whole + " " + rest;
+        }
+    }
     return *digits + " " + rest;
 }
 

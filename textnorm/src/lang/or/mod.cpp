@@ -99,6 +99,26 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
     return text;
 }
 
+// Whether the words before `start` and its blank, with a colon or not, name a postal code
+// (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001).
+bool after_pin_word(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
+    if (start == 0 || chars[start - 1] != ' ') {
+        return false;
+    }
+    std::u32string_view before = chars.substr(0, start - 1);
+    if (!before.empty() && before.back() == ':') {
+        before.remove_suffix(1);
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || boundary(before[before.size() - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void update(Span & s, char32_t c) {
     const std::optional<unsigned> d = graph_utils::digit(c);
     if (d) {
@@ -428,6 +448,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     const InternalWords & internal = internal_words();
     Span s;
+    s.postal = after_pin_word(chars, start);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks
