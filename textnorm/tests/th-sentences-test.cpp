@@ -346,4 +346,30 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
     check(cases, "th");
 }
 
+TEST(ThSentences, TitlesSectionsAndMedicalUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Academic titles and ฯพณฯ are read in full; the ศ. of พ.ศ. and มศ. stays.
+        {"ศ.ดร.สมศักดิ์", "ศาสตราจารย์ดอกเตอร์สมศักดิ์"},
+        {"อาจารย์ ผศ.สมหญิง", "อาจารย์ผู้ช่วยศาสตราจารย์สมหญิง"},
+        {"รศ.ดร.สมชาย", "รองศาสตราจารย์ดอกเตอร์สมชาย"},
+        {"ปีพ.ศ.", "ปีพ.ศ."},
+        {"มศ.5", "มศ.ห้า"},
+        {"ฯพณฯ นายกรัฐมนตรี", "พะนะท่านนายกรัฐมนตรี"},
+        {"Dr. Smith", "ดอกเตอร์ Smith"},
+        {"Prof. Smith", "ศาสตราจารย์ Smith"},
+        // Two section signs are one มาตรา.
+        {"§§ 3–7", "มาตราสามถึงเจ็ด"},
+        // A blood pressure's two readings are no fraction; doses per kilogram, rates per minute.
+        {"ความดัน 120/80 mmHg", "ความดันหนึ่งร้อยยี่สิบทับแปดสิบมิลลิเมตรปรอท"},
+        {"3/4 kg", "เศษสามส่วนสี่กิโลกรัม"},
+        {"0.5 mg/kg", "ศูนย์จุดห้ามิลลิกรัมต่อกิโลกรัม"},
+        {"140 mg/dl", "หนึ่งร้อยสี่สิบมิลลิกรัมต่อเดซิลิตร"},
+        {"72 bpm", "เจ็ดสิบสองครั้งต่อนาที"},
+        // A dash between digits is no minus sign.
+        {"ยา 1-0-1 หลังอาหาร", "ยาหนึ่ง-ศูนย์-หนึ่งหลังอาหาร"},
+        {"-5 องศา", "ลบห้าองศา"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

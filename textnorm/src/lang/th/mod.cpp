@@ -75,7 +75,7 @@ constexpr std::u32string_view OPENERS =
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
 // Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
-constexpr std::u32string_view WORD_PREFIXES[] = {U"ดร.", U"ที่", U"บทที่", U"ภาคที่", U"รัชกาลที่", U"ศตวรรษที่", U"เล่มที่"};
+constexpr std::u32string_view WORD_PREFIXES[] = {U"ดร.", U"ศ.", U"รศ.", U"ผศ.", U"ที่", U"บทที่", U"ภาคที่", U"รัชกาลที่", U"ศตวรรษที่", U"เล่มที่"};
 
 // Words that may follow a number, each with its code points: the scan reads Thai text
 // after a number only as far as one of them reaches.
@@ -722,10 +722,12 @@ struct Listed {
 };
 
 constexpr Listed LISTED_WORDS[] = {
-    {"Dr. ", "ดร. ", 50000}, {"Dr.", "ดร.", 50000}, {"dr. ", "ดร. ", 50000}, {"dr.", "ดร.", 50000},
+    {"Dr. ", "ดอกเตอร์ ", 50000}, {"Dr.", "ดอกเตอร์", 50000}, {"dr. ", "ดอกเตอร์ ", 50000}, {"dr.", "ดอกเตอร์", 50000},
     {"ดร.", "ดอกเตอร์", 50000}, {"Mr. ", "นาย ", 50000}, {"Mr.", "นาย", 50000}, {"Mrs. ", "นาง ", 50000},
-    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศ. ", 50000}, {"Prof.", "ศ.", 50000},
-    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000},
+    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศาสตราจารย์ ", 50000},
+    {"Prof.", "ศาสตราจารย์", 50000},
+    {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
+    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
@@ -745,7 +747,7 @@ constexpr int64_t VERSION_WEIGHT = 10000;
 // The longest span the whitelist family reads, in code points.
 constexpr size_t WHITELIST_REACH = 32;
 // The longest whitelist key and letter code, in bytes.
-constexpr size_t MAX_KEY_BYTES = 9;
+constexpr size_t MAX_KEY_BYTES = 12;
 constexpr size_t MAX_CODE_BYTES = 11;
 
 // A sign word followed by a number: the sign alone (or with one blank) is the word itself.
@@ -782,7 +784,14 @@ std::optional<std::string> version_number(std::string_view rest) {
 bool whitelist_reach(std::string_view span, bool caret) {
     constexpr std::string_view LEADS = "#NnVvi";
     return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
-           starts_with(span, "©") || starts_with(span, "§");
+           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "ฯ");
+}
+
+// An academic title opens a word at `position`: ศ., รศ. or ผศ., not the ศ. of พ.ศ. or มศ.
+bool title_start(std::u32string_view chars, size_t position) {
+    return (position == 0 || chars[position - 1] == U' ') &&
+           (common::starts_with(chars, position, U"ศ.") || common::starts_with(chars, position, U"รศ.") ||
+            common::starts_with(chars, position, U"ผศ."));
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
@@ -821,6 +830,7 @@ Readings whitelist(std::string_view span, size_t version_from) {
         }
         sign_reading(span, "©", "ลิขสิทธิ์", out);
         sign_reading(span, "§", "มาตรา", out);
+        sign_reading(span, "§§", "มาตรา", out);
         for (const auto & prefix : VERSION_PREFIXES) {
             if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
                 if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
@@ -1342,10 +1352,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     Flags flags;
     flags.digit_start = is_digit(c);
-    // A dash glued to a Latin word joins a name and its number (Windows-11): no minus sign.
+    // A dash glued to a Latin word joins a name and its number (Windows-11), and one glued
+    // to a digit joins numbers (1-0-1): no minus sign.
     const bool after_latin = position > 1 && common::is_ascii_letter(chars[position - 1]) &&
                              common::is_ascii_letter(chars[position - 2]);
-    flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin);
+    const bool after_digit = position > 0 && is_digit(chars[position - 1]);
+    flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin && !after_digit);
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
@@ -1371,7 +1383,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
                              c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
-                             !common::starts_with(chars, position, U"ดร.") &&
+                             !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
                               std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
@@ -1475,7 +1487,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
-             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
+             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
+             title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
             (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
