@@ -561,4 +561,14 @@ TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
     check(cases, "te");
 }
 
+TEST(TeSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ట్రెండింగ్", "హ్యాష్ India రెండు సున్నా రెండు నాలుగు ట్రెండింగ్"},
+        {"@user_123", "ఎట్ user అండర్‌స్కోర్ ఒకటి రెండు మూడు"},
+        {"#1", "సంఖ్య ఒకటి"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -485,8 +485,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.electronic) {
             g.electronic = common::is_ascii_letter(c) || numbers::is_digit(c) || (c >= 0x2080 && c <= 0x2089) ||
                            std::u32string_view(U".-_/$\\()+–#?&=%:@ ").find(c) != std::u32string_view::npos;
+            // A hashtag's sign marks it only at its start.
             g.electronic_mark = g.electronic_mark || c == '.' || c == '/' || c == '@' || c == '\\' ||
-                                (c >= 0x2080 && c <= 0x2089);
+                                (c == '#' && e == start + 1) || (c >= 0x2080 && c <= 0x2089);
             g.electronic_anchor = g.electronic_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\' ||
                                   (c >= 0x2080 && c <= 0x2089);
         }
