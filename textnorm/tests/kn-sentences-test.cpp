@@ -467,4 +467,14 @@ TEST(KnSentences, HouseNumbersAndMedicalUnits) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ಟ್ರೆಂಡಿಂಗ್", "ಹ್ಯಾಶ್ India ಎರಡು ಸೊನ್ನೆ ಎರಡು ನಾಲ್ಕು ಟ್ರೆಂಡಿಂಗ್"},
+        {"@user_123", "ಅಟ್ user ಅಂಡರ್ಸ್ಕೋರ್ ಒಂದು ಎರಡು ಮೂರು"},
+        {"#1", "ಸಂಖ್ಯೆ ಒಂದು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
