@@ -504,4 +504,14 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ട്രെൻഡിംഗ്", "ഹാഷ് India രണ്ട് പൂജ്യം രണ്ട് നാല് ട്രെൻഡിംഗ്"},
+        {"@user_123", "അറ്റ് user അണ്ടർസ്കോർ ഒന്ന് രണ്ട് മൂന്ന്"},
+        {"#1", "നമ്പർ ഒന്ന്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

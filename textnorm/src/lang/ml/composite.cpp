@@ -459,8 +459,12 @@ void electronic(std::string_view text, Readings & readings) {
                 {electronic_tag({{"protocol", protocol}, {"domain", text.substr(head.size())}}), ADDRESS_WEIGHT, ADDRESS_ID});
         }
     }
+    // A hashtag or a handle: #India, @user_01.
+    const bool tag = text.size() > 1 && (text[0] == '#' || text[0] == '@') && every_char(text.substr(1), [](char32_t c) {
+                         return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '_';
+                     });
     if ((text.size() > 4 && common::starts_with(text, "www.") && lexical::urlchars(text.substr(4))) ||
-        lexical::domain(text) || ipv4(text)) {
+        lexical::domain(text) || ipv4(text) || tag) {
         readings.push_back({electronic_tag({{"domain", text}}), ADDRESS_WEIGHT, ADDRESS_ID});
     }
 }
@@ -691,7 +695,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             codes(text, readings);
         }
     }
-    if (text.find_first_of("@./") != std::string_view::npos) {
+    if (text.find_first_of("#@./") != std::string_view::npos) {
         electronic(text, readings);
     }
     if (text.find_first_of("CDILMVX") != std::string_view::npos) {
