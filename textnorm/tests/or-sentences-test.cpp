@@ -464,4 +464,15 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
     check(cases, "or");
 }
 
+TEST(OrSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ଟ୍ରେଣ୍ଡିଂ", "ହ୍ୟାସ୍ India ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ଚାରି ଟ୍ରେଣ୍ଡିଂ"},
+        {"@user_123", "ଆଟ୍ user ଅଣ୍ଡରସ୍କୋର ଏକ ଦୁଇ ତିନି"},
+        {"ravi_123@gmail.com", "ravi ଅଣ୍ଡରସ୍କୋର ଏକ ଦୁଇ ତିନି ଆଟ୍ gmail ଡଟ୍ com"},
+        {"#1", "ସଂଖ୍ୟା ଏକ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -230,7 +230,8 @@ void roman(const Span & s, std::vector<lattice::Candidate> & out) {
 }
 
 bool technical(const Span & s) {
-    return s.text.find_first_of(".@^") != std::string::npos || s.text.find("\u00B2") != std::string::npos ||
+    return s.text.find_first_of(".@^") != std::string::npos || common::starts_with(s.text, "#") ||
+           s.text.find("\u00B2") != std::string::npos ||
            s.text.find("\u00B3") != std::string::npos || common::starts_with(s.text, "http://") ||
            common::starts_with(s.text, "https://") || (s.digit && s.latin);
 }
