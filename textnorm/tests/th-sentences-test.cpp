@@ -372,4 +372,14 @@ TEST(ThSentences, TitlesSectionsAndMedicalUnits) {
     check(cases, "th");
 }
 
+TEST(ThSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#Thailand2024 มาแรง", "แฮชแท็ก Thailand สองศูนย์สองสี่มาแรง"},
+        {"ติดต่อ @user_123 ได้", "ติดต่อแอท user อันเดอร์สโกร หนึ่งสองสามได้"},
+        {"#1", "หมายเลขหนึ่ง"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

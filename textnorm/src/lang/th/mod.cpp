@@ -949,13 +949,36 @@ std::optional<std::string> ipv4(std::string_view span) {
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    constexpr int64_t BASE = 1020000;
+    // A handle or a hashtag, its letters kept and its digits read one by one: @user_01,
+    // #Thailand2024.
+    if (span[0] == '@' || span[0] == '#') {
+        if (span.size() < 2 || !common::is_ascii_letter(span[1])) {
+            return;
+        }
+        std::string words = span[0] == '@' ? "แอท " : "แฮชแท็ก ";
+        for (size_t i = 1, j = 2; i < span.size(); i = j++) {
+            const bool digits = common::is_ascii_digit(span[i]);
+            while (span[i] != '_' && j < span.size() && span[j] != '_' && common::is_ascii_digit(span[j]) == digits) {
+                ++j;
+            }
+            const std::optional<std::string> piece = span[i] == '_'
+                                                         ? std::optional<std::string>(electronic::SEPARATORS[1])
+                                                         : electronic::run(span.substr(i, j - i));
+            if (!piece) {
+                return;
+            }
+            words += words.back() == ' ' || span[i] == '_' ? *piece : " " + *piece;
+        }
+        push(out, end, 1020000 + BASE, ELECTRONIC, words);
+        return;
+    }
     // A web address opens with its scheme and a domain ends with its ending, both ASCII
     // letters, and an IPv4 address has at most 15 bytes: past that, a span without a letter at
     // either end reads as none of them.
     if (span.size() > 15 && !common::is_ascii_letter(span.front()) && !common::is_ascii_letter(span.back())) {
         return;
     }
-    constexpr int64_t BASE = 1020000;
     if (const std::optional<std::string> words = web_address(span)) {
         push(out, end, 1010000 + BASE, ELECTRONIC, *words);
     }
@@ -1382,7 +1405,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
+                             c != U'+' && std::u32string_view(U"#&§ฯ©@").find(c) == std::u32string_view::npos &&
                              !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
@@ -1503,8 +1526,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // Addresses are read where a word ends.
         const bool word_end =
             end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
-        if (flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
-            (common::is_ascii_letter(c) || common::is_ascii_digit(c)) &&
+        if (flags.ascii && (flags.dot || flags.at || flags.slash || c == U'#') && word_end &&
+            (common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == U'@' || c == U'#') &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
             addresses(span, out, end);
         }
