@@ -346,7 +346,7 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
     check(cases, "th");
 }
 
-TEST(ThSentences, TitlesSectionsAndMedicalUnits) {
+TEST(ThSentences, TitlesSectionsVersesAndMedicalUnits) {
     const std::pair<const char *, const char *> cases[] = {
         // Academic titles and ฯพณฯ are read in full; the ศ. of พ.ศ. and มศ. stays.
         {"ศ.ดร.สมศักดิ์", "ศาสตราจารย์ดอกเตอร์สมศักดิ์"},
@@ -365,6 +365,10 @@ TEST(ThSentences, TitlesSectionsAndMedicalUnits) {
         {"0.5 mg/kg", "ศูนย์จุดห้ามิลลิกรัมต่อกิโลกรัม"},
         {"140 mg/dl", "หนึ่งร้อยสี่สิบมิลลิกรัมต่อเดซิลิตร"},
         {"72 bpm", "เจ็ดสิบสองครั้งต่อนาที"},
+        // Chapter and verse after a book of the Bible are no clock time.
+        {"ยอห์น 3:16", "ยอห์นบทที่สามข้อสิบหก"},
+        {"อ่านยอห์น 3:16-18", "อ่านยอห์นบทที่สามข้อสิบหกถึงสิบแปด"},
+        {"เวลา 3:16", "เวลาสามนาฬิกาสิบหกนาที"},
         // A dash between digits is no minus sign.
         {"ยา 1-0-1 หลังอาหาร", "ยาหนึ่ง-ศูนย์-หนึ่งหลังอาหาร"},
         {"-5 องศา", "ลบห้าองศา"},

@@ -484,6 +484,28 @@ size_t era_reach() {
     return REACH;
 }
 
+// Books of the Bible most cited by chapter and verse.
+constexpr std::u32string_view BOOKS[] = {U"ปฐมกาล", U"อพยพ",   U"สดุดี", U"สุภาษิต", U"อิสยาห์", U"มัทธิว",
+                                         U"มาระโก", U"ลูกา", U"ยอห์น",  U"กิจการ",  U"โรม",    U"วิวรณ์"};
+
+// Chapter and verse after a book's name, or verses joined by a dash: ยอห์น 3:16 is
+// บทที่สามข้อสิบหก, no clock time, and 3:16-18 บทที่สามข้อสิบหกถึงสิบแปด.
+std::optional<std::string> verse(std::string_view span) {
+    const size_t colon = span.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view verses = span.substr(colon + 1);
+    const size_t dash = verses.find('-');
+    const std::optional<std::string> chapter = number::counted(span.substr(0, colon));
+    std::optional<std::string> line = chapter ? number::counted(verses.substr(0, dash)) : std::nullopt;
+    if (line && dash != std::string_view::npos) {
+        const std::optional<std::string> last = number::counted(verses.substr(dash + 1));
+        line = last ? std::optional<std::string>(*line + "ถึง" + *last) : std::nullopt;
+    }
+    return line ? std::optional<std::string>("บทที่" + *chapter + "ข้อ" + *line) : std::nullopt;
+}
+
 // The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
 constexpr size_t MAX_CLOCK = 13;
 constexpr size_t MAX_CLOCK_RANGE = 2 * MAX_CLOCK + 3;
@@ -1389,6 +1411,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         --number_from;
     }
     flags.item = after_word(chars, number_from, U"ข้อ") || after_word(chars, number_from, U"มาตรา");
+    const bool after_book =
+        flags.digit_start &&
+        std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view b) { return after_word(chars, position, b); });
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -1547,6 +1572,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
                       flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"));
+            }
+            if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
+                if (const std::optional<std::string> words = verse(span)) {
+                    push(out, end, CLOCK_BASE, TIME, *words);
+                    continue;
+                }
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
             const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
