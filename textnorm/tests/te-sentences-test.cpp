@@ -571,4 +571,15 @@ TEST(TeSentences, HashtagsAndHandles) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"యోహాను 3:16", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
+        {"కీర్తన 23:1 చదవండి", "కీర్తన ఇరవై మూడవ అధ్యాయం మొదటి వచనం చదవండి"},
+        {"యోహాను ౩:౧౬", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
+        {"సమయం 3:16", "సమయం మూడు గంటల పదహారు నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
