@@ -477,4 +477,15 @@ TEST(KnSentences, HashtagsAndHandles) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಯೋಹಾನ 3:16", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
+        {"ಕೀರ್ತನೆ 23:1 ಓದಿ", "ಕೀರ್ತನೆ ಇಪ್ಪತ್ತಮೂರನೇ ಅಧ್ಯಾಯ ಒಂದನೇ ವಚನ ಓದಿ"},
+        {"ಯೋಹಾನ ೩:೧೬", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
+        {"ಸಮಯ 3:16", "ಸಮಯ ಮೂರು ಗಂಟೆ ಹದಿನಾರು ನಿಮಿಷ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
