@@ -454,4 +454,15 @@ TEST(TaSentences, HouseNumbersMedicalUnitsAndSections) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"யோவான் 3:16", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
+        {"சங்கீதம் 23:1 படியுங்கள்", "சங்கீதம் இருபத்து மூன்றாவது அதிகாரம் முதலாவது வசனம் படியுங்கள்"},
+        {"யோவான் ௩:௧௬", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
+        {"நேரம் 3:16", "நேரம் மூன்று மணி பதினாறு நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
