@@ -475,4 +475,15 @@ TEST(OrSentences, HashtagsAndHandles) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଯୋହନ 3:16", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
+        {"ଗୀତସଂହିତା 23:1 ପଢ଼ନ୍ତୁ", "ଗୀତସଂହିତା ଅଧ୍ୟାୟ ତେଇଶ ପଦ ଏକ ପଢ଼ନ୍ତୁ"},
+        {"ଯୋହନ ୩:୧୬", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
+        {"ସମୟ 3:16", "ସମୟ ତିନିଟା ଷୋଳ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -119,6 +119,36 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
+// ପଦ ଷୋଳ. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view BOOKS[] = {U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ",
+                                                    U"ଯିଶାଇୟ",    U"ମାଥିଉ",       U"ମାର୍କ",      U"ଲୂକ",
+                                                    U"ଯୋହନ",      U"ରୋମୀୟ",       U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
+    const bool book = start >= 2 && chars[start - 1] == ' ' &&
+                      std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
+                          return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                 (start - 1 == w.size() || boundary(chars[start - 2 - w.size()]));
+                      });
+    // One to three digits from `at`, no digit after them: their words and where they end.
+    const auto number_at = [&](size_t at) -> std::optional<std::pair<size_t, std::string>> {
+        size_t end = at;
+        while (end < chars.size() && is_digit(chars[end])) {
+            ++end;
+        }
+        const std::optional<std::string> words =
+            end > at && end - at <= 3 ? graph_utils::cardinal(text::encode_utf8(chars.substr(at, end - at))) : std::nullopt;
+        return words ? std::optional<std::pair<size_t, std::string>>({end, *words}) : std::nullopt;
+    };
+    const auto chapter = book ? number_at(start) : std::nullopt;
+    const bool colon = chapter && chapter->first < chars.size() && chars[chapter->first] == ':';
+    const auto verse = colon ? number_at(chapter->first + 1) : std::nullopt;
+    if (!verse) {
+        return std::nullopt;
+    }
+    return std::make_pair(verse->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second);
+}
+
 void update(Span & s, char32_t c) {
     const std::optional<unsigned> d = graph_utils::digit(c);
     if (d) {
@@ -448,6 +478,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const InternalWords & internal = internal_words();
+    if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
+        push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
+    }
     Span s;
     s.postal = after_pin_word(chars, start);
     size_t word_start = 0;  // byte offset of the current word in the span
