@@ -335,7 +335,9 @@ void codes(std::string_view text, Readings & readings) {
     const bool any_digits = std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return s.digits; });
     const bool any_letters =
         std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return !s.digits && s.text != "-"; });
-    if (segments.size() >= 2 && any_digits && any_letters) {
+    // Three numbers or more joined by dashes, a dose's 1-0-1, are a code too.
+    const bool dashed_numbers = segments.size() >= 5;
+    if (segments.size() >= 2 && any_digits && (any_letters || dashed_numbers)) {
         std::string spoken;
         int64_t weight = CODE_WEIGHT;
         bool after_dash = false;
