@@ -450,6 +450,11 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         {"ପିନ କୋଡ 751001", "ପିନ କୋଡ ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
         {"ପିନକୋଡ: ୭୫୧୦୦୧", "ପିନକୋଡ: ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
         {"751001 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ ଟଙ୍କା"},
+        // A dose's three numbers joined by dashes; a date and a range stay theirs.
+        {"1-0-1", "ଏକ-ଶୂନ୍ୟ-ଏକ"},
+        {"୧-୦-୧", "ଏକ-ଶୂନ୍ୟ-ଏକ"},
+        {"12-05-2020", "ବାର ମଇ ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"10-20", "ଦଶ ରୁ କୋଡ଼ିଏ"},
         // Rates per kilogram and minute, and a pressure's unit.
         {"0.5 mg/kg", "ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ"},
         {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},

@@ -247,6 +247,21 @@ void cardinals(const Span & s, Out & out) {
             }
         }
     }
+    // Three numbers or more joined by dashes, a dose's 1-0-1, are read one by one.
+    const std::vector<std::string_view> pieces = common::split(text, '-');
+    if (pieces.size() >= 3) {
+        std::string words;
+        for (const std::string_view piece : pieces) {
+            const std::optional<std::string> number =
+                text::decode_utf8(piece).size() <= 3 ? cardinal_of(piece) : std::nullopt;
+            if (!number) {
+                words.clear();
+                break;
+            }
+            words += (words.empty() ? "" : "-") + *number;
+        }
+        add("", words.empty() ? std::nullopt : std::optional<std::string>(words), "", 0);
+    }
     for (auto & [words, adjustment] : list) {
         push(out, s.end, CARDINAL_WEIGHT + adjustment, NUMBER_ID, std::move(words));
     }
