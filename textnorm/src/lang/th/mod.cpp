@@ -75,7 +75,7 @@ constexpr std::u32string_view OPENERS =
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
 // Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
-constexpr std::u32string_view WORD_PREFIXES[] = {U"ดร.", U"ศ.", U"รศ.", U"ผศ.", U"ที่", U"บทที่", U"ภาคที่", U"รัชกาลที่", U"ศตวรรษที่", U"เล่มที่"};
+constexpr std::u32string_view WORD_PREFIXES[] = {U"ดร.", U"ที่", U"บทที่", U"ภาคที่", U"รัชกาลที่", U"ศตวรรษที่", U"เล่มที่"};
 
 // Words that may follow a number, each with its code points: the scan reads Thai text
 // after a number only as far as one of them reaches.
@@ -749,6 +749,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศาสตราจารย์ ", 50000},
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
+    {"น.ส.", "นางสาว", 50000},
     {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
@@ -809,11 +810,20 @@ bool whitelist_reach(std::string_view span, bool caret) {
            starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "ฯ");
 }
 
-// An academic title opens a word at `position`: ศ., รศ. or ผศ., not the ศ. of พ.ศ. or มศ.
+// A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
+// or มศ., nor the land deed น.ส. 3), or ร. before a reign's number (ร.9).
 bool title_start(std::u32string_view chars, size_t position) {
-    return (position == 0 || chars[position - 1] == U' ') &&
-           (common::starts_with(chars, position, U"ศ.") || common::starts_with(chars, position, U"รศ.") ||
-            common::starts_with(chars, position, U"ผศ."));
+    if (position > 0 && chars[position - 1] != U' ') {
+        return false;
+    }
+    const auto digit_after = [&](size_t size) {
+        return position + size < chars.size() && is_digit(chars[position + size]);
+    };
+    return common::starts_with(chars, position, U"ศ.") || common::starts_with(chars, position, U"รศ.") ||
+           common::starts_with(chars, position, U"ผศ.") ||
+           (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
+            !(digit_after(5) && chars[position + 4] == U' ')) ||
+           (common::starts_with(chars, position, U"ร.") && digit_after(2));
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
@@ -835,6 +845,12 @@ Readings whitelist(std::string_view span, size_t version_from) {
             if (span == row->key) {
                 out.push_back({std::string(row->words), row->weight});
             }
+        }
+    }
+    // A reign: ร.9 is รัชกาลที่เก้า.
+    if (starts_with(span, "ร.")) {
+        if (const std::optional<std::string> words = number::counted(span.substr(std::string_view("ร.").size()))) {
+            out.push_back({"รัชกาลที่" + *words, 40000});
         }
     }
     // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
@@ -1152,7 +1168,7 @@ bool opens_scan(std::u32string_view chars, size_t position) {
             return true;
         }
     }
-    return false;
+    return title_start(chars, position);
 }
 
 // Updates the shape flags with the last code point of `points`, at `at_char` of `chars`.
