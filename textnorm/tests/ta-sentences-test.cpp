@@ -465,4 +465,15 @@ TEST(TaSentences, ChapterAndVerseAfterABookOfTheBible) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலாவதி 05/2021", "காலாவதி மே இரண்டாயிரத்து இருபத்து ஒன்று"},
+        {"12/2020", "டிசம்பர் இரண்டாயிரத்து இருபது"},
+        {"13/2020", "இரண்டாயிரத்து இருபதில் பதின்மூன்று"},
+        {"3/2000", "இரண்டாயிரத்தில் மூன்று"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -506,6 +506,12 @@ void dates(const Span & s, Out & out) {
             push(out, s, 1080000, DATE_ID);
         }
     }
+    // A month of two digits and a year: 05/2021 is a date, no fraction.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && number::char_count(text.substr(0, slash)) == 2 &&
+        small_number(text.substr(0, slash), 1, 12) && four_digit_year(text.substr(slash + 1))) {
+        push(out, s, 1040000, DATE_ID);
+    }
     for (std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"), std::string_view("–")}) {
         const size_t at = text.find(separator);
         if (at != std::string_view::npos && four_digit_year(text.substr(0, at)) && four_digit_year(text.substr(at + separator.size()))) {
