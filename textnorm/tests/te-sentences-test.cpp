@@ -582,4 +582,15 @@ TEST(TeSentences, ChapterAndVerseAfterABookOfTheBible) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"గడువు 05/2021", "గడువు మే రెండు వేల ఇరవై ఒకటి"},
+        {"౦౫/౨౦౨౧", "మే రెండు వేల ఇరవై ఒకటి"},
+        {"13/2020", "రెండు వేల ఇరవైలో పదమూడు"},
+        {"3/2000", "రెండు వేలలో మూడు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
