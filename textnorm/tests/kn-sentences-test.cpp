@@ -488,4 +488,17 @@ TEST(KnSentences, ChapterAndVerseAfterABookOfTheBible) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions, a
+    // thousand or a lakh below the line in its locative.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಅವಧಿ 05/2021", "ಅವಧಿ ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೊಂದು"},
+        {"೦೫/೨೦೨೧", "ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೊಂದು"},
+        {"13/2020", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತರಲ್ಲಿ ಹದಿಮೂರು"},
+        {"3/2000", "ಎರಡು ಸಾವಿರದಲ್ಲಿ ಮೂರು"},
+        {"5/100000", "ಒಂದು ಲಕ್ಷದಲ್ಲಿ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace
