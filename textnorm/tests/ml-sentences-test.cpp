@@ -519,4 +519,15 @@ TEST(MlSentences, HashtagsAndHandles) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കാലാവധി 05/2021", "കാലാവധി മേയ് രണ്ടായിരത്തി ഇരുപത്തിയൊന്ന്"},
+        {"൦൫/൨൦൨൧", "മേയ് രണ്ടായിരത്തി ഇരുപത്തിയൊന്ന്"},
+        {"13/2020", "രണ്ടായിരത്തി ഇരുപതിൽ പതിമൂന്ന്"},
+        {"3/2000", "രണ്ടായിരത്തിൽ മൂന്ന്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
