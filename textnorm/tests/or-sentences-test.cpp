@@ -491,4 +491,15 @@ TEST(OrSentences, ChapterAndVerseAfterABookOfTheBible) {
     check(cases, "or");
 }
 
+TEST(OrSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are a date; a day, a month and a year stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମିଆଦ 12/2020", "ମିଆଦ ଡିସେମ୍ବର ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"୦୫/୨୦୨୧", "ମଇ ଦୁଇ ହଜାର ଏକୋଇଶ"},
+        {"12/05/2020", "ବାର ମଇ ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"3/4", "ତିନି ଚତୁର୍ଥାଂଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace
