@@ -391,4 +391,15 @@ TEST(ThSentences, HashtagsAndHandles) {
     check(cases, "th");
 }
 
+TEST(ThSentences, AMonthAndAYearWithASolidus) {
+    // A month led by a zero over a year is a date; an order's number keeps ทับ.
+    const std::pair<const char *, const char *> cases[] = {
+        {"หมดอายุ 05/2564", "หมดอายุพฤษภาคม สองพันห้าร้อยหกสิบสี่"},
+        {"05/2021", "พฤษภาคม สองพันยี่สิบเอ็ด"},
+        {"๐๕/๒๕๖๔", "พฤษภาคม สองพันห้าร้อยหกสิบสี่"},
+        {"คำสั่งที่ 12/2564", "คำสั่งที่สิบสองทับสองพันห้าร้อยหกสิบสี่"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -696,6 +696,18 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         if (slashed) {
             push(out, end, 1070000, FRACTION, *slashed);
         }
+        // A month led by a zero and a year, 05/2564, is a date: its month's name and the year
+        // (คำสั่งที่ 12/2564 is an order's number).
+        const size_t slash = span.find('/');
+        const std::u32string month_digits = text::decode_utf8(span.substr(0, std::min(slash, span.size())));
+        if (flags.digit_start && !flags.numbered && slash != std::string_view::npos && month_digits.size() == 2 &&
+            (month_digits[0] == U'0' || month_digits[0] == U'๐')) {
+            const std::optional<std::string> month = date::month_num(span.substr(0, slash));
+            const std::optional<std::string> year = month ? date::four(span.substr(slash + 1)) : std::nullopt;
+            if (year) {
+                push(out, end, 1060000, DATE, *month + " " + *year);
+            }
+        }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
         if (decimal::decimal(span)) {
