@@ -553,6 +553,8 @@ TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
         {"1 mg/kg", "కిలోకు ఒక మిల్లీగ్రాము"},
         {"140 mg/dl", "డెసిలీటరుకు నూట నలభై మిల్లీగ్రాములు"},
         {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // The abbreviated page.
+        {"పే. 23", "పేజీ ఇరవై మూడు"},
         // Round the clock is no fraction; two section signs are sections; శ్రీమతి. drops its point.
         {"24/7 సేవ", "ఇరవై నాలుగు గంటలూ ఏడు రోజులూ సేవ"},
         {"§§ 3–7", "విభాగాలు మూడు నుండి ఏడు"},
