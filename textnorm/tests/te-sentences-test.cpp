@@ -553,6 +553,9 @@ TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
         {"1 mg/kg", "కిలోకు ఒక మిల్లీగ్రాము"},
         {"140 mg/dl", "డెసిలీటరుకు నూట నలభై మిల్లీగ్రాములు"},
         {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // English titles before a name.
+        {"Dr. Rao వచ్చారు", "డాక్టర్ Rao వచ్చారు"},
+        {"Prof. Rao", "ప్రొఫెసర్ Rao"},
         // The abbreviated page.
         {"పే. 23", "పేజీ ఇరవై మూడు"},
         // Round the clock is no fraction; two section signs are sections; శ్రీమతి. drops its point.
