@@ -460,6 +460,9 @@ TEST(KnSentences, HouseNumbersAndMedicalUnits) {
         {"0.5 mg/kg", "ಕಿಲೋಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಐದು ಮಿಲಿಗ್ರಾಂ"},
         {"140 mg/dl", "ಡೆಸಿಲೀಟರ್‌ಗೆ ನೂರ ನಲವತ್ತು ಮಿಲಿಗ್ರಾಂ"},
         {"72 bpm", "ನಿಮಿಷಕ್ಕೆ ಎಪ್ಪತ್ತೆರಡು ಬಡಿತ"},
+        // English titles before a name.
+        {"Dr. Rao ಬಂದರು", "ಡಾಕ್ಟರ್ Rao ಬಂದರು"},
+        {"Prof. Rao", "ಪ್ರೊಫೆಸರ್ Rao"},
         // Round the clock is no fraction; ಶ್ರೀಮತಿ. drops its point.
         {"24/7 ಸೇವೆ", "ಇಪ್ಪತ್ತನಾಲ್ಕು ಗಂಟೆ ಏಳು ದಿನ ಸೇವೆ"},
         {"ಶ್ರೀಮತಿ. ಲತಾ", "ಶ್ರೀಮತಿ ಲತಾ"},
