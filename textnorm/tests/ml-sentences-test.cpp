@@ -497,6 +497,9 @@ TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
         {"0.5 mg/kg", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലിഗ്രാം പ്രതി കിലോഗ്രാം"},
         {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
         {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // English titles before a name.
+        {"Dr. Rao വന്നു", "ഡോക്ടർ Rao വന്നു"},
+        {"Prof. Rao", "പ്രൊഫസർ Rao"},
         // The abbreviated page.
         {"പേ. 12–15", "പേജ് പന്ത്രണ്ട് മുതൽ പതിനഞ്ച് വരെ"},
         // A dose's three numbers joined by dashes; a date and a range stay theirs.
