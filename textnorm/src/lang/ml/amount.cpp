@@ -357,6 +357,20 @@ std::vector<Quantity> quantities_of(std::string_view n) {
             }
             break;
         }
+        // A count times an amount: 2 x 500 mg.
+        for (const std::string_view sign : {" x ", " × "}) {
+            const size_t at = n.find(sign);
+            const std::optional<Words> a =
+                at == std::string_view::npos ? std::nullopt : range_part(n.substr(0, at), false);
+            const std::optional<Words> b = a ? range_part(n.substr(at + sign.size()), true) : std::nullopt;
+            if (b) {
+                std::string tag;
+                common::TagWriter t(tag, "cardinal");
+                t.field("integer", a->words + " ഗുണം " + b->words);
+                t.close();
+                out.push_back({std::move(tag), a->penalty + b->penalty, true});
+            }
+        }
     }
     return out;
 }
