@@ -450,4 +450,58 @@ TEST(KnSentences, TheMobileMarkBeforeANumber) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, HouseNumbersAndMedicalUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B ಬೇಕರ್ ಸ್ಟ್ರೀಟ್", "ಇನ್ನೂರ ಇಪ್ಪತ್ತೊಂದು ಬಿ ಬೇಕರ್ ಸ್ಟ್ರೀಟ್"},
+        {"5B ತರಗತಿ", "ಐದು ಬಿ ತರಗತಿ"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"ರಕ್ತದೊತ್ತಡ 120/80 mmHg", "ರಕ್ತದೊತ್ತಡ ನೂರ ಇಪ್ಪತ್ತು / ಎಂಬತ್ತು ಮಿಲಿಮೀಟರ್ ಪಾದರಸ"},
+        {"0.5 mg/kg", "ಕಿಲೋಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಐದು ಮಿಲಿಗ್ರಾಂ"},
+        {"140 mg/dl", "ಡೆಸಿಲೀಟರ್‌ಗೆ ನೂರ ನಲವತ್ತು ಮಿಲಿಗ್ರಾಂ"},
+        {"72 bpm", "ನಿಮಿಷಕ್ಕೆ ಎಪ್ಪತ್ತೆರಡು ಬಡಿತ"},
+        // English titles before a name.
+        {"Dr. Rao ಬಂದರು", "ಡಾಕ್ಟರ್ Rao ಬಂದರು"},
+        {"Prof. Rao", "ಪ್ರೊಫೆಸರ್ Rao"},
+        // Round the clock is no fraction; ಶ್ರೀಮತಿ. drops its point.
+        {"24/7 ಸೇವೆ", "ಇಪ್ಪತ್ತನಾಲ್ಕು ಗಂಟೆ ಏಳು ದಿನ ಸೇವೆ"},
+        {"ಶ್ರೀಮತಿ. ಲತಾ", "ಶ್ರೀಮತಿ ಲತಾ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ಟ್ರೆಂಡಿಂಗ್", "ಹ್ಯಾಶ್ India ಎರಡು ಸೊನ್ನೆ ಎರಡು ನಾಲ್ಕು ಟ್ರೆಂಡಿಂಗ್"},
+        {"@user_123", "ಅಟ್ user ಅಂಡರ್ಸ್ಕೋರ್ ಒಂದು ಎರಡು ಮೂರು"},
+        {"#1", "ಸಂಖ್ಯೆ ಒಂದು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಯೋಹಾನ 3:16", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
+        {"ಕೀರ್ತನೆ 23:1 ಓದಿ", "ಕೀರ್ತನೆ ಇಪ್ಪತ್ತಮೂರನೇ ಅಧ್ಯಾಯ ಒಂದನೇ ವಚನ ಓದಿ"},
+        {"ಯೋಹಾನ ೩:೧೬", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
+        {"ಸಮಯ 3:16", "ಸಮಯ ಮೂರು ಗಂಟೆ ಹದಿನಾರು ನಿಮಿಷ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions, a
+    // thousand or a lakh below the line in its locative.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಅವಧಿ 05/2021", "ಅವಧಿ ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೊಂದು"},
+        {"೦೫/೨೦೨೧", "ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೊಂದು"},
+        {"13/2020", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತರಲ್ಲಿ ಹದಿಮೂರು"},
+        {"3/2000", "ಎರಡು ಸಾವಿರದಲ್ಲಿ ಮೂರು"},
+        {"5/100000", "ಒಂದು ಲಕ್ಷದಲ್ಲಿ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

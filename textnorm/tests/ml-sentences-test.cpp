@@ -484,4 +484,58 @@ TEST(MlSentences, ACaseEndingAfterAPercentage) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B ബേക്കർ സ്ട്രീറ്റ്", "ഇരുനൂറ്റി ഇരുപത്തിയൊന്ന് ബി ബേക്കർ സ്ട്രീറ്റ്"},
+        {"5B ക്ലാസ്", "അഞ്ച് ബി ക്ലാസ്"},
+        // A blood pressure's two readings are no fraction; a fraction below one still is.
+        {"രക്തസമ്മർദ്ദം 140/90 mmHg ആണ്", "രക്തസമ്മർദ്ദം നൂറ്റി നാൽപ്പത് ബൈ തൊണ്ണൂറ് മില്ലീമീറ്റർ മെർക്കുറി ആണ്"},
+        {"3/4 kg", "മുക്കാൽ കിലോഗ്രാം"},
+        {"1 3/4 kg", "ഒന്നേമുക്കാൽ കിലോഗ്രാം"},
+        // A count times a dose keeps the dose's unit.
+        {"ദിവസം 2 x 500 mg ഗുളിക", "ദിവസം രണ്ട് ഗുണം അഞ്ഞൂറ് മില്ലിഗ്രാം ഗുളിക"},
+        {"3 × 10 ml", "മൂന്ന് ഗുണം പത്ത് മില്ലിലിറ്റർ"},
+        // Doses and rates per kilogram, decilitre and minute.
+        {"0.5 mg/kg", "പൂജ്യം ദശാംശം അഞ്ച് മില്ലിഗ്രാം പ്രതി കിലോഗ്രാം"},
+        {"140 mg/dl", "നൂറ്റി നാൽപ്പത് മില്ലിഗ്രാം പ്രതി ഡെസിലിറ്റർ"},
+        {"72 bpm", "എഴുപത്തിരണ്ട് മിടിപ്പ് പ്രതി മിനിറ്റ്"},
+        // English titles before a name.
+        {"Dr. Rao വന്നു", "ഡോക്ടർ Rao വന്നു"},
+        {"Prof. Rao", "പ്രൊഫസർ Rao"},
+        // The abbreviated page.
+        {"പേ. 12–15", "പേജ് പന്ത്രണ്ട് മുതൽ പതിനഞ്ച് വരെ"},
+        // A dose's three numbers joined by dashes; a date and a range stay theirs.
+        {"1-0-1", "ഒന്ന്-പൂജ്യം-ഒന്ന്"},
+        {"1-1-1 ഗുളിക", "ഒന്ന്-ഒന്ന്-ഒന്ന് ഗുളിക"},
+        {"12-05-2020", "പന്ത്രണ്ട് മേയ് രണ്ടായിരത്തി ഇരുപത്"},
+        {"10-20", "പത്ത് മുതൽ ഇരുപത് വരെ"},
+        // Round the clock is no fraction; two section signs are sections.
+        {"24/7 സേവനം", "ഇരുപത്തിനാല് മണിക്കൂറും ഏഴ് ദിവസവും സേവനം"},
+        {"§§ 3–7", "വിഭാഗങ്ങൾ മൂന്ന് മുതൽ ഏഴ് വരെ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ട്രെൻഡിംഗ്", "ഹാഷ് India രണ്ട് പൂജ്യം രണ്ട് നാല് ട്രെൻഡിംഗ്"},
+        {"@user_123", "അറ്റ് user അണ്ടർസ്കോർ ഒന്ന് രണ്ട് മൂന്ന്"},
+        {"#1", "നമ്പർ ഒന്ന്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കാലാവധി 05/2021", "കാലാവധി മേയ് രണ്ടായിരത്തി ഇരുപത്തിയൊന്ന്"},
+        {"൦൫/൨൦൨൧", "മേയ് രണ്ടായിരത്തി ഇരുപത്തിയൊന്ന്"},
+        {"13/2020", "രണ്ടായിരത്തി ഇരുപതിൽ പതിമൂന്ന്"},
+        {"3/2000", "രണ്ടായിരത്തിൽ മൂന്ന്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -437,4 +437,69 @@ TEST(OrSentences, LongInputsOfOneShapeNormalize) {
     }
 }
 
+TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A house or class number with one letter says its number whole, and B is no billion
+        // without a point.
+        {"221B ବେକର ଷ୍ଟ୍ରିଟ", "ଦୁଇ ଶହ ଏକୋଇଶ B ବେକର ଷ୍ଟ୍ରିଟ"},
+        {"5B ଶ୍ରେଣୀ", "ପାଞ୍ଚ B ଶ୍ରେଣୀ"},
+        {"12a", "ବାର a"},
+        {"1.5B", "ଏକ ଦଶମିକ ପାଞ୍ଚ ବିଲିଅନ୍"},
+        {"$5B", "ପାଞ୍ଚ ବିଲିଅନ୍ ଡଲାର୍"},
+        // Six digits after the name of a postal code are read one by one; elsewhere they are a number.
+        {"ପିନ କୋଡ 751001", "ପିନ କୋଡ ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"ପିନକୋଡ: ୭୫୧୦୦୧", "ପିନକୋଡ: ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        {"751001 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ ଟଙ୍କା"},
+        // A dose's three numbers joined by dashes; a date and a range stay theirs.
+        {"1-0-1", "ଏକ-ଶୂନ୍ୟ-ଏକ"},
+        {"୧-୦-୧", "ଏକ-ଶୂନ୍ୟ-ଏକ"},
+        {"12-05-2020", "ବାର ମଇ ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"10-20", "ଦଶ ରୁ କୋଡ଼ିଏ"},
+        // Rates per kilogram and minute, and a pressure's unit.
+        {"0.5 mg/kg", "ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ ମିଲିଗ୍ରାମ ପ୍ରତି କିଲୋଗ୍ରାମ"},
+        {"72 bpm", "ବାସତୁରୀ ସ୍ପନ୍ଦନ ପ୍ରତି ମିନିଟ"},
+        {"ରକ୍ତଚାପ 120 mmHg", "ରକ୍ତଚାପ ଏକ ଶହ କୋଡ଼ିଏ ମିଲିମିଟର ପାରଦ"},
+        // Round the clock is no fraction; sections, eras before a year and a page.
+        {"24/7 ସେବା", "ଚଉବିଶ ଘଣ୍ଟା ସାତ ଦିନ ସେବା"},
+        {"§§ 3–7", "ଧାରା ତିନି ରୁ ସାତ"},
+        {"ଖ୍ରୀ.ପୂ. 44 ରେ ସିଜର", "ଖ୍ରୀଷ୍ଟପୂର୍ବ ଚଉରାଳିଶ ରେ ସିଜର"},
+        {"ଖ୍ରୀ. 476 ରେ", "ଖ୍ରୀଷ୍ଟାବ୍ଦ ଚାରି ଶହ ଛଅସତୁରୀ ରେ"},
+        {"ପୃ. 23", "ପୃଷ୍ଠା ତେଇଶ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ଟ୍ରେଣ୍ଡିଂ", "ହ୍ୟାସ୍ India ଦୁଇ ଶୂନ୍ୟ ଦୁଇ ଚାରି ଟ୍ରେଣ୍ଡିଂ"},
+        {"@user_123", "ଆଟ୍ user ଅଣ୍ଡରସ୍କୋର ଏକ ଦୁଇ ତିନି"},
+        {"ravi_123@gmail.com", "ravi ଅଣ୍ଡରସ୍କୋର ଏକ ଦୁଇ ତିନି ଆଟ୍ gmail ଡଟ୍ com"},
+        {"#1", "ସଂଖ୍ୟା ଏକ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଯୋହନ 3:16", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
+        {"ଗୀତସଂହିତା 23:1 ପଢ଼ନ୍ତୁ", "ଗୀତସଂହିତା ଅଧ୍ୟାୟ ତେଇଶ ପଦ ଏକ ପଢ଼ନ୍ତୁ"},
+        {"ଯୋହନ ୩:୧୬", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
+        {"ସମୟ 3:16", "ସମୟ ତିନିଟା ଷୋଳ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are a date; a day, a month and a year stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମିଆଦ 12/2020", "ମିଆଦ ଡିସେମ୍ବର ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"୦୫/୨୦୨୧", "ମଇ ଦୁଇ ହଜାର ଏକୋଇଶ"},
+        {"12/05/2020", "ବାର ମଇ ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
+        {"3/4", "ତିନି ଚତୁର୍ଥାଂଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -437,4 +437,45 @@ TEST(TaSentences, AnEndingGluedToAPercentageJoinsItsUnit) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B பேக்கர் தெரு", "இருநூற்று இருபத்து ஒன்று பி பேக்கர் தெரு"},
+        {"5B வகுப்பு", "ஐந்து பி வகுப்பு"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"இரத்த அழுத்தம் 120/80 mmHg", "இரத்த அழுத்தம் நூற்று இருபது / எண்பது மில்லிமீட்டர் பாதரசம்"},
+        {"0.5 mg/kg", "ஒரு கிலோவிற்கு பூஜ்யம் புள்ளி ஐந்து மில்லிகிராம்"},
+        {"சர்க்கரை 140 mg/dl", "சர்க்கரை ஒரு டெசிலிட்டருக்கு நூற்று நாற்பது மில்லிகிராம்"},
+        {"நாடித்துடிப்பு 72 bpm", "நாடித்துடிப்பு நிமிடத்திற்கு எழுபத்து இரண்டு துடிப்புகள்"},
+        // The abbreviated page.
+        {"பக். 12–15", "பக்கம் பன்னிரண்டு முதல் பதினைந்து வரை"},
+        // Round the clock is no fraction; two section signs are sections.
+        {"24/7 சேவை", "இருபத்து நான்கு மணி நேரமும் ஏழு நாட்களும் சேவை"},
+        {"§§ 3–7", "பிரிவுகள் மூன்று முதல் ஏழு வரை"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"யோவான் 3:16", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
+        {"சங்கீதம் 23:1 படியுங்கள்", "சங்கீதம் இருபத்து மூன்றாவது அதிகாரம் முதலாவது வசனம் படியுங்கள்"},
+        {"யோவான் ௩:௧௬", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
+        {"நேரம் 3:16", "நேரம் மூன்று மணி பதினாறு நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"காலாவதி 05/2021", "காலாவதி மே இரண்டாயிரத்து இருபத்து ஒன்று"},
+        {"12/2020", "டிசம்பர் இரண்டாயிரத்து இருபது"},
+        {"13/2020", "இரண்டாயிரத்து இருபதில் பதின்மூன்று"},
+        {"3/2000", "இரண்டாயிரத்தில் மூன்று"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -542,4 +542,60 @@ TEST(TeSentences, TheLatinNumberMark) {
     check(cases, "te");
 }
 
+TEST(TeSentences, HouseNumbersMedicalUnitsAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A letter after a house or class number is a letter, not bytes.
+        {"221B బేకర్ స్ట్రీట్", "రెండు వందల ఇరవై ఒకటి బి బేకర్ స్ట్రీట్"},
+        {"5B తరగతి", "ఐదు బి తరగతి"},
+        // A blood pressure is no fraction; doses and rates per kilogram, decilitre and minute.
+        {"రక్తపోటు 120/80 mmHg", "రక్తపోటు నూట ఇరవై / ఎనభై మిల్లీమీటర్ల పాదరసం"},
+        {"0.5 mg/kg", "కిలోకు సున్నా దశాంశం ఐదు మిల్లీగ్రాములు"},
+        {"1 mg/kg", "కిలోకు ఒక మిల్లీగ్రాము"},
+        {"140 mg/dl", "డెసిలీటరుకు నూట నలభై మిల్లీగ్రాములు"},
+        {"72 bpm", "నిమిషానికి డెబ్బై రెండు స్పందనలు"},
+        // English titles before a name.
+        {"Dr. Rao వచ్చారు", "డాక్టర్ Rao వచ్చారు"},
+        {"Prof. Rao", "ప్రొఫెసర్ Rao"},
+        // The abbreviated page.
+        {"పే. 23", "పేజీ ఇరవై మూడు"},
+        // Round the clock is no fraction; two section signs are sections; శ్రీమతి. drops its point.
+        {"24/7 సేవ", "ఇరవై నాలుగు గంటలూ ఏడు రోజులూ సేవ"},
+        {"§§ 3–7", "విభాగాలు మూడు నుండి ఏడు"},
+        {"శ్రీమతి. లత", "శ్రీమతి లత"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#India2024 ట్రెండింగ్", "హ్యాష్ India రెండు సున్నా రెండు నాలుగు ట్రెండింగ్"},
+        {"@user_123", "ఎట్ user అండర్‌స్కోర్ ఒకటి రెండు మూడు"},
+        {"#1", "సంఖ్య ఒకటి"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ChapterAndVerseAfterABookOfTheBible) {
+    // No clock time after a book's name; elsewhere the same digits stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"యోహాను 3:16", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
+        {"కీర్తన 23:1 చదవండి", "కీర్తన ఇరవై మూడవ అధ్యాయం మొదటి వచనం చదవండి"},
+        {"యోహాను ౩:౧౬", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
+        {"సమయం 3:16", "సమయం మూడు గంటల పదహారు నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AMonthAndAYearWithASolidus) {
+    // Two digits of a month over a year are no fraction; other slashes stay fractions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"గడువు 05/2021", "గడువు మే రెండు వేల ఇరవై ఒకటి"},
+        {"౦౫/౨౦౨౧", "మే రెండు వేల ఇరవై ఒకటి"},
+        {"13/2020", "రెండు వేల ఇరవైలో పదమూడు"},
+        {"3/2000", "రెండు వేలలో మూడు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

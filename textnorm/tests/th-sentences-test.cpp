@@ -346,4 +346,60 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
     check(cases, "th");
 }
 
+TEST(ThSentences, TitlesSectionsVersesAndMedicalUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Academic titles and ฯพณฯ are read in full; the ศ. of พ.ศ. and มศ. stays.
+        {"ศ.ดร.สมศักดิ์", "ศาสตราจารย์ดอกเตอร์สมศักดิ์"},
+        {"อาจารย์ ผศ.สมหญิง", "อาจารย์ผู้ช่วยศาสตราจารย์สมหญิง"},
+        {"รศ.ดร.สมชาย", "รองศาสตราจารย์ดอกเตอร์สมชาย"},
+        {"ปีพ.ศ.", "ปีพ.ศ."},
+        {"มศ.5", "มศ.ห้า"},
+        // Miss before a name but not the land deed; a reign's number.
+        {"น.ส.สมหญิง", "นางสาวสมหญิง"},
+        {"น.ส. สมหญิง ใจดี", "นางสาวสมหญิงใจดี"},
+        {"โฉนด น.ส. 3 ก", "โฉนดน.ส.สามก"},
+        {"ร.5 ทรงเลิกทาส", "รัชกาลที่ห้าทรงเลิกทาส"},
+        {"ฯพณฯ นายกรัฐมนตรี", "พะนะท่านนายกรัฐมนตรี"},
+        {"Dr. Smith", "ดอกเตอร์ Smith"},
+        {"Prof. Smith", "ศาสตราจารย์ Smith"},
+        // Two section signs are one มาตรา.
+        {"§§ 3–7", "มาตราสามถึงเจ็ด"},
+        // A blood pressure's two readings are no fraction; doses per kilogram, rates per minute.
+        {"ความดัน 120/80 mmHg", "ความดันหนึ่งร้อยยี่สิบทับแปดสิบมิลลิเมตรปรอท"},
+        {"3/4 kg", "เศษสามส่วนสี่กิโลกรัม"},
+        {"0.5 mg/kg", "ศูนย์จุดห้ามิลลิกรัมต่อกิโลกรัม"},
+        {"140 mg/dl", "หนึ่งร้อยสี่สิบมิลลิกรัมต่อเดซิลิตร"},
+        {"72 bpm", "เจ็ดสิบสองครั้งต่อนาที"},
+        // Chapter and verse after a book of the Bible are no clock time.
+        {"ยอห์น 3:16", "ยอห์นบทที่สามข้อสิบหก"},
+        {"อ่านยอห์น 3:16-18", "อ่านยอห์นบทที่สามข้อสิบหกถึงสิบแปด"},
+        {"เวลา 3:16", "เวลาสามนาฬิกาสิบหกนาที"},
+        // A dash between digits is no minus sign.
+        {"ยา 1-0-1 หลังอาหาร", "ยาหนึ่ง-ศูนย์-หนึ่งหลังอาหาร"},
+        {"-5 องศา", "ลบห้าองศา"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, HashtagsAndHandles) {
+    // The sign is said and a digit run read digit by digit; a number sign stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"#Thailand2024 มาแรง", "แฮชแท็ก Thailand สองศูนย์สองสี่มาแรง"},
+        {"ติดต่อ @user_123 ได้", "ติดต่อแอท user อันเดอร์สโกร หนึ่งสองสามได้"},
+        {"#1", "หมายเลขหนึ่ง"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, AMonthAndAYearWithASolidus) {
+    // A month led by a zero over a year is a date; an order's number keeps ทับ.
+    const std::pair<const char *, const char *> cases[] = {
+        {"หมดอายุ 05/2564", "หมดอายุพฤษภาคม สองพันห้าร้อยหกสิบสี่"},
+        {"05/2021", "พฤษภาคม สองพันยี่สิบเอ็ด"},
+        {"๐๕/๒๕๖๔", "พฤษภาคม สองพันห้าร้อยหกสิบสี่"},
+        {"คำสั่งที่ 12/2564", "คำสั่งที่สิบสองทับสองพันห้าร้อยหกสิบสี่"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

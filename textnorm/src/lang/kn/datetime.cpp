@@ -115,6 +115,15 @@ void numeric_date(std::string_view text, Analyses & out, bool written) {
         ++b;
     }
     if (b >= text.size()) {
+        // A month of two digits and a year: 05/2021 is a date, no fraction.
+        const std::string_view month = text.substr(0, a);
+        const std::string_view last = a < text.size() ? text.substr(a + 1) : std::string_view();
+        const std::optional<std::string_view> m =
+            a < text.size() && text[a] == '/' && graph_utils::char_count(month) == 2 ? month_of_number(month) : std::nullopt;
+        const std::optional<std::string> y = m && graph_utils::char_count(last) == 4 ? year(last) : std::nullopt;
+        if (y && year_weight(last) == 0) {
+            emit(out, "date", {{"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT - 40000);
+        }
         return;
     }
     size_t c = b + 1;

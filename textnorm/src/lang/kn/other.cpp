@@ -470,10 +470,15 @@ DotPieces<N> dot_pieces(std::string_view text) {
     }
 }
 
-// Only for a text that holds one of "./@\\".
+// Only for a text that holds one of "./@\\#".
 void electronic(std::string_view text, Analyses & out) {
     if (text.find(' ') != std::string_view::npos) {
         windows_path(text, out);
+        return;
+    }
+    // A hashtag or a handle: #India, @user_01.
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') && all_of(text.substr(1), "_")) {
+        out.push_back({DOMAIN_WEIGHT, 0, "electronic { domain: \"" + std::string(text) + "\" }"});
         return;
     }
     const size_t at = text.find('@');
@@ -921,7 +926,7 @@ void Facts::add(char32_t c) {
     roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
     code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³' || c == U'¹' ||
                 (c >= U'⁰' && c <= U'⁹');
-    address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
+    address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\' || c == '#';
     powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
     address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
     dots += c == '.' ? 1 : 0;

@@ -125,8 +125,11 @@ std::optional<std::string> fraction(const tag::FieldList & fields) {
         return std::nullopt;
     }
     std::string_view d = *denominator;
-    if (d == "ಸಾವಿರ") {
-        out += "ಸಾವಿರದಲ್ಲಿ";
+    // A thousand or a lakh at the end takes ದ before the ending, a crore ಯ: ಎರಡು ಸಾವಿರದಲ್ಲಿ.
+    if (common::ends_with(d, "ಸಾವಿರ") || common::ends_with(d, "ಲಕ್ಷ")) {
+        out += std::string(d) + "ದಲ್ಲಿ";
+    } else if (common::ends_with(d, "ಕೋಟಿ")) {
+        out += std::string(d) + "ಯಲ್ಲಿ";
     } else {
         if (common::ends_with(d, "ು")) {
             d.remove_suffix(std::string_view("ು").size());

@@ -283,6 +283,16 @@ std::optional<Words> range_part(std::string_view text, bool last) {
     return w;
 }
 
+// Whether the written fraction in `n` is below one: 120/80 mmHg is two readings, not a
+// fraction of a unit.
+bool below_one(std::string_view n) {
+    const size_t           slash = n.find('/');
+    const size_t           blank = n.rfind(' ', slash);
+    const std::string_view top = n.substr(blank == std::string_view::npos ? 0 : blank + 1, slash - blank - 1);
+    const std::string_view bottom = n.substr(slash + 1);
+    return top.size() < bottom.size() || (top.size() == bottom.size() && top < bottom);
+}
+
 struct Quantity {
     std::string tag;
     int64_t     weight;
@@ -308,8 +318,20 @@ std::vector<Quantity> quantities_of(std::string_view n) {
     }
     // A fraction, alone or after a whole number: ½ kg, 1½ kg, 3/4 kg.
     const char32_t last = n.empty() ? 0 : common::last_char(n);
-    if (!negative && ((last >= 0xBC && last <= 0xBE) || (last >= 0x2150 && last <= 0x215E) ||
-                      n.find('/') != std::string_view::npos)) {
+    const size_t slash = n.find('/');
+    if (!negative && slash != std::string_view::npos && !below_one(n)) {
+        // Two readings of one measure, as a blood pressure's 120/80 mmHg.
+        const std::optional<Words> a = range_part(n.substr(0, slash), false);
+        const std::optional<Words> b = a ? range_part(n.substr(slash + 1), true) : std::nullopt;
+        if (b) {
+            std::string tag;
+            common::TagWriter t(tag, "cardinal");
+            t.field("integer", a->words + " ബൈ " + b->words);
+            t.close();
+            out.push_back({std::move(tag), a->penalty + b->penalty, false});
+        }
+    } else if (!negative && ((last >= 0xBC && last <= 0xBE) || (last >= 0x2150 && last <= 0x215E) ||
+                             slash != std::string_view::npos)) {
         Readings fractions;
         numeric::classify(n, fractions);
         for (Reading & f : fractions) {
@@ -334,6 +356,20 @@ std::vector<Quantity> quantities_of(std::string_view n) {
                 out.push_back({std::move(tag), a->penalty + b->penalty, true});
             }
             break;
+        }
+        // A count times an amount: 2 x 500 mg.
+        for (const std::string_view sign : {" x ", " × "}) {
+            const size_t at = n.find(sign);
+            const std::optional<Words> a =
+                at == std::string_view::npos ? std::nullopt : range_part(n.substr(0, at), false);
+            const std::optional<Words> b = a ? range_part(n.substr(at + sign.size()), true) : std::nullopt;
+            if (b) {
+                std::string tag;
+                common::TagWriter t(tag, "cardinal");
+                t.field("integer", a->words + " ഗുണം " + b->words);
+                t.close();
+                out.push_back({std::move(tag), a->penalty + b->penalty, true});
+            }
         }
     }
     return out;

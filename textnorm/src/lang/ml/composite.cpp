@@ -335,7 +335,9 @@ void codes(std::string_view text, Readings & readings) {
     const bool any_digits = std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return s.digits; });
     const bool any_letters =
         std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return !s.digits && s.text != "-"; });
-    if (segments.size() >= 2 && any_digits && any_letters) {
+    // Three numbers or more joined by dashes, a dose's 1-0-1, are a code too.
+    const bool dashed_numbers = segments.size() >= 5;
+    if (segments.size() >= 2 && any_digits && (any_letters || dashed_numbers)) {
         std::string spoken;
         int64_t weight = CODE_WEIGHT;
         bool after_dash = false;
@@ -459,8 +461,12 @@ void electronic(std::string_view text, Readings & readings) {
                 {electronic_tag({{"protocol", protocol}, {"domain", text.substr(head.size())}}), ADDRESS_WEIGHT, ADDRESS_ID});
         }
     }
+    // A hashtag or a handle: #India, @user_01.
+    const bool tag = text.size() > 1 && (text[0] == '#' || text[0] == '@') && every_char(text.substr(1), [](char32_t c) {
+                         return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '_';
+                     });
     if ((text.size() > 4 && common::starts_with(text, "www.") && lexical::urlchars(text.substr(4))) ||
-        lexical::domain(text) || ipv4(text)) {
+        lexical::domain(text) || ipv4(text) || tag) {
         readings.push_back({electronic_tag({{"domain", text}}), ADDRESS_WEIGHT, ADDRESS_ID});
     }
 }
@@ -691,7 +697,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             codes(text, readings);
         }
     }
-    if (text.find_first_of("@./") != std::string_view::npos) {
+    if (text.find_first_of("#@./") != std::string_view::npos) {
         electronic(text, readings);
     }
     if (text.find_first_of("CDILMVX") != std::string_view::npos) {

@@ -88,6 +88,16 @@ std::string month_word(std::string_view piece) {
 }
 
 void numeric_dates(std::string_view text, Readings & readings) {
+    // A month of two digits and a year: 05/2021 is a date, no fraction.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && std::count(text.begin(), text.end(), '/') == 1 &&
+        number::ascii_digits(text.substr(0, slash)).value_or("").size() == 2) {
+        const std::optional<std::string> m = digit_lookup(months(), text.substr(0, slash));
+        const std::optional<std::string> y = m ? year(text.substr(slash + 1), true) : std::nullopt;
+        if (y) {
+            emit(readings, fld("month", *m) + " " + fld("year", *y), YEAR_RANGE_BONUS);
+        }
+    }
     for (const char sep : {'/', '-', '.'}) {
         // Three parts: counted before the text is split.
         if (std::count(text.begin(), text.end(), sep) != 2) {

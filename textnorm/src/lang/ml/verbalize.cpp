@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 22> LEADING_CURRENCIES = {
     "ഇസ്രായേലി ന്യൂ ഷെക്കെൽ",
 };
 
-constexpr std::array<std::pair<char32_t, std::string_view>, 11> SYMBOL_WORDS = {{
+constexpr std::array<std::pair<char32_t, std::string_view>, 12> SYMBOL_WORDS = {{
     {'#', "ഹാഷ്"},
     {'%', "ശതമാനം"},
     {'&', "ആൻഡ്"},
@@ -37,6 +37,7 @@ constexpr std::array<std::pair<char32_t, std::string_view>, 11> SYMBOL_WORDS = {
     {':', "കോളൻ"},
     {'=', "സമം"},
     {'?', "ചോദ്യചിഹ്നം"},
+    {'@', "അറ്റ്"},
     {'_', "അണ്ടർസ്കോർ"},
 }};
 

@@ -127,6 +127,18 @@ size_t length(std::string_view text) {
 }
 
 void numeric_dates(std::string_view text, std::vector<Reading> & list) {
+    // A month of two digits and a year: 05/2021 is ମଇ ଦୁଇ ହଜାର ଏକୋଇଶ, no fraction.
+    if (marks_in(text, "/") == 1 && marks_in(text, "-.") == 0) {
+        const size_t slash = text.find('/');
+        const auto month = length(text.substr(0, slash)) == 2 ? datetime::numeric(text.substr(0, slash), 12, false)
+                                                               : std::nullopt;
+        const auto year = month && length(text.substr(slash + 1)) == 4 ? datetime::year(text.substr(slash + 1))
+                                                                        : std::nullopt;
+        if (year) {
+            list.push_back({std::string(datetime::MONTHS[*month - 1]) + " " + year->first, year->second});
+        }
+        return;
+    }
     if (marks_in(text, "/-.") != 2) {
         return;
     }

@@ -187,6 +187,12 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     if (rest.empty()) {
         return std::nullopt;
     }
+    // A house number or a class with one letter, 221B or 5B, says its number whole.
+    if (rest.size() == 1 && digit_count <= 3) {
+        if (const std::optional<std::string> whole = numbers::grouped_cardinal(text.substr(0, text.size() - 1))) {
+            return *whole + " " + rest;
+        }
+    }
     return *digits + " " + rest;
 }
 
@@ -218,12 +224,27 @@ std::optional<std::string> email_part(std::string_view piece) {
             words.push_back(static_cast<char>(c));
         } else if (const std::optional<unsigned> d = graph_utils::digit(c)) {
             words += " " + std::string(graph_utils::NUMBER_WORDS[*d]);
+        } else if (c == '_') {
+            words += " ଅଣ୍ଡରସ୍କୋର ";
         } else {
             return std::nullopt;
         }
     }
     return words;
 }
+
+namespace {
+
+// A hashtag or a handle: #India, @user_01.
+std::optional<std::string> social_tag(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@') || !is_letter(text[1])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> name = email_part(text.substr(1));
+    return name ? std::optional<std::string>(std::string(text[0] == '#' ? "ହ୍ୟାସ୍ " : "ଆଟ୍ ") + *name) : std::nullopt;
+}
+
+}  // namespace
 
 std::vector<std::string> electronic(std::string_view text) {
     std::vector<std::string> readings;
@@ -244,6 +265,7 @@ std::vector<std::string> electronic(std::string_view text) {
     add(dotted_number(text));
     add(hyphenated_code(text));
     add(letter_digit_code(text));
+    add(social_tag(text));
     return readings;
 }
 

@@ -99,6 +99,56 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
     return text;
 }
 
+// Whether the words before `start` and its blank, with a colon or not, name a postal code
+// (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001).
+bool after_pin_word(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
+    if (start == 0 || chars[start - 1] != ' ') {
+        return false;
+    }
+    std::u32string_view before = chars.substr(0, start - 1);
+    if (!before.empty() && before.back() == ':') {
+        before.remove_suffix(1);
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || boundary(before[before.size() - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
+// ପଦ ଷୋଳ. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view BOOKS[] = {U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ",
+                                                    U"ଯିଶାଇୟ",    U"ମାଥିଉ",       U"ମାର୍କ",      U"ଲୂକ",
+                                                    U"ଯୋହନ",      U"ରୋମୀୟ",       U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
+    const bool book = start >= 2 && chars[start - 1] == ' ' &&
+                      std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
+                          return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                 (start - 1 == w.size() || boundary(chars[start - 2 - w.size()]));
+                      });
+    // One to three digits from `at`, no digit after them: their words and where they end.
+    const auto number_at = [&](size_t at) -> std::optional<std::pair<size_t, std::string>> {
+        size_t end = at;
+        while (end < chars.size() && is_digit(chars[end])) {
+            ++end;
+        }
+        const std::optional<std::string> words =
+            end > at && end - at <= 3 ? graph_utils::cardinal(text::encode_utf8(chars.substr(at, end - at))) : std::nullopt;
+        return words ? std::optional<std::pair<size_t, std::string>>({end, *words}) : std::nullopt;
+    };
+    const auto chapter = book ? number_at(start) : std::nullopt;
+    const bool colon = chapter && chapter->first < chars.size() && chars[chapter->first] == ':';
+    const auto verse = colon ? number_at(chapter->first + 1) : std::nullopt;
+    if (!verse) {
+        return std::nullopt;
+    }
+    return std::make_pair(verse->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second);
+}
+
 void update(Span & s, char32_t c) {
     const std::optional<unsigned> d = graph_utils::digit(c);
     if (d) {
@@ -210,7 +260,8 @@ void roman(const Span & s, std::vector<lattice::Candidate> & out) {
 }
 
 bool technical(const Span & s) {
-    return s.text.find_first_of(".@^") != std::string::npos || s.text.find("\u00B2") != std::string::npos ||
+    return s.text.find_first_of(".@^") != std::string::npos || common::starts_with(s.text, "#") ||
+           s.text.find("\u00B2") != std::string::npos ||
            s.text.find("\u00B3") != std::string::npos || common::starts_with(s.text, "http://") ||
            common::starts_with(s.text, "https://") || (s.digit && s.latin);
 }
@@ -427,7 +478,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const InternalWords & internal = internal_words();
+    if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
+        push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
+    }
     Span s;
+    s.postal = after_pin_word(chars, start);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks

@@ -148,7 +148,7 @@ void digit_run(const Span & s, Out & out) {
     if (s.digits == 10) {
         telephone(s, out);
     }
-    if (s.zero_first && s.digits >= 2) {
+    if ((s.zero_first && s.digits >= 2) || (s.postal && s.digits == 6)) {
         out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
     } else if (s.digits <= graph_utils::MAX_DIGITS) {
         if (s.value % 1000 == 100) {
@@ -247,6 +247,21 @@ void cardinals(const Span & s, Out & out) {
             }
         }
     }
+    // Three numbers or more joined by dashes, a dose's 1-0-1, are read one by one.
+    const std::vector<std::string_view> pieces = common::split(text, '-');
+    if (pieces.size() >= 3) {
+        std::string words;
+        for (const std::string_view piece : pieces) {
+            const std::optional<std::string> number =
+                text::decode_utf8(piece).size() <= 3 ? cardinal_of(piece) : std::nullopt;
+            if (!number) {
+                words.clear();
+                break;
+            }
+            words += (words.empty() ? "" : "-") + *number;
+        }
+        add("", words.empty() ? std::nullopt : std::optional<std::string>(words), "", 0);
+    }
     for (auto & [words, adjustment] : list) {
         push(out, s.end, CARDINAL_WEIGHT + adjustment, NUMBER_ID, std::move(words));
     }
@@ -291,13 +306,15 @@ void ordinals(const Span & s, Out & out) {
     }
 }
 
+// A whole number with B glued to it is a house or a class (221B, 5B), not billions: only
+// 1.5B with a point is.
 void decimals(const Span & s, Out & out) {
     const std::string_view text = s.text;
     const char last = text.empty() ? 0 : text.back();
     const bool scaled = (text.size() > 11 && (ends_with(text, "କୋଟି") || ends_with(text, "ଲକ୍ଷ") || ends_with(text, "ହଜାର"))) ||
                         (text.size() > 20 && (ends_with(text, "ମିଲିଅନ୍") || ends_with(text, "ବିଲିଅନ୍"))) ||
                         (text.size() >= 18 && (ends_with(text, "ମିଲିୟନ") || ends_with(text, "ବିଲିୟନ"))) ||
-                        last == 'B' || last == 'K' || last == 'M' || last == 'k';
+                        last == 'K' || last == 'M' || last == 'k';
     if (!s.separator && !scaled) {
         return;
     }

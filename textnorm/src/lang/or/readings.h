@@ -44,6 +44,7 @@ struct Span {
     bool hyphen = false;
     bool slash = false;
     bool currency = false;
+    bool postal = false;  // after a postal code's name: six digits are read one by one
 };
 
 using Out = std::vector<lattice::Candidate>;

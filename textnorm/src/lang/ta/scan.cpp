@@ -506,6 +506,12 @@ void dates(const Span & s, Out & out) {
             push(out, s, 1080000, DATE_ID);
         }
     }
+    // A month of two digits and a year: 05/2021 is a date, no fraction.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && number::char_count(text.substr(0, slash)) == 2 &&
+        small_number(text.substr(0, slash), 1, 12) && four_digit_year(text.substr(slash + 1))) {
+        push(out, s, 1040000, DATE_ID);
+    }
     for (std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"), std::string_view("–")}) {
         const size_t at = text.find(separator);
         if (at != std::string_view::npos && four_digit_year(text.substr(0, at)) && four_digit_year(text.substr(at + separator.size()))) {
@@ -1153,10 +1159,47 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     return std::make_pair(end, tag->first);
 }
 
+// Chapter and verse after a book of the Bible, யோவான் 3:16, are no clock time: மூன்றாவது
+// அதிகாரம் பதினாறாவது வசனம். Where they end and their tag.
+std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view BOOKS[] = {U"ஆதியாகமம்", U"யாத்திராகமம்", U"சங்கீதம்", U"நீதிமொழிகள்",
+                                                    U"ஏசாயா",     U"மத்தேயு",      U"மாற்கு",   U"லூக்கா",
+                                                    U"யோவான்",    U"அப்போஸ்தலர்",  U"ரோமர்",    U"வெளிப்படுத்தல்"};
+    const bool book = start >= 2 && chars[start - 1] == ' ' &&
+                      std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
+                          return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                                 (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+                      });
+    // One to three digits from `at`, no digit after them: their ordinal and where they end.
+    const auto ordinal_at = [&](size_t at) -> std::optional<std::pair<size_t, std::string>> {
+        uint64_t n = 0;
+        size_t   end = at;
+        for (; end < chars.size() && number::digit_value(chars[end]) >= 0; ++end) {
+            n = n * 10 + static_cast<uint64_t>(number::digit_value(chars[end]));
+        }
+        if (end == at || end - at > 3 || n == 0) {
+            return std::nullopt;
+        }
+        return std::make_pair(end, ordinal::number(n, false));
+    };
+    const auto chapter = book ? ordinal_at(start) : std::nullopt;
+    const bool colon = chapter && chapter->first < chars.size() && chars[chapter->first] == ':';
+    const auto verse = colon ? ordinal_at(chapter->first + 1) : std::nullopt;
+    if (!verse) {
+        return std::nullopt;
+    }
+    return std::make_pair(verse->first, name_field(chapter->second + " அதிகாரம் " + verse->second + " வசனம்"));
+}
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && chars[start] >= '0' && chars[start] <= '9') {
         if (auto t = after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
+        }
+    }
+    if (start < chars.size() && number::digit_value(chars[start]) >= 0) {
+        if (auto v = after_book(chars, start)) {
+            out.push_back({std::move(v->second), v->first, 900000, NAME_ID});
         }
     }
     if (start < chars.size() && admitted(chars, start)) {

@@ -352,6 +352,14 @@ std::string date_tag(std::string_view text, int64_t target) {
             }
         }
     }
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos) {
+        const auto month = date_time::month(text.substr(0, slash));
+        const auto year = date_time::year(text.substr(slash + 1), true);
+        if (month && year) {
+            readings.emplace_back(fields({{"month", *month}, {"year", *year}}), -0.04);
+        }
+    }
     for (std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"), std::string_view("–")}) {
         const size_t at = text.find(separator);
         if (at == std::string_view::npos) {

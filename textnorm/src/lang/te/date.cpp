@@ -126,6 +126,18 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
             return true;
         }
     }
+    // A month of two digits and a year: 05/2021 is a date, no fraction.
+    if (std::count(text.begin(), text.end(), '/') == 1 && ending.empty()) {
+        const size_t slash = text.find('/');
+        const std::optional<std::string_view> month =
+            text::decode_utf8(text.substr(0, slash)).size() == 2 ? numeric_month(text.substr(0, slash)) : std::nullopt;
+        const std::optional<std::string_view> year = month ? parse_year_4(text.substr(slash + 1)) : std::nullopt;
+        if (year) {
+            push(out, end, YEAR_WEIGHT,
+                 [&] { return Fields{{"month", std::string(*month)}, {"year", year_words(*year)}}; });
+            return true;
+        }
+    }
     if (std::count(text.begin(), text.end(), '-') == 2 && ending.empty()) {
         const std::vector<std::string_view> parts = common::split(text, '-');
         if (parts.size() == 3) {

@@ -256,6 +256,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (formula(all_chars)) {
         push(out, end, FORMULA_WEIGHT, {{"fragment_id", text}});
     }
+    // A hashtag or a handle of two characters or more: #India, @user_01.
+    if (chars.size() > 2 && (chars[0] == '#' || chars[0] == '@') &&
+        all(all_chars.substr(1), [](char32_t c) { return alnum(c) || c == '_'; })) {
+        push(out, end, NAME_WEIGHT, {{"domain", text}});
+    }
 }
 
 }  // namespace talvex_textnorm::lang::te::electronic

@@ -142,6 +142,23 @@ namespace measure {
 
 namespace {
 
+// Two readings of one measure, a blood pressure's 120/80 mmHg, said with ทับ: a slash
+// between numbers at or above one is no fraction.
+std::optional<std::string> reading_pair(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view top = text.substr(0, slash);
+    const std::string_view bottom = text.substr(slash + 1);
+    if (top.size() < bottom.size() || (top.size() == bottom.size() && top < bottom)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = number::cardinal(top);
+    const std::optional<std::string> b = a ? number::cardinal(bottom) : std::nullopt;
+    return b ? std::optional<std::string>(*a + "ทับ" + *b) : std::nullopt;
+}
+
 // The row of the longest unit key that ends `text`, or none.
 const Unit * longest_unit(std::string_view text) {
     // The rows by the last byte of their key, in table order.
@@ -240,7 +257,9 @@ Readings parse(std::string_view text) {
         if (const std::optional<Reading> n = amount(found->first, 2060000, 2160000)) {
             out.push_back({n->words + found->second, n->weight});
         }
-        if (const std::optional<std::string> f = fraction::fraction(found->first)) {
+        if (const std::optional<std::string> p = reading_pair(found->first)) {
+            out.push_back({*p + found->second, 1050000});
+        } else if (const std::optional<std::string> f = fraction::fraction(found->first)) {
             out.push_back({*f + found->second, 1050000});
         }
     }

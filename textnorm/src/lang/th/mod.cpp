@@ -484,6 +484,28 @@ size_t era_reach() {
     return REACH;
 }
 
+// Books of the Bible most cited by chapter and verse.
+constexpr std::u32string_view BOOKS[] = {U"ปฐมกาล", U"อพยพ",   U"สดุดี", U"สุภาษิต", U"อิสยาห์", U"มัทธิว",
+                                         U"มาระโก", U"ลูกา", U"ยอห์น",  U"กิจการ",  U"โรม",    U"วิวรณ์"};
+
+// Chapter and verse after a book's name, or verses joined by a dash: ยอห์น 3:16 is
+// บทที่สามข้อสิบหก, no clock time, and 3:16-18 บทที่สามข้อสิบหกถึงสิบแปด.
+std::optional<std::string> verse(std::string_view span) {
+    const size_t colon = span.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view verses = span.substr(colon + 1);
+    const size_t dash = verses.find('-');
+    const std::optional<std::string> chapter = number::counted(span.substr(0, colon));
+    std::optional<std::string> line = chapter ? number::counted(verses.substr(0, dash)) : std::nullopt;
+    if (line && dash != std::string_view::npos) {
+        const std::optional<std::string> last = number::counted(verses.substr(dash + 1));
+        line = last ? std::optional<std::string>(*line + "ถึง" + *last) : std::nullopt;
+    }
+    return line ? std::optional<std::string>("บทที่" + *chapter + "ข้อ" + *line) : std::nullopt;
+}
+
 // The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
 constexpr size_t MAX_CLOCK = 13;
 constexpr size_t MAX_CLOCK_RANGE = 2 * MAX_CLOCK + 3;
@@ -674,6 +696,18 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         if (slashed) {
             push(out, end, 1070000, FRACTION, *slashed);
         }
+        // A month led by a zero and a year, 05/2564, is a date: its month's name and the year
+        // (คำสั่งที่ 12/2564 is an order's number).
+        const size_t slash = span.find('/');
+        const std::u32string month_digits = text::decode_utf8(span.substr(0, std::min(slash, span.size())));
+        if (flags.digit_start && !flags.numbered && slash != std::string_view::npos && month_digits.size() == 2 &&
+            (month_digits[0] == U'0' || month_digits[0] == U'๐')) {
+            const std::optional<std::string> month = date::month_num(span.substr(0, slash));
+            const std::optional<std::string> year = month ? date::four(span.substr(slash + 1)) : std::nullopt;
+            if (year) {
+                push(out, end, 1060000, DATE, *month + " " + *year);
+            }
+        }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
         if (decimal::decimal(span)) {
@@ -722,10 +756,13 @@ struct Listed {
 };
 
 constexpr Listed LISTED_WORDS[] = {
-    {"Dr. ", "ดร. ", 50000}, {"Dr.", "ดร.", 50000}, {"dr. ", "ดร. ", 50000}, {"dr.", "ดร.", 50000},
+    {"Dr. ", "ดอกเตอร์ ", 50000}, {"Dr.", "ดอกเตอร์", 50000}, {"dr. ", "ดอกเตอร์ ", 50000}, {"dr.", "ดอกเตอร์", 50000},
     {"ดร.", "ดอกเตอร์", 50000}, {"Mr. ", "นาย ", 50000}, {"Mr.", "นาย", 50000}, {"Mrs. ", "นาง ", 50000},
-    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศ. ", 50000}, {"Prof.", "ศ.", 50000},
-    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000},
+    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศาสตราจารย์ ", 50000},
+    {"Prof.", "ศาสตราจารย์", 50000},
+    {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
+    {"น.ส.", "นางสาว", 50000},
+    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
@@ -745,7 +782,7 @@ constexpr int64_t VERSION_WEIGHT = 10000;
 // The longest span the whitelist family reads, in code points.
 constexpr size_t WHITELIST_REACH = 32;
 // The longest whitelist key and letter code, in bytes.
-constexpr size_t MAX_KEY_BYTES = 9;
+constexpr size_t MAX_KEY_BYTES = 12;
 constexpr size_t MAX_CODE_BYTES = 11;
 
 // A sign word followed by a number: the sign alone (or with one blank) is the word itself.
@@ -782,7 +819,23 @@ std::optional<std::string> version_number(std::string_view rest) {
 bool whitelist_reach(std::string_view span, bool caret) {
     constexpr std::string_view LEADS = "#NnVvi";
     return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
-           starts_with(span, "©") || starts_with(span, "§");
+           starts_with(span, "©") || starts_with(span, "§") || starts_with(span, "ฯ");
+}
+
+// A title opens a word at `position`: ศ., รศ., ผศ. or น.ส. before a name (not the ศ. of พ.ศ.
+// or มศ., nor the land deed น.ส. 3), or ร. before a reign's number (ร.9).
+bool title_start(std::u32string_view chars, size_t position) {
+    if (position > 0 && chars[position - 1] != U' ') {
+        return false;
+    }
+    const auto digit_after = [&](size_t size) {
+        return position + size < chars.size() && is_digit(chars[position + size]);
+    };
+    return common::starts_with(chars, position, U"ศ.") || common::starts_with(chars, position, U"รศ.") ||
+           common::starts_with(chars, position, U"ผศ.") ||
+           (common::starts_with(chars, position, U"น.ส.") && !digit_after(4) &&
+            !(digit_after(5) && chars[position + 4] == U' ')) ||
+           (common::starts_with(chars, position, U"ร.") && digit_after(2));
 }
 
 // `version_from` is the byte after the last code point of `span` that no version number holds
@@ -806,6 +859,12 @@ Readings whitelist(std::string_view span, size_t version_from) {
             }
         }
     }
+    // A reign: ร.9 is รัชกาลที่เก้า.
+    if (starts_with(span, "ร.")) {
+        if (const std::optional<std::string> words = number::counted(span.substr(std::string_view("ร.").size()))) {
+            out.push_back({"รัชกาลที่" + *words, 40000});
+        }
+    }
     // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
     // no other byte reads as none of them.
     if (std::string_view("#NnViv\xC2").find(first) != std::string_view::npos) {
@@ -821,6 +880,7 @@ Readings whitelist(std::string_view span, size_t version_from) {
         }
         sign_reading(span, "©", "ลิขสิทธิ์", out);
         sign_reading(span, "§", "มาตรา", out);
+        sign_reading(span, "§§", "มาตรา", out);
         for (const auto & prefix : VERSION_PREFIXES) {
             if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
                 if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
@@ -939,13 +999,36 @@ std::optional<std::string> ipv4(std::string_view span) {
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    constexpr int64_t BASE = 1020000;
+    // A handle or a hashtag, its letters kept and its digits read one by one: @user_01,
+    // #Thailand2024.
+    if (span[0] == '@' || span[0] == '#') {
+        if (span.size() < 2 || !common::is_ascii_letter(span[1])) {
+            return;
+        }
+        std::string words = span[0] == '@' ? "แอท " : "แฮชแท็ก ";
+        for (size_t i = 1, j = 2; i < span.size(); i = j++) {
+            const bool digits = common::is_ascii_digit(span[i]);
+            while (span[i] != '_' && j < span.size() && span[j] != '_' && common::is_ascii_digit(span[j]) == digits) {
+                ++j;
+            }
+            const std::optional<std::string> piece = span[i] == '_'
+                                                         ? std::optional<std::string>(electronic::SEPARATORS[1])
+                                                         : electronic::run(span.substr(i, j - i));
+            if (!piece) {
+                return;
+            }
+            words += words.back() == ' ' || span[i] == '_' ? *piece : " " + *piece;
+        }
+        push(out, end, 1020000 + BASE, ELECTRONIC, words);
+        return;
+    }
     // A web address opens with its scheme and a domain ends with its ending, both ASCII
     // letters, and an IPv4 address has at most 15 bytes: past that, a span without a letter at
     // either end reads as none of them.
     if (span.size() > 15 && !common::is_ascii_letter(span.front()) && !common::is_ascii_letter(span.back())) {
         return;
     }
-    constexpr int64_t BASE = 1020000;
     if (const std::optional<std::string> words = web_address(span)) {
         push(out, end, 1010000 + BASE, ELECTRONIC, *words);
     }
@@ -1097,7 +1180,7 @@ bool opens_scan(std::u32string_view chars, size_t position) {
             return true;
         }
     }
-    return false;
+    return title_start(chars, position);
 }
 
 // Updates the shape flags with the last code point of `points`, at `at_char` of `chars`.
@@ -1342,10 +1425,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     Flags flags;
     flags.digit_start = is_digit(c);
-    // A dash glued to a Latin word joins a name and its number (Windows-11): no minus sign.
+    // A dash glued to a Latin word joins a name and its number (Windows-11), and one glued
+    // to a digit joins numbers (1-0-1): no minus sign.
     const bool after_latin = position > 1 && common::is_ascii_letter(chars[position - 1]) &&
                              common::is_ascii_letter(chars[position - 2]);
-    flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin);
+    const bool after_digit = position > 0 && is_digit(chars[position - 1]);
+    flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin && !after_digit);
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
@@ -1354,6 +1439,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         --number_from;
     }
     flags.item = after_word(chars, number_from, U"ข้อ") || after_word(chars, number_from, U"มาตรา");
+    const bool after_book =
+        flags.digit_start &&
+        std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view b) { return after_word(chars, position, b); });
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -1370,8 +1458,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // once the span is neither run and no such fraction lies ahead, no later end reads.
     const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
                              !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
-                             c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
-                             !common::starts_with(chars, position, U"ดร.") &&
+                             c != U'+' && std::u32string_view(U"#&§ฯ©@").find(c) == std::u32string_view::npos &&
+                             !common::starts_with(chars, position, U"ดร.") && !title_start(chars, position) &&
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
                               std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
@@ -1475,7 +1563,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
-             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
+             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
+             title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
             (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
@@ -1490,8 +1579,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // Addresses are read where a word ends.
         const bool word_end =
             end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
-        if (flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
-            (common::is_ascii_letter(c) || common::is_ascii_digit(c)) &&
+        if (flags.ascii && (flags.dot || flags.at || flags.slash || c == U'#') && word_end &&
+            (common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == U'@' || c == U'#') &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
             addresses(span, out, end);
         }
@@ -1511,6 +1600,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end, end < chars.size() && is_digit(chars[end]),
                       flags.digit_start && !flags.numbered && after_word(chars, position, U"ที่"));
+            }
+            if (after_book && flags.colon && !(end < chars.size() && is_digit(chars[end]))) {
+                if (const std::optional<std::string> words = verse(span)) {
+                    push(out, end, CLOCK_BASE, TIME, *words);
+                    continue;
+                }
             }
             // A clock time with the Thai hour mark may hold a full stop in place of the colon.
             const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
