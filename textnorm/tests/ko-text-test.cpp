@@ -153,6 +153,14 @@ TEST(KoText, MoneyAndMeasures) {
         {"하루 2번 500mg 복용", "하루 이 번 오백 밀리그램 복용"},
         {"-5kg입니다", "마이너스 오 킬로그램 입니다"},
         {"3-5kg", "삼 부터 오 킬로그램"},
+        // Hours after h take the native numbers, as before 시간.
+        {"2h 동안 걸었다.", "두 시간 동안 걸었다."},
+        {"24h 운영", "스물네 시간 운영"},
+        {"100h", "백 시간"},
+        // A unit letter that runs on into a digit belongs to a code; m2 is square metres.
+        {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
+        {"5W1H", "오 W 일 H"},
+        {"84m2 아파트", "팔십사 제곱미터 아파트"},
     };
     check(cases, "ko");
 }
