@@ -126,8 +126,8 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 70u);
-    EXPECT_EQ(measure::all_units().rows.size(), 100u);
+    EXPECT_EQ(measure::units_en().rows.size(), 73u);
+    EXPECT_EQ(measure::all_units().rows.size(), 103u);
     const std::u32string firsts = decode_utf8("GHLMVWabcdfghklmnoprstvy°ºμω℃℉");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {

@@ -119,6 +119,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // 号 before a word it numbers is no day.
         {"航班在12号登机口，坐3号线到2号出口。", "航班在十二号登机口，坐三号线到二号出口。"},
         {"8号选手", "八号选手"},
+        // 号 after 第 numbers a law, a notice or an issue.
+        {"第12号法律", "第十二号法律"},
+        {"国务院令第5号", "国务院令第五号"},
         {"5号下午", "五日下午"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
@@ -355,6 +358,10 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // 2 before a measure word that counts is 两.
         {"每人限购2件。", "每人限购两件。"},
         {"2个半小时", "两个半小时"},
+        // And so is 2 of a unit of time; hours, millimetres of mercury and beats a minute.
+        {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
+        {"24h营业，休息2.5h", "二十四小时营业，休息二点五小时"},
+        {"血压80mmHg，心率72bpm", "血压八十毫米汞柱，心率七十二次每分钟"},
         // Sizes, sums, race times and dotted numbers.
         {"尺寸30x40厘米，分辨率1920×1080。", "尺寸三十乘四十厘米，分辨率一千九百二十乘一千零八十。"},
         {"2+2=4，3×4=12，10÷2=5，5-3=2。", "二加二等于四，三乘四等于十二，十除以二等于五，五减三等于二。"},

@@ -114,10 +114,11 @@ void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
     }
 }
 
-// Whether the number at `p` follows a street, lane, village or building word, so that 号
-// after it is a house number ("中关村大街27号") and no day. No day starts inside a number.
+// Whether the number at `p` follows a street, lane, village or building word or 第, so that
+// 号 after it is a house number or a number in a series ("中关村大街27号", "第12号") and no
+// day. No day starts inside a number.
 bool after_address_word(Chars chars, size_t p) {
-    return p > 0 && text::among(U"路街道巷弄里村楼栋座室同", chars[p - 1]);
+    return p > 0 && text::among(U"路街道巷弄里村楼栋座室同第", chars[p - 1]);
 }
 
 // Whether a word that 号 numbers follows at `at` ("12号登机口", "3号线", "8号选手"): the
