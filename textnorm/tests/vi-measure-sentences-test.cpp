@@ -43,6 +43,13 @@ TEST(ViMeasureSentences, Measures) {
         {"Em học lớp 12A1.", "Em học lớp mười hai A một."},
         {"phòng 3B2", "phòng ba B hai"},
         {"Dòng 5A, cao 1m75.", "Dòng năm am pe, cao một mét bảy mươi lăm."},
+        // A letter written onto the number of a class, a house or a lane labels it.
+        {"Em học lớp 10A, nhà số 12b.", "Em học lớp mười A, nhà số mười hai b."},
+        {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
+        {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
+        // Blood pressure and pulse.
+        {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",
+         "Huyết áp tám mươi mi li mét thủy ngân, nhịp tim bảy mươi hai nhịp mỗi phút."},
     };
     check(cases, "vi");
 }

@@ -96,6 +96,12 @@ TEST(ViSentences, Dates) {
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
+        // A month and its year stand alone too; a ratio, a scale and a document's number stay.
+        {"Từ 3/2021 đến 06/2021 giá tăng.",
+         "Từ tháng ba năm hai nghìn hai mươi mốt đến tháng sáu năm hai nghìn hai mươi mốt giá tăng."},
+        {"Bản đồ 1/2000, tỷ lệ 3/2023.", "Bản đồ một phần hai nghìn, tỷ lệ ba phần hai nghìn hai mươi ba."},
+        {"Quý 3/2023, tháng 5/2021.", "Quý ba năm hai nghìn hai mươi ba, tháng năm năm hai nghìn hai mươi mốt."},
+        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
     };
     check(cases, "vi");
 }
