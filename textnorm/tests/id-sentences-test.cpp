@@ -150,6 +150,10 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
+        // Hours and minutes written short, blood pressure and pulse.
+        {"Puasa 8h, tunggu 2 h 30 min.", "Puasa delapan jam, tunggu dua jam tiga puluh menit."},
+        {"Tekanan 80 mmHg, nadi 72 bpm.",
+         "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
         {"Hubungi +62 812 3456 789 sekarang.",
@@ -169,6 +173,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
         {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
         {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
+        // Page and section signs at the start of a sentence and doubled.
+        {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
+        {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
         {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
         {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
         {"Kirim ke info.s99@gmail.com sekarang.", "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
