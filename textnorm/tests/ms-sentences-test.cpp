@@ -91,6 +91,13 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
+        // Hours, minutes and seconds written short, blood pressure and pulse.
+        {"Puasa 8h, tunggu 2 h 30 min.", "Puasa lapan jam, tunggu dua jam tiga puluh minit."},
+        {"Rehat 10 s sahaja.", "Rehat sepuluh saat sahaja."},
+        {"Tekanan 80 mmHg, nadi 72 bpm.",
+         "Tekanan lapan puluh milimeter merkuri, nadi tujuh puluh dua denyutan seminit."},
+        // A letter on the number of a class or a unit labels it.
+        {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
     };
     check(cases, "ms");
 }
@@ -129,6 +136,9 @@ TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"Buku, pen dll.", "Buku, pen dan lain-lain"},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        // Titles, page and section signs at the start of a sentence and doubled.
+        {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
+        {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
         {"Rumah #12 itu.", "Rumah nombor dua belas itu."},
         {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
         {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
