@@ -168,6 +168,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
         {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
         {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        // A ruler's numeral is an ordinal.
+        {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
+        {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},

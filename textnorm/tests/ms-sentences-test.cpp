@@ -143,7 +143,9 @@ TEST(MsSentences, OtherForms) {
         {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
         {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
         {"Pada abad ke-XXI ini.", "Pada abad kedua puluh satu ini."},
-        {"Raja Louis XIV mangkat.", "Raja Louis empat belas mangkat."},
+        // A ruler's numeral is an ordinal.
+        {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
+        {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
         {"Hubungi 012-345 6789 sekarang.",
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",

@@ -263,12 +263,13 @@ void Call::roman() {
                 }
             }
         }
+        // A ruler's numeral is an ordinal: "Elizabeth II" Elizabeth kedua, "Louis I" Louis pertama.
         if (readings.empty() && common::contains(other::TITLES(), prefix)) {
             const auto [ok, value] = other::roman_num(numeral);
             const std::optional<std::string> words =
                 ok && value <= 39 ? number::cardinal(std::to_string(value)) : std::nullopt;
             if (words) {
-                readings.push_back(other::name(std::string(prefix) + " " + *words));
+                readings.push_back(other::name(std::string(prefix) + (value == 1 ? " pertama" : " ke" + *words)));
             }
         }
     }
