@@ -242,6 +242,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"0.5mg/kg", "零点五ミリグラム毎キログラム"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
+        // A blood pressure over a slash reads its numbers in order.
+        {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
         {"20cm²の紙", "二十平方センチメートルの紙"},
         {"最高100km/hで走る", "最高百キロメートル毎時で走る"},
         {"24h営業", "二十四時間営業"},
