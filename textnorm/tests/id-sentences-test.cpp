@@ -168,6 +168,11 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
         {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
         {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        // A Bible reference reads its chapter and verses; a clock time stays one.
+        {"Bacaan: Mazmur 23:1-6 dan 1 Korintus 13:4.",
+         "Bacaan: Mazmur pasal dua puluh tiga ayat satu sampai enam dan satu Korintus pasal tiga belas ayat empat."},
+        {"Yohanes 3:16 dibaca pukul 3:16.",
+         "Yohanes pasal tiga ayat enam belas dibaca pukul tiga lewat enam belas menit."},
         // A ruler's numeral is an ordinal.
         {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
         {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
