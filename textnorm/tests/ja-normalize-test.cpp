@@ -174,6 +174,23 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"電話は03-1234-5678です。", "電話は零三の一二三四の五六七八です。"},
+        {"090-1234-5678", "零九零の一二三四の五六七八"},
+        {"0120-123-456", "零一二零の一二三の四五六"},
+        {"〒100-0001 東京都", "郵便番号一零零の零零零一 東京都"},
+        // A date joined by hyphens stays a date.
+        {"2024-05-06", "二千二十四年五月六日"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsZeroPaddedDaysWithoutTheZero) {
     EXPECT_EQ(normalize("2024年05月06日", "ja"), "二千二十四年五月六日");
     EXPECT_EQ(normalize("06日(月)", "ja"), "六日月曜日");
