@@ -38,6 +38,10 @@ TEST(KoText, Numbers) {
         // a longer word that begins with a counter is read in Sino-Korean
         {"3개월 동안", "삼 개월 동안"},
         {"3개국 정상", "삼 개국 정상"},
+        // 번 counts times after a span of time, and numbers elsewhere.
+        {"하루 3번 식후 30분", "하루 세번 식후 삼십분"},
+        {"일주일에 2번씩 운동한다", "일주일에 두번씩 운동한다"},
+        {"3번 출구로 나오세요", "삼 번 출구로 나오세요"},
         {"3가지 방법", "세가지 방법"},
         {"3곳에서", "세곳에서"},
         {"3달 동안", "세달 동안"},
@@ -150,7 +154,7 @@ TEST(KoText, MoneyAndMeasures) {
         {"최고 기온은 25°C입니다.", "최고 기온은 이십오 도 입니다."},
         {"오븐을 180℃로 예열", "오븐을 백팔십 도 로 예열"},
         {"최저 기온은 -5℃입니다.", "최저 기온은 마이너스 오 도 입니다."},
-        {"하루 2번 500mg 복용", "하루 이 번 오백 밀리그램 복용"},
+        {"하루 2번 500mg 복용", "하루 두번 오백 밀리그램 복용"},
         {"-5kg입니다", "마이너스 오 킬로그램 입니다"},
         {"3-5kg", "삼 부터 오 킬로그램"},
         // Hours after h take the native numbers, as before 시간.
