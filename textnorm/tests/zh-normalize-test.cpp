@@ -83,6 +83,9 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"邮编100080。", "邮编一零零零八零。"},
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
+        // A room's number before 室 or 房; 2 rooms of a flat are 两.
+        {"住在1203室，502房间", "住在一二零三室，五零二房间"},
+        {"2室1厅1卫", "两室一厅一卫"},
         {"编号是12", "编号是十二"},
         // Eleven digits that no mobile number starts with stay a number.
         {"共有12345678901人", "共有一百二十三亿四千五百六十七万八千九百零一人"},
@@ -243,6 +246,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
+        // So does a full-width wave dash.
+        {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},
     };
     textnorm_test::check(cases, "zh");
 }
