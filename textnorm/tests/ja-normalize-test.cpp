@@ -256,7 +256,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         const char * spoken;
     } cases[] = {
         {"500mgを1日2回服用する。", "五百ミリグラムを一日二回服用する。"},
-        {"0.5mg/kg", "零点五ミリグラム毎キログラム"},
+        {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
         {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
         {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
         // A blood pressure over a slash reads its numbers in order.
