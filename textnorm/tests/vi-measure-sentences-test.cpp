@@ -17,6 +17,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
         {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
         {"Gia tốc 9,8 m/s².", "Gia tốc chín phẩy tám mét trên giây bình phương."},
+        // A unit per a Vietnamese word of time.
+        {"Chạy 60 km/giờ, truyền 100 ml/giờ.", "Chạy sáu mươi ki lô mét trên giờ, truyền một trăm mi li lít trên giờ."},
+        {"Liều 10 mg/ngày.", "Liều mười mi li gam trên ngày."},
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
