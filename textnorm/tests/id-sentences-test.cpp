@@ -150,6 +150,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
+        // Counts per minute after x, as a pulse is written.
+        {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
         // Hours and minutes written short, blood pressure and pulse.
         {"Puasa 8h, tunggu 2 h 30 min.", "Puasa delapan jam, tunggu dua jam tiga puluh menit."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
@@ -181,6 +183,9 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
         {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
         {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
+        // Floors, buildings, figures and years written short.
+        {"Gd. A Lt. 3, lihat Gbr. 2.", "gedung A lantai tiga, lihat gambar dua."},
+        {"Usia 5 thn.", "Usia lima tahun."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
         {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
