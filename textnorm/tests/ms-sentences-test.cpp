@@ -91,6 +91,8 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
+        // Counts per minute and a day after x.
+        {"Nadi 80x/minit, makan 3x sehari.", "Nadi lapan puluh kali per minit, makan tiga kali sehari."},
         // Hours, minutes and seconds written short, blood pressure and pulse.
         {"Puasa 8h, tunggu 2 h 30 min.", "Puasa lapan jam, tunggu dua jam tiga puluh minit."},
         {"Rehat 10 s sahaja.", "Rehat sepuluh saat sahaja."},
@@ -136,6 +138,9 @@ TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"Buku, pen dll.", "Buku, pen dan lain-lain"},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        // Names, floors and years written short.
+        {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
+        {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
