@@ -186,6 +186,7 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // Floors, buildings, figures and years written short.
         {"Gd. A Lt. 3, lihat Gbr. 2.", "gedung A lantai tiga, lihat gambar dua."},
         {"Usia 5 thn.", "Usia lima tahun."},
+        {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
         {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},

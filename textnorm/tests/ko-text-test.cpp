@@ -91,6 +91,8 @@ TEST(KoText, WhitelistAndPunctuation) {
     const std::pair<const char *, const char *> cases[] = {
         {"dr. Kim", "박사 Kim"},
         {"Ph.D.", "박사학위"},
+        // A grade with a plus.
+        {"A+ 학점과 B+ 학점", "A플러스 학점과 B플러스 학점"},
         {"-", "마이너스"},
         {"10〜20", "십 부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.

@@ -141,6 +141,7 @@ TEST(MsSentences, OtherForms) {
         // Names, floors and years written short.
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
+        {"Gred A+ dan B+.", "Gred A plus dan B plus."},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},

@@ -383,6 +383,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"NBA", "NBA"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},
+        // A grade with a plus.
+        {"成绩A+，B+", "成绩A加，B加"},
     };
     textnorm_test::check(cases, "zh");
 }
