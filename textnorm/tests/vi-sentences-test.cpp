@@ -144,6 +144,7 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
         {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
         {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
+        {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},
         {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},
         {"Anh & em.", "Anh và em."},
     };

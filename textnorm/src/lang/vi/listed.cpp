@@ -24,13 +24,17 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 41> WHITELIST_LABELS = {{
+constexpr std::array<Row, 45> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
     {U"™", "nhãn hiệu"},
     {U"§", "mục"},
     {U"§§", "các mục"},
+    {U"A+", "A cộng"},
+    {U"B+", "B cộng"},
+    {U"C+", "C cộng"},
+    {U"D+", "D cộng"},
     {U"±", "cộng trừ"},
     {U"+", "cộng"},
     {U"≈", "xấp xỉ"},
