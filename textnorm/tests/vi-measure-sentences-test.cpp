@@ -51,6 +51,7 @@ TEST(ViMeasureSentences, Measures) {
         {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
         // Blood pressure and pulse.
+        {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",
          "Huyết áp tám mươi mi li mét thủy ngân, nhịp tim bảy mươi hai nhịp mỗi phút."},
     };
