@@ -225,6 +225,9 @@ TEST(KoText, Times) {
         {"7시간 걸렸다.", "일곱시간 걸렸다."},
         // Minutes with seconds but no hours have no reading.
         {"30분 15초", "30분 15초"},
+        // A chapter and a verse after a book of the Bible are no clock time.
+        {"오늘 본문은 요한복음 3:16 말씀입니다.", "오늘 본문은 요한복음 삼 장 십육 절 말씀입니다."},
+        {"시편 23:1", "시편 이십삼 편 일 절"},
     };
     check(cases, "ko");
 }
