@@ -243,6 +243,8 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"气温-3-5℃", "气温负三到五摄氏度"},
         // An en dash joins years, counts, percentages and scores as a hyphen does.
         {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
+        // In brackets a lifespan needs no 年.
+        {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},

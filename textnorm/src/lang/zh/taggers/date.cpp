@@ -284,7 +284,8 @@ void write(const G & g, Chars chars, std::string & out) {
 }
 
 // A bare year, a connector and a year with 年 ("2010-2015年", "从2010到2015年"): a range
-// of two years.
+// of two years. In brackets, bare years that rise by at most 150 are a lifespan or a
+// reign and need no 年 ("（1564–1616）").
 void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
     const size_t run = digit_run_end(chars, start);
     if (run - start != 4) {
@@ -306,6 +307,18 @@ void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
         year_led(chars, l, [&](const G & second) {
             sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
         });
+        const bool bracketed = start > 0 && text::among(U"(（", chars[start - 1]) && l + 4 < chars.size() &&
+                               text::among(U")）", chars[l + 4]);
+        const auto value = [&](size_t at) {
+            return std::stoi(text::encode_utf8(chars.substr(at, 4)));
+        };
+        if (bracketed && value(start) < value(l) && value(l) - value(start) <= 150) {
+            G second = first;
+            second.year_start = l;
+            second.year_end = l + 4;
+            second.end = l + 4;
+            sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
+        }
     }
 }
 
