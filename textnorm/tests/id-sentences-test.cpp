@@ -186,6 +186,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         // Floors, buildings, figures and years written short.
         {"Gd. A Lt. 3, lihat Gbr. 2.", "gedung A lantai tiga, lihat gambar dua."},
         {"Usia 5 thn.", "Usia lima tahun."},
+        // A postal code after its name, digit by digit.
+        {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},

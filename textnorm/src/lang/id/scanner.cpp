@@ -557,6 +557,15 @@ void Call::money() {
 }
 
 void Call::numbers() {
+    // A postal code after its name is read digit by digit: "kode pos 12190" ... satu dua satu
+    // sembilan nol.
+    for (std::string_view name : {"kode pos ", "Kode pos ", "Kode Pos "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
