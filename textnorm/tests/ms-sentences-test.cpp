@@ -142,6 +142,9 @@ TEST(MsSentences, OtherForms) {
         {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
         {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
         {"Gred A+ dan B+.", "Gred A plus dan B plus."},
+        // A postcode after its name, digit by digit.
+        {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
+         "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
