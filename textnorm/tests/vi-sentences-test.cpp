@@ -154,6 +154,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
 TEST(ViSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        // A postal code after its name; a count stays a number.
+        {"Mã bưu chính 100000, có 100000 người.",
+         "Mã bưu chính một không không không không không, có một trăm nghìn người."},
+        {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
