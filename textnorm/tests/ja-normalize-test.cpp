@@ -149,7 +149,11 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"9:00~12:30", "九時から十二時三十分"},
         {"月～金 10:00～19:00", "月から金 十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
-        // Not between two clock times: the dash stays.
+        // An en dash between rising numbers is a range too: a lifespan, pages.
+        {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
+        {"10–20人", "十から二十人"},
+        // Not between two clock times or rising numbers: the dash stays.
+        {"3–1で勝った", "三–一で勝った"},
         {"3-1で勝った", "三-一で勝った"},
         {"9:00-17", "九時-十七"},
     };
