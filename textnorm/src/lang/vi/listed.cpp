@@ -24,7 +24,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 45> WHITELIST_LABELS = {{
+constexpr std::array<Row, 46> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -58,6 +58,7 @@ constexpr std::array<Row, 45> WHITELIST_LABELS = {{
     {U"Tp.", "thành phố"},
     {U"ĐH.", "đại học"},
     {U"HCM", "Hồ Chí Minh"},
+    {U"Q.", "quận"},
     {U"Nxb.", "nhà xuất bản"},
     {U"NXB", "nhà xuất bản"},
     {U"NĐ-CP", "nghị định chính phủ"},
