@@ -167,6 +167,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
         {"5W1H", "오 W 일 H"},
         {"84m2 아파트", "팔십사 제곱미터 아파트"},
+        // A blood pressure before mmHg reads its numbers in order.
+        {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
     };
     check(cases, "ko");
 }
