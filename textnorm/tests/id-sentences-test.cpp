@@ -150,6 +150,12 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
+        // Counts per minute after x, as a pulse is written.
+        {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
+        // Hours and minutes written short, blood pressure and pulse.
+        {"Puasa 8h, tunggu 2 h 30 min.", "Puasa delapan jam, tunggu dua jam tiga puluh menit."},
+        {"Tekanan 80 mmHg, nadi 72 bpm.",
+         "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
         {"Hubungi +62 812 3456 789 sekarang.",
@@ -164,11 +170,28 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
         {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
         {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        // A Bible reference reads its chapter and verses; a clock time stays one.
+        {"Bacaan: Mazmur 23:1-6 dan 1 Korintus 13:4.",
+         "Bacaan: Mazmur pasal dua puluh tiga ayat satu sampai enam dan satu Korintus pasal tiga belas ayat empat."},
+        {"Yohanes 3:16 dibaca pukul 3:16.",
+         "Yohanes pasal tiga ayat enam belas dibaca pukul tiga lewat enam belas menit."},
+        // A ruler's numeral is an ordinal.
+        {"Raja Louis XIV dan Ratu Elizabeth II.", "Raja Louis keempat belas dan Ratu Elizabeth kedua."},
+        {"Sri Sultan Hamengkubuwono X dan Paus Leo I.", "Sri Sultan Hamengkubuwono kesepuluh dan Paus Leo pertama."},
         {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
         {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
         {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
         {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
         {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
+        // Floors, buildings, figures and years written short.
+        {"Gd. A Lt. 3, lihat Gbr. 2.", "gedung A lantai tiga, lihat gambar dua."},
+        {"Usia 5 thn.", "Usia lima tahun."},
+        // A postal code after its name, digit by digit.
+        {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
+        // Page and section signs at the start of a sentence and doubled.
+        {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
+        {"Lihat §§ 3–7.", "Lihat pasal tiga sampai tujuh."},
         {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
         {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
         {"Kirim ke info.s99@gmail.com sekarang.", "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},

@@ -40,7 +40,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"Ph.D.", "p h d"},
         {"〜", "から"},
         {"123456789012円", "一千二百三十四億五千六百七十八万九千十二円"},
-        {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。", "今日は二千二十四年五月六日月曜日、午後三時に三点五kmを走った。"},
+        {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。", "今日は二千二十四年五月六日月曜日、午後三時に三点五キロメートルを走った。"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -55,10 +55,10 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"気温は-5度まで下がった。", "気温はマイナス五度まで下がった。"},
         {"マイナス12度", "マイナス十二度"},
         {"気温は−3度まで下がった。", "気温はマイナス三度まで下がった。"},
-        {"最低気温は－5℃", "最低気温はマイナス五℃"},
-        {"−2.5%", "マイナス二点五%"},
+        {"最低気温は－5℃", "最低気温はマイナス五度"},
+        {"−2.5%", "マイナス二点五パーセント"},
         {"3−1", "三−一"},
-        {"10-20%の割引", "十-二十%の割引"},
+        {"10-20%の割引", "十-二十パーセントの割引"},
         {"3-1で勝った", "三-一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between decimals is none.
@@ -149,7 +149,11 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"9:00~12:30", "九時から十二時三十分"},
         {"月～金 10:00～19:00", "月から金 十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
-        // Not between two clock times: the dash stays.
+        // An en dash between rising numbers is a range too: a lifespan, pages.
+        {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
+        {"10–20人", "十から二十人"},
+        // Not between two clock times or rising numbers: the dash stays.
+        {"3–1で勝った", "三–一で勝った"},
         {"3-1で勝った", "三-一で勝った"},
         {"9:00-17", "九時-十七"},
     };
@@ -168,6 +172,23 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
         {"007", "零零七"},
         {"2024年05月06日", "二千二十四年五月六日"},
         {"120人", "百二十人"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsTelephoneNumbersAndPostalCodesDigitByDigit) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"電話は03-1234-5678です。", "電話は零三の一二三四の五六七八です。"},
+        {"090-1234-5678", "零九零の一二三四の五六七八"},
+        {"0120-123-456", "零一二零の一二三の四五六"},
+        {"〒100-0001 東京都", "郵便番号一零零の零零零一 東京都"},
+        // A date joined by hyphens stays a date.
+        {"2024-05-06", "二千二十四年五月六日"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -227,6 +248,34 @@ TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
         {"13/4", "四分の十三"},
         {"4/1.5", "一点五分の四"},
         {"2024/4/1", "二千二十四年四月一日"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"500mgを1日2回服用する。", "五百ミリグラムを一日二回服用する。"},
+        {"0.5mg/kg、血糖値120mg/dL", "零点五ミリグラム毎キログラム、血糖値百二十ミリグラム毎デシリットル"},
+        {"体温は38.5°Cでした。", "体温は三十八点五度でした。"},
+        {"血圧は80 mmHg", "血圧は八十水銀柱ミリメートル"},
+        // A blood pressure over a slash reads its numbers in order.
+        {"血圧は120/80mmHgだった。", "血圧は百二十の八十水銀柱ミリメートルだった。"},
+        {"20cm²の紙", "二十平方センチメートルの紙"},
+        {"最高100km/hで走る", "最高百キロメートル毎時で走る"},
+        {"24h営業", "二十四時間営業"},
+        {"10m走", "十メートル走"},
+        {"2GBのメモリ", "二ギガバイトのメモリ"},
+        // A symbol that runs on into letters or digits, names a clothing size or stands after
+        // no number stays.
+        {"5W1H", "五W一H"},
+        {"3Lサイズの服", "三Lサイズの服"},
+        {"4th", "四th"},
+        {"kmの単位", "kmの単位"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -38,6 +38,10 @@ TEST(KoText, Numbers) {
         // a longer word that begins with a counter is read in Sino-Korean
         {"3개월 동안", "삼 개월 동안"},
         {"3개국 정상", "삼 개국 정상"},
+        // 번 counts times after a span of time, and numbers elsewhere.
+        {"하루 3번 식후 30분", "하루 세번 식후 삼십분"},
+        {"일주일에 2번씩 운동한다", "일주일에 두번씩 운동한다"},
+        {"3번 출구로 나오세요", "삼 번 출구로 나오세요"},
         {"3가지 방법", "세가지 방법"},
         {"3곳에서", "세곳에서"},
         {"3달 동안", "세달 동안"},
@@ -87,6 +91,8 @@ TEST(KoText, WhitelistAndPunctuation) {
     const std::pair<const char *, const char *> cases[] = {
         {"dr. Kim", "박사 Kim"},
         {"Ph.D.", "박사학위"},
+        // A grade with a plus.
+        {"A+ 학점과 B+ 학점", "A플러스 학점과 B플러스 학점"},
         {"-", "마이너스"},
         {"10〜20", "십 부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.
@@ -150,9 +156,19 @@ TEST(KoText, MoneyAndMeasures) {
         {"최고 기온은 25°C입니다.", "최고 기온은 이십오 도 입니다."},
         {"오븐을 180℃로 예열", "오븐을 백팔십 도 로 예열"},
         {"최저 기온은 -5℃입니다.", "최저 기온은 마이너스 오 도 입니다."},
-        {"하루 2번 500mg 복용", "하루 이 번 오백 밀리그램 복용"},
+        {"하루 2번 500mg 복용", "하루 두번 오백 밀리그램 복용"},
         {"-5kg입니다", "마이너스 오 킬로그램 입니다"},
         {"3-5kg", "삼 부터 오 킬로그램"},
+        // Hours after h take the native numbers, as before 시간.
+        {"2h 동안 걸었다.", "두 시간 동안 걸었다."},
+        {"24h 운영", "스물네 시간 운영"},
+        {"100h", "백 시간"},
+        // A unit letter that runs on into a digit belongs to a code; m2 is square metres.
+        {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
+        {"5W1H", "오 W 일 H"},
+        {"84m2 아파트", "팔십사 제곱미터 아파트"},
+        // A blood pressure before mmHg reads its numbers in order.
+        {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
     };
     check(cases, "ko");
 }
@@ -211,6 +227,9 @@ TEST(KoText, Times) {
         {"7시간 걸렸다.", "일곱시간 걸렸다."},
         // Minutes with seconds but no hours have no reading.
         {"30분 15초", "30분 15초"},
+        // A chapter and a verse after a book of the Bible are no clock time.
+        {"오늘 본문은 요한복음 3:16 말씀입니다.", "오늘 본문은 요한복음 삼 장 십육 절 말씀입니다."},
+        {"시편 23:1", "시편 이십삼 편 일 절"},
     };
     check(cases, "ko");
 }

@@ -202,7 +202,7 @@ TEST(MsGrammar, ChosenCandidatesAreWritten) {
     }
     EXPECT_EQ(rendered("tahun 500 M", ms::DATE), "date { year: \"tahun lima ratus Masehi\" }");
     EXPECT_EQ(rendered("abad ke-5 M", ms::DATE), "date { year: \"abad kelima Masehi\" }");
-    EXPECT_EQ(rendered("Louis XIV", ms::ROMAN), "name: \"Louis\u00A0empat\u00A0belas\"");
+    EXPECT_EQ(rendered("Louis XIV", ms::ROMAN), "name: \"Louis\u00A0keempat\u00A0belas\"");
     EXPECT_EQ(rendered("Louis XL", ms::ROMAN), "<none>");
     EXPECT_EQ(rendered("bab C", ms::ROMAN), "<none>");
     EXPECT_EQ(rendered("bab CI", ms::ROMAN), "<none>");

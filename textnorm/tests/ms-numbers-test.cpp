@@ -375,7 +375,7 @@ TEST(MsNumbers, UnitSplits) {
     EXPECT_EQ(splits("km"), "1:meter ");
     EXPECT_EQ(splits(" km"), "2:meter 1:kilometer ");
     EXPECT_EQ(splits("12%"), "2:peratus ");
-    EXPECT_EQ(splits("100 kWh"), "5:watt-jam 3:kilowatt-jam:spaced 4:kilowatt-jam ");
+    EXPECT_EQ(splits("100 kWh"), "6:jam 5:watt-jam 3:kilowatt-jam:spaced 4:kilowatt-jam ");
     EXPECT_EQ(splits("5 \u00B5m"), "4:meter 1:mikrometer:spaced 2:mikrometer ");
     EXPECT_EQ(splits("5 \u03BCm"), "4:meter 1:mikrometer:spaced 2:mikrometer ");
     EXPECT_EQ(splits("5 \u2126"), "");

@@ -91,6 +91,15 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
+        // Counts per minute and a day after x.
+        {"Nadi 80x/minit, makan 3x sehari.", "Nadi lapan puluh kali per minit, makan tiga kali sehari."},
+        // Hours, minutes and seconds written short, blood pressure and pulse.
+        {"Puasa 8h, tunggu 2 h 30 min.", "Puasa lapan jam, tunggu dua jam tiga puluh minit."},
+        {"Rehat 10 s sahaja.", "Rehat sepuluh saat sahaja."},
+        {"Tekanan 80 mmHg, nadi 72 bpm.",
+         "Tekanan lapan puluh milimeter merkuri, nadi tujuh puluh dua denyutan seminit."},
+        // A letter on the number of a class or a unit labels it.
+        {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
     };
     check(cases, "ms");
 }
@@ -129,11 +138,23 @@ TEST(MsSentences, OtherForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"Buku, pen dll.", "Buku, pen dan lain-lain"},
         {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        // Names, floors and years written short.
+        {"Sdr. Mohd. Ali dan Abd. Rahman.", "saudara Mohamad Ali dan Abdul Rahman."},
+        {"Lot 5, Tkt. 3, umur 17 thn.", "Lot lima, tingkat tiga, umur tujuh belas tahun."},
+        {"Gred A+ dan B+.", "Gred A plus dan B plus."},
+        // A postcode after its name, digit by digit.
+        {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
+         "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
+        // Titles, page and section signs at the start of a sentence and doubled.
+        {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
+        {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
         {"Rumah #12 itu.", "Rumah nombor dua belas itu."},
         {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
         {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
         {"Pada abad ke-XXI ini.", "Pada abad kedua puluh satu ini."},
-        {"Raja Louis XIV mangkat.", "Raja Louis empat belas mangkat."},
+        // A ruler's numeral is an ordinal.
+        {"Raja Louis XIV mangkat.", "Raja Louis keempat belas mangkat."},
+        {"Ratu Elizabeth II dan Paus Leo I.", "Ratu Elizabeth kedua dan Paus Leo pertama."},
         {"Hubungi 012-345 6789 sekarang.",
          "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
         {"Hubungi +60 12-345 6789 sekarang.",

@@ -17,6 +17,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
         {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
         {"Gia tốc 9,8 m/s².", "Gia tốc chín phẩy tám mét trên giây bình phương."},
+        // A unit per a Vietnamese word of time.
+        {"Chạy 60 km/giờ, truyền 100 ml/giờ.", "Chạy sáu mươi ki lô mét trên giờ, truyền một trăm mi li lít trên giờ."},
+        {"Liều 10 mg/ngày.", "Liều mười mi li gam trên ngày."},
         {"Cao 1.000 m.", "Cao một nghìn mét."},
         {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
         {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
@@ -43,6 +46,14 @@ TEST(ViMeasureSentences, Measures) {
         {"Em học lớp 12A1.", "Em học lớp mười hai A một."},
         {"phòng 3B2", "phòng ba B hai"},
         {"Dòng 5A, cao 1m75.", "Dòng năm am pe, cao một mét bảy mươi lăm."},
+        // A letter written onto the number of a class, a house or a lane labels it.
+        {"Em học lớp 10A, nhà số 12b.", "Em học lớp mười A, nhà số mười hai b."},
+        {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
+        {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
+        // Blood pressure and pulse.
+        {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
+        {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",
+         "Huyết áp tám mươi mi li mét thủy ngân, nhịp tim bảy mươi hai nhịp mỗi phút."},
     };
     check(cases, "vi");
 }

@@ -96,6 +96,12 @@ TEST(ViSentences, Dates) {
         // Elsewhere it stays a fraction.
         {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
         {"1/2 đến 3/4 số người", "một phần hai đến ba phần tư số người"},
+        // A month and its year stand alone too; a ratio, a scale and a document's number stay.
+        {"Từ 3/2021 đến 06/2021 giá tăng.",
+         "Từ tháng ba năm hai nghìn hai mươi mốt đến tháng sáu năm hai nghìn hai mươi mốt giá tăng."},
+        {"Bản đồ 1/2000, tỷ lệ 3/2023.", "Bản đồ một phần hai nghìn, tỷ lệ ba phần hai nghìn hai mươi ba."},
+        {"Quý 3/2023, tháng 5/2021.", "Quý ba năm hai nghìn hai mươi ba, tháng năm năm hai nghìn hai mươi mốt."},
+        {"Luật số 45/2019/QH14.", "Luật số bốn mươi lăm / hai nghìn mười chín /QH mười bốn."},
     };
     check(cases, "vi");
 }
@@ -131,9 +137,15 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
         {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
         {"Đọc chương iv đi.", "Đọc chương bốn đi."},
         {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
-        {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ bốn."},
+        {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ tư."},
+        {"Lần thứ I, thế kỷ thứ IV.", "Lần thứ nhất, thế kỷ thứ tư."},
+        {"Thứ 4 tuần sau, thứ 2 và Thứ 7.", "thứ tư tuần sau, thứ hai và thứ bảy."},
         {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
         {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
+        {"Về TP.HCM, theo §§ 3–7.", "Về thành phố Hồ Chí Minh, theo các mục ba đến bảy."},
+        {"Số 12 Lê Lợi, Q.1, TP.HCM.", "Số mười hai Lê Lợi, quận một, thành phố Hồ Chí Minh."},
+        {"Nxb. Giáo dục, NXB Trẻ.", "nhà xuất bản Giáo dục, nhà xuất bản Trẻ."},
+        {"Đạt điểm A+, B+.", "Đạt điểm A cộng, B cộng."},
         {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},
         {"Anh & em.", "Anh và em."},
     };
@@ -143,6 +155,10 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
 TEST(ViSentences, TelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        // A postal code after its name; a count stays a number.
+        {"Mã bưu chính 100000, có 100000 người.",
+         "Mã bưu chính một không không không không không, có một trăm nghìn người."},
+        {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},

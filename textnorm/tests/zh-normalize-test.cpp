@@ -83,6 +83,9 @@ TEST(ChineseNormalize, ReadsCodesAndPhoneNumbersDigitByDigit) {
         {"邮编100080。", "邮编一零零零八零。"},
         {"服务热线:95588。", "服务热线:九五五八八。"},
         {"房间号是1208", "房间号是一二零八"},
+        // A room's number before 室 or 房; 2 rooms of a flat are 两.
+        {"住在1203室，502房间", "住在一二零三室，五零二房间"},
+        {"2室1厅1卫", "两室一厅一卫"},
         {"编号是12", "编号是十二"},
         // Eleven digits that no mobile number starts with stay a number.
         {"共有12345678901人", "共有一百二十三亿四千五百六十七万八千九百零一人"},
@@ -119,6 +122,9 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // 号 before a word it numbers is no day.
         {"航班在12号登机口，坐3号线到2号出口。", "航班在十二号登机口，坐三号线到二号出口。"},
         {"8号选手", "八号选手"},
+        // 号 after 第 numbers a law, a notice or an issue.
+        {"第12号法律", "第十二号法律"},
+        {"国务院令第5号", "国务院令第五号"},
         {"5号下午", "五日下午"},
         {"2024-12-31", "二零二四年十二月三十一日"},
         {"2024/1/5", "二零二四年一月五日"},
@@ -237,9 +243,13 @@ TEST(ChineseNormalize, ReadsRangesBeforeAUnitOrWithAnEnDash) {
         {"气温-3-5℃", "气温负三到五摄氏度"},
         // An en dash joins years, counts, percentages and scores as a hyphen does.
         {"二战（1939–1945年）", "二战（一九三九年到一九四五年）"},
+        // In brackets a lifespan needs no 年.
+        {"莎士比亚（1564–1616）是剧作家", "莎士比亚（一五六四年到一六一六年）是剧作家"},
         {"3–5个工作日", "三到五个工作日"},
         {"增长5–10%", "增长百分之五到百分之十"},
         {"比分3–1", "比分三比一"},
+        // So does a full-width wave dash.
+        {"1～2周，3～5个，5～10℃", "一到两周，三到五个，五到十摄氏度"},
     };
     textnorm_test::check(cases, "zh");
 }
@@ -355,6 +365,10 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         // 2 before a measure word that counts is 两.
         {"每人限购2件。", "每人限购两件。"},
         {"2个半小时", "两个半小时"},
+        // And so is 2 of a unit of time; hours, millimetres of mercury and beats a minute.
+        {"2h后复查，2min内完成", "两小时后复查，两分钟内完成"},
+        {"24h营业，休息2.5h", "二十四小时营业，休息二点五小时"},
+        {"血压80mmHg，心率72bpm", "血压八十毫米汞柱，心率七十二次每分钟"},
         // Sizes, sums, race times and dotted numbers.
         {"尺寸30x40厘米，分辨率1920×1080。", "尺寸三十乘四十厘米，分辨率一千九百二十乘一千零八十。"},
         {"2+2=4，3×4=12，10÷2=5，5-3=2。", "二加二等于四，三乘四等于十二，十除以二等于五，五减三等于二。"},
@@ -371,6 +385,8 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"NBA", "NBA"},
         {"O2O", "O to O"},
         {"看NBA比赛", "看NBA比赛"},
+        // A grade with a plus.
+        {"成绩A+，B+", "成绩A加，B加"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -66,6 +66,7 @@ const std::unordered_set<std::string> & STARTS() {
             for_each_row(table, [&](std::string_view key, std::string_view) { insert_key_words(set, key); });
         }
         for_each_entry("id-start-words.txt", [&](std::string_view word) { set.emplace(word); });
+        for_each_entry("id-bible-books.txt", [&](std::string_view book) { set.insert(common::ascii_lower(book)); });
         return set;
     }();
     return SET;

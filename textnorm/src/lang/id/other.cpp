@@ -161,4 +161,13 @@ const std::vector<std::string> & TITLES() {
     return LIST;
 }
 
+const std::vector<std::string> & BIBLE_BOOKS() {
+    static const std::vector<std::string> LIST = [] {
+        std::vector<std::string> list;
+        for_each_entry("id-bible-books.txt", [&](std::string_view book) { list.emplace_back(book); });
+        return list;
+    }();
+    return LIST;
+}
+
 }  // namespace talvex_textnorm::lang::id::other

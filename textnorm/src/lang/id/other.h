@@ -46,5 +46,7 @@ const WhitelistIndex & WHITELIST();
 
 // The ruler titles and regnal names that may stand before a Roman numeral.
 const std::vector<std::string> & TITLES();
+// The books of the Bible, before which a chapter and a verse may stand.
+const std::vector<std::string> & BIBLE_BOOKS();
 
 }  // namespace talvex_textnorm::lang::id::other

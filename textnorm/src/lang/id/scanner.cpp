@@ -263,12 +263,13 @@ void Call::roman() {
                 }
             }
         }
+        // A ruler's numeral is an ordinal: "Elizabeth II" Elizabeth kedua, "Louis I" Louis pertama.
         if (readings.empty() && common::contains(other::TITLES(), prefix)) {
             const auto [ok, value] = other::roman_num(numeral);
             const std::optional<std::string> words =
                 ok && value <= 39 ? number::cardinal(std::to_string(value)) : std::nullopt;
             if (words) {
-                readings.push_back(other::name(std::string(prefix) + " " + *words));
+                readings.push_back(other::name(std::string(prefix) + (value == 1 ? " pertama" : " ke" + *words)));
             }
         }
     }
@@ -282,8 +283,53 @@ void Call::roman() {
     }
 }
 
+// The number words of one to three digits that do not start with 0.
+std::optional<std::string> short_number(std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || digits[0] == '0') {
+        return std::nullopt;
+    }
+    return number::cardinal(digits);
+}
+
+// A book of the Bible, a chapter and a verse or a range of verses: "Yohanes 3:16" Yohanes
+// pasal tiga ayat enam belas, "Mazmur 23:1-6" ... ayat satu sampai enam.
+std::optional<std::string> bible_verse(std::string_view text) {
+    const size_t space = text.rfind(' ');
+    if (space == std::string_view::npos || !common::contains(other::BIBLE_BOOKS(), text.substr(0, space))) {
+        return std::nullopt;
+    }
+    const std::string_view place = text.substr(space + 1);
+    const size_t colon = place.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view verses = place.substr(colon + 1);
+    constexpr std::string_view EN_DASH = "\u2013";
+    const size_t hyphen = verses.find('-');
+    const size_t dash = hyphen != std::string_view::npos ? hyphen : verses.find(EN_DASH);
+    std::optional<std::string> last;
+    if (dash != std::string_view::npos) {
+        last = short_number(verses.substr(dash + (dash == hyphen ? 1 : EN_DASH.size())));
+        if (!last) {
+            return std::nullopt;
+        }
+        verses = verses.substr(0, dash);
+    }
+    const std::optional<std::string> chapter = short_number(place.substr(0, colon));
+    const std::optional<std::string> verse = short_number(verses);
+    if (!chapter || !verse) {
+        return std::nullopt;
+    }
+    return other::name(std::string(text.substr(0, space)) + " pasal " + *chapter + " ayat " + *verse +
+                       (last ? " sampai " + *last : std::string()));
+}
+
 void Call::clock() {
     const std::string_view t = text_;
+    if (std::optional<std::string> verse = bible_verse(t)) {
+        push(std::move(*verse), CLOCK_COST, TIME);
+        return;
+    }
     if (common::is_ascii_digit(t[0])) {
         if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
             return;
@@ -511,6 +557,15 @@ void Call::money() {
 }
 
 void Call::numbers() {
+    // A postal code after its name is read digit by digit: "kode pos 12190" ... satu dua satu
+    // sembilan nol.
+    for (std::string_view name : {"kode pos ", "Kode pos ", "Kode Pos "}) {
+        const std::string_view code = starts_with(text_, name) ? text_.substr(name.size()) : std::string_view();
+        const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt;
+        if (words && wants(CARDINAL)) {
+            push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
+        }
+    }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);

@@ -86,6 +86,20 @@ void ordinal(std::string_view t, const Step & step) {
     }
 }
 
+// A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong.
+void postcode(std::string_view t, const Step & step) {
+    for (std::string_view name : {"Poskod ", "poskod "}) {
+        const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
+        if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {
+            std::string out;
+            if (!lazy::recognizing()) {
+                common::field(out, "name", common::nbsp_for_blanks(std::string(name) + *words));
+            }
+            step.push(std::move(out), NUMBER_WEIGHT);
+        }
+    }
+}
+
 void money_range(std::string_view t, const Step & step) {
     for (std::string_view dash : {"-", "\u2013"}) {
         const size_t at = t.find(dash);
@@ -382,6 +396,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         if (runs(CARDINAL)) {
             Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
+            postcode(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));

@@ -285,9 +285,11 @@ std::optional<std::string> roman(std::string_view text) {
         return std::nullopt;
     }
     const bool single_excluded = word == "C" || word == "D" || word == "L" || word == "M";
-    const bool accepted = ordinal ? !single_excluded && (before.empty() || is_roman_context(before))
-                                  : (is_roman_context(before) && !single_excluded) ||
-                                        (value <= MAX_REGNAL && is_regnal(before));
+    const bool context = is_roman_context(before) && !single_excluded;
+    // A ruler's numeral is an ordinal: "Elizabeth II" Elizabeth kedua.
+    const bool regnal = !ordinal && !context && value <= MAX_REGNAL && is_regnal(before);
+    const bool accepted =
+        ordinal ? !single_excluded && (before.empty() || is_roman_context(before)) : context || regnal;
     if (!accepted) {
         return std::nullopt;
     }
@@ -295,7 +297,7 @@ std::optional<std::string> roman(std::string_view text) {
     if (!n) {
         return std::nullopt;
     }
-    const std::string spoken = !ordinal ? *n : value == 1 ? std::string("pertama") : "ke" + *n;
+    const std::string spoken = !ordinal && !regnal ? *n : value == 1 ? std::string("pertama") : "ke" + *n;
     return name(before.empty() ? spoken : std::string(before) + " " + spoken);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace talvex_textnorm::lang::vi::taggers::date {
 
@@ -537,6 +538,36 @@ void Scan::numeric(size_t start) const {
                 emit(end, cost, {{"text", std::string(DAYS[c[start] - U'0']) + " năm " + year}});
             }
         });
+    }
+    // A month and its year from 1900 to 2099 alone: "3/2021" reads "tháng ba năm ...". A
+    // number after a word that counts something else over the year ("tuần 3/2021", "kỳ 2/2020")
+    // or one that goes on after the year ("12/2020/QH14") is no month; one after "tỉ lệ", and
+    // 1/1000 and 1/2000, are ratios.
+    static constexpr std::u32string_view NO_MONTH_AFTER[] = {U"tháng", U"tuần", U"ngày", U"quý", U"số",
+                                                             U"Số",    U"kỳ",   U"Kỳ",   U"lệ"};
+    const bool after_number_word = std::any_of(std::begin(NO_MONTH_AFTER), std::end(NO_MONTH_AFTER),
+                                               [&](std::u32string_view word) { return after_word(c, start, word); });
+    const bool inside =
+        start > 0 && (digit_at(c, start - 1) || char_at(c, start - 1, U'/') || char_at(c, start - 1, U'.'));
+    if (!inside && !after_number_word) {
+        std::array<Slot, 2> months{};
+        size_t month_count = 0;
+        numbers_at(c, start, MONTHS, months, month_count);
+        for (size_t m = 0; m < month_count; ++m) {
+            const size_t y = months[m].end + 1;
+            const bool century = (char_at(c, y, U'1') && char_at(c, y + 1, U'9')) ||
+                                 (char_at(c, y, U'2') && char_at(c, y + 1, U'0'));
+            const bool scale = months[m].end == start + 1 && c[start] == U'1' && char_at(c, y + 2, U'0') &&
+                               char_at(c, y + 3, U'0');
+            if (!char_at(c, months[m].end, U'/') || !century || scale) {
+                continue;
+            }
+            years(y, [&](size_t end, int64_t cost, const std::string & year) {
+                if (end == y + 4 && !digit_at(c, end) && !char_at(c, end, U'/')) {
+                    emit(end, cost, {{"month", months[m].words}, {"year", year}});
+                }
+            });
+        }
     }
     // Year and era.
     years(start, [&](size_t end, int64_t cost, const std::string & year) {

@@ -85,7 +85,9 @@ void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) const {
         numerator.bytes[numerator.length++] = static_cast<char>(chars_[j++]);
     }
     const Cost numerator_cost = graph_utils::cardinal_cost(numerator.bytes, numerator.length);
-    if (!slash_at(chars_, j) || !numerator_cost || !digit_at(chars_, j + 1)) {
+    // A number between two slashes is part of a code or a date: "45/2019/QH14" holds no fraction.
+    if (!slash_at(chars_, j) || !numerator_cost || !digit_at(chars_, j + 1) ||
+        slash_at(chars_, common::digit_run_end(chars_, j + 1))) {
         return;
     }
     const int64_t base = whole_cost + *numerator_cost;

@@ -24,12 +24,17 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 37> WHITELIST_LABELS = {{
+constexpr std::array<Row, 46> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
     {U"™", "nhãn hiệu"},
     {U"§", "mục"},
+    {U"§§", "các mục"},
+    {U"A+", "A cộng"},
+    {U"B+", "B cộng"},
+    {U"C+", "C cộng"},
+    {U"D+", "D cộng"},
     {U"±", "cộng trừ"},
     {U"+", "cộng"},
     {U"≈", "xấp xỉ"},
@@ -52,6 +57,10 @@ constexpr std::array<Row, 37> WHITELIST_LABELS = {{
     {U"TP.", "thành phố"},
     {U"Tp.", "thành phố"},
     {U"ĐH.", "đại học"},
+    {U"HCM", "Hồ Chí Minh"},
+    {U"Q.", "quận"},
+    {U"Nxb.", "nhà xuất bản"},
+    {U"NXB", "nhà xuất bản"},
     {U"NĐ-CP", "nghị định chính phủ"},
     {U"v.v.", "vân vân"},
     {U"v.v", "vân vân"},
@@ -204,6 +213,14 @@ void Roman::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 }
                 std::string words;
                 graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words);
+                // After "thứ", 1 and 4 are nhất and tư, as after digits ("thứ IV" thứ tư).
+                const auto ends_with = [&](std::u32string_view end) {
+                    return keyword.size() >= end.size() &&
+                           keyword.compare(keyword.size() - end.size(), end.size(), end) == 0;
+                };
+                if (ends_with(U"thứ") || ends_with(U"Thứ") || ends_with(U"THỨ")) {
+                    words = digits == "1" ? "nhất" : digits == "4" ? "tư" : words;
+                }
                 candidate.text = "roman { ";
                 common::field(candidate.text, "key_cardinal", text::encode_utf8(keyword));
                 candidate.text += ' ';

@@ -7,6 +7,8 @@
 #include "numbers.h"
 #include "units.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace talvex_textnorm::lang::vi::taggers::measure {
@@ -33,6 +35,26 @@ std::string measure_text(bool negative, std::string_view number_class, std::stri
     measure.field("units", units);
     measure.close();
     return out;
+}
+
+// Words before a number that a letter labels: 'lớp 5A', 'nhà 221B', 'ngõ 15A' hold no
+// ampere, byte or coulomb.
+constexpr std::array<std::u32string_view, 13> LABELLED = {
+    U"lớp", U"số", U"nhà", U"ngõ", U"ngách", U"hẻm", U"kiệt", U"phòng", U"hộ", U"lô", U"tòa", U"dãy", U"khu",
+};
+
+// Whether one of LABELLED, in lower case or capitalised, and one space end at `p`.
+bool after_labelled_word(std::u32string_view chars, size_t p) {
+    return std::any_of(LABELLED.begin(), LABELLED.end(), [&](std::u32string_view word) {
+        const size_t n = word.size();
+        if (p < n + 1 || chars[p - 1] != U' ') {
+            return false;
+        }
+        const size_t w = p - 1 - n;
+        const char32_t first = chars[w] >= U'A' && chars[w] <= U'Z' ? chars[w] - U'A' + U'a' : chars[w];
+        return (w == 0 || !common::is_alphabetic(chars[w - 1])) && first == word[0] &&
+               chars.substr(w + 1, n - 1) == word.substr(1);
+    });
 }
 
 // One scan at one position: the sign, the number start and whether the selected reading
@@ -64,6 +86,12 @@ private:
         if (end < chars_.size() && (common::is_alphabetic(chars_[end]) ||
                                     (common::is_ascii_digit(chars_[end]) && chars_[end - 1] >= U'A' &&
                                      chars_[end - 1] <= U'Z'))) {
+            return;
+        }
+        // One letter written onto the number after a labelled word labels it, as it does the
+        // tail of a longer number ('10A' holds no "0A").
+        if (end >= 2 && common::is_ascii_letter(chars_[end - 1]) && common::is_ascii_digit(chars_[end - 2]) &&
+            (after_labelled_word(chars_, start_) || (start_ > 0 && common::is_ascii_digit(chars_[start_ - 1])))) {
             return;
         }
         std::string tag;

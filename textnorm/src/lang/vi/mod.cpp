@@ -88,13 +88,14 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
-    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
+    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[MEASURE] = mask[FRACTION];
     mask[RANGE] = mask[MONEY] || m == U',' || m == U'\'' || taggers::fraction::is_vulgar_fraction(m) ||
                   taggers::date::date_word_start(chars, position);
-    mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0' || m == U'1';
+    mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0' || m == U'1' ||
+                      (common::is_ascii_digit(m) && taggers::telephone::after_postal_word(chars, position));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
     mask[ROMAN] = true;

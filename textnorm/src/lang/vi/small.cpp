@@ -64,7 +64,9 @@ constexpr int64_t APPROX_BONUS = 1050000 - BASE_WEIGHT;
 namespace ordinal {
 
 void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    if (position + 4 >= chars.size() || !common::starts_with(chars, position, U"thứ ") || !digit_at(chars, position + 4)) {
+    // "Thứ" too, as a sentence or a day of the week begins ("Thứ 4 tuần sau").
+    const bool word = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
+    if (position + 4 >= chars.size() || !word || !digit_at(chars, position + 4)) {
         return;
     }
     const size_t first = position + 4;

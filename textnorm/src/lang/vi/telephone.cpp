@@ -178,7 +178,25 @@ void service(std::u32string_view chars, size_t p, std::vector<lattice::Candidate
     }
 }
 
+// A postal code of five or six digits after its name.
+void postal(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    for (const size_t n : {5, 6}) {
+        if (digits_at(chars, p, n) && !digit_at(chars, p + n)) {
+            out.push_back({tag({}, spell(chars.substr(p, n))), p + n, WEIGHT, 0});
+        }
+    }
+}
+
 }  // namespace
+
+bool after_postal_word(std::u32string_view chars, size_t p) {
+    for (std::u32string_view word : {U"bưu chính ", U"bưu điện ", U"bưu chính: ", U"bưu điện: "}) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string spell(std::u32string_view digits) {
     std::string out;
@@ -196,6 +214,10 @@ std::string spell(std::u32string_view digits) {
 
 void Telephone::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position >= chars.size()) {
+        return;
+    }
+    if (after_postal_word(chars, position)) {
+        postal(chars, position, out);
         return;
     }
     switch (chars[position]) {

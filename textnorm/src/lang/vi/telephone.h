@@ -2,7 +2,7 @@
 
 // Telephone numbers: national ones beginning with 0, international ones after '+' and a
 // country code, and ones with the area code in parentheses, read digit by digit in
-// groups. Tag texts are written with the candidates.
+// groups; and postal codes after their name. Tag texts are written with the candidates.
 
 #include "../../lattice.h"
 
@@ -13,6 +13,10 @@ namespace talvex_textnorm::lang::vi::taggers::telephone {
 
 // The digit words of ASCII digits, separated by blanks.
 std::string spell(std::u32string_view digits);
+
+// Whether "bưu chính" or "bưu điện", an optional colon and one space end at `p`: a postal
+// code follows ("mã bưu chính 100000"), read digit by digit.
+bool after_postal_word(std::u32string_view chars, size_t p);
 
 class Telephone : public lattice::Classifier {
 public:

@@ -7,6 +7,7 @@
 #include "../common.h"
 #include "money_tables.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,10 +47,32 @@ void for_each_key(const money::CharIndex & index, std::u32string_view chars, siz
     }
 }
 
+// The words of time a unit may be per as written in Vietnamese ("km/giờ", "ml/ngày").
+struct PerWord {
+    std::u32string_view written;
+    std::string_view    spoken;
+};
+constexpr std::array<PerWord, 7> PER_WORDS = {{
+    {U"giờ", "giờ"},
+    {U"ngày", "ngày"},
+    {U"tuần", "tuần"},
+    {U"tháng", "tháng"},
+    {U"năm", "năm"},
+    {U"phút", "phút"},
+    {U"giây", "giây"},
+}};
+
 // Reports `unit` ending at `e`: first with each per-unit part after a slash, then alone.
 template <typename Report>
 void emit_unit(std::u32string_view chars, size_t e, const Unit & unit, int64_t adjustment, Report & report) {
     if (e + 1 < chars.size() && chars[e] == U'/') {
+        for (const PerWord & word : PER_WORDS) {
+            if (common::starts_with(chars, e + 1, word.written)) {
+                Unit per = unit;
+                per.per_unit = word.spoken;
+                report(e + 1 + word.written.size(), per, adjustment);
+            }
+        }
         for_each_key(special_index(), chars, e + 1, [&](size_t end, std::string_view spoken) {
             Unit per = unit;
             per.per_unit = spoken;

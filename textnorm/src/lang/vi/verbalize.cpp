@@ -426,7 +426,8 @@ std::optional<std::string> verbalize(const FieldList & fields) {
 }  // namespace roman
 
 namespace fraction {
-std::optional<std::string> verbalize(const FieldList & fields) {
+// The fraction with `over` between its numerator and denominator.
+std::optional<std::string> spoken(const FieldList & fields, std::string_view over) {
     bool negative = false;
     const FieldList rest = after_negative(fields, negative);
     if (!names_in(rest, {{"numerator", "denominator"}, {"integer_part", "numerator", "denominator"}}) ||
@@ -439,9 +440,13 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         out += " và ";
     }
     out += value_of(rest, "numerator");
-    out += " phần ";
+    out += over;
     out += value_of(rest, "denominator");
     return out;
+}
+
+std::optional<std::string> verbalize(const FieldList & fields) {
+    return spoken(fields, " phần ");
 }
 }  // namespace fraction
 
@@ -505,7 +510,9 @@ std::optional<std::string> verbalize(const FieldList & fields) {
     } else if (number.key == "decimal") {
         spoken = decimal::verbalize(number.value.dict);
     } else if (number.key == "fraction") {
-        spoken = fraction::verbalize(number.value.dict);
+        // A blood pressure's two numbers are read with trên: 120/80 mmHg.
+        const bool pressure = units.value.text == "mi li mét thủy ngân";
+        spoken = fraction::spoken(number.value.dict, pressure ? " trên " : " phần ");
     }
     if (!spoken || spoken->empty()) {
         return std::nullopt;

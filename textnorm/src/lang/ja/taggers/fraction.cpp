@@ -103,7 +103,15 @@ public:
     }
 
 private:
+    // Whether mmHg follows at e, after at most one space: a blood pressure over a slash.
+    bool pressure_at(size_t e) const {
+        return cardinal::starts_with(chars_, char_at(chars_, e) == ' ' ? e + 1 : e, U"mmHg");
+    }
+
+    // A blood pressure reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
     void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
+        const bool pressure = slash && !whole && !negative_ && pressure_at(second.end());
+        const bool over = slash && !pressure;
         sink_.push(second.end(), fraction_.weight, negative_ ? 1 : 0, [&](std::string & out) {
             out += "fraction { ";
             if (negative_) {
@@ -118,9 +126,11 @@ private:
                 }
                 out += "\" ";
             }
-            out += slash ? "numerator: \"" : "denominator: \"";
+            out += over ? "numerator: \"" : "denominator: \"";
             first.write(chars_, out);
-            out += slash ? "\" denominator: \"" : "\" morphosyntactic_features: \"分の\" numerator: \"";
+            out += over       ? "\" denominator: \""
+                   : pressure ? "\" morphosyntactic_features: \"の\" numerator: \""
+                              : "\" morphosyntactic_features: \"分の\" numerator: \"";
             second.write(chars_, out);
             out += "\" }";
         });

@@ -35,10 +35,33 @@ bool between_clock_times(std::u32string_view chars, size_t p) {
            digit_at(chars, colon + 2);
 }
 
-// The wave dashes, and a dash or tilde between two clock times, read "から".
+// Whether an en dash at p joins two rising whole numbers of up to 12 digits, a range
+// ("1564–1616", "10–20人"); a falling pair is a score ("3–1").
+bool between_rising_numbers(std::u32string_view chars, size_t p) {
+    size_t start = p;
+    while (start > 0 && p - start < cardinal::MAX_DIGITS && digit_at(chars, start - 1)) {
+        --start;
+    }
+    const size_t end = cardinal::digit_run_end(chars, p + 1);
+    if (start == p || end == p + 1 || end - p - 1 > cardinal::MAX_DIGITS || (start > 0 && digit_at(chars, start - 1))) {
+        return false;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        uint64_t v = 0;
+        for (size_t k = from; k < to; ++k) {
+            v = 10 * v + (chars[k] - '0');
+        }
+        return v;
+    };
+    return value(start, p) < value(p + 1, end);
+}
+
+// The wave dashes, an en dash between rising numbers, and a dash or tilde between two
+// clock times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
-    return c == U'〜' || c == U'～' || ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
+    return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
+           ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
 // A colon after one or two digits and before one digit is no clock time: a score or a

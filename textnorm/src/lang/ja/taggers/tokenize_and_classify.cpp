@@ -2,8 +2,11 @@
 
 #include "cardinal.h"
 #include "ordinal.h"
+#include "phone.h"
 #include "punctuation.h"
+#include "keyed.h"
 #include "sink.h"
+#include "unit.h"
 #include "whitelist.h"
 #include "word.h"
 
@@ -75,6 +78,7 @@ bool improves(const Node & to, int64_t cost, uint32_t digits, int64_t ids) {
 Union::Union()
     : marks_(punctuation::build_marks(PUNCTUATION_WEIGHT)), word_only_(std::make_unique<std::bitset<0x10000>>()) {
     const std::u32string & division_first = time::DIVISION_FIRST();
+    const std::u32string   unit_first = first_chars({&unit::UNITS()});
     std::u32string whitelist_first;
     for (const text::Row & row : whitelist::WHITELIST().rows) {
         if (!row.key.empty()) {
@@ -87,8 +91,9 @@ Union::Union()
         }
         const bool other_tagger = date::can_start(c) || cardinal::is_ascii_digit(c) || c == U'半' ||
                                   text::among(division_first, c) || text::among(whitelist_first, c) ||
+                                  text::among(unit_first, c) ||
                                   marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ", c);
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒", c);
         word_only_->set(c, !other_tagger);
     }
 }
@@ -120,6 +125,12 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         break;
     case WHITELIST:
         whitelist::run(chars, p, WHITELIST_WEIGHT, sink);
+        break;
+    case UNIT:
+        unit::run(chars, p, UNIT_WEIGHT, sink);
+        break;
+    case PHONE:
+        phone::run(chars, p, PHONE_WEIGHT, sink);
         break;
     case CARDINAL:
         cardinal::negative(chars, p, CARDINAL_WEIGHT, sink);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The one classifier of the Japanese grammar. Asked at position 0, it runs nine taggers
+// The one classifier of the Japanese grammar. Asked at position 0, it runs eleven taggers
 // over the whole text, finds the cheapest sequence of matches that covers it, writes the
 // tag text of each chosen match by running its tagger again, and proposes one candidate
 // for the whole text that holds every token.
@@ -20,7 +20,9 @@
 namespace talvex_textnorm::lang::ja::taggers::tokenize_and_classify {
 
 // The taggers in the order they run at a position; the kind enters the candidate ids.
-enum Kind : uint8_t { DATE, FRACTION, TIME, WHITELIST, CARDINAL, DECIMAL, ORDINAL, PUNCTUATION, WORD, KIND_COUNT };
+enum Kind : uint8_t {
+    DATE, FRACTION, TIME, WHITELIST, UNIT, PHONE, CARDINAL, DECIMAL, ORDINAL, PUNCTUATION, WORD, KIND_COUNT
+};
 
 class Union : public lattice::Classifier {
 public:
@@ -43,6 +45,8 @@ private:
     time::Time                               time_{1100000};
     decimal::Decimal                         decimal_{3050000};
     static constexpr int64_t WHITELIST_WEIGHT = 1100000;
+    static constexpr int64_t UNIT_WEIGHT = 1100000;
+    static constexpr int64_t PHONE_WEIGHT = 1100000;
     static constexpr int64_t CARDINAL_WEIGHT = 1100000;
     static constexpr int64_t ORDINAL_WEIGHT = 1100000;
     static constexpr int64_t PUNCTUATION_WEIGHT = 1000000;

@@ -25,7 +25,7 @@ const text::Table & native_1_39() {
 const text::Table & counter() {
     static const text::Table table =
         text::Table::parse("개\n명\n병\n마리\n송이\n포기\n사람\n자루\n채\n켤레\n그루\n벌\n잔\n장\n권\n살\n시간\n"
-                           "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n");
+                           "가지\n곳\n달\n차례\n배\n군데\n바퀴\n그릇\n번\n");
     return table;
 }
 
@@ -65,6 +65,16 @@ std::optional<size_t> particles_end(Chars chars, size_t p) {
         }
     }
     return reached[run - p] ? std::optional<size_t>(run) : std::nullopt;
+}
+
+// A span of time and one space before `p` ("하루 3번", "일주일에 2번"), after which 번
+// counts times; elsewhere it numbers ("3번 출구" 삼 번).
+bool after_span_of_time(Chars chars, size_t p) {
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    const bool haru = p >= 3 && chars[p - 3] == U'하' && chars[p - 2] == U'루' && (p == 3 || !is_syllable(chars[p - 4]));
+    return haru || chars[p - 2] == U'에';
 }
 
 // "제" as a word of its own right before `p`.
@@ -249,6 +259,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     for (const text::PrefixMatch & native : native_1_39().prefix_matches(chars, start)) {
         for (const text::PrefixMatch & unit : counter().prefix_matches(chars, native.end)) {
+            if (unit.row->key == "번" && !after_span_of_time(chars, start)) {
+                continue;
+            }
             const std::optional<size_t> end = particles_end(chars, unit.end);
             if (!end) {
                 continue;

@@ -100,6 +100,13 @@ Spans graph(Chars chars, size_t start) {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
+                    // A blood pressure before mmHg reads its numbers in order: "120/80mmHg" 백이십에 팔십.
+                    if (piece.empty() && starts_with(chars, skip_space(chars, b.end), U"mmHg")) {
+                        fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"에\" " +
+                                                 quoted("numerator", b.text),
+                                             b.end});
+                        continue;
+                    }
                     fractions.push_back({piece + quoted("numerator", a.text) + " " + quoted("denominator", b.text) +
                                              " morphosyntactic_features: \"분의\"",
                                          b.end});

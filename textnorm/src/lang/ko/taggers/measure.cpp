@@ -40,6 +40,16 @@ Spans per(Chars chars, size_t q) {
     return result;
 }
 
+namespace {
+
+// A unit symbol that ends in a letter and runs on into a digit is part of a code ("H1N1"
+// has no newton, "5W1H" no watt).
+bool runs_on(Chars chars, const text::PrefixMatch & m) {
+    return common::is_ascii_letter(chars[m.end - 1]) && is_ascii_digit(char_at(chars, m.end));
+}
+
+}  // namespace
+
 Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close) {
     Spans result;
     for (const TaggedSpan & number : numbers) {
@@ -47,6 +57,9 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
         for (size_t p = number.end; p <= b; ++p) {
             Spans units;
             for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, p)) {
+                if (runs_on(chars, m)) {
+                    continue;
+                }
                 graph_utils::add(units, m.end, m.row->value, m.row->weight);
                 const size_t c = skip_space(chars, m.end);
                 for (size_t q = m.end; q <= c; ++q) {
@@ -83,6 +96,30 @@ void before_particle(Chars chars, Spans & spans, Member rival) {
     }
 }
 
+// A count of hours of one or two digits takes the native numbers, as before 시간 ("2h" 두
+// 시간, "24h" 스물네 시간); it costs one less than the Sino-Korean reading of the same span.
+void native_hours(Chars chars, size_t start, Spans & result) {
+    static const text::Table native = text::Table::from_rows(cardinal::native_rows());
+    const size_t r = digit_run_end(chars, start);
+    if (r - start > 2 || (start > 0 && is_ascii_digit(chars[start - 1]))) {
+        return;
+    }
+    for (const text::PrefixMatch & n : native.prefix_matches(chars, start)) {
+        if (n.end != r) {
+            continue;
+        }
+        for (size_t p = r; p <= skip_space(chars, r); ++p) {
+            for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, p)) {
+                if (m.row->key == "h" && !runs_on(chars, m)) {
+                    graph_utils::add(result, m.end,
+                                     "cardinal { integer: \"" + n.row->value + "\" } units: \"" + m.row->value + "\"",
+                                     -1);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
@@ -95,6 +132,7 @@ Spans tag(Chars chars, size_t start) {
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
     Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
+    native_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
     size_t v = 0;

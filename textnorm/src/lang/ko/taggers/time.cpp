@@ -297,6 +297,59 @@ void passes(Chars chars, size_t start, Core core, SpanCallback report) {
     });
 }
 
+// The books of the Bible, after which a chapter and a verse are no clock time.
+constexpr std::u32string_view BIBLE_BOOKS[] = {
+    U"창세기",     U"출애굽기",   U"레위기",     U"민수기",     U"신명기",     U"여호수아",   U"사사기",
+    U"룻기",       U"사무엘상",   U"사무엘하",   U"열왕기상",   U"열왕기하",   U"역대상",     U"역대하",
+    U"에스라",     U"느헤미야",   U"에스더",     U"욥기",       U"시편",       U"잠언",       U"전도서",
+    U"아가",       U"이사야",     U"예레미야",   U"예레미야애가", U"에스겔",   U"다니엘",     U"호세아",
+    U"요엘",       U"아모스",     U"오바댜",     U"요나",       U"미가",       U"나훔",       U"하박국",
+    U"스바냐",     U"학개",       U"스가랴",     U"말라기",     U"마태복음",   U"마가복음",   U"누가복음",
+    U"요한복음",   U"사도행전",   U"로마서",     U"고린도전서", U"고린도후서", U"갈라디아서", U"에베소서",
+    U"빌립보서",   U"골로새서",   U"데살로니가전서", U"데살로니가후서", U"디모데전서", U"디모데후서",
+    U"디도서",     U"빌레몬서",   U"히브리서",   U"야고보서",   U"베드로전서", U"베드로후서", U"요한일서",
+    U"요한이서",   U"요한삼서",   U"유다서",     U"요한계시록",
+};
+
+// The book of the Bible that stands, as a word of its own, with one space right before
+// `p`; empty when none does.
+std::u32string_view bible_book_before(Chars chars, size_t p) {
+    if (p < 2 || chars[p - 1] != ' ') {
+        return {};
+    }
+    for (std::u32string_view book : BIBLE_BOOKS) {
+        const size_t n = book.size();
+        if (p - 1 >= n && chars.substr(p - 1 - n, n) == book &&
+            (p - 1 == n || chars[p - 2 - n] < 0xAC00 || chars[p - 2 - n] > 0xD7A3)) {
+            return book;
+        }
+    }
+    return {};
+}
+
+// A chapter and a verse after a book of the Bible: one field reads "삼 장 십육 절"
+// ("요한복음 3:16"), a psalm's number 편 ("시편 23:1" 이십삼 편 일 절). Whether a book
+// stands before `start`: the numbers after one are no clock time.
+bool bible_verse(Chars chars, size_t start, size_t colon, SpanCallback report) {
+    const std::u32string_view book = bible_book_before(chars, start);
+    const size_t end = digit_run_end(chars, colon + 1);
+    if (book.empty()) {
+        return false;
+    }
+    const bool verse = end > colon + 1 && end - colon - 1 <= 3 && chars[colon + 1] != '0';
+    if (colon - start > 3 || chars[start] == '0' || !verse) {
+        return true;
+    }
+    report(end, 0, false, [&](std::string & out) {
+        out += "minutes: \"";
+        cardinal::push_reading(chars, start, colon, out);
+        out += book == U"시편" ? " 편 " : " 장 ";
+        cardinal::push_reading(chars, colon + 1, end, out);
+        out += " 절\"";
+    });
+    return true;
+}
+
 // A race time, minutes and seconds with a decimal point ("1:23.45"): one field reads
 // "일분 이십삼점사오초".
 void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
@@ -347,6 +400,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         }
         if (chars[i] == U'시' || chars[i] == U'분' || chars[i] == U'초') {
             passes(chars, start, hangul_core, report);
+        } else if (chars[i] == ':' && bible_verse(chars, start, i, report)) {
+            return;
         } else if (char_at(chars, skip_space(chars, i)) == ':') {
             passes(chars, start, hm_core, report);
             passes(chars, start, hms_core, report);

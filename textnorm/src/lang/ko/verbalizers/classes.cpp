@@ -103,10 +103,13 @@ bool fraction(const tag::FieldList & fields, std::string & out) {
     if (!denominator || !root_value(*denominator, w)) {
         return false;
     }
-    if (named(f, fields, "morphosyntactic_features") && f.take("morphosyntactic_features") != "분의") {
+    // 에 joins a blood pressure's two numbers in order ("백이십에 팔십").
+    const std::optional<std::string_view> joiner =
+        named(f, fields, "morphosyntactic_features") ? f.take("morphosyntactic_features") : "분의";
+    if (joiner != "분의" && joiner != "에") {
         return false;
     }
-    w += "분의 ";
+    w.append(*joiner).push_back(' ');
     const std::optional<std::string_view> numerator = f.take("numerator");
     if (!numerator || !root_value(*numerator, w)) {
         return false;

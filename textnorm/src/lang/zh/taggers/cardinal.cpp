@@ -301,7 +301,7 @@ bool after_code_word(Chars chars, size_t at) {
 
 // Whether a measure word that counts follows at `at`, before which 2 is 两 ("2件", "2个").
 bool before_counter(Chars chars, size_t at) {
-    static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒";
+    static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫";
     return at < chars.size() && (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") ||
                                  starts_with(chars, at, U"公斤") || starts_with(chars, at, U"公里"));
 }
@@ -357,6 +357,10 @@ size_t digit_string_end(Chars chars, size_t at) {
         }
     }
     if (run - at >= 3 && !decimal && after_code_word(chars, at)) {
+        return run;
+    }
+    // A room's number of three or four digits: "1203室", "502房".
+    if (run - at >= 3 && run - at <= 4 && !decimal && run < chars.size() && text::among(U"室房", chars[run])) {
         return run;
     }
     return run - at > 12 ? run : at;

@@ -114,10 +114,11 @@ void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
     }
 }
 
-// Whether the number at `p` follows a street, lane, village or building word, so that 号
-// after it is a house number ("中关村大街27号") and no day. No day starts inside a number.
+// Whether the number at `p` follows a street, lane, village or building word or 第, so that
+// 号 after it is a house number or a number in a series ("中关村大街27号", "第12号") and no
+// day. No day starts inside a number.
 bool after_address_word(Chars chars, size_t p) {
-    return p > 0 && text::among(U"路街道巷弄里村楼栋座室同", chars[p - 1]);
+    return p > 0 && text::among(U"路街道巷弄里村楼栋座室同第", chars[p - 1]);
 }
 
 // Whether a word that 号 numbers follows at `at` ("12号登机口", "3号线", "8号选手"): the
@@ -283,7 +284,8 @@ void write(const G & g, Chars chars, std::string & out) {
 }
 
 // A bare year, a connector and a year with 年 ("2010-2015年", "从2010到2015年"): a range
-// of two years.
+// of two years. In brackets, bare years that rise by at most 150 are a lifespan or a
+// reign and need no 年 ("（1564–1616）").
 void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
     const size_t run = digit_run_end(chars, start);
     if (run - start != 4) {
@@ -305,6 +307,18 @@ void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
         year_led(chars, l, [&](const G & second) {
             sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
         });
+        const bool bracketed = start > 0 && text::among(U"(（", chars[start - 1]) && l + 4 < chars.size() &&
+                               text::among(U")）", chars[l + 4]);
+        const auto value = [&](size_t at) {
+            return std::stoi(text::encode_utf8(chars.substr(at, 4)));
+        };
+        if (bracketed && value(start) < value(l) && value(l) - value(start) <= 150) {
+            G second = first;
+            second.year_start = l;
+            second.year_end = l + 4;
+            second.end = l + 4;
+            sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
+        }
     }
 }
 

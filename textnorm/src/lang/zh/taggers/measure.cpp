@@ -309,7 +309,14 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
             out.push_back(' ');
         }
         out.append("integer: \"");
-        cardinal::just_cardinal(chars.substr(node.start, node.end - node.start), out);
+        // Two of a unit of time is 两 ("2h" 两小时, "2min" 两分钟).
+        const Chars digits = chars.substr(node.start, node.end - node.start);
+        const bool time_unit = node.per.empty() && (node.unit == "小时" || node.unit == "分钟" || node.unit == "秒");
+        if (digits == U"2" && time_unit) {
+            out.append("两");
+        } else {
+            cardinal::just_cardinal(digits, out);
+        }
         out.append("\" }  ");
     }
     if (node.per.empty()) {

@@ -45,7 +45,7 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
 void spans(Chars chars, size_t pos, Sink & sink);
 
 // The marks that join the two numbers of a range ("3-5个") and of a score ("3:1").
-constexpr std::u32string_view RANGE_MARKS = U"-–~";
+constexpr std::u32string_view RANGE_MARKS = U"-–~～";
 constexpr std::u32string_view SCORE_MARKS = U":：";
 // The marks between the sides of a size ("30x40").
 constexpr std::u32string_view TIMES_MARKS = U"xX×*";

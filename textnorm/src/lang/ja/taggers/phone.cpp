@@ -1,0 +1,87 @@
+#include "phone.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "sink.h"
+
+#include "../../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ja::taggers::phone {
+
+namespace {
+
+using cardinal::char_at;
+using cardinal::digit_run_end;
+using cardinal::is_ascii_digit;
+
+// Whether N digit runs joined by single hyphens stand from `at`, with no digit or further
+// group after them; `ends` takes the runs' ends.
+template <size_t N> bool groups(std::u32string_view chars, size_t at, std::array<size_t, N> & ends) {
+    for (size_t g = 0; g < N; ++g) {
+        if (g > 0) {
+            if (char_at(chars, at) != '-') {
+                return false;
+            }
+            ++at;
+        }
+        const size_t end = digit_run_end(chars, at);
+        if (end == at) {
+            return false;
+        }
+        ends[g] = end;
+        at = end;
+    }
+    return !is_ascii_digit(char_at(chars, at)) && !(char_at(chars, at) == '-' && is_ascii_digit(char_at(chars, at + 1)));
+}
+
+// The groups from `start`, digit by digit, with の between them.
+template <size_t N>
+void write(std::u32string_view chars, size_t start, const std::array<size_t, N> & ends, std::string & out) {
+    for (size_t g = 0; g < N; ++g) {
+        if (g > 0) {
+            out += "の";
+        }
+        const size_t from = g == 0 ? start : ends[g - 1] + 1;
+        decimal::digit_words(chars.substr(from, ends[g] - from), out);
+    }
+}
+
+}  // namespace
+
+template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (p > 0 && is_ascii_digit(chars[p - 1])) {
+        return;
+    }
+    if (char_at(chars, p) == U'〒') {
+        const size_t start = char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+        std::array<size_t, 2> ends{};
+        if (groups(chars, start, ends) && ends[0] == start + 3 && ends[1] == ends[0] + 5) {
+            sink.push(ends[1], weight, 0, [&](std::string & out) {
+                out += "name: \"郵便番号";
+                write(chars, start, ends, out);
+                out += '"';
+            });
+        }
+        return;
+    }
+    std::array<size_t, 3> ends{};
+    if (char_at(chars, p) != '0' || !groups(chars, p, ends)) {
+        return;
+    }
+    const size_t digits = ends[2] - p - 2;
+    const size_t last = ends[2] - ends[1] - 1;
+    if ((digits == 10 || digits == 11) && (last == 3 || last == 4) && ends[0] - p <= 5) {
+        sink.push(ends[2], weight, 0, [&](std::string & out) {
+            out += "name: \"";
+            write(chars, p, ends, out);
+            out += '"';
+        });
+    }
+}
+
+template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::phone

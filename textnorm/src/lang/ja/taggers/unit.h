@@ -1,0 +1,21 @@
+#pragma once
+
+// The Japanese unit tagger: a unit symbol right after a number ("3km", "500 mg", "38.5℃"),
+// read as its word.
+
+#include "../../../text.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ja::taggers::unit {
+
+const text::Table & UNITS();
+
+// Every unit symbol the text at p, or after one space at p, begins with, shortest first, as
+// a `name` token, when a digit stands just before p, no ASCII letter or digit goes on a
+// symbol that ends in a letter ("5W1H", "4th" are no units) and no サイズ follows (a
+// clothing size "3Lサイズ").
+template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::unit
