@@ -443,6 +443,18 @@ private:
     SpanBuffer & buffer_;
 };
 
+// The Hebrew word after the blank at chars[end], or nothing.
+std::u32string_view noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && chars[e] >= U'א' && chars[e] <= U'ת') {
+        ++e;
+    }
+    return chars.substr(end + 1, e - end - 1);
+}
+
 std::string plain_form(std::string_view words) {
     std::string out = "name: \"";
     out += common::nbsp_for_blanks(words);
@@ -657,8 +669,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     std::string_view body;
     const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
-        const std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id)
-                                                                   : time::words_at(body, id);
+        std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id) : time::words_at(body, id);
+        if (kind_ == CARDINAL && id == 0) {
+            if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
+                words = std::move(counted);
+            }
+        }
         if (words) {
             candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));
         }
