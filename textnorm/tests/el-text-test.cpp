@@ -187,6 +187,9 @@ TEST(ElText, Measures) {
         {"20%", "είκοσι τοις εκατό"},
         {"3.000 km", "τρεις χιλιάδες χιλιόμετρα"},
         {"2.000 h", "δύο χιλιάδες ώρες"},
+        {"0,5 mg/kg, 72 bpm", "μηδέν κόμμα πέντε χιλιοστογραμμάρια ανά κιλό, εβδομήντα δύο παλμοί το λεπτό"},
+        // A blood pressure is two numbers, not a fraction.
+        {"Πίεση 120/80 mmHg", "Πίεση εκατόν είκοσι με ογδόντα χιλιοστά στήλης υδραργύρου"},
     };
     textnorm_test::check(cases, "el");
 }
@@ -375,6 +378,31 @@ TEST(ElText, AccentedOrdinalsAndMonthAbbreviations) {
         {"Ο Λουδοβίκος ΙΔ΄ ήταν βασιλιάς.", "Ο Λουδοβίκος δέκατος τέταρτος ήταν βασιλιάς."},
         {"Ο Κάρολος Γ΄", "Ο Κάρολος τρίτος"},
         {"Ο Πίος XII", "Ο Πίος δωδέκατος"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
+// A number counting a masculine or feminine plural noun agrees with it.
+TEST(ElText, CountsAgreeWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3 φορές την ημέρα", "τρεις φορές την ημέρα"},
+        {"3-4 ώρες", "τρεις έως τέσσερις ώρες"},
+        {"234 γυναίκες σε 14 πόλεις", "διακόσιες τριάντα τέσσερις γυναίκες σε δεκατέσσερις πόλεις"},
+        {"13 μαθητές και 3 μήνες", "δεκατρείς μαθητές και τρεις μήνες"},
+        {"3 παιδιά", "τρία παιδιά"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
+// Abbreviations of references and titles, capitalized at a sentence start too; κ. after
+// a feminine article is κυρία.
+TEST(ElText, ReferenceAndTitleAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ο κ. Γεωργίου και η κ. Παππά.", "Ο κύριος Γεωργίου και η κυρία Παππά."},
+        {"Σελ. 23, σσ. 12–15, τόμ. 2, Σχ. 4.", "σελίδα είκοσι τρία, σελίδες δώδεκα έως δεκαπέντε, τόμος δύο, σχήμα τέσσερα."},
+        {"Άρθ. 12 παρ. 2, Αρ. 5", "άρθρο δώδεκα παράγραφος δύο, αριθμός πέντε"},
+        {"Ο καθ. Νικολάου, Τ.Θ. 123", "Ο καθηγητής Νικολάου, ταχυδρομική θυρίδα εκατόν είκοσι τρία"},
+        {"Π.χ. η γάτα", "παραδείγματος χάριν η γάτα"},
     };
     textnorm_test::check(cases, "el");
 }

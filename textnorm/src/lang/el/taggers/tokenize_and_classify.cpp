@@ -19,6 +19,7 @@
 #include "whitelist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -344,6 +345,45 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// Whether the word before the title at p is a feminine article: "η κ. Παππά" is κυρία.
+bool after_feminine_article(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"η", U"Η", U"της", U"Της", U"την", U"Την", U"τη", U"Τη"};
+    return word_before(chars, p, WORDS);
+}
+
+// The gender of the plural noun after the blank at e, when its ending tells it: masculine
+// in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις and the other -ες
+// (τρεις φορές, τέσσερις ώρες); nothing for a neuter or any other word.
+std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
+    static const std::u32string_view MASCULINE_ES[] = {U"μήνες", U"αιώνες", U"άντρες",  U"άνδρες",
+                                                       U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
+    static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return std::nullopt;
+    }
+    size_t end = e + 1;
+    while (end < chars.size() && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view noun = chars.substr(e + 1, end - e - 1);
+    const auto ends = [noun](std::u32string_view tail) {
+        return noun.size() > tail.size() + 1 && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    const auto listed = [noun](const auto & words) {
+        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
+    };
+    if (ends(U"οι") || ends(U"οί") || ends(U"είς")) {
+        return true;
+    }
+    if (ends(U"εις")) {
+        return false;
+    }
+    if (ends(U"ες") || ends(U"ές")) {
+        return listed(MASCULINE_ES) || ((ends(U"τες") || ends(U"τές")) && !listed(FEMININE_TES));
+    }
+    return std::nullopt;
+}
+
 // Whether a blank and a currency word or sign follow position e.
 bool currency_follows(std::u32string_view chars, size_t e) {
     static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
@@ -550,6 +590,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             case WHITELIST:
                 if (candidate.weight == SCORE_WEIGHT) {
                     words = S.find(" προς ") != std::string::npos ? score(S, " προς ") : score(S, ":");
+                } else if (S == "κ." && after_feminine_article(chars, start)) {
+                    words = std::string("κυρία");
                 } else {
                     words = whitelist::whitelist(S);
                 }
@@ -585,6 +627,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
+                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end); words && masculine) {
+                    words = number::agree(*words, *masculine);
+                }
                 break;
             case TELEPHONE:
                 if (const std::optional<telephone::Reading> r = telephone::telephone(S)) {
