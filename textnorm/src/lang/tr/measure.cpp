@@ -100,6 +100,10 @@ void rows(std::string_view text, Emit && emit) {
             continue;
         }
         const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
+        // A B written onto the number is a house or flat letter (221B, 4B), not bytes.
+        if (unit.key == "B" && number.size() + unit.key.size() == text.size()) {
+            continue;
+        }
         if (allowed(number)) {
             emit(unit, number);
         }
