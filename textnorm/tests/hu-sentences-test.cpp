@@ -193,6 +193,20 @@ TEST(HuSentences, Measures) {
         {"4 K", "négy kelvin"},
         {"1080p felbontás", "ezernyolcvan p felbontás"},
         {"24 MP, 5 mp", "huszonnégy megapixel, öt másodperc"},
+        // A blood pressure is two numbers, not a fraction.
+        {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
+        {"3/4 kg", "három negyed kilogramm"},
+        // A B written onto a house number is a letter; apart from the number it is bytes.
+        {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkettő bájt"},
+    });
+}
+
+TEST(HuSentences, ReferencesAndLaw) {
+    expect_readings({
+        {"A 2020. évi XII. törvényben", "A kettőezer-huszadik évi tizenkettedik törvényben"},
+        {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
+        {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
+        {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
     });
 }
 
