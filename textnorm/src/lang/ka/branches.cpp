@@ -405,10 +405,12 @@ void Dispatch::context() {
             readings.emplace_back(phrase_name(word + " " + *graph_utils::ordinal(std::to_string(*o))), 0);
         }
     }
-    if (context::post_word(r) || r == "ს." || r == "სს.") {
-        const std::string word(r == "ს."    ? std::string_view("საუკუნე")
-                               : r == "სს." ? std::string_view("საუკუნეები")
-                                            : r);
+    if (context::post_word(r) || r == "ს." || r == "სს." || r == "ს-ში" || r == "ს-ის") {
+        const std::string word(r == "ს."     ? std::string_view("საუკუნე")
+                               : r == "სს."  ? std::string_view("საუკუნეები")
+                               : r == "ს-ში" ? std::string_view("საუკუნეში")
+                               : r == "ს-ის" ? std::string_view("საუკუნის")
+                                             : r);
         if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
             readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
         }
