@@ -4,6 +4,8 @@
 #include "../tables.h"
 #include "../write_tags.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::el::taggers::roman {
 
 const std::array<Word, 14> CHAPTER_WORDS = {{{"Κεφάλαιο", "Κεφάλαιο"},
@@ -79,17 +81,44 @@ std::string joined(std::string_view a, std::string_view b) {
     return std::string(a) + " " + std::string(b);
 }
 
+// The names of queens among the ruler names.
+const std::vector<std::string> & queen_names() {
+    static const std::vector<std::string> NAMES = [] {
+        std::vector<std::string> names;
+        for (const std::vector<std::string> & row : data_rows("el-rulers.tsv")) {
+            if (row[1] == "f") {
+                names.push_back(row[0]);
+            }
+        }
+        return names;
+    }();
+    return NAMES;
+}
+
+// The feminine form of a masculine ordinal: every "ος" that ends a word is "η" (δέκατη τέταρτη).
+std::string feminine(std::string_view ordinal) {
+    std::string out(ordinal);
+    for (size_t at = out.find("ος"); at != std::string::npos; at = out.find("ος", at)) {
+        const size_t end = at + std::string_view("ος").size();
+        if (end == out.size() || out[end] == ' ') {
+            out.replace(at, end - at, "η");
+        }
+        ++at;
+    }
+    return out;
+}
+
 number::Words roman_words(std::string_view text) {
     for (const std::string & name : ruler_names()) {
         const std::optional<std::string_view> rest = after_word(text, name);
         if (!rest) {
             continue;
         }
-        if (const size_t value = numeral_value(*rest)) {
-            return joined(name, ORDINALS[value - 1]);
-        }
-        if (const size_t value = greek_value(*rest)) {
-            return joined(name, ORDINALS[value - 1]);
+        size_t value = numeral_value(*rest);
+        value = value != 0 ? value : greek_value(*rest);
+        if (value != 0) {
+            const bool queen = std::find(queen_names().begin(), queen_names().end(), name) != queen_names().end();
+            return joined(name, queen ? feminine(ORDINALS[value - 1]) : std::string(ORDINALS[value - 1]));
         }
     }
     for (const Word & w : CHAPTER_WORDS) {
