@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "char_util.h"
+#include "ordinal.h"
 
 #include <algorithm>
 #include <array>
@@ -329,6 +330,20 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool negative = false;
     const size_t f = char_util::after_sign(chars, start, negative);
+    // A number after القرن (والقرن, بالقرن) counts the century: "القرن 20" is القرن العشرون.
+    static constexpr std::u32string_view CENTURY = U"القرن ";
+    if (!negative && start >= CENTURY.size() && chars.substr(start - CENTURY.size(), CENTURY.size()) == CENTURY) {
+        std::string key;
+        char_util::append_folded(key, chars, f, candidate.end);
+        const text::RowRange rows = ordinal::ordinals().exact(key);
+        if (!rows.empty()) {
+            candidate.text.clear();
+            common::TagWriter tag(candidate.text, "ordinal");
+            tag.field("integer", (*rows.begin()).value);
+            tag.close();
+            return;
+        }
+    }
     std::string text;
     common::TagWriter writer(text, "cardinal");
     if (negative) {
