@@ -110,6 +110,10 @@ TEST(HeSentences, CodesAddressesAndAbbreviations) {
         {"חשבו x^2 מהר", "חשבו איקס בריבוע מהר"},
         {"הקוד AB123 נכון", "הקוד איי בי מאה ועשרים ושלוש נכון"},
         {"הקוד A-12-B נכון", "הקוד איי שתים עשרה בי נכון"},
+        // A short code before a dash is spelled, a word said as written; letter and digit runs
+        // in turn are read one by one.
+        {"מטוס F-16 ומגפת COVID-19", "מטוס אף שש עשרה ומגפת COVID תשע עשרה"},
+        {"נגיף H1N1 וויטמין B12", "נגיף אייץ' אחת אן אחת וויטמין בי שתים עשרה"},
         // A word before a number is said as written; capitals are spelled.
         {"יש Windows 11 עם USB 3", "יש Windows אחת עשרה עם יו אס בי שלוש"},
         {"קניתי iPhone 15 Pro עם 60 fps", "קניתי iPhone חמש עשרה Pro עם שישים אף פי אס"},
