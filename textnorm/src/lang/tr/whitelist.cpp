@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::tr::whitelist {
@@ -362,8 +363,43 @@ std::optional<std::string> spaced(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> letter_code(std::string_view text) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // A time zone keeps its signed offset (GMT-5), a formula its own reading.
+    const auto formula = [text](const Pair & symbol) { return text == symbol.first; };
+    if (text.empty() || !capital(text[0]) || zone_offset(text) ||
+        std::any_of(std::begin(SYMBOLS), std::end(SYMBOLS), formula)) {
+        return std::nullopt;
+    }
+    std::string out;
+    bool numbered = false;
+    for (size_t at = 0; at < text.size();) {
+        const bool digits = common::is_ascii_digit(text[at]);
+        size_t end = at;
+        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : capital(text[end]))) {
+            ++end;
+        }
+        const std::string_view run = text.substr(at, end - at);
+        const std::optional<std::string> words = run.empty()      ? std::nullopt
+                                                 : digits         ? graph_utils::cardinal(run)
+                                                 : run.size() <= 3 ? spaced(run)
+                                                                   : std::optional<std::string>(run);
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " ").append(*words);
+        numbered = numbered || digits;
+        // One dash between the letters and the number after them.
+        at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
+    }
+    return numbered ? std::optional<std::string>(out) : std::nullopt;
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (std::optional<std::string> code = letter_code(text)) {
+        out.push_back(std::move(*code));
+    }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
             out.push_back(expansion);
@@ -486,7 +522,7 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text);
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;
