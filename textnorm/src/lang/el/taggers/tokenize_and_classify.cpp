@@ -137,7 +137,7 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::VERSION_WORDS) {
             s.whitelist_starts.insert(first_char(w));
         }
-        for (const char32_t c : {U'&', U'©', U'§'}) {
+        for (const char32_t c : {U'&', U'©', U'§', U'@'}) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -479,7 +479,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             return;
         }
         span.add(c);
-        if (!word_start && !ascii_alnum && !span.has_number && e - s == MAX_SIGN_LEAD) {
+        // A hashtag or a handle is a word after its sign.
+        const bool tag_start = c0 == '#' || c0 == '@';
+        if (!word_start && !ascii_alnum && !tag_start && !span.has_number && e - s == MAX_SIGN_LEAD) {
             return;
         }
         if (e < n && !text::is_lattice_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {

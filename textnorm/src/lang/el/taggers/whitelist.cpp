@@ -1,5 +1,6 @@
 #include "whitelist.h"
 
+#include "../../../text.h"
 #include "../../common.h"
 #include "../signs.h"
 #include "../tables.h"
@@ -82,6 +83,40 @@ number::Words letters_and_numbers(std::string_view text) {
         at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
     }
     return numbered ? std::optional<std::string>(out) : std::nullopt;
+}
+
+// A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
+// letters as written, each number read and each underscore said.
+number::Words tag_words(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? "χάσταγκ" : "παπάκι");
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out.append(" κάτω παύλα");
+        } else if (common::is_ascii_digit(chars[at])) {
+            while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+                ++end;
+            }
+            const number::Words n = number::cardinal(text::encode_utf8(chars.substr(at, end - at)));
+            if (!n) {
+                return std::nullopt;
+            }
+            out.append(" ").append(*n);
+        } else if (common::is_alphabetic(chars[at])) {
+            while (end < chars.size() && common::is_alphabetic(chars[end])) {
+                ++end;
+            }
+            out.append(" ").append(text::encode_utf8(chars.substr(at, end - at)));
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
 }
 
 number::Words power(std::string_view text, size_t caret) {
@@ -211,6 +246,9 @@ number::Words whitelist_words(std::string_view text) {
         return power(text, caret);
     }
     if (number::Words words = letters_and_numbers(text)) {
+        return words;
+    }
+    if (number::Words words = tag_words(text)) {
         return words;
     }
     if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
