@@ -93,6 +93,10 @@ number::Words tag_words(std::string_view text) {
     }
     std::string out(text[0] == '#' ? "χάσταγκ" : "παπάκι");
     const std::u32string chars = text::decode_utf8(text.substr(1));
+    // "#5" is a number.
+    if (!common::is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
     for (size_t at = 0; at < chars.size();) {
         size_t end = at + 1;
         if (chars[at] == '_') {
