@@ -196,6 +196,7 @@ TEST(HuSentences, Measures) {
         // A blood pressure is two numbers, not a fraction.
         {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
         {"3/4 kg", "három negyed kilogramm"},
+        {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
         // A B written onto a house number is a letter; apart from the number it is bytes.
         {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkettő bájt"},
     });
