@@ -171,7 +171,7 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Code points that send a span without digits to the dispatcher all the same.
 bool is_trigger(char32_t c) {
-    static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+    static constexpr std::u32string_view TRIGGERS = U"#@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
     return text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos;
 }
 
