@@ -244,6 +244,8 @@ namespace {
 
 TEST(HuSentences, EverydayMessages) {
     expect_readings({
+        // A hashtag; "#5" stays a number.
+        {"Ez #szép nap, #választás2022 és #5", "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
         // A day with its ending and no month.
         {"29-én jövök.", "huszonkilencedikén jövök."},
         {"Szept. 1-jén kezdődik a suli.", "szeptember elsején kezdődik a suli."},
