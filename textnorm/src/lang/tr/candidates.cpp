@@ -131,6 +131,10 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             return false;
         }
         case ELECTRONIC: {
+            // A hashtag or a handle: a sign before a letter.
+            if ((c == '#' || c == '@') && s + 1 < chars.size() && common::is_alphabetic(chars[s + 1])) {
+                return true;
+            }
             if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
                 return false;
             }
@@ -513,7 +517,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
         case ELECTRONIC:
-            return f.separator_seen || electronic::starts_with_web_scheme(t);
+            return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);
         case TELEPHONE:
             return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) ||
                    t.find(" ankn") != std::string_view::npos || t.find(" dahili") != std::string_view::npos ||
