@@ -384,6 +384,23 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     return std::nullopt;
 }
 
+// Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
+// την ημέρα" is μία φορά.
+bool before_feminine_one(std::u32string_view chars, size_t e) {
+    static const std::u32string_view NOUNS[] = {U"φορά",  U"ώρα",      U"ημέρα",   U"μέρα",     U"εβδομάδα",
+                                                U"δόση",  U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view noun : NOUNS) {
+        const size_t end = e + 1 + noun.size();
+        if (chars.substr(e + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether a blank and a currency word or sign follow position e.
 bool currency_follows(std::u32string_view chars, size_t e) {
     static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
@@ -631,6 +648,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = cardinal::all_cardinal(S);
                 if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end); words && masculine) {
                     words = number::agree(*words, *masculine);
+                } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
+                    words = std::string("μία");
                 }
                 break;
             case TELEPHONE:
