@@ -674,6 +674,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
             }
+            // A postal code is read digit by digit: "מיקוד 6100000".
+            static constexpr std::u32string_view POSTAL = U"מיקוד ";
+            if (sign == nullptr && start >= POSTAL.size() && chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL &&
+                common::all_ascii_digits(body)) {
+                words = cardinal::digit_by_digit(body);
+            }
         }
         if (words) {
             candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));

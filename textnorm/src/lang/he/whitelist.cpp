@@ -245,8 +245,15 @@ Readings readings(std::string_view text) {
     }
     for (const auto & reference : REFERENCE_WORDS) {
         if (common::starts_with(text, reference.first)) {
-            if (const std::optional<std::string> n = feminine(drop_first_blank(text.substr(reference.first.size())))) {
+            const std::string_view rest = drop_first_blank(text.substr(reference.first.size()));
+            if (const std::optional<std::string> n = feminine(rest)) {
                 out.push_back({std::string(reference.second) + " " + *n, REFERENCE_WEIGHT});
+            }
+            // A range of pages or sections: "עמ' 12–15".
+            const std::vector<std::string_view> ends = split_dashes(rest);
+            const std::optional<std::string> from = ends.size() == 2 ? feminine(ends[0]) : std::nullopt;
+            if (const std::optional<std::string> to = from ? feminine(ends[1]) : std::nullopt) {
+                out.push_back({std::string(reference.second) + " " + *from + " עד " + *to, REFERENCE_WEIGHT});
             }
         }
     }
