@@ -53,6 +53,7 @@ TEST(TrWhitelist, Readings) {
         {"5G", {"beş g"}},
         {"4k", {"dört k"}},
         {"05G", {}},
+        {"221B", {"iki yüz yirmi bir b"}},
         {"AB-12-CD", {"a b on iki c d"}},
         {"AB-12-CD-3", {}},
         {"A1-12-CD", {}},

@@ -511,7 +511,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
+                       text::among(U"BDGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
                        whitelist::letter_code(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||

@@ -25,7 +25,8 @@ constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "n
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
-constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d"};
+// The letters written onto a number (5G, 4K, 3D, and the house or flat letter of 221B).
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B"};
 
 constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
                                                "katrilyon", "bin",       "bilyon", "biljoner"};
@@ -228,7 +229,7 @@ bool is_abbreviation(std::string_view text) {
 bool numeric_word(std::string_view text, bool complete) {
     if (complete) {
         if (text == EQUALS_WORD ||
-            (text.size() == 1 && std::string_view("DGKdgkx").find(text[0]) != std::string_view::npos)) {
+            (text.size() == 1 && std::string_view("BDGKdgkx").find(text[0]) != std::string_view::npos)) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
@@ -241,7 +242,7 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
-    if (text.empty() || (text.size() == 1 && std::string_view("xGgKkDd").find(text[0]) != std::string_view::npos) ||
+    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDd").find(text[0]) != std::string_view::npos) ||
         common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
