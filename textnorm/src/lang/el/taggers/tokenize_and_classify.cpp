@@ -112,6 +112,10 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.phrase_heads.insert(first_word(w));
         }
+        for (const std::string_view w : whitelist::LAW_PREFIXES) {
+            s.phrase_heads.insert(first_word(w));
+            s.whitelist_starts.insert(first_char(w));
+        }
         for (const std::string & name : roman::ruler_names()) {
             s.phrase_heads.insert(first_word(name));
             s.roman_starts.insert(first_char(name));
@@ -401,6 +405,13 @@ bool before_feminine_one(std::u32string_view chars, size_t e) {
     return false;
 }
 
+// The case of "νόμος" after the article before the law at p: τον νόμο, του νόμου.
+std::string law_case(std::u32string_view chars, size_t p) {
+    static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
+    static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
+    return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
+}
+
 // Whether a blank and a currency word or sign follow position e.
 bool currency_follows(std::u32string_view chars, size_t e) {
     static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
@@ -613,6 +624,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = std::string("κυρία");
                 } else {
                     words = whitelist::whitelist(S);
+                    if (words && common::starts_with(*words, "νόμος ")) {
+                        words = law_case(chars, start) + words->substr(std::string_view("νόμος").size());
+                    }
                 }
                 break;
             case ROMAN:

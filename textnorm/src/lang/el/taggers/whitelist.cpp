@@ -14,6 +14,7 @@ const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ"
 const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
+const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
 
 namespace {
 
@@ -190,6 +191,17 @@ number::Words whitelist_words(std::string_view text) {
     if (text.size() > 1 && (text[0] == 'v' || text[0] == 'V') && common::is_ascii_digit(text[1])) {
         if (const number::Words words = version_number(text.substr(1))) {
             return std::string(1, text[0]) + " " + *words;
+        }
+    }
+    // A law's number and year (Ν. 4412/2016), joined by "του".
+    for (const std::string_view prefix : LAW_PREFIXES) {
+        const std::string_view rest = text.substr(std::min(text.size(), prefix.size() + 1));
+        const size_t slash = rest.find('/');
+        if (common::starts_with(text, prefix) && text.size() > prefix.size() && text[prefix.size()] == ' ' &&
+            slash != std::string_view::npos && rest.size() - slash - 1 == 4) {
+            if (const number::Words words = number::cardinal_pair(rest, "/", " του ")) {
+                return "νόμος " + *words;
+            }
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
