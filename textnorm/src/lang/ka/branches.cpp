@@ -566,6 +566,15 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
+            // A blood pressure: two numbers joined by a slash before mmHg.
+            const size_t slash = s.head == "mmHg" ? digits.find('/') : std::string_view::npos;
+            if (!integer.accepted && slash != std::string_view::npos) {
+                const numeric::Cost l = numeric::all_number_cost(digits.substr(0, slash));
+                const numeric::Cost r = numeric::all_number_cost(digits.substr(slash + 1));
+                if (l.accepted && r.accepted) {
+                    integer = {true, l.weight + r.weight};
+                }
+            }
             if (!integer.accepted) {
                 const auto [at, width] = numeric::first_dash(digits);
                 if (at != std::string_view::npos) {
