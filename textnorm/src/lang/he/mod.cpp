@@ -171,9 +171,10 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
 }
 
-// The code points a number is written with before its unit or currency.
+// The code points a number is written with before its unit or currency (a blood pressure
+// holds a slash: "120/80 mmHg").
 bool is_number_mark(char32_t c) {
-    return is_digit_or(c, U" ,-.\u2013\u2014\u05BE\u2212");
+    return is_digit_or(c, U" ,-./\u2013\u2014\u05BE\u2212");
 }
 
 // Whether the word before chars[pos] ends in "מאה" and two digits follow "ה-": "במאה ה-21"
