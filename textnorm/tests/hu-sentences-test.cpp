@@ -196,6 +196,7 @@ TEST(HuSentences, Measures) {
         // A blood pressure is two numbers, not a fraction.
         {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
         {"3/4 kg", "három negyed kilogramm"},
+        {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
         {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
         // A B written onto a house number is a letter; apart from the number it is bytes.
         {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkettő bájt"},
@@ -245,7 +246,8 @@ namespace {
 TEST(HuSentences, EverydayMessages) {
     expect_readings({
         // A hashtag; "#5" stays a number.
-        {"Ez #szép nap, #választás2022 és #5", "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
+        {"Ez #szép nap, #választás2022 és #5",
+         "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
         // A day with its ending and no month.
         {"29-én jövök.", "huszonkilencedikén jövök."},
         {"Szept. 1-jén kezdődik a suli.", "szeptember elsején kezdődik a suli."},

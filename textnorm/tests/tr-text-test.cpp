@@ -157,7 +157,8 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Daire 4B, 512 B veri", "Daire dört b, beş yüz on iki bayt veri"},
-        {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.", "COVID on dokuz salgını, h bir n bir virüsü ve b on iki vitamini."},
+        {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
+         "COVID on dokuz salgını, h bir n bir virüsü ve b on iki vitamini."},
     };
     textnorm_test::check(cases, "tr");
 }

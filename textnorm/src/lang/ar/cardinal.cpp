@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 10> UNITS_F = {
 };
 constexpr std::array<std::string_view, 10> TEENS_F = {
     "عشر",      "إحدى عشرة", "اثنتا عشرة", "ثلاث عشرة",  "أربع عشرة",
-    "خمس عشرة", "ست عشرة",  "سبع عشرة",  "ثماني عشرة", "تسع عشرة",
+    "خمس عشرة", "ست عشرة",   "سبع عشرة",   "ثماني عشرة", "تسع عشرة",
 };
 constexpr std::array<std::string_view, 10> TENS = {
     "", "", "عشرون", "ثلاثون", "أربعون", "خمسون", "ستون", "سبعون", "ثمانون", "تسعون",
@@ -66,7 +66,7 @@ int64_t weight_of(double cost) {
 // common plurals of masculine nouns), or a broken plural of a feminine noun.
 bool counts_feminine(std::u32string_view noun) {
     static constexpr std::u32string_view MASCULINE[] = {
-        U"اجتماعات", U"امتحانات", U"ملفات", U"مطارات",  U"حيوانات", U"مستشفيات",
+        U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
         U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
     };
     static constexpr std::u32string_view FEMININE[] = {U"دقائق", U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};

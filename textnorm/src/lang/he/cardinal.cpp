@@ -150,7 +150,7 @@ std::string words_of(std::string_view text, const Shape & shape) {
 // Whether a plural noun is masculine (in ים, less the feminine plurals in ים and the duals
 // in יים), feminine (in ות, less the masculine plurals in ות), or neither.
 std::optional<bool> plural_is_masculine(std::u32string_view noun) {
-    static constexpr std::u32string_view FEMININE_IM[] = {U"שנים", U"פעמים", U"ערים",  U"נשים",
+    static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",
                                                           U"מילים", U"ביצים", U"אבנים", U"דרכים"};
     static constexpr std::u32string_view MASCULINE_OT[] = {U"מקומות", U"חלונות", U"שולחנות", U"לילות", U"קולות",
                                                            U"רחובות", U"דורות",  U"שמות",    U"אבות",  U"כיסאות"};

@@ -677,8 +677,8 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             // A postal code is read digit by digit: "מיקוד 6100000".
             static constexpr std::u32string_view POSTAL = U"מיקוד ";
-            if (sign == nullptr && start >= POSTAL.size() && chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL &&
-                common::all_ascii_digits(body)) {
+            if (sign == nullptr && start >= POSTAL.size() &&
+                chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL && common::all_ascii_digits(body)) {
                 words = cardinal::digit_by_digit(body);
             }
         }

@@ -58,10 +58,9 @@ std::optional<std::string> alternating_runs(std::string_view text) {
             ++end;
         }
         const std::string_view run = text.substr(at, end - at);
-        const std::optional<std::string> words =
-            run.empty() || (!digits && run.size() > 2) ? std::nullopt
-            : digits                                   ? number(run)
-                                                       : common::spelled_letters(run, LETTER_NAMES);
+        const std::optional<std::string> words = run.empty() || (!digits && run.size() > 2) ? std::nullopt
+                                                 : digits                                   ? number(run)
+                                                          : common::spelled_letters(run, LETTER_NAMES);
         if (!words) {
             return std::nullopt;
         }

@@ -107,7 +107,8 @@ std::optional<std::string> tag_words(std::string_view text) {
             out += " קו תחתון";
         } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
             const bool digits = common::is_ascii_digit(chars[at]);
-            while (end < chars.size() && (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
+            while (end < chars.size() &&
+                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
                 ++end;
             }
             const std::string run = text::encode_utf8(chars.substr(at, end - at));

@@ -381,8 +381,8 @@ std::optional<std::string> letter_code(std::string_view text) {
             ++end;
         }
         const std::string_view run = text.substr(at, end - at);
-        const std::optional<std::string> words = run.empty()      ? std::nullopt
-                                                 : digits         ? graph_utils::cardinal(run)
+        const std::optional<std::string> words = run.empty()       ? std::nullopt
+                                                 : digits          ? graph_utils::cardinal(run)
                                                  : run.size() <= 3 ? spaced(run)
                                                                    : std::optional<std::string>(run);
         if (!words) {

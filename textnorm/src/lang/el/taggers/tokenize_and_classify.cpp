@@ -359,7 +359,7 @@ bool after_feminine_article(std::u32string_view chars, size_t p) {
 // in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις and the other -ες
 // (τρεις φορές, τέσσερις ώρες); nothing for a neuter or any other word.
 std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
-    static const std::u32string_view MASCULINE_ES[] = {U"μήνες", U"αιώνες", U"άντρες",  U"άνδρες",
+    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
                                                        U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
     if (e >= chars.size() || chars[e] != ' ') {
@@ -391,8 +391,8 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
 // την ημέρα" is μία φορά.
 bool before_feminine_one(std::u32string_view chars, size_t e) {
-    static const std::u32string_view NOUNS[] = {U"φορά",  U"ώρα",      U"ημέρα",   U"μέρα",     U"εβδομάδα",
-                                                U"δόση",  U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
+    static const std::u32string_view NOUNS[] = {U"φορά", U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
+                                                U"δόση", U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
     if (e >= chars.size() || chars[e] != ' ') {
         return false;
     }
@@ -660,7 +660,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
-                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end); words && masculine) {
+                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
+                    words && masculine) {
                     words = number::agree(*words, *masculine);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");

@@ -228,6 +228,11 @@ private:
         if (!r.range && !neg && e + 1 < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
             dimensions(e + 1, w, r.render(false));
         }
+        // A dose with blanks around its sign: '2 x 500 mg' is "kétszer ötszáz milligramm".
+        if (!r.range && !neg && e + 3 < chars_.size() && chars_[e] == ' ' &&
+            (chars_[e + 1] == 'x' || chars_[e + 1] == U'×') && chars_[e + 2] == ' ') {
+            dimensions(e + 3, w, r.render(false));
+        }
         if (!r.range && !neg) {
             suffix_forms(e, w, true, [&](std::string_view units) {
                 return measure_tag("cardinal", integer_fields(false, r.render(false)), units, false);

@@ -14,7 +14,7 @@ namespace talvex_textnorm::lang::hu::taggers::whitelist {
 namespace {
 
 constexpr int64_t WEIGHT = 1010000;
-constexpr size_t  MAX_HASHTAG = 64;
+constexpr size_t MAX_HASHTAG = 64;
 // A run of more digits is read in several numbers.
 constexpr size_t MAX_HASHTAG_DIGITS = 12;
 
