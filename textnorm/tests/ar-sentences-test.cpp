@@ -52,6 +52,8 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"105 سيارات", "مئة وخمس سيارات"},
         {"3 اجتماعات", "ثلاثة اجتماعات"},
         {"13 طالبا", "ثلاثة عشر طالبا"},
+        // A number after رقم names a law, it counts nothing.
+        {"القانون رقم 12 لسنة 2020", "القانون رقم اثنا عشر لسنة ألفان وعشرون"},
     };
     check(cases, "ar");
 }

@@ -65,6 +65,10 @@ int64_t weight_of(double cost) {
 // A noun whose count takes the feminine forms: a singular in ة, a plural in ات (less the
 // common plurals of masculine nouns), or a broken plural of a feminine noun.
 bool counts_feminine(std::u32string_view noun) {
+    // A counted noun is indefinite.
+    if (noun.substr(0, 2) == U"ال") {
+        return false;
+    }
     static constexpr std::u32string_view MASCULINE[] = {
         U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
         U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
@@ -349,9 +353,14 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     if (negative) {
         writer.field("negative", "true");
     }
-    // One and two stand after their noun, so only a count from three on takes the noun's gender.
+    // One and two stand after their noun, so only a count from three on takes the noun's gender;
+    // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
+    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
+    const bool named =
+        start >= NUMBER_WORD.size() && chars.substr(start - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
-    writer.field("integer", cardinal_words(n, n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));
+    writer.field("integer",
+                 cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));
     writer.close();
     candidate.text = std::move(text);
 }
