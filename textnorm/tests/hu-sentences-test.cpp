@@ -61,6 +61,8 @@ TEST(HuSentences, Ordinals) {
         {"a 2001. év", "a kettőezer-egyedik év"},
         {"a 1000000. vendég", "a milliomodik vendég"},
         {"a 0. lépés", "a nulladik lépés"},
+        // A school class.
+        {"az 5.B osztályba jár", "az ötödik B osztályba jár"},
         {"harmadik, negyedik", "harmadik, negyedik"},
         {"kettőezer harmadik", "kettőezer harmadik"},
     });
