@@ -156,6 +156,7 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"XX. yy. başında Hz. Ömer, örn. bir kedi", "yirminci yüzyıl başında hazreti Ömer, örneğin bir kedi"},
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
+        {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü a."},
         {"Daire 4B, 512 B veri", "Daire dört b, beş yüz on iki bayt veri"},
         {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
          "COVID on dokuz salgını, h bir n bir virüsü ve b on iki vitamini."},

@@ -54,6 +54,8 @@ TEST(TrWhitelist, Readings) {
         {"4k", {"dört k"}},
         {"05G", {}},
         {"221B", {"iki yüz yirmi bir b"}},
+        {"No: 12/A", {"numara on iki bölü a"}},
+        {"No: 12/AB", {}},
         {"AB-12-CD", {"a b on iki c d"}},
         {"AB-12-CD-3", {}},
         {"A1-12-CD", {}},

@@ -194,6 +194,17 @@ bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) 
     return true;
 }
 
+// A door number with its letter after a slash: "12/A" is on iki bölü a.
+std::optional<std::string> lettered_number(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.size() != slash + 2 || text[slash + 1] < 'A' || text[slash + 1] > 'Z') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, slash));
+    return words ? std::optional<std::string>(*words + " bölü " + static_cast<char>(text[slash + 1] | 0x20))
+                 : std::nullopt;
+}
+
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
     for (std::string & s : more) {
         out.push_back(std::move(s));
@@ -205,11 +216,12 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
     // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
-    // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük").
+    // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
+    // door number ("No: 12/A").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC", c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -417,6 +429,9 @@ std::vector<std::string> readings(std::string_view text) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
                 out.push_back("numara " + *words);
             }
+            if (std::optional<std::string> words = lettered_number(text.substr(prefix.size()))) {
+                out.push_back("numara " + *words);
+            }
         }
     }
     for (const auto & [sign, word] : RATIOS) {
@@ -532,6 +547,9 @@ size_t count(std::string_view text) {
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (common::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
+            ++n;
+        }
+        if (common::starts_with(text, prefix) && lettered_number(text.substr(prefix.size()))) {
             ++n;
         }
     }
