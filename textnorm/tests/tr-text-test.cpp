@@ -154,6 +154,8 @@ TEST(TrText, ReferencesAndPrescriptions) {
         {"Bkz. s. 23, ss. 12–15.", "bakınız sayfa yirmi üç, sayfa on iki ila on beş."},
         {"TCK md. 12 uyarınca Sn. Ali Bey", "TCK madde on iki uyarınca sayın Ali Bey"},
         {"XX. yy. başında Hz. Ömer, örn. bir kedi", "yirminci yüzyıl başında hazreti Ömer, örneğin bir kedi"},
+        // After a number they are no abbreviations.
+        {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş s."},
         {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
         {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
         {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü a."},

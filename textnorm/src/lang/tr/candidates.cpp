@@ -109,6 +109,15 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             if (!common::is_ascii_letter(c)) {
                 return true;
             }
+            // Abbreviations read before what they name are units or letters after a number:
+            // "50 Hz." is hertz, not "hazreti"; "5 s." is no page.
+            if (s >= 2 && chars[s - 1] == ' ' && is_digit(chars[s - 2])) {
+                for (const std::u32string_view before : {U"Hz.", U"s.", U"ss.", U"Sn.", U"md."}) {
+                    if (starts_with_at(chars, s, before)) {
+                        return false;
+                    }
+                }
+            }
             const size_t end = word_end(chars, s);
             const std::u32string_view word = chars.substr(s, end - s);
             for (const char32_t w : word) {
