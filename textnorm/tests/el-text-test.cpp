@@ -283,6 +283,9 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
         // A queen's numeral is feminine.
         {"Η Ελισάβετ Β΄ και ο Λουδοβίκος ΙΔ΄", "Η Ελισάβετ δεύτερη και ο Λουδοβίκος δέκατος τέταρτος"},
         {"Αικατερίνη ΙΔ΄", "Αικατερίνη δέκατη τέταρτη"},
+        // A school class is feminine, genitive after της.
+        {"Στην Ε΄ τάξη, μαθητές της Γ΄ Λυκείου και η Α΄ Γυμνασίου",
+         "Στην πέμπτη τάξη, μαθητές της τρίτης Λυκείου και η πρώτη Γυμνασίου"},
     };
     textnorm_test::check(cases, "el");
 }

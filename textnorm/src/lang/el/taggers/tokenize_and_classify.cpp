@@ -131,6 +131,12 @@ const Starts & starts() {
         for (const std::string_view numeral : roman::NUMERALS) {
             s.roman_starts.insert(first_char(numeral));
         }
+        for (const std::string_view numeral : roman::GREEK_NUMERALS) {
+            s.roman_starts.insert(first_char(numeral));
+            for (const std::string_view keraia : roman::KERAIAS) {
+                s.phrase_heads.insert(std::string(numeral) + std::string(keraia));
+            }
+        }
 
         for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
             s.whitelist_starts.insert(first_char(a.written));
@@ -352,6 +358,12 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
 // Whether the word before the title at p is a feminine article: "η κ. Παππά" is κυρία.
 bool after_feminine_article(std::u32string_view chars, size_t p) {
     static const std::u32string_view WORDS[] = {U"η", U"Η", U"της", U"Της", U"την", U"Την", U"τη", U"Τη"};
+    return word_before(chars, p, WORDS);
+}
+
+// Whether "της" stands before p: a feminine ordinal after it is genitive (της τρίτης Λυκείου).
+bool after_feminine_genitive(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"της", U"Της"};
     return word_before(chars, p, WORDS);
 }
 
@@ -630,7 +642,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 }
                 break;
             case ROMAN:
-                words = roman::roman(S);
+                words = roman::roman_cased(S, after_feminine_genitive(chars, start));
                 break;
             case MONEY:
                 words = money::money(S);
