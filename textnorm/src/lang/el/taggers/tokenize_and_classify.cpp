@@ -424,6 +424,27 @@ std::string law_case(std::u32string_view chars, size_t p) {
     return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
 }
 
+// A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
+// the ending α is no neuter plural ordinal (τα 12α γενέθλια).
+number::Words house_number(std::u32string_view chars, size_t p, std::string_view text) {
+    constexpr std::string_view ALPHA = "α";
+    static const std::u32string_view ARTICLE[] = {U"Τα"};
+    if (word_before(chars, p, ARTICLE)) {
+        return std::nullopt;
+    }
+    size_t word = p > 1 && chars[p - 1] == ' ' ? p - 1 : 0;
+    while (word > 0 && common::is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    const char32_t initial = word + 1 < p ? chars[word] : 0;
+    const bool street = (initial >= U'Α' && initial <= U'Ω') || (initial >= U'Ά' && initial <= U'Ώ');
+    if (!street || !common::ends_with(text, ALPHA)) {
+        return std::nullopt;
+    }
+    const number::Words n = number::cardinal(text.substr(0, text.size() - ALPHA.size()));
+    return n ? std::optional<std::string>(*n + " άλφα") : std::nullopt;
+}
+
 // Whether a blank and a currency word or sign follow position e.
 bool currency_follows(std::u32string_view chars, size_t e) {
     static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
@@ -668,7 +689,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = decimal::decimal(S);
                 break;
             case DECIMAL_CORE:
-                words = candidate.weight == DECIMAL_CORE_WEIGHT ? decimal::decimal_core(S) : ordinal::parse_ordinal(S);
+                if (candidate.weight == DECIMAL_CORE_WEIGHT) {
+                    words = decimal::decimal_core(S);
+                } else if (const number::Words house = house_number(chars, start, S)) {
+                    words = house;
+                } else {
+                    words = ordinal::parse_ordinal(S);
+                }
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
