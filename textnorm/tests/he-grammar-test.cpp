@@ -51,7 +51,7 @@ TEST(HeGrammar, ApproximateSignLowersTheReadingsOfTheBody) {
     EXPECT_EQ(out[0].id, 0);
     lattice::Candidate chosen = out[0];
     classifier(CARDINAL_RULES).materialize(chars, 0, chosen);
-    EXPECT_EQ(chosen.text, "name: \"בערך\" } tokens { name: \"חמש\"");
+    EXPECT_EQ(chosen.text, "name: \"בערך\" } tokens { name: \"חמישה\"");
 }
 
 TEST(HeGrammar, WhereSpansStart) {

@@ -61,6 +61,8 @@ TEST(HuSentences, Ordinals) {
         {"a 2001. év", "a kettőezer-egyedik év"},
         {"a 1000000. vendég", "a milliomodik vendég"},
         {"a 0. lépés", "a nulladik lépés"},
+        // A school class.
+        {"az 5.B osztályba jár", "az ötödik B osztályba jár"},
         {"harmadik, negyedik", "harmadik, negyedik"},
         {"kettőezer harmadik", "kettőezer harmadik"},
     });
@@ -193,6 +195,22 @@ TEST(HuSentences, Measures) {
         {"4 K", "négy kelvin"},
         {"1080p felbontás", "ezernyolcvan p felbontás"},
         {"24 MP, 5 mp", "huszonnégy megapixel, öt másodperc"},
+        // A blood pressure is two numbers, not a fraction.
+        {"Vérnyomás 120/80 Hgmm.", "Vérnyomás százhúsz per nyolcvan higanymilliméter."},
+        {"3/4 kg", "három negyed kilogramm"},
+        {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
+        {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
+        // A B written onto a house number is a letter; apart from the number it is bytes.
+        {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkettő bájt"},
+    });
+}
+
+TEST(HuSentences, ReferencesAndLaw) {
+    expect_readings({
+        {"A 2020. évi XII. törvényben", "A kettőezer-huszadik évi tizenkettedik törvényben"},
+        {"Pl. a macska, ill. a kutya.", "például a macska, illetve a kutya."},
+        {"Szül. 1920, megh. 1990.", "született ezerkilencszázhúsz, meghalt ezerkilencszázkilencven."},
+        {"old. 23, fej. 3, bek. 2", "oldal huszonhárom, fejezet három, bekezdés kettő"},
     });
 }
 
@@ -229,6 +247,9 @@ namespace {
 
 TEST(HuSentences, EverydayMessages) {
     expect_readings({
+        // A hashtag; "#5" stays a number.
+        {"Ez #szép nap, #választás2022 és #5",
+         "Ez hashtag szép nap, hashtag választás kettőezer-huszonkettő és szám öt"},
         // A day with its ending and no month.
         {"29-én jövök.", "huszonkilencedikén jövök."},
         {"Szept. 1-jén kezdődik a suli.", "szeptember elsején kezdődik a suli."},

@@ -151,6 +151,8 @@ TEST(TrMeasure, Readings) {
         {"2,5 kg", {"iki virgül beş kilogram"}},
         {"2 milyon km", {"iki milyon kilometre"}},
         {"2,5 milyon km", {"iki virgül beş milyon kilometre"}},
+        {"120/80 mmHg", {"yüz yirmi bölü seksen milimetre cıva"}},
+        {"120/80 km", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(tr::measure::readings(text), readings) << text;

@@ -115,6 +115,9 @@ TEST(TrElectronic, Readings) {
         {"a.b@ornek.com", {"a  nokta  b et ornek nokta com"}},
         {"ali@ornek.com/x", {}},
         {"al!@ornek.com", {}},
+        {"#seçim2023", {"hashtag seçim iki bin yirmi üç"}},
+        {"@ahmet_yilmaz", {"et ahmet alt çizgi yilmaz"}},
+        {"#5", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(el::readings(text), readings) << text;

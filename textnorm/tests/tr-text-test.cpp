@@ -107,6 +107,7 @@ TEST(TrText, MendedReadings) {
          "on bir virgül iki kilometre bölü saniye, dokuz virgül seksen bir metre bölü saniye kare, altmış kare bölü "
          "saniye, iki mol bölü litre"},
         {"100 Mbit/s, 24 MP", "yüz megabit bölü saniye, yirmi dört megapiksel"},
+        {"#seçim2023 ve @ahmet_yilmaz, #5", "hashtag seçim iki bin yirmi üç ve et ahmet alt çizgi yilmaz, numara beş"},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -128,6 +129,7 @@ TEST(TrText, OrdinalsBeforeNames) {
         {"Sayfa 12. Bu konuda bilgi var.", "Sayfa on iki. Bu konuda bilgi var."},
         {"Yıl 1923. Cumhuriyet ilan edildi.", "Yıl bin dokuz yüz yirmi üç. Cumhuriyet ilan edildi."},
         {"Skor 2-2. Dünya basını yazdı.", "Skor iki iki. Dünya basını yazdı."},
+        {"II. Perde, 3. Sahne'de 5. Madde okundu.", "ikinci perde, üçüncü Sahne'de beşinci Madde okundu."},
     };
     textnorm_test::check(cases, "tr");
 }
@@ -141,6 +143,25 @@ TEST(TrText, Scores) {
         {"Maç 1-1 bitti, basketbolda 85-78.", "Maç bir bir bitti, basketbolda seksen beş yetmiş sekiz."},
         {"Sıcaklık 18-25 derece arasında.", "Sıcaklık on sekiz ila yirmi beş derece arasında."},
         {"Sayfa 10-20 arası.", "Sayfa on ila yirmi arası."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// Reference and title abbreviations, units of a prescription, and a letter written onto a
+// house number, which is no byte.
+TEST(TrText, ReferencesAndPrescriptions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Bkz. s. 23, ss. 12–15.", "bakınız sayfa yirmi üç, sayfa on iki ila on beş."},
+        {"TCK md. 12 uyarınca Sn. Ali Bey", "TCK madde on iki uyarınca sayın Ali Bey"},
+        {"XX. yy. başında Hz. Ömer, örn. bir kedi", "yirminci yüzyıl başında hazreti Ömer, örneğin bir kedi"},
+        // After a number they are no abbreviations.
+        {"Frekans 50 Hz. Süre 5 s.", "Frekans elli hertz. Süre beş s."},
+        {"0,5 mg/kg, nabız 72 bpm", "sıfır virgül beş miligram bölü kilogram, nabız yetmiş iki atım bölü dakika"},
+        {"Tansiyon 120/80 mmHg.", "Tansiyon yüz yirmi bölü seksen milimetre cıva."},
+        {"Atatürk Cad. No: 12/A.", "Atatürk caddesi numara on iki bölü a."},
+        {"Daire 4B, 512 B veri", "Daire dört b, beş yüz on iki bayt veri"},
+        {"COVID-19 salgını, H1N1 virüsü ve B12 vitamini.",
+         "COVID on dokuz salgını, h bir n bir virüsü ve b on iki vitamini."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -53,9 +53,18 @@ TEST(TrWhitelist, Readings) {
         {"5G", {"beş g"}},
         {"4k", {"dört k"}},
         {"05G", {}},
+        {"221B", {"iki yüz yirmi bir b"}},
+        {"No: 12/A", {"numara on iki bölü a"}},
+        {"No: 12/AB", {}},
         {"AB-12-CD", {"a b on iki c d"}},
         {"AB-12-CD-3", {}},
         {"A1-12-CD", {}},
+        // Capitals and numbers in turn; a longer word stays as written.
+        {"B12", {"b on iki"}},
+        {"F-16", {"f on altı"}},
+        {"H1N1", {"h bir n bir"}},
+        {"COVID-19", {"COVID on dokuz"}},
+        {"h2o", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(wl::readings(text), readings) << text;

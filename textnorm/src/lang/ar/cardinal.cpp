@@ -2,8 +2,11 @@
 
 #include "../common.h"
 #include "char_util.h"
+#include "ordinal.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace talvex_textnorm::lang::ar::cardinal {
@@ -16,6 +19,14 @@ constexpr std::array<std::string_view, 10> UNITS = {
 constexpr std::array<std::string_view, 10> TEENS = {
     "عشرة",     "أحد عشر",  "اثنا عشر", "ثلاثة عشر",  "أربعة عشر",
     "خمسة عشر", "ستة عشر", "سبعة عشر", "ثمانية عشر", "تسعة عشر",
+};
+// The forms that count a feminine noun: خمس طالبات, خمس عشرة سنة.
+constexpr std::array<std::string_view, 10> UNITS_F = {
+    "", "واحدة", "اثنتان", "ثلاث", "أربع", "خمس", "ست", "سبع", "ثماني", "تسع",
+};
+constexpr std::array<std::string_view, 10> TEENS_F = {
+    "عشر",      "إحدى عشرة", "اثنتا عشرة", "ثلاث عشرة",  "أربع عشرة",
+    "خمس عشرة", "ست عشرة",   "سبع عشرة",   "ثماني عشرة", "تسع عشرة",
 };
 constexpr std::array<std::string_view, 10> TENS = {
     "", "", "عشرون", "ثلاثون", "أربعون", "خمسون", "ستون", "سبعون", "ثمانون", "تسعون",
@@ -51,9 +62,43 @@ int64_t weight_of(double cost) {
     return common::to_weight(cost);
 }
 
-}  // namespace
+// A noun whose count takes the feminine forms: a singular in ة, a plural in ات (less the
+// common plurals of masculine nouns), or a broken plural of a feminine noun.
+bool counts_feminine(std::u32string_view noun) {
+    // A counted noun is indefinite.
+    if (noun.substr(0, 2) == U"ال") {
+        return false;
+    }
+    static constexpr std::u32string_view MASCULINE[] = {
+        U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
+        U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
+    };
+    static constexpr std::u32string_view FEMININE[] = {U"دقائق", U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    const auto ends = [noun](std::u32string_view tail) {
+        return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    if (ends(U"ة")) {
+        return true;
+    }
+    if (ends(U"ات")) {
+        return std::find(std::begin(MASCULINE), std::end(MASCULINE), noun) == std::end(MASCULINE);
+    }
+    return std::find(std::begin(FEMININE), std::end(FEMININE), noun) != std::end(FEMININE);
+}
 
-std::string spell_under_1000(uint64_t n) {
+// The word after the blank at chars[end], or nothing.
+std::u32string_view next_word(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && !char_util::is_boundary(chars[e])) {
+        ++e;
+    }
+    return chars.substr(end + 1, e - end - 1);
+}
+
+std::string under_1000(uint64_t n, bool feminine) {
     std::string out;
     if (n == 0 || n >= 1000) {
         return out;
@@ -70,18 +115,43 @@ std::string spell_under_1000(uint64_t n) {
     if (r == 0) {
         return out;
     }
+    const auto & units = feminine ? UNITS_F : UNITS;
     std::string rest;
     if (r < 10) {
-        rest = UNITS[r];
+        rest = units[r];
     } else if (r < 20) {
-        rest = TEENS[r - 10];
+        rest = feminine ? TEENS_F[r - 10] : TEENS[r - 10];
     } else if (r % 10 == 0) {
         rest = TENS[r / 10];
     } else {
-        rest.append(UNITS[r % 10]).append(JOIN).append(TENS[r / 10]);
+        rest.append(units[r % 10]).append(JOIN).append(TENS[r / 10]);
     }
     join(out, rest);
     return out;
+}
+
+std::string cardinal_words(uint64_t n, bool feminine) {
+    if (n == 0) {
+        return "صفر";
+    }
+    std::string out;
+    if (n >= 1000000000) {
+        join(out, spell_magnitude(n / 1000000000, "مليار", "ملياران", "مليارات"));
+    }
+    if ((n / 1000000) % 1000 != 0) {
+        join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
+    }
+    if ((n / 1000) % 1000 != 0) {
+        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "اَلاف"));
+    }
+    join(out, under_1000(n % 1000, feminine));
+    return out;
+}
+
+}  // namespace
+
+std::string spell_under_1000(uint64_t n) {
+    return under_1000(n, false);
 }
 
 std::string spell_magnitude(uint64_t count, std::string_view singular, std::string_view dual, std::string_view plural) {
@@ -103,21 +173,7 @@ std::string spell_magnitude(uint64_t count, std::string_view singular, std::stri
 }
 
 std::string spell_cardinal(uint64_t n) {
-    if (n == 0) {
-        return "صفر";
-    }
-    std::string out;
-    if (n >= 1000000000) {
-        join(out, spell_magnitude(n / 1000000000, "مليار", "ملياران", "مليارات"));
-    }
-    if ((n / 1000000) % 1000 != 0) {
-        join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
-    }
-    if ((n / 1000) % 1000 != 0) {
-        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "اَلاف"));
-    }
-    join(out, spell_under_1000(n % 1000));
-    return out;
+    return cardinal_words(n, false);
 }
 
 uint32_t full_hundred_groups(uint64_t n) {
@@ -278,12 +334,33 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool negative = false;
     const size_t f = char_util::after_sign(chars, start, negative);
+    // A number after القرن (والقرن, بالقرن) counts the century: "القرن 20" is القرن العشرون.
+    static constexpr std::u32string_view CENTURY = U"القرن ";
+    if (!negative && start >= CENTURY.size() && chars.substr(start - CENTURY.size(), CENTURY.size()) == CENTURY) {
+        std::string key;
+        char_util::append_folded(key, chars, f, candidate.end);
+        const text::RowRange rows = ordinal::ordinals().exact(key);
+        if (!rows.empty()) {
+            candidate.text.clear();
+            common::TagWriter tag(candidate.text, "ordinal");
+            tag.field("integer", (*rows.begin()).value);
+            tag.close();
+            return;
+        }
+    }
     std::string text;
     common::TagWriter writer(text, "cardinal");
     if (negative) {
         writer.field("negative", "true");
     }
-    writer.field("integer", spell_cardinal(char_util::digits_value(chars, f, candidate.end)));
+    // One and two stand after their noun, so only a count from three on takes the noun's gender;
+    // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
+    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
+    const bool named =
+        start >= NUMBER_WORD.size() && chars.substr(start - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
+    const uint64_t n = char_util::digits_value(chars, f, candidate.end);
+    writer.field("integer",
+                 cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));
     writer.close();
     candidate.text = std::move(text);
 }

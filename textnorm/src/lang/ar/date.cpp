@@ -105,6 +105,17 @@ bool first_is_1_or_2(std::u32string_view chars, size_t p) {
     return d == 1 || d == 2;
 }
 
+// Whether عام or سنة and a blank stand before chars[p]: then a م after the number is the
+// era (عام 476 م), not metres.
+bool after_year_word(std::u32string_view chars, size_t p) {
+    for (const std::u32string_view word : {std::u32string_view(U"عام "), std::u32string_view(U"سنة ")}) {
+        if (p >= word.size() && chars.substr(p - word.size(), word.size()) == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string tag_text(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string out;
     common::TagWriter tag(out, "date");
@@ -169,10 +180,14 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
     if (e1 >= chars.size()) {
         return;
     }
-    if (r1 == 4 && first_is_1_or_2(chars, pos)) {
+    const bool named = after_year_word(chars, pos);
+    if (named || (r1 == 4 && first_is_1_or_2(chars, pos))) {
         const int64_t weight = year_weight(chars, pos, e1, 0.9, 0.9);
         if (chars[e1] == 0x645 && char_util::right_edge(chars, e1 + 1)) {
             out.push_back({std::string(), e1 + 1, weight, GREGORIAN_MARK});
+        } else if (named && chars[e1] == ' ' && char_util::char_at(chars, e1 + 1) == 0x645 &&
+                   char_util::right_edge(chars, e1 + 2)) {
+            out.push_back({std::string(), e1 + 2, weight, GREGORIAN_MARK});
         } else if (chars[e1] == 0x647 && char_util::char_at(chars, e1 + 1) == 0x640 &&
                    char_util::right_edge(chars, e1 + 2)) {
             out.push_back({std::string(), e1 + 2, weight, HIJRI_MARK});

@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "../common.h"
+#include "cardinal.h"
 #include "char_util.h"
 
 namespace talvex_textnorm::lang::ar::whitelist {
@@ -8,6 +9,46 @@ namespace talvex_textnorm::lang::ar::whitelist {
 namespace {
 
 constexpr int64_t WEIGHT = 1010000;
+constexpr int32_t TAG = 1;
+constexpr size_t MAX_TAG = 64;
+
+// The end of a hashtag or a handle at pos (#انتخابات2022, @ahmad_ali): a sign, then a letter,
+// then letters, digits and underscores; pos when there is none.
+size_t tag_end(std::u32string_view chars, size_t pos) {
+    if (pos + 1 >= chars.size() || (chars[pos] != '#' && chars[pos] != '@') || !common::is_alphabetic(chars[pos + 1])) {
+        return pos;
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && e - pos < MAX_TAG &&
+           (common::is_alphabetic(chars[e]) || char_util::is_digit(chars[e]) || chars[e] == '_')) {
+        ++e;
+    }
+    return char_util::right_edge(chars, e) ? e : pos;
+}
+
+// The sign's word, then the words as written, each number read and each underscore said.
+std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
+    std::string out(chars[start] == '#' ? "هاشتاغ" : "آت");
+    for (size_t at = start + 1; at < end;) {
+        size_t e = at + 1;
+        if (chars[at] == '_') {
+            out += " شرطة سفلية";
+        } else if (char_util::is_digit(chars[at])) {
+            while (e < end && char_util::is_digit(chars[e])) {
+                ++e;
+            }
+            out += " " + cardinal::spell_cardinal(char_util::digits_value(chars, at, e));
+        } else {
+            while (e < end && common::is_alphabetic(chars[e])) {
+                ++e;
+            }
+            out += " ";
+            common::append_chars(out, chars.substr(at, e - at));
+        }
+        at = e;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -25,9 +66,16 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
             out.push_back({std::string(), m.end, m.row->weight + WEIGHT, 0});
         }
     }
+    if (const size_t end = tag_end(chars, pos); end != pos) {
+        out.push_back({std::string(), end, WEIGHT, TAG});
+    }
 }
 
 void WhitelistClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id == TAG) {
+        candidate.text = char_util::name_field(tag_words(chars, start, candidate.end));
+        return;
+    }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, start)) {
         if (m.end == candidate.end) {
             candidate.text = char_util::name_field(m.row->value);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace talvex_textnorm::lang::he::cardinal {
 
@@ -146,6 +147,28 @@ std::string words_of(std::string_view text, const Shape & shape) {
     return *read_pieces(split(text, ","), ", ", [](std::string_view piece) { return base_num(piece, false); });
 }
 
+// Whether a plural noun is masculine (in ים, less the feminine plurals in ים and the duals
+// in יים), feminine (in ות, less the masculine plurals in ות), or neither.
+std::optional<bool> plural_is_masculine(std::u32string_view noun) {
+    static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",
+                                                          U"מילים", U"ביצים", U"אבנים", U"דרכים"};
+    static constexpr std::u32string_view MASCULINE_OT[] = {U"מקומות", U"חלונות", U"שולחנות", U"לילות", U"קולות",
+                                                           U"רחובות", U"דורות",  U"שמות",    U"אבות",  U"כיסאות"};
+    const auto ends = [noun](std::u32string_view tail) {
+        return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    const auto listed = [noun](const auto & words) {
+        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
+    };
+    if (ends(U"ים")) {
+        return !ends(U"יים") && !listed(FEMININE_IM);
+    }
+    if (ends(U"ות")) {
+        return listed(MASCULINE_OT);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool accepts_base(std::string_view text) {
@@ -255,6 +278,17 @@ std::optional<std::string> name_at(std::string_view text, size_t index) {
         }
     });
     return words;
+}
+
+std::optional<std::string> counting(std::string_view text, std::u32string_view noun) {
+    const std::optional<bool> masculine = plural_is_masculine(noun);
+    if (!masculine || !accepts_base(text) || text[0] == '0') {
+        return std::nullopt;
+    }
+    if (text == "2") {
+        return std::string(*masculine ? "שני" : "שתי");
+    }
+    return base_num(text, *masculine);
 }
 
 }  // namespace talvex_textnorm::lang::he::cardinal

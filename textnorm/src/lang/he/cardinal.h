@@ -30,5 +30,8 @@ Readings readings(std::string_view text);
 void weights(std::string_view text, const WeightSink & report);
 // The words of reading number `index`, built alone.
 std::optional<std::string> name_at(std::string_view text, size_t index);
+// The words of a number counting the plural `noun` after it: in the noun's gender, and two
+// in its construct form (שני ספרים, שתי מחברות); nothing when `noun` is no plural.
+std::optional<std::string> counting(std::string_view text, std::u32string_view noun);
 
 }  // namespace talvex_textnorm::lang::he::cardinal

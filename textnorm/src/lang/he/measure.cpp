@@ -118,6 +118,14 @@ Readings readings(std::string_view text) {
                 out.push_back({before_noun(sign + *f) + name, DEGREES_WEIGHT});
             }
         }
+        // A blood pressure: "120/80 mmHg" is מאה ועשרים על שמונים.
+        const std::vector<std::string_view> pressure =
+            unit.symbol == "mmHg" ? split(num, "/") : std::vector<std::string_view>();
+        const std::optional<std::string> high =
+            pressure.size() == 2 ? cardinal::base_num(pressure[0], false) : std::nullopt;
+        if (const std::optional<std::string> low = high ? cardinal::base_num(pressure[1], false) : std::nullopt) {
+            out.push_back({*high + " על " + *low + name, PLAIN_OFFSET});
+        }
         if (num == "1") {
             if (const std::optional<std::string> one = one_unit(unit)) {
                 out.push_back({*one, ONE_WEIGHT});

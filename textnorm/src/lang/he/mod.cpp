@@ -171,9 +171,10 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
 }
 
-// The code points a number is written with before its unit or currency.
+// The code points a number is written with before its unit or currency (a blood pressure
+// holds a slash: "120/80 mmHg").
 bool is_number_mark(char32_t c) {
-    return is_digit_or(c, U" ,-.\u2013\u2014\u05BE\u2212");
+    return is_digit_or(c, U" ,-./\u2013\u2014\u05BE\u2212");
 }
 
 // Whether the word before chars[pos] ends in "מאה" and two digits follow "ה-": "במאה ה-21"
@@ -443,6 +444,18 @@ private:
     SpanBuffer & buffer_;
 };
 
+// The Hebrew word after the blank at chars[end], or nothing.
+std::u32string_view noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && chars[e] >= U'א' && chars[e] <= U'ת') {
+        ++e;
+    }
+    return chars.substr(end + 1, e - end - 1);
+}
+
 std::string plain_form(std::string_view words) {
     std::string out = "name: \"";
     out += common::nbsp_for_blanks(words);
@@ -480,7 +493,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     switch (kind_) {
     case WHITELIST:
         return common::is_ascii_letter(c) || digit ||
-               std::u32string_view(U"#&~§©®±™").find(c) != std::u32string_view::npos ||
+               std::u32string_view(U"#&~§©®±™@").find(c) != std::u32string_view::npos ||
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
@@ -657,8 +670,18 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     std::string_view body;
     const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
-        const std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id)
-                                                                   : time::words_at(body, id);
+        std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id) : time::words_at(body, id);
+        if (kind_ == CARDINAL && id == 0) {
+            if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
+                words = std::move(counted);
+            }
+            // A postal code is read digit by digit: "מיקוד 6100000".
+            static constexpr std::u32string_view POSTAL = U"מיקוד ";
+            if (sign == nullptr && start >= POSTAL.size() &&
+                chars.substr(start - POSTAL.size(), POSTAL.size()) == POSTAL && common::all_ascii_digits(body)) {
+                words = cardinal::digit_by_digit(body);
+            }
+        }
         if (words) {
             candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));
         }

@@ -46,6 +46,31 @@ bool spelled_code(std::string_view text) {
            (text.size() <= 3 && std::all_of(text.begin(), text.end(), small));
 }
 
+// Three or more runs of one or two letters and of digits in turn (H1N1, H5N1): each letter
+// run spelled, each digit run a number.
+std::optional<std::string> alternating_runs(std::string_view text) {
+    std::string out;
+    size_t runs = 0;
+    for (size_t at = 0; at < text.size(); ++runs) {
+        const bool digits = common::is_ascii_digit(text[at]);
+        size_t end = at;
+        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : common::is_ascii_letter(text[end]))) {
+            ++end;
+        }
+        const std::string_view run = text.substr(at, end - at);
+        const std::optional<std::string> words = run.empty() || (!digits && run.size() > 2) ? std::nullopt
+                                                 : digits                                   ? number(run)
+                                                          : common::spelled_letters(run, LETTER_NAMES);
+        if (!words) {
+            return std::nullopt;
+        }
+        out += out.empty() ? "" : " ";
+        out += *words;
+        at = end;
+    }
+    return runs >= 3 ? std::optional<std::string>(out) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> letters(std::string_view text) { return common::spelled_letters(text, LETTER_NAMES); }
@@ -92,6 +117,19 @@ Readings readings(std::string_view text) {
         text::next_char(text, o);
     }
     const std::vector<std::string_view> pieces = split_dashes(text);
+    // Letters, a dash and a number: a short code is spelled (F-16), a word is said as
+    // written (COVID-19).
+    const auto is_letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+    if (pieces.size() == 2 && !pieces[0].empty() && std::all_of(pieces[0].begin(), pieces[0].end(), is_letter)) {
+        const std::optional<std::string> head =
+            pieces[0].size() <= 3 ? letters(pieces[0]) : std::optional<std::string>(pieces[0]);
+        if (const std::optional<std::string> n = head ? number(pieces[1]) : std::nullopt) {
+            out.push_back({*head + " " + *n, HALVES_WEIGHT});
+        }
+    }
+    if (const std::optional<std::string> runs = alternating_runs(text)) {
+        out.push_back({*runs, HALVES_WEIGHT});
+    }
     if (pieces.size() == 3) {
         const std::optional<std::string> a = letters(pieces[0]);
         const std::optional<std::string> b = a ? number(pieces[1]) : std::nullopt;

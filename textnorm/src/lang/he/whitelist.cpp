@@ -1,5 +1,6 @@
 #include "whitelist.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
 #include "serial.h"
@@ -86,6 +87,42 @@ std::optional<std::string> feminine(std::string_view text) {
 
 std::optional<std::string> masculine(std::string_view text) {
     return cardinal::base_num(text, true);
+}
+
+// A hashtag or a handle (#בחירות2022, @moshe_c): the sign's word, then the words as
+// written, each number read and each underscore said.
+std::optional<std::string> tag_words(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? "האשטאג" : "שטרודל");
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    // "#5" is a number.
+    if (!common::is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out += " קו תחתון";
+        } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
+            const bool digits = common::is_ascii_digit(chars[at]);
+            while (end < chars.size() &&
+                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
+                ++end;
+            }
+            const std::string run = text::encode_utf8(chars.substr(at, end - at));
+            const std::optional<std::string> words = digits ? feminine(run) : std::optional<std::string>(run);
+            if (!words) {
+                return std::nullopt;
+            }
+            out += " " + *words;
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
 }
 
 void numbers_before_sign(Readings & out, std::string_view text) {
@@ -204,10 +241,20 @@ Readings readings(std::string_view text) {
             out.push_back({std::string(symbol.second), SYMBOL_WEIGHT});
         }
     }
+    if (std::optional<std::string> tag = tag_words(text)) {
+        out.push_back({std::move(*tag), SYMBOL_WEIGHT});
+    }
     for (const auto & reference : REFERENCE_WORDS) {
         if (common::starts_with(text, reference.first)) {
-            if (const std::optional<std::string> n = feminine(drop_first_blank(text.substr(reference.first.size())))) {
+            const std::string_view rest = drop_first_blank(text.substr(reference.first.size()));
+            if (const std::optional<std::string> n = feminine(rest)) {
                 out.push_back({std::string(reference.second) + " " + *n, REFERENCE_WEIGHT});
+            }
+            // A range of pages or sections: "עמ' 12–15".
+            const std::vector<std::string_view> ends = split_dashes(rest);
+            const std::optional<std::string> from = ends.size() == 2 ? feminine(ends[0]) : std::nullopt;
+            if (const std::optional<std::string> to = from ? feminine(ends[1]) : std::nullopt) {
+                out.push_back({std::string(reference.second) + " " + *from + " עד " + *to, REFERENCE_WEIGHT});
             }
         }
     }

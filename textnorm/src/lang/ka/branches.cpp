@@ -177,6 +177,42 @@ const std::vector<std::pair<std::string_view, std::string_view>> & month_rows() 
     return ROWS;
 }
 
+// A hashtag or a handle (#არჩევნები2024, @giorgi_b): the sign's word, then the words as
+// written, each number read and each underscore said; nothing for any other text.
+std::optional<std::string> tag_words(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? "ჰეშთეგი" : "ეთ");
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    if (!common::is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out += " ქვედა ტირე";
+        } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
+            const bool digits = common::is_ascii_digit(chars[at]);
+            while (end < chars.size() &&
+                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
+                ++end;
+            }
+            const std::string run = text::encode_utf8(chars.substr(at, end - at));
+            const std::optional<std::string> words =
+                digits ? graph_utils::cardinal(run) : std::optional<std::string>(run);
+            if (!words) {
+                return std::nullopt;
+            }
+            out += " " + *words;
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
+}
+
 // One call of the dispatcher: its span, end, output, base and prefix.
 class Dispatch {
   public:
@@ -293,6 +329,9 @@ void Dispatch::run() {
     if (p_.has_digit && !p_.has_whitespace) {
         serial();
     }
+    if (const std::optional<std::string> words = tag_words(t_)) {
+        push(1.01, ELECTRONIC_ID, field("name", common::nbsp_for_blanks(*words)));
+    }
     if (!p_.has_whitespace) {
         push(100.0, FALLBACK_ID, lazy() ? std::string() : field("name", t_));
     }
@@ -405,10 +444,12 @@ void Dispatch::context() {
             readings.emplace_back(phrase_name(word + " " + *graph_utils::ordinal(std::to_string(*o))), 0);
         }
     }
-    if (context::post_word(r) || r == "ს." || r == "სს.") {
-        const std::string word(r == "ს."    ? std::string_view("საუკუნე")
-                               : r == "სს." ? std::string_view("საუკუნეები")
-                                            : r);
+    if (context::post_word(r) || r == "ს." || r == "სს." || r == "ს-ში" || r == "ს-ის") {
+        const std::string word(r == "ს."     ? std::string_view("საუკუნე")
+                               : r == "სს."  ? std::string_view("საუკუნეები")
+                               : r == "ს-ში" ? std::string_view("საუკუნეში")
+                               : r == "ს-ის" ? std::string_view("საუკუნის")
+                                             : r);
         if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
             readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
         }
@@ -527,6 +568,15 @@ void Dispatch::measure() {
                 continue;
             }
             numeric::Cost integer = numeric::all_number_cost(digits);
+            // A blood pressure: two numbers joined by a slash before mmHg.
+            const size_t slash = s.head == "mmHg" ? digits.find('/') : std::string_view::npos;
+            if (!integer.accepted && slash != std::string_view::npos) {
+                const numeric::Cost l = numeric::all_number_cost(digits.substr(0, slash));
+                const numeric::Cost r = numeric::all_number_cost(digits.substr(slash + 1));
+                if (l.accepted && r.accepted) {
+                    integer = {true, l.weight + r.weight};
+                }
+            }
             if (!integer.accepted) {
                 const auto [at, width] = numeric::first_dash(digits);
                 if (at != std::string_view::npos) {

@@ -171,7 +171,7 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Code points that send a span without digits to the dispatcher all the same.
 bool is_trigger(char32_t c) {
-    static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+    static constexpr std::u32string_view TRIGGERS = U"#@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
     return text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos;
 }
 
@@ -278,10 +278,18 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     const size_t sign = numeric::sign_bytes(n);
     const std::string_view digits = n.substr(sign);
     std::optional<std::string> words;
+    const size_t slash = u.head == "mmHg" ? digits.find('/') : std::string_view::npos;
     if (numeric::all_number_cost(digits).accepted) {
         words = graph_utils::number(digits)->first;
     } else if (const auto range = numeric::range_weight(digits)) {
         words = range->first;
+    } else if (slash != std::string_view::npos) {
+        // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
+        const auto high = graph_utils::all_number(digits.substr(0, slash));
+        const auto low = high ? graph_utils::all_number(digits.substr(slash + 1)) : std::nullopt;
+        if (low) {
+            words = high->first + " " + graph_utils::glue_suffix(low->first, "ზე");
+        }
     }
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }

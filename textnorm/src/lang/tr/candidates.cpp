@@ -109,6 +109,15 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             if (!common::is_ascii_letter(c)) {
                 return true;
             }
+            // Abbreviations read before what they name are units or letters after a number:
+            // "50 Hz." is hertz, not "hazreti"; "5 s." is no page.
+            if (s >= 2 && chars[s - 1] == ' ' && is_digit(chars[s - 2])) {
+                for (const std::u32string_view before : {U"Hz.", U"s.", U"ss.", U"Sn.", U"md."}) {
+                    if (starts_with_at(chars, s, before)) {
+                        return false;
+                    }
+                }
+            }
             const size_t end = word_end(chars, s);
             const std::u32string_view word = chars.substr(s, end - s);
             for (const char32_t w : word) {
@@ -131,6 +140,10 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             return false;
         }
         case ELECTRONIC: {
+            // A hashtag or a handle: a sign before a letter.
+            if ((c == '#' || c == '@') && s + 1 < chars.size() && common::is_alphabetic(chars[s + 1])) {
+                return true;
+            }
             if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
                 return false;
             }
@@ -507,12 +520,13 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
+                       text::among(U"BDGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
+                       whitelist::letter_code(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
         case ELECTRONIC:
-            return f.separator_seen || electronic::starts_with_web_scheme(t);
+            return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);
         case TELEPHONE:
             return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) ||
                    t.find(" ankn") != std::string_view::npos || t.find(" dahili") != std::string_view::npos ||

@@ -1,6 +1,7 @@
 #include "electronic.h"
 
 #include "../../embedded.h"
+#include "../../text.h"
 #include "../common.h"
 #include "graph_utils.h"
 
@@ -209,8 +210,45 @@ size_t domain_count(std::string_view text, bool scheme, bool path) {
     return n;
 }
 
+std::optional<std::string> tag_words(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? "hashtag" : "et");
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    if (!common::is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out.append(" alt çizgi");
+        } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
+            const bool digits = common::is_ascii_digit(chars[at]);
+            while (end < chars.size() &&
+                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
+                ++end;
+            }
+            const std::string run = text::encode_utf8(chars.substr(at, end - at));
+            const std::optional<std::string> words =
+                digits ? graph_utils::cardinal(run) : std::optional<std::string>(run);
+            if (!words) {
+                return std::nullopt;
+            }
+            out.append(" ").append(*words);
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (std::optional<std::string> tag = tag_words(text)) {
+        out.push_back(std::move(*tag));
+    }
     std::array<std::string_view, 4> parts;
     if (dotted(text, parts)) {
         std::string reading;
@@ -243,7 +281,7 @@ std::vector<std::string> readings(std::string_view text) {
 
 size_t count(std::string_view text) {
     std::array<std::string_view, 4> parts;
-    size_t n = dotted(text, parts) ? 1 : 0;
+    size_t n = (dotted(text, parts) ? 1 : 0) + (tag_words(text) ? 1 : 0);
     for (const Row & row : schemes()) {
         if (common::starts_with(text, row.key)) {
             n += domain_count(text.substr(row.key.size()), true, true);

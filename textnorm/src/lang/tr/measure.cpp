@@ -100,6 +100,18 @@ void rows(std::string_view text, Emit && emit) {
             continue;
         }
         const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
+        // A B written onto the number is a house or flat letter (221B, 4B), not bytes.
+        if (unit.key == "B" && number.size() + unit.key.size() == text.size()) {
+            continue;
+        }
+        // A blood pressure: two numbers joined by a slash before mmHg.
+        const size_t slash = unit.key == "mmHg" ? number.find('/') : std::string_view::npos;
+        if (slash != std::string_view::npos) {
+            if (allowed(number.substr(0, slash)) && allowed(number.substr(slash + 1))) {
+                emit(unit, number);
+            }
+            continue;
+        }
         if (allowed(number)) {
             emit(unit, number);
         }
@@ -172,6 +184,15 @@ std::vector<std::string> readings(std::string_view text) {
         if (number.empty()) {
             return;
         }
+        if (const size_t slash = number.find('/'); slash != std::string_view::npos) {
+            const std::vector<std::string> lows = numbers(number.substr(slash + 1));
+            for (const std::string & high : numbers(number.substr(0, slash))) {
+                for (const std::string & low : lows) {
+                    out.push_back(high + " bölü " + low + tail);
+                }
+            }
+            return;
+        }
         graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
             const std::vector<std::string> rights = numbers(right);
             for (const std::string & l : numbers(left)) {
@@ -199,6 +220,10 @@ size_t count(std::string_view text) {
     size_t n = 0;
     rows(text, [&](const Unit &, std::string_view number) {
         n += number_count(number);
+        if (const size_t slash = number.find('/'); slash != std::string_view::npos) {
+            n += number_count(number.substr(0, slash)) * number_count(number.substr(slash + 1));
+            return;
+        }
         graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
             n += number_count(left) * number_count(right);
         });

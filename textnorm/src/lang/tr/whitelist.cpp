@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::tr::whitelist {
@@ -24,7 +25,8 @@ constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "n
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
-constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d"};
+// The letters written onto a number (5G, 4K, 3D, and the house or flat letter of 221B).
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B"};
 
 constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
                                                "katrilyon", "bin",       "bilyon", "biljoner"};
@@ -192,6 +194,17 @@ bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) 
     return true;
 }
 
+// A door number with its letter after a slash: "12/A" is on iki bölü a.
+std::optional<std::string> lettered_number(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.size() != slash + 2 || text[slash + 1] < 'A' || text[slash + 1] > 'Z') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, slash));
+    return words ? std::optional<std::string>(*words + " bölü " + static_cast<char>(text[slash + 1] | 0x20))
+                 : std::nullopt;
+}
+
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
     for (std::string & s : more) {
         out.push_back(std::move(s));
@@ -203,11 +216,12 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
     // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
-    // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük").
+    // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük"); the slash of a
+    // door number ("No: 12/A").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC", c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -227,7 +241,7 @@ bool is_abbreviation(std::string_view text) {
 bool numeric_word(std::string_view text, bool complete) {
     if (complete) {
         if (text == EQUALS_WORD ||
-            (text.size() == 1 && std::string_view("DGKdgkx").find(text[0]) != std::string_view::npos)) {
+            (text.size() == 1 && std::string_view("BDGKdgkx").find(text[0]) != std::string_view::npos)) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
@@ -240,7 +254,7 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
-    if (text.empty() || (text.size() == 1 && std::string_view("xGgKkDd").find(text[0]) != std::string_view::npos) ||
+    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDd").find(text[0]) != std::string_view::npos) ||
         common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
@@ -362,8 +376,43 @@ std::optional<std::string> spaced(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> letter_code(std::string_view text) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // A time zone keeps its signed offset (GMT-5), a formula its own reading.
+    const auto formula = [text](const Pair & symbol) { return text == symbol.first; };
+    if (text.empty() || !capital(text[0]) || zone_offset(text) ||
+        std::any_of(std::begin(SYMBOLS), std::end(SYMBOLS), formula)) {
+        return std::nullopt;
+    }
+    std::string out;
+    bool numbered = false;
+    for (size_t at = 0; at < text.size();) {
+        const bool digits = common::is_ascii_digit(text[at]);
+        size_t end = at;
+        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : capital(text[end]))) {
+            ++end;
+        }
+        const std::string_view run = text.substr(at, end - at);
+        const std::optional<std::string> words = run.empty()       ? std::nullopt
+                                                 : digits          ? graph_utils::cardinal(run)
+                                                 : run.size() <= 3 ? spaced(run)
+                                                                   : std::optional<std::string>(run);
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " ").append(*words);
+        numbered = numbered || digits;
+        // One dash between the letters and the number after them.
+        at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
+    }
+    return numbered ? std::optional<std::string>(out) : std::nullopt;
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (std::optional<std::string> code = letter_code(text)) {
+        out.push_back(std::move(*code));
+    }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
             out.push_back(expansion);
@@ -378,6 +427,9 @@ std::vector<std::string> readings(std::string_view text) {
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (common::starts_with(text, prefix)) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
+                out.push_back("numara " + *words);
+            }
+            if (std::optional<std::string> words = lettered_number(text.substr(prefix.size()))) {
                 out.push_back("numara " + *words);
             }
         }
@@ -486,7 +538,7 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text);
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;
@@ -495,6 +547,9 @@ size_t count(std::string_view text) {
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (common::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
+            ++n;
+        }
+        if (common::starts_with(text, prefix) && lettered_number(text.substr(prefix.size()))) {
             ++n;
         }
     }

@@ -127,6 +127,11 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     if (const number::Words words = decimal::decimal_core(number)) {
         return *words + " " + plural;
     }
+    // A blood pressure: 120/80 mmHg is εκατόν είκοσι με ογδόντα.
+    if (const number::Words pressure =
+            unit.symbol == "mmHg" ? number::cardinal_pair(number, "/", " με ") : std::nullopt) {
+        return *pressure + " " + plural;
+    }
     if (const fraction::Reading reading = fraction::fraction_base(number)) {
         return reading->text + " " + plural;
     }

@@ -4,6 +4,8 @@
 #include "../tables.h"
 #include "../write_tags.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::el::taggers::roman {
 
 const std::array<Word, 14> CHAPTER_WORDS = {{{"Κεφάλαιο", "Κεφάλαιο"},
@@ -26,6 +28,11 @@ const std::array<std::string_view, 21> NUMERALS = {"I",    "II",  "III",  "IV", 
                                                    "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
                                                    "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
 
+const std::array<std::string_view, 21> GREEK_NUMERALS = {"Α",  "Β",   "Γ",  "Δ",  "Ε",  "ΣΤ", "Ζ",
+                                                         "Η",  "Θ",   "Ι",  "ΙΑ", "ΙΒ", "ΙΓ", "ΙΔ",
+                                                         "ΙΕ", "ΙΣΤ", "ΙΖ", "ΙΗ", "ΙΘ", "Κ",  "ΚΑ"};
+const std::array<std::string_view, 3> KERAIAS = {"'", "΄", "’"};
+
 namespace {
 
 constexpr std::array<std::string_view, 21> ORDINALS = {
@@ -37,10 +44,6 @@ constexpr std::array<std::string_view, 21> CARDINALS = {
     "ένα",       "δύο",     "τρία",     "τέσσερα",  "πέντε",     "έξι",      "επτά",
     "οκτώ",      "εννέα",   "δέκα",     "έντεκα",   "δώδεκα",    "δεκατρία", "δεκατέσσερα",
     "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα", "είκοσι",   "είκοσι ένα"};
-constexpr std::array<std::string_view, 21> GREEK_NUMERALS = {"Α",  "Β",   "Γ",  "Δ",  "Ε",  "ΣΤ", "Ζ",
-                                                             "Η",  "Θ",   "Ι",  "ΙΑ", "ΙΒ", "ΙΓ", "ΙΔ",
-                                                             "ΙΕ", "ΙΣΤ", "ΙΖ", "ΙΗ", "ΙΘ", "Κ",  "ΚΑ"};
-constexpr std::array<std::string_view, 3> KERAIAS = {"'", "΄", "’"};
 
 // The value (1 to 21) of a Roman numeral, or 0.
 size_t numeral_value(std::string_view text) {
@@ -79,17 +82,59 @@ std::string joined(std::string_view a, std::string_view b) {
     return std::string(a) + " " + std::string(b);
 }
 
-number::Words roman_words(std::string_view text) {
+// The names of queens among the ruler names.
+const std::vector<std::string> & queen_names() {
+    static const std::vector<std::string> NAMES = [] {
+        std::vector<std::string> names;
+        for (const std::vector<std::string> & row : data_rows("el-rulers.tsv")) {
+            if (row[1] == "f") {
+                names.push_back(row[0]);
+            }
+        }
+        return names;
+    }();
+    return NAMES;
+}
+
+// A masculine ordinal with `ending` for every "ος" that ends a word: "η" gives the feminine
+// (δέκατη τέταρτη).
+std::string with_ending(std::string_view ordinal, std::string_view ending) {
+    std::string out(ordinal);
+    for (size_t at = out.find("ος"); at != std::string::npos; at = out.find("ος", at)) {
+        const size_t end = at + std::string_view("ος").size();
+        if (end == out.size() || out[end] == ' ') {
+            out.replace(at, end - at, ending);
+        }
+        ++at;
+    }
+    return out;
+}
+
+// The school classes a Greek numeral orders, feminine after the class word τάξη they stand
+// for: "Γ΄ Λυκείου" is τρίτη Λυκείου.
+constexpr std::array<std::string_view, 6> CLASS_WORDS = {"τάξη",      "Τάξη",      "Λυκείου",
+                                                         "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
+
+number::Words roman_words(std::string_view text, bool genitive) {
+    const std::string_view feminine = genitive ? "ης" : "η";
     for (const std::string & name : ruler_names()) {
         const std::optional<std::string_view> rest = after_word(text, name);
         if (!rest) {
             continue;
         }
-        if (const size_t value = numeral_value(*rest)) {
-            return joined(name, ORDINALS[value - 1]);
+        size_t value = numeral_value(*rest);
+        value = value != 0 ? value : greek_value(*rest);
+        if (value != 0) {
+            const bool queen = std::find(queen_names().begin(), queen_names().end(), name) != queen_names().end();
+            return joined(name, queen ? with_ending(ORDINALS[value - 1], feminine) : std::string(ORDINALS[value - 1]));
         }
-        if (const size_t value = greek_value(*rest)) {
-            return joined(name, ORDINALS[value - 1]);
+    }
+    const size_t space = text.find(' ');
+    if (const size_t value = space == std::string_view::npos ? 0 : greek_value(text.substr(0, space))) {
+        for (const std::string_view word : CLASS_WORDS) {
+            if (text.substr(space + 1) == word) {
+                return joined(with_ending(ORDINALS[value - 1], feminine), word);
+            }
         }
     }
     for (const Word & w : CHAPTER_WORDS) {
@@ -137,7 +182,11 @@ const std::vector<std::string> & ruler_names() {
 }
 
 number::Words roman(std::string_view text) {
-    return in_phase(roman_words(text));
+    return roman_cased(text, false);
+}
+
+number::Words roman_cased(std::string_view text, bool genitive) {
+    return in_phase(roman_words(text, genitive));
 }
 
 number::Words roman_chapter_ordinal(std::string_view text) {

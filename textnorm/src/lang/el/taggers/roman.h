@@ -1,7 +1,7 @@
 #pragma once
 
 // Roman numerals I to XXI after a ruler's name, a chapter-like word or a century word, and
-// Greek alphabetic numerals with a keraia after a ruler's name.
+// Greek alphabetic numerals with a keraia after a ruler's name or before a school class.
 
 #include "../number.h"
 
@@ -18,9 +18,14 @@ struct Word {
 extern const std::array<Word, 14> CHAPTER_WORDS;
 extern const std::array<Word, 5> CENTURY_WORDS;
 extern const std::array<std::string_view, 21> NUMERALS;
+extern const std::array<std::string_view, 21> GREEK_NUMERALS;
+extern const std::array<std::string_view, 3> KERAIAS;
 const std::vector<std::string> & ruler_names();
 
 number::Words roman(std::string_view text);
+// `genitive`: a feminine article in the genitive stands before ("της Γ΄ Λυκείου"), and a
+// feminine ordinal takes its genitive (τρίτης).
+number::Words roman_cased(std::string_view text, bool genitive);
 number::Words roman_chapter_ordinal(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::el::taggers::roman

@@ -19,6 +19,7 @@
 #include "whitelist.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -111,6 +112,10 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
             s.phrase_heads.insert(first_word(w));
         }
+        for (const std::string_view w : whitelist::LAW_PREFIXES) {
+            s.phrase_heads.insert(first_word(w));
+            s.whitelist_starts.insert(first_char(w));
+        }
         for (const std::string & name : roman::ruler_names()) {
             s.phrase_heads.insert(first_word(name));
             s.roman_starts.insert(first_char(name));
@@ -126,6 +131,12 @@ const Starts & starts() {
         for (const std::string_view numeral : roman::NUMERALS) {
             s.roman_starts.insert(first_char(numeral));
         }
+        for (const std::string_view numeral : roman::GREEK_NUMERALS) {
+            s.roman_starts.insert(first_char(numeral));
+            for (const std::string_view keraia : roman::KERAIAS) {
+                s.phrase_heads.insert(std::string(numeral) + std::string(keraia));
+            }
+        }
 
         for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
             s.whitelist_starts.insert(first_char(a.written));
@@ -136,7 +147,7 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::VERSION_WORDS) {
             s.whitelist_starts.insert(first_char(w));
         }
-        for (const char32_t c : {U'&', U'©', U'§'}) {
+        for (const char32_t c : {U'&', U'©', U'§', U'@'}) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -344,6 +355,96 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// Whether the word before the title at p is a feminine article: "η κ. Παππά" is κυρία.
+bool after_feminine_article(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"η", U"Η", U"της", U"Της", U"την", U"Την", U"τη", U"Τη"};
+    return word_before(chars, p, WORDS);
+}
+
+// Whether "της" stands before p: a feminine ordinal after it is genitive (της τρίτης Λυκείου).
+bool after_feminine_genitive(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"της", U"Της"};
+    return word_before(chars, p, WORDS);
+}
+
+// The gender of the plural noun after the blank at e, when its ending tells it: masculine
+// in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις and the other -ες
+// (τρεις φορές, τέσσερις ώρες); nothing for a neuter or any other word.
+std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
+    static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
+                                                       U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
+    static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return std::nullopt;
+    }
+    size_t end = e + 1;
+    while (end < chars.size() && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view noun = chars.substr(e + 1, end - e - 1);
+    const auto ends = [noun](std::u32string_view tail) {
+        return noun.size() > tail.size() + 1 && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    const auto listed = [noun](const auto & words) {
+        return std::find(std::begin(words), std::end(words), noun) != std::end(words);
+    };
+    if (ends(U"οι") || ends(U"οί") || ends(U"είς")) {
+        return true;
+    }
+    if (ends(U"εις")) {
+        return false;
+    }
+    if (ends(U"ες") || ends(U"ές")) {
+        return listed(MASCULINE_ES) || ((ends(U"τες") || ends(U"τές")) && !listed(FEMININE_TES));
+    }
+    return std::nullopt;
+}
+
+// Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
+// την ημέρα" is μία φορά.
+bool before_feminine_one(std::u32string_view chars, size_t e) {
+    static const std::u32string_view NOUNS[] = {U"φορά", U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
+                                                U"δόση", U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view noun : NOUNS) {
+        const size_t end = e + 1 + noun.size();
+        if (chars.substr(e + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The case of "νόμος" after the article before the law at p: τον νόμο, του νόμου.
+std::string law_case(std::u32string_view chars, size_t p) {
+    static const std::u32string_view ACCUSATIVE[] = {U"τον", U"Τον"};
+    static const std::u32string_view GENITIVE[] = {U"του", U"Του"};
+    return word_before(chars, p, ACCUSATIVE) ? "νόμο" : word_before(chars, p, GENITIVE) ? "νόμου" : "νόμος";
+}
+
+// A house number with its letter after a street's name ("Ερμού 12α" is δώδεκα άλφα), where
+// the ending α is no neuter plural ordinal (τα 12α γενέθλια).
+number::Words house_number(std::u32string_view chars, size_t p, std::string_view text) {
+    constexpr std::string_view ALPHA = "α";
+    static const std::u32string_view ARTICLE[] = {U"Τα"};
+    if (word_before(chars, p, ARTICLE)) {
+        return std::nullopt;
+    }
+    size_t word = p > 1 && chars[p - 1] == ' ' ? p - 1 : 0;
+    while (word > 0 && common::is_alphabetic(chars[word - 1])) {
+        --word;
+    }
+    const char32_t initial = word + 1 < p ? chars[word] : 0;
+    const bool street = (initial >= U'Α' && initial <= U'Ω') || (initial >= U'Ά' && initial <= U'Ώ');
+    if (!street || !common::ends_with(text, ALPHA)) {
+        return std::nullopt;
+    }
+    const number::Words n = number::cardinal(text.substr(0, text.size() - ALPHA.size()));
+    return n ? std::optional<std::string>(*n + " άλφα") : std::nullopt;
+}
+
 // Whether a blank and a currency word or sign follow position e.
 bool currency_follows(std::u32string_view chars, size_t e) {
     static const std::u32string_view WORDS[] = {U"ευρώ", U"€", U"δολάρι", U"$", U"λίρ", U"£"};
@@ -439,7 +540,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             return;
         }
         span.add(c);
-        if (!word_start && !ascii_alnum && !span.has_number && e - s == MAX_SIGN_LEAD) {
+        // A hashtag or a handle is a word after its sign.
+        const bool tag_start = c0 == '#' || c0 == '@';
+        if (!word_start && !ascii_alnum && !tag_start && !span.has_number && e - s == MAX_SIGN_LEAD) {
             return;
         }
         if (e < n && !text::is_lattice_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {
@@ -550,12 +653,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             case WHITELIST:
                 if (candidate.weight == SCORE_WEIGHT) {
                     words = S.find(" προς ") != std::string::npos ? score(S, " προς ") : score(S, ":");
+                } else if (S == "κ." && after_feminine_article(chars, start)) {
+                    words = std::string("κυρία");
                 } else {
                     words = whitelist::whitelist(S);
+                    if (words && common::starts_with(*words, "νόμος ")) {
+                        words = law_case(chars, start) + words->substr(std::string_view("νόμος").size());
+                    }
                 }
                 break;
             case ROMAN:
-                words = roman::roman(S);
+                words = roman::roman_cased(S, after_feminine_genitive(chars, start));
                 break;
             case MONEY:
                 words = money::money(S);
@@ -581,10 +689,22 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = decimal::decimal(S);
                 break;
             case DECIMAL_CORE:
-                words = candidate.weight == DECIMAL_CORE_WEIGHT ? decimal::decimal_core(S) : ordinal::parse_ordinal(S);
+                if (candidate.weight == DECIMAL_CORE_WEIGHT) {
+                    words = decimal::decimal_core(S);
+                } else if (const number::Words house = house_number(chars, start, S)) {
+                    words = house;
+                } else {
+                    words = ordinal::parse_ordinal(S);
+                }
                 break;
             case CARDINAL:
                 words = cardinal::all_cardinal(S);
+                if (const std::optional<bool> masculine = plural_is_masculine(chars, candidate.end);
+                    words && masculine) {
+                    words = number::agree(*words, *masculine);
+                } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
+                    words = std::string("μία");
+                }
                 break;
             case TELEPHONE:
                 if (const std::optional<telephone::Reading> r = telephone::telephone(S)) {

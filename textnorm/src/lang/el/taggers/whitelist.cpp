@@ -1,5 +1,6 @@
 #include "whitelist.h"
 
+#include "../../../text.h"
 #include "../../common.h"
 #include "../signs.h"
 #include "../tables.h"
@@ -13,6 +14,7 @@ const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ"
 const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
+const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
 
 namespace {
 
@@ -54,6 +56,72 @@ number::Words version_number(std::string_view text) {
         }
         at = dot + 1;
     }
+}
+
+// Latin letters and numbers in turn, one dash allowed after the letters (B12, F-16,
+// COVID-19, H1N1): the letters stay as written, the numbers are read.
+number::Words letters_and_numbers(std::string_view text) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (text.empty() || !letter(text[0])) {
+        return std::nullopt;
+    }
+    std::string out;
+    bool numbered = false;
+    for (size_t at = 0; at < text.size();) {
+        const bool digits = common::is_ascii_digit(text[at]);
+        size_t end = at;
+        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : letter(text[end]))) {
+            ++end;
+        }
+        const std::string_view run = text.substr(at, end - at);
+        const number::Words words = digits ? number::cardinal(run) : std::optional<std::string>(run);
+        if (run.empty() || !words) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " ").append(*words);
+        numbered = numbered || digits;
+        // One dash between the letters and the number after them.
+        at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
+    }
+    return numbered ? std::optional<std::string>(out) : std::nullopt;
+}
+
+// A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
+// letters as written, each number read and each underscore said.
+number::Words tag_words(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? "χάσταγκ" : "παπάκι");
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    // "#5" is a number.
+    if (!common::is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out.append(" κάτω παύλα");
+        } else if (common::is_ascii_digit(chars[at])) {
+            while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+                ++end;
+            }
+            const number::Words n = number::cardinal(text::encode_utf8(chars.substr(at, end - at)));
+            if (!n) {
+                return std::nullopt;
+            }
+            out.append(" ").append(*n);
+        } else if (common::is_alphabetic(chars[at])) {
+            while (end < chars.size() && common::is_alphabetic(chars[end])) {
+                ++end;
+            }
+            out.append(" ").append(text::encode_utf8(chars.substr(at, end - at)));
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
 }
 
 number::Words power(std::string_view text, size_t caret) {
@@ -125,6 +193,17 @@ number::Words whitelist_words(std::string_view text) {
             return std::string(1, text[0]) + " " + *words;
         }
     }
+    // A law's number and year (Ν. 4412/2016), joined by "του".
+    for (const std::string_view prefix : LAW_PREFIXES) {
+        const std::string_view rest = text.substr(std::min(text.size(), prefix.size() + 1));
+        const size_t slash = rest.find('/');
+        if (common::starts_with(text, prefix) && text.size() > prefix.size() && text[prefix.size()] == ' ' &&
+            slash != std::string_view::npos && rest.size() - slash - 1 == 4) {
+            if (const number::Words words = number::cardinal_pair(rest, "/", " του ")) {
+                return "νόμος " + *words;
+            }
+        }
+    }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
         if (!common::starts_with(text, prefix)) {
             continue;
@@ -181,6 +260,12 @@ number::Words whitelist_words(std::string_view text) {
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
         return power(text, caret);
+    }
+    if (number::Words words = letters_and_numbers(text)) {
+        return words;
+    }
+    if (number::Words words = tag_words(text)) {
+        return words;
     }
     if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
         return words;

@@ -20,6 +20,8 @@ const std::vector<Abbreviation> & abbreviations();
 extern const std::array<std::string_view, 6> TITLE_WORDS;
 extern const std::array<std::string_view, 5> VERSION_WORDS;
 extern const std::array<std::string_view, 9> NUMBER_PREFIXES;
+// "Ν." before the number and year of a law (Ν. 4412/2016).
+extern const std::array<std::string_view, 2> LAW_PREFIXES;
 
 number::Words whitelist(std::string_view text);
 

@@ -197,6 +197,15 @@ private:
             return;
         }
         unit_readings(chars_, f.end, [&](size_t, const UnitMatch & u) {
+            // A blood pressure: '120/80 Hgmm' is "százhúsz per nyolcvan".
+            if (u.unit == std::string_view("higanymilliméter") && !u.per && !f.integer_part && !f.negative) {
+                sink_.push(u.end, WEIGHT + f.bonus, 0, [&] {
+                    const std::string words = cardinal::spell_number(f.numerator, false) + " per " +
+                                              cardinal::spell_number(f.denominator, false);
+                    return measure_tag("cardinal", integer_fields(false, words), u.render(), false);
+                });
+                return;
+            }
             sink_.push(u.end, WEIGHT + f.bonus, 0, [&] { return measure_tag("fraction", f.render(), u.render(), false); });
         });
     }
@@ -218,6 +227,11 @@ private:
         }
         if (!r.range && !neg && e + 1 < chars_.size() && (chars_[e] == 'x' || chars_[e] == 'X')) {
             dimensions(e + 1, w, r.render(false));
+        }
+        // A dose with blanks around its sign: '2 x 500 mg' is "kétszer ötszáz milligramm".
+        if (!r.range && !neg && e + 3 < chars_.size() && chars_[e] == ' ' &&
+            (chars_[e + 1] == 'x' || chars_[e + 1] == U'×') && chars_[e + 2] == ' ') {
+            dimensions(e + 3, w, r.render(false));
         }
         if (!r.range && !neg) {
             suffix_forms(e, w, true, [&](std::string_view units) {
@@ -337,6 +351,10 @@ void unit_readings(std::u32string_view chars, size_t number_end,
         }
         if (s < n) {
             matching_units(u.full, chars, s, [&](size_t end, std::string_view unit) {
+                // A B written onto the number is a house or flat letter (221B), not bytes.
+                if (s == number_end && end == s + 1 && chars[s] == 'B') {
+                    return;
+                }
                 callback(s, UnitMatch{end, unit, std::nullopt, end == s + 1 && chars[s] == 's'});
             });
         }

@@ -243,6 +243,14 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         if (common::char_at(chars, n.end) == '.') {
             sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value), 0,
                       [&] { return ordinal_tag(cardinal_to_ordinal(cardinal::spell_number(n.value, false))); });
+            // A class: '5.B' is "ötödik B".
+            const char32_t letter = common::char_at(chars, n.end + 1);
+            if (letter >= 'A' && letter <= 'Z' && (n.end + 2 == chars.size() || is_separator(chars[n.end + 2]))) {
+                sink.push(n.end + 2, 1100000 + cardinal::large_number_bonus(n.value), 1, [&] {
+                    return ordinal_tag(cardinal_to_ordinal(cardinal::spell_number(n.value, false)) + " " +
+                                       static_cast<char>(letter));
+                });
+            }
         }
     }
     if (start >= chars.size() || common::is_ascii_digit(chars[start]) ||

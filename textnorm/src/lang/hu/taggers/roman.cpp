@@ -23,10 +23,10 @@ constexpr int64_t WEIGHT = 1060000;
 
 // The nouns after which a numeral counts parts ('fejezet IV') and before which it is an
 // ordinal without its full stop ('XX század').
-constexpr std::array<std::string_view, 23> POSTPOSED_KEYWORDS = {
-    "fejezet",  "század",      "rész",      "kötet",   "cikk",    "szakasz", "paragrafus", "törvénycikk",
-    "osztály",  "évfolyam",    "emelet",    "kerület", "csoport", "fokozat", "világháború", "szimfónia",
-    "felvonás", "jelenet",     "tétel",     "könyv",   "korszak", "évszázad", "évezred",
+constexpr std::array<std::string_view, 24> POSTPOSED_KEYWORDS = {
+    "fejezet",   "század",   "rész",     "kötet",  "cikk",    "szakasz", "paragrafus", "törvénycikk",
+    "törvény",   "osztály",  "évfolyam", "emelet", "kerület", "csoport", "fokozat",    "világháború",
+    "szimfónia", "felvonás", "jelenet",  "tétel",  "könyv",   "korszak", "évszázad",   "évezred",
 };
 
 // 88 (LXXXVIII) is the longest numeral up to 100.

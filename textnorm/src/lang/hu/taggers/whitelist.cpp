@@ -1,6 +1,8 @@
 #include "whitelist.h"
 
 #include "../graph_utils.h"
+#include "../mod.h"
+#include "cardinal.h"
 #include "../unit_trie.h"
 
 #include "../../common.h"
@@ -12,6 +14,9 @@ namespace talvex_textnorm::lang::hu::taggers::whitelist {
 namespace {
 
 constexpr int64_t WEIGHT = 1010000;
+constexpr size_t MAX_HASHTAG = 64;
+// A run of more digits is read in several numbers.
+constexpr size_t MAX_HASHTAG_DIGITS = 12;
 
 std::string_view trim(std::string_view s) {
     const size_t b = s.find_first_not_of(" \t\r\n");
@@ -57,6 +62,45 @@ const UnitTrie & whitelist() {
     return WHITELIST;
 }
 
+// The end of a hashtag at `start` (#választás2022): a '#', a letter, then letters, digits
+// and underscores; `start` when there is none.
+size_t hashtag_end(std::u32string_view chars, size_t start) {
+    if (chars[start] != '#' || !is_hungarian_letter(common::char_at(chars, start + 1))) {
+        return start;
+    }
+    size_t e = start + 1;
+    while (e < chars.size() && e - start < MAX_HASHTAG &&
+           (is_hungarian_letter(chars[e]) || common::is_ascii_digit(chars[e]) || chars[e] == '_')) {
+        ++e;
+    }
+    return e == chars.size() || is_separator(chars[e]) ? e : start;
+}
+
+// "hashtag", then the words as written, each number read and each underscore said.
+std::string hashtag_words(std::u32string_view tag) {
+    std::string out = "hashtag";
+    for (size_t at = 1; at < tag.size();) {
+        size_t e = at + 1;
+        if (tag[at] == '_') {
+            out += " aláhúzásjel";
+        } else if (common::is_ascii_digit(tag[at])) {
+            cardinal::Value value = static_cast<cardinal::Value>(tag[at] - '0');
+            for (; e < tag.size() && common::is_ascii_digit(tag[e]) && e - at < MAX_HASHTAG_DIGITS; ++e) {
+                value = value * 10 + static_cast<cardinal::Value>(tag[e] - '0');
+            }
+            out += " " + cardinal::spell_number(value, false);
+        } else {
+            while (e < tag.size() && is_hungarian_letter(tag[e])) {
+                ++e;
+            }
+            out += " ";
+            common::append_chars(out, tag.substr(at, e - at));
+        }
+        at = e;
+    }
+    return out;
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
@@ -67,6 +111,13 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     });
+    if (const size_t end = hashtag_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 1, [&] {
+            std::string text;
+            common::field(text, "name", common::nbsp_for_blanks(hashtag_words(chars.substr(start, end - start))));
+            return text;
+        });
+    }
 }
 
 }  // namespace talvex_textnorm::lang::hu::taggers::whitelist
