@@ -441,6 +441,11 @@ TEST(SpanishText, Measures) {
         {"Una tasa del 3 ‰ y del 5‰", "Una tasa del tres por mil y del cinco por mil"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
+        // Doses and vital signs.
+        {"Tomar 500 mg dos veces al día.", "Tomar quinientos miligramos dos veces al día."},
+        {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
+        {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
+        {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
     expect_all(cases, std::size(cases));
 }
