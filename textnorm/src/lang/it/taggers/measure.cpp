@@ -332,10 +332,44 @@ class Run {
     std::vector<lattice::Candidate> & out_;
 };
 
+// The end of a run of two or three digits from `p`, or `p`.
+size_t pressure_digits(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < chars.size() && e - p < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e - p >= 2 && e - p <= 3 ? e : p;
+}
+
+// A blood pressure, "120/80 mmHg": cento venti su ottanta millimetri di mercurio.
+void blood_pressure(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const size_t slash = pressure_digits(chars, p);
+    const size_t low = slash + 1;
+    const size_t e = slash == p || slash >= chars.size() || chars[slash] != '/' ? p : pressure_digits(chars, low);
+    if (e == p || e == low) {
+        return;
+    }
+    const size_t unit = e < chars.size() && chars[e] == ' ' ? e + 1 : e;
+    if (chars.substr(unit, 4) != U"mmHg") {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(p, slash - p)), words);
+    words += " su ";
+    cardinal::words_into(text::encode_utf8(chars.substr(low, e - low)), words);
+    words += " millimetri di mercurio";
+    lattice::Candidate c{std::string(), unit + 4, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
+    if (p == 0 || !common::is_alphanumeric(chars[p - 1])) {
+        blood_pressure(chars, p, base_, out);
+    }
     const Run run(chars, base_, out);
     const char32_t c0 = chars[p];
     size_t letters = p;
