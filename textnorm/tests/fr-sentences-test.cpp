@@ -186,9 +186,40 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
     check(cases, "fr");
 }
 
+TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mme Dupont", "madame Dupont"},
+        {"M. Durand, MM. les députés et le Dr Martin",
+         "monsieur Durand, messieurs les députés et le docteur Martin"},
+        {"J. M. Dupont", "J. M. Dupont"},
+        {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
+        {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
+        {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
+        // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
+        {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
+        {"Acte II, scène 3.", "Acte deux, scène trois."},
+        {"Malcolm X", "Malcolm X"},
+        // A mark out of twenty and a blood pressure read "sur".
+        {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, UnitsAfterNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prendre 500 mg deux fois par jour.", "Prendre cinq cents milligrammes deux fois par jour."},
+        {"5 ml de sirop et 1 kg de farine", "cinq millilitres de sirop et un kilogramme de farine"},
+        {"Pouls à 72 bpm.", "Pouls à soixante-douze battements par minute."},
+        {"10-20 km", "dix à vingt kilomètres"},
+        // Without a number the abbreviation stays.
+        {"le km", "le km"},
+    };
+    check(cases, "fr");
+}
+
 TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mme Dupont", "Mme Dupont"},
         {"le 2nd et le 2d", "le 2nd et le 2d"},
         {"3,x", "3,x"},
         {"Dʳs", "Dʳs"},

@@ -38,6 +38,23 @@ const std::u32string & first() {
     return FIRST;
 }
 
+// Units read only after a number: 5 km, 500 mg.
+const text::Table & units() {
+    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
+    return UNITS;
+}
+
+// Whether a digit, and at most one space, stand before `pos`.
+bool after_number(std::u32string_view chars, size_t pos) {
+    const size_t d = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    return d > 0 && cardinal::is_ascii_digit(chars[d - 1]);
+}
+
+// "M." after an initial is one too: J. M. Dupont.
+bool after_initial(std::u32string_view chars, size_t pos) {
+    return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
+}
+
 // The singular of a unit name, said after a number below two: un degré, 1,5 mètre carré.
 const text::Table & singulars() {
     static const text::Table SINGULARS = common::embedded_table("fr-unit-singulars.tsv");
@@ -111,11 +128,19 @@ const std::vector<std::u32string> & spaced_tails() {
 }
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (!text::among(first(), chars[pos])) {
-        return;
+    std::vector<text::PrefixMatch> matches;
+    if (text::among(first(), chars[pos])) {
+        matches = whitelist().prefix_matches(chars, pos);
     }
-    for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
-        if (m.end <= pos) {
+    if (after_number(chars, pos)) {
+        for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
+            if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+                matches.push_back(m);
+            }
+        }
+    }
+    for (const text::PrefixMatch & m : matches) {
+        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos))) {
             continue;
         }
         std::string value = m.row->value;
