@@ -82,6 +82,7 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
+        {"Se ia de 2 ori pe zi, la 8:16.", "Se ia de două ori pe zi, la opt și șaisprezece minute."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
         // A day and a month with a full stop, and no year.
