@@ -162,11 +162,15 @@ TEST(PortugueseText, Measures) {
     expect_normalized({
         {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
         {"0,5 mg/kg por dia", "zero vírgula cinco miligramas por quilo por dia"},
+        {"Pressão 120/80 mmHg", "Pressão cento e vinte por oitenta milímetros de mercúrio"},
+        // A fraction of one unit.
+        {"Leve ½ kg de queijo em ½ h", "Leve meio quilo de queijo em meia hora"},
+        {"1 ½ kg e 2 ½ h", "um quilo e meio e duas horas e meia"},
         {"Pulso de 72 bpm e pressão de 120 mmHg",
          "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
-        {"Use 3/4 l de água", "Use três quartos litros de água"},
+        {"Use 3/4 l de água", "Use três quartos de litro de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
         {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
