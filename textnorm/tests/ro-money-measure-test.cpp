@@ -116,6 +116,7 @@ TEST(RoMeasure, Readings) {
         {"2 ori", {"două ori"}},
         {"72 bpm", {"șaptezeci și două de bătăi pe minut"}},
         {"120 mmHg", {"o sută douăzeci de milimetri coloană de mercur"}},
+        {"120/80 mmHg", {"o sută douăzeci pe optzeci de milimetri coloană de mercur"}},
         {"0,5 mg/kg", {"zero virgulă cinci miligrame pe kilogram"}},
         {"20 m", {"douăzeci de metri"}},
         {"5 km", {"cinci kilometri"}},

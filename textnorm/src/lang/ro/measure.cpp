@@ -95,6 +95,16 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
         });
     }
     halves(out, part, form);
+    // A blood pressure: "120/80 mmHg", o sută douăzeci pe optzeci de milimetri coloană de mercur.
+    const size_t slash = part.find('/');
+    if (form == "mmHg" && opening.empty() && slash != std::string_view::npos) {
+        const std::optional<std::string> high = graph_utils::number(part.substr(0, slash), graph_utils::MASCULINE);
+        const std::optional<std::string> low =
+            high ? money::counted(part.substr(slash + 1), u.noun.singular, u.noun.plural, u.noun.form) : std::nullopt;
+        if (low) {
+            out.push_back(*high + " pe " + *low);
+        }
+    }
 }
 
 void percent_readings(std::vector<std::string> & out, std::string_view text, const Percent & percent) {
