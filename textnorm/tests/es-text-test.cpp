@@ -211,6 +211,7 @@ TEST(SpanishText, WhitelistAndWords) {
         {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
         {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
+        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
     };

@@ -195,6 +195,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
         {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
+        {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
