@@ -446,6 +446,7 @@ TEST(SpanishText, Measures) {
         {"Tomar 500 mg dos veces al día.", "Tomar quinientos miligramos dos veces al día."},
         {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
         {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
+        {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
     expect_all(cases, std::size(cases));

@@ -212,6 +212,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Prendre 500 mg deux fois par jour.", "Prendre cinq cents milligrammes deux fois par jour."},
         {"5 ml de sirop et 1 kg de farine", "cinq millilitres de sirop et un kilogramme de farine"},
         {"Pouls à 72 bpm.", "Pouls à soixante-douze battements par minute."},
+        {"Glycémie 2 g/l, bât. B, esc. 2", "Glycémie deux grammes par litre, bâtiment B, escalier deux"},
         {"10-20 km", "dix à vingt kilomètres"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},

@@ -259,6 +259,9 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
         {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
         {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
+        {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        // One letter after a slash is a house number's, no unit.
+        {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
         {"abc-def", "abc-def"},
     };
     check(cases, "it");

@@ -146,9 +146,12 @@ void units(std::u32string_view chars, size_t pos, bool plural_units, Report && r
             });
         }
     });
+    // "10/A" is a house number: one capital after a bare slash is no unit.
     if (pos < n && chars[pos] == '/') {
         walk_keys(singular(), chars, pos + 1, [&](size_t e, const text::Row & s) {
-            report(Unit{e, s.weight, nullptr, &s});
+            if (e > pos + 2 || chars[pos + 1] < 'A' || chars[pos + 1] > 'Z') {
+                report(Unit{e, s.weight, nullptr, &s});
+            }
         });
     }
 }
