@@ -163,6 +163,7 @@ TEST(PortugueseText, Measures) {
         {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
         {"0,5 mg/kg por dia", "zero vírgula cinco miligramas por quilo por dia"},
         {"Pressão 120/80 mmHg", "Pressão cento e vinte por oitenta milímetros de mercúrio"},
+        {"Glicemia 110 mg/dL", "Glicemia cento e dez miligramas por decilitro"},
         // A fraction of one unit.
         {"Leve ½ kg de queijo em ½ h", "Leve meio quilo de queijo em meia hora"},
         {"1 ½ kg e 2 ½ h", "um quilo e meio e duas horas e meia"},
@@ -220,6 +221,7 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
         {"1 ½ xícaras", "uma e meia xícaras"},
+        {"1 ovo e 1 maçã", "um ovo e uma maçã"},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
         {"2 milhões de pessoas", "dois milhões de pessoas"},
@@ -231,6 +233,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
+        {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},

@@ -61,8 +61,8 @@ bool is_feminine(std::u32string_view noun) {
         ends_with(noun, U"emas") || ends_with(noun, U"grama") || ends_with(noun, U"gramas")) {
         return false;
     }
-    for (std::u32string_view tail : {U"a", U"as", U"ção", U"ções", U"são", U"sões", U"dade", U"dades", U"agem",
-                                     U"agens"}) {
+    for (std::u32string_view tail : {U"a", U"as", U"ã", U"ãs", U"ção", U"ções", U"são", U"sões", U"dade", U"dades",
+                                     U"agem", U"agens"}) {
         if (ends_with(noun, tail)) {
             return true;
         }

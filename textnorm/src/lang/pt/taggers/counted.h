@@ -10,7 +10,7 @@
 
 namespace talvex_textnorm::lang::pt::taggers::counted {
 
-// Whether `noun` (without a final mark) looks feminine: «caneta», «pessoas», «canção»,
+// Whether `noun` (without a final mark) looks feminine: «caneta», «maçã», «canção»,
 // «cidade», «viagem», «vez»; not «dia» nor «problema».
 bool is_feminine(std::u32string_view noun);
 
