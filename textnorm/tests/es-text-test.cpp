@@ -194,6 +194,8 @@ TEST(SpanishText, Ordinals) {
                                                            "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
+        // A queen's numeral is feminine.
+        {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -231,6 +231,8 @@ TEST(ItalianSentences, Ordinals) {
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
         {"I ragazzi su X, la taglia XXL, VIVA", "I ragazzi su X, la taglia XXL, VIVA"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
+        // A queen's numeral is feminine.
+        {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
     };
     check(cases, "it");
 }

@@ -63,6 +63,8 @@ TEST(PortugueseText, Ordinals) {
         {"D. Pedro II e o papa Bento XVI no século XXI", "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
         {"Raio X e VIVA", "Raio X e VIVA"},
+        // A queen's numeral is feminine.
+        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
     });
 }
 
