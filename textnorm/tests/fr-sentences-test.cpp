@@ -17,7 +17,7 @@ TEST(FrenchSentences, Cardinals) {
         {"Il reste 71 places", "Il reste soixante et onze places"},
         {"80 et 91", "quatre-vingts et quatre-vingt-onze"},
         {"Page 201", "Page deux cent un"},
-        {"Les 1001 nuits", "Les mille et un nuits"},
+        {"Les 1001 nuits", "Les mille et une nuits"},
         {"En 2001 déjà", "En deux mille un déjà"},
         {"Il a gagné 12 345 euros", "Il a gagné douze mille trois cent quarante-cinq euros"},
         {"1000001 votes", "un million et un votes"},
@@ -203,6 +203,17 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, OneBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
+        {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
+        {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
+        // Onze ends in no "un".
+        {"71 personnes", "soixante et onze personnes"},
     };
     check(cases, "fr");
 }

@@ -85,11 +85,14 @@ bool is_vulgar(char32_t c) {
     return vulgar_at(std::u32string_view(&c, 1), 0) != nullptr;
 }
 
-void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
+void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::vector<Body> & found) {
     if (const Vulgar * v = vulgar_at(chars, start)) {
         bool exact = false;
         if (const std::optional<std::string> top = words_of(v->numerator, exact)) {
-            body_of(v->numerator, *top, exact, v->denominator, start + 1, false, found);
+            // Half of a feminine noun: une demi-tasse.
+            const bool une =
+                alone && *top == "un" && v->denominator == U"2" && cardinal::feminine_noun_after(chars, start + 1);
+            body_of(v->numerator, une ? "une" : *top, exact, v->denominator, start + 1, false, found);
         }
         return;
     }
@@ -117,7 +120,7 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     const size_t s = negative ? pos + 1 : pos;
     const std::string lead = negative ? "fraction { negative: \"true\" " : "fraction { ";
     std::vector<Body> bodies;
-    core(chars, s, bodies);
+    core(chars, s, true, bodies);
     for (Body & body : bodies) {
         out.push_back({lead + body.text + " }", body.end, WEIGHT, body.id});
     }
@@ -131,7 +134,7 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
             return true;
         }
         bodies.clear();
-        core(chars, glued ? end : end + 1, bodies);
+        core(chars, glued ? end : end + 1, false, bodies);
         if (bodies.empty()) {
             return true;
         }
