@@ -212,6 +212,8 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
         {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
         {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
+        // The first of every month is "premier".
+        {"le 1 mai et le 1 août", "le premier mai et le premier août"},
         // Onze ends in no "un".
         {"71 personnes", "soixante et onze personnes"},
     };

@@ -333,10 +333,9 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_EQ(dates("05.06.07"), (std::vector<Span>{{5, 0}}));
     EXPECT_EQ(dates("12/03/20215"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));
     EXPECT_EQ(dates("12.03-2021"), (std::vector<Span>{{5, 0}}));
-    EXPECT_EQ(dates("le 12 mai 2020"), (std::vector<Span>{{10, 0}}));
+    EXPECT_EQ(dates("le 12 mai 2020"), (std::vector<Span>{{9, 0}, {12, 1}, {13, 2}, {14, 3}}));
     EXPECT_EQ(dates("le 12 mars 2020"), (std::vector<Span>{{10, 0}, {13, 1}, {14, 2}, {15, 3}}));
-    EXPECT_TRUE(dates("12 mai").empty());
-    EXPECT_TRUE(dates("12 mai.").empty());
+    EXPECT_EQ(dates("12 mai."), (std::vector<Span>{{6, 0}}));
     EXPECT_EQ(dates("12 mars."), (std::vector<Span>{{7, 0}}));
     EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{12, 0}, {15, 1}, {16, 2}, {17, 3}}));
     EXPECT_EQ(dates("1/2 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
@@ -355,7 +354,7 @@ TEST(FrenchDate, TagTexts) {
         {"1-3 mars", "date { day: \"un trois\" month: \"mars\" preserve_order: true }"},
         {"les 3-4 juin 2024",
          "date { day: \"les trois quatre\" month: \"juin\" year: \"deux mille vingt-quatre\" preserve_order: true }"},
-        {"07/2", "date { day: \"sept\" month: \"février \" preserve_order: true }"},
+        {"07/2", "date { day: \"sept\" month: \"février\" preserve_order: true }"},
         {"20s", "date { year: \"twenties\" preserve_order: true }"},
         {"60s", "date { year: \"sixties \" preserve_order: true }"},
     };
