@@ -427,6 +427,8 @@ TEST(SpanishText, Measures) {
         {"3x", "tres x"},
         {"21-A", "veintiuno A"},
         {"A-4", "A cuatro"},
+        // One or two capitals glued to a number, and a code ending in one.
+        {"vitamina B12, MP3 y la A-1", "vitamina B doce, MP tres y la A uno"},
         {"2+2=4", "dos más dos es igual a cuatro"},
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
