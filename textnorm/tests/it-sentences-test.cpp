@@ -184,6 +184,8 @@ TEST(ItalianSentences, Measures) {
         // Vital signs.
         {"Polso a 72 bpm, pressione 120/80 mmHg.",
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
+        // One or two capitals glued to a number.
+        {"vitamina B12, MP3 e la F1", "vitamina B dodici, MP tre e la F uno"},
     };
     check(cases, "it");
 }

@@ -185,6 +185,7 @@ struct Number {
     std::string_view digits;              // integer amounts
     const decimals::Dec * dec = nullptr;  // decimal amounts
     bool dec_preserve = true;             // preserve_order inside the decimal group
+    bool after_code = false;              // after letters, "1" is "uno": A-1, F1
 
     void write(std::u32string_view chars, std::string & out) const {
         if (dec != nullptr) {
@@ -202,7 +203,7 @@ struct Number {
             tag.field("negative", "true");
         }
         std::string words;
-        if (digits == "1") {
+        if (digits == "1" && !after_code) {
             words = "un";
         } else {
             cardinal::words_into(digits, words);
@@ -300,7 +301,9 @@ class Run {
         }
     }
 
-    void codes(size_t p, size_t dash) const {
+    // The letters from p to `dash` and the number from `from` (past the dash, or at it when
+    // the letters are glued to the number).
+    void codes(size_t p, size_t dash, size_t from) const {
         const auto offer = [&](size_t end, int64_t k, const Number & number) {
             push(end, k, [&](std::string & out) {
                 common::field(out, "units", text::encode_utf8(chars_.substr(p, dash - p)));
@@ -308,12 +311,12 @@ class Run {
                 number.write(chars_, out);
             });
         };
-        cardinal::digit_runs(chars_, dash + 1, [&](const std::string & d, size_t e) {
+        cardinal::digit_runs(chars_, from, [&](const std::string & d, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
-                offer(e, *k, Number{false, d, nullptr, true});
+                offer(e, *k, Number{false, d, nullptr, true, true});
             }
         });
-        const decimals::Readings found = decimals::readings(chars_, dash + 1);
+        const decimals::Readings found = decimals::readings(chars_, from);
         for (const decimals::Dec & dec : *found) {
             offer(dec.end, dec.cost, Number{false, {}, &dec, false});
         }
@@ -380,7 +383,13 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         ++letters;
     }
     if (letters > p && letters < n && chars[letters] == '-') {
-        run.codes(p, letters);
+        run.codes(p, letters, letters + 1);
+        return;
+    }
+    // One or two capitals glued to a number: vitamina B12, MP3.
+    if (letters > p && letters - p <= 2 && letters < n && is_ascii_digit(chars[letters]) && c0 >= 'A' && c0 <= 'Z' &&
+        chars[letters - 1] >= 'A' && chars[letters - 1] <= 'Z' && (p == 0 || !common::is_alphanumeric(chars[p - 1]))) {
+        run.codes(p, letters, letters);
         return;
     }
     // The digits after "1/" are a denominator, no amount: 1/2 litro is not due litri.
