@@ -234,6 +234,7 @@ TEST(PortugueseText, GenderBeforeNouns) {
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},
+        {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
         {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
