@@ -196,6 +196,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
         {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
+        {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},

@@ -127,7 +127,37 @@ const std::vector<std::u32string> & spaced_tails() {
     return SPACED_TAILS;
 }
 
+namespace {
+
+// One or two capitals glued to a number or joined to it by a dash, read before it: vitamine
+// B12, MP3, A-4.
+void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t caps = pos;
+    while (caps < chars.size() && caps - pos < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
+        ++caps;
+    }
+    const size_t from = caps < chars.size() && chars[caps] == '-' ? caps + 1 : caps;
+    size_t end = from;
+    while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (caps == pos || caps - pos > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
+    lazy::Text writer(words);
+    if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(words));
+        out.push_back({std::move(tag), end, 1010000, 0});
+    }
+}
+
+}  // namespace
+
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    code_and_number(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
