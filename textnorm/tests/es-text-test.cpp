@@ -259,6 +259,8 @@ TEST(SpanishText, Times) {
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "8h30"},
+        // After a book of the Bible, a chapter and a verse.
+        {"Lee Juan 3:16 y Génesis 1:1.", "Lee Juan tres: dieciséis y Génesis uno: uno."},
     };
     expect_all(cases, std::size(cases));
 }
