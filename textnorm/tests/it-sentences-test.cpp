@@ -101,6 +101,8 @@ TEST(ItalianSentences, Times) {
         // Elsewhere a full stop between numbers is no clock time.
         {"versione 2.10", "versione due punto dieci"},
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
+        // After a book of the Bible, a chapter and a verse.
+        {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
     };
     check(cases, "it");
 }
