@@ -53,13 +53,40 @@ TEST(SpanishText, Cardinals) {
         {"Tiene 1.", "Tiene uno."},
         {"del 1 al 31", "del uno al treinta y uno"},
         {"Solo 1 de cada 10.", "Solo uno de cada diez."},
-        {"El resultado fue 1-0.", "El resultado fue uno - cero."},
+        {"El resultado fue 1-0.", "El resultado fue uno a cero."},
         {"Son 31 en total.", "Son treinta y uno en total."},
         // No reading: a leading zero, 25 digits, a digit glued to a letter.
         {"007", "007"},
         {"1234567890123456789012345", "1234567890123456789012345"},
         {"a5", "a5"},
         {"5b", "5b"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, GenderBeforeNouns) {
+    const Case cases[] = {
+        {"1 taza y 21 cucharadas", "una taza y veintiuna cucharadas"},
+        {"200 personas y 1 problema", "doscientas personas y un problema"},
+        {"1 vez cada 21 días", "una vez cada veintiún días"},
+        {"Son 31 canciones.", "Son treinta y una canciones."},
+        // A name is no noun the number agrees with; nor a toll-free number inside it.
+        {"28001 Madrid", "veintiocho mil uno Madrid"},
+        {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Ranges) {
+    const Case cases[] = {
+        {"10-20 km", "diez a veinte kilómetros"},
+        {"Entre 10-20 personas.", "Entre diez y veinte personas."},
+        {"Ver págs. 12–15.", "Ver páginas doce a quince."},
+        {"Calle Mayor 10-12", "Calle Mayor diez a doce"},
+        // A chain, a code or a decimal is no range.
+        {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
+        {"Ley 2020-12", "Ley 2020-12"},
+        {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -111,6 +138,10 @@ TEST(SpanishText, Fractions) {
         {"2023/25", "dos mil veintitrés veinticincoavos"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
+        // A half agrees with a feminine noun.
+        {"½ taza de leche", "media taza de leche"},
+        {"1 ½ tazas", "una y media tazas"},
+        {"½ kilo", "medio kilo"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -148,7 +179,7 @@ TEST(SpanishText, Ordinals) {
         {"Toma vitamina C y D cada día.", "Toma vitamina C y D cada día."},
         {"la talla M o la L", "la talla M o la L"},
         {"el Grupo C", "el Grupo C"},
-        {"en el 44 a. C.", "en el cuarenta y cuatro a. C."},
+        {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
         {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
@@ -163,6 +194,8 @@ TEST(SpanishText, Ordinals) {
                                                            "Congreso"},
         // The degree sign typed for "º" in small ordinals; larger numbers are degrees.
         {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
+        // A queen's numeral is feminine.
+        {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -175,6 +208,12 @@ TEST(SpanishText, WhitelistAndWords) {
         {"el Sr. López", "el señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
+        {"Vd. y Vds.", "usted y ustedes"},
+        {"Roma cayó en el 476 d. C.", "Roma cayó en el cuatrocientos setenta y seis después de Cristo."},
+        {"según el art. 12, apdo. 2", "según el artículo doce, apartado dos"},
+        {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
+        {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
+        {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
     };
@@ -220,6 +259,8 @@ TEST(SpanishText, Times) {
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "8h30"},
+        // After a book of the Bible, a chapter and a verse.
+        {"Lee Juan 3:16 y Génesis 1:1.", "Lee Juan tres: dieciséis y Génesis uno: uno."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -243,8 +284,8 @@ TEST(SpanishText, Telephones) {
         // Too few digits for a telephone number: read as numbers.
         {"+34 91", "+34 noventa y uno"},
         // A span of years is two years; four and four digits that are none stay a number.
-        {"Entre 2010-2015 creció.", "Entre dos mil diez - dos mil quince creció."},
-        {"de 1939-1945", "de mil novecientos treinta y nueve - mil novecientos cuarenta y cinco"},
+        {"Entre 2010-2015 creció.", "Entre dos mil diez y dos mil quince creció."},
+        {"de 1939-1945", "de mil novecientos treinta y nueve a mil novecientos cuarenta y cinco"},
         {"Llame al 2345-6789.", "Llame al dos tres cuatro cinco seis siete ocho nueve."},
         {"2015-2010", "dos cero uno cinco dos cero uno cero"},
     };
@@ -297,8 +338,8 @@ TEST(SpanishText, Dates) {
         {"enero5", "enero5"},
         {"2020-01", "2020-01"},
         // A dashed day and month needs its year: these are scores.
-        {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos - uno al Barcelona."},
-        {"Ganó 6-4, 6-3.", "Ganó seis - cuatro, seis - tres."},
+        {"El Madrid ganó 2-1 al Barcelona.", "El Madrid ganó dos a uno al Barcelona."},
+        {"Ganó 6-4, 6-3.", "Ganó seis a cuatro, seis a tres."},
         {"El 5-1-2020 llovió.", "El cinco de enero de dos mil veinte llovió."},
     };
     expect_all(cases, std::size(cases));
@@ -388,6 +429,8 @@ TEST(SpanishText, Measures) {
         {"3x", "tres x"},
         {"21-A", "veintiuno A"},
         {"A-4", "A cuatro"},
+        // One or two capitals glued to a number, and a code ending in one.
+        {"vitamina B12, MP3 y la A-1", "vitamina B doce, MP tres y la A uno"},
         {"2+2=4", "dos más dos es igual a cuatro"},
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
@@ -405,6 +448,12 @@ TEST(SpanishText, Measures) {
         {"Una tasa del 3 ‰ y del 5‰", "Una tasa del tres por mil y del cinco por mil"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
+        // Doses and vital signs.
+        {"Tomar 500 mg dos veces al día.", "Tomar quinientos miligramos dos veces al día."},
+        {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
+        {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
+        {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
+        {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -17,7 +17,7 @@ TEST(FrenchSentences, Cardinals) {
         {"Il reste 71 places", "Il reste soixante et onze places"},
         {"80 et 91", "quatre-vingts et quatre-vingt-onze"},
         {"Page 201", "Page deux cent un"},
-        {"Les 1001 nuits", "Les mille et un nuits"},
+        {"Les 1001 nuits", "Les mille et une nuits"},
         {"En 2001 déjà", "En deux mille un déjà"},
         {"Il a gagné 12 345 euros", "Il a gagné douze mille trois cent quarante-cinq euros"},
         {"1000001 votes", "un million et un votes"},
@@ -186,9 +186,56 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
     check(cases, "fr");
 }
 
+TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mme Dupont", "madame Dupont"},
+        {"M. Durand, MM. les députés et le Dr Martin",
+         "monsieur Durand, messieurs les députés et le docteur Martin"},
+        {"J. M. Dupont", "J. M. Dupont"},
+        {"Voir p. 23, chap. 3, vol. 2, fig. 4.", "Voir page vingt-trois, chapitre trois, volume deux, figure quatre."},
+        {"Selon l'art. 12, le § 5 et la loi n° 7", "Selon l'article douze, le paragraphe cinq et la loi numéro sept"},
+        {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
+        {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
+        {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
+        // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
+        {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
+        {"Acte II, scène 3.", "Acte deux, scène trois."},
+        {"Malcolm X", "Malcolm X"},
+        // A mark out of twenty and a blood pressure read "sur".
+        {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, OneBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prendre 1 comprimé 1 fois par jour.", "Prendre un comprimé une fois par jour."},
+        {"1 heure, 21 personnes et 81 pages", "une heure, vingt et une personnes et quatre-vingt-une pages"},
+        {"½ tasse de lait et ½ litre d'eau", "une demi tasse de lait et un demi litre d'eau"},
+        // The first of every month is "premier".
+        {"le 1 mai et le 1 août", "le premier mai et le premier août"},
+        // Onze ends in no "un".
+        {"71 personnes", "soixante et onze personnes"},
+    };
+    check(cases, "fr");
+}
+
+TEST(FrenchSentences, UnitsAfterNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prendre 500 mg deux fois par jour.", "Prendre cinq cents milligrammes deux fois par jour."},
+        {"5 ml de sirop et 1 kg de farine", "cinq millilitres de sirop et un kilogramme de farine"},
+        {"Pouls à 72 bpm.", "Pouls à soixante-douze battements par minute."},
+        {"Glycémie 2 g/l, bât. B, esc. 2", "Glycémie deux grammes par litre, bâtiment B, escalier deux"},
+        {"10-20 km", "dix à vingt kilomètres"},
+        // Without a number the abbreviation stays.
+        {"le km", "le km"},
+    };
+    check(cases, "fr");
+}
+
 TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Mme Dupont", "Mme Dupont"},
         {"le 2nd et le 2d", "le 2nd et le 2d"},
         {"3,x", "3,x"},
         {"Dʳs", "Dʳs"},

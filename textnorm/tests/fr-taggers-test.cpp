@@ -333,10 +333,9 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_EQ(dates("05.06.07"), (std::vector<Span>{{5, 0}}));
     EXPECT_EQ(dates("12/03/20215"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));
     EXPECT_EQ(dates("12.03-2021"), (std::vector<Span>{{5, 0}}));
-    EXPECT_EQ(dates("le 12 mai 2020"), (std::vector<Span>{{10, 0}}));
+    EXPECT_EQ(dates("le 12 mai 2020"), (std::vector<Span>{{9, 0}, {12, 1}, {13, 2}, {14, 3}}));
     EXPECT_EQ(dates("le 12 mars 2020"), (std::vector<Span>{{10, 0}, {13, 1}, {14, 2}, {15, 3}}));
-    EXPECT_TRUE(dates("12 mai").empty());
-    EXPECT_TRUE(dates("12 mai.").empty());
+    EXPECT_EQ(dates("12 mai."), (std::vector<Span>{{6, 0}}));
     EXPECT_EQ(dates("12 mars."), (std::vector<Span>{{7, 0}}));
     EXPECT_EQ(dates("les 3-4 juin 2024"), (std::vector<Span>{{12, 0}, {15, 1}, {16, 2}, {17, 3}}));
     EXPECT_EQ(dates("1/2 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
@@ -355,7 +354,7 @@ TEST(FrenchDate, TagTexts) {
         {"1-3 mars", "date { day: \"un trois\" month: \"mars\" preserve_order: true }"},
         {"les 3-4 juin 2024",
          "date { day: \"les trois quatre\" month: \"juin\" year: \"deux mille vingt-quatre\" preserve_order: true }"},
-        {"07/2", "date { day: \"sept\" month: \"février \" preserve_order: true }"},
+        {"07/2", "date { day: \"sept\" month: \"février\" preserve_order: true }"},
         {"20s", "date { year: \"twenties\" preserve_order: true }"},
         {"60s", "date { year: \"sixties \" preserve_order: true }"},
     };
@@ -442,7 +441,11 @@ TEST(FrenchWhitelist, Matches) {
                                                  {3, 1010000, 0, "name: \"docteure\""},
                                                  {4, 1010000, 0, "name: \"docteures\""}}));
     EXPECT_EQ(readings("le hon. député"), (std::vector<Row>{{7, 1010000, 0, "name: \"l’honorable\""}}));
-    EXPECT_EQ(readings("le très hon."), (std::vector<Row>{{12, 1010000, 0, "name: \"le\u00A0très\u00A0hononrable\""}}));
+    EXPECT_EQ(readings("le très hon."), (std::vector<Row>{{12, 1010000, 0, "name: \"le\u00A0très\u00A0honorable\""}}));
     EXPECT_TRUE(readings("le").empty());
-    EXPECT_TRUE(readings("Mme").empty());
+    EXPECT_EQ(readings("Mme"), (std::vector<Row>{{3, 1010000, 0, "name: \"madame\""}}));
+    // A unit after a number only; "M." after an initial is one.
+    EXPECT_EQ(readings("5 km", 2), (std::vector<Row>{{4, 1010000, 0, "name: \"kilomètres\""}}));
+    EXPECT_TRUE(readings("km").empty());
+    EXPECT_TRUE(readings("J. M. Dupont", 3).empty());
 }

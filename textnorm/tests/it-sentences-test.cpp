@@ -47,6 +47,19 @@ TEST(ItalianSentences, SmallNumbersAreReadAsHours) {
     check(cases, "it");
 }
 
+TEST(ItalianSentences, OneAndHalfBeforeANoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 tazza, 1 libro e 1 studente", "una tazza, un libro e uno studente"},
+        {"1 volta al giorno per 1 problema", "una volta al giorno per un problema"},
+        {"½ tazza di latte e ½ bicchiere", "mezza tazza di latte e mezzo bicchiere"},
+        {"il 1 gennaio 2020", "il primo gennaio duemila venti"},
+        // No noun follows.
+        {"ore 1 e 30", "ore uno e trenta"},
+        {"1 della classe", "uno della classe"},
+    };
+    check(cases, "it");
+}
+
 TEST(ItalianSentences, Decimals) {
     const std::pair<const char *, const char *> cases[] = {
         {"3,5", "tre virgola cinque"},
@@ -87,7 +100,9 @@ TEST(ItalianSentences, Times) {
         {"ore 8.15.", "ore otto e un quarto."},
         // Elsewhere a full stop between numbers is no clock time.
         {"versione 2.10", "versione due punto dieci"},
-        {"Leggi art. 3.12 del codice.", "Leggi art. tre punto dodici del codice."},
+        {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
+        // After a book of the Bible, a chapter and a verse.
+        {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
     };
     check(cases, "it");
 }
@@ -168,6 +183,11 @@ TEST(ItalianSentences, Measures) {
                                                     "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
+        // Vital signs.
+        {"Polso a 72 bpm, pressione 120/80 mmHg.",
+         "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
+        // One or two capitals glued to a number.
+        {"vitamina B12, MP3 e la F1", "vitamina B dodici, MP tre e la F uno"},
     };
     check(cases, "it");
 }
@@ -215,6 +235,8 @@ TEST(ItalianSentences, Ordinals) {
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
         {"I ragazzi su X, la taglia XXL, VIVA", "I ragazzi su X, la taglia XXL, VIVA"},
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
+        // A queen's numeral is feminine.
+        {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
     };
     check(cases, "it");
 }
@@ -239,6 +261,13 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"c.v.d.", "come volevasi dimostrare"},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},
+        {"La dott.ssa Bianchi e il sig. Bruno", "La dottoressa Bianchi e il signor Bruno"},
+        {"Cesare morì nel 44 a.C.", "Cesare morì nel quarantaquattro avanti Cristo."},
+        {"Vedi p. 23, cap. 3, vol. 2, fig. 4", "Vedi pagina ventitré, capitolo tre, volume due, figura quattro"},
+        {"Ad es. la C.P. 123", "ad esempio la casella postale cento ventitré"},
+        {"D.Lgs. 196/2003, art. 3, lett. b", "decreto legislativo 196/2003, articolo tre, lettera b"},
+        // One letter after a slash is a house number's, no unit.
+        {"Via Garibaldi 10/A", "Via Garibaldi 10/A"},
         {"abc-def", "abc-def"},
     };
     check(cases, "it");

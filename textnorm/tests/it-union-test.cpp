@@ -221,8 +221,8 @@ TEST(ItalianUnion, MoneyWeights) {
 
 TEST(ItalianUnion, MeasureReadings) {
     // Two abbreviations of the unit list repeat with the same weight; their larger name stays.
-    EXPECT_EQ(it::taggers::measure::singular().rows.size(), 67u);
-    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 84u);
+    EXPECT_EQ(it::taggers::measure::singular().rows.size(), 69u);
+    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 88u);
     EXPECT_EQ(member_spans("5 m²", 0, MEASURE).back().weight + 100, member_spans("5 m2", 0, MEASURE).back().weight);
     EXPECT_TRUE(member_spans("5\xC2\xA0km", 0, MEASURE).empty());
     // Grouped thousands take their unit as any integer does.
@@ -231,7 +231,10 @@ TEST(ItalianUnion, MeasureReadings) {
     EXPECT_EQ(grouped.back().end, 8u);
     EXPECT_EQ(grouped.back().text, "measure { cardinal { integer: \"mille\" } units: \"chilometri\" }");
     EXPECT_TRUE(member_spans("123", 0, MEASURE).empty());
-    EXPECT_TRUE(member_spans("A4", 0, MEASURE).empty());
+    // One or two capitals glued to a number read before it; a lower-case word does not.
+    EXPECT_EQ(member_spans("A4", 0, MEASURE).back().text,
+              "measure { units: \"A\" cardinal { integer: \"quattro\" } }");
+    EXPECT_TRUE(member_spans("a4", 0, MEASURE).empty());
     EXPECT_TRUE(member_spans("5-", 0, MEASURE).empty());
     EXPECT_EQ(member_spans("5-km", 0, MEASURE),
               (std::vector<Span>{{3, 1100000, 6000, "measure { cardinal { integer: \"cinque\" } units: \"k\" }"},

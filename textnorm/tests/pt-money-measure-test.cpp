@@ -148,7 +148,7 @@ TEST(PortugueseMeasure, Verbalizer) {
     EXPECT_EQ(measure::verbalize({dict("fraction", {str("numerator", "três"), str("denominator", "quarto"),
                                                     str("morphosyntactic_features", "ordinal")}),
                                   str("units", "litros")}),
-              "três quartos litros");
+              "três quartos de litro");
     EXPECT_EQ(measure::verbalize({str("units", "quilos"), dict("cardinal", {str("integer", "dois")})}), std::nullopt);
     EXPECT_EQ(measure::verbalize({dict("cardinal", {str("integer", "dois"), str("x", "y")}), str("units", "quilos")}),
               std::nullopt);

@@ -63,6 +63,8 @@ TEST(PortugueseText, Ordinals) {
         {"D. Pedro II e o papa Bento XVI no século XXI", "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
         {"Raio X e VIVA", "Raio X e VIVA"},
+        // A queen's numeral is feminine.
+        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
     });
 }
 
@@ -105,7 +107,8 @@ TEST(PortugueseText, Fractions) {
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três vinte e cinco avos"},
-        {"Conforme a Lei nº 8.666/93.", "Conforme a Lei nº oito mil seiscentos e sessenta e seis barra noventa e três."},
+        {"Conforme a Lei nº 8.666/93.",
+         "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
                                                   "Resolução quatro barra dois mil e vinte"},
     });
@@ -160,9 +163,17 @@ TEST(PortugueseText, Money) {
 TEST(PortugueseText, Measures) {
     expect_normalized({
         {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
+        {"0,5 mg/kg por dia", "zero vírgula cinco miligramas por quilo por dia"},
+        {"Pressão 120/80 mmHg", "Pressão cento e vinte por oitenta milímetros de mercúrio"},
+        {"Glicemia 110 mg/dL", "Glicemia cento e dez miligramas por decilitro"},
+        // A fraction of one unit.
+        {"Leve ½ kg de queijo em ½ h", "Leve meio quilo de queijo em meia hora"},
+        {"1 ½ kg e 2 ½ h", "um quilo e meio e duas horas e meia"},
+        {"Pulso de 72 bpm e pressão de 120 mmHg",
+         "Pulso de setenta e dois batimentos por minuto e pressão de cento e vinte milímetros de mercúrio"},
         {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
         {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
-        {"Use 3/4 l de água", "Use três quartos litros de água"},
+        {"Use 3/4 l de água", "Use três quartos de litro de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
         {"Cai a 9,81 m/s² e mede 5 µm", "Cai a nove vírgula oitenta e um metros por segundo ao quadrado e mede cinco "
@@ -206,9 +217,29 @@ TEST(PortugueseText, ElectronicAddresses) {
     });
 }
 
+TEST(PortugueseText, GenderBeforeNouns) {
+    expect_normalized({
+        {"2 canetas e 1 caneta", "duas canetas e uma caneta"},
+        {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
+        {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
+        {"1 ½ xícaras", "uma e meia xícaras"},
+        {"1 ovo e 1 maçã", "um ovo e uma maçã"},
+        // Masculine nouns in -a, a scale word and a product keep their forms.
+        {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
+        {"2 milhões de pessoas", "dois milhões de pessoas"},
+        {"2 x 500 mg", "dois vezes quinhentos miligramas"},
+    });
+}
+
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},
+        {"A vitamina B12, o MP3 e a A-4", "A vitamina B doze, o MP três e a A quatro"},
+        {"O Dr. Silva e a Profa. Alves", "O doutor Silva e a professora Alves"},
+        {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
+        {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
+        {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
+        {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},
         {"nota 12a", "nota 12a"},

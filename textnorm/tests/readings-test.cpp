@@ -101,7 +101,7 @@ TEST(Readings, Korean) {
 TEST(Readings, Spanish) {
     const std::pair<const char *, const char *> cases[] = {
         {"Tengo 5 libros. Llegó a las 8:00:15 en punto.", "Tengo cinco libros. Llegó a las 8:00:15 en punto."},
-        {"Vinieron 1.200 personas y costó 1.200 euros.", "Vinieron mil doscientos personas y costó mil doscientos euros."},
+        {"Vinieron 1.200 personas y costó 1.200 euros.", "Vinieron mil doscientas personas y costó mil doscientos euros."},
     };
     check(cases, "es");
 }

@@ -43,10 +43,13 @@ TEST(RoTime, Hours) {
 
 TEST(RoTime, CoreMinutePhrases) {
     EXPECT_EQ(ro::time::core("3:15", false),
-              (Strings{"trei și un sfert", "trei și cincisprezece", "trei și cincisprezece de minute"}));
+              (Strings{"trei și un sfert", "trei și cincisprezece", "trei și cincisprezece minute"}));
     EXPECT_EQ(ro::time::core("3:00", false), Strings{"trei"});
     EXPECT_EQ(ro::time::core("3:00", true), (Strings{"trei", "trei"}));
-    EXPECT_EQ(ro::time::core("3:11", false), Strings{"trei și unsprezece de minute"});
+    EXPECT_EQ(ro::time::core("3:11", false), Strings{"trei și unsprezece minute"});
+    // Minutes are neuter and take "de" from twenty on.
+    EXPECT_EQ(ro::time::core("3:12", false), Strings{"trei și douăsprezece minute"});
+    EXPECT_EQ(ro::time::core("3:22", false), Strings{"trei și douăzeci și două de minute"});
     EXPECT_TRUE(ro::time::core("3:60", false).empty());
     EXPECT_TRUE(ro::time::core("3:5", false).empty());
 }

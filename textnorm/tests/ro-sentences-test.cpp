@@ -82,6 +82,11 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ne vedem la 18.45 în fața gării.", "Ne vedem la optsprezece și patruzeci și cinci de minute în fața gării."},
         {"Trenul sosește la orele 9.15.", "Trenul sosește la orele nouă și un sfert."},
         {"Pe la 7.07 plec.", "Pe la șapte și șapte minute plec."},
+        {"Se ia de 2 ori pe zi, la 8:16.", "Se ia de două ori pe zi, la opt și șaisprezece minute."},
+        {"Art. 5 lit. a), vol. II, p. 45.", "articolul cinci litera a), volumul doi, pagina patruzeci și cinci."},
+        {"Bd. Unirii nr. 10, bl. A1, sc. 2, et. 3, jud. Cluj",
+         "bulevardul Unirii numărul zece, blocul A unu, scara doi, etajul trei, județul Cluj"},
+        {"Glicemie 110 mg/dl, d-na Ene.", "Glicemie o sută zece miligrame pe decilitru, doamna Ene."},
         {"Scade la 25.50 pe oră.", "Scade la douăzeci și cinci virgulă cincizeci pe oră."},
         {"Nota 9.50 e mare.", "Nota nouă virgulă cincizeci e mare."},
         // A day and a month with a full stop, and no year.

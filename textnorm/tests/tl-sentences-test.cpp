@@ -102,6 +102,14 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
+        // A fraction links to the noun after it.
+        {"Ihalo ang ½ tasa ng gatas at 1 ½ tasa ng harina.",
+         "Ihalo ang kalahating tasa ng gatas at isa at kalahating tasa ng harina."},
+        {"Gumamit ng 3/4 tasa.", "Gumamit ng tatlong-kapat na tasa."},
+        {"Glucose 110 mg/dL.", "Glucose isang daan at sampung miligramo kada desilitro."},
+        {"Pulso 72 bpm, presyon 120/80 mmHg.",
+         "Pulso pitumpu't dalawang tibok bawat minuto, presyon isang daan at dalawampu sa walumpung milimetro ng "
+         "mercury."},
     };
     check(cases, "tl");
 }
@@ -133,6 +141,11 @@ TEST(TlSentences, TelephoneAndAddresses) {
         {"Tumawag sa +63 917 123 4567.",
          "Tumawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
         {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},
+        {"Rizal Ave., Brgy. San Jose", "Rizal abenyida, Barangay San Jose"},
+        {"Tomo II, p. 45.", "Tomo dalawa, pahina apatnapu't lima."},
+        // A B after a house number is its letter; a billion has a currency or a decimal.
+        {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
+        {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa tuldok limang bilyon."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",
          "Buksan ang h t t p s tutuldok slash slash example tuldok com ngayon."},

@@ -251,4 +251,43 @@ std::vector<RomanReading> roman_to_int(std::string_view letters) {
     return out;
 }
 
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    size_t p = end;
+    while (p < chars.size() && (chars[p] == ' ' || chars[p] == 0xA0)) {
+        ++p;
+    }
+    std::u32string word;
+    for (; p < chars.size() && (((chars[p] | 0x20) >= 'a' && (chars[p] | 0x20) <= 'z') ||
+                                (chars[p] >= 0xC0 && chars[p] <= 0x17F));
+         ++p) {
+        word.push_back(chars[p] >= 'A' && chars[p] <= 'Z' ? chars[p] | 0x20 : chars[p]);
+    }
+    // A short word ("1 a 5") is no noun.
+    if (word.size() < 3) {
+        return false;
+    }
+    const auto ends = [&](std::u32string_view tail) {
+        return word.size() >= tail.size() && std::u32string_view(word).substr(word.size() - tail.size()) == tail;
+    };
+    std::u32string_view stem = word;
+    if (ends(U"s") && !ends(U"es")) {
+        stem.remove_suffix(1);
+    }
+    static constexpr std::array<std::u32string_view, 7> FEMININE = {U"vez",  U"veces", U"mano",  U"foto",
+                                                                    U"moto", U"noche", U"noches"};
+    static constexpr std::array<std::u32string_view, 16> NOT_FEMININE = {
+        U"para",    U"hasta",   U"contra", U"cada",      U"nada",    U"ahora", U"otra",  U"d\u00eda",
+        U"mapa",    U"planeta", U"programa", U"idioma", U"clima", U"s\u00edntoma", U"drama", U"pijama"};
+    if (std::find(FEMININE.begin(), FEMININE.end(), stem) != FEMININE.end()) {
+        return true;
+    }
+    // Greek words in -ema are masculine: problema, sistema, tema.
+    if (std::find(NOT_FEMININE.begin(), NOT_FEMININE.end(), stem) != NOT_FEMININE.end() || ends(U"ema") ||
+        ends(U"emas")) {
+        return false;
+    }
+    return ends(U"a") || ends(U"as") || ends(U"ci\u00f3n") || ends(U"ciones") || ends(U"si\u00f3n") ||
+           ends(U"siones") || ends(U"dad") || ends(U"dades") || ends(U"tud") || ends(U"tudes");
+}
+
 }  // namespace talvex_textnorm::lang::es::graph_utils

@@ -8,6 +8,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
@@ -165,15 +166,33 @@ std::optional<std::string> telephone(const tag::FieldList & fields) {
     return out;
 }
 
+// The marks, and the dash of a number range read as a word.
+class Punct final : public lattice::Classifier {
+public:
+    Punct() : marks_(common::Punctuation::en(PUNCT_WEIGHT)) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        taggers::range::candidates(chars, pos, out);
+        marks_.candidates(chars, pos, out);
+    }
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        marks_.materialize(chars, start, candidate);
+    }
+    const common::Punctuation & marks() const { return marks_; }
+
+private:
+    common::Punctuation marks_;
+};
+
 class Es : public pipeline::Grammar {
 public:
-    Es() : punct_(common::Punctuation::en(PUNCT_WEIGHT)) { classifiers_.push_back(&union_); }
+    Es() { classifiers_.push_back(&union_); }
 
     std::string_view              code() const override { return "es"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(0); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier *   punct() const override { return &punct_; }
-    const common::Punctuation &   punctuation() const { return punct_; }
+    const common::Punctuation &   punctuation() const { return punct_.marks(); }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         if (fields.size() != 1) {
@@ -233,7 +252,7 @@ private:
     }
 
     Union                 union_;
-    common::Punctuation   punct_;
+    Punct                 punct_;
     pipeline::Classifiers classifiers_;
 };
 

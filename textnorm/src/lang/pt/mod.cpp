@@ -2,6 +2,7 @@
 
 #include "graph_utils.h"
 #include "taggers/cardinal.h"
+#include "taggers/counted.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/electronic.h"
@@ -126,6 +127,7 @@ Pt::Pt() {
     owned_.push_back(std::make_unique<taggers::roman::Roman>(CLASS_WEIGHT));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
+    add(taggers::counted::Counted(), CLASS_WEIGHT);
     add(taggers::money::Money(), CLASS_WEIGHT);
     add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
     add(taggers::electronic::Electronic(), SPECIAL_WEIGHT);

@@ -48,13 +48,9 @@ void for_each_range(std::string_view text, Range && range) {
     });
 }
 
-void halves(std::vector<std::string> & out, std::string_view part, std::string_view form) {
+void halves(std::vector<std::string> & out, std::string_view part, std::string_view form, const Noun & noun) {
     if (part == "½" || part == "1/2") {
-        if (form == "h" || form == "oră") {
-            out.emplace_back("o jumătate de oră");
-        } else if (form == "kg" || form == "kilogram") {
-            out.emplace_back("o jumătate de kilogram");
-        }
+        out.push_back("o jumătate de " + noun.singular);
     } else if ((part == "2½" || part == "2 1/2") && (form == "kg" || form == "kilogram" || form == "kilograme")) {
         out.emplace_back("două kilograme și jumătate");
     }
@@ -94,7 +90,17 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
             }
         });
     }
-    halves(out, part, form);
+    halves(out, part, form, u.noun);
+    // A blood pressure: "120/80 mmHg", o sută douăzeci pe optzeci de milimetri coloană de mercur.
+    const size_t slash = part.find('/');
+    if (form == "mmHg" && opening.empty() && slash != std::string_view::npos) {
+        const std::optional<std::string> high = graph_utils::number(part.substr(0, slash), graph_utils::MASCULINE);
+        const std::optional<std::string> low =
+            high ? money::counted(part.substr(slash + 1), u.noun.singular, u.noun.plural, u.noun.form) : std::nullopt;
+        if (low) {
+            out.push_back(*high + " pe " + *low);
+        }
+    }
 }
 
 void percent_readings(std::vector<std::string> & out, std::string_view text, const Percent & percent) {

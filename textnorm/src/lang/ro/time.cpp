@@ -220,8 +220,9 @@ std::vector<std::string> core(std::string_view text, bool hour_alone) {
     for (const std::string_view p : minute_phrases(minutes)) {
         phrases.emplace_back(p);
     }
-    if (const std::optional<std::string> n = number(minutes, graph_utils::MASCULINE)) {
-        phrases.push_back(" și " + *n + " de minute");
+    // Minutes are neuter, and take "de" from twenty on: șaisprezece minute, douăzeci și două de minute.
+    if (const std::optional<std::string> n = number(minutes, graph_utils::NEUTER)) {
+        phrases.push_back(" și " + *n + (minutes >= "20" ? " de minute" : " minute"));
     }
     const std::optional<std::string> h = hour(text.substr(0, colon));
     if (phrases.empty() || !h) {

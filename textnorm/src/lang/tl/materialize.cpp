@@ -257,6 +257,11 @@ std::string integer_tag(const std::optional<std::string> & words) {
 }  // namespace
 
 void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    // A fraction before a noun links to it: kalahating tasa.
+    const size_t order = candidate.text.rfind(" preserve_order: true");
+    if (candidate.id == FRACTION && order != std::string::npos && links_to_next(chars, candidate.end)) {
+        candidate.text.insert(order, " linker: \"true\"");
+    }
     if (!candidate.text.empty()) {
         return;
     }

@@ -338,7 +338,11 @@ bool decimal_input(std::string_view text) {
             return true;
         }
     }
-    if (q.word && number.size() <= 3) {
+    // A B glued to a whole number is a house or class letter (221B, 5B); a billion has a
+    // currency or a decimal (P5B, 1.5B).
+    const std::string_view rest = signed_text(text).rest;
+    const bool letter_b = rest.size() == number.size() + 1 && rest.back() == 'B';
+    if (q.word && number.size() <= 3 && !letter_b) {
         const bool fits = number.size() == 1 ? (number[0] >= '1' && number[0] <= '9')
                                              : common::is_ascii_digit(static_cast<unsigned char>(number[0]));
         return fits && cardinal_input(number);

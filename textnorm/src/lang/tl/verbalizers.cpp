@@ -280,7 +280,7 @@ std::optional<std::string> fraction_words(common::Fields & f) {
     } else {
         *out += std::string(*num) + " sa " + std::string(*den);
     }
-    return out;
+    return with_linker(f, *out);
 }
 
 std::optional<std::string> electronic_words(common::Fields & f) {

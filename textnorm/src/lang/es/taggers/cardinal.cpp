@@ -341,14 +341,15 @@ bool is_word_char(char32_t c) {
     return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= 0xAA && !is_boundary(c) && c != 0xA0);
 }
 
-// Whether a number ending at `end` is followed by no noun: the end of the text, a mark
-// or one of FULL_FORM_BEFORE.
+// Whether a number ending at `end` is followed by no noun: the end of the text, a mark,
+// a capitalized word or one of FULL_FORM_BEFORE.
 bool stands_alone(std::u32string_view chars, size_t end) {
     size_t p = end;
     while (p < chars.size() && (chars[p] == ' ' || chars[p] == 0xA0)) {
         ++p;
     }
-    if (p == chars.size() || !is_word_char(chars[p])) {
+    // A name after a number is no noun it agrees with: 28001 Madrid.
+    if (p == chars.size() || !is_word_char(chars[p]) || (chars[p] >= 'A' && chars[p] <= 'Z')) {
         return true;
     }
     size_t q = p;
@@ -404,7 +405,9 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             std::string words = words_at(chars, start, end);
-            out += stands_alone(chars, end) ? graph_utils::strip_cardinal_apocope(words) : words;
+            out += stands_alone(chars, end)                       ? graph_utils::strip_cardinal_apocope(words)
+                   : graph_utils::feminine_noun_after(chars, end) ? graph_utils::shift_cardinal_gender(words)
+                                                                  : words;
             out += "\" }";
         });
     }

@@ -266,7 +266,7 @@ void Fraction::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(r.end, BASE_WEIGHT + r.weight, r.local_id, [&](std::string & out) {
             out += "fraction { ";
             out += r.body;
-            out += " }";
+            out += graph_utils::feminine_noun_after(chars, r.end) ? " gender: \"feminine\" }" : " }";
         });
     }
 }

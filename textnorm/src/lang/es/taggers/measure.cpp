@@ -408,21 +408,25 @@ void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Readi
 void code_then_number(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
     for (size_t s = pos; s < chars.size() && is_ascii_letter(chars[s]); ++s) {
         const size_t h = s + 1;
-        if (!char_at(chars, h, '-') || !digit_at(chars, h + 1)) {
+        // One or two capitals glued to the number: vitamina B12, MP3.
+        const bool glued = h - pos <= 2 && digit_at(chars, h) && chars[pos] >= 'A' && chars[pos] <= 'Z' &&
+                           chars[s] >= 'A' && chars[s] <= 'Z';
+        const size_t n = glued ? h : h + 1;
+        if (!glued && (!char_at(chars, h, '-') || !digit_at(chars, h + 1))) {
             continue;
         }
         std::string letters;
         common::field(letters, "units", piece(chars, pos, h));
-        for (size_t e : cardinal::group_ends(chars, h + 1)) {
-            if (const std::optional<cardinal::Reading> r = number_words(chars, h + 1, e)) {
+        for (size_t e : cardinal::group_ends(chars, n)) {
+            if (const std::optional<cardinal::Reading> r = number_words(chars, n, e)) {
                 std::string text = letters + " cardinal { ";
-                common::field(text, "integer", r->words);
+                common::field(text, "integer", graph_utils::strip_cardinal_apocope(r->words));
                 text += " } preserve_order: true";
                 out.push_back({std::move(text), e, r->cost, CODE_INTEGER});
             }
         }
-        for (const decimals::Dec & d : *decimals::wo_negative(chars, h + 1)) {
-            out.push_back({letters + " decimal { " + decimal_fields(chars, d, h + 1) + " } preserve_order: true",
+        for (const decimals::Dec & d : *decimals::wo_negative(chars, n)) {
+            out.push_back({letters + " decimal { " + decimal_fields(chars, d, n) + " } preserve_order: true",
                            d.end, d.weight, CODE_DECIMAL});
         }
     }
@@ -531,7 +535,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         while (e < chars.size() && is_ascii_letter(chars[e])) {
             ++e;
         }
-        if (char_at(chars, e, '-')) {
+        // A code of one or two capitals before a dash or glued to a number: A-4, B12.
+        if (char_at(chars, e, '-') || (e - pos <= 2 && digit_at(chars, e) && c >= 'A' && c <= 'Z')) {
             return true;
         }
         if (e != pos + 1 || e >= chars.size()) {

@@ -6,6 +6,8 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::es::taggers::ordinal {
@@ -187,6 +189,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
                           (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
                           (start == 3 || !common::is_alphanumeric(chars[start - 4]));
+    // After a queen's name too: Isabel II, Juana I.
+    static constexpr std::array<std::string_view, 10> QUEENS = {
+        "isabel", "juana", "mar\xC3\xAD" "a", "catalina", "victoria", "cristina", "leonor", "urraca", "margarita", "ana"};
+    const bool feminine = after_la || std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
     for (const graph_utils::RomanReading & r : graph_utils::roman_to_int(letters)) {
         const std::optional<Words> words = graph_digits(r.digits);
         if (!words) {
@@ -203,7 +209,7 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         sink.push(n, weight, 1, [&](std::string & out) { write_tag(out, words->words, "gender_masc"); });
-        sink.push(n, after_la ? weight - 1 : weight, 2,
+        sink.push(n, feminine ? weight - 1 : weight, 2,
                   [&](std::string & out) { write_tag(out, words->words, "gender_fem"); });
     }
 }

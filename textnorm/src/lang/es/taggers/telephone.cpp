@@ -343,6 +343,8 @@ void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         return;
     }
     std::vector<Read> prefixes = country_code(chars, pos);
+    // A code without "+" is parted from the number: 28001 is no code 2 and number 8001.
+    const size_t bare_codes = char_at(chars, pos, '+') ? 0 : prefixes.size();
     for (const text::PrefixMatch & m : IP_PROMPT().prefix_matches(chars, pos)) {
         prefixes.push_back({m.end, m.row->value});
     }
@@ -360,8 +362,12 @@ void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         std::string prefix;
     };
     std::vector<Entry> entries = {{pos, ""}};
-    for (const Read & p : prefixes) {
+    for (size_t k = 0; k < prefixes.size(); ++k) {
+        const Read & p = prefixes[k];
         for (size_t q : optional_separator(chars, p.end)) {
+            if (k < bare_codes && q == p.end && digit_at(chars, q)) {
+                continue;
+            }
             for (size_t r : optional_separator(chars, q)) {
                 std::string prefix;
                 common::field(prefix, "country_code", p.words);

@@ -239,8 +239,22 @@ template <class Each> void hours_at(std::u32string_view chars, size_t pos, unsig
     }
 }
 
+// Whether a book of the Bible stands before `pos` and one space: "Juan 3:16" is a chapter and
+// a verse, no clock time.
+bool after_bible_book(std::u32string_view chars, size_t pos) {
+    static const text::Table BOOKS = common::embedded_table("es-bible-books.tsv");
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return !BOOKS.exact(text::encode_utf8(chars.substr(b, pos - 1 - b))).empty();
+}
+
 bool passes_start_filter(std::u32string_view chars, size_t pos) {
-    if (!digit_at(chars, pos)) {
+    if (!digit_at(chars, pos) || after_bible_book(chars, pos)) {
         return false;
     }
     size_t e = pos + 1;

@@ -25,7 +25,8 @@ std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
     const std::optional<std::string_view> numerator = integer.error ? std::nullopt : f.take("numerator");
     const std::optional<std::string_view> denominator = numerator ? f.take("denominator") : std::nullopt;
     const common::Fields::Optional feature = f.opt("morphosyntactic_features");
-    if (!denominator || feature.error || !f.at_end()) {
+    const common::Fields::Optional gender = f.opt("gender");
+    if (!denominator || feature.error || gender.error || !f.at_end()) {
         return {};
     }
     std::string prefix = negative ? "menos " : "";
@@ -118,6 +119,10 @@ std::string merge(std::string_view denominator) {
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     const std::vector<std::string> fem = outputs(fields, true);
+    // Before a feminine noun: media taza, una y media tazas.
+    if (!fem.empty() && !fields.empty() && fields.back().key == "gender") {
+        return ends_with(fem.back(), "media") || ends_with(fem.back(), "medias") ? fem.back() : fem.front();
+    }
     for (const tag::Field & field : fields) {
         const std::optional<std::string_view> n = field.key == "numerator" ? common::str_value(field.value) : std::nullopt;
         // "un" and "veintiún" alike: a numerator ending in the short one.

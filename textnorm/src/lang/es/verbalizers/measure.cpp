@@ -141,6 +141,17 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     std::string_view n;
     if (const tag::FieldList * number = number_token(fields, 0, n)) {
         const std::optional<std::string_view> u = units_at(fields, 1);
+        // Blood pressure: 120/80 mmHg, ciento veinte sobre ochenta milímetros de mercurio.
+        if (n == "fraction" && u && nbsp_as_space(std::string(*u)) == "mil\xC3\xADmetro de mercurio" &&
+            only_po_from(fields, 2)) {
+            common::Fields f(*number);
+            const std::optional<std::string_view> top = f.take("numerator");
+            const std::optional<std::string_view> bottom = top ? f.take("denominator") : std::nullopt;
+            if (bottom) {
+                return nbsp_as_space(graph_utils::strip_cardinal_apocope(*top) + " sobre " + std::string(*bottom) +
+                                     " mil\xC3\xADmetros de mercurio");
+            }
+        }
         if (u && only_po_from(fields, 2)) {
             for (const auto & [table, masculine] :
                  {std::make_pair(&taggers::measure::PLURAL_MASC(), true),

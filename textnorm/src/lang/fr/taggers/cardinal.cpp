@@ -508,6 +508,30 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     return ALTERNATIVE;
 }
 
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    std::u32string_view noun = chars.substr(end + 1, e - end - 1);
+    if (noun.size() > 3 && noun.back() == 's' && noun != U"fois") {
+        noun.remove_suffix(1);
+    }
+    static constexpr std::array<std::u32string_view, 24> FEMININE = {
+        U"fois",  U"heure",   U"minute",  U"seconde", U"semaine", U"nuit",     U"tasse",  U"cuill\u00E8re",
+        U"gousse", U"tranche", U"bo\u00EEte", U"feuille", U"pinc\u00E9e", U"goutte", U"dose",  U"g\u00E9lule",
+        U"pilule", U"ampoule", U"personne", U"page",    U"ligne",   U"femme",    U"fille",  U"ville"};
+    const auto ends = [&](std::u32string_view tail) {
+        return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    return std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end() || ends(U"tion") ||
+           ends(U"sion") || ends(U"it\u00E9") || ends(U"i\u00E9t\u00E9") || ends(U"ette") || ends(U"esse") ||
+           ends(U"ance") || ends(U"i\u00E8re") || ends(U"\u00E9e");
+}
+
 void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
     const bool negative = is_minus(chars[pos]);
     const size_t s = negative ? pos + 1 : pos;
@@ -521,10 +545,14 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
             const size_t mark = out.size();
             out.push_str(negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"");
             r = reading_into(number, out);
+            // A final "un" agrees with a feminine noun: une fois; not onze nor soixante et onze.
+            const bool un = number.back() == '1' &&
+                            (number.size() == 1 || std::u32string_view(U"179").find(number[number.size() - 2]) ==
+                                                       std::u32string_view::npos);
             if (r == NONE) {
                 out.truncate(mark);
             } else {
-                out.push_str("\" }");
+                out.push_str(un && feminine_noun_after(chars, end) ? "e\" }" : "\" }");
             }
         } else {
             lazy::Skip skip;

@@ -91,6 +91,10 @@ size_t dotted_end(std::u32string_view chars, size_t start);
 // between groups.
 std::u32string spaced_groups(std::u32string_view chars);
 
+// Whether the word after `end` (and one space) is a feminine noun a "un" before it agrees
+// with: une fois, une heure, vingt et une personnes, une tasse.
+bool feminine_noun_after(std::u32string_view chars, size_t end);
+
 class Cardinal final : public lattice::Classifier, public lazy::Lazy {
 public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;

@@ -55,9 +55,17 @@ const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
     return nullptr;
 }
 
+// Whether a written fraction is two numbers "sur" each other: a mark out of twenty (15/20)
+// or a blood pressure (120/80 mmHg).
+bool is_sur(std::u32string_view chars, std::u32string_view numerator, std::u32string_view denominator, size_t end) {
+    const size_t unit = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+    const bool mark = denominator == U"20" && (numerator.size() == 1 || (numerator.size() == 2 && numerator <= U"20"));
+    return mark || chars.substr(unit, 4) == U"mmHg";
+}
+
 // The body of numerator / denominator ending at `end`, `top` the numerator's words.
 void body_of(std::u32string_view numerator, const std::string & top, bool numerator_exact,
-             std::u32string_view denominator, size_t end, std::vector<Body> & found) {
+             std::u32string_view denominator, size_t end, bool sur, std::vector<Body> & found) {
     bool exact = false;
     const std::optional<std::string> bottom = words_of(denominator, exact);
     if (!bottom) {
@@ -67,7 +75,7 @@ void body_of(std::u32string_view numerator, const std::string & top, bool numera
     const bool single = numerator.size() == 1 && numerator[0] == '1';
     std::string body = "numerator: \"";
     body.append(top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
-    body.append(season ? "season" : single ? "ième" : "ièmes").append("\"");
+    body.append(sur ? "sur" : season ? "season" : single ? "ième" : "ièmes").append("\"");
     found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
 }
 
@@ -77,11 +85,14 @@ bool is_vulgar(char32_t c) {
     return vulgar_at(std::u32string_view(&c, 1), 0) != nullptr;
 }
 
-void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
+void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::vector<Body> & found) {
     if (const Vulgar * v = vulgar_at(chars, start)) {
         bool exact = false;
         if (const std::optional<std::string> top = words_of(v->numerator, exact)) {
-            body_of(v->numerator, *top, exact, v->denominator, start + 1, found);
+            // Half of a feminine noun: une demi-tasse.
+            const bool une =
+                alone && *top == "un" && v->denominator == U"2" && cardinal::feminine_noun_after(chars, start + 1);
+            body_of(v->numerator, une ? "une" : *top, exact, v->denominator, start + 1, false, found);
         }
         return;
     }
@@ -98,7 +109,9 @@ void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> &
     }
     const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);
     for (size_t end = slash + 2; end <= last; ++end) {
-        body_of(numerator, *top, numerator_exact, chars.substr(slash + 1, end - slash - 1), end, found);
+        const std::u32string_view denominator = chars.substr(slash + 1, end - slash - 1);
+        body_of(numerator, *top, numerator_exact, denominator, end, is_sur(chars, numerator, denominator, end),
+                found);
     }
 }
 
@@ -107,7 +120,7 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     const size_t s = negative ? pos + 1 : pos;
     const std::string lead = negative ? "fraction { negative: \"true\" " : "fraction { ";
     std::vector<Body> bodies;
-    core(chars, s, bodies);
+    core(chars, s, true, bodies);
     for (Body & body : bodies) {
         out.push_back({lead + body.text + " }", body.end, WEIGHT, body.id});
     }
@@ -121,7 +134,7 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
             return true;
         }
         bodies.clear();
-        core(chars, glued ? end : end + 1, bodies);
+        core(chars, glued ? end : end + 1, false, bodies);
         if (bodies.empty()) {
             return true;
         }

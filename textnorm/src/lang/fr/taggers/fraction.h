@@ -23,7 +23,8 @@ bool is_vulgar(char32_t c);
 class Fraction final : public lattice::Classifier {
 public:
     // The bodies of the fractions starting at `start`, one per denominator length.
-    static void core(std::u32string_view chars, size_t start, std::vector<Body> & found);
+    // `alone` when no whole number comes before: only then does a half agree with its noun.
+    static void core(std::u32string_view chars, size_t start, bool alone, std::vector<Body> & found);
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}

@@ -72,6 +72,16 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
             const std::u32string digits = text::decode_utf8(std::to_string(value));
             with_suffix(digits, end, true);
         }
+        // Louis XIV, acte II: after a word, a numeral of two letters or more is a cardinal.
+        const bool after_word = pos >= 2 && chars[pos - 1] == ' ' && common::is_alphabetic(chars[pos - 2]);
+        if (value != 0 && end - pos >= 2 && after_word &&
+            (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
+            std::string words;
+            lazy::Text writer(words);
+            if (cardinal::reading_into(text::decode_utf8(std::to_string(value)), writer) != cardinal::NONE) {
+                out.push_back({"cardinal { integer: \"" + words + "\" }", end, 1100000, 0});
+            }
+        }
         return;
     }
     if (!cardinal::is_ascii_digit(chars[pos])) {

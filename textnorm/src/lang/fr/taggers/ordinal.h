@@ -1,7 +1,7 @@
 #pragma once
 
 // French ordinals written with digits or a Roman numeral and a suffix: 1er, 1ère, 2e, 2ème,
-// 3°, 4es, 2ᵉ, XXIe.
+// 3°, 4es, 2ᵉ, XXIe; and a Roman numeral after a word read as a cardinal: Louis XIV.
 
 #include "../../../lattice.h"
 

@@ -38,6 +38,23 @@ const std::u32string & first() {
     return FIRST;
 }
 
+// Units read only after a number: 5 km, 500 mg.
+const text::Table & units() {
+    static const text::Table UNITS = common::embedded_table("fr-units.tsv");
+    return UNITS;
+}
+
+// Whether a digit, and at most one space, stand before `pos`.
+bool after_number(std::u32string_view chars, size_t pos) {
+    const size_t d = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    return d > 0 && cardinal::is_ascii_digit(chars[d - 1]);
+}
+
+// "M." after an initial is one too: J. M. Dupont.
+bool after_initial(std::u32string_view chars, size_t pos) {
+    return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
+}
+
 // The singular of a unit name, said after a number below two: un degré, 1,5 mètre carré.
 const text::Table & singulars() {
     static const text::Table SINGULARS = common::embedded_table("fr-unit-singulars.tsv");
@@ -110,12 +127,50 @@ const std::vector<std::u32string> & spaced_tails() {
     return SPACED_TAILS;
 }
 
-void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (!text::among(first(), chars[pos])) {
+namespace {
+
+// One or two capitals glued to a number or joined to it by a dash, read before it: vitamine
+// B12, MP3, A-4.
+void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t caps = pos;
+    while (caps < chars.size() && caps - pos < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
+        ++caps;
+    }
+    const size_t from = caps < chars.size() && chars[caps] == '-' ? caps + 1 : caps;
+    size_t end = from;
+    while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (caps == pos || caps - pos > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
         return;
     }
-    for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
-        if (m.end <= pos) {
+    std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
+    lazy::Text writer(words);
+    if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(words));
+        out.push_back({std::move(tag), end, 1010000, 0});
+    }
+}
+
+}  // namespace
+
+void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    code_and_number(chars, pos, out);
+    std::vector<text::PrefixMatch> matches;
+    if (text::among(first(), chars[pos])) {
+        matches = whitelist().prefix_matches(chars, pos);
+    }
+    if (after_number(chars, pos)) {
+        for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
+            if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+                matches.push_back(m);
+            }
+        }
+    }
+    for (const text::PrefixMatch & m : matches) {
+        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos))) {
             continue;
         }
         std::string value = m.row->value;

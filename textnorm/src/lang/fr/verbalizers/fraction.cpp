@@ -41,8 +41,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     if (!features || !cursor.at_end()) {
         return std::nullopt;
     }
-    if (*features == "season") {
-        return prefix.append(*numerator).append(" ").append(*denominator);
+    if (*features == "season" || *features == "sur") {
+        return prefix.append(*numerator).append(*features == "sur" ? " sur " : " ").append(*denominator);
     }
     std::vector<ordinal::Form> denominators;
     for (const ordinal::Form & form : ordinal::outputs(*denominator, *features)) {

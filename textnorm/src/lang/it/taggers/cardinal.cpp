@@ -2,6 +2,10 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace talvex_textnorm::lang::it::taggers::cardinal {
 
 namespace {
@@ -317,7 +321,72 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
 
 }  // namespace
 
+namespace {
+
+// The form of "1" or "½" before the noun that starts at `p`, by the noun's gender and first
+// letters: una tazza, un libro, uno studente, mezza tazza, primo maggio; nothing before a
+// word that is no noun.
+std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p, bool half) {
+    size_t q = p;
+    while (q < chars.size() && ((chars[q] >= 'a' && chars[q] <= 'z') || (chars[q] >= 0xE0 && chars[q] <= 0xFC))) {
+        ++q;
+    }
+    const std::u32string_view noun = chars.substr(p, q - p);
+    static constexpr std::array<std::u32string_view, 14> NOT_NOUNS = {
+        U"della", U"alla", U"dalla", U"nella", U"sulla", U"sopra", U"senza",
+        U"contra", U"fra", U"tra", U"una", U"ogni", U"per", U"con"};
+    if (noun.size() < 3 || (q < chars.size() && common::is_alphanumeric(chars[q])) ||
+        std::find(NOT_NOUNS.begin(), NOT_NOUNS.end(), noun) != NOT_NOUNS.end()) {
+        return std::nullopt;
+    }
+    const auto ends = [&](std::u32string_view tail) {
+        return noun.size() >= tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+    };
+    static constexpr std::array<std::u32string_view, 9> FEMININE = {
+        U"mano", U"foto", U"moto", U"auto", U"radio", U"notte", U"parte", U"chiave", U"gente"};
+    static constexpr std::array<std::u32string_view, 6> MASCULINE = {
+        U"pianeta", U"poeta", U"papa", U"cinema", U"clima", U"panorama"};
+    // Greek words in -ma are masculine: problema, programma, diploma.
+    const bool greek = ends(U"ema") || ends(U"mma") || ends(U"oma") ||
+                       std::find(MASCULINE.begin(), MASCULINE.end(), noun) != MASCULINE.end();
+    const bool feminine = std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end() ||
+                          (ends(U"a") && !greek) || ends(U"zione") || ends(U"sione") || ends(U"gione") ||
+                          ends(U"t\u00E0") || ends(U"t\u00F9");
+    static constexpr std::array<std::u32string_view, 12> MONTHS = {
+        U"gennaio", U"febbraio", U"marzo",     U"aprile",  U"maggio",   U"giugno",
+        U"luglio",  U"agosto",   U"settembre", U"ottobre", U"novembre", U"dicembre"};
+    if (half) {
+        return feminine ? "mezza" : "mezzo";
+    }
+    // The first day of a month: il primo gennaio.
+    if (std::find(MONTHS.begin(), MONTHS.end(), noun) != MONTHS.end()) {
+        return "primo";
+    }
+    const auto is_vowel = [](char32_t c) { return std::u32string_view(U"aeiou").find(c) != std::u32string_view::npos; };
+    const char32_t a = noun[0], b = noun[1];
+    // "un" before a vowel says the elided "un'ora".
+    if (feminine) {
+        return is_vowel(a) ? "un" : "una";
+    }
+    const bool vowel = is_vowel(b);
+    const bool uno = (a == 's' && !vowel) || a == 'z' || a == 'x' || a == 'y' || (a == 'g' && b == 'n') ||
+                     (a == 'p' && b == 's');
+    return uno ? "uno" : "un";
+}
+
+}  // namespace
+
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // «1» or «½» before a noun, cheaper than the number alone.
+    const bool half = chars[pos] == 0xBD;
+    if ((half || (chars[pos] == '1' && (pos + 1 == chars.size() || !is_ascii_digit(chars[pos + 1])))) &&
+        pos + 2 < chars.size() && chars[pos + 1] == ' ' && (pos == 0 || chars[pos - 1] == ' ')) {
+        if (const std::optional<std::string_view> form = counted_form(chars, pos + 2, half)) {
+            lattice::Candidate c{std::string(), pos + 1, base_ - 1, 0};
+            common::field(c.text, "name", *form);
+            out.push_back(std::move(c));
+        }
+    }
     const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !is_ascii_digit(chars[start]) || range_dash_at(chars, pos)) {

@@ -146,9 +146,12 @@ void units(std::u32string_view chars, size_t pos, bool plural_units, Report && r
             });
         }
     });
+    // "10/A" is a house number: one capital after a bare slash is no unit.
     if (pos < n && chars[pos] == '/') {
         walk_keys(singular(), chars, pos + 1, [&](size_t e, const text::Row & s) {
-            report(Unit{e, s.weight, nullptr, &s});
+            if (e > pos + 2 || chars[pos + 1] < 'A' || chars[pos + 1] > 'Z') {
+                report(Unit{e, s.weight, nullptr, &s});
+            }
         });
     }
 }
@@ -182,6 +185,7 @@ struct Number {
     std::string_view digits;              // integer amounts
     const decimals::Dec * dec = nullptr;  // decimal amounts
     bool dec_preserve = true;             // preserve_order inside the decimal group
+    bool after_code = false;              // after letters, "1" is "uno": A-1, F1
 
     void write(std::u32string_view chars, std::string & out) const {
         if (dec != nullptr) {
@@ -199,7 +203,7 @@ struct Number {
             tag.field("negative", "true");
         }
         std::string words;
-        if (digits == "1") {
+        if (digits == "1" && !after_code) {
             words = "un";
         } else {
             cardinal::words_into(digits, words);
@@ -297,7 +301,9 @@ class Run {
         }
     }
 
-    void codes(size_t p, size_t dash) const {
+    // The letters from p to `dash` and the number from `from` (past the dash, or at it when
+    // the letters are glued to the number).
+    void codes(size_t p, size_t dash, size_t from) const {
         const auto offer = [&](size_t end, int64_t k, const Number & number) {
             push(end, k, [&](std::string & out) {
                 common::field(out, "units", text::encode_utf8(chars_.substr(p, dash - p)));
@@ -305,12 +311,12 @@ class Run {
                 number.write(chars_, out);
             });
         };
-        cardinal::digit_runs(chars_, dash + 1, [&](const std::string & d, size_t e) {
+        cardinal::digit_runs(chars_, from, [&](const std::string & d, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
-                offer(e, *k, Number{false, d, nullptr, true});
+                offer(e, *k, Number{false, d, nullptr, true, true});
             }
         });
-        const decimals::Readings found = decimals::readings(chars_, dash + 1);
+        const decimals::Readings found = decimals::readings(chars_, from);
         for (const decimals::Dec & dec : *found) {
             offer(dec.end, dec.cost, Number{false, {}, &dec, false});
         }
@@ -332,10 +338,44 @@ class Run {
     std::vector<lattice::Candidate> & out_;
 };
 
+// The end of a run of two or three digits from `p`, or `p`.
+size_t pressure_digits(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < chars.size() && e - p < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e - p >= 2 && e - p <= 3 ? e : p;
+}
+
+// A blood pressure, "120/80 mmHg": cento venti su ottanta millimetri di mercurio.
+void blood_pressure(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    const size_t slash = pressure_digits(chars, p);
+    const size_t low = slash + 1;
+    const size_t e = slash == p || slash >= chars.size() || chars[slash] != '/' ? p : pressure_digits(chars, low);
+    if (e == p || e == low) {
+        return;
+    }
+    const size_t unit = e < chars.size() && chars[e] == ' ' ? e + 1 : e;
+    if (chars.substr(unit, 4) != U"mmHg") {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(p, slash - p)), words);
+    words += " su ";
+    cardinal::words_into(text::encode_utf8(chars.substr(low, e - low)), words);
+    words += " millimetri di mercurio";
+    lattice::Candidate c{std::string(), unit + 4, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
+    if (p == 0 || !common::is_alphanumeric(chars[p - 1])) {
+        blood_pressure(chars, p, base_, out);
+    }
     const Run run(chars, base_, out);
     const char32_t c0 = chars[p];
     size_t letters = p;
@@ -343,7 +383,13 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         ++letters;
     }
     if (letters > p && letters < n && chars[letters] == '-') {
-        run.codes(p, letters);
+        run.codes(p, letters, letters + 1);
+        return;
+    }
+    // One or two capitals glued to a number: vitamina B12, MP3.
+    if (letters > p && letters - p <= 2 && letters < n && is_ascii_digit(chars[letters]) && c0 >= 'A' && c0 <= 'Z' &&
+        chars[letters - 1] >= 'A' && chars[letters - 1] <= 'Z' && (p == 0 || !common::is_alphanumeric(chars[p - 1]))) {
+        run.codes(p, letters, letters);
         return;
     }
     // The digits after "1/" are a denominator, no amount: 1/2 litro is not due litri.

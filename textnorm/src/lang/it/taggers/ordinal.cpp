@@ -4,6 +4,9 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <array>
+
 namespace talvex_textnorm::lang::it::taggers::ordinal {
 
 namespace {
@@ -27,7 +30,7 @@ bool is_roman_letter(char32_t c) {
 
 // "XXI secolo", "Giovanni XXIII", "la II guerra": a Roman numeral of I, V and X as a word of
 // its own, of two letters or more or a lone V (a lone I is the article, a lone X a letter);
-// feminine after "la".
+// feminine after "la" and a queen's name.
 void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
         return;
@@ -45,7 +48,16 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
         return;
     }
     const std::u32string_view before = pos >= 3 ? chars.substr(pos - 3, 3) : std::u32string_view();
-    if ((before == U"la " || before == U"La ") && (pos == 3 || !common::is_alphanumeric(chars[pos - 4]))) {
+    size_t name = pos > 0 && chars[pos - 1] == ' ' ? pos - 1 : pos;
+    while (name > 0 && common::is_alphabetic(chars[name - 1])) {
+        --name;
+    }
+    static constexpr std::array<std::u32string_view, 8> QUEENS = {
+        U"Elisabetta", U"Maria", U"Giovanna", U"Vittoria", U"Caterina", U"Cristina", U"Margherita", U"Isabella"};
+    const bool queen = name < pos && std::find(QUEENS.begin(), QUEENS.end(), chars.substr(name, pos - 1 - name)) !=
+                                         QUEENS.end();
+    if (queen ||
+        ((before == U"la " || before == U"La ") && (pos == 3 || !common::is_alphanumeric(chars[pos - 4])))) {
         word->back() = 'a';
     }
     lattice::Candidate c{std::string(), e, base, 0};

@@ -62,6 +62,20 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+// Whether a book of the Bible stands before `p` and one space: "Giovanni 3:16" is a chapter
+// and a verse, no clock time.
+bool after_bible_book(std::u32string_view chars, size_t p) {
+    static const text::Table BOOKS = common::embedded_table("it-bible-books.tsv");
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    size_t b = p - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return !BOOKS.exact(text::encode_utf8(chars.substr(b, p - 1 - b))).empty();
+}
+
 }  // namespace
 
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
@@ -76,8 +90,9 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     push(p + 1, d1, false, 0, false, 0);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
+    const bool verse = after_bible_book(chars, p);
     const auto clock = [&](size_t q, unsigned h) {
-        if (q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
+        if (verse || q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
             return;
         }
         const bool stop = chars[q] == '.';

@@ -52,6 +52,22 @@ std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u3
         if (plural == nullptr || !(ends_in_digit || graph_utils::vulgar_fraction(number.back()))) {
             return std::nullopt;
         }
+        // A blood pressure: 120/80 mmHg, cento e vinte por oitenta.
+        const size_t slash = number.find(U'/');
+        if (plural->value == "mil\u00EDmetros de merc\u00FArio" && slash != std::u32string_view::npos) {
+            const std::optional<cardinal::Words> top = cardinal::graph(number.substr(0, slash));
+            const std::optional<cardinal::Words> bottom = cardinal::graph_digits(number.substr(slash + 1));
+            if (!top || !bottom) {
+                return std::nullopt;
+            }
+            graph_utils::Tagged t;
+            t.text = "fraction { ";
+            common::field(t.text, "numerator", top->words);
+            t.text.push_back(' ');
+            common::field(t.text, "denominator", bottom->words);
+            t.text.append(" morphosyntactic_features: \"por\" }");
+            return std::make_pair(std::move(t), plural);
+        }
         std::optional<graph_utils::Tagged> t = fraction::tag(number);
         return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
     }

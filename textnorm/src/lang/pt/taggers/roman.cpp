@@ -5,6 +5,8 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace talvex_textnorm::lang::pt::taggers::roman {
@@ -46,7 +48,11 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const std::u32string_view before = word_before(chars, pos);
-    const bool feminine = before == U"a" || before == U"A";
+    // Feminine after the article and a queen's name: a II Guerra, Elizabeth II, D. Maria I.
+    static constexpr std::array<std::u32string_view, 8> QUEENS = {
+        U"Elizabeth", U"Isabel", U"Maria", U"Vitória", U"Catarina", U"Leonor", U"Joana", U"Ana"};
+    const bool queen = std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
+    const bool feminine = before == U"a" || before == U"A" || queen;
     const bool article = feminine || before == U"o" || before == U"O";
     std::u32string written = text::decode_utf8(std::to_string(value));
     std::optional<graph_utils::Tagged> tagged;

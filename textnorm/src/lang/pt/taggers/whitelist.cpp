@@ -1,5 +1,6 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
 #include "../mod.h"
 
 #include "../../common.h"
@@ -97,6 +98,20 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             if (m.end == span.size()) {
                 return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
             }
+        }
+    }
+    // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4.
+    size_t caps = 0;
+    while (caps < span.size() && caps < 3 && is_capital(span[caps])) {
+        ++caps;
+    }
+    const size_t d = caps < span.size() && span[caps] == '-' ? caps + 1 : caps;
+    // Two capitals and a stress digit are a transcription's vowel: AH0, OW1.
+    const bool vowel = caps == 2 && d == 2 && span.size() == 3 && span[2] >= '0' && span[2] <= '2';
+    if (caps >= 1 && caps <= 2 && d < span.size() && !vowel &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(d), span.end(), graph_utils::is_ascii_digit)) {
+        if (const std::optional<cardinal::Words> n = cardinal::graph(span.substr(d))) {
+            return graph_utils::Tagged{name_tag(text::encode_utf8(span.substr(0, caps)) + " " + n->words), 0};
         }
     }
     if (!is_capital(span[0]) || span.size() == 1 || !is_initials(span)) {

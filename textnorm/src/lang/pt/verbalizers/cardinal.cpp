@@ -4,8 +4,6 @@
 
 namespace talvex_textnorm::lang::pt::verbalizers::cardinal {
 
-namespace {
-
 std::string feminine_of(std::string text) {
     static const std::vector<std::string_view> HUNDRED_STEMS = {"duz",   "trez",  "quatroc", "quinh",
                                                                 "seisc", "setec", "oitoc",   "novec"};
@@ -13,8 +11,6 @@ std::string feminine_of(std::string text) {
     text = graph_utils::rewrite_word_end(text, "dois", "duas", {});
     return graph_utils::rewrite_word_end(text, "entos", "entas", HUNDRED_STEMS);
 }
-
-}  // namespace
 
 std::optional<std::string> number(common::Fields & fields, bool feminine) {
     std::string out;

@@ -10,6 +10,8 @@
 
 namespace talvex_textnorm::lang::pt::verbalizers::cardinal {
 
+// Number words made feminine: «um», «dois» and the hundreds become «uma», «duas», «-entas».
+std::string feminine_of(std::string text);
 // `[negative] integer` at the cursor, spoken; feminine turns «um», «dois» and the hundreds
 // into «uma», «duas», «-entas».
 std::optional<std::string> number(common::Fields & fields, bool feminine);

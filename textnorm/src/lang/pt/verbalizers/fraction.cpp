@@ -63,6 +63,9 @@ std::optional<std::string> inner(common::Fields & fields) {
     if (*feature == "season") {
         return out.append(" ").append(*denominator);
     }
+    if (*feature == "por") {
+        return out.append(" por ").append(*denominator);
+    }
     if (*feature == "slash") {
         return out.append(" ").append(s.slash).append(" ").append(*denominator);
     }

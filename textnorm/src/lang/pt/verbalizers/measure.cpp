@@ -4,6 +4,9 @@
 #include "decimal.h"
 #include "fraction.h"
 
+#include "../taggers/counted.h"
+#include "../taggers/measure.h"
+
 namespace talvex_textnorm::lang::pt::verbalizers::measure {
 
 namespace {
@@ -14,6 +17,54 @@ std::optional<std::string> whole(const tag::FieldList & fields, Read && read) {
     common::Fields f(fields);
     std::optional<std::string> out = read(f);
     return out && f.at_end() ? out : std::nullopt;
+}
+
+// The singular name of the unit whose plural name is `units`.
+std::optional<std::string> singular_of(std::string_view units) {
+    for (const text::Row & row : taggers::measure::plural().rows) {
+        if (row.value == units) {
+            for (const text::Row & one : taggers::measure::singular().exact(row.key)) {
+                return one.value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A fraction of one unit, `said` its words: meio quilo, meia hora, três quartos de litro,
+// dois quilos e meio.
+std::optional<std::string> fraction_of_unit(const tag::FieldList & fields, const std::string & said,
+                                            std::string_view units) {
+    std::optional<std::string_view> integer, numerator, denominator, feature;
+    for (const tag::Field & field : fields) {
+        if (field.key == "negative") {
+            return std::nullopt;
+        }
+        if (field.key == "integer_part") {
+            integer = common::str_value(field.value);
+        } else if (field.key == "numerator") {
+            numerator = common::str_value(field.value);
+        } else if (field.key == "denominator") {
+            denominator = common::str_value(field.value);
+        } else if (field.key == "morphosyntactic_features") {
+            feature = common::str_value(field.value);
+        }
+    }
+    const std::optional<std::string> one = singular_of(units);
+    if (!one || !numerator || !denominator || !feature || (*feature != "ordinal" && *feature != "avos")) {
+        return std::nullopt;
+    }
+    const bool feminine = taggers::counted::is_feminine(text::decode_utf8(*one));
+    const bool half = *numerator == "um" && *denominator == "meio";
+    const std::string meio = feminine ? "meia" : "meio";
+    if (!integer) {
+        return half ? meio + " " + *one : said + " de " + *one;
+    }
+    if (!half) {
+        return std::nullopt;
+    }
+    const std::string count = feminine ? cardinal::feminine_of(std::string(*integer)) : std::string(*integer);
+    return count + " " + (*integer == "um" ? *one : std::string(units)) + " e " + meio;
 }
 
 }  // namespace
@@ -31,6 +82,12 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     } else if (const tag::FieldList * fr = f.dict("fraction")) {
         number = whole(*fr, [](common::Fields & c) { return fraction::inner(c); });
         units = number ? f.take("units") : std::nullopt;
+        if (units) {
+            if (std::optional<std::string> part = fraction_of_unit(*fr, *number, *units)) {
+                f.preserve_order();
+                return f.at_end() ? part : std::nullopt;
+            }
+        }
     } else if (const tag::FieldList * c = f.dict("cardinal")) {
         units = f.take("units");
         const bool feminine = units && (*units == "hora" || *units == "horas");

@@ -1,0 +1,118 @@
+#include "counted.h"
+
+#include "cardinal.h"
+#include "whitelist.h"
+
+#include "../verbalizers/cardinal.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace talvex_textnorm::lang::pt::taggers::counted {
+
+namespace {
+
+constexpr char32_t HALF = 0xBD;
+
+bool is_lower_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
+
+bool ends_with(std::u32string_view s, std::u32string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The words of `span` split at blanks.
+std::vector<std::u32string_view> words_of(std::u32string_view span) {
+    std::vector<std::u32string_view> out;
+    for (size_t pos = 0; pos < span.size(); pos = graph_utils::skip_blanks(span, pos)) {
+        const size_t end = graph_utils::word_end(span, pos);
+        out.push_back(span.substr(pos, end - pos));
+        pos = end;
+    }
+    return out;
+}
+
+// The noun of a word that may end in one mark, or nothing: a lower-case word.
+std::optional<std::u32string_view> noun_of(std::u32string_view word) {
+    if (!word.empty() && std::u32string_view(U".,;:!?").find(word.back()) != std::u32string_view::npos) {
+        word.remove_suffix(1);
+    }
+    if (word.size() < 3 || !std::all_of(word.begin(), word.end(), is_lower_letter)) {
+        return std::nullopt;
+    }
+    return word;
+}
+
+}  // namespace
+
+bool is_feminine(std::u32string_view noun) {
+    static constexpr std::array<std::u32string_view, 7> FEMININE = {U"vez",  U"vezes", U"mão",  U"mãos",
+                                                                    U"foto", U"fotos", U"moto"};
+    static constexpr std::array<std::u32string_view, 16> NOT_FEMININE = {
+        U"para",  U"cada",  U"nada",  U"agora", U"outra", U"outras", U"toda",    U"todas",
+        U"dia",   U"dias",  U"mapa",  U"mapas", U"clima", U"idioma", U"planeta", U"planetas"};
+    if (std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end()) {
+        return true;
+    }
+    // Greek words in -ema and -grama are masculine: problema, tema, programa, gramas.
+    if (std::find(NOT_FEMININE.begin(), NOT_FEMININE.end(), noun) != NOT_FEMININE.end() || ends_with(noun, U"ema") ||
+        ends_with(noun, U"emas") || ends_with(noun, U"grama") || ends_with(noun, U"gramas")) {
+        return false;
+    }
+    for (std::u32string_view tail : {U"a", U"as", U"ã", U"ãs", U"ção", U"ções", U"são", U"sões", U"dade", U"dades",
+                                     U"agem", U"agens"}) {
+        if (ends_with(noun, tail)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Counted::starts(char32_t c) const {
+    return graph_utils::is_ascii_digit(c) || c == HALF;
+}
+
+size_t Counted::word_limit(std::u32string_view chars, size_t start) const {
+    // «2 vezes 3» multiplies: dois vezes três.
+    const size_t second = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
+    const size_t after = graph_utils::word_end(chars, second);
+    const size_t third = graph_utils::skip_blanks(chars, after);
+    const bool times = chars.substr(second, after - second) == U"vezes" && third < chars.size() &&
+                       graph_utils::is_ascii_digit(chars[third]);
+    return times ? 0 : 3;
+}
+
+std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const {
+    const std::vector<std::u32string_view> words = words_of(span);
+    if (words.size() < 2) {
+        return std::nullopt;
+    }
+    const std::optional<std::u32string_view> noun = noun_of(words.back());
+    if (!noun) {
+        return std::nullopt;
+    }
+    const bool feminine = is_feminine(*noun);
+    const bool half = words[words.size() - 2] == U"\u00BD";
+    std::string said;
+    if (words.size() == 3 || !half) {
+        const std::optional<cardinal::Words> n = cardinal::graph(words[0]);
+        // «dois milhões de canetas» keeps its scale word as it is.
+        if (!n || (words.size() == 3 && !half) || n->words.find("ilh") != std::string::npos) {
+            return std::nullopt;
+        }
+        said = feminine ? verbalizers::cardinal::feminine_of(n->words) : n->words;
+        said += half ? " e " : "";
+    }
+    if (!half && !feminine) {
+        return std::nullopt;
+    }
+    if (half) {
+        said += feminine ? "meia" : "meio";
+    }
+    said += ' ' + text::encode_utf8(words.back());
+    return graph_utils::Tagged{whitelist::name_tag(said), 0};
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::counted
