@@ -1861,14 +1861,20 @@ Rewrite pt_trail_punct(std::string_view text) {
         const auto short_word = [](std::u32string_view w) {
             return !w.empty() && w.size() <= 3 && w.find(U'.') == std::u32string_view::npos;
         };
-        const bool unit = after_number && (slash == std::u32string_view::npos
-                                               ? short_word(word)
-                                               : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
+        const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
+                                std::any_of(word.begin(), word.end(), [](char32_t x) { return x >= 'A' && x <= 'Z'; });
+        const bool unit =
+            after_number && (slash == std::u32string_view::npos
+                                 ? short_word(word) || mixed_case  // "mmHg"
+                                 : short_word(word.substr(0, slash)) && short_word(word.substr(slash + 1)));
+        // A Roman numeral of two letters or more ("século XIX.", "Ato II,").
+        const bool roman = word.size() >= 2 && word.find_first_not_of(U"IVXLC") == std::u32string_view::npos &&
+                           word.find_first_of(U"IVX") != std::u32string_view::npos;
         // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
         const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
                              word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;
         out += text::encode_utf8(word);
-        if (body < end && (numeric || unit || address)) {
+        if (body < end && (numeric || unit || roman || address)) {
             out.push_back(' ');
         }
         out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));

@@ -148,7 +148,8 @@ Rewrite de_final_period(std::string_view text);
 Rewrite de_long_period(std::string_view text);
 
 // Portuguese: trailing marks split from tokens holding numbers, from the unit or currency
-// after one and from addresses, and a space after an opening bracket that a number follows.
+// after one, from Roman numerals and from addresses, and a space after an opening bracket that a
+// number follows.
 Rewrite pt_trail_punct(std::string_view text);
 Rewrite pt_lead_bracket(std::string_view text);
 

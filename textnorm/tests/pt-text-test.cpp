@@ -60,9 +60,13 @@ TEST(PortugueseText, Ordinals) {
         {"Faz 30° hoje e gira 180°.", "Faz trinta graus hoje e gira cento e oitenta graus."},
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
         // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
-        {"D. Pedro II e o papa Bento XVI no século XXI", "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
+        {"D. Pedro II e o papa Bento XVI no século XXI",
+         "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
         {"Raio X e VIVA", "Raio X e VIVA"},
+        // Before a mark too, as a unit after its amount.
+        {"O século XIX. João Paulo II, e 120/80 mmHg.",
+         "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
     });
