@@ -497,4 +497,18 @@ TEST(HiSentences, HashtagsHandlesVersionsAndLongAddresses) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, MedicineReferencesAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"रक्तचाप 120/80 mmHg है।", "रक्तचाप एक सौ बीस बटा अस्सी मिलीमीटर पारा है।"},
+        {"नाड़ी 72 bpm है।", "नाड़ी बहत्तर बीट्स प्रति मिनट है।"},
+        {"3/4 kg", "तीन बटा चार किलोग्राम"},
+        {"COVID-19 महामारी।", "कोविड उन्नीस महामारी।"},
+        {"24/7 सेवा उपलब्ध है।", "चौबीसों घंटे सातों दिन सेवा उपलब्ध है।"},
+        {"यह सेवा २४/७ है।", "यह सेवा चौबीसों घंटे सातों दिन है।"},
+        {"24/70", "चौबीस बटा सत्तर"},
+        {"मकान नं. 12a, गली 4।", "मकान नंबर बारह ए, गली चार।"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace
