@@ -423,4 +423,15 @@ TEST(MrSentences, DaysJoinedByAnEnDash) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, MedicineReferencesAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"रक्तदाब 120/80 mmHg आहे.", "रक्तदाब एकशे वीस बटे ऐंशी मिलिमीटर पारा आहे."},
+        {"नाडी 72 bpm.", "नाडी बाहत्तर ठोके प्रति मिनिट."},
+        {"COVID-19 साथ.", "कोविड एकोणीस साथ."},
+        {"24/7 सेवा.", "चोवीस तास सातही दिवस सेवा."},
+        {"24/70", "चोवीस बटे सत्तर"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace
