@@ -426,4 +426,17 @@ TEST(GuSentences, DaysJoinedByADash) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, MedicineReferencesAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"બ્લડ પ્રેશર 120/80 mmHg છે.", "બ્લડ પ્રેશર એક સો વીસ ના છેદમાં એંસી મિલિમીટર પારો છે."},
+        {"નાડી 72 bpm.", "નાડી બોતેર ધબકારા પ્રતિ મિનિટ."},
+        {"COVID-19 રોગચાળો.", "કોવિડ ઓગણીસ રોગચાળો."},
+        {"24/7 સેવા.", "ચોવીસ કલાક સાતેય દિવસ સેવા."},
+        {"તે 5B માં છે.", "તે પાંચ બી માં છે."},
+        {"પૃ. 23 જુઓ.", "પૃષ્ઠ તેવીસ જુઓ."},
+        {"મકાન નં. 5, ગાંધી રોડ", "મકાન નંબર પાંચ, ગાંધી રોડ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -164,7 +164,10 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
             continue;
         }
         const std::string words = std::string(unit.second) + std::string(ending);
-        for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2014")}) {
+        // A range, or a pair over a slash ("120/80 mmHg").
+        constexpr std::pair<std::string_view, std::string_view> PAIRS[] = {
+            {"-", " થી "}, {"\u2013", " થી "}, {"\u2014", " થી "}, {"/", " ના છેદમાં "}};
+        for (const auto & [sep, joiner] : PAIRS) {
             const size_t at = n.find(sep);
             if (at == std::string_view::npos) {
                 continue;
@@ -181,7 +184,7 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
             for (const numbers::Reading & ra : range_value(a)) {
                 for (const numbers::Reading & rb : range_value(b)) {
                     push(out, end, ra.weight + RANGE_WEIGHT + rb.weight,
-                         wrapped(lazy::BUILD ? "cardinal { integer: \"" + ra.words + " થી " + rb.words + "\" }"
+                         wrapped(lazy::BUILD ? "cardinal { integer: \"" + ra.words + std::string(joiner) + rb.words + "\" }"
                                              : std::string(),
                                  words));
                 }
@@ -570,9 +573,20 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
                 }
             }
         }
-        // Only a whole plain run is read: a cut inside it is never cheaper.
+        // Only a whole plain run is read: a cut inside it is never cheaper. A listed
+        // abbreviation reads as its words ("નં." is નંબર).
         if (plain && (j == n || !plain_char(ch[j]))) {
             edges.push_back({s, j, PLAIN_RUN_COST, true});
+            std::vector<lattice::Candidate> listed;
+            whitelist(s, end, listed);
+            constexpr std::string_view NAME = "name: \"";
+            for (const lattice::Candidate & k : listed) {
+                if (common::starts_with(k.text, NAME) && common::ends_with(k.text, "\"")) {
+                    const std::string_view value =
+                        std::string_view(k.text).substr(NAME.size(), k.text.size() - NAME.size() - 1);
+                    edges.push_back({common::nbsp_as_space(value), j, PLAIN_RUN_COST - 1, true});
+                }
+            }
         }
         if (!plain && !digits && !code && !capitals) {
             break;
