@@ -386,4 +386,17 @@ TEST(PaSentences, DaysAndYearsJoinedByAnEnDash) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, MedicineReferencesAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਬਲੱਡ ਪ੍ਰੈਸ਼ਰ 120/80 mmHg ਹੈ।", "ਬਲੱਡ ਪ੍ਰੈਸ਼ਰ ਇੱਕ ਸੌ ਵੀਹ ਬਟਾ ਅੱਸੀ ਮਿਲੀਮੀਟਰ ਪਾਰਾ ਹੈ।"},
+        {"ਨਬਜ਼ 72 bpm।", "ਨਬਜ਼ ਬਹੱਤਰ ਧੜਕਣਾਂ ਪ੍ਰਤੀ ਮਿੰਟ।"},
+        {"COVID-19 ਮਹਾਂਮਾਰੀ।", "ਕੋਵਿਡ ਉੱਨੀ ਮਹਾਂਮਾਰੀ।"},
+        {"24/7 ਸੇਵਾ।", "ਚੌਵੀ ਘੰਟੇ ਸੱਤੇ ਦਿਨ ਸੇਵਾ।"},
+        {"ਉਹ 5B ਵਿੱਚ ਹੈ।", "ਉਹ ਪੰਜ ਬੀ ਵਿੱਚ ਹੈ।"},
+        {"221B ਬੇਕਰ ਸਟਰੀਟ।", "ਦੋ ਸੌ ਇੱਕੀ ਬੀ ਬੇਕਰ ਸਟਰੀਟ।"},
+        {"1.5B ਲੋਕ", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਬਿਲੀਅਨ ਲੋਕ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -375,12 +375,13 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀਵਜੇ", c);
     case MEASURE:
         // A measure holds a dash as its sign, one between the ends of a range (whose ends are
-        // numbers) and those of its unit key: no longer span with more reads as one.
+        // numbers) and those of its unit key: no longer span with more reads as one. A slash
+        // stands between a pair ("120/80 mmHg").
         if ((c == '-' || c == U'–' || c == U'—') && !first && ++s.dashes > 1 + commerce::unit_key_dashes()) {
             return false;
         }
         if (s.tail == std::string::npos &&
-            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-./Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
