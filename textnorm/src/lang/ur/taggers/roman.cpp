@@ -27,6 +27,11 @@ const Irregular EXCEPTIONS[] = {
 
 const std::string_view SUFFIXES[] = {"واں", "ویں"};
 
+// Names of monarchs and popes: their numeral reads as a Persian ordinal (الزبتھ دوم).
+constexpr std::string_view REGNAL_NAMES[] = {"الزبتھ", "ایلزبتھ", "چارلس", "جارج",  "ایڈورڈ", "ہنری",
+                                             "ولیم",   "لوئی",    "لوئس",  "جیمز", "رچرڈ",   "فریڈرک",
+                                             "پیٹر",   "نپولین",  "بینیڈکٹ", "پائیس"};
+
 std::string numeral_of(int n) {
     static const std::pair<int, const char *> PARTS[] = {{100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"},
                                                          {9, "IX"},  {5, "V"},   {4, "IV"}, {1, "I"}};
@@ -86,6 +91,11 @@ const std::unordered_map<char32_t, std::vector<TableRow>> & KEYS_BY_FIRST() {
     return MAP;
 }
 
+const std::vector<std::string_view> & regnal_names() {
+    static const std::vector<std::string_view> NAMES(std::begin(REGNAL_NAMES), std::end(REGNAL_NAMES));
+    return NAMES;
+}
+
 std::optional<std::string> spoken(std::string_view numeral) {
     const auto it = romans().find(numeral);
     if (it == romans().end()) {
@@ -110,6 +120,20 @@ void classify(std::string_view text, size_t end, Sink & sink) {
             if (spoken(rest)) {
                 sink.push(end, 1100000, ID,
                           [&] { return fields({{"key_cardinal", nb(row.second)}, {"integer", rest}}); });
+            }
+        }
+    }
+    static const std::vector<TableRow> ORDINALS = embedded_rows("ur-regnal-ordinals.tsv");
+    for (std::string_view name : REGNAL_NAMES) {
+        if (text.size() <= name.size() || !common::starts_with(text, name) || text[name.size()] != ' ') {
+            continue;
+        }
+        const std::string_view rest = text.substr(name.size() + 1);
+        for (const TableRow & row : ORDINALS) {
+            if (row.first == rest) {
+                sink.push(end, 1000000, ID, [&] {
+                    return fields({{"key_cardinal", name}, {"integer", rest}, {"default_ordinal", row.second}});
+                });
             }
         }
     }
