@@ -69,7 +69,7 @@ bool is_unit_char(char32_t c) {
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-.<>Xx\u2013\u2014", c);
+    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-./<>Xx\u2013\u2014", c);
 }
 
 template <typename Keys>
@@ -99,6 +99,7 @@ struct Gates {
     bool numeric_digits = true;
     unsigned numeric_dots = 0;
     unsigned numeric_joints = 0;
+    unsigned numeric_dashes = 0;
     unsigned numeric_slashes = 0;
     size_t suffix_end = 0;
     bool phone = false;
@@ -238,12 +239,15 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         // A number reading holds at most one dot (a decimal's), one slash (a fraction's) and,
-        // after its sign, one of the marks that join two numbers: every part is digits and
-        // commas, and no word or table key it may end with holds more.
+        // after its sign, one of the marks that join two numbers, or dashes alone (a dose,
+        // "১-০-১"): every part is digits and commas, and no word or table key it may end with
+        // holds more.
         g.numeric_dots += c == '.' ? 1 : 0;
         g.numeric_slashes += c == '/' ? 1 : 0;
         g.numeric_joints += p > 0 && text::among(U"-+=\u00D7\u00F7\u2013", c) ? 1 : 0;
-        g.numeric = g.numeric_dots <= 1 && g.numeric_slashes <= 1 && g.numeric_joints <= 1;
+        g.numeric_dashes += p > 0 && c == '-' ? 1 : 0;
+        g.numeric = g.numeric_dots <= 1 && g.numeric_slashes <= 1 &&
+                    (g.numeric_joints <= 1 || g.numeric_joints == g.numeric_dashes);
     }
     if (g.numeric) {
         if (g.numeric_digits) {
