@@ -108,25 +108,43 @@ bool decade(std::string_view text) {
 }
 
 void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    static const std::vector<UnitIndex::Unit> NO_UNITS;
     for (size_t p = 0; p < text.size(); ++p) {
         if (text[p] != '*' && text[p] != 'x' && text[p] != 'X') {
             continue;
         }
-        const auto [lneg, left] = sign_prefix(text.substr(0, p));
-        const auto [rneg, right] = sign_prefix(text.substr(p + 1));
-        if (char_count(left) > MAX_OPERAND_CHARS || char_count(right) > MAX_OPERAND_CHARS) {
-            continue;
-        }
-        const Readings lefts = numbers::graph(left);
-        for (const numbers::Reading & l : lefts) {
-            for (const numbers::Reading & r : numbers::graph(right)) {
-                std::string tag;
-                if (lazy::BUILD) {
-                    tag = "measure { cardinal { " + std::string(lneg) + "integer: \"" + l.words +
-                          "\" } units: \"બાય\" } } tokens { cardinal { " + std::string(rneg) + "integer: \"" +
-                          r.words + "\" }";
+        // The sides may stand apart from the sign ("2 x 500 mg").
+        const auto left_side = sign_prefix(drop_space_back(text.substr(0, p)));
+        const auto right_side = sign_prefix(drop_space_front(text.substr(p + 1)));
+        const std::string_view lneg = left_side.first;
+        const std::string_view left = left_side.second;
+        const std::string_view rneg = right_side.first;
+        const std::string_view right = right_side.second;
+        const Readings lefts = char_count(left) > MAX_OPERAND_CHARS ? Readings() : numbers::graph(left);
+        const auto sides = [&](std::string_view number, std::string_view unit) {
+            if (char_count(number) > MAX_OPERAND_CHARS) {
+                return;
+            }
+            for (const numbers::Reading & l : lefts) {
+                for (const numbers::Reading & r : numbers::graph(number)) {
+                    std::string tag;
+                    if (lazy::BUILD) {
+                        std::string last = "cardinal { " + std::string(rneg) + "integer: \"" + r.words + "\" }";
+                        if (!unit.empty()) {
+                            last = "measure { " + last + " units: \"" + std::string(unit) + "\" }";
+                        }
+                        tag = "measure { cardinal { " + std::string(lneg) + "integer: \"" + l.words +
+                              "\" } units: \"બાય\" } } tokens { " + last;
+                    }
+                    push(out, end, l.weight + DIMENSION_WEIGHT + r.weight, std::move(tag));
                 }
-                push(out, end, l.weight + DIMENSION_WEIGHT + r.weight, std::move(tag));
+            }
+        };
+        sides(right, {});
+        // The unit after the last side belongs to the whole: 2 x 500 mg.
+        for (const UnitIndex::Unit & unit : right.empty() ? NO_UNITS : units().ending_with(common::last_char(right))) {
+            if (unit.first.size() < right.size() && common::ends_with(right, unit.first)) {
+                sides(trim_blanks_end(right.substr(0, right.size() - unit.first.size())), unit.second);
             }
         }
     }
