@@ -401,4 +401,14 @@ TEST(PaSentences, MedicineReferencesAndAddresses) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, YearsBeforeAPostposition) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947 ਵਿੱਚ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।", "ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ ਭਾਰਤ ਆਜ਼ਾਦ ਹੋਇਆ।"},
+        {"1960 ਦੇ ਦਹਾਕੇ ਵਿੱਚ।", "ਉੱਨੀ ਸੌ ਸੱਠ ਦੇ ਦਹਾਕੇ ਵਿੱਚ।"},
+        {"2020 ਤੱਕ", "ਦੋ ਹਜ਼ਾਰ ਵੀਹ ਤੱਕ"},
+        {"5 ਵਿੱਚ", "ਪੰਜ ਵਿੱਚ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ private:
 
 const std::unordered_set<std::string> & day_keys();
 const PrefixSet & month_prefixes();
+// The starts of the era words and of the words a year takes after it (1947 ਵਿੱਚ).
 const PrefixSet & era_prefixes();
 
 // A full month name from a name or an abbreviation with or without its point.

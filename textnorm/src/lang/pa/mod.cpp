@@ -292,11 +292,14 @@ bool date_alive(std::string_view text) {
     const bool days = dash != std::string_view::npos && date_time::day_keys().count(std::string(first.substr(0, dash))) > 0 &&
                       date_time::day_keys().count(std::string(first.substr(dash_end))) > 0;
     const bool day = days || date_time::day_keys().count(std::string(first)) > 0;
-    const std::u32string chars = text::decode_utf8(first);
-    bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
-    for (const char32_t c : chars) {
-        year_like = year_like && is_digit(c);
-    }
+    // A year, or two joined by a dash (1947-1950 ਤੱਕ).
+    const auto year_shaped = [](std::string_view text) {
+        const std::u32string chars = text::decode_utf8(text);
+        return !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]) &&
+               std::all_of(chars.begin(), chars.end(), is_digit);
+    };
+    const bool year_like = year_shaped(first) || (dash != std::string_view::npos && !day &&
+                                                  year_shaped(first.substr(0, dash)) && year_shaped(first.substr(dash_end)));
     if (year_like) {
         return day ? date_time::month_prefixes().overlaps(rest) || date_time::era_prefixes().overlaps(rest)
                    : date_time::era_prefixes().overlaps(rest);
