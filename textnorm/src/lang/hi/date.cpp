@@ -18,7 +18,7 @@ using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
-constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक"};
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक", "जन्म", "मृत्यु", "निधन"};
 constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
 constexpr std::string_view SPOKEN_DIGITS[] = {"एक", "दो", "तीन", "चार", "पाँच", "छह", "सात", "आठ", "नौ"};
 constexpr std::string_view CENTURY = "वीं";
