@@ -166,7 +166,9 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
     return std::nullopt;
 }
 
-// Words after which four digits are a year, kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
+// Words before which four digits are a year (ਜਨਮ 1920), and words after which they are one,
+// kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
+constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਜਨਮ", "ਮੌਤ"};
 constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ"};
 
 // The words of four digits read as a year, and their cost.
@@ -210,11 +212,29 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
     return std::nullopt;
 }
 
+// A word before a year, and the year: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ.
+std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || !year_prefix(text.substr(0, space))) {
+        return std::nullopt;
+    }
+    std::string words;
+    const std::string_view year = text.substr(space + 1);
+    if (!four_digit_year(year, tag ? &words : nullptr)) {
+        return std::nullopt;
+    }
+    DateFields d;
+    d.add("era", std::string(text.substr(0, space + 1)) + words);
+    return finish(graph_utils::cardinal_input_weight(year), d, tag);
+}
+
 // Day, month, year and era phrases; `done` when the text is settled either way.
 std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool & done) {
-    if (const std::optional<int64_t> w = year_and_word(text, tag)) {
-        done = true;
-        return w;
+    for (const auto read : {year_and_word, word_and_year}) {
+        if (const std::optional<int64_t> w = read(text, tag)) {
+            done = true;
+            return w;
+        }
     }
     std::string_view era;
     std::string_view rest = text;
@@ -453,6 +473,10 @@ const PrefixSet & month_prefixes() {
         return s;
     }();
     return SET;
+}
+
+bool year_prefix(std::string_view word) {
+    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES);
 }
 
 const PrefixSet & era_prefixes() {

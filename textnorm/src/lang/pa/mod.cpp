@@ -282,6 +282,10 @@ bool date_alive(std::string_view text) {
     }
     const std::string_view first = text.substr(0, space);
     const std::string_view rest = text.substr(space + 1);
+    if (date_time::year_prefix(first)) {
+        const std::u32string digits = text::decode_utf8(rest);
+        return digits.size() <= 4 && std::all_of(digits.begin(), digits.end(), is_digit);
+    }
     if (!first.empty() && !is_digit(common::first_char(first)) && date_time::month(
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
         return true;
