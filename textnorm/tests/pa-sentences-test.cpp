@@ -267,7 +267,7 @@ TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
         {"# 12", "ਨੰਬਰ ਬਾਰਾਂ"},
         {"U.S.A.", "USA"},
         {"ਭਾਗ II", "ਭਾਗ ਦੋ"},
-        {"XXI ਸਦੀ", "ਇੱਕੀ ਸਦੀ"},
+        {"XXI ਸਦੀ", "ਇੱਕੀਵੀਂ ਸਦੀ"},
         {"IIਜਾ", "ਦੂਜਾ"},
         {"XXਵਾਂ", "ਵੀਹਵਾਂ"},
         {"v2.1", "ਵੀ ਦੋ ਡਾਟ ਇੱਕ"},
@@ -400,6 +400,8 @@ TEST(PaSentences, MedicineReferencesAndAddresses) {
         {"500 ਮਿ.ਗ੍ਰਾ. ਗੋਲੀ", "ਪੰਜ ਸੌ ਮਿਲੀਗ੍ਰਾਮ ਗੋਲੀ"},
         {"ਅਨੁ. 21", "ਅਨੁਛੇਦ ਇੱਕੀ"},
         {"(iii) ਤੀਜਾ", "(ਤਿੰਨ) ਤੀਜਾ"},
+        {"XIX ਸਦੀ", "ਉੱਨ੍ਹੀਵੀਂ ਸਦੀ"},
+        {"I ਸਦੀ", "ਪਹਿਲੀ ਸਦੀ"},
     };
     check(cases, "pa");
 }

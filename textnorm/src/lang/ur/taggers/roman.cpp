@@ -1,7 +1,9 @@
 #include "roman.h"
 
 #include "../../common.h"
+#include "../../../text.h"
 #include "cardinal.h"
+#include "ordinal.h"
 
 #include <map>
 
@@ -43,6 +45,27 @@ std::string numeral_of(int n) {
         }
     }
     return out;
+}
+
+// The feminine ordinal of a numeral before صدی: انیسویں for XIX, چھٹی for VI.
+std::optional<std::string> century_ordinal(std::string_view numeral) {
+    static const std::string_view FIRST[] = {"پہلی", "دوسری", "تیسری", "چوتھی", "پانچویں", "چھٹی"};
+    for (int n = 1; n <= 100; ++n) {
+        if (numeral_of(n) != numeral) {
+            continue;
+        }
+        if (n <= 6) {
+            return std::string(FIRST[n - 1]);
+        }
+        std::optional<std::string> words;
+        ordinal::enumerate_graph(text::decode_utf8(std::to_string(n) + "ویں"), [&](const cardinal::Reading & r) {
+            if (!words) {
+                words = r.words;
+            }
+        });
+        return words;
+    }
+    return std::nullopt;
 }
 
 const std::map<std::string, std::string, std::less<>> & romans() {
@@ -152,6 +175,12 @@ void classify(std::string_view text, size_t end, Sink & sink) {
             if (row.first == rest.substr(1)) {
                 sink.push(end, 1100000, ID,
                           [&] { return fields({{"integer", numeral}, {"key_cardinal", nb(row.second)}}); });
+                const std::optional<std::string> nth = row.first == "صدی" ? century_ordinal(numeral) : std::nullopt;
+                if (nth) {
+                    sink.push(end, 1000000, ID, [&] {
+                        return fields({{"integer", numeral}, {"default_ordinal", *nth}, {"key_cardinal", nb(row.second)}});
+                    });
+                }
                 break;
             }
         }
