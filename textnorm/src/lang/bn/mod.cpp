@@ -450,12 +450,39 @@ bool Union::boundary(char32_t c) const {
     return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
+namespace {
+
+// Whether a PIN word ends just before `start`, after which six digits are a PIN code:
+// "পিন কোড ৭০০০২০", "পিন: ৭০০০২০".
+bool after_pin_word(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"পিন", U"কোড", U"পিনকোড"};
+    size_t at = start;
+    while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
+        --at;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (at < start && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+            (at == word.size() || !is_bengali_block(chars[at - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start > 0 && !boundary(chars[start - 1])) {
         return;
     }
     const lazy::Restore collect(false);
     generate(chars, start, out);
+    const size_t end = start + 6;
+    if (end <= chars.size() && (end == chars.size() || boundary(chars[end])) && after_pin_word(chars, start)) {
+        std::string text;
+        common::append_chars(text, chars.substr(start, 6));
+        telephone::pin_code(text, end, out);
+    }
 }
 
 void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -580,7 +607,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    const Tagger tagger = tagger_of(candidate.id);
+    const Tagger tagger = candidate.id == 8 && candidate.weight == telephone::PIN_WEIGHT ? telephone::pin_code
+                                                                                        : tagger_of(candidate.id);
     if (tagger == nullptr) {
         return;
     }
