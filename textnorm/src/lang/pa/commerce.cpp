@@ -615,6 +615,19 @@ std::optional<std::string> grouped(std::string_view text, size_t min_total, size
     return graph_utils::digitwise(digits);
 }
 
+std::optional<int64_t> pin_read(std::string_view text, std::string * tag) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() != 6 || !std::all_of(chars.begin(), chars.end(), graph_utils::is_digit)) {
+        return std::nullopt;
+    }
+    if (tag) {
+        common::TagWriter t(*tag, "telephone");
+        t.field("number_part", *graph_utils::digitwise(text));
+        t.close();
+    }
+    return 0;
+}
+
 std::optional<int64_t> telephone_read(std::string_view text, std::string * tag) {
     const auto write = [tag](std::string_view code, const std::string & number) {
         if (tag) {

@@ -45,6 +45,9 @@ enum Member : int32_t {
 
 // An electronic reading is not tried where another reading this much cheaper ends.
 constexpr int64_t ELECTRONIC_MARGIN = 1000000;
+// A PIN code after its word, below every cardinal reading of its six digits.
+constexpr int32_t PIN_ID = TELEPHONE * 1001 + 1;
+constexpr int64_t PIN_WEIGHT = 100000;
 
 struct MemberReading {
     numeric::Reader read;
@@ -590,6 +593,23 @@ bool boundary(char32_t c) {
     return text::PUNCT_RANGES.contains(c);
 }
 
+// Whether a PIN word ends just before `pos`, after which six digits are a PIN code:
+// "ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001".
+bool after_pin_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"ਪਿੰਨ", U"ਪਿਨ", U"ਕੋਡ", U"ਪਿੰਨਕੋਡ"};
+    size_t at = pos;
+    while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
+        --at;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (at < pos && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+            (at == word.size() || !is_gurmukhi(chars[at - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_separator(char32_t c) {
     return boundary(c) && !common::is_alphanumeric(c);
 }
@@ -652,11 +672,23 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (mask & (1u << WORD_BIT)) {
         word_candidates(chars, pos, least, out);
     }
+    const size_t end = pos + 6;
+    if (end <= chars.size() && is_end(end) && after_pin_word(chars, pos)) {
+        span.clear();
+        common::append_chars(span, chars.substr(pos, 6));
+        if (commerce::pin_read(span, nullptr)) {
+            out.push_back({std::string(), end, PIN_WEIGHT, PIN_ID});
+        }
+    }
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const int32_t m = candidate.id / 1000;
     const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == PIN_ID) {
+        commerce::pin_read(text::encode_utf8(span), &candidate.text);
+        return;
+    }
     if (m == WORD_BIT) {
         candidate.text = "name: \"";
         common::append_chars(candidate.text, span);
