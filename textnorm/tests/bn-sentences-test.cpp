@@ -182,7 +182,8 @@ TEST(BnSentences, DecadesWithACaseEnding) {
 // A number with a case ending after a hyphen is read as a number, not digit by digit as a code.
 TEST(BnSentences, NumbersWithAHyphenedEnding) {
     const std::pair<const char *, const char *> cases[] = {
-        {"১৯৭১-এ দেশ স্বাধীন হয়।", "এক হাজার নয়শো একাত্তর-এ দেশ স্বাধীন হয়।"},
+        {"১৯৭১-এ দেশ স্বাধীন হয়।", "উনিশশো একাত্তর-এ দেশ স্বাধীন হয়।"},
+        {"১৯৭১-এর যুদ্ধ", "উনিশশো একাত্তর-এর যুদ্ধ"},
         {"২০২৪-এর নির্বাচন", "দুই হাজার চব্বিশ-এর নির্বাচন"},
         {"1,000-এর বেশি মানুষ", "এক হাজার-এর বেশি মানুষ"},
         {"১২,৩৪,৫৬৭-এর মধ্যে", "বারো লাখ চৌত্রিশ হাজার পাঁচশো সাতষট্টি-এর মধ্যে"},
