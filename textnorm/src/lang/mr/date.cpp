@@ -18,8 +18,9 @@ constexpr int64_t MONTH_WORD_WEIGHT = 1097000;
 constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
 constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
-// Words after which four digits are a year: 1857 च्या उठावात, 1947 मध्ये.
-constexpr std::string_view YEAR_WORDS[] = {" च्या", " मध्ये", " साली", " पासून", " पर्यंत"};
+// Words after which four digits are a year, written apart or on them: 1857 च्या उठावात,
+// 1947मध्ये.
+constexpr std::string_view YEAR_WORDS[] = {"च्या", "मध्ये", "साली", "पासून", "पर्यंत"};
 
 using numbers::Reading;
 using numbers::Readings;
@@ -265,7 +266,7 @@ const gu::address::KeywordIndex & words() {
             index.insert(row.key);
         }
         for (const std::string_view word : YEAR_WORDS) {
-            index.insert(word.substr(1));
+            index.insert(word);
         }
         return index;
     }();
@@ -298,6 +299,14 @@ bool possible_char(char32_t c) {
         return set;
     }();
     return ALPHABET.count(c) > 0;
+}
+
+bool glued_year_word(std::string_view text) {
+    return std::any_of(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), [text](std::string_view word) {
+        return text.size() > word.size() && common::ends_with(text, word) &&
+               char_count(text.substr(0, text.size() - word.size())) == 4 &&
+               all_digits(text.substr(0, text.size() - word.size()));
+    });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -417,11 +426,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     for (const std::string_view word : YEAR_WORDS) {
         if (text.size() > word.size() && common::ends_with(text, word)) {
-            const std::string_view stem = text.substr(0, text.size() - word.size());
+            const std::string_view before = text.substr(0, text.size() - word.size());
+            const std::string_view stem = trim(before);
+            const std::string after = (stem.size() < before.size() ? " " : "") + std::string(word);
             for (const Reading & y : char_count(stem) == 4 ? year(stem) : Readings()) {
-                push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(word)}});
+                push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + after}});
             }
-            year_ranges(stem, word, end, out);
+            year_ranges(stem, after, end, out);
         }
     }
     year_ranges(text, {}, end, out);
