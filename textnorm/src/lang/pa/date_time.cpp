@@ -169,7 +169,7 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
 // Words before which four digits are a year (ਜਨਮ 1920), and words after which they are one,
 // kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
 constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਜਨਮ", "ਮੌਤ"};
-constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ"};
+constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਤੋਂ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ", "ਦੀ"};
 
 // The words of four digits read as a year, and their cost.
 std::optional<int64_t> four_digit_year(std::string_view text, std::string * words) {
