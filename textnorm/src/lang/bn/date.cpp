@@ -29,6 +29,8 @@ std::string_view decade_ending(std::string_view suffix) {
 
 // Words before which four digits are a year and kept after it: ১৯৭১ সালে is উনিশশো একাত্তর সালে.
 constexpr std::string_view YEAR_WORDS[] = {"সাল", "সালে", "সালের"};
+// Case endings after a hyphen, kept on the year: ১৯৭১-এর is উনিশশো একাত্তর-এর.
+constexpr std::string_view HYPHEN_ENDINGS[] = {"-এ", "-এর", "-র"};
 
 struct Decade {
     std::string_view digits;
@@ -211,6 +213,13 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
             });
         }
     }
+    for (const std::string_view ending : HYPHEN_ENDINGS) {
+        if (text.size() > ending.size() && common::ends_with(text, ending)) {
+            for_each_year(text.substr(0, text.size() - ending.size()), false, [&](numbers::Reading r) {
+                push(out, end, r.weight + W - 50000, {{"era", r.text + std::string(ending)}});
+            });
+        }
+    }
 }
 
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -370,6 +379,9 @@ Tables build() {
     for (const std::string_view word : YEAR_WORDS) {
         t.date_ends.insert(common::last_char(word));
     }
+    for (const std::string_view ending : HYPHEN_ENDINGS) {
+        t.date_ends.insert(common::last_char(ending));
+    }
     for (const char32_t c : {U's', U'ক', U'.'}) {
         t.date_ends.insert(c);
     }
@@ -475,6 +487,11 @@ bool might_match(std::string_view text) {
         }
         for (const std::string_view word : YEAR_WORDS) {
             if (common::ends_with(text, word)) {
+                return true;
+            }
+        }
+        for (const std::string_view ending : HYPHEN_ENDINGS) {
+            if (common::ends_with(text, ending)) {
                 return true;
             }
         }

@@ -112,6 +112,18 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
     }
 }
 
+// The value of the whole part of a number, up to its first twelve digits.
+int64_t whole_value(std::string_view number) {
+    int64_t value = 0;
+    for (const char32_t c : text::decode_utf8(number)) {
+        if (!numbers::is_digit(c) || value >= 100000000000) {
+            break;
+        }
+        value = value * 10 + numbers::digit_value(c);
+    }
+    return value;
+}
+
 // The seconds key after a decade: 1990s and '80s.
 bool decade_before_s(std::string_view number) {
     if (common::starts_with(number, "'")) {
@@ -160,6 +172,23 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         if (left && right) {
             ranged = true;
             out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }),
+                           end, 1050000, ID});
+        }
+    }
+    // A pair over a slash: "১২০/৮০ mmHg" is read with বাই, a part of a unit ("১/২ kg") as a fraction.
+    const size_t slash = sign.rest.find('/');
+    if (!ranged && slash != std::string_view::npos) {
+        const std::string_view top = text::trim_lattice_space(sign.rest.substr(0, slash));
+        const std::string_view bottom = text::trim_lattice_space(sign.rest.substr(slash + 1));
+        const std::optional<std::string> left = parse_range_num(top);
+        const std::optional<std::string> right = left ? parse_range_num(bottom) : std::nullopt;
+        if (right) {
+            ranged = true;
+            const bool part = whole_value(top) < whole_value(bottom);
+            out.push_back({lazy::tag([&] {
+                               return measure_tag(sign.sign, part ? *right + " ভাগের " + *left : *left + " বাই " + *right,
+                                                  {}, name);
+                           }),
                            end, 1050000, ID});
         }
     }

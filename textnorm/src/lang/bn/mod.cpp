@@ -69,7 +69,7 @@ bool is_unit_char(char32_t c) {
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-.<>Xx\u2013\u2014", c);
+    return numbers::is_digit(c) || is_sign(c) || text::among(U" *+,-./<>Xx\u2013\u2014", c);
 }
 
 template <typename Keys>
@@ -99,6 +99,7 @@ struct Gates {
     bool numeric_digits = true;
     unsigned numeric_dots = 0;
     unsigned numeric_joints = 0;
+    unsigned numeric_dashes = 0;
     unsigned numeric_slashes = 0;
     size_t suffix_end = 0;
     bool phone = false;
@@ -238,12 +239,15 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         // A number reading holds at most one dot (a decimal's), one slash (a fraction's) and,
-        // after its sign, one of the marks that join two numbers: every part is digits and
-        // commas, and no word or table key it may end with holds more.
+        // after its sign, one of the marks that join two numbers, or dashes alone (a dose,
+        // "১-০-১"): every part is digits and commas, and no word or table key it may end with
+        // holds more.
         g.numeric_dots += c == '.' ? 1 : 0;
         g.numeric_slashes += c == '/' ? 1 : 0;
         g.numeric_joints += p > 0 && text::among(U"-+=\u00D7\u00F7\u2013", c) ? 1 : 0;
-        g.numeric = g.numeric_dots <= 1 && g.numeric_slashes <= 1 && g.numeric_joints <= 1;
+        g.numeric_dashes += p > 0 && c == '-' ? 1 : 0;
+        g.numeric = g.numeric_dots <= 1 && g.numeric_slashes <= 1 &&
+                    (g.numeric_joints <= 1 || g.numeric_joints == g.numeric_dashes);
     }
     if (g.numeric) {
         if (g.numeric_digits) {
@@ -446,12 +450,39 @@ bool Union::boundary(char32_t c) const {
     return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
+namespace {
+
+// Whether a PIN word ends just before `start`, after which six digits are a PIN code:
+// "পিন কোড ৭০০০২০", "পিন: ৭০০০২০".
+bool after_pin_word(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"পিন", U"কোড", U"পিনকোড"};
+    size_t at = start;
+    while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
+        --at;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (at < start && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+            (at == word.size() || !is_bengali_block(chars[at - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start > 0 && !boundary(chars[start - 1])) {
         return;
     }
     const lazy::Restore collect(false);
     generate(chars, start, out);
+    const size_t end = start + 6;
+    if (end <= chars.size() && (end == chars.size() || boundary(chars[end])) && after_pin_word(chars, start)) {
+        std::string text;
+        common::append_chars(text, chars.substr(start, 6));
+        telephone::pin_code(text, end, out);
+    }
 }
 
 void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -576,7 +607,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    const Tagger tagger = tagger_of(candidate.id);
+    const Tagger tagger = candidate.id == 8 && candidate.weight == telephone::PIN_WEIGHT ? telephone::pin_code
+                                                                                        : tagger_of(candidate.id);
     if (tagger == nullptr) {
         return;
     }

@@ -142,8 +142,35 @@ bool score(std::string_view rest, std::string_view dash) {
     return left >= 0 && right >= 0 && right <= left;
 }
 
+// Three or more small numbers at dashes, read one by one: a dose ("১-০-১").
+void dashed_pattern(std::string_view rest, std::optional<std::string_view> sign, size_t end,
+                    std::vector<lattice::Candidate> & out) {
+    std::string words;
+    int64_t weight = 0;
+    size_t pieces = 0;
+    for (size_t from = 0;; ++pieces) {
+        const size_t at = rest.find('-', from);
+        const std::string_view piece = rest.substr(from, at == std::string_view::npos ? at : at - from);
+        const std::vector<numbers::Reading> readings =
+            small_value(piece) < 0 ? std::vector<numbers::Reading>() : numbers::graph(piece);
+        if (readings.empty()) {
+            return;
+        }
+        words += (pieces > 0 ? "-" : "") + readings.front().text;
+        weight += readings.front().weight;
+        if (at == std::string_view::npos) {
+            break;
+        }
+        from = at + 1;
+    }
+    if (pieces >= 2) {
+        push(out, end, weight + 1100000, CARDINAL, "cardinal", sign, {{"integer", words}});
+    }
+}
+
 void cardinals(std::string_view rest, std::optional<std::string_view> sign, size_t end,
                std::vector<lattice::Candidate> & out) {
+    dashed_pattern(rest, sign, end, out);
     for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
         joined(rest, dash, score(rest, dash) ? "-" : " থেকে ", sign, end, out);
     }

@@ -107,6 +107,13 @@ std::optional<std::string> digit_seq(std::string_view text) {
     return words;
 }
 
+void pin_code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::string> words = digit_count(text) == 6 ? digit_seq(text) : std::nullopt;
+    if (words && text::decode_utf8(text).size() == 6) {
+        push(out, end, {}, *words, PIN_WEIGHT);
+    }
+}
+
 void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.empty()) {
         return;

@@ -108,25 +108,43 @@ bool decade(std::string_view text) {
 }
 
 void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    static const std::vector<UnitIndex::Unit> NO_UNITS;
     for (size_t p = 0; p < text.size(); ++p) {
         if (text[p] != '*' && text[p] != 'x' && text[p] != 'X') {
             continue;
         }
-        const auto [lneg, left] = sign_prefix(text.substr(0, p));
-        const auto [rneg, right] = sign_prefix(text.substr(p + 1));
-        if (char_count(left) > MAX_OPERAND_CHARS || char_count(right) > MAX_OPERAND_CHARS) {
-            continue;
-        }
-        const Readings lefts = numbers::graph(left);
-        for (const numbers::Reading & l : lefts) {
-            for (const numbers::Reading & r : numbers::graph(right)) {
-                std::string tag;
-                if (lazy::BUILD) {
-                    tag = "measure { cardinal { " + std::string(lneg) + "integer: \"" + l.words +
-                          "\" } units: \"બાય\" } } tokens { cardinal { " + std::string(rneg) + "integer: \"" +
-                          r.words + "\" }";
+        // The sides may stand apart from the sign ("2 x 500 mg").
+        const auto left_side = sign_prefix(drop_space_back(text.substr(0, p)));
+        const auto right_side = sign_prefix(drop_space_front(text.substr(p + 1)));
+        const std::string_view lneg = left_side.first;
+        const std::string_view left = left_side.second;
+        const std::string_view rneg = right_side.first;
+        const std::string_view right = right_side.second;
+        const Readings lefts = char_count(left) > MAX_OPERAND_CHARS ? Readings() : numbers::graph(left);
+        const auto sides = [&](std::string_view number, std::string_view unit) {
+            if (char_count(number) > MAX_OPERAND_CHARS) {
+                return;
+            }
+            for (const numbers::Reading & l : lefts) {
+                for (const numbers::Reading & r : numbers::graph(number)) {
+                    std::string tag;
+                    if (lazy::BUILD) {
+                        std::string last = "cardinal { " + std::string(rneg) + "integer: \"" + r.words + "\" }";
+                        if (!unit.empty()) {
+                            last = "measure { " + last + " units: \"" + std::string(unit) + "\" }";
+                        }
+                        tag = "measure { cardinal { " + std::string(lneg) + "integer: \"" + l.words +
+                              "\" } units: \"બાય\" } } tokens { " + last;
+                    }
+                    push(out, end, l.weight + DIMENSION_WEIGHT + r.weight, std::move(tag));
                 }
-                push(out, end, l.weight + DIMENSION_WEIGHT + r.weight, std::move(tag));
+            }
+        };
+        sides(right, {});
+        // The unit after the last side belongs to the whole: 2 x 500 mg.
+        for (const UnitIndex::Unit & unit : right.empty() ? NO_UNITS : units().ending_with(common::last_char(right))) {
+            if (unit.first.size() < right.size() && common::ends_with(right, unit.first)) {
+                sides(trim_blanks_end(right.substr(0, right.size() - unit.first.size())), unit.second);
             }
         }
     }
@@ -164,7 +182,10 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
             continue;
         }
         const std::string words = std::string(unit.second) + std::string(ending);
-        for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2014")}) {
+        // A range, or a pair over a slash ("120/80 mmHg").
+        constexpr std::pair<std::string_view, std::string_view> PAIRS[] = {
+            {"-", " થી "}, {"\u2013", " થી "}, {"\u2014", " થી "}, {"/", " ના છેદમાં "}};
+        for (const auto & [sep, joiner] : PAIRS) {
             const size_t at = n.find(sep);
             if (at == std::string_view::npos) {
                 continue;
@@ -181,7 +202,7 @@ void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candi
             for (const numbers::Reading & ra : range_value(a)) {
                 for (const numbers::Reading & rb : range_value(b)) {
                     push(out, end, ra.weight + RANGE_WEIGHT + rb.weight,
-                         wrapped(lazy::BUILD ? "cardinal { integer: \"" + ra.words + " થી " + rb.words + "\" }"
+                         wrapped(lazy::BUILD ? "cardinal { integer: \"" + ra.words + std::string(joiner) + rb.words + "\" }"
                                              : std::string(),
                                  words));
                 }
@@ -570,9 +591,20 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
                 }
             }
         }
-        // Only a whole plain run is read: a cut inside it is never cheaper.
+        // Only a whole plain run is read: a cut inside it is never cheaper. A listed
+        // abbreviation reads as its words ("નં." is નંબર).
         if (plain && (j == n || !plain_char(ch[j]))) {
             edges.push_back({s, j, PLAIN_RUN_COST, true});
+            std::vector<lattice::Candidate> listed;
+            whitelist(s, end, listed);
+            constexpr std::string_view NAME = "name: \"";
+            for (const lattice::Candidate & k : listed) {
+                if (common::starts_with(k.text, NAME) && common::ends_with(k.text, "\"")) {
+                    const std::string_view value =
+                        std::string_view(k.text).substr(NAME.size(), k.text.size() - NAME.size() - 1);
+                    edges.push_back({common::nbsp_as_space(value), j, PLAIN_RUN_COST - 1, true});
+                }
+            }
         }
         if (!plain && !digits && !code && !capitals) {
             break;

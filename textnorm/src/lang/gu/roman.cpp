@@ -151,7 +151,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 push(out, end, ROMAN_WEIGHT, {{"key_cardinal", left}, {"integer", right}});
             }
         }
-        if (spoken(left) && phrase(right)) {
+        // A key after a numeral is one word: "II નું અવસાન" after a name is no key phrase.
+        if (spoken(left) && phrase(right) && right.find(' ') == std::string_view::npos) {
             if (const std::optional<std::string> nth = century_ordinal(left, right)) {
                 ordinal(left, *nth, right, ROMAN_WEIGHT, end, out);
             } else {

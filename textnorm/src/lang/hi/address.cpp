@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "serial.h"
+#include "whitelist.h"
 
 #include <string>
 
@@ -301,10 +302,16 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
         const auto breaks_word = [](char32_t x) {
             return text::is_lattice_space(x) || common::is_ascii_letter(x) || is_digit(x) || x == ',' || x == '-' || x == '/';
         };
+        // A word, or a listed abbreviation read as its words ("नं." is नंबर).
         if (!breaks_word(c)) {
             for (size_t e = p; e < span.size() && !breaks_word(char_at(span, e));) {
                 e += char_len(span, e);
-                edges.push_back({words(" " + std::string(span.substr(p, e - p))), e, WORD_COST});
+                const std::string_view piece = span.substr(p, e - p);
+                edges.push_back({words(" " + std::string(piece)), e, WORD_COST});
+                const auto listed = whitelist::abbr_map().find(piece);
+                if (listed != whitelist::abbr_map().end()) {
+                    edges.push_back({words(" " + std::string(listed->second)), e, WORD_COST - 1});
+                }
             }
         }
         for (const Edge & edge : edges) {

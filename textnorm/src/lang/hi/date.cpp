@@ -18,7 +18,7 @@ using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
-constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक"};
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक", "जन्म", "मृत्यु", "निधन"};
 constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
 constexpr std::string_view SPOKEN_DIGITS[] = {"एक", "दो", "तीन", "चार", "पाँच", "छह", "सात", "आठ", "नौ"};
 constexpr std::string_view CENTURY = "वीं";
@@ -332,13 +332,18 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
         if (at == std::string_view::npos) {
             continue;
         }
-        const numbers::Readings left = date_number(t.substr(0, at));
+        const std::string_view from = t.substr(0, at);
+        const std::string_view r = t.substr(at + separator.size());
+        // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7"),
+        // no score ("3–1"); "5-7" keeps its hyphen, as said.
+        const bool rising = separator != "-" && char_count(from) == 1 && day_value(from) > 0 &&
+                            day_value(r) > day_value(from);
+        const numbers::Readings left = rising ? numbers::readings(from) : date_number(from);
         if (left.empty()) {
             continue;
         }
-        const std::string_view r = t.substr(at + separator.size());
         const auto each_right = [&](std::string_view right_text, std::string_view suffix) {
-            const numbers::Readings right = date_number(right_text);
+            const numbers::Readings right = rising ? numbers::readings(right_text) : date_number(right_text);
             for (const auto & wl_cl : left) {
                 const auto & wl = wl_cl.first;
                 const auto & cl = wl_cl.second;

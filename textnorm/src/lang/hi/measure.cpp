@@ -223,7 +223,12 @@ void emit_measure_candidates(const Emitter & emit, std::string_view number, std:
         }
         return;
     }
-    for (std::string_view separator : {std::string_view("-"), std::string_view("\u2013"), std::string_view("\u2014")}) {
+    // A range, or a pair over a slash ("120/80 mmHg").
+    constexpr std::pair<std::string_view, std::string_view> PAIRS[] = {
+        {"-", " से "}, {"\u2013", " से "}, {"\u2014", " से "}, {"/", " बटा "}};
+    for (const auto & pair : PAIRS) {
+        const std::string_view separator = pair.first;
+        const std::string_view joiner = pair.second;
         const size_t at = number.find(separator);
         if (at == std::string_view::npos) {
             continue;
@@ -244,7 +249,7 @@ void emit_measure_candidates(const Emitter & emit, std::string_view number, std:
             for (const auto & rt_rc : rights) {
                 const auto & rt = rt_rc.first;
                 const auto & rc = rt_rc.second;
-                emit.cardinal(lazy::tag([&] { return lt + " से " + rt; }), unit, lc + 1050000 + rc);
+                emit.cardinal(lazy::tag([&] { return lt + std::string(joiner) + rt; }), unit, lc + 1050000 + rc);
             }
         }
     }
@@ -405,7 +410,7 @@ std::optional<std::string> ungrouped(std::string_view text) {
 bool is_measure_char(char32_t c) {
     return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '+' || c == ',' || c == '-' || c == '.' ||
            c == 'X' || c == 'x' || c == '~' || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 ||
-           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>' || c == '@';
+           c == 0x2248 || c == 0x2264 || c == 0x2265 || c == '<' || c == '>' || c == '@' || c == '/';
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {

@@ -138,6 +138,21 @@ std::optional<Ordinal> ordinal(std::string_view head) {
     return std::nullopt;
 }
 
+// The feminine ordinal of a numeral before a century word: उन्नीसवीं for XIX, छठी for VI.
+std::optional<Ordinal> century_ordinal(std::string_view numeral, std::string_view after) {
+    const std::string_view word = after.substr(0, after.find(' '));
+    if (word != "सदी" && word != "शताब्दी") {
+        return std::nullopt;
+    }
+    for (std::string_view irregular : {"ली", "री", "थी", "ठी"}) {
+        if (const std::optional<Ordinal> nth = ordinal(std::string(numeral) + std::string(irregular));
+            nth && nth->weight == EXCEPTION_WEIGHT) {
+            return nth;
+        }
+    }
+    return ordinal(std::string(numeral) + "वीं");
+}
+
 }  // namespace
 
 bool phrase(std::string_view text) {
@@ -188,6 +203,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         }
         if (left.size() <= MAX_NUMERAL && numerals().count(left) > 0 && phrase(right)) {
             push(out, end, WEIGHT, field("integer", left) + " " + field("key_cardinal", nbsp(right)));
+            if (const std::optional<Ordinal> nth = century_ordinal(left, right)) {
+                push(out, end, EXCEPTION_WEIGHT,
+                     field("integer", left) + " " + field("default_ordinal", nth->word) + " " +
+                         field("key_cardinal", nbsp(right)));
+            }
         }
     }
     for (size_t h = span.find(' ');; h = span.find(' ', h + 1)) {

@@ -18,6 +18,9 @@ constexpr int64_t MONTH_WORD_WEIGHT = 1097000;
 constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
 constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
+// Words after which four digits are a year, written apart or on them: 1857 च्या उठावात,
+// 1947मध्ये.
+constexpr std::string_view YEAR_WORDS[] = {"च्या", "मध्ये", "साली", "पासून", "पर्यंत"};
 
 using numbers::Reading;
 using numbers::Readings;
@@ -203,7 +206,8 @@ void push_date(std::vector<lattice::Candidate> & out, size_t end, int64_t weight
 }
 
 // Year ranges: two years around a dash.
-void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+// Two years joined by a dash, and the year word `after` them (2010-2015 मध्ये).
+void year_ranges(std::string_view text, std::string_view after, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view a;
     std::string_view b;
     for (const std::string_view sep : {"\u2013", "-"}) {
@@ -217,7 +221,8 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         const bool short_right = right.size() == 2 && all_digits(b) && !is_zero(right[0]);
         for (const Reading & left : year(a)) {
             for (const Reading & r : short_right ? numbers::graph(b) : year(b)) {
-                push_date(out, end, ERA_WEIGHT + left.weight + r.weight, {{"year", left.words + " ते " + r.words}});
+                push_date(out, end, ERA_WEIGHT + left.weight + r.weight,
+                          {{"year", left.words + " ते " + r.words + std::string(after)}});
             }
         }
     }
@@ -260,6 +265,9 @@ const gu::address::KeywordIndex & words() {
         for (const gu::Row & row : eras()) {
             index.insert(row.key);
         }
+        for (const std::string_view word : YEAR_WORDS) {
+            index.insert(word);
+        }
         return index;
     }();
     return INDEX;
@@ -275,6 +283,9 @@ bool possible_char(char32_t c) {
         };
         add("चे दशक");
         add("च्या दशकात");
+        for (const std::string_view word : YEAR_WORDS) {
+            add(word);
+        }
         add("-/.\u2013 ',s");
         for (const gu::Row & row : gu::rows(data("mr-month-abbreviations.tsv"))) {
             add(row.key);
@@ -288,6 +299,14 @@ bool possible_char(char32_t c) {
         return set;
     }();
     return ALPHABET.count(c) > 0;
+}
+
+bool glued_year_word(std::string_view text) {
+    return std::any_of(std::begin(YEAR_WORDS), std::end(YEAR_WORDS), [text](std::string_view word) {
+        return text.size() > word.size() && common::ends_with(text, word) &&
+               char_count(text.substr(0, text.size() - word.size())) == 4 &&
+               all_digits(text.substr(0, text.size() - word.size()));
+    });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -328,7 +347,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     if (digits_and_marks(text) && era_keys_beyond_marks()) {
         // Digits and marks alone have no era, month word or decade ending, and are one word.
-        year_ranges(text, end, out);
+        year_ranges(text, {}, end, out);
         return;
     }
     // An era marker at the end.
@@ -405,7 +424,18 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
         }
     }
-    year_ranges(text, end, out);
+    for (const std::string_view word : YEAR_WORDS) {
+        if (text.size() > word.size() && common::ends_with(text, word)) {
+            const std::string_view before = text.substr(0, text.size() - word.size());
+            const std::string_view stem = trim(before);
+            const std::string after = (stem.size() < before.size() ? " " : "") + std::string(word);
+            for (const Reading & y : char_count(stem) == 4 ? year(stem) : Readings()) {
+                push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + after}});
+            }
+            year_ranges(stem, after, end, out);
+        }
+    }
+    year_ranges(text, {}, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::mr::date

@@ -18,5 +18,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 const gu::address::KeywordIndex & words();
 // Whether `c` may stand in a date with a month word, an era or a decade.
 bool possible_char(char32_t c);
+// Whether `text` is four digits with a year word written on them (1857च्या, 1947मध्ये).
+bool glued_year_word(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::mr::date

@@ -195,7 +195,10 @@ void product(std::string_view text, size_t end, std::vector<lattice::Candidate> 
 }
 
 void unit_readings(std::string_view text, std::string_view sign, size_t end, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view RANGE_MARKS[] = {" - ", " \u2013 ", " \u2014 ", "-", "\u2013", "\u2014"};
+    // A range, or a pair over a slash ("120/80 mmHg").
+    static constexpr std::pair<std::string_view, std::string_view> RANGE_MARKS[] = {
+        {" - ", " ते "}, {" \u2013 ", " ते "}, {" \u2014 ", " ते "}, {"-", " ते "},
+        {"\u2013", " ते "}, {"\u2014", " ते "}, {"/", " बटे "}};
     for (const Unit & u : bucket(units(), common::last_char(text))) {
         if (text.size() <= u.key.size() || !common::ends_with(text, u.key)) {
             continue;
@@ -213,7 +216,9 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             continue;
         }
         bool ranged = false;
-        for (const std::string_view mark : RANGE_MARKS) {
+        for (const auto & pair : RANGE_MARKS) {
+            const std::string_view mark = pair.first;
+            const std::string_view joiner = pair.second;
             const size_t at = number.find(mark);
             if (at == std::string_view::npos) {
                 continue;
@@ -224,7 +229,7 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             for (const Reading & l : left) {
                 for (const Reading & r : right) {
                     push(out, end, l.weight + r.weight + UNIT_WEIGHT, MEASURE,
-                         [&] { return plain_tag(sign, l.words + " ते " + r.words, u.word); });
+                         [&] { return plain_tag(sign, l.words + std::string(joiner) + r.words, u.word); });
                 }
             }
             break;

@@ -499,7 +499,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool times_sign = false;
         bool electronic_mark = false;
 
-        bool date_test = date_start;
+        // Digits right after a digit and a joining mark end a longer number or date
+        // ("29.12.2026", "500-1000"), which reads from its own start.
+        const bool joined = start >= 2 && in(U".-/\u2013", chars[start - 1]) && is_digit(chars[start - 2]);
+        bool date_test = date_start && !(first_digit && joined);
         bool time_test = first_digit;
         size_t clock_word = 0;
         bool number_test = number_start;
@@ -597,7 +600,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_called = date_test && !colon && (!first_digit || date_separator) &&
+                const bool date_called = date_test && !colon &&
+                                         (!first_digit || date_separator || date::glued_year_word(text)) &&
                                          date_marks.may_be_date() && (white_space || e - start <= MAX_UNSPACED_DATE) &&
                                          date_shaped(text);
                 if (date_called) {

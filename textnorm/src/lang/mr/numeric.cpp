@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::mr::numeric {
 
 namespace {
 
+// A class or a rank with a case ending after its वी: 10वीत, 12वीच्या.
+constexpr std::string_view CLASS_WORDS[] = {"वीत", "वीला", "वीचा", "वीची", "वीचे", "वीच्या"};
+
 constexpr int64_t BASE = 1100000;
 constexpr int64_t LEADING_ZERO_WEIGHT = 1600000;
 constexpr int64_t EXCEPTION_WEIGHT = 1000000;
@@ -118,6 +121,9 @@ const std::unordered_map<char32_t, std::vector<std::string_view>> & endings() {
         for (const std::string_view s : suffixes()) {
             add(s);
         }
+        for (const std::string_view s : CLASS_WORDS) {
+            add(s);
+        }
         for (const gu::Row & row : gu::rows(data("mr-ordinal-exceptions.tsv"))) {
             add(row.key);
         }
@@ -134,6 +140,9 @@ const gu::address::KeywordIndex & suffix_index() {
         gu::address::KeywordIndex index;
         for (const std::string_view s : {"वा", "वी", "वे", "ावा", "ावी", "ावे", "ला", "ली", "ले", "रा", "री", "रे",
                                          "था", "थी", "थे", "व्या", "ाव्या", "ल्या", "ऱ्या", "थ्या"}) {
+            index.insert(s);
+        }
+        for (const std::string_view s : CLASS_WORDS) {
             index.insert(s);
         }
         for (const std::string_view s : quantities()) {
@@ -512,7 +521,10 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     });
 }
 
-void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+// The ordinals of `text`, with a case ending `after` them (दहावी and त, दहावीत).
+void ordinal_readings(std::string_view text, std::string_view after, size_t end, std::vector<lattice::Candidate> & out) {
     // The endings वी, वे and व्या are also written apart (इयत्ता 10 वी, 21 व्या शतकात); वा
     // alone is also the word "or".
     std::string joined;
@@ -525,7 +537,8 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
         }
     }
     if (const std::optional<std::string_view> word = find(exceptions(), text)) {
-        push(out, end, EXCEPTION_WEIGHT, ORDINAL, [&] { return tag_text("ordinal", {{"integer", *word}}); });
+        push(out, end, EXCEPTION_WEIGHT, ORDINAL,
+             [&] { return tag_text("ordinal", {{"integer", std::string(*word) + std::string(after)}}); });
         return;
     }
     for (const std::string_view suffix : suffixes()) {
@@ -541,9 +554,23 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
         const bool direct = va_numbers().count(ascii) > 0;
         cardinals(number, false, [&](std::string words, int64_t weight) {
             push(out, end, weight + BASE, ORDINAL, [&] {
-                return tag_text("ordinal", {{"integer", numbers::ordinal(std::move(words), direct, suffix)}});
+                return tag_text("ordinal",
+                                {{"integer", numbers::ordinal(std::move(words), direct, suffix) + std::string(after)}});
             });
         });
+    }
+}
+
+}  // namespace
+
+void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    ordinal_readings(text, {}, end, out);
+    for (const std::string_view word : CLASS_WORDS) {
+        if (text.size() > word.size() && common::ends_with(text, word)) {
+            // The case ending after वी.
+            const std::string_view after = word.substr(std::string_view("वी").size());
+            ordinal_readings(text.substr(0, text.size() - after.size()), after, end, out);
+        }
     }
 }
 

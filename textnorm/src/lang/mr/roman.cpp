@@ -72,6 +72,35 @@ std::string regnal_ordinal(size_t v) {
     return numbers::ordinal(std::string(row.value), va_numbers().count(v) > 0, "वा");
 }
 
+// The ordinal of a numeral before शतक: एकोणिसावे शतक, and before a case ending its oblique
+// form, एकविसाव्या शतकात.
+std::optional<std::string> century_ordinal(std::string_view numeral, std::string_view after) {
+    if (!common::starts_with(after, "शतक")) {
+        return std::nullopt;
+    }
+    std::optional<std::string> word;
+    for (std::string_view ending : {"ले", "रे", "थे", "वे"}) {
+        if (const std::optional<std::string_view> listed = find(exceptions(), std::string(numeral) + std::string(ending))) {
+            word = std::string(*listed);
+            break;
+        }
+    }
+    for (size_t v = 1; !word && v <= rows().size(); ++v) {
+        if (rows()[v - 1].key == numeral) {
+            word = numbers::ordinal(std::string(rows()[v - 1].value), va_numbers().count(v) > 0, "वे");
+        }
+    }
+    constexpr std::string_view E = "े";
+    if (!word || after.substr(0, after.find(' ')) == "शतक" || !common::ends_with(*word, E)) {
+        return word;
+    }
+    word->resize(word->size() - E.size());
+    if (common::ends_with(*word, "र")) {
+        word->replace(word->size() - std::string_view("र").size(), std::string_view("र").size(), "ऱ");
+    }
+    return *word + "्या";
+}
+
 std::string roman_tag(std::initializer_list<TagField> fields) {
     std::string out = "roman { preserve_order: true";
     for (const TagField & f : fields) {
@@ -152,6 +181,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 const std::string key = common::nbsp_for_blanks(right);
                 return roman_tag({{"integer", left}, {"key_cardinal", key}});
             });
+            if (const std::optional<std::string> nth = century_ordinal(left, right)) {
+                push(out, end, EXCEPTION_WEIGHT, ROMAN, [&] {
+                    return roman_tag(
+                        {{"integer", left}, {"default_ordinal", *nth}, {"key_cardinal", common::nbsp_for_blanks(right)}});
+                });
+            }
         }
     }
     // Every ordinal begins with a numeral, and every numeral with a one-letter numeral.

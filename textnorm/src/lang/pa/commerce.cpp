@@ -31,6 +31,7 @@ constexpr int64_t BARE_MOBILE_BONUS = -900000;
 constexpr int64_t SINGLE_DIGIT_FLOOR = -499;
 
 constexpr std::string_view TO = " ਤੋਂ ";
+constexpr std::string_view OVER = " ਬਟਾ ";
 constexpr std::string_view POINT = " ਦਸ਼ਮਲਵ ";
 constexpr std::string_view RUPAYA = "ਰੁਪਇਆ";
 
@@ -539,8 +540,10 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
             }
         }
         const std::u32string chars = text::decode_utf8(num);
-        const auto dash = std::find_if(chars.begin(), chars.end(), is_dash);
+        // A range, or a pair over a slash ("120/80 mmHg").
+        const auto dash = std::find_if(chars.begin(), chars.end(), [](char32_t c) { return is_dash(c) || c == '/'; });
         if (dash != chars.end()) {
+            const std::string_view joiner = *dash == '/' ? OVER : TO;
             const size_t at = static_cast<size_t>(dash - chars.begin());
             const std::string left = text::encode_utf8(std::u32string_view(chars).substr(0, at));
             const std::string right = text::encode_utf8(std::u32string_view(chars).substr(at + 1));
@@ -550,7 +553,7 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
                 continue;
             }
             if (tag) {
-                write_measure(*tag, "cardinal", sign.negative, {{"integer", a->first + std::string(TO) + b->first}}, row.second);
+                write_measure(*tag, "cardinal", sign.negative, {{"integer", a->first + std::string(joiner) + b->first}}, row.second);
             }
             return a->second + b->second;
         }
@@ -610,6 +613,19 @@ std::optional<std::string> grouped(std::string_view text, size_t min_total, size
         }
     }
     return graph_utils::digitwise(digits);
+}
+
+std::optional<int64_t> pin_read(std::string_view text, std::string * tag) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() != 6 || !std::all_of(chars.begin(), chars.end(), graph_utils::is_digit)) {
+        return std::nullopt;
+    }
+    if (tag) {
+        common::TagWriter t(*tag, "telephone");
+        t.field("number_part", *graph_utils::digitwise(text));
+        t.close();
+    }
+    return 0;
 }
 
 std::optional<int64_t> telephone_read(std::string_view text, std::string * tag) {

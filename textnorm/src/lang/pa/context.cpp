@@ -582,8 +582,10 @@ std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
             if (numeral.empty() || !graph_utils::lookup(Table::ROMAN_CARDINALS, numeral)) {
                 continue;
             }
-            const std::optional<std::string_view> regnal =
-                word_first && gender != 0 ? regnal_ordinal(numeral, gender) : std::nullopt;
+            // After a regnal name, and before ਸਦੀ (XIX ਸਦੀ is ਉੱਨ੍ਹੀਵੀਂ ਸਦੀ), the numeral is an ordinal.
+            const std::optional<std::string_view> regnal = word_first && gender != 0 ? regnal_ordinal(numeral, gender)
+                                                           : word_last && w == "ਸਦੀ"  ? regnal_ordinal(numeral, 'f')
+                                                                                       : std::nullopt;
             if (tag) {
                 common::TagWriter t(*tag, "roman");
                 t.preserve_order();

@@ -166,8 +166,76 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
     return std::nullopt;
 }
 
+// Words before which four digits are a year (ਜਨਮ 1920), and words after which they are one,
+// kept after it: 1947 ਵਿੱਚ is ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ ਵਿੱਚ.
+constexpr std::string_view YEAR_PREFIXES[] = {"ਸੰਨ", "ਸਨ", "ਸਾਲ", "ਜਨਮ", "ਮੌਤ"};
+constexpr std::string_view YEAR_WORDS[] = {"ਵਿੱਚ", "ਵਿਚ", "ਤੱਕ", "ਤੋਂ", "ਦੇ ਦਹਾਕੇ", "ਦਾ ਦਹਾਕਾ", "ਦੀ"};
+
+// The words of four digits read as a year, and their cost.
+std::optional<int64_t> four_digit_year(std::string_view text, std::string * words) {
+    const std::u32string c = text::decode_utf8(text);
+    if (c.size() != 4 || !std::all_of(c.begin(), c.end(), graph_utils::is_digit) || graph_utils::digit(c[0]) == 0) {
+        return std::nullopt;
+    }
+    return year_to(text, words);
+}
+
+// A year, or a range of years (2010–2015), and a year word after it.
+std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
+    for (const std::string_view word : YEAR_WORDS) {
+        if (text.size() <= word.size() || !common::ends_with(text, word) || text[text.size() - word.size() - 1] != ' ') {
+            continue;
+        }
+        const std::string_view years = text.substr(0, text.size() - word.size() - 1);
+        const size_t hyphen = years.find('-');
+        const size_t dash = hyphen != std::string_view::npos ? hyphen : years.find("\u2013");
+        std::string first;
+        std::string second;
+        DateFields d;
+        if (dash == std::string_view::npos) {
+            if (!four_digit_year(years, tag ? &first : nullptr)) {
+                return std::nullopt;
+            }
+            d.add("year", first);
+            d.add("era", word);
+            return finish(graph_utils::cardinal_input_weight(years), d, tag);
+        }
+        const size_t after = dash + (hyphen != std::string_view::npos ? 1 : std::string_view("\u2013").size());
+        const std::optional<int64_t> a = four_digit_year(years.substr(0, dash), tag ? &first : nullptr);
+        const std::optional<int64_t> b = a ? four_digit_year(years.substr(after), tag ? &second : nullptr) : std::nullopt;
+        if (!b) {
+            return std::nullopt;
+        }
+        d.add("era", first + std::string(TO) + second + " " + std::string(word));
+        return finish(*a + *b, d, tag);
+    }
+    return std::nullopt;
+}
+
+// A word before a year, and the year: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ.
+std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || !year_prefix(text.substr(0, space))) {
+        return std::nullopt;
+    }
+    std::string words;
+    const std::string_view year = text.substr(space + 1);
+    if (!four_digit_year(year, tag ? &words : nullptr)) {
+        return std::nullopt;
+    }
+    DateFields d;
+    d.add("era", std::string(text.substr(0, space + 1)) + words);
+    return finish(graph_utils::cardinal_input_weight(year), d, tag);
+}
+
 // Day, month, year and era phrases; `done` when the text is settled either way.
 std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool & done) {
+    for (const auto read : {year_and_word, word_and_year}) {
+        if (const std::optional<int64_t> w = read(text, tag)) {
+            done = true;
+            return w;
+        }
+    }
     std::string_view era;
     std::string_view rest = text;
     for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "BC", "BCE", "AD", "CE"}) {
@@ -407,11 +475,18 @@ const PrefixSet & month_prefixes() {
     return SET;
 }
 
+bool year_prefix(std::string_view word) {
+    return std::find(std::begin(YEAR_PREFIXES), std::end(YEAR_PREFIXES), word) != std::end(YEAR_PREFIXES);
+}
+
 const PrefixSet & era_prefixes() {
     static const PrefixSet SET = [] {
         PrefixSet s;
         for (const std::vector<std::string> & row : common::tab_rows("pa-era-words.tsv")) {
             s.add(row.at(0));
+        }
+        for (const std::string_view word : YEAR_WORDS) {
+            s.add(word);
         }
         return s;
     }();

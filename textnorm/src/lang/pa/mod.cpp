@@ -45,6 +45,9 @@ enum Member : int32_t {
 
 // An electronic reading is not tried where another reading this much cheaper ends.
 constexpr int64_t ELECTRONIC_MARGIN = 1000000;
+// A PIN code after its word, below every cardinal reading of its six digits.
+constexpr int32_t PIN_ID = TELEPHONE * 1001 + 1;
+constexpr int64_t PIN_WEIGHT = 100000;
 
 struct MemberReading {
     numeric::Reader read;
@@ -282,6 +285,10 @@ bool date_alive(std::string_view text) {
     }
     const std::string_view first = text.substr(0, space);
     const std::string_view rest = text.substr(space + 1);
+    if (date_time::year_prefix(first)) {
+        const std::u32string digits = text::decode_utf8(rest);
+        return digits.size() <= 4 && std::all_of(digits.begin(), digits.end(), is_digit);
+    }
     if (!first.empty() && !is_digit(common::first_char(first)) && date_time::month(
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
         return true;
@@ -292,11 +299,14 @@ bool date_alive(std::string_view text) {
     const bool days = dash != std::string_view::npos && date_time::day_keys().count(std::string(first.substr(0, dash))) > 0 &&
                       date_time::day_keys().count(std::string(first.substr(dash_end))) > 0;
     const bool day = days || date_time::day_keys().count(std::string(first)) > 0;
-    const std::u32string chars = text::decode_utf8(first);
-    bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
-    for (const char32_t c : chars) {
-        year_like = year_like && is_digit(c);
-    }
+    // A year, or two joined by a dash (1947-1950 ਤੱਕ).
+    const auto year_shaped = [](std::string_view text) {
+        const std::u32string chars = text::decode_utf8(text);
+        return !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]) &&
+               std::all_of(chars.begin(), chars.end(), is_digit);
+    };
+    const bool year_like = year_shaped(first) || (dash != std::string_view::npos && !day &&
+                                                  year_shaped(first.substr(0, dash)) && year_shaped(first.substr(dash_end)));
     if (year_like) {
         return day ? date_time::month_prefixes().overlaps(rest) || date_time::era_prefixes().overlaps(rest)
                    : date_time::era_prefixes().overlaps(rest);
@@ -375,12 +385,13 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀਵਜੇ", c);
     case MEASURE:
         // A measure holds a dash as its sign, one between the ends of a range (whose ends are
-        // numbers) and those of its unit key: no longer span with more reads as one.
+        // numbers) and those of its unit key: no longer span with more reads as one. A slash
+        // stands between a pair ("120/80 mmHg").
         if ((c == '-' || c == U'–' || c == U'—') && !first && ++s.dashes > 1 + commerce::unit_key_dashes()) {
             return false;
         }
         if (s.tail == std::string::npos &&
-            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-./Xx–—", c) || (first && in(U"+<>~±−≈≥≤", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -499,7 +510,10 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     // plus is a telephone's.
     set(MEASURE, sign_or_digit || (in(U"+<>", c) && (pos == 0 || text::is_white_space(chars[pos - 1]))));
     set(FRACTION, sign_or_digit || in(VULGAR, c));
-    set(DATE, digit || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
+    // Digits right after a digit and a joining mark end a longer number or date ("29.12.2026",
+    // "500-1000"), which reads from its own start: they begin no date of their own.
+    const bool joined = pos >= 2 && in(U".-/–", chars[pos - 1]) && is_digit(chars[pos - 2]);
+    set(DATE, (digit && !joined) || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
     set(TIME, digit);
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
@@ -582,6 +596,23 @@ bool boundary(char32_t c) {
     return text::PUNCT_RANGES.contains(c);
 }
 
+// Whether a PIN word ends just before `pos`, after which six digits are a PIN code:
+// "ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001".
+bool after_pin_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"ਪਿੰਨ", U"ਪਿਨ", U"ਕੋਡ", U"ਪਿੰਨਕੋਡ"};
+    size_t at = pos;
+    while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
+        --at;
+    }
+    for (const std::u32string_view word : WORDS) {
+        if (at < pos && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
+            (at == word.size() || !is_gurmukhi(chars[at - word.size() - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool is_separator(char32_t c) {
     return boundary(c) && !common::is_alphanumeric(c);
 }
@@ -644,11 +675,23 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (mask & (1u << WORD_BIT)) {
         word_candidates(chars, pos, least, out);
     }
+    const size_t end = pos + 6;
+    if (end <= chars.size() && is_end(end) && after_pin_word(chars, pos)) {
+        span.clear();
+        common::append_chars(span, chars.substr(pos, 6));
+        if (commerce::pin_read(span, nullptr)) {
+            out.push_back({std::string(), end, PIN_WEIGHT, PIN_ID});
+        }
+    }
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const int32_t m = candidate.id / 1000;
     const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == PIN_ID) {
+        commerce::pin_read(text::encode_utf8(span), &candidate.text);
+        return;
+    }
     if (m == WORD_BIT) {
         candidate.text = "name: \"";
         common::append_chars(candidate.text, span);

@@ -427,6 +427,10 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
             continue;
         }
         std::string_view before = drop_end(sign.rest, row.first);
+        // A whole number before a B is a label ("5B", "221B"), a decimal one a billion.
+        if ((row.first == "B" || row.first == "b") && before.find('.') == std::string_view::npos) {
+            continue;
+        }
         if (before.back() == ' ') {
             if (before.find('.') == std::string_view::npos) {
                 continue;

@@ -281,6 +281,9 @@ bool roman_start(std::u32string_view chars, size_t pos) {
                 keys[entry.first].push_back(text::decode_utf8(row.first));
             }
         }
+        for (std::string_view name : taggers::roman::regnal_names()) {
+            keys[common::first_char(name)].push_back(text::decode_utf8(name));
+        }
         return keys;
     }();
     const auto starting = KEYS.find(c0);

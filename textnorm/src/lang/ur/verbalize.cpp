@@ -445,7 +445,8 @@ std::optional<std::string> roman_v(const FieldList & fields) {
         if (!numeral) {
             return std::nullopt;
         }
-        out = std::string(*key) + " " + *numeral;
+        const std::optional<std::string_view> ordinal = f.opt_full("default_ordinal");
+        out = std::string(*key) + " " + (ordinal ? std::string(*ordinal) : *numeral);
     } else {
         const std::optional<std::string_view> integer = f.full("integer");
         if (!integer) {

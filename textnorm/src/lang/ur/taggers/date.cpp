@@ -13,7 +13,7 @@ namespace {
 
 using cardinal::Reading;
 
-const std::u32string_view PREFIXES[] = {U"سن", U"سنہ", U"سال"};
+const std::u32string_view PREFIXES[] = {U"سن", U"سنہ", U"سال", U"پیدائش", U"وفات"};
 const std::u32string_view SUFFIX_WORDS[] = {U" میں", U" کا", U" کی", U" کے", U" سے",
                                             U" تک",  U" عیسوی", U" صدی", U" دہائی"};
 

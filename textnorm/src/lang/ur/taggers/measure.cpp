@@ -308,7 +308,7 @@ private:
 
     void range() {
         const std::u32string_view window = c_.substr(start_);
-        if (window.find_first_of(U"-–") == std::u32string_view::npos) {
+        if (window.find_first_of(U"-–/") == std::u32string_view::npos) {
             return;
         }
         const std::string s = text::encode_utf8(window);
@@ -322,7 +322,12 @@ private:
                                   common::ends_with(n, common::NBSP))) {
                 n.remove_suffix(n.back() == '\xA0' ? 2 : 1);
             }
-            for (std::string_view separator : {" - ", " – ", "-", "–"}) {
+            // A range, or a pair over a slash ("120/80 mmHg").
+            constexpr std::pair<std::string_view, std::string_view> PAIRS[] = {
+                {" - ", " سے "}, {" – ", " سے "}, {"-", " سے "}, {"–", " سے "}, {"/", " بٹا "}};
+            for (const auto & pair : PAIRS) {
+                const std::string_view separator = pair.first;
+                const std::string_view joiner = pair.second;
                 const size_t at = n.find(separator);
                 if (at == std::string_view::npos) {
                     continue;
@@ -332,7 +337,7 @@ private:
                 range_number(left, [&](const std::string & l, int64_t lw) {
                     range_number(right, [&](const std::string & r, int64_t rw) {
                         offer(end_, lw + rw + 1050000,
-                              [&] { return with_units("cardinal { integer: \"" + l + " سے " + r + "\" }", unit.spoken); });
+                              [&] { return with_units("cardinal { integer: \"" + l + std::string(joiner) + r + "\" }", unit.spoken); });
                     });
                 });
                 break;

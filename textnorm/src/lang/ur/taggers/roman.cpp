@@ -1,7 +1,9 @@
 #include "roman.h"
 
 #include "../../common.h"
+#include "../../../text.h"
 #include "cardinal.h"
+#include "ordinal.h"
 
 #include <map>
 
@@ -27,6 +29,11 @@ const Irregular EXCEPTIONS[] = {
 
 const std::string_view SUFFIXES[] = {"واں", "ویں"};
 
+// Names of monarchs and popes: their numeral reads as a Persian ordinal (الزبتھ دوم).
+constexpr std::string_view REGNAL_NAMES[] = {"الزبتھ", "ایلزبتھ", "چارلس", "جارج",  "ایڈورڈ", "ہنری",
+                                             "ولیم",   "لوئی",    "لوئس",  "جیمز", "رچرڈ",   "فریڈرک",
+                                             "پیٹر",   "نپولین",  "بینیڈکٹ", "پائیس"};
+
 std::string numeral_of(int n) {
     static const std::pair<int, const char *> PARTS[] = {{100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"},
                                                          {9, "IX"},  {5, "V"},   {4, "IV"}, {1, "I"}};
@@ -38,6 +45,27 @@ std::string numeral_of(int n) {
         }
     }
     return out;
+}
+
+// The feminine ordinal of a numeral before صدی: انیسویں for XIX, چھٹی for VI.
+std::optional<std::string> century_ordinal(std::string_view numeral) {
+    static const std::string_view FIRST[] = {"پہلی", "دوسری", "تیسری", "چوتھی", "پانچویں", "چھٹی"};
+    for (int n = 1; n <= 100; ++n) {
+        if (numeral_of(n) != numeral) {
+            continue;
+        }
+        if (n <= 6) {
+            return std::string(FIRST[n - 1]);
+        }
+        std::optional<std::string> words;
+        ordinal::enumerate_graph(text::decode_utf8(std::to_string(n) + "ویں"), [&](const cardinal::Reading & r) {
+            if (!words) {
+                words = r.words;
+            }
+        });
+        return words;
+    }
+    return std::nullopt;
 }
 
 const std::map<std::string, std::string, std::less<>> & romans() {
@@ -86,6 +114,11 @@ const std::unordered_map<char32_t, std::vector<TableRow>> & KEYS_BY_FIRST() {
     return MAP;
 }
 
+const std::vector<std::string_view> & regnal_names() {
+    static const std::vector<std::string_view> NAMES(std::begin(REGNAL_NAMES), std::end(REGNAL_NAMES));
+    return NAMES;
+}
+
 std::optional<std::string> spoken(std::string_view numeral) {
     const auto it = romans().find(numeral);
     if (it == romans().end()) {
@@ -113,6 +146,20 @@ void classify(std::string_view text, size_t end, Sink & sink) {
             }
         }
     }
+    static const std::vector<TableRow> ORDINALS = embedded_rows("ur-regnal-ordinals.tsv");
+    for (std::string_view name : REGNAL_NAMES) {
+        if (text.size() <= name.size() || !common::starts_with(text, name) || text[name.size()] != ' ') {
+            continue;
+        }
+        const std::string_view rest = text.substr(name.size() + 1);
+        for (const TableRow & row : ORDINALS) {
+            if (row.first == rest) {
+                sink.push(end, 1000000, ID, [&] {
+                    return fields({{"key_cardinal", name}, {"integer", rest}, {"default_ordinal", row.second}});
+                });
+            }
+        }
+    }
     size_t n = 0;
     while (n < text.size() && text[n] >= 'A' && text[n] <= 'Z') {
         ++n;
@@ -128,6 +175,12 @@ void classify(std::string_view text, size_t end, Sink & sink) {
             if (row.first == rest.substr(1)) {
                 sink.push(end, 1100000, ID,
                           [&] { return fields({{"integer", numeral}, {"key_cardinal", nb(row.second)}}); });
+                const std::optional<std::string> nth = row.first == "صدی" ? century_ordinal(numeral) : std::nullopt;
+                if (nth) {
+                    sink.push(end, 1000000, ID, [&] {
+                        return fields({{"integer", numeral}, {"default_ordinal", *nth}, {"key_cardinal", nb(row.second)}});
+                    });
+                }
                 break;
             }
         }

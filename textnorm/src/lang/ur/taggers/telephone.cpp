@@ -259,9 +259,10 @@ public:
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
         }
-        if (n >= 6) {
+        // A postal code has five digits, an Indian PIN six.
+        if (n >= 5) {
             for (const Split & split : contexts(text_, PIN())) {
-                if (split.body.size() >= 6 && common::only_ascii_digits(split.body)) {
+                if (split.body.size() >= 5 && common::only_ascii_digits(split.body)) {
                     emit(2100000, split.prefix, split.body, {}, split.suffix, false);
                 }
             }
