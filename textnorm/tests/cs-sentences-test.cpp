@@ -216,6 +216,23 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
     textnorm_test::check(cases, "cs");
 }
 
+// A count after a preposition and an ordinal before its noun take their case.
+TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"S 5 lidmi před 3 lety, po 2 hodinách bez 3 korun.",
+         "S pěti lidmi před třemi lety, po dvou hodinách bez tří korun."},
+        {"Od 8 do 16 hodin, k 25 lidem, ve věku 42 let.",
+         "Od osmi do šestnácti hodin, k dvaceti pěti lidem, ve věku čtyřiceti dvou let."},
+        // A final one takes the noun's gender; a year stays a cardinal.
+        {"S 21 body od 2020.", "S dvacet jedna body od dva tisíce dvacet."},
+        {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
+         "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
+        {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
+        {"Dům má 3 patra.", "Dům má tři patra."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Signs before a number read as words; a plus before a temperature is spoken.
 TEST(CsSentences, SignsBeforeNumbers) {
     const std::pair<const char *, const char *> cases[] = {

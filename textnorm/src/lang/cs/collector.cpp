@@ -118,6 +118,8 @@ struct Span {
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
+    // The case a preposition before the span and a blank gives a count (COUNT_CASE_WORDS).
+    char        count_case = 0;
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
@@ -821,7 +823,7 @@ std::string declined(std::string_view neuter, char century_case) {
 
 struct CaseWord {
     std::u32string_view word;
-    char                century_case;
+    char                word_case;
 };
 
 constexpr std::array<CaseWord, 20> CASE_WORDS = {{
@@ -831,16 +833,58 @@ constexpr std::array<CaseWord, 20> CASE_WORDS = {{
     {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
 }};
 
-// The case the word before `pos`, one blank between, gives a century after it.
-char century_case(std::u32string_view chars, size_t pos) {
-    for (const CaseWord & w : CASE_WORDS) {
+// The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
+// 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun).
+// "v", "na", "o" and "za" take more than one case and are left out.
+constexpr std::array<CaseWord, 30> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
+    {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
+    {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
+    {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
+    {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
+}};
+
+// The case the word of `words` before `pos`, one blank between, gives the number after it.
+template <size_t N>
+char case_before(const std::array<CaseWord, N> & words, std::u32string_view chars, size_t pos) {
+    for (const CaseWord & w : words) {
         const size_t need = w.word.size() + 1;
         if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, w.word.size()) == w.word &&
             (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
-            return w.century_case;
+            return w.word_case;
         }
     }
     return 0;
+}
+
+// A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
+// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
+// noun's gender and is left out.
+std::optional<std::string> declined_count(std::string_view digits, char count_case) {
+    const std::optional<uint64_t> n = small_value(digits);
+    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
+        return std::nullopt;
+    }
+    const size_t at = std::string_view("gdli").find(count_case);
+    const std::string words = graph_utils::under_thousand(*n, false);
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (word == "dva") {
+            out += at == 0 || at == 2 ? "dvou" : "dvěma";
+        } else if (word == "tři") {
+            out += std::array<std::string_view, 4>{"tří", "třem", "třech", "třemi"}[at];
+        } else if (word == "čtyři") {
+            out += std::array<std::string_view, 4>{"čtyř", "čtyřem", "čtyřech", "čtyřmi"}[at];
+        } else if (word == "devět") {
+            out += "devíti";
+        } else {
+            out.append(word).push_back('i');
+        }
+    }
+    return out;
 }
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
@@ -856,6 +900,18 @@ bool after_version_word(std::u32string_view chars, size_t pos) {
     }
     return false;
 }
+
+struct CaseNoun {
+    std::string_view noun;
+    char             word_case;  // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative
+};
+
+// The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
+// «ve 3. patře» ve třetím patře, «2. typu» druhého typu.
+constexpr std::array<CaseNoun, 10> ORDINAL_CASE_NOUNS = {{
+    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},
+    {"patře", 'l'}, {"typu", 'g'},     {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},
+}};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
 std::optional<std::string> ordinal_reading(std::string_view s, char century_case) {
@@ -905,7 +961,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
         if (n) {
             // A full stop after "století" ends the sentence and stays.
             std::string_view noun = s.substr(first_space + 1);
-            const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
+            const bool century = noun == "st" || noun == "st." || noun == "stol" || noun == "stol." ||
+                                 noun == "stoleti" || noun == "století";
             if (century && *n >= 1 && *n <= 22) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 if (o && century_case != 0) {
@@ -926,6 +983,15 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             if (noun == "třída" && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
+            }
+            for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
+                if (dotted && !is_roman && noun == w.noun) {
+                    std::optional<std::string> o = ordinal::neut(*n);
+                    if (o && w.word_case != 'f') {
+                        o = declined(*o, w.word_case);
+                    }
+                    return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+                }
             }
         }
     }
@@ -1169,7 +1235,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const std::string & s = span.text;
     const std::string_view view(s);
     Evaluation result;
-    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0')) {
+    // A count after a preposition takes its case below.
+    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0') && span.count_case == 0) {
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -1251,7 +1318,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (digit) {
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
-            if (std::optional<std::string> words = cardinal_reading(view)) {
+            std::optional<std::string> words =
+                span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            if (words || (words = cardinal_reading(view))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
         }
@@ -1298,7 +1367,8 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_W
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
-    span.century_case = century_case(chars, pos);
+    span.century_case = case_before(CASE_WORDS, chars, pos);
+    span.count_case = case_before(COUNT_CASE_WORDS, chars, pos);
     span.after_version_word = after_version_word(chars, pos);
     bool crossing = false;
     size_t blanks = 0;
