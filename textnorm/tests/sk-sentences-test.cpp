@@ -71,14 +71,14 @@ TEST(SkSentences, DatesAndTimes) {
 }
 
 // After a bare "v" only a four-digit number from 1000 to 2999 is a year; a count or an
-// ordinal stays itself.
+// ordinal stays a number, in the case of its noun.
 TEST(SkSentences, YearsAfterV) {
     const std::pair<const char *, const char *> cases[] = {
         {"Slovensko v 2020 rástlo.", "Slovensko v roku dvetisíc dvadsať rástlo."},
         {"Stalo sa to v 1993 r. v lete", "Stalo sa to v roku tisíc deväťsto deväťdesiattri v lete"},
-        {"Chyba bola v 5 prípadoch.", "Chyba bola v päť prípadoch."},
-        {"Žijú v 3 mestách.", "Žijú v tri mestách."},
-        {"Gól padol v 2. polovici.", "Gól padol v druhý polovici."},
+        {"Chyba bola v 5 prípadoch.", "Chyba bola v piatich prípadoch."},
+        {"Žijú v 3 mestách.", "Žijú v troch mestách."},
+        {"Gól padol v 2. polovici.", "Gól padol v druhej polovici."},
         {"Bolo ich v 3000 domoch.", "Bolo ich v tritisíc domoch."},
     };
     check(cases, "sk");
@@ -163,6 +163,22 @@ TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
          "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
         // Without the period the number counts years.
         {"Má 34 rokov.", "Má tridsaťštyri rokov."},
+    };
+    check(cases, "sk");
+}
+
+// A count after a preposition and an ordinal before its noun take their case.
+TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"S 5 ľuďmi pred 3 rokmi, bez 2 detí, k 25 ľuďom.",
+         "S piatimi ľuďmi pred troma rokmi, bez dvoch detí, k dvadsiatim piatim ľuďom."},
+        {"Zomrel vo veku 42 rokov, od 8 do 16 hodín.",
+         "Zomrel vo veku štyridsiatich dvoch rokov, od ôsmich do šestnástich hodín."},
+        // After po, o and v only a noun in -ch asks the locative.
+        {"Po 2 hodinách, v 17 rokoch, o 5 minútach.", "Po dvoch hodinách, v sedemnástich rokoch, o piatich minútach."},
+        {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
+        {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
     };
     check(cases, "sk");
 }

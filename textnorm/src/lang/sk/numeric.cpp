@@ -297,4 +297,42 @@ std::vector<std::string> cardinal(std::string_view text) {
     return out;
 }
 
+Text declined_count(std::string_view digits, char count_case) {
+    // The stems of 5 to 19 and of the tens, which take -ich, -im or -imi.
+    static constexpr std::array<std::string_view, 20> UNIT_STEMS = {
+        "",        "",        "",          "",          "",         "piat",     "šiest",
+        "siedm",   "ôsm",     "deviat",    "desiat",    "jedenást", "dvanást",  "trinást",
+        "štrnást", "pätnást", "šestnást",  "sedemnást", "osemnást", "devätnást"};
+    static constexpr std::array<std::string_view, 10> TEN_STEMS = {
+        "", "", "dvadsiat", "tridsiat", "štyridsiat", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat",
+        "deväťdesiat"};
+    // 2, 3 and 4 in the genitive, dative, locative and instrumental.
+    static constexpr std::array<std::array<std::string_view, 4>, 3> SMALL = {{
+        {"dvoch", "dvom", "dvoch", "dvoma"},
+        {"troch", "trom", "troch", "troma"},
+        {"štyroch", "štyrom", "štyroch", "štyrmi"},
+    }};
+    static constexpr std::array<std::string_view, 4> ENDINGS = {"ich", "im", "ich", "imi"};
+    const size_t at = std::string_view("gdli").find(count_case);
+    if (at == std::string_view::npos || digits.empty() || digits.size() > 2 || digits[0] == '0' ||
+        !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
+    if (n < 2 || (n % 10 == 1 && n != 11)) {
+        return std::nullopt;
+    }
+    const auto unit = [&](unsigned u) {
+        return u <= 4 ? std::string(SMALL[u - 2][at]) : std::string(UNIT_STEMS[u]) + std::string(ENDINGS[at]);
+    };
+    if (n < 20) {
+        return unit(n);
+    }
+    std::string out = std::string(TEN_STEMS[n / 10]) + std::string(ENDINGS[at]);
+    if (n % 10 != 0) {
+        out += ' ' + unit(n % 10);
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::sk::numeric

@@ -8,6 +8,7 @@
 #include "date.h"
 #include "mod.h"
 #include "money.h"
+#include "numeric.h"
 #include "readings.h"
 #include "render.h"
 #include "roman.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
-constexpr std::array<std::string_view, 17> REACH_WORDS = {
-    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",
-    "Diel",  "diel",  "Oddiel", "oddiel",  "Článok",   "článok", "Zväzok", "zväzok"};
+constexpr std::array<std::string_view, 20> REACH_WORDS = {
+    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",   "Diel",
+    "diel",  "Oddiel", "oddiel", "Článok",  "článok",   "Zväzok", "zväzok", "Alžbeta", "Mária", "Katarína"};
 constexpr std::u32string_view LEADING_SYMBOLS = U"-−~≈±<>≥≤+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
 
 bool numeric_char(char32_t c) {
@@ -268,6 +269,52 @@ std::optional<std::string_view> day_before_span(std::u32string_view chars, size_
     return std::nullopt;
 }
 
+struct CaseWord {
+    std::u32string_view word;
+    char                word_case;
+};
+
+// The words that give a count after them one case ('g' genitive, 'd' dative, 'i'
+// instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur.
+constexpr std::array<CaseWord, 30> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},     {U"S", 'i'},     {U"so", 'i'},   {U"So", 'i'},   {U"pred", 'i'}, {U"Pred", 'i'},
+    {U"medzi", 'i'}, {U"Medzi", 'i'}, {U"bez", 'g'},  {U"Bez", 'g'},  {U"do", 'g'},   {U"Do", 'g'},
+    {U"od", 'g'},    {U"Od", 'g'},    {U"z", 'g'},    {U"Z", 'g'},    {U"zo", 'g'},   {U"Zo", 'g'},
+    {U"u", 'g'},     {U"U", 'g'},     {U"okolo", 'g'}, {U"Okolo", 'g'}, {U"veku", 'g'}, {U"k", 'd'},
+    {U"K", 'd'},     {U"ku", 'd'},    {U"Ku", 'd'},   {U"pri", 'l'},  {U"Pri", 'l'},  {U"počas", 'g'},
+}};
+
+// The words that give a count the locative only before a noun in -ch: «po 2 hodinách»,
+// «v 17 rokoch», but «po 5 eur», «v 5 hodín».
+constexpr std::array<std::u32string_view, 10> LOCATIVE_WORDS = {U"v", U"V", U"vo", U"Vo", U"o",
+                                                                U"O", U"po", U"Po", U"na", U"Na"};
+
+bool word_before(std::u32string_view chars, size_t p, std::u32string_view word) {
+    const size_t need = word.size() + 1;
+    return p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&
+           (p == need || !alphabetic(chars[p - need - 1]));
+}
+
+// The case of a count at chars[start, end) from the word before it (and, after a word of
+// LOCATIVE_WORDS, the noun after it); 0 for none.
+char count_case(std::u32string_view chars, size_t start, size_t end) {
+    for (const CaseWord & w : COUNT_CASE_WORDS) {
+        if (word_before(chars, start, w.word)) {
+            return w.word_case;
+        }
+    }
+    size_t i = end + 1;
+    if (end >= chars.size() || chars[end] != U' ') {
+        return 0;
+    }
+    while (i < chars.size() && alphabetic(chars[i])) {
+        ++i;
+    }
+    const bool locative_noun = i >= end + 4 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+    const auto before = [&](std::u32string_view word) { return word_before(chars, start, word); };
+    return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
+}
+
 }  // namespace
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -308,6 +355,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == ORDINAL) {
         if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
             candidate.text = name_tag(*day);
+            return;
+        }
+    }
+    if (id / KIND_SPAN == CARDINAL) {
+        if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
