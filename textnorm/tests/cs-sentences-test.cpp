@@ -223,6 +223,9 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "S pěti lidmi před třemi lety, po dvou hodinách bez tří korun."},
         {"Od 8 do 16 hodin, k 25 lidem, ve věku 42 let.",
          "Od osmi do šestnácti hodin, k dvaceti pěti lidem, ve věku čtyřiceti dvou let."},
+        // After v, o and na only a noun in -ch asks the locative.
+        {"V 17 letech, ve 3 městech, o 5 minutách.", "V sedmnácti letech, ve třech městech, o pěti minutách."},
+        {"V 5 hodin o 5 minut později.", "V pět hodin o pět minut později."},
         // A final one takes the noun's gender; a year stays a cardinal.
         {"S 21 body od 2020.", "S dvacet jedna body od dva tisíce dvacet."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",

@@ -118,7 +118,7 @@ struct Span {
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
-    // The case a preposition before the span and a blank gives a count (COUNT_CASE_WORDS).
+    // The case a preposition before the span and a blank gives a count (count_case).
     char        count_case = 0;
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
@@ -857,6 +857,33 @@ char case_before(const std::array<CaseWord, N> & words, std::u32string_view char
     return 0;
 }
 
+// The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
+// «o 5 minutách», but «v 5 hodin», «o 5 minut».
+constexpr std::array<CaseWord, 8> LOCATIVE_WORDS = {{
+    {U"v", 'l'}, {U"V", 'l'}, {U"ve", 'l'}, {U"Ve", 'l'}, {U"o", 'l'}, {U"O", 'l'}, {U"na", 'l'}, {U"Na", 'l'},
+}};
+
+// The case of a count of digits at `pos`: from the preposition before it, or the
+// locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
+char count_case(std::u32string_view chars, size_t pos) {
+    if (const char c = case_before(COUNT_CASE_WORDS, chars, pos)) {
+        return c;
+    }
+    size_t i = pos;
+    while (i < chars.size() && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == pos || i >= chars.size() || chars[i] != U' ') {
+        return 0;
+    }
+    const size_t noun = ++i;
+    while (i < chars.size() && alphabetic_char(chars[i])) {
+        ++i;
+    }
+    const bool locative_noun = i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+    return locative_noun ? case_before(LOCATIVE_WORDS, chars, pos) : 0;
+}
+
 // A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
 // "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
 // noun's gender and is left out.
@@ -1368,7 +1395,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
     span.century_case = case_before(CASE_WORDS, chars, pos);
-    span.count_case = case_before(COUNT_CASE_WORDS, chars, pos);
+    span.count_case = count_case(chars, pos);
     span.after_version_word = after_version_word(chars, pos);
     bool crossing = false;
     size_t blanks = 0;
