@@ -5,6 +5,7 @@
 #include "casing.h"
 #include "units.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -165,7 +166,14 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (end < chars.size() && common::is_alphanumeric(chars[end])) {
         return;
     }
-    out.push_back({"", end, FIRST_WEIGHT, -1});
+    // Capitals and runs without a vowel are spelled ("BBC", "pH"); a word with a small
+    // letter and a vowel ("Google", "iPhone") is read as a word and stays as written.
+    const std::u32string_view word = chars.substr(pos, end - pos);
+    const bool capitals = std::none_of(word.begin(), word.end(), [](char32_t c) { return c >= 'a' && c <= 'z'; });
+    const bool vowel = word.find_first_of(U"aeiouyAEIOUY") != std::u32string_view::npos;
+    if (capitals || !vowel) {
+        out.push_back({"", end, FIRST_WEIGHT, -1});
+    }
 }
 
 std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t start, size_t end, int32_t id) {
