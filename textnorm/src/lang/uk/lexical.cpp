@@ -148,6 +148,21 @@ void latin_roman(std::string_view text, Readings & out) {
             return;
         }
     }
+    // A school class or a floor after "у", "в" or "на" is a locative ordinal: *у п'ятому
+    // класі*, *на третьому поверсі*.
+    const bool locative_place = first == "у" || first == "в" || first == "У" || first == "В" || first == "на" ||
+                                first == "На";
+    for (const std::string_view noun : {" класі", " поверсі"}) {
+        const std::optional<unsigned> n =
+            locative_place && common::ends_with(rest, noun) ? century_value(rest.substr(0, rest.size() - noun.size()))
+                                                            : std::nullopt;
+        if (n) {
+            out.push_back({std::string(first) + " " + *ordinal::ordinal(std::to_string(*n), ordinal::LOCATIVE) +
+                               std::string(noun),
+                           107, LATIN_ROMAN});
+            return;
+        }
+    }
     // A century after "у" or "в" is locative, after "до", "з", "кінця", ... genitive:
     // *у одинадцятому столітті*, *до двадцятого століття*.
     static constexpr std::array<std::string_view, 17> GENITIVE_WORDS = {

@@ -161,6 +161,23 @@ std::string name_tag(std::string_view words) {
     return out;
 }
 
+// Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
+// років*.
+constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
+                                                                     U"Близько", U"віці"};
+
+// Whether a word of GENITIVE_COUNT_WORDS and one blank stand right before `start`.
+bool after_genitive_word(std::u32string_view chars, size_t start) {
+    for (const std::u32string_view word : GENITIVE_COUNT_WORDS) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> direct_words(std::string_view t, int32_t id) {
     const size_t blank = t.find(' ');
     switch (id) {
@@ -305,6 +322,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     const std::string t = text::encode_utf8(span);
+    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (const std::optional<std::string> words = direct_words(t, id)) {
         candidate.text = name_tag(*words);
         return;
