@@ -51,7 +51,7 @@ bool sign_start(char32_t c) {
 }
 
 bool context_start(char32_t c) {
-    return text::among(U"ГгЧчТтСБПИКАНХЛЕIVXM C", c);
+    return text::among(U"ГгЧчТтСБПИКАНХЛЕДдФМIVXM C", c);
 }
 
 // Which classes the span can still belong to, updated once per character.
@@ -268,7 +268,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
-    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в."))) {
+    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в.") ||
+                                          common::ends_with(span, " клас") || common::ends_with(span, " етаж"))) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
     }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
@@ -338,6 +339,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
     if (f.digit && (!f.colon || f.digits_separators) && number_eligible(span, first, f)) {
         number_class(span, sink);
+    }
+    if (f.digit && f.single_word && !lighter_than(out, from, 2130000)) {
+        sink.fixed(NUMBER_CLASS, 2130000, readings::lettered(span));
     }
     if (f.single_word && !lighter_than(out, from, FALLBACK_WEIGHT)) {
         fallback(out, end);
