@@ -236,6 +236,19 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
     textnorm_test::check(cases, "cs");
 }
 
+// Law, medicine and addresses: a paragraph in its case, doses, and numbers with letters.
+TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
+        {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
+         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},
+        // A score keeps its reading.
+        {"Skóre 1-0.", "Skóre jedna nula."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Signs before a number read as words; a plus before a temperature is spoken.
 TEST(CsSentences, SignsBeforeNumbers) {
     const std::pair<const char *, const char *> cases[] = {

@@ -206,6 +206,40 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 
 // ---- Step B: words and number signs ----
 
+// Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
+// «H1N1» H jedna N jedna.
+std::optional<std::string> lettered(std::string_view s) {
+    std::string out;
+    bool letters = false;
+    bool digits = false;
+    for (size_t i = 0; i < s.size();) {
+        const bool digit = common::is_ascii_digit(s[i]);
+        const size_t from = i;
+        while (i < s.size() && common::is_ascii_digit(s[i]) == digit) {
+            if (!digit && !common::is_ascii_letter(static_cast<unsigned char>(s[i]))) {
+                return std::nullopt;
+            }
+            ++i;
+        }
+        const std::string_view run = s.substr(from, i - from);
+        std::optional<std::string> piece = std::string(run);
+        if (digit) {
+            piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
+        }
+        if (!piece || (!digit && run.size() > 2)) {
+            return std::nullopt;
+        }
+        letters = letters || !digit;
+        digits = digits || digit;
+        out += (out.empty() ? "" : " ") + *piece;
+    }
+    if (!letters || !digits) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+
 struct NumberSign {
     std::string_view key;
     std::string_view word;
@@ -227,7 +261,9 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
     {"©", "copyright"},
 }};
 
-void words_and_signs(const std::string & s, size_t end, Candidates & out) {
+// `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
+// "§" takes it: «podle § 5» podle paragrafu pět, «s § 5» s paragrafem pět.
+void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
         offer(out, end, *words, 2.01, WORDS_ID);
         return;
@@ -242,8 +278,14 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
         if (!n) {
             n = numbers::slashed(rest);
         }
+        if (!n) {
+            n = lettered(rest);  // «č. 4B»
+        }
         if (n) {
-            offer(out, end, std::string(sign.word) + " " + *n, 2.01, WORDS_ID);
+            const std::string_view word = sign.key != "§" || word_case == 0 ? sign.word
+                                          : word_case == 'i'                ? "paragrafem"
+                                                                            : "paragrafu";
+            offer(out, end, std::string(word) + " " + *n, 2.01, WORDS_ID);
             return;
         }
     }
@@ -836,12 +878,13 @@ constexpr std::array<CaseWord, 20> CASE_WORDS = {{
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 30> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 34> COUNT_CASE_WORDS = {{
     {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
     {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
     {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
     {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
     {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
+    {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},
 }};
 
 // The case the word of `words` before `pos`, one blank between, gives the number after it.
@@ -1129,8 +1172,23 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
         return base_words + " na " + std::string(POWERS[power]);
     }
+    // «3krát» třikrát; a number of more than one word stays as it is.
+    if (s.size() > 5 && common::ends_with(s, "krát")) {
+        const std::optional<std::string> n = numbers::cardinal(s.substr(0, s.size() - 5));
+        if (n && n->find(' ') == std::string::npos && *n != "jedna") {
+            return *n + "krát";
+        }
+    }
+    if (std::optional<std::string> w = lettered(s)) {
+        return w;
+    }
     const size_t first = s.find('-');
     const size_t second = first == std::string_view::npos ? first : s.find('-', first + 1);
+    // «1-0-1»: a dosage, one digit for each time of day.
+    if (s.size() == 5 && first == 1 && second == 3 && common::is_ascii_digit(s[0]) && common::is_ascii_digit(s[2]) &&
+        common::is_ascii_digit(s[4])) {
+        return graph_utils::spelled_digits(std::string{s[0], s[2], s[4]});
+    }
     if (second != std::string_view::npos && s.find('-', second + 1) == std::string_view::npos) {
         const std::string_view head = s.substr(0, first);
         const std::string_view middle = s.substr(first + 1, second - first - 1);
@@ -1278,7 +1336,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
     if (!common::is_ascii_digit(s[0])) {
-        words_and_signs(s, end, out);
+        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.
