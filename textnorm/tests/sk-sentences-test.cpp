@@ -183,6 +183,17 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
     check(cases, "sk");
 }
 
+// Law and medicine: a paragraph in its case, doses and a vitamin.
+TEST(SkSentences, ParagraphsAndDoses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Podľa § 5, v § 6; pozri § 7.", "Podľa paragrafu päť, v paragrafe šesť; pozri paragraf sedem."},
+        {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",
+         "Užívať trikrát denne, schéma jeden nula jeden, vitamín B dvanásť."},
+        {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
+    };
+    check(cases, "sk");
+}
+
 TEST(SkSentences, WholeHoursBeforeTheHourMark) {
     const std::pair<const char *, const char *> cases[] = {
         {"Večera o 19 h, stretnutie o 2 hod.", "Večera o devätnásť hodín, stretnutie o dve hodiny."},

@@ -261,10 +261,21 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.26, building() ? std::string(a) + " " + *words : std::string());
             }
         }
+        // "3-krát" trikrát; a number of more than one word stays as it is.
+        const Text times = text.substr(h + 1) == "krát" && a != "1" ? plain(a) : std::nullopt;
+        if (times && times->find(' ') == std::string::npos) {
+            found(2.26, building() ? *times + "krát" : std::string());
+        }
     } else if (hyphens == 2) {
         const size_t h1 = text.find('-');
         const size_t h2 = text.find('-', h1 + 1);
         const std::string_view b = text.substr(h1 + 1, h2 - h1 - 1);
+        // "1-0-1": a dosage, one digit for each time of day.
+        if (text.size() == 5 && h1 == 1 && h2 == 3 && common::is_ascii_digit(static_cast<unsigned char>(text[0])) &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[4]))) {
+            found(2.26, building() ? *digits(std::string{text[0], text[2], text[4]}) : std::string());
+        }
         if (whitelist::letters(b)) {
             const Text a = plain(text.substr(0, h1));
             const Text c = a ? plain(text.substr(h2 + 1)) : std::nullopt;

@@ -268,7 +268,9 @@ std::vector<Costed> word_readings(std::string_view text) {
                 ++run_end;
             }
             const std::string_view tail = text.substr(run_end);
-            const Text d = numeric::digits(text.substr(split, run_end - split));
+            // One or two digits read as a number ("B12" B dvanásť), longer runs digit by digit.
+            const std::string_view run = text.substr(split, run_end - split);
+            const Text d = run.size() <= 2 && run[0] != '0' ? number::positive(run) : numeric::digits(run);
             if (d && (tail.empty() || whitelist::letters(tail))) {
                 add(joined({text.substr(0, split), *d, tail}));
             }

@@ -8,6 +8,7 @@
 #include "date.h"
 #include "mod.h"
 #include "money.h"
+#include "number.h"
 #include "numeric.h"
 #include "readings.h"
 #include "render.h"
@@ -276,12 +277,13 @@ struct CaseWord {
 
 // The words that give a count after them one case ('g' genitive, 'd' dative, 'i'
 // instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur.
-constexpr std::array<CaseWord, 30> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 32> COUNT_CASE_WORDS = {{
     {U"s", 'i'},     {U"S", 'i'},     {U"so", 'i'},   {U"So", 'i'},   {U"pred", 'i'}, {U"Pred", 'i'},
     {U"medzi", 'i'}, {U"Medzi", 'i'}, {U"bez", 'g'},  {U"Bez", 'g'},  {U"do", 'g'},   {U"Do", 'g'},
     {U"od", 'g'},    {U"Od", 'g'},    {U"z", 'g'},    {U"Z", 'g'},    {U"zo", 'g'},   {U"Zo", 'g'},
     {U"u", 'g'},     {U"U", 'g'},     {U"okolo", 'g'}, {U"Okolo", 'g'}, {U"veku", 'g'}, {U"k", 'd'},
     {U"K", 'd'},     {U"ku", 'd'},    {U"Ku", 'd'},   {U"pri", 'l'},  {U"Pri", 'l'},  {U"počas", 'g'},
+    {U"podľa", 'g'}, {U"Podľa", 'g'},
 }};
 
 // The words that give a count the locative only before a noun in -ch: «po 2 hodinách»,
@@ -355,6 +357,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == ORDINAL) {
         if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
             candidate.text = name_tag(*day);
+            return;
+        }
+    }
+    // "§ 5" after a preposition: «podľa § 5» podľa paragrafu päť, «v § 5» v paragrafe päť.
+    if (id / KIND_SPAN == WORDS && common::starts_with(text, "§ ")) {
+        const char word_case = word_before(chars, start, U"v") || word_before(chars, start, U"V")
+                                   ? 'l'
+                                   : count_case(chars, start, candidate.end);
+        const Text n = word_case != 0 ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
+        if (n) {
+            const std::string_view word = word_case == 'i' ? "paragrafom " : word_case == 'l' ? "paragrafe " : "paragrafu ";
+            candidate.text = name_tag(std::string(word) + *n);
             return;
         }
     }
