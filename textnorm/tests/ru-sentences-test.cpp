@@ -320,6 +320,9 @@ TEST(RuText, HistoryMedicineAndAddresses) {
         {"Класс 5Б, дом 221Б, файл 512 Б.", "Класс пять Б, дом двести двадцать один Б, файл пятьсот двенадцать байт."},
         // A Latin word is read as a word; capitals are spelled.
         {"Он работает в Google, смотрит YouTube и BBC.", "Он работает в Google, смотрит YouTube и би би си."},
+        // A hashtag and a handle; a number sign before digits stays "номер".
+        {"Пишите @ivan_petrov с тегом #новости, заказ #5.",
+         "Пишите собака ivan нижнее подчеркивание petrov с тегом хештег новости, заказ номер пять."},
     };
     check(cases, "ru");
 }

@@ -139,6 +139,17 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
+    // "#тег" and "@имя": a hashtag or a handle, its word as written.
+    if (chars[pos] == '#' || chars[pos] == '@') {
+        size_t end = pos + 1;
+        while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+            ++end;
+        }
+        if (end > pos + 1 && !common::is_ascii_digit(chars[pos + 1])) {
+            out.push_back({"", end, FIRST_WEIGHT, TAG_ID});
+        }
+        return;
+    }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
     for (size_t i = pos; i < chars.size(); ++i) {
@@ -184,6 +195,17 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
             return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
         }
+    }
+    if (id == TAG_ID) {
+        std::string words = span[0] == '#' ? "хештег " : "собака ";
+        for (char32_t c : span.substr(1)) {
+            if (c == '_') {
+                words += " нижнее подчеркивание ";
+            } else {
+                text::append_utf8(words, c);
+            }
+        }
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
     std::string spelled;
     for (char32_t c : span) {
