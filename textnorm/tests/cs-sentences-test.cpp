@@ -245,6 +245,8 @@ TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
          "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},
         // A score keeps its reading.
         {"Skóre 1-0.", "Skóre jedna nula."},
+        {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
+         "Pište na zavináč jan podtržítko novak, téma hashtag zprávy, objednávka číslo pět."},
     };
     textnorm_test::check(cases, "cs");
 }
