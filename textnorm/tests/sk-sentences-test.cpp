@@ -190,6 +190,8 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",
          "Užívať trikrát denne, schéma jeden nula jeden, vitamín B dvanásť."},
         {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
+        {"Píšte na @jan_novak, téma #správy, objednávka #5.",
+         "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };
     check(cases, "sk");
 }

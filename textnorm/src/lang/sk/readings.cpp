@@ -11,6 +11,7 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -241,6 +242,24 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({text.substr(0, 3), text[3] == '+' ? "plus" : "mínus", *n}));
             return out;
         }
+    }
+    // "#ahoj" and "@jan_novak": a hashtag or a handle, its word as written.
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        !common::is_ascii_digit(static_cast<unsigned char>(text[1]))) {
+        std::string words = text[0] == '#' ? "hashtag" : "zavináč";
+        bool first = true;
+        for (const std::string_view part : common::split(text.substr(1), '_')) {
+            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                    return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
+                           common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
+                })) {
+                return out;
+            }
+            words.append(first ? " " : " podčiarkovník ").append(part);
+            first = false;
+        }
+        add(building() ? words : std::string());
+        return out;
     }
     for (const auto & [written, words] : whitelist::ABBREVIATIONS) {
         if (text == written) {
