@@ -45,9 +45,29 @@ std::optional<std::string_view> governed_case(std::string_view key, std::u32stri
     return std::nullopt;
 }
 
+// "#cześć" and "@jan_kowalski": a hashtag or a handle, its word as written.
+void hashtag_or_handle(const Call & call) {
+    std::string words = call.chars[call.pos] == '#' ? "hasztag " : "małpa ";
+    size_t e = call.pos + 1;
+    for (; e < call.chars.size() && (is_alnum(call.chars[e]) || call.chars[e] == '_'); ++e) {
+        if (call.chars[e] == '_') {
+            words += " podkreślnik ";
+        } else {
+            text::append_utf8(words, call.chars[e]);
+        }
+    }
+    if (e > call.pos + 1 && !common::is_ascii_digit(call.chars[call.pos + 1]) && call.boundary(e)) {
+        call.propose(words, e, call.base, 0);
+    }
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
+    if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
+        hashtag_or_handle(call);
+        return;
+    }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
