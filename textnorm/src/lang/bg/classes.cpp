@@ -265,6 +265,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.prefix) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
     }
+    if (first == '#' || first == '@') {
+        sink.fixed(SYMBOL_CLASS, 1010000, readings::hashtag_or_handle(span));
+    }
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
