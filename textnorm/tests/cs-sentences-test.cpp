@@ -240,6 +240,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
+         "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
         {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
         {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
          "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},

@@ -261,11 +261,37 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
     {"©", "copyright"},
 }};
 
+struct CaseForms {
+    std::string_view key;
+    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
+};
+
+// The abbreviations of law and books that take the case of a preposition before them.
+constexpr std::array<CaseForms, 6> CASE_FORMS = {{
+    {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
+    {"čl.", {"článku", "článku", "článku", "článkem"}},
+    {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
+    {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
+    {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
+    {"obr.", {"obrázku", "obrázku", "obrázku", "obrázkem"}},
+}};
+
+// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
+std::optional<std::string_view> case_form(std::string_view key, char word_case) {
+    const size_t at = std::string_view("gdli").find(word_case);
+    for (const CaseForms & c : CASE_FORMS) {
+        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
+            return c.forms[at];
+        }
+    }
+    return std::nullopt;
+}
+
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
-// "§" takes it: «podle § 5» podle paragrafu pět, «s § 5» s paragrafem pět.
+// the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
 void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
-        offer(out, end, *words, 2.01, WORDS_ID);
+        offer(out, end, case_form(s, word_case).value_or(*words), 2.01, WORDS_ID);
         return;
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
@@ -299,9 +325,7 @@ void words_and_signs(const std::string & s, char word_case, size_t end, Candidat
             n = lettered(rest);  // «č. 4B»
         }
         if (n) {
-            const std::string_view word = sign.key != "§" || word_case == 0 ? sign.word
-                                          : word_case == 'i'                ? "paragrafem"
-                                                                            : "paragrafu";
+            const std::string_view word = case_form(sign.key, word_case).value_or(sign.word);
             offer(out, end, std::string(word) + " " + *n, 2.01, WORDS_ID);
             return;
         }
