@@ -317,6 +317,32 @@ char count_case(std::u32string_view chars, size_t start, size_t end) {
     return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
 }
 
+struct CaseForms {
+    std::string_view                key;
+    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
+};
+
+// The abbreviations of law and books that take the case of a preposition before them.
+constexpr std::array<CaseForms, 6> CASE_FORMS = {{
+    {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
+    {"čl.", {"článku", "článku", "článku", "článkom"}},
+    {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
+    {"písm.", {"písmena", "písmenu", "písmene", "písmenom"}},
+    {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
+    {"obr.", {"obrázka", "obrázku", "obrázku", "obrázkom"}},
+}};
+
+// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
+std::optional<std::string_view> case_form(std::string_view key, char word_case) {
+    const size_t at = std::string_view("gdli").find(word_case);
+    for (const CaseForms & c : CASE_FORMS) {
+        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
+            return c.forms[at];
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -360,15 +386,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // "§ 5" after a preposition: «podľa § 5» podľa paragrafu päť, «v § 5» v paragrafe päť.
-    if (id / KIND_SPAN == WORDS && common::starts_with(text, "§ ")) {
+    // "§ 5" and the abbreviations of law and books after a preposition: «podľa § 5» podľa
+    // paragrafu päť, «v čl. 3» v článku tri.
+    if (id / KIND_SPAN == WORDS) {
         const char word_case = word_before(chars, start, U"v") || word_before(chars, start, U"V")
                                    ? 'l'
                                    : count_case(chars, start, candidate.end);
-        const Text n = word_case != 0 ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
-        if (n) {
-            const std::string_view word = word_case == 'i' ? "paragrafom " : word_case == 'l' ? "paragrafe " : "paragrafu ";
-            candidate.text = name_tag(std::string(word) + *n);
+        const bool paragraph = common::starts_with(text, "§ ");
+        const std::optional<std::string_view> word = case_form(paragraph ? "§" : text, word_case);
+        const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
+        if (word && (n || !paragraph)) {
+            candidate.text = name_tag(n ? std::string(*word) + " " + *n : std::string(*word));
             return;
         }
     }
