@@ -192,6 +192,8 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",
          "Užívať trikrát denne, schéma jeden nula jeden, vitamín B dvanásť."},
         {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
+        {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
+         "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };
