@@ -406,7 +406,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // Without a preposition of the genitive "klasy" counts classes.
         {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},
-        {"Ciśnienie 760 mmHg.", "Ciśnienie siedemset sześćdziesiąt milimetrów słupa rtęci."},
+        {"Ciśnienie 760 mmHg, u chorego 140/92 mmHg.",
+         "Ciśnienie siedemset sześćdziesiąt milimetrów słupa rtęci, u chorego sto czterdzieści na dziewięćdziesiąt dwa "
+         "milimetry słupa rtęci."},
         {"Dawka 0,5 mg/kg, czyli 5 mg/kg.", "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
         // A hashtag and a handle; a number sign before digits stays "numer".
         {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",

@@ -194,6 +194,7 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
         {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
          "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
+        {"Tlak 120/80 mmHg.", "Tlak sto dvadsať na osemdesiat milimetrov ortuťového stĺpca."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };

@@ -780,6 +780,16 @@ bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     if (!ends_with_unit) {
         return false;
     }
+    // «120/80 mmHg»: the two values of a blood pressure are joined by "na".
+    const size_t slash = s.find('/');
+    if (slash != std::string_view::npos && common::ends_with(s, " mmHg")) {
+        const std::optional<std::string> high = numbers::cardinal(s.substr(0, slash));
+        const std::optional<Reading> low = high ? measure::parse(s.substr(slash + 1), false, false) : std::nullopt;
+        if (low) {
+            offer(out, end, *high + " na " + low->words, 2.06 + low->cost, MEASURE_ID);
+            return true;
+        }
+    }
     Readings readings;
     const bool point = s.find('.') != std::string_view::npos;
     const std::array<std::pair<bool, bool>, 4> flags = {{{false, false}, {false, true}, {true, false}, {true, true}}};

@@ -452,6 +452,15 @@ std::vector<Costed> measure_readings(std::string_view text) {
             add(joined({symbol.second}));
         }
     }
+    // "120/80 mmHg": the two values of a blood pressure are joined by "na".
+    if (const size_t slash = text.find('/'); slash != std::string_view::npos && common::ends_with(text, " mmHg")) {
+        const Text high = number::positive(text.substr(0, slash));
+        const Text low = high ? measure::core(text.substr(slash + 1), false) : std::nullopt;
+        if (low) {
+            add(joined({*high, "na", *low}));
+            return out;
+        }
+    }
     for (std::string_view lead : {"okolo", "Okolo"}) {
         if (text.size() >= 5 && common::starts_with(text, lead)) {
             std::string_view quantity = text.substr(5);
