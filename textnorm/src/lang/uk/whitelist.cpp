@@ -9,7 +9,7 @@ namespace talvex_textnorm::lang::uk::whitelist {
 namespace {
 
 constexpr std::array<std::string_view, 4> MASCULINE_CONTEXT = {"Том", "том", "Розділ", "розділ"};
-constexpr std::array<std::string_view, 4> FEMININE_CONTEXT = {"Глава", "глава", "Частина", "частина"};
+constexpr std::array<std::string_view, 6> FEMININE_CONTEXT = {"Глава", "глава", "Частина", "частина", "Дія", "дія"};
 
 // The queens' names of uk-regnal-names.tsv, marked "f".
 const std::vector<std::string> & queen_names() {
