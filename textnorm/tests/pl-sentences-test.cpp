@@ -404,6 +404,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zob. §§ 3–7, rozdz. 3, rys. 4.", "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
+        // A grade with a sign; before a number the sign joins the two.
+        {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
         {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},
         {"Ciśnienie 760 mmHg, u chorego 140/92 mmHg.",
