@@ -195,6 +195,10 @@ TEST(SkSentences, ParagraphsAndDoses) {
         {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
          "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
         {"Tlak 120/80 mmHg.", "Tlak sto dvadsať na osemdesiat milimetrov ortuťového stĺpca."},
+        // A postal code keeps the zeros of its groups.
+        {"PSČ 811 01 Bratislava, PSČ 040 01 Košice, PSČ 81101.",
+         "PSČ osemsto jedenásť nula jeden Bratislava, PSČ nula štyri nula nula jeden Košice, PSČ osemsto jedenásť nula "
+         "jeden."},
         {"Píšte na @jan_novak, téma #správy, objednávka #5.",
          "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };

@@ -317,6 +317,18 @@ char count_case(std::u32string_view chars, size_t start, size_t end) {
     return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
 }
 
+Text joined_groups(const Text & a, const Text & b) {
+    return a && b ? Text(*a + " " + *b) : std::nullopt;
+}
+
+// Whether chars[start] begins a group of a postal code: "PSČ" and a blank, and perhaps
+// a first group of three digits and a blank, stand before it.
+bool in_postal_code(std::u32string_view chars, size_t start) {
+    const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
+                        common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
+    return word_before(chars, start, U"PSČ") || (second && word_before(chars, start - 4, U"PSČ"));
+}
+
 struct CaseForms {
     std::string_view                key;
     std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
@@ -397,6 +409,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
         if (word && (n || !paragraph)) {
             candidate.text = name_tag(n ? std::string(*word) + " " + *n : std::string(*word));
+            return;
+        }
+    }
+    // A postal code is read by its groups of three and two digits, a group that begins with
+    // a zero digit by digit («PSČ 040 01» nula štyri nula nula jeden, «PSČ 81101» osemsto
+    // jedenásť nula jeden).
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && in_postal_code(chars, start)) {
+        const auto group = [](std::string_view g) { return g[0] == '0' ? numeric::digits(g) : number::positive(g); };
+        const std::string_view digits(text);
+        const Text words = digits.size() == 5 ? joined_groups(group(digits.substr(0, 3)), group(digits.substr(3)))
+                           : digits.size() <= 3 && digits[0] == '0' ? group(digits)
+                                                                    : std::nullopt;
+        if (words) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
