@@ -9,6 +9,7 @@
 #include "fraction.h"
 #include "measure.h"
 #include "mod.h"
+#include "number.h"
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
@@ -483,6 +484,18 @@ bool find_again(const std::vector<lattice::Candidate> & list, Find && same) {
     return false;
 }
 
+// Whether "индекс" and a blank stand right before `start`.
+bool after_postal_word(std::u32string_view chars, size_t start) {
+    for (std::u32string_view word : {std::u32string_view(U"индекс"), std::u32string_view(U"Индекс")}) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == ' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -529,6 +542,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
         candidate.text = "name: \"" + span + "\"";
+        return;
+    }
+    // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
+    // ноль ноль.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 6 && common::all_ascii_digits(span) &&
+        after_postal_word(chars, start)) {
+        std::string words;
+        for (char c : span) {
+            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
+        }
+        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
     }
     for (size_t k = 0; k < CATEGORIES; ++k) {
