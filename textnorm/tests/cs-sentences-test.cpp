@@ -231,6 +231,7 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
+        {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
         {"Dům má 3 patra.", "Dům má tři patra."},
     };
     textnorm_test::check(cases, "cs");

@@ -401,7 +401,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Zmarł w wieku 42 lat.", "Zmarł w wieku czterdziestu dwóch lat."},
         {"Zgodnie z art. 12 ust. 2 pkt 3, tj. w art. 5.",
          "Zgodnie z artykułem dwanaście ustęp dwa punkt trzy, to jest w artykule pięć."},
-        {"Zob. §§ 3–7, rozdz. 3, rys. 4.", "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery."},
+        {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
+         "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // A grade with a sign; before a number the sign joins the two.

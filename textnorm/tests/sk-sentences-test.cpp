@@ -179,6 +179,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
+        {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
     };
     check(cases, "sk");
 }

@@ -1024,14 +1024,16 @@ bool after_version_word(std::u32string_view chars, size_t pos) {
 
 struct CaseNoun {
     std::string_view noun;
-    char             word_case;  // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative
+    // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative or a neuter
+    // nominative, which end alike
+    char             word_case;
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
-// «ve 3. patře» ve třetím patře, «2. typu» druhého typu.
-constexpr std::array<CaseNoun, 10> ORDINAL_CASE_NOUNS = {{
-    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},
-    {"patře", 'l'}, {"typu", 'g'},     {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},
+// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání.
+constexpr std::array<CaseNoun, 11> ORDINAL_CASE_NOUNS = {{
+    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},   {"patře", 'l'},
+    {"typu", 'g'},  {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
@@ -1105,13 +1107,15 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
             }
+            // «2. vyd.» druhé vydání.
+            const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
             for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
-                if (dotted && !is_roman && noun == w.noun) {
+                if (dotted && !is_roman && spoken_noun == w.noun) {
                     std::optional<std::string> o = ordinal::neut(*n);
                     if (o && w.word_case != 'f') {
                         o = declined(*o, w.word_case);
                     }
-                    return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+                    return o ? std::optional<std::string>(*o + " " + std::string(spoken_noun)) : std::nullopt;
                 }
             }
         }

@@ -128,14 +128,20 @@ Text decade(std::string_view text) {
 
 struct CaseNoun {
     std::string_view noun;
-    char             word_case;  // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative
+    // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative, 'n' a neuter
+    // nominative
+    char             word_case;
+    std::string_view spoken;
 };
 
 // The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
-// triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu.
-constexpr std::array<CaseNoun, 10> CASE_NOUNS = {{
-    {"triedy", 'f'}, {"triede", 'f'}, {"polovice", 'f'}, {"polovici", 'f'},  {"poschodí", 'l'},
-    {"poschodia", 'g'}, {"typu", 'g'}, {"stupňa", 'g'},  {"mieste", 'l'},    {"miesta", 'g'},
+// triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
+// vydanie.
+constexpr std::array<CaseNoun, 12> CASE_NOUNS = {{
+    {"triedy", 'f', "triedy"},       {"triede", 'f', "triede"},   {"polovice", 'f', "polovice"},
+    {"polovici", 'f', "polovici"},   {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"},
+    {"typu", 'g', "typu"},           {"stupňa", 'g', "stupňa"},   {"mieste", 'l', "mieste"},
+    {"miesta", 'g', "miesta"},       {"vydanie", 'n', "vydanie"}, {"vyd.", 'n', "vydanie"},
 }};
 
 // "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.
@@ -151,8 +157,9 @@ Text before_case_noun(std::string_view text) {
             const Ordinal & o = ORDINALS[static_cast<size_t>(n)];
             const std::string words = c.word_case == 'f'   ? with_ending(o.masculine, "ej")
                                       : c.word_case == 'l' ? with_ending(o.masculine, "om")
+                                      : c.word_case == 'n' ? std::string(o.neuter)
                                                            : century_ordinal(o, "storočia");
-            return words + " " + std::string(noun);
+            return words + " " + std::string(c.spoken);
         }
     }
     return std::nullopt;
