@@ -484,6 +484,22 @@ bool find_again(const std::vector<lattice::Candidate> & list, Find && same) {
     return false;
 }
 
+// The span of years of "(1564–1616)" at chars[start, end) between brackets: "с тысяча
+// пятьсот шестьдесят четвертого по тысяча шестьсот шестнадцатый год".
+std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    const std::string first = text::encode_utf8(chars.substr(start, 4));
+    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
+        first >= second || second > "2100") {
+        return std::nullopt;
+    }
+    return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
+}
+
 // Whether "индекс" and a blank stand right before `start`.
 bool after_postal_word(std::u32string_view chars, size_t start) {
     for (std::u32string_view word : {std::u32string_view(U"индекс"), std::u32string_view(U"Индекс")}) {
@@ -542,6 +558,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
         candidate.text = "name: \"" + span + "\"";
+        return;
+    }
+    // A lifespan or a reign in brackets, "(1564–1616)", is a span of years, as with "гг.".
+    if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*years) + "\"";
         return;
     }
     // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
