@@ -6,6 +6,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numeric_continuation.h"
+#include "ordinal.h"
 #include "readings.h"
 #include "time.h"
 #include "whitelist.h"
@@ -179,6 +180,24 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
+// *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
+std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    const std::string first = text::encode_utf8(chars.substr(start, 4));
+    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
+        first >= second || second > "2100") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> from = ordinal::ordinal(first, ordinal::GENITIVE);
+    const std::optional<std::string> to = ordinal::ordinal(second, ordinal::MASCULINE);
+    return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
+}
+
 std::optional<std::string> direct_words(std::string_view t, int32_t id) {
     const size_t blank = t.find(' ');
     switch (id) {
@@ -323,6 +342,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     const std::string t = text::encode_utf8(span);
+    if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
+        candidate.text = name_tag(*years);
+        return;
+    }
     if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
