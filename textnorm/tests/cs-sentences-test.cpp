@@ -232,6 +232,8 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
         {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
+        // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
+        {"Viz J 3,16 a Mt 5,3; cena 3,5 l.", "Viz J tři šestnáct a Mt pět tři; cena tři celé pět litru."},
         {"Dům má 3 patra.", "Dům má tři patra."},
     };
     textnorm_test::check(cases, "cs");

@@ -120,6 +120,7 @@ struct Span {
     char        century_case = 0;
     // The case a preposition before the span and a blank gives a count (count_case).
     char        count_case = 0;
+    bool        after_book = false;  // a book of the Bible stands before the span («J 3,16»)
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
@@ -978,6 +979,12 @@ char count_case(std::u32string_view chars, size_t pos) {
     return locative_noun ? case_before(LOCATIVE_WORDS, chars, pos) : 0;
 }
 
+// The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3»
+// (looked up by case_before; 'b' only marks a match).
+constexpr std::array<CaseWord, 8> BIBLE_BOOKS = {{
+    {U"J", 'b'}, {U"Jan", 'b'}, {U"Mt", 'b'}, {U"Mk", 'b'}, {U"L", 'b'}, {U"Lk", 'b'}, {U"Ž", 'b'}, {U"Gn", 'b'},
+}};
+
 // A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
 // "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
 // noun's gender and is left out.
@@ -1434,6 +1441,16 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
         result.measure_found = (top && counted_measure(view, start, end, out)) || measure_readings(view, end, out);
     }
+    // «J 3,16»: a chapter and a verse, not a decimal.
+    if (span.after_book && !span.whitespace) {
+        const size_t comma = view.find(',');
+        const std::optional<std::string> chapter = comma == std::string_view::npos ? std::nullopt
+                                                                                  : numbers::cardinal(view.substr(0, comma));
+        const std::optional<std::string> verse = chapter ? numbers::cardinal(view.substr(comma + 1)) : std::nullopt;
+        if (verse) {
+            offer(out, end, *chapter + " " + *verse, 2.03, CARDINAL_ID);
+        }
+    }
     if (digit || span.vulgar_fraction) {
         percentages(view, span, end, out);
         if (span.dot_or_comma) {
@@ -1509,6 +1526,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
     span.century_case = case_before(CASE_WORDS, chars, pos);
     span.count_case = count_case(chars, pos);
+    span.after_book = case_before(BIBLE_BOOKS, chars, pos) != 0;
     span.after_version_word = after_version_word(chars, pos);
     bool crossing = false;
     size_t blanks = 0;
