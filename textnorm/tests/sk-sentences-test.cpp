@@ -180,6 +180,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
+        // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
+        {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
     };
     check(cases, "sk");
 }

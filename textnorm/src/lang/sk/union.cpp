@@ -317,6 +317,14 @@ char count_case(std::u32string_view chars, size_t start, size_t end) {
     return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
 }
 
+// Whether a book of the Bible whose chapter and verse follow with a comma stands before
+// `start`: "Jn 3,16", "Mt 5,3".
+bool after_bible_book(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn"};
+    return std::any_of(BOOKS.begin(), BOOKS.end(),
+                       [&](std::u32string_view book) { return word_before(chars, start, book); });
+}
+
 Text joined_groups(const Text & a, const Text & b) {
     return a && b ? Text(*a + " " + *b) : std::nullopt;
 }
@@ -423,6 +431,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                                                                     : std::nullopt;
         if (words) {
             candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // "Jn 3,16": a chapter and a verse after a book of the Bible, not a decimal.
+    if (id / KIND_SPAN == DECIMAL && after_bible_book(chars, start)) {
+        const size_t comma = text.find(',');
+        const Text chapter = comma == std::string::npos ? std::nullopt : number::positive(text.substr(0, comma));
+        const Text verse = chapter ? number::positive(text.substr(comma + 1)) : std::nullopt;
+        if (verse) {
+            candidate.text = name_tag(*chapter + " " + *verse);
             return;
         }
     }
