@@ -500,9 +500,10 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
-// Whether "индекс" and a blank stand right before `start`.
-bool after_postal_word(std::u32string_view chars, size_t start) {
-    for (std::u32string_view word : {std::u32string_view(U"индекс"), std::u32string_view(U"Индекс")}) {
+// Whether one of `words` and a blank stand right before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
+    for (std::u32string_view word : words) {
         const size_t need = word.size() + 1;
         if (start >= need && chars[start - 1] == ' ' && chars.substr(start - need, word.size()) == word &&
             (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
@@ -510,6 +511,23 @@ bool after_postal_word(std::u32string_view chars, size_t start) {
         }
     }
     return false;
+}
+
+bool after_postal_word(std::u32string_view chars, size_t start) {
+    return after_word(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
+}
+
+// The chapter and verse of "Ин 3:16" at chars[start, end): "три шестнадцать".
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ин", U"Мф", U"Мк", U"Лк", U"Пс", U"Быт"};
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t colon = span.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == span.size() || colon > 3 ||
+        span.size() - colon - 1 > 3 || !common::all_ascii_digits(span.substr(0, colon)) ||
+        !common::all_ascii_digits(span.substr(colon + 1)) || !after_word(chars, start, BOOKS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(span.substr(0, colon))) + " " + number::cardinal(std::stoull(span.substr(colon + 1)));
 }
 
 }  // namespace
@@ -555,6 +573,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         }
+    }
+    // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
+    if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
+        return;
     }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
         candidate.text = "name: \"" + span + "\"";
