@@ -168,9 +168,10 @@ std::string name_tag(std::string_view words) {
 constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
                                                                      U"Близько", U"віці"};
 
-// Whether a word of GENITIVE_COUNT_WORDS and one blank stand right before `start`.
-bool after_genitive_word(std::u32string_view chars, size_t start) {
-    for (const std::u32string_view word : GENITIVE_COUNT_WORDS) {
+// Whether a word of `words` and one blank stand right before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
+    for (const std::u32string_view word : words) {
         const size_t need = word.size() + 1;
         if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
             (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
@@ -196,6 +197,24 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     const std::optional<std::string> from = ordinal::ordinal(first, ordinal::GENITIVE);
     const std::optional<std::string> to = ordinal::ordinal(second, ordinal::MASCULINE);
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
+}
+
+bool after_genitive_word(std::u32string_view chars, size_t start) {
+    return after_word(chars, start, GENITIVE_COUNT_WORDS);
+}
+
+// The chapter and verse of "Ів 3:16" (`span` at `start`): *три шістнадцять*.
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ів", U"Мт", U"Мк", U"Лк", U"Пс", U"Бут"};
+    const size_t colon = span.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 3 || span.size() - colon - 1 > 3 ||
+        !after_word(chars, start, BOOKS)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> chapter = cardinal::number(span.substr(0, colon), false, false);
+    const std::optional<std::string> verse = chapter ? cardinal::number(span.substr(colon + 1), false, false)
+                                                     : std::nullopt;
+    return verse ? std::optional<std::string>(*chapter + " " + *verse) : std::nullopt;
 }
 
 std::optional<std::string> direct_words(std::string_view t, int32_t id) {
@@ -344,6 +363,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
         candidate.text = name_tag(*years);
+        return;
+    }
+    if (const std::optional<std::string> verse = bible_verse(chars, start, t)) {
+        candidate.text = name_tag(*verse);
         return;
     }
     if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
