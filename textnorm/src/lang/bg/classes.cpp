@@ -9,6 +9,7 @@
 #include "numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -351,6 +352,24 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
 }
 
+// The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
+    const bool after_book = std::any_of(BOOKS.begin(), BOOKS.end(), [&](std::u32string_view book) {
+        const size_t need = book.size() + 1;
+        return start >= need && chars[start - 1] == ' ' && chars.substr(start - need, book.size()) == book &&
+               (start == need || !common::is_alphanumeric(chars[start - need - 1]));
+    });
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t colon = span.find(':');
+    if (!after_book || colon == std::string::npos || colon == 0 || colon > 3 || span.size() - colon - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> chapter = numeric::number(span.substr(0, colon), NEUTER);
+    const std::optional<std::string> verse = chapter ? numeric::number(span.substr(colon + 1), NEUTER) : std::nullopt;
+    return verse ? std::optional<std::string>(*chapter + " " + *verse) : std::nullopt;
+}
+
 }  // namespace
 
 bool boundary(char32_t c) {
@@ -534,11 +553,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
 }
 
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    if (!candidate.text.empty()) {
-        return;
-    }
     if (candidate.end < start || candidate.end > chars.size()) {
         std::abort();
+    }
+    // "Йоан 3:16": a chapter and a verse after a book of the Bible, not a clock time.
+    if (std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
+        candidate.text = name_owned(std::move(*verse));
+        return;
+    }
+    if (!candidate.text.empty()) {
+        return;
     }
     const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
     if (candidate.id == WORD_CLASS) {
