@@ -235,6 +235,9 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Viz J 3,16 a Mt 5,3; cena 3,5 l.", "Viz J tři šestnáct a Mt pět tři; cena tři celé pět litru."},
         {"Dům má 3 patra.", "Dům má tři patra."},
+        // An amount of money or a measure after a preposition of the genitive.
+        {"Bez 3 Kč, od 5 do 10 km, z 2 l vody; stojí 3 Kč.",
+         "Bez tří korun, od pěti do deseti kilometrů, z dvou litrů vody; stojí tři koruny."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -688,7 +688,39 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-bool counted_money(std::string_view s, size_t start, size_t end, Candidates & out) {
+// A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
+// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
+// noun's gender and is left out.
+std::optional<std::string> declined_count(std::string_view digits, char count_case) {
+    const std::optional<uint64_t> n = small_value(digits);
+    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
+        return std::nullopt;
+    }
+    const size_t at = std::string_view("gdli").find(count_case);
+    const std::string words = graph_utils::under_thousand(*n, false);
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (word == "dva") {
+            out += at == 0 || at == 2 ? "dvou" : "dvěma";
+        } else if (word == "tři") {
+            out += std::array<std::string_view, 4>{"tří", "třem", "třech", "třemi"}[at];
+        } else if (word == "čtyři") {
+            out += std::array<std::string_view, 4>{"čtyř", "čtyřem", "čtyřech", "čtyřmi"}[at];
+        } else if (word == "devět") {
+            out += "devíti";
+        } else {
+            out.append(word).push_back('i');
+        }
+    }
+    return out;
+}
+
+// `count_case`: the case a preposition before the span gives; after one of the genitive
+// the amount is declined.
+bool counted_money(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
     for (const money::CurrencyEntry & e : money::walk(s)) {
         std::string_view digits;
         if (common::starts_with(s, e.key) && s.size() > e.key.size()) {
@@ -702,7 +734,8 @@ bool counted_money(std::string_view s, size_t start, size_t end, Candidates & ou
         if (!amount) {
             continue;
         }
-        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount});
+        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount,
+                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
         out.push_back(lattice::Candidate{"", end, 2050000, MONEY_ID});
         return true;
     }
@@ -742,16 +775,18 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & out) {
+bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
         }
-        const std::optional<uint32_t> amount = counted_amount(less_trailing_blank(s.substr(0, s.size() - k.key.size())));
+        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - k.key.size()));
+        const std::optional<uint32_t> amount = counted_amount(digits);
         if (!amount) {
             continue;
         }
-        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount});
+        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
+                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
@@ -985,35 +1020,6 @@ constexpr std::array<CaseWord, 8> BIBLE_BOOKS = {{
     {U"J", 'b'}, {U"Jan", 'b'}, {U"Mt", 'b'}, {U"Mk", 'b'}, {U"L", 'b'}, {U"Lk", 'b'}, {U"Ž", 'b'}, {U"Gn", 'b'},
 }};
 
-// A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
-// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
-// noun's gender and is left out.
-std::optional<std::string> declined_count(std::string_view digits, char count_case) {
-    const std::optional<uint64_t> n = small_value(digits);
-    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
-        return std::nullopt;
-    }
-    const size_t at = std::string_view("gdli").find(count_case);
-    const std::string words = graph_utils::under_thousand(*n, false);
-    std::string out;
-    for (std::string_view word : common::split(words, ' ')) {
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        if (word == "dva") {
-            out += at == 0 || at == 2 ? "dvou" : "dvěma";
-        } else if (word == "tři") {
-            out += std::array<std::string_view, 4>{"tří", "třem", "třech", "třemi"}[at];
-        } else if (word == "čtyři") {
-            out += std::array<std::string_view, 4>{"čtyř", "čtyřem", "čtyřech", "čtyřmi"}[at];
-        } else if (word == "devět") {
-            out += "devíti";
-        } else {
-            out.append(word).push_back('i');
-        }
-    }
-    return out;
-}
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
@@ -1434,12 +1440,13 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
     if (digit) {
-        if (!hours && !(top && counted_money(view, start, end, out)) && money_shaped(view)) {
+        if (!hours && !(top && counted_money(view, span.count_case, start, end, out)) && money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        result.measure_found = (top && counted_measure(view, start, end, out)) || measure_readings(view, end, out);
+        result.measure_found =
+            (top && counted_measure(view, span.count_case, start, end, out)) || measure_readings(view, end, out);
     }
     // «J 3,16»: a chapter and a verse, not a decimal.
     if (span.after_book && !span.whitespace) {
