@@ -444,6 +444,30 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Money or a measure after a preposition of the genitive: «bez 3 eur» bez troch eur, «do
+    // 5 km» do piatich kilometrov; the noun takes its form after five.
+    if ((id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE) && count_case(chars, start, candidate.end) == 'g') {
+        const size_t digits = static_cast<size_t>(
+            std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
+            text.begin());
+        const bool whole = digits + 1 < text.size() && text[digits] == ' ' &&
+                           !common::is_ascii_digit(static_cast<unsigned char>(text[digits + 1]));
+        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), 'g') : std::nullopt;
+        const std::string five = "5" + text.substr(digits);
+        std::string words;
+        if (count && id / KIND_SPAN == MEASURE) {
+            const std::vector<Costed> readings = measure_readings(five);
+            words = readings.empty() ? std::string() : readings[0].text;
+        } else if (count) {
+            const std::vector<money::MoneyReading> readings = money::money_with_mask(five, money::matching_currencies(five));
+            words = readings.empty() ? std::string() : readings[0].text;
+        }
+        constexpr std::string_view FIVE = "päť ";
+        if (common::starts_with(words, FIVE)) {
+            candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
+            return;
+        }
+    }
     if (id / KIND_SPAN == CARDINAL) {
         if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
             candidate.text = name_tag(*words);
