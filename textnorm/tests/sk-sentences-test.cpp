@@ -194,6 +194,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
 TEST(SkSentences, ParagraphsAndDoses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Podľa § 5, v § 6; pozri § 7.", "Podľa paragrafu päť, v paragrafe šesť; pozri paragraf sedem."},
+        {"U MUDr. Nováka, s prof. Novákom; Prof. Novák.", "U doktora Nováka, s profesorom Novákom; profesor Novák."},
         {"Čl. 12 ods. 2 písm. b, podľa čl. 5, v kap. 2, obr. 4.",
          "Článok dvanásť odsek dva písmeno b, podľa článku päť, v kapitole dva, obrázok štyri."},
         {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",

@@ -267,14 +267,23 @@ struct CaseForms {
     std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
 };
 
-// The abbreviations of law and books that take the case of a preposition before them.
-constexpr std::array<CaseForms, 6> CASE_FORMS = {{
+// The abbreviations of law, books and titles that take the case of a preposition before
+// them («u MUDr. Nováka» u doktora Nováka).
+constexpr std::array<CaseForms, 14> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
     {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
     {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
     {"obr.", {"obrázku", "obrázku", "obrázku", "obrázkem"}},
+    {"Dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"MUDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"JUDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"PhDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"RNDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
+    {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
 }};
 
 // `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.

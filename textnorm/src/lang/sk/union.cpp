@@ -342,14 +342,22 @@ struct CaseForms {
     std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
 };
 
-// The abbreviations of law and books that take the case of a preposition before them.
-constexpr std::array<CaseForms, 6> CASE_FORMS = {{
+// The abbreviations of law, books and titles that take the case of a preposition before
+// them («u MUDr. Nováka» u doktora Nováka).
+constexpr std::array<CaseForms, 13> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
     {"čl.", {"článku", "článku", "článku", "článkom"}},
     {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
     {"písm.", {"písmena", "písmenu", "písmene", "písmenom"}},
     {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
     {"obr.", {"obrázka", "obrázku", "obrázku", "obrázkom"}},
+    {"Dr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"dr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"MUDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"JUDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"PhDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
+    {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
 }};
 
 // `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
