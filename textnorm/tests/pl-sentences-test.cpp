@@ -407,6 +407,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litrów."},
+        // "p." before a woman's surname is "pani".
+        {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},

@@ -61,6 +61,21 @@ void hashtag_or_handle(const Call & call) {
     }
 }
 
+// Whether a blank and a woman's surname ("Kowalska", "Nowicka", "Zawadzka") follow `end`:
+// "p." before it is "pani".
+bool before_feminine_surname(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ' || !common::is_alphabetic(chars[end + 1])) {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(end + 1, e - end - 1);
+    const std::u32string_view ending = word.size() > 4 ? word.substr(word.size() - 3) : std::u32string_view();
+    return ending == U"ska" || ending == U"cka" || ending == U"zka" || ending == U"owa";
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
@@ -81,6 +96,10 @@ void abbreviations(const Call & call) {
         }
         if (const std::optional<std::string_view> words = governed_case(key, call.chars, call.pos)) {
             call.propose(*words, e, call.base, 0);
+            continue;
+        }
+        if (key == "p." && before_feminine_surname(call.chars, e)) {
+            call.propose("pani", e, call.base, 0);
             continue;
         }
         const bool full_stop =
