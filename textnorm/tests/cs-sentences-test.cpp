@@ -216,6 +216,52 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
     textnorm_test::check(cases, "cs");
 }
 
+// A count after a preposition and an ordinal before its noun take their case.
+TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"S 5 lidmi před 3 lety, po 2 hodinách bez 3 korun.",
+         "S pěti lidmi před třemi lety, po dvou hodinách bez tří korun."},
+        {"Od 8 do 16 hodin, k 25 lidem, ve věku 42 let.",
+         "Od osmi do šestnácti hodin, k dvaceti pěti lidem, ve věku čtyřiceti dvou let."},
+        // After v, o and na only a noun in -ch asks the locative.
+        {"V 17 letech, ve 3 městech, o 5 minutách.", "V sedmnácti letech, ve třech městech, o pěti minutách."},
+        {"V 5 hodin o 5 minut později.", "V pět hodin o pět minut později."},
+        // A final one takes the noun's gender; a year stays a cardinal.
+        {"S 21 body od 2020.", "S dvacet jedna body od dva tisíce dvacet."},
+        {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
+         "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
+        {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
+        {"Kniha, 2. vyd., vyšlo i 3. vydání.", "Kniha, druhé vydání, vyšlo i třetí vydání."},
+        // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
+        {"Viz J 3,16 a Mt 5,3; cena 3,5 l.", "Viz J tři šestnáct a Mt pět tři; cena tři celé pět litru."},
+        {"Dům má 3 patra.", "Dům má tři patra."},
+        // An amount of money or a measure after a preposition of the genitive.
+        {"Bez 3 Kč, od 5 do 10 km, z 2 l vody; stojí 3 Kč.",
+         "Bez tří korun, od pěti do deseti kilometrů, z dvou litrů vody; stojí tři koruny."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// Law, medicine and addresses: a paragraph in its case, doses, and numbers with letters.
+TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Podle § 5, v § 6 a se § 7; viz § 8.", "Podle paragrafu pět, v paragrafu šest a se paragrafem sedm; viz paragraf osm."},
+        {"U MUDr. Nováka, s prof. Novákem; Prof. Novák.", "U doktora Nováka, s profesorem Novákem; profesor Novák."},
+        {"Čl. 12 odst. 2 písm. b, podle čl. 5, v kap. 2, obr. 4.",
+         "Článek dvanáct odstavec dva písmeno b, podle článku pět, v kapitole dva, obrázek čtyři."},
+        {"Užívat 3krát denně, schéma 1-0-1.", "Užívat třikrát denně, schéma jedna nula jedna."},
+        {"Dávka 5 mg/kg, tlak 760 mmHg.", "Dávka pět miligramů na kilogram, tlak sedm set šedesát milimetrů rtuťového sloupce."},
+        {"Tlak 120/80 mmHg.", "Tlak sto dvacet na osmdesát milimetrů rtuťového sloupce."},
+        {"Václavské nám. 12a, byt č. 4B, vitamín B12, chřipka H1N1.",
+         "Václavské nám. dvanáct a, byt číslo čtyři B, vitamín B dvanáct, chřipka H jedna N jedna."},
+        // A score keeps its reading.
+        {"Skóre 1-0.", "Skóre jedna nula."},
+        {"Pište na @jan_novak, téma #zprávy, objednávka #5.",
+         "Pište na zavináč jan podtržítko novak, téma hashtag zprávy, objednávka číslo pět."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Signs before a number read as words; a plus before a temperature is spoken.
 TEST(CsSentences, SignsBeforeNumbers) {
     const std::pair<const char *, const char *> cases[] = {

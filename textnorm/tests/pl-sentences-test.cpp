@@ -268,7 +268,7 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
         {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
         {"Do 2050 roku", "Do dwa tysiące pięćdziesiątego roku"},
-        {"wzrost w 12 roku", "wzrost w dwanaście roku"},
+        {"wzrost w 12 roku", "wzrost w dwunastym roku"},
         {"W XX wieku były dwie wojny", "W dwudziestym wieku były dwie wojny"},
         {"w XXI wieku", "w dwudziestym pierwszym wieku"},
         {"koniec XX wieku", "koniec dwudziestego wieku"},
@@ -390,6 +390,39 @@ TEST(PolishSentences, ThreadsReadAlike) {
             EXPECT_EQ(result[i], expected[i % texts.size()]);
         }
     }
+}
+
+TEST(PolishSentences, HistoryLawAndSchool) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A short year before its mark is an ordinal too.
+        {"Cezar zginął w 44 r. p.n.e., cesarstwo upadło w 476 r. n.e.",
+         "Cezar zginął w czterdziestym czwartym roku przed naszą erą, cesarstwo upadło w czterysta "
+         "siedemdziesiątym szóstym roku naszej ery."},
+        {"Zmarł w wieku 42 lat.", "Zmarł w wieku czterdziestu dwóch lat."},
+        {"Zgodnie z art. 12 ust. 2 pkt 3, tj. w art. 5.",
+         "Zgodnie z artykułem dwanaście ustęp dwa punkt trzy, to jest w artykule pięć."},
+        {"Zob. §§ 3–7, rozdz. 3, rys. 4, wyd. 2.",
+         "zobacz paragrafy trzy do siedmiu, rozdział trzy, rysunek cztery, wydanie dwa."},
+        {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
+         "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
+        // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
+        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litrów."},
+        // "p." before a woman's surname is "pani".
+        {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
+        // A grade with a sign; before a number the sign joins the two.
+        {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
+        // Without a preposition of the genitive "klasy" counts classes.
+        {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},
+        {"Ciśnienie 760 mmHg, u chorego 140/92 mmHg.",
+         "Ciśnienie siedemset sześćdziesiąt milimetrów słupa rtęci, u chorego sto czterdzieści na dziewięćdziesiąt dwa "
+         "milimetry słupa rtęci."},
+        {"Dawka 0,5 mg/kg, czyli 5 mg/kg.", "Dawka zero przecinek pięć miligrama na kilogram, czyli pięć miligramów na kilogram."},
+        // A hashtag and a handle; a number sign before digits stays "numer".
+        {"Pisze @jan_kowalski, temat #wiadomości, zamówienie #5.",
+         "Pisze małpa jan podkreślnik kowalski, temat hasztag wiadomości, zamówienie numer pięć."},
+    };
+    check(cases, "pl");
 }
 
 TEST(PolishSentences, DecadesAndCenturiesInEverydayText) {

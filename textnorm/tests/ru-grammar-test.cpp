@@ -199,13 +199,17 @@ TEST(RuWhitelist, ProposesEveryReadingOfAKey) {
     out.clear();
     lang::ru::whitelist::WhitelistClassifier::candidates(U"т.д.а", 0, out);
     EXPECT_TRUE(out.empty());
-    // Latin letters before a comma are spelled; before a digit they are not offered.
+    // Latin capitals before a comma are spelled; before a digit they are not offered.
     out.clear();
-    lang::ru::whitelist::WhitelistClassifier::candidates(U"wa,", 0, out);
+    lang::ru::whitelist::WhitelistClassifier::candidates(U"WA,", 0, out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].id, -1);
-    EXPECT_EQ(lang::ru::whitelist::WhitelistClassifier::tag_text(U"wa,", 0, 2, -1),
+    EXPECT_EQ(lang::ru::whitelist::WhitelistClassifier::tag_text(U"WA,", 0, 2, -1),
               "name: \"дабл\u00A0ю\u00A0эй\"");
+    // A word with a small letter and a vowel is not spelled.
+    out.clear();
+    lang::ru::whitelist::WhitelistClassifier::candidates(U"Google,", 0, out);
+    EXPECT_TRUE(out.empty());
     out.clear();
     lang::ru::whitelist::WhitelistClassifier::candidates(U"wa5", 0, out);
     EXPECT_TRUE(out.empty());

@@ -71,14 +71,14 @@ TEST(SkSentences, DatesAndTimes) {
 }
 
 // After a bare "v" only a four-digit number from 1000 to 2999 is a year; a count or an
-// ordinal stays itself.
+// ordinal stays a number, in the case of its noun.
 TEST(SkSentences, YearsAfterV) {
     const std::pair<const char *, const char *> cases[] = {
         {"Slovensko v 2020 rástlo.", "Slovensko v roku dvetisíc dvadsať rástlo."},
         {"Stalo sa to v 1993 r. v lete", "Stalo sa to v roku tisíc deväťsto deväťdesiattri v lete"},
-        {"Chyba bola v 5 prípadoch.", "Chyba bola v päť prípadoch."},
-        {"Žijú v 3 mestách.", "Žijú v tri mestách."},
-        {"Gól padol v 2. polovici.", "Gól padol v druhý polovici."},
+        {"Chyba bola v 5 prípadoch.", "Chyba bola v piatich prípadoch."},
+        {"Žijú v 3 mestách.", "Žijú v troch mestách."},
+        {"Gól padol v 2. polovici.", "Gól padol v druhej polovici."},
         {"Bolo ich v 3000 domoch.", "Bolo ich v tritisíc domoch."},
     };
     check(cases, "sk");
@@ -163,6 +163,52 @@ TEST(SkSentences, CenturiesAndDecadesTakeTheCaseOfTheirNoun) {
          "Hudba deväťdesiatych rokov, v osemdesiatych rokoch, sedemdesiate roky."},
         // Without the period the number counts years.
         {"Má 34 rokov.", "Má tridsaťštyri rokov."},
+    };
+    check(cases, "sk");
+}
+
+// A count after a preposition and an ordinal before its noun take their case.
+TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"S 5 ľuďmi pred 3 rokmi, bez 2 detí, k 25 ľuďom.",
+         "S piatimi ľuďmi pred troma rokmi, bez dvoch detí, k dvadsiatim piatim ľuďom."},
+        {"Zomrel vo veku 42 rokov, od 8 do 16 hodín.",
+         "Zomrel vo veku štyridsiatich dvoch rokov, od ôsmich do šestnástich hodín."},
+        // After po, o and v only a noun in -ch asks the locative.
+        {"Po 2 hodinách, v 17 rokoch, o 5 minútach.", "Po dvoch hodinách, v sedemnástich rokoch, o piatich minútach."},
+        {"Dostali po 5 eur o 5 hodín.", "Dostali po päť eur o päť hodín."},
+        // Money and measures after a preposition of the genitive; a decimal keeps its reading.
+        {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
+         "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
+         "stojí tri eurá."},
+        {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
+        {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
+        // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
+        {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
+    };
+    check(cases, "sk");
+}
+
+// Law and medicine: a paragraph in its case, doses and a vitamin.
+TEST(SkSentences, ParagraphsAndDoses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Podľa § 5, v § 6; pozri § 7.", "Podľa paragrafu päť, v paragrafe šesť; pozri paragraf sedem."},
+        {"U MUDr. Nováka, s prof. Novákom; Prof. Novák.", "U doktora Nováka, s profesorom Novákom; profesor Novák."},
+        {"Čl. 12 ods. 2 písm. b, podľa čl. 5, v kap. 2, obr. 4.",
+         "Článok dvanásť odsek dva písmeno b, podľa článku päť, v kapitole dva, obrázok štyri."},
+        {"Užívať 3-krát denne, schéma 1-0-1, vitamín B12.",
+         "Užívať trikrát denne, schéma jeden nula jeden, vitamín B dvanásť."},
+        {"Lietadlo A380, skóre 3-0.", "Lietadlo A tri osem nula, skóre tri nula."},
+        {"Dávka 0,5 mg/kg, tlak 760 mmHg.",
+         "Dávka nula celých päť desatín miligramu na kilogram, tlak sedemsto šesťdesiat milimetrov ortuťového stĺpca."},
+        {"Tlak 120/80 mmHg.", "Tlak sto dvadsať na osemdesiat milimetrov ortuťového stĺpca."},
+        // A postal code keeps the zeros of its groups.
+        {"PSČ 811 01 Bratislava, PSČ 040 01 Košice, PSČ 81101.",
+         "PSČ osemsto jedenásť nula jeden Bratislava, PSČ nula štyri nula nula jeden Košice, PSČ osemsto jedenásť nula "
+         "jeden."},
+        {"Píšte na @jan_novak, téma #správy, objednávka #5.",
+         "Píšte na zavináč jan podčiarkovník novak, téma hashtag správy, objednávka číslo päť."},
     };
     check(cases, "sk");
 }

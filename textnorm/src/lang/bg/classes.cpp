@@ -9,6 +9,7 @@
 #include "numeric.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -51,7 +52,7 @@ bool sign_start(char32_t c) {
 }
 
 bool context_start(char32_t c) {
-    return text::among(U"ГгЧчТтСБПИКАНХЛЕIVXM C", c);
+    return text::among(U"ГгЧчТтСБПИКАНХЛЕДдФМIVXM C", c);
 }
 
 // Which classes the span can still belong to, updated once per character.
@@ -265,10 +266,14 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.prefix) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
     }
+    if (first == '#' || first == '@') {
+        sink.fixed(SYMBOL_CLASS, 1010000, readings::hashtag_or_handle(span));
+    }
     if (!f.digit && context_start(first)) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
     }
-    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в."))) {
+    if (common::is_ascii_digit(first) && (common::ends_with(span, " век") || common::ends_with(span, " в.") ||
+                                          common::ends_with(span, " клас") || common::ends_with(span, " етаж"))) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
     }
     if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
@@ -339,9 +344,30 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.digit && (!f.colon || f.digits_separators) && number_eligible(span, first, f)) {
         number_class(span, sink);
     }
+    if (f.digit && f.single_word && !lighter_than(out, from, 2130000)) {
+        sink.fixed(NUMBER_CLASS, 2130000, readings::lettered(span));
+    }
     if (f.single_word && !lighter_than(out, from, FALLBACK_WEIGHT)) {
         fallback(out, end);
     }
+}
+
+// The chapter and verse of "Йоан 3:16" at chars[start, end): "три шестнадесет".
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Йоан", U"Матей", U"Марк", U"Лука", U"Пс", U"Битие"};
+    const bool after_book = std::any_of(BOOKS.begin(), BOOKS.end(), [&](std::u32string_view book) {
+        const size_t need = book.size() + 1;
+        return start >= need && chars[start - 1] == ' ' && chars.substr(start - need, book.size()) == book &&
+               (start == need || !common::is_alphanumeric(chars[start - need - 1]));
+    });
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t colon = span.find(':');
+    if (!after_book || colon == std::string::npos || colon == 0 || colon > 3 || span.size() - colon - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> chapter = numeric::number(span.substr(0, colon), NEUTER);
+    const std::optional<std::string> verse = chapter ? numeric::number(span.substr(colon + 1), NEUTER) : std::nullopt;
+    return verse ? std::optional<std::string>(*chapter + " " + *verse) : std::nullopt;
 }
 
 }  // namespace
@@ -527,11 +553,16 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
 }
 
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    if (!candidate.text.empty()) {
-        return;
-    }
     if (candidate.end < start || candidate.end > chars.size()) {
         std::abort();
+    }
+    // "Йоан 3:16": a chapter and a verse after a book of the Bible, not a clock time.
+    if (std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
+        candidate.text = name_owned(std::move(*verse));
+        return;
+    }
+    if (!candidate.text.empty()) {
+        return;
     }
     const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
     if (candidate.id == WORD_CLASS) {

@@ -54,8 +54,13 @@ namespace readings {
 
 std::vector<Reading> symbols(std::string_view span);
 std::vector<Reading> roman(std::string_view span);
-// A century in one or two digits before "век" or "в.".
+// A century, a school class or a floor in one or two digits before "век", "в.", "клас" or
+// "етаж".
 std::vector<Reading> century(std::string_view span);
+// "#новини" хаштаг новини, "@ivan_petrov" кльомба ivan долна черта petrov.
+std::vector<Reading> hashtag_or_handle(std::string_view span);
+// Digits and one or two letters in runs: "12а" дванадесет а, "B12" B дванадесет, "H1N1".
+std::vector<Reading> lettered(std::string_view span);
 // The ISO date comes first, as ready tag text, when the span is one.
 std::vector<Reading> date(std::string_view span, bool & iso);
 void time(std::string_view span, const Sink & sink);

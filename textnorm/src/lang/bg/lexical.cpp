@@ -10,9 +10,10 @@ namespace {
 constexpr std::array<std::string_view, 22> ROMANS = {"I",   "II",   "III",   "IV",  "V",   "VI",   "VII",   "VIII",
                                                      "IX",  "X",    "XI",    "XII", "XIII", "XIV", "XV",    "XVI",
                                                      "XVII", "XVIII", "XIX", "XX",  "XXI", "XXII"};
-constexpr std::array<std::string_view, 16> FIXED_PREFIXES = {"No.",   "No",    "no.",   "no",    "№",   "ном.",
+constexpr std::array<std::string_view, 18> FIXED_PREFIXES = {"No.",   "No",    "no.",   "no",    "№",   "ном.",
                                                              "Номер", "номер", "§",     "©",     "Глава", "глава",
-                                                             "Част",  "част",  "Том",   "том"};
+                                                             "Част",  "част",  "Том",   "том",   "Действие",
+                                                             "действие"};
 
 }  // namespace
 
@@ -56,6 +57,19 @@ const std::vector<std::string> & monarchs() {
         return out;
     }();
     return NAMES;
+}
+
+bool is_queen(std::string_view name) {
+    static const auto QUEENS = [] {
+        std::vector<std::string> out;
+        for_each_row("bg-monarchs.tsv", [&out](const std::vector<std::string_view> & fields) {
+            if (fields.size() > 1 && fields[1] == "f") {
+                out.emplace_back(fields[0]);
+            }
+        });
+        return out;
+    }();
+    return common::contains(QUEENS, name);
 }
 
 // The whitelist forms of one character follow the map's sorted order, so the lists do not

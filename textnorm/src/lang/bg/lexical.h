@@ -28,6 +28,8 @@ const std::unordered_map<char32_t, std::vector<std::string>> & whitelist_prefixe
 const std::set<std::string, std::less<>> & multiword_prefixes();
 // The rulers' names that stand before a Roman numeral.
 const std::vector<std::string> & monarchs();
+// Whether a name of monarchs() is a queen's.
+bool is_queen(std::string_view name);
 
 // I to XXII as an ordinal in `gender`.
 std::optional<std::string> roman(std::string_view text, Gender gender);

@@ -215,6 +215,13 @@ std::string_view after_sign(std::string_view text, std::string_view sign) {
 
 std::vector<Reading> cardinals(std::string_view text) {
     std::vector<Reading> out;
+    // "1-0-1": a dosage, one digit for each time of day.
+    if (text.size() == 5 && text[1] == '-' && text[3] == '-' && common::is_ascii_digit(static_cast<unsigned char>(text[0])) &&
+        common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
+        common::is_ascii_digit(static_cast<unsigned char>(text[4]))) {
+        add(out, "", digits(std::string{text[0], text[2], text[4]}), "", 1.0);
+        return out;
+    }
     add(out, "", number(text, NEUTER), "", 1.2);
     if (text.size() >= 2 && text.size() <= 11 && text[0] == '0') {
         add(out, "", digits(text), "", 1.1);

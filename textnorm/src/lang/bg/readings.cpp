@@ -170,8 +170,11 @@ std::vector<Reading> symbols(std::string_view span) {
             continue;
         }
         const bool paragraph = prefix == "§";
-        add(out, paragraph ? "параграф " : "номер ", numeric::number(rest_after(span, prefix), NEUTER), "",
-            paragraph ? 0.95 : 0.96);
+        std::optional<std::string> n = numeric::number(rest_after(span, prefix), NEUTER);
+        if (const std::vector<Reading> l = n ? std::vector<Reading>() : lettered(rest_after(span, prefix)); !l.empty()) {
+            n = l[0].text;  // "№ 12а"
+        }
+        add(out, paragraph ? "параграф " : "номер ", n, "", paragraph ? 0.95 : 0.96);
     }
     if (common::starts_with(span, "©")) {
         add(out, "авторско право ", ordinal::ordinal(rest_after(span, "©"), FEMININE), "", 0.95);
@@ -191,7 +194,9 @@ std::vector<Reading> roman(std::string_view span) {
             out.push_back({std::string(letters.second), 0});
         }
     }
-    static constexpr std::array<std::pair<std::string_view, Gender>, 6> CONTEXT = {{
+    static constexpr std::array<std::pair<std::string_view, Gender>, 8> CONTEXT = {{
+        {"Действие", NEUTER},
+        {"действие", NEUTER},
         {"Глава", FEMININE},
         {"глава", FEMININE},
         {"Част", FEMININE},
@@ -208,7 +213,7 @@ std::vector<Reading> roman(std::string_view span) {
         context(word.first, word.second);
     }
     for (const std::string & name : lexical::monarchs()) {
-        context(name, MASCULINE);
+        context(name, lexical::is_queen(name) ? FEMININE : MASCULINE);
     }
     std::string_view before;
     if (span.size() >= 6 && measure::before_suffix(span, "век", before)) {
@@ -222,17 +227,81 @@ std::vector<Reading> roman(std::string_view span) {
 }
 
 std::vector<Reading> century(std::string_view span) {
+    // A count would take "класа", "етажа": before the singular the number is an ordinal.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> NOUNS = {{
+        {" век", " век"},
+        {" в.", " век"},
+        {" клас", " клас"},
+        {" етаж", " етаж"},
+    }};
     std::vector<Reading> out;
-    for (std::string_view noun : {" век", " в."}) {
+    for (const auto & [noun, spoken] : NOUNS) {
         if (!common::ends_with(span, noun)) {
             continue;
         }
         const std::string_view digits = span.substr(0, span.size() - noun.size());
         if (!digits.empty() && digits.size() <= 2 && common::all_ascii_digits(digits) &&
             std::stoul(std::string(digits)) <= 30) {
-            add(out, "", ordinal::ordinal(digits, MASCULINE), " век", 0);
+            add(out, "", ordinal::ordinal(digits, MASCULINE), std::string(spoken), 0);
         }
     }
+    return out;
+}
+
+std::vector<Reading> hashtag_or_handle(std::string_view span) {
+    std::vector<Reading> out;
+    if (span.size() < 2 || (span[0] != '#' && span[0] != '@') ||
+        common::is_ascii_digit(static_cast<unsigned char>(span[1]))) {
+        return out;
+    }
+    std::string words = span[0] == '#' ? "хаштаг" : "кльомба";
+    bool first = true;
+    for (const std::string_view part : common::split(span.substr(1), '_')) {
+        if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
+                       common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
+            })) {
+            return out;
+        }
+        words.append(first ? " " : " долна черта ").append(part);
+        first = false;
+    }
+    add(out, "", words, "", 0);
+    return out;
+}
+
+std::vector<Reading> lettered(std::string_view span) {
+    std::vector<Reading> out;
+    std::string words;
+    size_t i = 0;
+    while (i < span.size()) {
+        const size_t from = i;
+        const bool digits = common::is_ascii_digit(static_cast<unsigned char>(span[i]));
+        size_t letters = 0;
+        while (i < span.size() && common::is_ascii_digit(static_cast<unsigned char>(span[i])) == digits) {
+            const size_t at = i;
+            const char32_t c = text::next_char(span, i);
+            if (!digits && !common::is_alphabetic(c)) {
+                return out;
+            }
+            letters += at < i;
+        }
+        const std::string_view run = span.substr(from, i - from);
+        std::optional<std::string> piece = std::string(run);
+        if (digits) {
+            piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numeric::number(run, NEUTER) : std::nullopt;
+        } else if (letters > 2) {
+            return out;
+        }
+        if (!piece) {
+            return out;
+        }
+        words += (words.empty() ? "" : " ") + *piece;
+    }
+    if (common::all_ascii_digits(span)) {
+        return out;
+    }
+    add(out, "", words, "", 0);
     return out;
 }
 

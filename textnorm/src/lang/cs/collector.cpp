@@ -118,6 +118,9 @@ struct Span {
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
+    // The case a preposition before the span and a blank gives a count (count_case).
+    char        count_case = 0;
+    bool        after_book = false;  // a book of the Bible stands before the span («J 3,16»)
     bool        after_version_word = false;  // "verze" and a blank stand before the span
     bool        all_digits = true;
     bool        digits_and_separators = true;
@@ -204,6 +207,40 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 
 // ---- Step B: words and number signs ----
 
+// Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
+// «H1N1» H jedna N jedna.
+std::optional<std::string> lettered(std::string_view s) {
+    std::string out;
+    bool letters = false;
+    bool digits = false;
+    for (size_t i = 0; i < s.size();) {
+        const bool digit = common::is_ascii_digit(s[i]);
+        const size_t from = i;
+        while (i < s.size() && common::is_ascii_digit(s[i]) == digit) {
+            if (!digit && !common::is_ascii_letter(static_cast<unsigned char>(s[i]))) {
+                return std::nullopt;
+            }
+            ++i;
+        }
+        const std::string_view run = s.substr(from, i - from);
+        std::optional<std::string> piece = std::string(run);
+        if (digit) {
+            piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
+        }
+        if (!piece || (!digit && run.size() > 2)) {
+            return std::nullopt;
+        }
+        letters = letters || !digit;
+        digits = digits || digit;
+        out += (out.empty() ? "" : " ") + *piece;
+    }
+    if (!letters || !digits) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+
 struct NumberSign {
     std::string_view key;
     std::string_view word;
@@ -225,9 +262,63 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
     {"©", "copyright"},
 }};
 
-void words_and_signs(const std::string & s, size_t end, Candidates & out) {
+struct CaseForms {
+    std::string_view key;
+    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
+};
+
+// The abbreviations of law, books and titles that take the case of a preposition before
+// them («u MUDr. Nováka» u doktora Nováka).
+constexpr std::array<CaseForms, 14> CASE_FORMS = {{
+    {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
+    {"čl.", {"článku", "článku", "článku", "článkem"}},
+    {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
+    {"písm.", {"písmene", "písmenu", "písmenu", "písmenem"}},
+    {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
+    {"obr.", {"obrázku", "obrázku", "obrázku", "obrázkem"}},
+    {"Dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"dr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"MUDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"JUDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"PhDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"RNDr.", {"doktora", "doktorovi", "doktorovi", "doktorem"}},
+    {"prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
+    {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
+}};
+
+// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
+std::optional<std::string_view> case_form(std::string_view key, char word_case) {
+    const size_t at = std::string_view("gdli").find(word_case);
+    for (const CaseForms & c : CASE_FORMS) {
+        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
+            return c.forms[at];
+        }
+    }
+    return std::nullopt;
+}
+
+// `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
+// the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
+void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
-        offer(out, end, *words, 2.01, WORDS_ID);
+        offer(out, end, case_form(s, word_case).value_or(*words), 2.01, WORDS_ID);
+        return;
+    }
+    // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
+    if (s.size() > 1 && (s[0] == '#' || s[0] == '@') && !common::is_ascii_digit(s[1])) {
+        std::string words = s[0] == '#' ? "hashtag" : "zavináč";
+        bool first = true;
+        for (const std::string_view part : common::split(std::string_view(s).substr(1), '_')) {
+            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
+                           (c & 0x80) != 0;
+                })) {
+                return;
+            }
+            words.append(first ? " " : " podtržítko ").append(part);
+            first = false;
+        }
+        offer(out, end, words, 2.01, WORDS_ID);
         return;
     }
     for (const NumberSign & sign : NUMBER_SIGNS) {
@@ -240,8 +331,12 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
         if (!n) {
             n = numbers::slashed(rest);
         }
+        if (!n) {
+            n = lettered(rest);  // «č. 4B»
+        }
         if (n) {
-            offer(out, end, std::string(sign.word) + " " + *n, 2.01, WORDS_ID);
+            const std::string_view word = case_form(sign.key, word_case).value_or(sign.word);
+            offer(out, end, std::string(word) + " " + *n, 2.01, WORDS_ID);
             return;
         }
     }
@@ -602,7 +697,39 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-bool counted_money(std::string_view s, size_t start, size_t end, Candidates & out) {
+// A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
+// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
+// noun's gender and is left out.
+std::optional<std::string> declined_count(std::string_view digits, char count_case) {
+    const std::optional<uint64_t> n = small_value(digits);
+    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
+        return std::nullopt;
+    }
+    const size_t at = std::string_view("gdli").find(count_case);
+    const std::string words = graph_utils::under_thousand(*n, false);
+    std::string out;
+    for (std::string_view word : common::split(words, ' ')) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (word == "dva") {
+            out += at == 0 || at == 2 ? "dvou" : "dvěma";
+        } else if (word == "tři") {
+            out += std::array<std::string_view, 4>{"tří", "třem", "třech", "třemi"}[at];
+        } else if (word == "čtyři") {
+            out += std::array<std::string_view, 4>{"čtyř", "čtyřem", "čtyřech", "čtyřmi"}[at];
+        } else if (word == "devět") {
+            out += "devíti";
+        } else {
+            out.append(word).push_back('i');
+        }
+    }
+    return out;
+}
+
+// `count_case`: the case a preposition before the span gives; after one of the genitive
+// the amount is declined.
+bool counted_money(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
     for (const money::CurrencyEntry & e : money::walk(s)) {
         std::string_view digits;
         if (common::starts_with(s, e.key) && s.size() > e.key.size()) {
@@ -616,7 +743,8 @@ bool counted_money(std::string_view s, size_t start, size_t end, Candidates & ou
         if (!amount) {
             continue;
         }
-        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount});
+        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount,
+                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
         out.push_back(lattice::Candidate{"", end, 2050000, MONEY_ID});
         return true;
     }
@@ -656,16 +784,18 @@ bool money_shaped(std::string_view s) {
     return false;
 }
 
-bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & out) {
+bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
         }
-        const std::optional<uint32_t> amount = counted_amount(less_trailing_blank(s.substr(0, s.size() - k.key.size())));
+        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - k.key.size()));
+        const std::optional<uint32_t> amount = counted_amount(digits);
         if (!amount) {
             continue;
         }
-        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount});
+        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
+                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
@@ -694,6 +824,16 @@ bool measure_readings(std::string_view s, size_t end, Candidates & out) {
     }
     if (!ends_with_unit) {
         return false;
+    }
+    // «120/80 mmHg»: the two values of a blood pressure are joined by "na".
+    const size_t slash = s.find('/');
+    if (slash != std::string_view::npos && common::ends_with(s, " mmHg")) {
+        const std::optional<std::string> high = numbers::cardinal(s.substr(0, slash));
+        const std::optional<Reading> low = high ? measure::parse(s.substr(slash + 1), false, false) : std::nullopt;
+        if (low) {
+            offer(out, end, *high + " na " + low->words, 2.06 + low->cost, MEASURE_ID);
+            return true;
+        }
     }
     Readings readings;
     const bool point = s.find('.') != std::string_view::npos;
@@ -821,7 +961,7 @@ std::string declined(std::string_view neuter, char century_case) {
 
 struct CaseWord {
     std::u32string_view word;
-    char                century_case;
+    char                word_case;
 };
 
 constexpr std::array<CaseWord, 20> CASE_WORDS = {{
@@ -831,17 +971,64 @@ constexpr std::array<CaseWord, 20> CASE_WORDS = {{
     {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
 }};
 
-// The case the word before `pos`, one blank between, gives a century after it.
-char century_case(std::u32string_view chars, size_t pos) {
-    for (const CaseWord & w : CASE_WORDS) {
+// The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
+// 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun).
+// "v", "na", "o" and "za" take more than one case and are left out.
+constexpr std::array<CaseWord, 34> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
+    {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
+    {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
+    {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
+    {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
+    {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},
+}};
+
+// The case the word of `words` before `pos`, one blank between, gives the number after it.
+template <size_t N>
+char case_before(const std::array<CaseWord, N> & words, std::u32string_view chars, size_t pos) {
+    for (const CaseWord & w : words) {
         const size_t need = w.word.size() + 1;
         if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, w.word.size()) == w.word &&
             (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
-            return w.century_case;
+            return w.word_case;
         }
     }
     return 0;
 }
+
+// The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
+// «o 5 minutách», but «v 5 hodin», «o 5 minut».
+constexpr std::array<CaseWord, 8> LOCATIVE_WORDS = {{
+    {U"v", 'l'}, {U"V", 'l'}, {U"ve", 'l'}, {U"Ve", 'l'}, {U"o", 'l'}, {U"O", 'l'}, {U"na", 'l'}, {U"Na", 'l'},
+}};
+
+// The case of a count of digits at `pos`: from the preposition before it, or the
+// locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
+char count_case(std::u32string_view chars, size_t pos) {
+    if (const char c = case_before(COUNT_CASE_WORDS, chars, pos)) {
+        return c;
+    }
+    size_t i = pos;
+    while (i < chars.size() && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    if (i == pos || i >= chars.size() || chars[i] != U' ') {
+        return 0;
+    }
+    const size_t noun = ++i;
+    while (i < chars.size() && alphabetic_char(chars[i])) {
+        ++i;
+    }
+    const bool locative_noun = i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+    return locative_noun ? case_before(LOCATIVE_WORDS, chars, pos) : 0;
+}
+
+// The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3»
+// (looked up by case_before; 'b' only marks a match).
+constexpr std::array<CaseWord, 8> BIBLE_BOOKS = {{
+    {U"J", 'b'}, {U"Jan", 'b'}, {U"Mt", 'b'}, {U"Mk", 'b'}, {U"L", 'b'}, {U"Lk", 'b'}, {U"Ž", 'b'}, {U"Gn", 'b'},
+}};
+
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
@@ -856,6 +1043,20 @@ bool after_version_word(std::u32string_view chars, size_t pos) {
     }
     return false;
 }
+
+struct CaseNoun {
+    std::string_view noun;
+    // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative or a neuter
+    // nominative, which end alike
+    char             word_case;
+};
+
+// The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
+// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání.
+constexpr std::array<CaseNoun, 11> ORDINAL_CASE_NOUNS = {{
+    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},   {"patře", 'l'},
+    {"typu", 'g'},  {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},
+}};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
 std::optional<std::string> ordinal_reading(std::string_view s, char century_case) {
@@ -905,7 +1106,8 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
         if (n) {
             // A full stop after "století" ends the sentence and stays.
             std::string_view noun = s.substr(first_space + 1);
-            const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
+            const bool century = noun == "st" || noun == "st." || noun == "stol" || noun == "stol." ||
+                                 noun == "stoleti" || noun == "století";
             if (century && *n >= 1 && *n <= 22) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 if (o && century_case != 0) {
@@ -926,6 +1128,17 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
             if (noun == "třída" && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
+            }
+            // «2. vyd.» druhé vydání.
+            const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
+            for (const CaseNoun & w : ORDINAL_CASE_NOUNS) {
+                if (dotted && !is_roman && spoken_noun == w.noun) {
+                    std::optional<std::string> o = ordinal::neut(*n);
+                    if (o && w.word_case != 'f') {
+                        o = declined(*o, w.word_case);
+                    }
+                    return o ? std::optional<std::string>(*o + " " + std::string(spoken_noun)) : std::nullopt;
+                }
             }
         }
     }
@@ -1036,8 +1249,23 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
         }
         return base_words + " na " + std::string(POWERS[power]);
     }
+    // «3krát» třikrát; a number of more than one word stays as it is.
+    if (s.size() > 5 && common::ends_with(s, "krát")) {
+        const std::optional<std::string> n = numbers::cardinal(s.substr(0, s.size() - 5));
+        if (n && n->find(' ') == std::string::npos && *n != "jedna") {
+            return *n + "krát";
+        }
+    }
+    if (std::optional<std::string> w = lettered(s)) {
+        return w;
+    }
     const size_t first = s.find('-');
     const size_t second = first == std::string_view::npos ? first : s.find('-', first + 1);
+    // «1-0-1»: a dosage, one digit for each time of day.
+    if (s.size() == 5 && first == 1 && second == 3 && common::is_ascii_digit(s[0]) && common::is_ascii_digit(s[2]) &&
+        common::is_ascii_digit(s[4])) {
+        return graph_utils::spelled_digits(std::string{s[0], s[2], s[4]});
+    }
     if (second != std::string_view::npos && s.find('-', second + 1) == std::string_view::npos) {
         const std::string_view head = s.substr(0, first);
         const std::string_view middle = s.substr(first + 1, second - first - 1);
@@ -1169,7 +1397,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const std::string & s = span.text;
     const std::string_view view(s);
     Evaluation result;
-    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0')) {
+    // A count after a preposition takes its case below.
+    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0') && span.count_case == 0) {
         out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -1184,7 +1413,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
     if (!common::is_ascii_digit(s[0])) {
-        words_and_signs(s, end, out);
+        words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
     // has no empty last part and every web variant is dropped before it.
@@ -1220,12 +1449,23 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     const bool hours = digit && (s.back() == 'h' || common::ends_with(view, "h.")) &&
                        datetime::whole_hours(s.back() == '.' ? view.substr(0, view.size() - 1) : view);
     if (digit) {
-        if (!hours && !(top && counted_money(view, start, end, out)) && money_shaped(view)) {
+        if (!hours && !(top && counted_money(view, span.count_case, start, end, out)) && money_shaped(view)) {
             for (const Reading & r : money::paths(view)) {
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        result.measure_found = (top && counted_measure(view, start, end, out)) || measure_readings(view, end, out);
+        result.measure_found =
+            (top && counted_measure(view, span.count_case, start, end, out)) || measure_readings(view, end, out);
+    }
+    // «J 3,16»: a chapter and a verse, not a decimal.
+    if (span.after_book && !span.whitespace) {
+        const size_t comma = view.find(',');
+        const std::optional<std::string> chapter = comma == std::string_view::npos ? std::nullopt
+                                                                                  : numbers::cardinal(view.substr(0, comma));
+        const std::optional<std::string> verse = chapter ? numbers::cardinal(view.substr(comma + 1)) : std::nullopt;
+        if (verse) {
+            offer(out, end, *chapter + " " + *verse, 2.03, CARDINAL_ID);
+        }
     }
     if (digit || span.vulgar_fraction) {
         percentages(view, span, end, out);
@@ -1251,7 +1491,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (digit) {
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
-            if (std::optional<std::string> words = cardinal_reading(view)) {
+            std::optional<std::string> words =
+                span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            if (words || (words = cardinal_reading(view))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
         }
@@ -1298,7 +1540,9 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_W
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
-    span.century_case = century_case(chars, pos);
+    span.century_case = case_before(CASE_WORDS, chars, pos);
+    span.count_case = count_case(chars, pos);
+    span.after_book = case_before(BIBLE_BOOKS, chars, pos) != 0;
     span.after_version_word = after_version_word(chars, pos);
     bool crossing = false;
     size_t blanks = 0;

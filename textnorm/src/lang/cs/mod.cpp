@@ -56,6 +56,9 @@ std::string counted_words(const CountedReading & r) {
     const std::string & one = r.is_measure ? r.unit->one : r.currency->one;
     const std::string & few = r.is_measure ? r.unit->few : r.currency->few;
     const std::string & many = r.is_measure ? r.unit->many : r.currency->many;
+    if (!r.genitive_amount.empty()) {
+        return name(r.genitive_amount + " " + many);
+    }
     switch (r.amount) {
         case 1:
             words = feminine ? "jedna" : (!r.is_measure && r.currency->gender == 'n') ? "jedno" : "jeden";

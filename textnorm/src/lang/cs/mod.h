@@ -51,6 +51,9 @@ struct CountedReading {
     const money::Currency * currency = nullptr;  // when !is_measure
     const measure::Unit *   unit = nullptr;      // when is_measure
     uint32_t                amount = 0;
+    // The amount in the genitive after a preposition of the genitive, read with the noun's
+    // form of many ("bez tří korun", "do pěti kilometrů"); empty otherwise.
+    std::string             genitive_amount;
 };
 
 // The process-wide punctuation classifier, weight 1.1.

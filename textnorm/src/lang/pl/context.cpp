@@ -12,10 +12,11 @@ namespace talvex_textnorm::lang::pl::context {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOLS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYMBOLS = {{
     {"&", "i"},
     {"©", "copyright"},
     {"§", "paragraf"},
+    {"§§", "paragrafy"},
     {"+", "plus"},
     {"=", "równa się"},
     {"×", "razy"},

@@ -304,7 +304,13 @@ std::vector<std::string> date_readings(std::string_view b, bool locative) {
     }
     for (std::string_view mark : YEAR_MARKS) {
         if (common::ends_with(b, mark)) {
-            if (const std::optional<std::string> y = datetime::year(b.substr(0, b.size() - mark.size()))) {
+            // Before its mark a year may be short: "w 44 r." w czterdziestym czwartym roku.
+            const std::string_view number = b.substr(0, b.size() - mark.size());
+            const std::optional<std::string> ordinal =
+                number.size() < 4 && !number.empty() && number[0] != '0' && common::only_ascii_digits(number)
+                    ? number_names::ordinal(number, false, true)
+                    : std::nullopt;
+            if (const std::optional<std::string> y = ordinal ? *ordinal + " roku" : datetime::year(number)) {
                 out.push_back(locative ? number_names::locative(*y) : *y);
             }
         }

@@ -52,7 +52,8 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
     switch (kind) {
     case 0:
         if (c < 0x80) {
-            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '&' || c == '+' || c == '=';
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '&' || c == '+' || c == '=' ||
+                   c == '#' || c == '@';
         }
         return is_alnum(c) || text::among(U"&©§+=×÷№", c);
     case 1:

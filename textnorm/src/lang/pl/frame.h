@@ -24,10 +24,12 @@ bool is_number(char32_t c);
 bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
-// Words before a number that take the genitive: "do pięciu lat", "około trzystu osób".
-constexpr std::array<std::u32string_view, 18> GENITIVE_PREPOSITIONS = {
+// Words before a number that take the genitive: "do pięciu lat", "około trzystu osób",
+// "w wieku czterdziestu lat".
+constexpr std::array<std::u32string_view, 19> GENITIVE_PREPOSITIONS = {
     U"od",  U"Od",  U"do",  U"Do",     U"około",  U"Około", U"ok.",   U"Ok.",       U"dla",
     U"Dla", U"bez", U"Bez", U"blisko", U"Blisko", U"wśród", U"Wśród", U"niespełna", U"Niespełna",
+    U"wieku",
 };
 
 // The start of the word of `words` that stands, with one blank after it, right before

@@ -102,6 +102,17 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
         for (const Reading & reading : numeric::decimal(number)) {
             out.push_back({prefix + reading.text + after_decimal, reading.weight});
         }
+        // "120/80 mmHg": the two values of a blood pressure are joined by "na".
+        if (const size_t slash = number.find('/'); slash != std::string_view::npos && row[0] == "mmHg") {
+            const std::string_view low = number.substr(slash + 1);
+            const std::optional<std::string> a = numeric::grouped(number.substr(0, slash), false, false, true);
+            const std::optional<std::string> b = a ? numeric::grouped(low, false, false, true) : std::nullopt;
+            if (b) {
+                out.push_back({prefix + *a + " na " + *b + " " + row[static_cast<size_t>(quantities::count_form(low))],
+                               0.0});
+                continue;
+            }
+        }
         for (const Reading & reading : numeric::fraction(number)) {
             out.push_back({prefix + reading.text + many, reading.weight});
         }

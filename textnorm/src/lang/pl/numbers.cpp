@@ -146,8 +146,22 @@ std::optional<std::string> version(std::string_view text) {
     return from > 0 ? std::optional<std::string>(out) : std::nullopt;
 }
 
+// The books of the Bible whose chapter and verse follow with a comma: "J 3,16", "Mt 5,3".
+constexpr std::array<std::u32string_view, 6> BIBLE_BOOKS = {U"J", U"Mt", U"Mk", U"Łk", U"Ps", U"Rdz"};
+
+// A chapter and a verse: "trzy szesnaście".
+std::optional<std::string> verse(std::string_view text) {
+    const size_t comma = text.find(',');
+    const std::optional<std::string> chapter =
+        comma == std::string_view::npos ? std::nullopt : number_names::cardinal(text.substr(0, comma), false, false);
+    const std::optional<std::string> line = chapter ? number_names::cardinal(text.substr(comma + 1), false, false)
+                                                    : std::nullopt;
+    return line ? std::optional<std::string>(*chapter + " " + *line) : std::nullopt;
+}
+
 void decimals(const Call & call) {
     const bool after_version_word = word_before(call.chars, call.pos, VERSION_WORDS) != std::u32string_view::npos;
+    const bool after_book = word_before(call.chars, call.pos, BIBLE_BOOKS) != std::u32string_view::npos;
     bool marked = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
@@ -158,7 +172,9 @@ void decimals(const Call & call) {
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
         const size_t e = i + 1;
         if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e)) {
-            const std::optional<std::string> words = after_version_word ? version(call.buffer) : std::nullopt;
+            const std::optional<std::string> words = after_version_word ? version(call.buffer)
+                                                     : after_book       ? verse(call.buffer)
+                                                                        : std::nullopt;
             call.propose(words ? Readings{{*words, 0.0}} : numeric::decimal(call.buffer), e);
         }
     }
@@ -257,6 +273,17 @@ void cardinals(const Call & call) {
         }
         if (!ranged && is_number(c)) {
             call.propose(numeric::card(call.buffer), e);
+        }
+        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus; lighter than
+        // the digit alone, so a mark after it does not take the sign. Before a number the
+        // sign joins the two ("5- 7").
+        const bool number_after = e + 1 < call.chars.size() && call.chars[e] == ' ' &&
+                                  common::is_ascii_digit(call.chars[e + 1]);
+        if (!ranged && !number_after && (c == '+' || c == '-') && call.buffer.size() == 2 &&
+            call.buffer[0] >= '1' && call.buffer[0] <= '6') {
+            if (const std::optional<std::string> grade = number_names::cardinal(call.buffer.substr(0, 1), false, false)) {
+                call.propose(*grade + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
+            }
         }
     }
 }

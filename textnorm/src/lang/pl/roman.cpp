@@ -17,21 +17,30 @@ namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
 
+// When a suffix reads its ordinal: always, always in the locative, or only after a
+// preposition of the genitive.
+enum class Use { ALWAYS, LOCATIVE, AFTER_GENITIVE };
+
 struct Suffix {
     std::string_view text;
     bool             feminine;
     bool             genitive;
     std::string_view spoken;
     bool             digits;  // also after a number in digits ("w 19 wieku")
+    Use              use = Use::ALWAYS;
 };
 
 // "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
-constexpr std::array<Suffix, 5> SUFFIXES = {{
+// "do 5 klasy" is a school class; "3 klasy" alone counts classes.
+constexpr std::array<Suffix, 8> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
     {" w.", false, true, " wieku", true},
     {" wojna światowa", true, false, " wojna światowa", false},
     {" wojny światowej", true, true, " wojny światowej", false},
+    {" klasie", true, true, " klasie", true},
+    {" klasy", true, true, " klasy", true, Use::AFTER_GENITIVE},
+    {" piętrze", false, true, " piętrze", true, Use::LOCATIVE},
 }};
 
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.
@@ -68,8 +77,9 @@ std::string capitalized(std::string words) {
 // Prepositions that put the century after them in the locative: "w XX wieku".
 constexpr std::array<std::u32string_view, 4> LOCATIVE_PREPOSITIONS = {U"w", U"W", U"we", U"We"};
 
-// `locative`: a century in the genitive form follows a preposition of the locative.
-std::vector<std::string> readings(std::string_view buffer, bool locative) {
+// `locative`: a century in the genitive form follows a preposition of the locative;
+// `genitive`: the numeral follows a preposition of the genitive.
+std::vector<std::string> readings(std::string_view buffer, bool locative, bool genitive) {
     std::vector<std::string> out;
     if (buffer.find_first_of("IVX0123456789") == std::string_view::npos) {
         return out;
@@ -97,13 +107,15 @@ std::vector<std::string> readings(std::string_view buffer, bool locative) {
         for (const Suffix & suffix : SUFFIXES) {
             for (const std::string_view written : {numeral, std::string_view(digits)}) {
                 if ((written == digits && !suffix.digits) || buffer.size() != written.size() + suffix.text.size() ||
-                    !common::starts_with(buffer, written) || buffer.substr(written.size()) != suffix.text) {
+                    !common::starts_with(buffer, written) || buffer.substr(written.size()) != suffix.text ||
+                    (suffix.use == Use::AFTER_GENITIVE && !genitive)) {
                     continue;
                 }
                 if (const std::optional<std::string> ordinal =
                         number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
-                    const bool century = suffix.spoken == " wieku" && locative;
-                    out.push_back((century ? number_names::locative(*ordinal) : *ordinal) + std::string(suffix.spoken));
+                    const bool in_locative = (suffix.spoken == " wieku" && locative) || suffix.use == Use::LOCATIVE;
+                    out.push_back((in_locative ? number_names::locative(*ordinal) : *ordinal) +
+                                  std::string(suffix.spoken));
                 }
             }
         }
@@ -117,6 +129,7 @@ void roman(const Call & call) {
     const context::RomanPrefixes & prefixes = context::roman_prefixes();
     std::string & buffer = call.buffer;
     const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
+    const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         call.take(i);
         const unsigned char first = static_cast<unsigned char>(buffer[0]);
@@ -128,7 +141,7 @@ void roman(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        const std::vector<std::string> found = readings(buffer, locative);
+        const std::vector<std::string> found = readings(buffer, locative, genitive);
         // The point of "w." that ends the sentence is its full stop too.
         const bool full_stop = common::ends_with(buffer, " w.") && sentence_ends(call.chars, e);
         for (size_t id = 0; id < found.size(); ++id) {

@@ -16,40 +16,73 @@ namespace talvex_textnorm::lang::pl::branches {
 namespace {
 
 struct Governed {
+    std::string_view    key;
     std::u32string_view preposition;
     std::string_view    words;
 };
 
-// "godz." in the case its preposition asks for: "o godzinie", "do godziny".
-constexpr std::array<Governed, 10> HOUR_CASES = {{
-    {U"o", "godzinie"},
-    {U"O", "godzinie"},
-    {U"po", "godzinie"},
-    {U"Po", "godzinie"},
-    {U"od", "godziny"},
-    {U"Od", "godziny"},
-    {U"do", "godziny"},
-    {U"Do", "godziny"},
-    {U"około", "godziny"},
-    {U"Około", "godziny"},
+// "godz." and "art." in the case their preposition asks for: "o godzinie", "do godziny",
+// "zgodnie z artykułem", "w artykule".
+constexpr std::array<Governed, 18> GOVERNED_CASES = {{
+    {"godz.", U"o", "godzinie"},     {"godz.", U"O", "godzinie"},    {"godz.", U"po", "godzinie"},
+    {"godz.", U"Po", "godzinie"},    {"godz.", U"od", "godziny"},    {"godz.", U"Od", "godziny"},
+    {"godz.", U"do", "godziny"},     {"godz.", U"Do", "godziny"},    {"godz.", U"około", "godziny"},
+    {"godz.", U"Około", "godziny"},  {"art.", U"z", "artykułem"},    {"art.", U"Z", "artykułem"},
+    {"art.", U"w", "artykule"},      {"art.", U"W", "artykule"},     {"art.", U"do", "artykułu"},
+    {"art.", U"Do", "artykułu"},     {"art.", U"na", "artykuł"},     {"art.", U"Na", "artykuł"},
 }};
 
 // Abbreviations that may close a sentence: their period is then also its full stop.
 constexpr std::array<std::string_view, 5> CLOSING = {"itd.", "itp.", "etc.", "p.n.e.", "n.e."};
 
-std::optional<std::string_view> hour_case(std::u32string_view chars, size_t pos) {
-    for (const Governed & governed : HOUR_CASES) {
-        if (word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
-            std::u32string_view::npos) {
+std::optional<std::string_view> governed_case(std::string_view key, std::u32string_view chars, size_t pos) {
+    for (const Governed & governed : GOVERNED_CASES) {
+        if (governed.key == key && word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
+                                       std::u32string_view::npos) {
             return governed.words;
         }
     }
     return std::nullopt;
 }
 
+// "#cześć" and "@jan_kowalski": a hashtag or a handle, its word as written.
+void hashtag_or_handle(const Call & call) {
+    std::string words = call.chars[call.pos] == '#' ? "hasztag " : "małpa ";
+    size_t e = call.pos + 1;
+    for (; e < call.chars.size() && (is_alnum(call.chars[e]) || call.chars[e] == '_'); ++e) {
+        if (call.chars[e] == '_') {
+            words += " podkreślnik ";
+        } else {
+            text::append_utf8(words, call.chars[e]);
+        }
+    }
+    if (e > call.pos + 1 && !common::is_ascii_digit(call.chars[call.pos + 1]) && call.boundary(e)) {
+        call.propose(words, e, call.base, 0);
+    }
+}
+
+// Whether a blank and a woman's surname ("Kowalska", "Nowicka", "Zawadzka") follow `end`:
+// "p." before it is "pani".
+bool before_feminine_surname(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ' || !common::is_alphabetic(chars[end + 1])) {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(end + 1, e - end - 1);
+    const std::u32string_view ending = word.size() > 4 ? word.substr(word.size() - 3) : std::u32string_view();
+    return ending == U"ska" || ending == U"cka" || ending == U"zka" || ending == U"owa";
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
+    if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
+        hashtag_or_handle(call);
+        return;
+    }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;
     for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
@@ -61,11 +94,13 @@ void abbreviations(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        if (key == "godz.") {
-            if (const std::optional<std::string_view> words = hour_case(call.chars, call.pos)) {
-                call.propose(*words, e, call.base, 0);
-                continue;
-            }
+        if (const std::optional<std::string_view> words = governed_case(key, call.chars, call.pos)) {
+            call.propose(*words, e, call.base, 0);
+            continue;
+        }
+        if (key == "p." && before_feminine_surname(call.chars, e)) {
+            call.propose("pani", e, call.base, 0);
+            continue;
         }
         const bool full_stop =
             std::find(CLOSING.begin(), CLOSING.end(), key) != CLOSING.end() && sentence_ends(call.chars, e);

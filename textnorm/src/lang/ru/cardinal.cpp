@@ -5,11 +5,13 @@
 #include "number.h"
 #include "whitelist.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ru::cardinal {
 
 const std::vector<std::string_view> PREFIX_WORDS = {
     "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
-    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От",
+    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "возрасте",
 };
 
 size_t version_lead(std::string_view text) {
@@ -691,6 +693,17 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
     if (as_number && !segment.empty() && segment.size() <= 3 && common::all_ascii_digits(segment) &&
         (segment[0] != '0' || segment == "0")) {
         piece(number::cardinal(std::stoull(std::string(segment))));
+        return;
+    }
+    // Latin letters and one or two digits after them read the digits as one number:
+    // "B12" би двенадцать.
+    const size_t digits = segment.find_first_of("0123456789");
+    if (digits != std::string_view::npos && digits > 0 && segment.size() - digits <= 2 && segment[digits] != '0' &&
+        common::all_ascii_digits(segment.substr(digits)) &&
+        std::all_of(segment.begin(), segment.begin() + static_cast<std::ptrdiff_t>(digits),
+                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
+        append_serial_segment(out, segment.substr(0, digits), false);
+        append_serial_segment(out, segment.substr(digits), true);
         return;
     }
     for (size_t i = 0; i < segment.size();) {

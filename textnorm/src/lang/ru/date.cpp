@@ -215,7 +215,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         }
     }
     for (const auto & era : ERAS) {
-        if (governing != nullptr || !common::ends_with(text, era.first)) {
+        if (!common::ends_with(text, era.first)) {
             continue;
         }
         std::string_view rest = trim_white_space(text.substr(0, text.size() - era.first.size()));
@@ -228,15 +228,19 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             }
         }
         const std::optional<uint64_t> year = number_field(rest);
-        const bool ok = year && *year >= 1 && *year <= 9999;
+        // After a preposition only a year with "г." takes its case: "в 44 г. до н. э.".
+        const bool ok = year && *year >= 1 && *year <= 9999 && (governing == nullptr || year_word_removed);
         if (!ok) {
             if (year_word_removed) {
                 return std::nullopt;
             }
             continue;
         }
-        parsed.year = year_word_removed ? number::ordinal(*year, 4) + " года " + std::string(era.second)
-                                        : number::cardinal(*year) + " " + std::string(era.second);
+        parsed.year = governing != nullptr
+                          ? number::ordinal(*year, governing->year_form) + " " + std::string(governing->year_word) +
+                                " " + std::string(era.second)
+                      : year_word_removed ? number::ordinal(*year, 4) + " года " + std::string(era.second)
+                                          : number::cardinal(*year) + " " + std::string(era.second);
         return parsed;
     }
     // A span of years: "1941-1945 гг." reads "с тысяча девятьсот сорок первого по тысяча

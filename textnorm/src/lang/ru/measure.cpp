@@ -92,6 +92,10 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         if (!units::ends_with_key(rest, unit->key, n_text)) {
             continue;
         }
+        // "5Б", "221Б": a letter written on the number marks a class or a house, not bytes.
+        if (unit->key == "Б" && n_text.size() + unit->key.size() == rest.size()) {
+            continue;
+        }
         if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, false)) {
             if (!is_decade_s(*unit, rest, n_text)) {
                 best.offer(weight(graph->weight, 1.08), [&]() { return s + money::counted(graph->value, *unit) + p; });
@@ -102,6 +106,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                 return s + number::cardinal(size->first) + " на " +
                        cardinal::accusative(money::counted(size->second, *unit)) + p;
             });
+        }
+        // "120/80 мм рт. ст.": the two values of a blood pressure are joined by "на".
+        const size_t slash = n_text.find('/');
+        if (common::starts_with(unit->key, "мм рт") && slash != std::string_view::npos) {
+            const std::optional<cardinal::Graph> high = cardinal::number_graph(n_text.substr(0, slash), false);
+            const std::optional<cardinal::Graph> low = cardinal::number_graph(n_text.substr(slash + 1), false);
+            if (high && low) {
+                best.offer(1070000, [&]() {
+                    return s + number::cardinal(high->value) + " на " + money::counted(low->value, *unit) + p;
+                });
+            }
         }
         if (const std::optional<money::Decimal> value = money::decimal(n_text, true)) {
             best.offer(1080000, [&]() {

@@ -101,9 +101,9 @@ bool full_stop_after(std::u32string_view chars, size_t end) {
     return chars[end] == ' ' && ((next >= U'А' && next <= U'Я') || next == U'Ё' || (next >= 'A' && next <= 'Z'));
 }
 
-// An abbreviated noun after a preposition and a numeral, read in the case the preposition
-// governs: a century after "в" ("в XIX в."), a quarter of a year ("за 3 кв.", never a flat,
-// which is written "кв. 3").
+// A noun after a preposition and a numeral, read in the case the preposition governs: a
+// century after "в" ("в XIX в."), a quarter of a year ("за 3 кв.", never a flat, which is
+// written "кв. 3"), a school class, a floor or a year of study ("в 5 классе", "на 3 этаже").
 struct Governed {
     std::string_view preposition, noun;
     unsigned         limit, form;
@@ -116,6 +116,10 @@ const Governed GOVERNED[] = {
     {"за", "кв.", 4, 0, "квартал"},     {"За", "кв.", 4, 0, "квартал"},     {"с", "кв.", 4, 4, "квартала"},
     {"С", "кв.", 4, 4, "квартала"},     {"до", "кв.", 4, 4, "квартала"},    {"До", "кв.", 4, 4, "квартала"},
     {"после", "кв.", 4, 4, "квартала"}, {"После", "кв.", 4, 4, "квартала"}, {"итогам", "кв.", 4, 4, "квартала"},
+    {"в", "классе", 11, 8, "классе"},   {"В", "классе", 11, 8, "классе"},   {"во", "классе", 11, 8, "классе"},
+    {"Во", "классе", 11, 8, "классе"},  {"на", "этаже", 30, 8, "этаже"},    {"На", "этаже", 30, 8, "этаже"},
+    {"на", "курсе", 6, 8, "курсе"},     {"На", "курсе", 6, 8, "курсе"},     {"в", "класс", 11, 0, "класс"},
+    {"В", "класс", 11, 0, "класс"},     {"на", "этаж", 30, 0, "этаж"},      {"На", "этаж", 30, 0, "этаж"},
 };
 
 struct Tables {
@@ -300,7 +304,7 @@ void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
                 return;
             }
             const size_t after = end + 1 + noun.size();
-            out.push_back({"", full_stop_after(chars, after) ? after - 1 : after, WEIGHT, 0});
+            out.push_back({"", noun.back() == U'.' && full_stop_after(chars, after) ? after - 1 : after, WEIGHT, 0});
         };
         walk_romans(chars, start, [&](size_t end, uint64_t n) {
             if (n <= g.limit) {
@@ -360,7 +364,7 @@ std::optional<std::string> reading(std::string_view span) {
             continue;
         }
         std::string_view noun = g.noun;
-        if (!common::ends_with(head, noun)) {
+        if (noun.back() == '.' && !common::ends_with(head, noun)) {
             noun.remove_suffix(1);
         }
         if (head.size() <= noun.size() + 1 || !common::ends_with(head, noun) ||

@@ -9,6 +9,7 @@
 #include "fraction.h"
 #include "measure.h"
 #include "mod.h"
+#include "number.h"
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
@@ -55,9 +56,9 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 18> APPROXIMATIONS = {
+const std::array<std::u32string_view, 19> APPROXIMATIONS = {
     U"около", U"Около", U"более", U"Более", U"менее", U"Менее", U"больше", U"Больше", U"меньше",
-    U"Меньше", U"свыше", U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От",
+    U"Меньше", U"свыше", U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"возрасте",
 };
 
 bool is_digit(char32_t c) {
@@ -483,6 +484,52 @@ bool find_again(const std::vector<lattice::Candidate> & list, Find && same) {
     return false;
 }
 
+// The span of years of "(1564–1616)" at chars[start, end) between brackets: "с тысяча
+// пятьсот шестьдесят четвертого по тысяча шестьсот шестнадцатый год".
+std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    const std::string first = text::encode_utf8(chars.substr(start, 4));
+    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
+        first >= second || second > "2100") {
+        return std::nullopt;
+    }
+    return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
+}
+
+// Whether one of `words` and a blank stand right before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
+    for (std::u32string_view word : words) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == ' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool after_postal_word(std::u32string_view chars, size_t start) {
+    return after_word(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
+}
+
+// The chapter and verse of "Ин 3:16" at chars[start, end): "три шестнадцать".
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, size_t end) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ин", U"Мф", U"Мк", U"Лк", U"Пс", U"Быт"};
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t colon = span.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == span.size() || colon > 3 ||
+        span.size() - colon - 1 > 3 || !common::all_ascii_digits(span.substr(0, colon)) ||
+        !common::all_ascii_digits(span.substr(colon + 1)) || !after_word(chars, start, BOOKS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(span.substr(0, colon))) + " " + number::cardinal(std::stoull(span.substr(colon + 1)));
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -504,7 +551,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if (id == -1 || (id >= 0 && id <= whitelist::max_rank())) {
+    if (id == -1 || id == whitelist::TAG_ID || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -527,8 +574,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
+    if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
+        return;
+    }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
         candidate.text = "name: \"" + span + "\"";
+        return;
+    }
+    // A lifespan or a reign in brackets, "(1564–1616)", is a span of years, as with "гг.".
+    if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*years) + "\"";
+        return;
+    }
+    // A postal code after "индекс" is read digit by digit: «индекс 101000» один ноль один ноль
+    // ноль ноль.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span.size() == 6 && common::all_ascii_digits(span) &&
+        after_postal_word(chars, start)) {
+        std::string words;
+        for (char c : span) {
+            words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
+        }
+        candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
     }
     for (size_t k = 0; k < CATEGORIES; ++k) {

@@ -5,6 +5,7 @@
 #include "casing.h"
 #include "units.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -138,6 +139,17 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
         return;
     }
+    // "#тег" and "@имя": a hashtag or a handle, its word as written.
+    if (chars[pos] == '#' || chars[pos] == '@') {
+        size_t end = pos + 1;
+        while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+            ++end;
+        }
+        if (end > pos + 1 && !common::is_ascii_digit(chars[pos + 1])) {
+            out.push_back({"", end, FIRST_WEIGHT, TAG_ID});
+        }
+        return;
+    }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
     for (size_t i = pos; i < chars.size(); ++i) {
@@ -165,7 +177,14 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (end < chars.size() && common::is_alphanumeric(chars[end])) {
         return;
     }
-    out.push_back({"", end, FIRST_WEIGHT, -1});
+    // Capitals and runs without a vowel are spelled ("BBC", "pH"); a word with a small
+    // letter and a vowel ("Google", "iPhone") is read as a word and stays as written.
+    const std::u32string_view word = chars.substr(pos, end - pos);
+    const bool capitals = std::none_of(word.begin(), word.end(), [](char32_t c) { return c >= 'a' && c <= 'z'; });
+    const bool vowel = word.find_first_of(U"aeiouyAEIOUY") != std::u32string_view::npos;
+    if (capitals || !vowel) {
+        out.push_back({"", end, FIRST_WEIGHT, -1});
+    }
 }
 
 std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t start, size_t end, int32_t id) {
@@ -176,6 +195,17 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
             return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
         }
+    }
+    if (id == TAG_ID) {
+        std::string words = span[0] == '#' ? "хештег " : "собака ";
+        for (char32_t c : span.substr(1)) {
+            if (c == '_') {
+                words += " нижнее подчеркивание ";
+            } else {
+                text::append_utf8(words, c);
+            }
+        }
+        return "name: \"" + common::nbsp_for_blanks(words) + "\"";
     }
     std::string spelled;
     for (char32_t c : span) {

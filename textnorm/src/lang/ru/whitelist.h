@@ -25,6 +25,9 @@ std::string_view letter_name(char32_t c);
 // The largest reading index of a key.
 int max_rank();
 
+// The candidate id of a hashtag or a handle ("#тег", "@имя").
+constexpr int32_t TAG_ID = -2;
+
 class WhitelistClassifier {
 public:
     static void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out);

@@ -261,10 +261,21 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.26, building() ? std::string(a) + " " + *words : std::string());
             }
         }
+        // "3-krát" trikrát; a number of more than one word stays as it is.
+        const Text times = text.substr(h + 1) == "krát" && a != "1" ? plain(a) : std::nullopt;
+        if (times && times->find(' ') == std::string::npos) {
+            found(2.26, building() ? *times + "krát" : std::string());
+        }
     } else if (hyphens == 2) {
         const size_t h1 = text.find('-');
         const size_t h2 = text.find('-', h1 + 1);
         const std::string_view b = text.substr(h1 + 1, h2 - h1 - 1);
+        // "1-0-1": a dosage, one digit for each time of day.
+        if (text.size() == 5 && h1 == 1 && h2 == 3 && common::is_ascii_digit(static_cast<unsigned char>(text[0])) &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
+            common::is_ascii_digit(static_cast<unsigned char>(text[4]))) {
+            found(2.26, building() ? *digits(std::string{text[0], text[2], text[4]}) : std::string());
+        }
         if (whitelist::letters(b)) {
             const Text a = plain(text.substr(0, h1));
             const Text c = a ? plain(text.substr(h2 + 1)) : std::nullopt;
@@ -294,6 +305,44 @@ bool cardinal_each(std::string_view text, const std::function<void(double)> & em
 std::vector<std::string> cardinal(std::string_view text) {
     std::vector<std::string> out;
     cardinal_forms(text, [&out](double, std::string && words) { out.push_back(std::move(words)); });
+    return out;
+}
+
+Text declined_count(std::string_view digits, char count_case) {
+    // The stems of 5 to 19 and of the tens, which take -ich, -im or -imi.
+    static constexpr std::array<std::string_view, 20> UNIT_STEMS = {
+        "",        "",        "",          "",          "",         "piat",     "šiest",
+        "siedm",   "ôsm",     "deviat",    "desiat",    "jedenást", "dvanást",  "trinást",
+        "štrnást", "pätnást", "šestnást",  "sedemnást", "osemnást", "devätnást"};
+    static constexpr std::array<std::string_view, 10> TEN_STEMS = {
+        "", "", "dvadsiat", "tridsiat", "štyridsiat", "päťdesiat", "šesťdesiat", "sedemdesiat", "osemdesiat",
+        "deväťdesiat"};
+    // 2, 3 and 4 in the genitive, dative, locative and instrumental.
+    static constexpr std::array<std::array<std::string_view, 4>, 3> SMALL = {{
+        {"dvoch", "dvom", "dvoch", "dvoma"},
+        {"troch", "trom", "troch", "troma"},
+        {"štyroch", "štyrom", "štyroch", "štyrmi"},
+    }};
+    static constexpr std::array<std::string_view, 4> ENDINGS = {"ich", "im", "ich", "imi"};
+    const size_t at = std::string_view("gdli").find(count_case);
+    if (at == std::string_view::npos || digits.empty() || digits.size() > 2 || digits[0] == '0' ||
+        !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
+    if (n < 2 || (n % 10 == 1 && n != 11)) {
+        return std::nullopt;
+    }
+    const auto unit = [&](unsigned u) {
+        return u <= 4 ? std::string(SMALL[u - 2][at]) : std::string(UNIT_STEMS[u]) + std::string(ENDINGS[at]);
+    };
+    if (n < 20) {
+        return unit(n);
+    }
+    std::string out = std::string(TEN_STEMS[n / 10]) + std::string(ENDINGS[at]);
+    if (n % 10 != 0) {
+        out += ' ' + unit(n % 10);
+    }
     return out;
 }
 

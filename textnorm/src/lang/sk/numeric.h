@@ -45,5 +45,9 @@ void cardinal_forms(std::string_view text, const CardinalSink & found);
 bool cardinal_each(std::string_view text, const std::function<void(double)> & emit);
 // The words of the cardinal forms, in order.
 std::vector<std::string> cardinal(std::string_view text);
+// A count from 2 to 99 in digits in the case `count_case` ('g' genitive, 'd' dative, 'l'
+// locative, 'i' instrumental): "25" as "dvadsiatich piatich" or "dvadsiatimi piatimi".
+// None for a final one, which takes the noun's gender.
+Text declined_count(std::string_view digits, char count_case);
 
 }  // namespace talvex_textnorm::lang::sk::numeric

@@ -11,6 +11,7 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -242,6 +243,24 @@ std::vector<Costed> word_readings(std::string_view text) {
             return out;
         }
     }
+    // "#ahoj" and "@jan_novak": a hashtag or a handle, its word as written.
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        !common::is_ascii_digit(static_cast<unsigned char>(text[1]))) {
+        std::string words = text[0] == '#' ? "hashtag" : "zavináč";
+        bool first = true;
+        for (const std::string_view part : common::split(text.substr(1), '_')) {
+            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                    return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
+                           common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
+                })) {
+                return out;
+            }
+            words.append(first ? " " : " podčiarkovník ").append(part);
+            first = false;
+        }
+        add(building() ? words : std::string());
+        return out;
+    }
     for (const auto & [written, words] : whitelist::ABBREVIATIONS) {
         if (text == written) {
             add(joined({words}));
@@ -268,7 +287,9 @@ std::vector<Costed> word_readings(std::string_view text) {
                 ++run_end;
             }
             const std::string_view tail = text.substr(run_end);
-            const Text d = numeric::digits(text.substr(split, run_end - split));
+            // One or two digits read as a number ("B12" B dvanásť), longer runs digit by digit.
+            const std::string_view run = text.substr(split, run_end - split);
+            const Text d = run.size() <= 2 && run[0] != '0' ? number::positive(run) : numeric::digits(run);
             if (d && (tail.empty() || whitelist::letters(tail))) {
                 add(joined({text.substr(0, split), *d, tail}));
             }
@@ -429,6 +450,15 @@ std::vector<Costed> measure_readings(std::string_view text) {
     for (const Pair & symbol : std::array<Pair, 3>{{{"%", "percento"}, {"°", "stupeň"}, {"‰", "promile"}}}) {
         if (text == symbol.first) {
             add(joined({symbol.second}));
+        }
+    }
+    // "120/80 mmHg": the two values of a blood pressure are joined by "na".
+    if (const size_t slash = text.find('/'); slash != std::string_view::npos && common::ends_with(text, " mmHg")) {
+        const Text high = number::positive(text.substr(0, slash));
+        const Text low = high ? measure::core(text.substr(slash + 1), false) : std::nullopt;
+        if (low) {
+            add(joined({*high, "na", *low}));
+            return out;
         }
     }
     for (std::string_view lead : {"okolo", "Okolo"}) {

@@ -39,8 +39,8 @@ constexpr std::array<Ordinal, 21> ORDINALS = {{
 }};
 constexpr std::array<std::string_view, 8> MASCULINE_WORDS = {"Diel",  "diel",  "Oddiel", "oddiel",
                                                              "Zväzok", "zväzok", "Článok", "článok"};
-constexpr std::array<std::string_view, 6> FEMININE_WORDS = {"Hlava", "hlava",    "Časť",
-                                                            "časť",  "Kapitola", "kapitola"};
+constexpr std::array<std::string_view, 9> FEMININE_WORDS = {"Hlava", "hlava",    "Časť",   "časť", "Kapitola",
+                                                            "kapitola", "Alžbeta", "Mária", "Katarína"};
 constexpr std::array<std::string_view, 5> CENTURY_WORDS = {"st.", "stor.", "storočie", "storočia", "storočí"};
 constexpr std::array<std::string_view, 4> SPELLED = {"MIX", "XL", "CD", "DJ"};
 
@@ -126,6 +126,45 @@ Text decade(std::string_view text) {
     return std::nullopt;
 }
 
+struct CaseNoun {
+    std::string_view noun;
+    // 'g' or 'l' masculine or neuter, 'f' a feminine genitive or locative, 'n' a neuter
+    // nominative
+    char             word_case;
+    std::string_view spoken;
+};
+
+// The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
+// triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
+// vydanie.
+constexpr std::array<CaseNoun, 12> CASE_NOUNS = {{
+    {"triedy", 'f', "triedy"},       {"triede", 'f', "triede"},   {"polovice", 'f', "polovice"},
+    {"polovici", 'f', "polovici"},   {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"},
+    {"typu", 'g', "typu"},           {"stupňa", 'g', "stupňa"},   {"mieste", 'l', "mieste"},
+    {"miesta", 'g', "miesta"},       {"vydanie", 'n', "vydanie"}, {"vyd.", 'n', "vydanie"},
+}};
+
+// "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.
+Text before_case_noun(std::string_view text) {
+    const size_t blank = text.find(' ');
+    const int n = digits_numeral(text.substr(0, blank));
+    if (blank == std::string_view::npos || n < 0) {
+        return std::nullopt;
+    }
+    const std::string_view noun = text.substr(blank + 1);
+    for (const CaseNoun & c : CASE_NOUNS) {
+        if (c.noun == noun) {
+            const Ordinal & o = ORDINALS[static_cast<size_t>(n)];
+            const std::string words = c.word_case == 'f'   ? with_ending(o.masculine, "ej")
+                                      : c.word_case == 'l' ? with_ending(o.masculine, "om")
+                                      : c.word_case == 'n' ? std::string(o.neuter)
+                                                           : century_ordinal(o, "storočia");
+            return words + " " + std::string(c.spoken);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string> & rulers() {
@@ -169,6 +208,9 @@ Text roman(std::string_view text) {
         return std::nullopt;
     }
     if (Text words = decade(text)) {
+        return building() ? words : std::string();
+    }
+    if (Text words = before_case_noun(text)) {
         return building() ? words : std::string();
     }
     const std::string_view century = text.substr(first + 1);

@@ -8,6 +8,8 @@
 #include "date.h"
 #include "mod.h"
 #include "money.h"
+#include "number.h"
+#include "numeric.h"
 #include "readings.h"
 #include "render.h"
 #include "roman.h"
@@ -22,9 +24,9 @@ namespace {
 
 constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
 constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
-constexpr std::array<std::string_view, 17> REACH_WORDS = {
-    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",
-    "Diel",  "diel",  "Oddiel", "oddiel",  "Článok",   "článok", "Zväzok", "zväzok"};
+constexpr std::array<std::string_view, 20> REACH_WORDS = {
+    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",   "Diel",
+    "diel",  "Oddiel", "oddiel", "Článok",  "článok",   "Zväzok", "zväzok", "Alžbeta", "Mária", "Katarína"};
 constexpr std::u32string_view LEADING_SYMBOLS = U"-−~≈±<>≥≤+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
 
 bool numeric_char(char32_t c) {
@@ -268,6 +270,107 @@ std::optional<std::string_view> day_before_span(std::u32string_view chars, size_
     return std::nullopt;
 }
 
+struct CaseWord {
+    std::u32string_view word;
+    char                word_case;
+};
+
+// The words that give a count after them one case ('g' genitive, 'd' dative, 'i'
+// instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur.
+constexpr std::array<CaseWord, 32> COUNT_CASE_WORDS = {{
+    {U"s", 'i'},     {U"S", 'i'},     {U"so", 'i'},   {U"So", 'i'},   {U"pred", 'i'}, {U"Pred", 'i'},
+    {U"medzi", 'i'}, {U"Medzi", 'i'}, {U"bez", 'g'},  {U"Bez", 'g'},  {U"do", 'g'},   {U"Do", 'g'},
+    {U"od", 'g'},    {U"Od", 'g'},    {U"z", 'g'},    {U"Z", 'g'},    {U"zo", 'g'},   {U"Zo", 'g'},
+    {U"u", 'g'},     {U"U", 'g'},     {U"okolo", 'g'}, {U"Okolo", 'g'}, {U"veku", 'g'}, {U"k", 'd'},
+    {U"K", 'd'},     {U"ku", 'd'},    {U"Ku", 'd'},   {U"pri", 'l'},  {U"Pri", 'l'},  {U"počas", 'g'},
+    {U"podľa", 'g'}, {U"Podľa", 'g'},
+}};
+
+// The words that give a count the locative only before a noun in -ch: «po 2 hodinách»,
+// «v 17 rokoch», but «po 5 eur», «v 5 hodín».
+constexpr std::array<std::u32string_view, 10> LOCATIVE_WORDS = {U"v", U"V", U"vo", U"Vo", U"o",
+                                                                U"O", U"po", U"Po", U"na", U"Na"};
+
+bool word_before(std::u32string_view chars, size_t p, std::u32string_view word) {
+    const size_t need = word.size() + 1;
+    return p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&
+           (p == need || !alphabetic(chars[p - need - 1]));
+}
+
+// The case of a count at chars[start, end) from the word before it (and, after a word of
+// LOCATIVE_WORDS, the noun after it); 0 for none.
+char count_case(std::u32string_view chars, size_t start, size_t end) {
+    for (const CaseWord & w : COUNT_CASE_WORDS) {
+        if (word_before(chars, start, w.word)) {
+            return w.word_case;
+        }
+    }
+    size_t i = end + 1;
+    if (end >= chars.size() || chars[end] != U' ') {
+        return 0;
+    }
+    while (i < chars.size() && alphabetic(chars[i])) {
+        ++i;
+    }
+    const bool locative_noun = i >= end + 4 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+    const auto before = [&](std::u32string_view word) { return word_before(chars, start, word); };
+    return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
+}
+
+// Whether a book of the Bible whose chapter and verse follow with a comma stands before
+// `start`: "Jn 3,16", "Mt 5,3".
+bool after_bible_book(std::u32string_view chars, size_t start) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn"};
+    return std::any_of(BOOKS.begin(), BOOKS.end(),
+                       [&](std::u32string_view book) { return word_before(chars, start, book); });
+}
+
+Text joined_groups(const Text & a, const Text & b) {
+    return a && b ? Text(*a + " " + *b) : std::nullopt;
+}
+
+// Whether chars[start] begins a group of a postal code: "PSČ" and a blank, and perhaps
+// a first group of three digits and a blank, stand before it.
+bool in_postal_code(std::u32string_view chars, size_t start) {
+    const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
+                        common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
+    return word_before(chars, start, U"PSČ") || (second && word_before(chars, start - 4, U"PSČ"));
+}
+
+struct CaseForms {
+    std::string_view                key;
+    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
+};
+
+// The abbreviations of law, books and titles that take the case of a preposition before
+// them («u MUDr. Nováka» u doktora Nováka).
+constexpr std::array<CaseForms, 13> CASE_FORMS = {{
+    {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
+    {"čl.", {"článku", "článku", "článku", "článkom"}},
+    {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
+    {"písm.", {"písmena", "písmenu", "písmene", "písmenom"}},
+    {"kap.", {"kapitoly", "kapitole", "kapitole", "kapitolou"}},
+    {"obr.", {"obrázka", "obrázku", "obrázku", "obrázkom"}},
+    {"Dr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"dr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"MUDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"JUDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"PhDr.", {"doktora", "doktorovi", "doktorovi", "doktorom"}},
+    {"prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
+    {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
+}};
+
+// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
+std::optional<std::string_view> case_form(std::string_view key, char word_case) {
+    const size_t at = std::string_view("gdli").find(word_case);
+    for (const CaseForms & c : CASE_FORMS) {
+        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
+            return c.forms[at];
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -308,6 +411,74 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == ORDINAL) {
         if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
             candidate.text = name_tag(*day);
+            return;
+        }
+    }
+    // "§ 5" and the abbreviations of law and books after a preposition: «podľa § 5» podľa
+    // paragrafu päť, «v čl. 3» v článku tri.
+    if (id / KIND_SPAN == WORDS) {
+        const char word_case = word_before(chars, start, U"v") || word_before(chars, start, U"V")
+                                   ? 'l'
+                                   : count_case(chars, start, candidate.end);
+        const bool paragraph = common::starts_with(text, "§ ");
+        const std::optional<std::string_view> word = case_form(paragraph ? "§" : text, word_case);
+        const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
+        if (word && (n || !paragraph)) {
+            candidate.text = name_tag(n ? std::string(*word) + " " + *n : std::string(*word));
+            return;
+        }
+    }
+    // A postal code is read by its groups of three and two digits, a group that begins with
+    // a zero digit by digit («PSČ 040 01» nula štyri nula nula jeden, «PSČ 81101» osemsto
+    // jedenásť nula jeden).
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && in_postal_code(chars, start)) {
+        const auto group = [](std::string_view g) { return g[0] == '0' ? numeric::digits(g) : number::positive(g); };
+        const std::string_view digits(text);
+        const Text words = digits.size() == 5 ? joined_groups(group(digits.substr(0, 3)), group(digits.substr(3)))
+                           : digits.size() <= 3 && digits[0] == '0' ? group(digits)
+                                                                    : std::nullopt;
+        if (words) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // "Jn 3,16": a chapter and a verse after a book of the Bible, not a decimal.
+    if (id / KIND_SPAN == DECIMAL && after_bible_book(chars, start)) {
+        const size_t comma = text.find(',');
+        const Text chapter = comma == std::string::npos ? std::nullopt : number::positive(text.substr(0, comma));
+        const Text verse = chapter ? number::positive(text.substr(comma + 1)) : std::nullopt;
+        if (verse) {
+            candidate.text = name_tag(*chapter + " " + *verse);
+            return;
+        }
+    }
+    // Money or a measure after a preposition of the genitive: «bez 3 eur» bez troch eur, «do
+    // 5 km» do piatich kilometrov; the noun takes its form after five.
+    if ((id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE) && count_case(chars, start, candidate.end) == 'g') {
+        const size_t digits = static_cast<size_t>(
+            std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
+            text.begin());
+        const bool whole = digits + 1 < text.size() && text[digits] == ' ' &&
+                           !common::is_ascii_digit(static_cast<unsigned char>(text[digits + 1]));
+        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), 'g') : std::nullopt;
+        const std::string five = "5" + text.substr(digits);
+        std::string words;
+        if (count && id / KIND_SPAN == MEASURE) {
+            const std::vector<Costed> readings = measure_readings(five);
+            words = readings.empty() ? std::string() : readings[0].text;
+        } else if (count) {
+            const std::vector<money::MoneyReading> readings = money::money_with_mask(five, money::matching_currencies(five));
+            words = readings.empty() ? std::string() : readings[0].text;
+        }
+        constexpr std::string_view FIVE = "päť ";
+        if (common::starts_with(words, FIVE)) {
+            candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
+            return;
+        }
+    }
+    if (id / KIND_SPAN == CARDINAL) {
+        if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(*words);
             return;
         }
     }

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 30> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 37> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -42,6 +42,13 @@ const std::array<std::pair<std::string_view, std::string_view>, 30> ABBREVIATION
     {"tzv.", "takzvaný"},
     {"str.", "strana"},
     {"v.", "verzia"},
+    {"čl.", "článok"},
+    {"Čl.", "Článok"},
+    {"ods.", "odsek"},
+    {"písm.", "písmeno"},
+    {"kap.", "kapitola"},
+    {"Kap.", "Kapitola"},
+    {"obr.", "obrázok"},
 }};
 
 bool is_letter(char32_t c) {

@@ -102,25 +102,17 @@ std::optional<std::string> month(std::string_view text) {
     return m ? std::optional<std::string>(date::month_name(*m)) : std::nullopt;
 }
 
-std::optional<std::string> era(std::string_view text) {
-    for (const auto & [suffix, words] : ERAS) {
-        if (common::ends_with(text, suffix)) {
-            const std::optional<std::string> n =
-                cardinal::graph(drop_trailing_blank(text.substr(0, text.size() - suffix.size())), false, false);
-            return n ? std::optional<std::string>(*n + " " + std::string(words)) : std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
+// "у 2020 р.", "у 44 р.": a year of one to four digits after "в" or "у".
 std::optional<std::string> year_phrase(std::string_view text) {
     const size_t blank = text.find(' ');
-    if (blank == std::string_view::npos || !common::contains(PREPOSITIONS, text.substr(0, blank)) ||
-        text.size() < blank + 6 || text[blank + 5] != ' ' ||
-        !common::contains(YEAR_WORDS, text.substr(blank + 6))) {
+    const size_t second = blank == std::string_view::npos ? blank : text.find(' ', blank + 1);
+    if (second == std::string_view::npos || !common::contains(PREPOSITIONS, text.substr(0, blank)) ||
+        second - blank - 1 > 4 || text[blank + 1] == '0' ||
+        !common::contains(YEAR_WORDS, text.substr(second + 1))) {
         return std::nullopt;
     }
-    const std::optional<std::string> year = ordinal::ordinal(text.substr(blank + 1, 4), ordinal::LOCATIVE);
+    const std::optional<std::string> year =
+        ordinal::ordinal(text.substr(blank + 1, second - blank - 1), ordinal::LOCATIVE);
     return year ? std::optional<std::string>(std::string(text.substr(0, blank)) + " " + *year + " році")
                 : std::nullopt;
 }
@@ -143,6 +135,24 @@ std::optional<std::string> year_of(std::string_view text) {
         if (text.size() == 4 + noun.written.size() && common::ends_with(text, noun.written)) {
             const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), noun.form);
             return year ? std::optional<std::string>(*year + std::string(noun.spoken)) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> era(std::string_view text) {
+    for (const auto & [suffix, words] : ERAS) {
+        if (common::ends_with(text, suffix)) {
+            const std::string_view year = drop_trailing_blank(text.substr(0, text.size() - suffix.size()));
+            // "44 до н. е.", "у 44 р. до н. е.", "1814 р. до н. е.".
+            std::optional<std::string> n = cardinal::graph(year, false, false);
+            if (!n) {
+                n = year_phrase(year);
+            }
+            if (!n) {
+                n = year_of(year);
+            }
+            return n ? std::optional<std::string>(*n + " " + std::string(words)) : std::nullopt;
         }
     }
     return std::nullopt;

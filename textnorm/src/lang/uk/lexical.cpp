@@ -7,6 +7,7 @@
 #include "readings.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::uk::families {
@@ -68,6 +69,24 @@ void letters_around_ampersand(std::string_view text, Gathered & g) {
 }  // namespace
 
 void abbreviations(std::string_view text, Readings & out) {
+    // "#новини" and "@ivan_petrenko": a hashtag or a handle, its word as written.
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+        !common::is_ascii_digit(static_cast<unsigned char>(text[1]))) {
+        std::string words = text[0] == '#' ? "хештег" : "собака";
+        bool first = true;
+        for (const std::string_view part : common::split(text.substr(1), '_')) {
+            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                    return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
+                           common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
+                })) {
+                return;
+            }
+            words.append(first ? " " : " підкреслення ").append(part);
+            first = false;
+        }
+        out.push_back({words, 101, ABBREVIATION});
+        return;
+    }
     Gathered g;
     for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
         if (a.key == text) {
@@ -145,6 +164,21 @@ void latin_roman(std::string_view text, Readings & out) {
             const std::optional<std::string> o =
                 ordinal::ordinal(std::to_string(*v), *feminine ? ordinal::FEMININE : ordinal::MASCULINE);
             out.push_back({std::string(first) + " " + *o, 107, LATIN_ROMAN});
+            return;
+        }
+    }
+    // A school class or a floor after "у", "в" or "на" is a locative ordinal: *у п'ятому
+    // класі*, *на третьому поверсі*.
+    const bool locative_place = first == "у" || first == "в" || first == "У" || first == "В" || first == "на" ||
+                                first == "На";
+    for (const std::string_view noun : {" класі", " поверсі"}) {
+        const std::optional<unsigned> n =
+            locative_place && common::ends_with(rest, noun) ? century_value(rest.substr(0, rest.size() - noun.size()))
+                                                            : std::nullopt;
+        if (n) {
+            out.push_back({std::string(first) + " " + *ordinal::ordinal(std::to_string(*n), ordinal::LOCATIVE) +
+                               std::string(noun),
+                           107, LATIN_ROMAN});
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numeric_continuation.h"
+#include "ordinal.h"
 #include "readings.h"
 #include "time.h"
 #include "whitelist.h"
@@ -33,12 +34,13 @@ constexpr int32_t LITERAL_ID = 12000;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 52> CONTEXT_WORDS = {
     "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "в",
     "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
     "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
     "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
     "версії", "Версії", "версію", "Версію",  "версією", "Версією",  "за",       "За",       "через",  "Через",
+    "Дія",    "дія",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -159,6 +161,60 @@ std::string name_tag(std::string_view words) {
     std::string out;
     common::field(out, "name", common::nbsp_for_blanks(words));
     return out;
+}
+
+// Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
+// років*.
+constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
+                                                                     U"Близько", U"віці"};
+
+// Whether a word of `words` and one blank stand right before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
+    for (const std::u32string_view word : words) {
+        const size_t need = word.size() + 1;
+        if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
+            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
+// *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
+std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    const std::string first = text::encode_utf8(chars.substr(start, 4));
+    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
+        first >= second || second > "2100") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> from = ordinal::ordinal(first, ordinal::GENITIVE);
+    const std::optional<std::string> to = ordinal::ordinal(second, ordinal::MASCULINE);
+    return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
+}
+
+bool after_genitive_word(std::u32string_view chars, size_t start) {
+    return after_word(chars, start, GENITIVE_COUNT_WORDS);
+}
+
+// The chapter and verse of "Ів 3:16" (`span` at `start`): *три шістнадцять*.
+std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ів", U"Мт", U"Мк", U"Лк", U"Пс", U"Бут"};
+    const size_t colon = span.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 3 || span.size() - colon - 1 > 3 ||
+        !after_word(chars, start, BOOKS)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> chapter = cardinal::number(span.substr(0, colon), false, false);
+    const std::optional<std::string> verse = chapter ? cardinal::number(span.substr(colon + 1), false, false)
+                                                     : std::nullopt;
+    return verse ? std::optional<std::string>(*chapter + " " + *verse) : std::nullopt;
 }
 
 std::optional<std::string> direct_words(std::string_view t, int32_t id) {
@@ -305,6 +361,20 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     const std::string t = text::encode_utf8(span);
+    if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
+        candidate.text = name_tag(*years);
+        return;
+    }
+    if (const std::optional<std::string> verse = bible_verse(chars, start, t)) {
+        candidate.text = name_tag(*verse);
+        return;
+    }
+    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+        if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
     if (const std::optional<std::string> words = direct_words(t, id)) {
         candidate.text = name_tag(*words);
         return;

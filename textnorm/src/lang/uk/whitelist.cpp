@@ -9,7 +9,21 @@ namespace talvex_textnorm::lang::uk::whitelist {
 namespace {
 
 constexpr std::array<std::string_view, 4> MASCULINE_CONTEXT = {"Том", "том", "Розділ", "розділ"};
-constexpr std::array<std::string_view, 4> FEMININE_CONTEXT = {"Глава", "глава", "Частина", "частина"};
+constexpr std::array<std::string_view, 6> FEMININE_CONTEXT = {"Глава", "глава", "Частина", "частина", "Дія", "дія"};
+
+// The queens' names of uk-regnal-names.tsv, marked "f".
+const std::vector<std::string> & queen_names() {
+    static const std::vector<std::string> NAMES = [] {
+        std::vector<std::string> out;
+        for (const std::vector<std::string> & row : common::tab_rows("uk-regnal-names.tsv")) {
+            if (row.size() > 1 && row[1] == "f") {
+                out.push_back(row[0]);
+            }
+        }
+        return out;
+    }();
+    return NAMES;
+}
 
 }  // namespace
 
@@ -45,7 +59,7 @@ const std::vector<std::string> & regnal_names() {
 }
 
 std::optional<bool> numeral_context(std::string_view word) {
-    if (common::contains(FEMININE_CONTEXT, word)) {
+    if (common::contains(FEMININE_CONTEXT, word) || common::contains(queen_names(), word)) {
         return true;
     }
     if (common::contains(MASCULINE_CONTEXT, word) || common::contains(regnal_names(), word)) {
