@@ -218,6 +218,9 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code_in(code, {"bn", "el", "hu", "ka", "ko", "vi"})) {
         r = then(std::move(r), text, season_slash);
     }
+    if (code == "de") {
+        r = then(std::move(r), text, ordinal_point_apart);
+    }
     if (const std::optional<std::string_view> plus = plus_word(code)) {
         r = then(std::move(r), text, [&](std::string_view t) { return plus_before_amount(t, *plus); });
     }

@@ -1772,6 +1772,29 @@ Rewrite plus_before_amount(std::string_view text, std::string_view plus) {
     return rewritten(changed, std::move(out));
 }
 
+Rewrite ordinal_point_apart(std::string_view text) {
+    if (text.find(".,") == std::string_view::npos && text.find(".;") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "1., 2. und 3.": the ordinal's point, then a blank before the mark; a date's last point,
+        // "3.10.,", stays the date's.
+        if (c[i] != '.' || i == 0 || !ascii_digit_at(c, i - 1) || i + 1 >= c.size() || !text::among(U",;", c[i + 1]) ||
+            !(i + 2 == c.size() || c[i + 2] == ' ')) {
+            return i;
+        }
+        size_t start = i - 1;
+        while (start > 0 && ascii_digit_at(c, start - 1)) {
+            --start;
+        }
+        if (start > 0 && c[start - 1] == '.') {
+            return i;
+        }
+        out += ". ";
+        return i + 1;
+    });
+}
+
 Rewrite de_final_period(std::string_view text) {
     if (!has_digit_period(text)) {
         return std::nullopt;

@@ -142,6 +142,10 @@ Rewrite season_slash(std::string_view text);
 // a telephone number's "+" is left alone.
 Rewrite plus_before_amount(std::string_view text, std::string_view plus);
 
+// German: an ordinal's point before a comma or a semicolon ("1., 2. und 3.") gets a blank after
+// it, so that the ordinal ends there.
+Rewrite ordinal_point_apart(std::string_view text);
+
 // German: the period after a number that ends the text or after a number of three or more
 // digits is split off.
 Rewrite de_final_period(std::string_view text);

@@ -379,6 +379,21 @@ TEST(GermanRules, Periods) {
     }
 }
 
+TEST(GermanRules, AnOrdinalsPointBeforeAMark) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"die Plätze 1., 2. und 3.", "die Plätze 1. , 2. und 3."},
+        {"am 3.; nicht am 4.", "am 3. ; nicht am 4."},
+        // A price's dash, a decimal and a word's point stay.
+        {"1.,- Euro", std::nullopt},
+        {"3.,5", std::nullopt},
+        {"usw., dann", std::nullopt},
+        {"am 3.10., dem Feiertag", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::ordinal_point_apart(in), out) << in;
+    }
+}
+
 TEST(PortugueseRules, TrailingMarksAndOpeningBrackets) {
     struct PtCase {
         const char * in;
