@@ -299,7 +299,10 @@ TEST(GermanSentences, Addresses) {
          "Mehr auf h t t p s doppelpunkt slash slash w w w punkt gmail punkt com heute"},
         {"Schreib an jo.do@gmx.de jetzt", "Schreib an j o punkt d o at gmx punkt de jetzt"},
         {"Mail an info@post.de.", "Mail an i n f o at p o s t punkt de."},
-        {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
+        {"Folge @kavel auf allen Kanälen", "Folge at kavel auf allen Kanälen"},
+        {"Grüße an @max_mustermann!", "Grüße an at max unterstrich mustermann!"},
+        {"Fotos unter #Urlaub und #München", "Fotos unter hashtag Urlaub und hashtag München"},
+        {"In C# schreiben", "In C# schreiben"},
         {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
         {"Siehe www.example.de/index.html heute.",
          "Siehe w w w punkt e x a m p l e punkt de slash i n d e x punkt ht m l heute."},
@@ -333,6 +336,31 @@ TEST(GermanSentences, WhitelistAndWords) {
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
         {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
         {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, ReferencesAndLaw) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prof. Dr. Weber, geb. 1920, gest. 1990",
+         "professor doktor Weber, geboren neunzehn hundert zwanzig, gestorben neunzehn hundert neunzig"},
+        {"Obst, z. B. Äpfel, d. h. Kernobst", "Obst, zum beispiel Äpfel, das heißt Kernobst"},
+        {"nach § 5 Abs. 2 und §§ 3–7", "nach paragraf fünf absatz zwei und paragrafen drei bis sieben"},
+        {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
+         "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
+        {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, OneUnitAfterADativePreposition) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},
+        {"in 1 Std. fertig", "in einer stunde fertig"},
+        {"mit 1 kg Mehl", "mit einem kilogramm Mehl"},
+        {"seit 1 km", "seit einem kilometer"},
+        {"1 km und 1 Std.", "ein kilometer und eine stunde."},
+        {"nach 5 Min.", "nach fünf minuten."},
     };
     check(cases, "de");
 }

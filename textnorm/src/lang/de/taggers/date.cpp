@@ -278,7 +278,8 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
     }
 }
 
-// Whether the word before `pos` (one space between) is one after which four digits are a year.
+// Whether the word before `pos` (one space between, an abbreviation's full stop kept) is one
+// after which four digits are a year.
 bool after_year_word(std::u32string_view chars, size_t pos) {
     static const std::vector<std::u32string> WORDS = [] {
         std::vector<std::u32string> words;
@@ -290,8 +291,9 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
     }
-    size_t start = pos - 1;
-    while (start > 0 && pos - 1 - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {
+    const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
+    size_t start = end;
+    while (start > 0 && end - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {
         --start;
     }
     if (start > 0 && common::is_alphabetic(chars[start - 1])) {

@@ -30,16 +30,37 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-// `text` with every "eins" read "ein", or "eine" before a feminine unit.
-std::string shortened(std::string text, bool feminine) {
+// `text` with every "eins" read "ein", or "eine" before a feminine unit; after a preposition
+// that takes the dative "einem", or "einer" before a feminine unit.
+std::string shortened(std::string text, bool feminine, bool dative) {
+    const std::string_view ending = dative ? (feminine ? "er" : "em") : (feminine ? "e" : "");
     for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
-        if (feminine) {
-            text[at + 3] = 'e';
-        } else {
-            text.erase(at + 3, 1);
-        }
+        text.replace(at + 3, 1, ending);
     }
     return text;
+}
+
+// Whether the word before `pos` (one space between) is a preposition that takes the dative:
+// nach einer Minute, mit einem Kilogramm.
+bool after_dative(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
+                                                    U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
+    constexpr size_t LONGEST = 6;
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return false;
+    }
+    std::u32string word(chars.substr(start, pos - 1 - start));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
+    }
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
 
 // Whether a unit's name is feminine (eine Stunde, eine Tonne).
@@ -193,7 +214,8 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     const Int * integer = std::get_if<Int>(&num);
                     if (integer != nullptr && integer->shorten) {
                         const bool female = unit != nullptr && feminine(unit->value);
-                        out.replace(start, std::string::npos, shortened(out.substr(start), female));
+                        out.replace(start, std::string::npos,
+                                    shortened(out.substr(start), female, after_dative(chars, integer->start)));
                     }
                 },
                 unit_words(unit, plural_unit, per));
