@@ -148,6 +148,21 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, ReferencesMedicineAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93" "15.",
+         "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
+        {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
+         "Geef nul komma vijf milligram per kilogram bij een hartslag van tweeënzeventig slagen per minuut."},
+        // A postcode is read in pairs of digits, the letters spelled.
+        {"Damrak 1, 1012 AB Amsterdam", "Damrak een, tien twaalf A B Amsterdam"},
+        {"Postcode 3505 GD", "Postcode vijfendertig nul vijf G D"},
+        {"Volg @jan_jansen en #vakantie!", "Volg apenstaartje jan laag streepje jansen en hashtag vakantie!"},
+        {"In C# schrijven", "In C# schrijven"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

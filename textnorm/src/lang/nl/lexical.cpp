@@ -19,7 +19,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 62> ABBREVIATIONS = {{
+constexpr std::array<Pair, 67> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -44,7 +44,12 @@ constexpr std::array<Pair, 62> ABBREVIATIONS = {{
     {"nr.", "nummer"},
     {"No.", "nummer"},
     {"no.", "nummer"},
+    {"Mw.", "mevrouw"},
+    {"mw.", "mevrouw"},
     {"blz.", "bladzijde"},
+    {"pp.", "pagina's"},
+    {"hfst.", "hoofdstuk"},
+    {"Hfst.", "hoofdstuk"},
     {"p.", "pagina"},
     {"art.", "artikel"},
     {"par.", "paragraaf"},

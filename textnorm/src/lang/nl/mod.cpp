@@ -14,6 +14,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::nl {
@@ -62,6 +63,12 @@ bool opens_span(std::string_view word) {
         return true;
     }
     return common::ends_with(word, "e") && lexical::roman_value(word.substr(0, word.size() - 1));
+}
+
+// Four digits, a blank and one or two capitals: the start of a postcode (1012 AB).
+bool postcode_so_far(std::string_view acc) {
+    return (acc.size() == 6 || acc.size() == 7) && common::only_ascii_digits(acc.substr(0, 4)) && acc[4] == ' ' &&
+           std::all_of(acc.begin() + 5, acc.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 bool continues_span(std::string_view word) {
@@ -273,7 +280,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (in_word) {
             if (!common::is_alphabetic(c)) {
                 in_word = false;
-            } else if (!continues_span(std::string_view(acc).substr(word_start))) {
+            } else if (!continues_span(std::string_view(acc).substr(word_start)) && !postcode_so_far(acc)) {
                 break;
             }
         }
