@@ -342,6 +342,22 @@ TEST(SvText, ElectronicAddresses) {
     check(cases, "sv");
 }
 
+TEST(SvText, HistoryLawMedicineAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Three-digit years keep their hundreds; a year abbreviation keeps its full stop.
+        {"Rom föll 476 e.Kr.", "Rom föll fyrahundrasjuttiosex efter Kristus."},
+        {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
+        {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
+        {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
+        {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan"},
+        {"Blodtrycket var 120/80 mmHg och pulsen 72 bpm.",
+         "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
+        {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
+        {"Skriv i C# nu", "Skriv i C# nu"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},
