@@ -582,7 +582,34 @@ std::optional<std::string> domain(std::string_view text) {
     return words;
 }
 
+// A handle or a hashtag, its pieces between underscores read as words or numbers:
+// @anna_hansen is "snabel-a anna understreg hansen".
+std::optional<std::string> handle(std::string_view text) {
+    std::string words = text[0] == '@' ? "snabel-a " : "hashtag ";
+    const std::vector<std::string_view> pieces = split_at(text.substr(1), "_");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        std::optional<std::string> read;
+        if (common::only_ascii_digits(piece)) {
+            read = numeric::number(piece, false);
+        } else if (!piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
+                       return common::is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80;
+                   })) {
+            read = std::string(piece);
+        }
+        if (!read) {
+            return std::nullopt;
+        }
+        words += i > 0 ? " understreg " + *read : *read;
+    }
+    return words;
+}
+
 std::optional<Scored> electronic(std::string_view text) {
+    if ((text[0] == '@' || text[0] == '#') && text.size() > 1 && common::is_alphabetic(common::first_char(text.substr(1)))) {
+        const std::optional<std::string> words = handle(text);
+        return words ? std::optional<Scored>(Scored{*words, 0.0}) : std::nullopt;
+    }
     bool shaped = false;
     std::optional<std::string> ip = ip_address(text, shaped);
     if (shaped) {

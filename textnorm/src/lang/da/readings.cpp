@@ -297,7 +297,26 @@ std::vector<std::string> clock_category(std::string_view text) {
     return out;
 }
 
+// A blood pressure: 120/80 mmHg is "hundrede og tyve over firs millimeter kviksølv".
+std::optional<Scored> blood_pressure(std::string_view text) {
+    constexpr std::string_view UNIT = " mmHg";
+    const size_t slash = text.find('/');
+    if (!common::ends_with(text, UNIT) || slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view lower = text.substr(slash + 1, text.size() - UNIT.size() - slash - 1);
+    const std::optional<std::string> upper_words = numeric::number(text.substr(0, slash), false);
+    const std::optional<std::string> lower_words = upper_words ? numeric::number(lower, false) : std::nullopt;
+    if (!lower_words) {
+        return std::nullopt;
+    }
+    return Scored{*upper_words + " over " + *lower_words + " millimeter kviksølv", 0.0};
+}
+
 std::optional<Scored> measure_category(std::string_view text) {
+    if (std::optional<Scored> pressure = blood_pressure(text)) {
+        return pressure;
+    }
     const std::string_view sign = strip_sign(text, MEASURE_SIGNS.size());
     if (std::optional<Scored> range = range_search(text, sign, quantities::measure_core)) {
         return range;
@@ -511,7 +530,7 @@ std::vector<Reading> readings(std::string_view text) {
         }
         add_all(numeric::cardinal(text), 1.1, CARDINAL);
     }
-    if (marks.stop_at || text.find("://") != std::string_view::npos) {
+    if (marks.stop_at || text[0] == '#' || text.find("://") != std::string_view::npos) {
         add_one(lexical::electronic(text), 1.11, ELECTRONIC);
     }
     if (!text.empty() && !marks.blank) {
