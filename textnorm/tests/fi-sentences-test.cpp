@@ -202,6 +202,32 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
     textnorm_test::check(cases, "fi");
 }
 
+// A number before a noun in the genitive takes the genitive too.
+TEST(FiSentences, NumbersBeforeAGenitive) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Palaan 5 minuutin kuluttua.", "Palaan viiden minuutin kuluttua."},
+        {"1 tunnin ja 25 kilometrin päässä", "yhden tunnin ja kahdenkymmenenviiden kilometrin päässä"},
+        {"120 sivun kirja ja 11 vuoden tauko", "sadankahdenkymmenen sivun kirja ja yhdentoista vuoden tauko"},
+        {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Verenpaine 120/80 mmHg ja syke 72 bpm.",
+         "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
+         "lyöntiä minuutissa."},
+        {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
+        {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
+        {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
+        {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},
+        {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
+        {"Kirjoita C# nyt", "Kirjoita C# nyt"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 // Forms no reader accepts keep their text.
 TEST(FiSentences, TextsThatKeepTheirWords) {
     const std::pair<const char *, const char *> cases[] = {

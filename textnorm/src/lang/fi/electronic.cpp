@@ -160,9 +160,34 @@ bool is_product_name(std::string_view word) {
            std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A handle or a hashtag, its pieces between underscores read as words or numbers:
+// @matti_virtanen is "miuku mauku matti alaviiva virtanen".
+std::optional<std::string> handle(std::string_view text) {
+    std::string out = text[0] == '@' ? "miuku mauku " : "hashtag ";
+    const std::vector<std::string_view> pieces = common::split(text.substr(1), '_');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        std::optional<std::string> words = number_words(piece);
+        if (!words && !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
+                return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+            })) {
+            words = std::string(piece);
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        out += i > 0 ? " alaviiva " + *words : *words;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> electronic(std::string_view text) {
+    if (text.size() > 1 && (text[0] == '@' || text[0] == '#') &&
+        (common::is_ascii_letter(static_cast<unsigned char>(text[1])) || static_cast<unsigned char>(text[1]) >= 0x80)) {
+        return handle(text);
+    }
     const size_t dot = text.find('.');
     if (dot != std::string_view::npos) {
         const std::string_view before = text.substr(0, dot);

@@ -107,7 +107,24 @@ struct Span {
     bool                numeric;
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
+    bool                genitive_next = false;  // a blank and a noun in the genitive follow
 };
+
+// The longest noun that makes a number before it genitive, in characters.
+constexpr size_t MAX_GENITIVE_NOUN = 12;
+
+// Whether a blank and a noun that makes the number before it genitive stand at `at`.
+bool genitive_noun_at(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || chars[at] != ' ') {
+        return false;
+    }
+    size_t end = at + 1;
+    while (end < chars.size() && end - at <= MAX_GENITIVE_NOUN && is_letter(chars[end])) {
+        ++end;
+    }
+    return (end == chars.size() || !is_letter(chars[end])) &&
+           is_genitive_noun(text::encode_utf8(chars.substr(at + 1, end - at - 1)));
+}
 
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
@@ -140,6 +157,9 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     cut_sign(digits);
     if (span.numeric && !digits.empty()) {
         if (const auto value = number_value(digits)) {
+            if (span.genitive_next && digits.size() == t.size() && genitive_words(digits)) {
+                out.push_back(lazy(span.end, to_weight(value->second + 1.11), GENITIVE));
+            }
             out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
         } else if (digits.size() >= 2 && digits[0] == '0') {
             out.push_back(lazy(span.end, 1220000, CARDINAL));
@@ -272,7 +292,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number}, out);
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, numeric && genitive_noun_at(chars, e)},
+                 out);
         }
         digits_colons = digits_colons && (digit || c == ':');
         prev = c;
@@ -325,6 +346,14 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             const Unit & unit = units()[measure->unit];
             candidate.text = tag(std::string(measure->sign) + required_number_words(measure->number, "recognized measure") + " " +
                                  (measure->number == "1" ? unit.singular : unit.partitive));
+            return;
+        }
+        case GENITIVE: {
+            const std::optional<std::string> words = genitive_words(t);
+            if (!words) {
+                fatal("recognized genitive number");
+            }
+            candidate.text = tag(*words);
             return;
         }
         default: {

@@ -145,6 +145,23 @@ std::optional<uint64_t> digits_value(std::string_view digits) {
     return v;
 }
 
+// The parts of the cardinal words and their genitives, the longer of two that share a start
+// first.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE_PARTS = {{
+    {"yksi", "yhden"},           {"kaksi", "kahden"},         {"kolme", "kolmen"},
+    {"neljä", "neljän"},         {"viisi", "viiden"},         {"kuusi", "kuuden"},
+    {"seitsemän", "seitsemän"},  {"kahdeksan", "kahdeksan"},  {"yhdeksän", "yhdeksän"},
+    {"kymmenen", "kymmenen"},    {"kymmentä", "kymmenen"},    {"toista", "toista"},
+    {"sataa", "sadan"},          {"sata", "sadan"},           {"tuhatta", "tuhannen"},
+    {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
+}};
+
+// The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
+// ajan, 2 hengen huone).
+constexpr std::array<std::string_view, 20> GENITIVE_NOUNS = {
+    "sekunnin", "minuutin", "tunnin",  "päivän", "viikon",  "kuukauden", "vuoden", "kilometrin", "metrin",  "kilon",
+    "gramman",  "litran",   "euron",   "prosentin", "hengen", "ihmisen", "asteen", "sivun",      "tason", "kerroksen"};
+
 std::optional<Spoken> case_form(std::string_view text) {
     size_t sep = text.find(':');
     if (sep == std::string_view::npos) {
@@ -430,6 +447,28 @@ std::optional<std::string> number_words(std::string_view text) {
         return std::nullopt;
     }
     return std::move(n->text);
+}
+
+std::optional<std::string> genitive_words(std::string_view text) {
+    const std::optional<std::string> words = number_words(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::string_view rest = *words; !rest.empty();) {
+        const auto part = std::find_if(GENITIVE_PARTS.begin(), GENITIVE_PARTS.end(),
+                                       [&](const auto & p) { return common::starts_with(rest, p.first); });
+        if (part == GENITIVE_PARTS.end()) {
+            return std::nullopt;
+        }
+        out += part->second;
+        rest.remove_prefix(part->first.size());
+    }
+    return out;
+}
+
+bool is_genitive_noun(std::string_view word) {
+    return common::contains(GENITIVE_NOUNS, word);
 }
 
 std::optional<std::string> ordinal(std::string_view text) {

@@ -32,6 +32,10 @@ std::string small(uint32_t n);
 std::optional<Spoken> number(std::string_view text);
 // The words of `number` without their penalty.
 std::optional<std::string> number_words(std::string_view text);
+// The words of `number` in the genitive (viiden, kahdenkymmenenviiden), or nothing.
+std::optional<std::string> genitive_words(std::string_view text);
+// Whether a number before `word` takes the genitive: 5 minuutin kuluttua.
+bool is_genitive_noun(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
 // One digit word per character; the empty text for the empty text.

@@ -270,6 +270,12 @@ void serials(std::string_view text, std::vector<Reading> & out) {
             add(out, n->penalty + 1.12, CARDINAL, std::string(prefix) + " " + n->text);
         }
     }
+    // A number and one letter: a house (12a) or a class (5B); a unit reads before it.
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    if (digit == 0 && text.size() >= 2 && text.size() <= 5 && text[0] != '0' && common::all_ascii_digits(digits) &&
+        common::is_ascii_letter(static_cast<unsigned char>(text.back()))) {
+        add(out, 1.13, CARDINAL, *number_words(digits) + " " + std::string(1, text.back()));
+    }
 }
 
 void power(std::string_view text, std::vector<Reading> & out) {
@@ -445,6 +451,21 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A blood pressure: 120/80 mmHg is "satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä".
+void blood_pressure(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view UNIT = " mmHg";
+    const size_t slash = text.find('/');
+    if (!common::ends_with(text, UNIT) || slash == std::string_view::npos) {
+        return;
+    }
+    const std::optional<Spoken> upper = number(text.substr(0, slash));
+    const std::optional<Spoken> lower = number(text.substr(slash + 1, text.size() - UNIT.size() - slash - 1));
+    if (upper && lower) {
+        add(out, upper->penalty + lower->penalty + 1.1, MEASURE,
+            upper->text + " per " + lower->text + " elohopeamillimetriä");
+    }
+}
+
 void expressions(std::string_view text, std::vector<Reading> & out) {
     for (const Operator & op : OPERATORS) {
         const size_t at = text.find(op.text);
@@ -558,6 +579,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     }
     percentages(text, out);
     expressions(text, out);
+    blood_pressure(text, out);
 }
 
 }  // namespace talvex_textnorm::lang::fi
