@@ -353,6 +353,20 @@ TEST(GermanSentences, ReferencesAndLaw) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, RulersCenturiesDecadesAndBloodPressure) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
+        {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
+        {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
+        {"in den 60er-Jahren", "in den sechziger Jahren"},
+        {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
+        // No ruler's name, no century: the numeral stays as written.
+        {"Teil II. folgt", "Teil II. folgt"},
+        {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OneUnitAfterADativePreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},

@@ -299,9 +299,32 @@ void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Nu
     }
 }
 
+// A blood pressure: 120/80 mmHg is "ein hundert zwanzig zu achtzig millimeter quecksilbersäule".
+void blood_pressure(std::u32string_view chars, size_t pos, Sink & sink) {
+    constexpr std::u32string_view UNIT = U" mmHg";
+    const size_t slash = digit_end(chars, pos);
+    if (slash == pos || slash - pos > 3 || slash >= chars.size() || chars[slash] != '/') {
+        return;
+    }
+    const size_t end = digit_end(chars, slash + 1);
+    std::string lower;
+    if (end - slash - 1 > 3 || chars.substr(end, UNIT.size()) != UNIT ||
+        !cardinal::write_graph(chars.substr(slash + 1, end - slash - 1), lower)) {
+        return;
+    }
+    const Num upper(Int{pos, slash, false});
+    sink.push(end + UNIT.size(), 1100000, [&](std::string & out) {
+        write_measure(out, [&](common::TagWriter & tag) { write_number(upper, chars, tag); },
+                      common::nbsp_for_blanks("zu " + lower + " millimeter quecksilbersäule"));
+    });
+}
+
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
+    if (!neg) {
+        blood_pressure(chars, pos, sink);
+    }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         unit_step(chars, e, Num(reading), cost, true, sink);
