@@ -247,7 +247,7 @@ TEST(GermanSentences, Measures) {
         {"Es ist 20 °C warm.", "Es ist zwanzig grad celsius warm."},
         {"Es hat -5 km Abweichung", "Es hat minus fünf kilometer Abweichung"},
         {"Ein 2 kb großes Bild", "Ein zwei kilobytes großes Bild"},
-        {"Das kam 3x vor.", "Das kam drei x vor."},
+        {"Das kam 3x vor.", "Das kam drei mal vor."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
@@ -330,7 +330,7 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
         {"Video in 4K und 8K", "Video in vier K und acht K"},
-        {"Das Handy hat 5G, Typ 25G und 13D nicht.", "Das Handy hat fünf G, Typ 25G und 13D nicht."},
+        {"Das Handy hat 5G, Typ 25G und 13D nicht.", "Das Handy hat fünf G, Typ fünf und zwanzig G und dreizehn D nicht."},
         // Signs of approximation and comparison; the plus sign of a news ticker stays.
         {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
@@ -353,13 +353,16 @@ TEST(GermanSentences, ReferencesAndLaw) {
     check(cases, "de");
 }
 
-TEST(GermanSentences, RulersCenturiesDecadesAndBloodPressure) {
+TEST(GermanSentences, HistoryMedicineAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
         {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
         {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
         {"in den 60er-Jahren", "in den sechziger Jahren"},
         {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
+        {"Ibuprofen 1-0-1, 2x täglich", "Ibuprofen eins null eins, zwei mal täglich"},
+        {"Vitamin B12 bei Typ-2-Diabetes und H1N1", "Vitamin B zwölf bei Typ-zwei-Diabetes und H eins N eins"},
+        {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
         // No ruler's name, no century: the numeral stays as written.
         {"Teil II. folgt", "Teil II. folgt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},

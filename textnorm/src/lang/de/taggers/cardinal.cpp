@@ -410,6 +410,34 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             });
         }
     }
+    // A dosage of single digits, three or four of them: 1-0-1 is "eins null eins".
+    size_t d = s;
+    while (d + 2 < chars.size() && d - s < 6 && is_digit(chars[d]) && chars[d + 1] == '-') {
+        d += 2;
+    }
+    const bool free_before = pos == 0 || (!is_digit(chars[pos - 1]) && chars[pos - 1] != '-');
+    const bool free_after = d + 1 == chars.size() || (!common::is_alphanumeric(chars[d + 1]) && chars[d + 1] != '-');
+    if (s == pos && free_before && (d - s == 4 || d - s == 6) && is_digit(chars[d]) && free_after) {
+        std::string dosage;
+        for (size_t k = s; k <= d; k += 2) {
+            const size_t digit = static_cast<size_t>(chars[k] - '0');
+            dosage.append(dosage.empty() ? "" : " ").append(digit == 0 ? words().zero : digit == 1 ? "eins" : words().digit[digit]);
+        }
+        sink.push(d + 1, 1100000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
+    }
+    // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B".
+    const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (s == pos && m - s <= 4 && m < chars.size() && letter(chars[m]) &&
+        (m + 1 == chars.size() || !common::is_alphanumeric(chars[m + 1]))) {
+        if (const std::optional<int64_t> c = graph_cost(chars.substr(s, m - s))) {
+            sink.push(m + 1, 1100000 + *c, [&](std::string & out) {
+                std::string words;
+                write_graph(chars.substr(s, m - s), words);
+                text::append_utf8(words += ' ', chars[m]);
+                common::field(out, "name", common::nbsp_for_blanks(words));
+            });
+        }
+    }
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::cardinal

@@ -284,17 +284,15 @@ void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Nu
     if (e >= chars.size()) {
         return;
     }
-    auto push = [&](size_t end, size_t units_start) {
-        sink.push(end, weight, [&](std::string & out) {
-            write_measure(out, number, text::encode_utf8(chars.substr(units_start, end - units_start)));
-        });
+    auto push = [&](size_t end, const std::string & units_text) {
+        sink.push(end, weight, [&](std::string & out) { write_measure(out, number, units_text); });
     };
     if (chars[e] == 'x' || chars[e] == 'X') {
-        push(e + 1, e);
+        push(e + 1, "mal");  // 3x täglich is dreimal täglich
     } else if (chars[e] == '-') {
         const size_t u = letter_end(chars, e + 1);
         for (size_t f = e + 2; f <= u; ++f) {
-            push(f, e + 1);
+            push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
         }
     }
 }
