@@ -159,6 +159,9 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Postcode 3505 GD", "Postcode vijfendertig nul vijf G D"},
         {"Volg @jan_jansen en #vakantie!", "Volg apenstaartje jan laag streepje jansen en hashtag vakantie!"},
         {"In C# schrijven", "In C# schrijven"},
+        // A chapter and verse after a book of the Bible is no clock time.
+        {"Lees Joh. 3:16 en Psalm 23:1.", "Lees Johannes drie vers zestien en Psalm drieëntwintig vers een."},
+        {"Om 3:16 uur", "Om drie uur zestien"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -703,6 +703,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);
     }
+    if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
+        sink.push(name(*reference), 1.0, ABBREVIATION);
+    }
     if (spaced_dashes(text)) {
         return;
     }

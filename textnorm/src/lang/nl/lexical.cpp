@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -87,6 +88,15 @@ constexpr std::array<Pair, 67> ABBREVIATIONS = {{
     {"CO2", "C O twee"},
     {"5G", "vijf g"},
     {"A4", "A vier"},
+}};
+
+// Books of the Bible as written before a chapter and verse, and their names.
+constexpr std::array<Pair, 20> BIBLE_BOOKS = {{
+    {"Gen.", "Genesis"},      {"Genesis", "Genesis"},   {"Ex.", "Exodus"},       {"Exodus", "Exodus"},
+    {"Ps.", "Psalm"},         {"Psalm", "Psalm"},       {"Jes.", "Jesaja"},      {"Mat.", "Matteüs"},
+    {"Matt.", "Matteüs"},     {"Matteüs", "Matteüs"},   {"Marc.", "Marcus"},     {"Marcus", "Marcus"},
+    {"Luc.", "Lucas"},        {"Lucas", "Lucas"},       {"Joh.", "Johannes"},    {"Johannes", "Johannes"},
+    {"Hand.", "Handelingen"}, {"Rom.", "Romeinen"},     {"Kor.", "Korintiërs"},  {"Openb.", "Openbaring"},
 }};
 
 constexpr std::array<std::string_view, 6> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk"};
@@ -188,6 +198,29 @@ Readings roman(std::string_view text, bool keep_case) {
         }
     }
     return out;
+}
+
+bool is_bible_book(std::string_view word) {
+    return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.first == word; });
+}
+
+std::optional<std::string> bible_reference(std::string_view text) {
+    const size_t space = text.find(' ');
+    const size_t colon = text.find(':');
+    if (space == std::string_view::npos || colon == std::string_view::npos || colon < space) {
+        return std::nullopt;
+    }
+    const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
+                                   [&](const Pair & b) { return b.first == text.substr(0, space); });
+    const std::string_view chapter = text.substr(space + 1, colon - space - 1);
+    const std::string_view verse = text.substr(colon + 1);
+    if (book == BIBLE_BOOKS.end() || chapter.empty() || chapter.size() > 3 || verse.empty() || verse.size() > 3 ||
+        !common::only_ascii_digits(chapter) || !common::only_ascii_digits(verse) || chapter[0] == '0' ||
+        verse[0] == '0') {
+        return std::nullopt;
+    }
+    return std::string(book->second) + " " + cardinal::under_thousand(static_cast<unsigned>(digits_value(chapter))) +
+           " vers " + cardinal::under_thousand(static_cast<unsigned>(digits_value(verse)));
 }
 
 std::optional<std::string_view> whitelist(std::string_view text) {
