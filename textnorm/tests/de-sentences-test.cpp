@@ -348,6 +348,9 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"nach § 5 Abs. 2 und §§ 3–7", "nach paragraf fünf absatz zwei und paragrafen drei bis sieben"},
         {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
          "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
+        {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
+        // Without a number after them they may be a word or an initial.
+        {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
         {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
     };
     check(cases, "de");
@@ -370,7 +373,7 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
     check(cases, "de");
 }
 
-TEST(GermanSentences, OneUnitAfterADativePreposition) {
+TEST(GermanSentences, OneUnitAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},
         {"in 1 Std. fertig", "in einer stunde fertig"},
@@ -378,6 +381,8 @@ TEST(GermanSentences, OneUnitAfterADativePreposition) {
         {"seit 1 km", "seit einem kilometer"},
         {"1 km und 1 Std.", "ein kilometer und eine stunde."},
         {"nach 5 Min.", "nach fünf minuten."},
+        {"für 1 km und um 1 l", "für einen kilometer und um einen liter"},
+        {"für 1 Std. ohne 1 kg", "für eine stunde ohne ein kilogramm"},
     };
     check(cases, "de");
 }

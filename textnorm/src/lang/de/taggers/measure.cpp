@@ -30,45 +30,66 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-// `text` with every "eins" read "ein", or "eine" before a feminine unit; after a preposition
-// that takes the dative "einem", or "einer" before a feminine unit.
-std::string shortened(std::string text, bool feminine, bool dative) {
-    const std::string_view ending = dative ? (feminine ? "er" : "em") : (feminine ? "e" : "");
+enum class Case { Nominative, Accusative, Dative };
+
+// The gender of a unit's name: eine Stunde, einen Meter, ein Gramm.
+enum class Gender { Feminine, Masculine, Neuter };
+
+// `text` with every "eins" read as the article the unit's gender and the case ask for: ein
+// Kilometer, für einen Kilometer, nach einer Minute, mit einem Kilogramm.
+std::string shortened(std::string text, Gender gender, Case grammatical_case) {
+    std::string_view ending;
+    if (grammatical_case == Case::Dative) {
+        ending = gender == Gender::Feminine ? "er" : "em";
+    } else if (gender == Gender::Feminine) {
+        ending = "e";
+    } else if (gender == Gender::Masculine && grammatical_case == Case::Accusative) {
+        ending = "en";
+    }
     for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
         text.replace(at + 3, 1, ending);
     }
     return text;
 }
 
-// Whether the word before `pos` (one space between) is a preposition that takes the dative:
-// nach einer Minute, mit einem Kilogramm.
-bool after_dative(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
-                                                    U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
+// The case that the preposition before `pos` (one space between) asks for.
+Case case_after(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
+                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
     constexpr size_t LONGEST = 6;
     if (pos < 2 || chars[pos - 1] != ' ') {
-        return false;
+        return Case::Nominative;
     }
     size_t start = pos - 1;
     while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
         --start;
     }
     if (start > 0 && common::is_alphabetic(chars[start - 1])) {
-        return false;
+        return Case::Nominative;
     }
     std::u32string word(chars.substr(start, pos - 1 - start));
     if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
         word[0] = word[0] - 'A' + 'a';
     }
-    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+    if (std::find(std::begin(DATIVE), std::end(DATIVE), word) != std::end(DATIVE)) {
+        return Case::Dative;
+    }
+    return std::find(std::begin(ACCUSATIVE), std::end(ACCUSATIVE), word) != std::end(ACCUSATIVE) ? Case::Accusative
+                                                                                                  : Case::Nominative;
 }
 
-// Whether a unit's name is feminine (eine Stunde, eine Tonne).
-bool feminine(std::string_view name) {
-    static constexpr std::string_view HEADS[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
-    return std::any_of(std::begin(HEADS), std::end(HEADS), [&](std::string_view head) {
+// The gender of a unit's name by its last word.
+Gender gender(std::string_view name) {
+    static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
+    static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule"};
+    const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
-    });
+    };
+    if (std::any_of(std::begin(FEMININE), std::end(FEMININE), ends_in)) {
+        return Gender::Feminine;
+    }
+    return std::any_of(std::begin(MASCULINE), std::end(MASCULINE), ends_in) ? Gender::Masculine : Gender::Neuter;
 }
 
 // Rows in order; a later row of a key replaces the earlier one when it weighs less, and
@@ -213,9 +234,9 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     write_number(num, chars, tag);
                     const Int * integer = std::get_if<Int>(&num);
                     if (integer != nullptr && integer->shorten) {
-                        const bool female = unit != nullptr && feminine(unit->value);
+                        const Gender g = unit != nullptr ? gender(unit->value) : Gender::Neuter;
                         out.replace(start, std::string::npos,
-                                    shortened(out.substr(start), female, after_dative(chars, integer->start)));
+                                    shortened(out.substr(start), g, case_after(chars, integer->start)));
                     }
                 },
                 unit_words(unit, plural_unit, per));

@@ -42,10 +42,16 @@ const std::vector<char32_t> & first_chars() {
     return FIRST;
 }
 
+// Abbreviations read so only before a blank and a number: S. 23 is Seite, while S. alone
+// may be an initial and Art. a word at the end of a sentence.
+constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
+    {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}};
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
-    return std::binary_search(first_chars().begin(), first_chars().end(), c);
+    return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
+           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), [c](const auto & row) { return row.first[0] == c; });
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -56,6 +62,13 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     const auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
     if (pos > 0 && digit(chars[pos]) && digit(chars[pos - 1])) {
         return;
+    }
+    for (const auto & row : BEFORE_NUMBER) {
+        const size_t end = pos + row.first.size();
+        if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
+            digit(chars[end + 1])) {
+            sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", row.second); });
+        }
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
