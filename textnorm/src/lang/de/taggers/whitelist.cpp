@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../nbsp.h"
 
 #include "../../common.h"
@@ -47,11 +49,51 @@ const std::vector<char32_t> & first_chars() {
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}};
 
+// Books of the Bible as cited before a chapter and verse (Joh 3,16).
+constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
+    {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
+    {U"Mk", "markus"},   {U"Lk", "lukas"},  {U"Joh", "johannes"}, {U"Röm", "römer"}, {U"Offb", "offenbarung"}};
+
+// The digits of one to three places at `pos`, or an empty view.
+std::u32string_view small_number(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 4 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    return end == pos || end - pos > 3 || chars[pos] == '0' ? std::u32string_view() : chars.substr(pos, end - pos);
+}
+
+// A book, a chapter and a verse: Joh 3,16 is "johannes drei vers sechzehn".
+void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
+    for (const auto & book : BIBLE_BOOKS) {
+        size_t at = pos + book.first.size();
+        if (chars.substr(pos, book.first.size()) != book.first) {
+            continue;
+        }
+        at += at < chars.size() && chars[at] == '.' ? 1 : 0;
+        const std::u32string_view chapter = at < chars.size() && chars[at] == ' ' ? small_number(chars, at + 1) : U"";
+        at += 1 + chapter.size();
+        const std::u32string_view verse =
+            !chapter.empty() && at < chars.size() && chars[at] == ',' ? small_number(chars, at + 1) : U"";
+        const size_t end = at + 1 + verse.size();
+        if (verse.empty() || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        sink.push(end, 1010000, [&](std::string & out) {
+            std::string words(book.second);
+            cardinal::write_graph(chapter, words += ' ');
+            cardinal::write_graph(verse, words += " vers ");
+            common::field(out, "name", common::nbsp_for_blanks(words));
+        });
+    }
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
-           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), [c](const auto & row) { return row.first[0] == c; });
+           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), [c](const auto & row) { return row.first[0] == c; }) ||
+           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), [c](const auto & row) { return row.first[0] == c; });
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -63,6 +105,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (pos > 0 && digit(chars[pos]) && digit(chars[pos - 1])) {
         return;
     }
+    bible_reference(chars, pos, sink);
     for (const auto & row : BEFORE_NUMBER) {
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
