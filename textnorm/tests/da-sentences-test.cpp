@@ -250,6 +250,9 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},
         {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
+        // A chapter and verse after a book of the Bible is no decimal.
+        {"Læs Joh 3,16 og Sl. 23,1.", "Læs Johannes tre vers seksten og Salme treogtyve vers et."},
+        {"Han bor i Rom. Det er 3,16 m.", "Han bor i Rom. Det er tre komma seksten meter."},
     };
     textnorm_test::check(cases, "da");
 }

@@ -7,6 +7,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::da::lexical {
@@ -710,6 +711,41 @@ std::vector<std::string> telephone(std::string_view text) {
         }
     }
     return out;
+}
+
+namespace {
+
+constexpr std::array<Pair, 14> BIBLE_BOOKS = {{
+    {"Matt.", "Mattæus"}, {"Matt", "Mattæus"}, {"Mark.", "Markus"}, {"Mark", "Markus"},
+    {"Luk.", "Lukas"},    {"Luk", "Lukas"},    {"Joh.", "Johannes"}, {"Joh", "Johannes"},
+    {"Sl.", "Salme"},     {"Sl", "Salme"},     {"Salme", "Salme"},   {"Rom.", "Romerbrevet"},
+    {"Åb.", "Åbenbaringen"}, {"Åb", "Åbenbaringen"},
+}};
+
+}  // namespace
+
+bool is_bible_book(std::string_view word) {
+    return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.key == word; });
+}
+
+std::optional<std::string> bible_reference(std::string_view text) {
+    const size_t blank = text.find(' ');
+    const size_t comma = text.find(',');
+    if (blank == std::string_view::npos || comma == std::string_view::npos || comma < blank) {
+        return std::nullopt;
+    }
+    const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
+                                   [&](const Pair & b) { return b.key == text.substr(0, blank); });
+    const std::string_view chapter = text.substr(blank + 1, comma - blank - 1);
+    const std::string_view verse = text.substr(comma + 1);
+    const auto small = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::only_ascii_digits(digits);
+    };
+    if (book == BIBLE_BOOKS.end() || !small(chapter) || !small(verse)) {
+        return std::nullopt;
+    }
+    return std::string(book->words) + " " + *numeric::number(chapter, false) + " vers " +
+           *numeric::number(verse, false);
 }
 
 std::vector<std::string> whitelist(std::string_view text) {

@@ -70,7 +70,7 @@ bool word_crosses(std::string_view word) {
 // The first word of a span that began with a letter, before its first blank.
 bool initial_crosses(std::string_view text) {
     if (lexical::multiword_initials().count(text) != 0 || common::contains(CROSSING_WORDS, text) ||
-        is_roman_word(text)) {
+        is_roman_word(text) || lexical::is_bible_book(text)) {
         return true;
     }
     for (const std::string_view prefix : CROSSING_PREFIXES) {

@@ -481,6 +481,9 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::move(s->words), base + s->cost, kind});
         }
     };
+    if (std::optional<std::string> reference = lexical::bible_reference(text)) {
+        out.push_back({std::move(*reference), 1.01, WHITELIST});
+    }
     if (!common::all_ascii_digits(text)) {
         for (std::string & words : lexical::whitelist(text)) {
             const double weight = words.find(" til ") != std::string::npos ? 1.11 : 1.01;
