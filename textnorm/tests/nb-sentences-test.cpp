@@ -230,6 +230,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave"},
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
+        {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
     };
     textnorm_test::check(cases, "nb");
 }
