@@ -213,6 +213,16 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
     textnorm_test::check(cases, "fi");
 }
 
+// The sections, subsections and chapters of a law are ordinals.
+TEST(FiSentences, SectionsOfALaw) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"rikoslain 21 luvun 1 §", "rikoslain kahdennenkymmenennenensimmäisen luvun ensimmäinen pykälä"},
+        {"12 §:n 2 momentin 3 kohta", "kahdennentoista pykälän toisen momentin kolmas kohta"},
+        {"§ 5", "pykälä viisi"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Verenpaine 120/80 mmHg ja syke 72 bpm.",
@@ -222,6 +232,9 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
         {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
         {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},
+        {"Sibelius (s. 1865, k. 1957), ks. s. 120",
+         "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
+         "ks. sivu satakaksikymmentä"},
         {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
         {"Kirjoita C# nyt", "Kirjoita C# nyt"},
     };

@@ -123,7 +123,8 @@ bool whitelist_first(std::string_view text) {
         return false;
     }
     const char32_t c = common::first_char(text);
-    return text::among(U"Nn~§©±#", c) || (text.size() >= 2 && common::ends_with(text, "¢"));
+    return text::among(U"Nn~§©±#", c) || (text.size() >= 2 && common::ends_with(text, "¢")) ||
+           ((c == 's' || c == 'k') && text.substr(1, 2) == ". ");
 }
 
 bool is_plain(std::string_view text) {

@@ -66,6 +66,8 @@ constexpr std::array<NumberPrefix, 15> NUMBER_PREFIXES = {{
     {"Nr", "numero", true},
 }};
 
+constexpr std::array<Words, 2> LIFESPAN = {{{"s. ", "syntynyt"}, {"k. ", "kuollut"}}};
+
 constexpr std::array<Words, 5> APPROXIMATE_UNITS = {{
     {"km", "kilometriä"},
     {"m", "metriä"},
@@ -244,6 +246,14 @@ std::optional<std::string_view> whitelist_word(std::string_view word) {
 std::optional<std::string> whitelist(std::string_view text) {
     if (const std::optional<std::string_view> words = whitelist_word(text)) {
         return std::string(*words);
+    }
+    // Before a year s. and k. are syntynyt and kuollut: (s. 1920, k. 1990).
+    for (const Words & life : LIFESPAN) {
+        const std::string_view year = text.substr(std::min(text.size(), life.text.size()));
+        if (common::starts_with(text, life.text) && year.size() == 4 && common::only_ascii_digits(year) &&
+            (year[0] == '1' || common::starts_with(year, "20"))) {
+            return std::string(life.words) + " " + *number_words(year);
+        }
     }
     for (const NumberPrefix & prefix : NUMBER_PREFIXES) {
         if (!common::starts_with(text, prefix.text)) {

@@ -107,23 +107,25 @@ struct Span {
     bool                numeric;
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
-    bool                genitive_next = false;  // a blank and a noun in the genitive follow
+    Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
-// The longest noun that makes a number before it genitive, in characters.
-constexpr size_t MAX_GENITIVE_NOUN = 12;
+// The longest noun that a number before it agrees with, in characters.
+constexpr size_t MAX_AGREEING_NOUN = 12;
 
-// Whether a blank and a noun that makes the number before it genitive stand at `at`.
-bool genitive_noun_at(std::u32string_view chars, size_t at) {
+// What a blank and a noun at `at` ask of the number before them.
+Agreement agreement_at(std::u32string_view chars, size_t at) {
     if (at >= chars.size() || chars[at] != ' ') {
-        return false;
+        return Agreement::NONE;
     }
     size_t end = at + 1;
-    while (end < chars.size() && end - at <= MAX_GENITIVE_NOUN && is_letter(chars[end])) {
+    while (end < chars.size() && end - at <= MAX_AGREEING_NOUN && is_letter(chars[end])) {
         ++end;
     }
-    return (end == chars.size() || !is_letter(chars[end])) &&
-           is_genitive_noun(text::encode_utf8(chars.substr(at + 1, end - at - 1)));
+    if (end < chars.size() && is_letter(chars[end])) {
+        return Agreement::NONE;
+    }
+    return agreement_before(text::encode_utf8(chars.substr(at + 1, end - at - 1)));
 }
 
 // The candidates of one offered span, by the first case that applies.
@@ -157,8 +159,17 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     cut_sign(digits);
     if (span.numeric && !digits.empty()) {
         if (const auto value = number_value(digits)) {
-            if (span.genitive_next && digits.size() == t.size() && genitive_words(digits)) {
+            const bool plain = digits.size() == t.size();
+            if (span.next == Agreement::GENITIVE && plain && genitive_words(digits)) {
                 out.push_back(lazy(span.end, to_weight(value->second + 1.11), GENITIVE));
+            }
+            const std::optional<std::string> ordinal_words = !plain ? std::nullopt
+                                                             : span.next == Agreement::ORDINAL ? ordinal(digits)
+                                                             : span.next == Agreement::ORDINAL_GENITIVE
+                                                                 ? ordinal_genitive(digits)
+                                                                 : std::nullopt;
+            if (ordinal_words) {
+                out.push_back({tag(*ordinal_words), span.end, to_weight(value->second + 1.11), ORDINAL});
             }
             out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
         } else if (digits.size() >= 2 && digits[0] == '0') {
@@ -292,7 +303,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number, numeric && genitive_noun_at(chars, e)},
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number,
+                  numeric ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }
         digits_colons = digits_colons && (digit || c == ':');

@@ -156,6 +156,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE
     {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
 }};
 
+// The parts of the ordinal words and their genitives, the longer of two that share a start
+// first.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> ORDINAL_GENITIVE_PARTS = {{
+    {"ensimmäinen", "ensimmäisen"}, {"toinen", "toisen"},         {"kolmas", "kolmannen"},
+    {"neljäs", "neljännen"},        {"viides", "viidennen"},      {"kuudes", "kuudennen"},
+    {"seitsemäs", "seitsemännen"},  {"kahdeksas", "kahdeksannen"}, {"yhdeksäs", "yhdeksännen"},
+    {"kahdes", "kahdennen"},        {"yhdes", "yhdennen"},        {"kymmenes", "kymmenennen"},
+    {"toista", "toista"},           {"sadas", "sadannen"},        {"tuhannes", "tuhannennen"},
+}};
+
 // The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
 // ajan, 2 hengen huone).
 constexpr std::array<std::string_view, 20> GENITIVE_NOUNS = {
@@ -467,8 +477,37 @@ std::optional<std::string> genitive_words(std::string_view text) {
     return out;
 }
 
-bool is_genitive_noun(std::string_view word) {
-    return common::contains(GENITIVE_NOUNS, word);
+std::optional<std::string> ordinal_genitive(std::string_view text) {
+    const std::optional<std::string> words = ordinal(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::string_view rest = *words; !rest.empty();) {
+        const auto part = std::find_if(ORDINAL_GENITIVE_PARTS.begin(), ORDINAL_GENITIVE_PARTS.end(),
+                                       [&](const auto & p) { return common::starts_with(rest, p.first); });
+        if (part == ORDINAL_GENITIVE_PARTS.end()) {
+            return std::nullopt;
+        }
+        out += part->second;
+        rest.remove_prefix(part->first.size());
+    }
+    return out;
+}
+
+Agreement agreement_before(std::string_view word) {
+    static constexpr std::string_view ORDINAL_NOUNS[] = {"momentti", "kohta"};
+    static constexpr std::string_view ORDINAL_GENITIVE_NOUNS[] = {"momentin", "kohdan", "luvun"};
+    if (common::contains(GENITIVE_NOUNS, word)) {
+        return Agreement::GENITIVE;
+    }
+    if (std::find(std::begin(ORDINAL_NOUNS), std::end(ORDINAL_NOUNS), word) != std::end(ORDINAL_NOUNS)) {
+        return Agreement::ORDINAL;
+    }
+    return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
+                   std::end(ORDINAL_GENITIVE_NOUNS)
+               ? Agreement::ORDINAL_GENITIVE
+               : Agreement::NONE;
 }
 
 std::optional<std::string> ordinal(std::string_view text) {

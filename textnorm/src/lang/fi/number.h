@@ -34,10 +34,14 @@ std::optional<Spoken> number(std::string_view text);
 std::optional<std::string> number_words(std::string_view text);
 // The words of `number` in the genitive (viiden, kahdenkymmenenviiden), or nothing.
 std::optional<std::string> genitive_words(std::string_view text);
-// Whether a number before `word` takes the genitive: 5 minuutin kuluttua.
-bool is_genitive_noun(std::string_view word);
+// How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
+// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
+enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };
+Agreement agreement_before(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
+// The ordinal words in the genitive (kahdennentoista), or nothing.
+std::optional<std::string> ordinal_genitive(std::string_view text);
 // One digit word per character; the empty text for the empty text.
 std::optional<std::string> digit_seq(std::string_view text);
 // A fraction, with an optional whole part, sign and kilogram unit.

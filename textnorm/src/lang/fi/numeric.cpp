@@ -177,6 +177,21 @@ void money_ranges(std::string_view text, std::vector<Reading> & out) {
 }
 
 void ordinals(std::string_view text, const Facts & f, std::vector<Reading> & out) {
+    // A section of a law is an ordinal: 5 § is viides pykälä, 12 §:n kahdennentoista pykälän.
+    const size_t sign = text.find(" §");
+    if (sign != std::string_view::npos) {
+        const std::string_view digits = text.substr(0, sign);
+        const std::string_view after = text.substr(sign + std::string_view(" §").size());
+        if (after.empty()) {
+            if (const std::optional<std::string> o = ordinal(digits)) {
+                add(out, 1.05, ORDINAL, *o + " pykälä");
+            }
+        } else if (after == ":n") {
+            if (const std::optional<std::string> o = ordinal_genitive(digits)) {
+                add(out, 1.05, ORDINAL, *o + " pykälän");
+            }
+        }
+    }
     if (common::ends_with(text, ".")) {
         if (const std::optional<std::string> o = ordinal(text.substr(0, text.size() - 1))) {
             add(out, 1.11, ORDINAL, *o);
