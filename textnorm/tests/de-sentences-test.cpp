@@ -350,6 +350,7 @@ TEST(GermanSentences, ReferencesAndLaw) {
          "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
         {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
+        {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera"},
         // Without a number after them they may be a word or an initial.
         {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
         {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},

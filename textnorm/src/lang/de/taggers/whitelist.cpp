@@ -91,9 +91,10 @@ void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
+    const auto starts = [c](const auto & row) { return row.first[0] == c; };
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
-           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), [c](const auto & row) { return row.first[0] == c; }) ||
-           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), [c](const auto & row) { return row.first[0] == c; });
+           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
+           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -106,6 +107,12 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         return;
     }
     bible_reference(chars, pos, sink);
+    // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
+    const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
+    if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
+        !text::is_lowercase(chars[pos + 4]) && !after_number) {
+        sink.push(pos + 3, 1010000, [&](std::string & out) { common::field(out, "name", "sankt"); });
+    }
     for (const auto & row : BEFORE_NUMBER) {
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
