@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 67> ABBREVIATIONS = {{
+constexpr std::array<Pair, 68> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -86,6 +86,7 @@ constexpr std::array<Pair, 67> ABBREVIATIONS = {{
     {"\xE2\x89\xA5", "groter dan of gelijk aan"},
     {"t/m", "tot en met"},
     {"CO2", "C O twee"},
+    {"H1N1", "H een N een"},
     {"5G", "vijf g"},
     {"A4", "A vier"},
 }};
