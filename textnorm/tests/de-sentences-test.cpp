@@ -366,6 +366,7 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"in den 60er-Jahren", "in den sechziger Jahren"},
         {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
         {"Ibuprofen 1-0-1, 2x täglich", "Ibuprofen eins null eins, zwei mal täglich"},
+        {"3 x täglich 2 x 500 mg, 1x abends", "drei mal täglich zwei mal fünf hundert milligramm, einmal abends"},
         {"Vitamin B12 bei Typ-2-Diabetes und H1N1", "Vitamin B zwölf bei Typ-zwei-Diabetes und H eins N eins"},
         {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
         // No ruler's name, no century: the numeral stays as written.

@@ -292,7 +292,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x))) {
+    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
+        (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
     const size_t q = x == ' ' ? i + 1 : i;
@@ -371,7 +372,21 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
-    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() &&
+    // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
+    const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
+    const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);
+    const bool once = r == pos + 1 && chars[pos] == '1';
+    if (once && (glued_x || spaced_x)) {
+        sink.push(glued_x ? r + 1 : r + 2, 1100000, [&](std::string & out) { common::field(out, "name", "einmal"); });
+    } else if (spaced_x && r - pos <= 3) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
+            const Num integer(Int{pos, r, false});
+            sink.push(r + 2, 1100000 + *cost, [&](std::string & out) {
+                write_measure(out, [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, "mal");
+            });
+        }
+    }
+    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) &&
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
