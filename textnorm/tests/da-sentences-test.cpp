@@ -247,6 +247,8 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
+        {"2 x dagligt og 1 x om natten, 2 x 500 mg",
+         "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
         {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},
         {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
         {"Skriv i C# nu", "Skriv i C# nu"},

@@ -19,7 +19,7 @@ struct Pair {
     std::string_view words;
 };
 
-constexpr std::array<std::string_view, 88> FIXED_INTERNAL_WORDS = {
+constexpr std::array<std::string_view, 89> FIXED_INTERNAL_WORDS = {
     "januar",  "jan.",     "jan",      "februar",    "feb.",       "feb",       "marts",      "mar.",
     "mar",     "april",    "apr.",     "apr",        "maj",        "juni",      "jun.",       "jun",
     "juli",    "jul.",     "jul",      "august",     "aug.",       "aug",       "september",  "sep.",
@@ -30,7 +30,9 @@ constexpr std::array<std::string_view, 88> FIXED_INTERNAL_WORDS = {
     "e.Kr.",   "e.",       "v.t.",     "AD",         "A.D.",       "CE",        "UTC",        "GMT",
     "CET",     "CEST",     "EST",      "EDT",        "PST",        "PDT",       "klokken",    "Klokken",
     "kl.",     "Kl.",      "kl",       "Kl",         "century",    "Century",   "århundrede", "Århundrede",
-    "årh.",    "årh",      "det",      "Det",        "iOS",        "ios",       "ver.",       "version"};
+    "årh.",    "årh",      "det",      "Det",        "iOS",        "ios",       "ver.",       "version",
+    // A number of times (2 x dagligt).
+    "x"};
 
 constexpr std::array<Pair, 18> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},

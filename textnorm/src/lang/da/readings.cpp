@@ -484,6 +484,13 @@ std::vector<Reading> readings(std::string_view text) {
     if (std::optional<std::string> reference = lexical::bible_reference(text)) {
         out.push_back({std::move(*reference), 1.01, WHITELIST});
     }
+    // A number of times: 2 x dagligt is to gange dagligt.
+    if (common::ends_with(text, " x")) {
+        const std::string_view count = text.substr(0, text.size() - 2);
+        if (std::optional<std::string> times = numeric::number(count, false)) {
+            out.push_back({count == "1" ? std::string("en gang") : *times + " gange", 1.1, CARDINAL});
+        }
+    }
     if (!common::all_ascii_digits(text)) {
         for (std::string & words : lexical::whitelist(text)) {
             const double weight = words.find(" til ") != std::string::npos ? 1.11 : 1.01;
