@@ -153,6 +153,7 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93" "15.",
          "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
         {"Griep H1N1", "Griep H een N een"},
+        {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
         {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
          "Geef nul komma vijf milligram per kilogram bij een hartslag van tweeënzeventig slagen per minuut."},
         // A postcode is read in pairs of digits, the letters spelled.

@@ -703,6 +703,12 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);
     }
+    // A number of times: 2 x per dag is twee keer per dag.
+    if (common::ends_with(text, " x")) {
+        if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {
+            sink.push(name(*times + " keer"), 1.1, CARDINAL);
+        }
+    }
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
     }
