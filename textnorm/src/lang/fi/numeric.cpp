@@ -481,6 +481,23 @@ void blood_pressure(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran.
+void times(std::string_view text, std::vector<Reading> & out) {
+    if (!common::ends_with(text, "x")) {
+        return;
+    }
+    std::string_view count = text.substr(0, text.size() - 1);
+    if (common::ends_with(count, " ")) {
+        count.remove_suffix(1);
+    }
+    if (count.empty() || !common::all_ascii_digits(count)) {
+        return;
+    }
+    if (const std::optional<Spoken> n = number(count)) {
+        add(out, n->penalty + 1.1, CARDINAL, count == "1" ? std::string("kerran") : n->text + " kertaa");
+    }
+}
+
 void expressions(std::string_view text, std::vector<Reading> & out) {
     for (const Operator & op : OPERATORS) {
         const size_t at = text.find(op.text);
@@ -595,6 +612,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     percentages(text, out);
     expressions(text, out);
     blood_pressure(text, out);
+    times(text, out);
 }
 
 }  // namespace talvex_textnorm::lang::fi
