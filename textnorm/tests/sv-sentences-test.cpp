@@ -351,6 +351,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan"},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
+        {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
         {"Blodtrycket var 120/80 mmHg och pulsen 72 bpm.",
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
