@@ -231,6 +231,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
+        {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
     };
     textnorm_test::check(cases, "nb");
 }

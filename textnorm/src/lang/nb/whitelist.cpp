@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «§ 12» and «© 2024».
+// «nr. 5», «§ 12», «© 2024» and «2 x».
 
 #include "basic.h"
 
@@ -66,6 +66,13 @@ Readings whitelist(std::string_view span) {
     }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
+    // A number of times: «2 x daglig» is «to ganger daglig», «1 x» «en gang».
+    if (common::ends_with(span, " x")) {
+        const std::string_view count = span.substr(0, span.size() - 2);
+        if (std::optional<std::string> n = number::cardinal(count, false)) {
+            out.push_back({count == "1" ? std::string("en gang") : *n + " ganger", 0.0});
+        }
+    }
     return out;
 }
 
