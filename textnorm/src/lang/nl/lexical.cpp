@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 68> ABBREVIATIONS = {{
+constexpr std::array<Pair, 70> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -47,6 +47,8 @@ constexpr std::array<Pair, 68> ABBREVIATIONS = {{
     {"no.", "nummer"},
     {"Mw.", "mevrouw"},
     {"mw.", "mevrouw"},
+    {"St.", "Sint"},
+    {"Ps.", "Psalm"},
     {"blz.", "bladzijde"},
     {"pp.", "pagina's"},
     {"hfst.", "hoofdstuk"},
