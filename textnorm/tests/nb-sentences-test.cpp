@@ -232,6 +232,8 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
+        {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
+        {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera"},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «§ 12», «© 2024» and «2 x».
+// «nr. 5», «§ 12», «© 2024», «2 x» and «17-åring».
 
 #include "basic.h"
 
@@ -66,6 +66,16 @@ Readings whitelist(std::string_view span) {
     }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
+    // A number joined to a word makes one compound: «17-åring» is «syttenåring», «3-roms» «treroms».
+    const size_t dash = span.find('-');
+    const auto lower = [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; };
+    if (dash != std::string_view::npos && dash > 0 && dash <= 3 && span.size() >= dash + 4 &&
+        common::only_ascii_digits(span.substr(0, dash)) &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
+        if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
+            out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
+        }
+    }
     // A number of times: «2 x daglig» is «to ganger daglig», «1 x» «en gang».
     if (common::ends_with(span, " x")) {
         const std::string_view count = span.substr(0, span.size() - 2);
