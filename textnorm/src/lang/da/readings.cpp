@@ -484,6 +484,16 @@ std::vector<Reading> readings(std::string_view text) {
     if (std::optional<std::string> reference = lexical::bible_reference(text)) {
         out.push_back({std::move(*reference), 1.01, WHITELIST});
     }
+    // A number joined to a word makes one compound: 17-årig is syttenårig, 3-værelses treværelses.
+    const size_t dash = text.find('-');
+    const auto lower = [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; };
+    if (dash != std::string_view::npos && dash > 0 && dash <= 3 && text.size() >= dash + 4 &&
+        common::only_ascii_digits(text.substr(0, dash)) &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(dash) + 1, text.end(), lower)) {
+        if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
+            out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
+        }
+    }
     // A number of times: 2 x dagligt is to gange dagligt.
     if (common::ends_with(text, " x")) {
         const std::string_view count = text.substr(0, text.size() - 2);
