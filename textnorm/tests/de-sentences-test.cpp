@@ -369,6 +369,8 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"3 x täglich 2 x 500 mg, 1x abends", "drei mal täglich zwei mal fünf hundert milligramm, einmal abends"},
         {"Vitamin B12 bei Typ-2-Diabetes und H1N1", "Vitamin B zwölf bei Typ-zwei-Diabetes und H eins N eins"},
         {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
+        {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
+         "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
         // No ruler's name, no century: the numeral stays as written.
         {"Teil II. folgt", "Teil II. folgt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},

@@ -312,9 +312,16 @@ void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Nu
     if (chars[e] == 'x' || chars[e] == 'X') {
         push(e + 1, "mal");  // 3x täglich is dreimal täglich
     } else if (chars[e] == '-') {
-        const size_t u = letter_end(chars, e + 1);
+        // The words after the hyphen may hold any letter: 5-jährig, 17-Jährige, 3-Zimmer-Wohnung.
+        size_t u = e + 1;
+        while (u < chars.size() && (common::is_alphabetic(chars[u]) ||
+                                    (chars[u] == '-' && u + 1 < chars.size() && common::is_alphabetic(chars[u + 1])))) {
+            ++u;
+        }
         for (size_t f = e + 2; f <= u; ++f) {
-            push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+            if (chars[f - 1] != '-') {
+                push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+            }
         }
     }
 }
@@ -391,7 +398,17 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
             compact_units(chars, r, 1100000 + *cost,
-                          [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, sink);
+                          [&](common::TagWriter & tag) {
+                              if (once) {
+                                  // A compound begins with "ein": 1-Zimmer-Wohnung.
+                                  common::TagWriter one = tag.nested("cardinal");
+                                  one.field("integer", "ein");
+                                  one.close();
+                              } else {
+                                  write_number(integer, chars, tag);
+                              }
+                          },
+                          sink);
         }
     }
     const auto before_compact = [chars](size_t e) {
