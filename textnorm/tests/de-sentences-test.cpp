@@ -349,6 +349,8 @@ TEST(GermanSentences, ReferencesAndLaw) {
         {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
          "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
         {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
+        // After a paragraph of a law S. is Satz.
+        {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
         {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera"},
         // Without a number after them they may be a word or an initial.

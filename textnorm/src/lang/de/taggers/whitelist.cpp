@@ -49,6 +49,21 @@ const std::vector<char32_t> & first_chars() {
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}};
 
+// Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
+// § 823 Abs. 1 S. 2 the S. is Satz.
+bool after_paragraph(std::u32string_view chars, size_t pos) {
+    constexpr std::u32string_view PARAGRAPH = U"Abs. ";
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start < 3 && chars[start - 1] >= '0' && chars[start - 1] <= '9') {
+        --start;
+    }
+    return start < pos - 1 && start >= PARAGRAPH.size() &&
+           chars.substr(start - PARAGRAPH.size(), PARAGRAPH.size()) == PARAGRAPH;
+}
+
 // Books of the Bible as cited before a chapter and verse (Joh 3,16).
 constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
     {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
@@ -117,7 +132,8 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         const size_t end = pos + row.first.size();
         if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
             digit(chars[end + 1])) {
-            sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", row.second); });
+            const std::string_view words = row.first == U"S." && after_paragraph(chars, pos) ? "satz" : row.second;
+            sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
