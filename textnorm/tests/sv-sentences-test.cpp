@@ -304,6 +304,9 @@ TEST(SvText, RomanNumerals) {
         {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
         {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
         {"Karl XII:s död", "Karl den tolftes död"},
+        // A king is den förste and den andre, a queen den första and den andra.
+        {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
+        {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
         {"Påven Pius XL dog", "Påven Pius XL dog"},
     };
     check(cases, "sv");
