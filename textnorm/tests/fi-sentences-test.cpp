@@ -213,6 +213,17 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
     textnorm_test::check(cases, "fi");
 }
 
+// An ordinal takes the case of the noun after it.
+TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Asun 3. kerroksessa.", "Asun kolmannessa kerroksessa."},
+        {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
+        {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
+        {"3. kerros", "kolmas kerros"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 // The sections, subsections and chapters of a law are ordinals.
 TEST(FiSentences, SectionsOfALaw) {
     const std::pair<const char *, const char *> cases[] = {

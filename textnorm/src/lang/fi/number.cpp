@@ -156,14 +156,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE
     {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
 }};
 
-// The parts of the ordinal words and their genitives, the longer of two that share a start
-// first.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> ORDINAL_GENITIVE_PARTS = {{
-    {"ensimmäinen", "ensimmäisen"}, {"toinen", "toisen"},         {"kolmas", "kolmannen"},
-    {"neljäs", "neljännen"},        {"viides", "viidennen"},      {"kuudes", "kuudennen"},
-    {"seitsemäs", "seitsemännen"},  {"kahdeksas", "kahdeksannen"}, {"yhdeksäs", "yhdeksännen"},
-    {"kahdes", "kahdennen"},        {"yhdes", "yhdennen"},        {"kymmenes", "kymmenennen"},
-    {"toista", "toista"},           {"sadas", "sadannen"},        {"tuhannes", "tuhannennen"},
+// The parts of the ordinal words, the stems their case endings join, and whether the
+// endings take back vowels; the longer of two parts that share a start first. "toista"
+// takes no ending.
+struct OrdinalPart {
+    std::string_view nominative;
+    std::string_view stem;
+    bool             back;
+};
+
+constexpr std::array<OrdinalPart, 15> ORDINAL_PARTS = {{
+    {"ensimmäinen", "ensimmäise", false}, {"toinen", "toise", true},        {"kolmas", "kolmanne", true},
+    {"neljäs", "neljänne", false},        {"viides", "viidenne", false},    {"kuudes", "kuudenne", true},
+    {"seitsemäs", "seitsemänne", false},  {"kahdeksas", "kahdeksanne", true}, {"yhdeksäs", "yhdeksänne", false},
+    {"kahdes", "kahdenne", true},         {"yhdes", "yhdenne", false},      {"kymmenes", "kymmenenne", false},
+    {"toista", "toista", true},           {"sadas", "sadanne", true},       {"tuhannes", "tuhannenne", true},
 }};
 
 // The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
@@ -477,22 +484,34 @@ std::optional<std::string> genitive_words(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> ordinal_genitive(std::string_view text) {
+std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {
     const std::optional<std::string> words = ordinal(text);
     if (!words) {
         return std::nullopt;
     }
     std::string out;
     for (std::string_view rest = *words; !rest.empty();) {
-        const auto part = std::find_if(ORDINAL_GENITIVE_PARTS.begin(), ORDINAL_GENITIVE_PARTS.end(),
-                                       [&](const auto & p) { return common::starts_with(rest, p.first); });
-        if (part == ORDINAL_GENITIVE_PARTS.end()) {
+        const auto part = std::find_if(ORDINAL_PARTS.begin(), ORDINAL_PARTS.end(),
+                                       [&](const OrdinalPart & p) { return common::starts_with(rest, p.nominative); });
+        if (part == ORDINAL_PARTS.end()) {
             return std::nullopt;
         }
-        out += part->second;
-        rest.remove_prefix(part->first.size());
+        // The essive takes the strong stem: kolmantena, not kolmannena.
+        const bool essive = ending == "nA" && common::ends_with(part->stem, "nne");
+        out += essive ? std::string(part->stem.substr(0, part->stem.size() - 3)) + "nte" : std::string(part->stem);
+        if (part->nominative != "toista") {
+            // "A" stands for the vowel of the part's harmony: kolmannessa, neljännessä.
+            for (const char c : ending) {
+                out += c != 'A' ? std::string(1, c) : part->back ? "a" : "ä";
+            }
+        }
+        rest.remove_prefix(part->nominative.size());
     }
     return out;
+}
+
+std::optional<std::string> ordinal_genitive(std::string_view text) {
+    return ordinal_case(text, "n");
 }
 
 Agreement agreement_before(std::string_view word) {

@@ -42,6 +42,9 @@ Agreement agreement_before(std::string_view word);
 std::optional<std::string> ordinal(std::string_view text);
 // The ordinal words in the genitive (kahdennentoista), or nothing.
 std::optional<std::string> ordinal_genitive(std::string_view text);
+// The ordinal words with a case ending, "A" for the vowel of harmony: "ssA" gives
+// kolmannessa, neljännessä.
+std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending);
 // One digit word per character; the empty text for the empty text.
 std::optional<std::string> digit_seq(std::string_view text);
 // A fraction, with an optional whole part, sign and kilogram unit.

@@ -21,9 +21,14 @@ namespace {
 constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":e",  ":st", ":nd", ":rd", ":th",
                                                                "-nen", "-s",  "-e",  "-st", "-nd", "-rd", "-th"};
 
-constexpr std::array<std::string_view, 17> ORDINAL_NOUNS = {
-    "osa",     "sija",     "luku",     "sijan",     "kerros",     "luokka",      "luokan",      "sijalle",  "päivä",
-    "palkinto", "palkinnon", "kerroksen", "vuosisata", "vuosisadan", "päivänä", "kerroksessa", "vuosisadalla"};
+// Nouns after an ordinal, with the case ending the ordinal takes before them ("A" for the
+// vowel of harmony): 3. kerroksessa is kolmannessa kerroksessa.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> ORDINAL_NOUNS = {{
+    {"osa", ""},          {"sija", ""},       {"luku", ""},          {"sijan", "n"},         {"kerros", ""},
+    {"luokka", ""},       {"luokan", "n"},    {"sijalle", "lle"},    {"päivä", ""},          {"palkinto", ""},
+    {"palkinnon", "n"},   {"kerroksen", "n"}, {"vuosisata", ""},     {"vuosisadan", "n"},    {"päivänä", "nA"},
+    {"kerroksessa", "ssA"}, {"vuosisadalla", "llA"}, {"luokalla", "llA"}, {"sijalla", "llA"},
+}};
 
 struct InflectedOrdinal {
     char             digit;
@@ -211,9 +216,13 @@ void ordinals(std::string_view text, const Facts & f, std::vector<Reading> & out
     if (blank != std::string_view::npos) {
         const std::string_view word = text.substr(0, blank);
         const std::string_view rest = text.substr(blank + 1);
-        if (common::contains(ORDINAL_NOUNS, rest)) {
+        const auto noun = std::find_if(ORDINAL_NOUNS.begin(), ORDINAL_NOUNS.end(),
+                                       [&](const auto & n) { return n.first == rest; });
+        if (noun != ORDINAL_NOUNS.end()) {
             if (common::ends_with(word, ".")) {
-                if (const std::optional<std::string> o = ordinal(word.substr(0, word.size() - 1))) {
+                const std::string_view digits = word.substr(0, word.size() - 1);
+                if (const std::optional<std::string> o =
+                        noun->second.empty() ? ordinal(digits) : ordinal_case(digits, noun->second)) {
                     add(out, 1.11, ORDINAL, *o + " " + std::string(rest));
                 }
             }
