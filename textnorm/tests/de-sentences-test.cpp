@@ -373,8 +373,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
         {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
          "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
-        // No ruler's name, no century: the numeral stays as written.
-        {"Teil II. folgt", "Teil II. folgt"},
+        // After a part word the numeral counts.
+        {"Akt II, Szene 3 in Band IV.", "Akt zwei, Szene drei in Band vier."},
+        // No ruler's name, no century, no part word: the numeral stays as written.
+        {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
     };
     check(cases, "de");

@@ -8,6 +8,7 @@
 #include "../../../fatal.h"
 #include "../../../text.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -71,18 +72,47 @@ std::optional<std::string> regnal_article(std::u32string_view chars, size_t pos)
     return std::nullopt;
 }
 
+// Whether a word that numbers a part of a work stands before `pos` (one space between): Akt
+// II, Teil III.
+bool after_part_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"Akt", U"Teil", U"Band", U"Buch", U"Kapitel", U"Szene"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        const size_t start = pos - 1 - word.size();
+        return pos >= word.size() + 1 && chars[pos - 1] == ' ' && chars.substr(start, word.size()) == word &&
+               (start == 0 || !common::is_alphabetic(chars[start - 1]));
+    });
+}
+
+std::string number_words(unsigned value) {
+    std::string words;
+    const std::string digits = std::to_string(value);
+    if (!cardinal::write_graph(std::u32string(digits.begin(), digits.end()), words)) {
+        fatal("Roman number");
+    }
+    return words;
+}
+
 // A Roman numeral with a full stop: after a ruler's name (Ludwig XIV.) with its article, or
-// before Jahrhundert (im XIX. Jahrhundert) with the ending the word before asks for.
+// before Jahrhundert (im XIX. Jahrhundert) with the ending the word before asks for. After a
+// part word it counts: Akt II is Akt zwei.
 void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t r = pos;
     while (r < chars.size() && r - pos < LONGEST_ROMAN && ROMAN_LETTERS.find(chars[r]) != std::u32string_view::npos) {
         ++r;
     }
-    if (r >= chars.size() || chars[r] != '.' || (r + 1 < chars.size() && common::is_alphanumeric(chars[r + 1]))) {
+    const unsigned value = roman_value(chars.substr(pos, r - pos));
+    if (value == 0 || (r < chars.size() && common::is_alphanumeric(chars[r]))) {
         return;
     }
-    const unsigned value = roman_value(chars.substr(pos, r - pos));
-    if (value == 0) {
+    if (after_part_word(chars, pos)) {
+        sink.push(r, 1100000, [&](std::string & out) {
+            common::TagWriter tag(out, "cardinal");
+            tag.field("integer", number_words(value));
+            tag.close();
+        });
+        return;
+    }
+    if (r >= chars.size() || chars[r] != '.' || (r + 1 < chars.size() && common::is_alphanumeric(chars[r + 1]))) {
         return;
     }
     const std::optional<std::string> article = regnal_article(chars, pos);
@@ -96,12 +126,7 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
         if (article) {
             tag.field("article", *article);
         }
-        std::string words;
-        const std::string digits = std::to_string(value);
-        if (!cardinal::write_graph(std::u32string(digits.begin(), digits.end()), words)) {
-            fatal("Roman ordinal");
-        }
-        tag.field("integer", words);
+        tag.field("integer", number_words(value));
         if (!ending.empty()) {
             tag.field("ending", ending);
         }
