@@ -220,6 +220,7 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
         {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
         {"3. kerros", "kolmas kerros"},
+        {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
     textnorm_test::check(cases, "fi");
 }

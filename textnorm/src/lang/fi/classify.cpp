@@ -29,8 +29,9 @@ constexpr std::array<Prefix, 8> PREFIX_WORDS = {{{"~", "noin", false},
                                                  {"≤", "enintään", true},
                                                  {"≥", "vähintään", true}}};
 
-constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Luku", "luku",    "Part",    "part",    "Osa",
-                                                            "osa",  "Kappale", "kappale", "Chapter", "chapter"};
+constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Luku",    "luku",   "Part",    "part",
+                                                            "Osa",     "osa",    "Kappale", "kappale",
+                                                            "Chapter", "chapter", "Näytös", "näytös"};
 
 constexpr std::array<std::string_view, 22> ROMAN = {"",     "I",    "II",    "III", "IV",  "V",    "VI",  "VII",
                                                     "VIII", "IX",   "X",     "XI",  "XII", "XIII", "XIV", "XV",

@@ -33,8 +33,9 @@ constexpr size_t MAX_BLANKS = 5;
 
 constexpr std::u32string_view BOUNDARY_MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"[]";
 
-constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Osa",  "osa",     "Luku",    "luku",    "Part",
-                                                            "part", "Kappale", "kappale", "Chapter", "chapter"};
+constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Osa",     "osa",     "Luku",    "luku",
+                                                            "Part",    "part",    "Kappale", "kappale",
+                                                            "Chapter", "chapter", "Näytös",  "näytös"};
 
 constexpr std::array<std::string_view, 12> ROMAN_10_TO_21 = {"X",    "XI",    "XII", "XIII", "XIV", "XV",
                                                              "XVI",  "XVII", "XVIII", "XIX", "XX",  "XXI"};
