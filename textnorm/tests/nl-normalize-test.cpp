@@ -165,6 +165,7 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
         {"Lees Joh. 3:16 en Psalm 23:1.", "Lees Johannes drie vers zestien en Psalm drieëntwintig vers een."},
         {"Om 3:16 uur", "Om drie uur zestien"},
         {"Napoleon III in St. Maarten, Ps. 23", "Napoleon de derde in Sint Maarten, Psalm drieëntwintig"},
+        {"Akte II, scène 3", "akte twee, scène drie"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -102,7 +102,8 @@ constexpr std::array<Pair, 20> BIBLE_BOOKS = {{
     {"Hand.", "Handelingen"}, {"Rom.", "Romeinen"},     {"Kor.", "Korintiërs"},  {"Openb.", "Openbaring"},
 }};
 
-constexpr std::array<std::string_view, 6> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk"};
+constexpr std::array<std::string_view, 8> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk",
+                                                        "Akte", "akte"};
 constexpr std::array<std::string_view, 2> CLASS_WORDS = {"Klasse", "klasse"};
 constexpr std::array<Pair, 3> LETTER_READINGS = {{{"XL", "X L"}, {"CD", "C D"}, {"MIX", "M I X"}}};
 

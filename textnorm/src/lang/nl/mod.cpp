@@ -24,8 +24,8 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel", "Boek",
-                                                           "boek",      "Klasse",    "klasse", "jaren"};
+constexpr std::array<std::string_view, 11> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel",  "Boek", "boek",
+                                                            "Klasse",    "klasse",    "jaren",  "Akte",  "akte"};
 
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
