@@ -228,6 +228,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
          "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
         {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
         {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave"},
+        {"Se s. 23 og s. 12–15, etter 10 s.", "Se side tjuetre og side tolv til femten, etter ti sekunder."},
         {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},

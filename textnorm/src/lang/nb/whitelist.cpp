@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «§ 12», «© 2024», «2 x» and «17-åring».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x» and «17-åring».
 
 #include "basic.h"
 
@@ -62,6 +62,23 @@ Readings whitelist(std::string_view span) {
         }
         if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
             out.push_back({"nummer " + *n, 0.0});
+        }
+    }
+    // «s. 23» is «side tjuetre», «s. 12-15» «side tolv til femten»; «s.» alone may stand for
+    // seconds (10 s.).
+    if (common::starts_with(span, "s. ")) {
+        const std::string_view pages = span.substr(3);
+        const size_t hyphen = pages.find('-');
+        const size_t dash = hyphen != std::string_view::npos ? hyphen : pages.find("\u2013");
+        const size_t dash_size = hyphen != std::string_view::npos ? 1 : std::string_view("\u2013").size();
+        if (std::optional<std::string> n = number::cardinal(pages, false)) {
+            out.push_back({"side " + *n, 0.0});
+        } else if (dash != std::string_view::npos) {
+            const std::optional<std::string> first = number::cardinal(pages.substr(0, dash), false);
+            const std::optional<std::string> last = number::cardinal(pages.substr(dash + dash_size), false);
+            if (first && last) {
+                out.push_back({"side " + *first + " til " + *last, 0.0});
+            }
         }
     }
     add_signed_number(out, span, "§", "paragraf");
