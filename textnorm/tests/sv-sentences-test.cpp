@@ -354,6 +354,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
         {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan"},
         {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
+        {"se s. 23 och s. 12–15 efter 10 s.", "se sidan tjugotre och sidan tolv till femton efter tio sekunder."},
         {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
         {"Blodtrycket var 120/80 mmHg och pulsen 72 bpm.",
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
