@@ -352,6 +352,7 @@ TEST(GermanSentences, ReferencesAndLaw) {
         // After a paragraph of a law S. is Satz.
         {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
         {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
+        {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
         {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera"},
         // Without a number after them they may be a word or an initial.
         {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},

@@ -47,7 +47,8 @@ const std::vector<char32_t> & first_chars() {
 // Abbreviations read so only before a blank and a number: S. 23 is Seite, while S. alone
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
-    {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}};
+    {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
+    {U"Ps", "psalm"}};
 
 // Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
 // § 823 Abs. 1 S. 2 the S. is Satz.
