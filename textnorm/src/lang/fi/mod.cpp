@@ -164,11 +164,12 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             if (span.next == Agreement::GENITIVE && plain && genitive_words(digits)) {
                 out.push_back(lazy(span.end, to_weight(value->second + 1.11), GENITIVE));
             }
-            const std::optional<std::string> ordinal_words = !plain ? std::nullopt
-                                                             : span.next == Agreement::ORDINAL ? ordinal(digits)
-                                                             : span.next == Agreement::ORDINAL_GENITIVE
-                                                                 ? ordinal_genitive(digits)
-                                                                 : std::nullopt;
+            std::optional<std::string> ordinal_words;
+            if (plain && span.next == Agreement::ORDINAL) {
+                ordinal_words = ordinal(digits);
+            } else if (plain && span.next == Agreement::ORDINAL_GENITIVE) {
+                ordinal_words = ordinal_genitive(digits);
+            }
             if (ordinal_words) {
                 out.push_back({tag(*ordinal_words), span.end, to_weight(value->second + 1.11), ORDINAL});
             }
