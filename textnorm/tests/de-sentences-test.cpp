@@ -393,6 +393,10 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
         {"nach 5 Min.", "nach fünf minuten."},
         {"für 1 km und um 1 l", "für einen kilometer und um einen liter"},
         {"für 1 Std. ohne 1 kg", "für eine stunde ohne ein kilogramm"},
+        // A lone 1 before a counted noun is its article too.
+        {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
+        {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},
+        {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
 }

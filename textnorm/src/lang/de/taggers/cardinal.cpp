@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "measure.h"
 
 #include "../../../fatal.h"
 
@@ -61,6 +62,31 @@ constexpr std::pair<std::string_view, std::string_view> REWRITES[] = {
 };
 
 thread_local std::string RAW;
+
+// Nouns often counted with a digit, and their genders.
+constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
+    {U"Jahr", measure::Gender::Neuter},    {U"Monat", measure::Gender::Masculine},
+    {U"Woche", measure::Gender::Feminine}, {U"Tag", measure::Gender::Masculine},
+    {U"Nacht", measure::Gender::Feminine}, {U"Mal", measure::Gender::Neuter},
+    {U"Person", measure::Gender::Feminine}, {U"Kind", measure::Gender::Neuter},
+    {U"Stück", measure::Gender::Neuter},   {U"Euro", measure::Gender::Masculine},
+    {U"Tor", measure::Gender::Neuter},     {U"Punkt", measure::Gender::Masculine},
+    {U"Seite", measure::Gender::Feminine}, {U"Zimmer", measure::Gender::Neuter},
+};
+
+// The gender of a counted noun after a blank at `at`, or none.
+std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || chars[at] != ' ') {
+        return std::nullopt;
+    }
+    for (const auto & [noun, gender] : COUNTED_NOUNS) {
+        const size_t end = at + 1 + noun.size();
+        if (chars.substr(at + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
+            return gender;
+        }
+    }
+    return std::nullopt;
+}
 
 // The digits right-aligned in 24 places, or none where the grammar refuses them.
 std::optional<std::array<int, MAX_DIGITS>> places(std::u32string_view digits) {
@@ -407,6 +433,14 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                 common::TagWriter tag(out, "cardinal");
                 fields(chars, pos, g->end, tag, true);
                 tag.close();
+            });
+        }
+    }
+    // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr.
+    if (s == pos && m == s + 1 && chars[s] == '1') {
+        if (const std::optional<measure::Gender> gender = counted_noun_at(chars, m)) {
+            sink.push(m, 1099000, [&](std::string & out) {
+                common::field(out, "name", measure::shortened("eins", *gender, measure::case_after(chars, pos)));
             });
         }
     }

@@ -30,55 +30,6 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-enum class Case { Nominative, Accusative, Dative };
-
-// The gender of a unit's name: eine Stunde, einen Meter, ein Gramm.
-enum class Gender { Feminine, Masculine, Neuter };
-
-// `text` with every "eins" read as the article the unit's gender and the case ask for: ein
-// Kilometer, für einen Kilometer, nach einer Minute, mit einem Kilogramm.
-std::string shortened(std::string text, Gender gender, Case grammatical_case) {
-    std::string_view ending;
-    if (grammatical_case == Case::Dative) {
-        ending = gender == Gender::Feminine ? "er" : "em";
-    } else if (gender == Gender::Feminine) {
-        ending = "e";
-    } else if (gender == Gender::Masculine && grammatical_case == Case::Accusative) {
-        ending = "en";
-    }
-    for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
-        text.replace(at + 3, 1, ending);
-    }
-    return text;
-}
-
-// The case that the preposition before `pos` (one space between) asks for.
-Case case_after(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
-                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
-    constexpr size_t LONGEST = 6;
-    if (pos < 2 || chars[pos - 1] != ' ') {
-        return Case::Nominative;
-    }
-    size_t start = pos - 1;
-    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
-        --start;
-    }
-    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
-        return Case::Nominative;
-    }
-    std::u32string word(chars.substr(start, pos - 1 - start));
-    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
-        word[0] = word[0] - 'A' + 'a';
-    }
-    if (std::find(std::begin(DATIVE), std::end(DATIVE), word) != std::end(DATIVE)) {
-        return Case::Dative;
-    }
-    return std::find(std::begin(ACCUSATIVE), std::end(ACCUSATIVE), word) != std::end(ACCUSATIVE) ? Case::Accusative
-                                                                                                  : Case::Nominative;
-}
-
 // The gender of a unit's name by its last word.
 Gender gender(std::string_view name) {
     static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
@@ -442,6 +393,47 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
 }
 
 }  // namespace
+
+std::string shortened(std::string text, Gender gender, Case grammatical_case) {
+    std::string_view ending;
+    if (grammatical_case == Case::Dative) {
+        ending = gender == Gender::Feminine ? "er" : "em";
+    } else if (gender == Gender::Feminine) {
+        ending = "e";
+    } else if (gender == Gender::Masculine && grammatical_case == Case::Accusative) {
+        ending = "en";
+    }
+    for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
+        text.replace(at + 3, 1, ending);
+    }
+    return text;
+}
+
+Case case_after(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
+                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
+    constexpr size_t LONGEST = 6;
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return Case::Nominative;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return Case::Nominative;
+    }
+    std::u32string word(chars.substr(start, pos - 1 - start));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
+    }
+    if (std::find(std::begin(DATIVE), std::end(DATIVE), word) != std::end(DATIVE)) {
+        return Case::Dative;
+    }
+    return std::find(std::begin(ACCUSATIVE), std::end(ACCUSATIVE), word) != std::end(ACCUSATIVE) ? Case::Accusative
+                                                                                                  : Case::Nominative;
+}
 
 const text::Table & units() {
     static const text::Table UNITS = build_units();
