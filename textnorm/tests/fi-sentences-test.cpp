@@ -245,6 +245,7 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
         {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
         {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},
+        {"Henrik VIII:lla ja Ludvig XIV:stä", "Henrik kahdeksannella ja Ludvig neljännestätoista"},
         {"Sibelius (s. 1865, k. 1957), ks. s. 120",
          "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
          "ks. sivu satakaksikymmentä"},
