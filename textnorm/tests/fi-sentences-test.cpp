@@ -209,6 +209,8 @@ TEST(FiSentences, NumbersBeforeAGenitive) {
         {"1 tunnin ja 25 kilometrin päässä", "yhden tunnin ja kahdenkymmenenviiden kilometrin päässä"},
         {"120 sivun kirja ja 11 vuoden tauko", "sadankahdenkymmenen sivun kirja ja yhdentoista vuoden tauko"},
         {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
+        {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
+         "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
     };
     textnorm_test::check(cases, "fi");
 }

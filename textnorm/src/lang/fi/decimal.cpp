@@ -257,7 +257,13 @@ std::optional<std::string> version_numbers(std::string_view text, size_t min_par
 
 bool numeric_suffix_prefix(std::string_view text) {
     const std::string key(text);
-    return prefixes().count(key) > 0 || rate_prefixes().count(key) > 0;
+    if (prefixes().count(key) > 0 || rate_prefixes().count(key) > 0) {
+        return true;
+    }
+    // A unit with the genitive ending, or the start of one: 5 km:n.
+    const size_t colon = text.rfind(':');
+    const std::string_view tail = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
+    return (tail == ":" || tail == ":n") && colon > 0 && prefixes().count(std::string(text.substr(0, colon))) > 0;
 }
 
 }  // namespace talvex_textnorm::lang::fi

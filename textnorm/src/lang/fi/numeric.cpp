@@ -354,6 +354,33 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
     }
 }
 
+// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä. Only the units whose
+// name takes the genitive by its "n" alone (kilometri, kilogramma, litra, celsiusaste).
+void genitive_measure(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view CASE = ":n";
+    if (!common::ends_with(text, CASE)) {
+        return;
+    }
+    const std::string_view measure = text.substr(0, text.size() - CASE.size());
+    for (const size_t row : rows_of(unit_final_index(), common::last_char(measure))) {
+        const Unit & unit = units()[row];
+        const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
+                                    common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
+        if (!plain_genitive || unit.singular.find(' ') != std::string::npos ||
+            !common::ends_with(measure, unit.abbreviation)) {
+            continue;
+        }
+        std::string_view amount = measure.substr(0, measure.size() - unit.abbreviation.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        if (const std::optional<std::string> words = genitive_words(amount)) {
+            add(out, 1.1, MEASURE, *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "en" : "n"));
+            return;
+        }
+    }
+}
+
 void measures(std::string_view text, std::vector<Reading> & out) {
     std::vector<Spoken> collected;
     for (const size_t row : rows_of(unit_final_index(), common::last_char(text))) {
@@ -622,6 +649,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     expressions(text, out);
     blood_pressure(text, out);
     times(text, out);
+    genitive_measure(text, out);
 }
 
 }  // namespace talvex_textnorm::lang::fi
