@@ -330,7 +330,8 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
         {"Video in 4K und 8K", "Video in vier K und acht K"},
-        {"Das Handy hat 5G, Typ 25G und 13D nicht.", "Das Handy hat fünf G, Typ fünf und zwanzig G und dreizehn D nicht."},
+        {"Das Handy hat 5G, Typ 25G und 13D nicht.",
+         "Das Handy hat fünf G, Typ fünf und zwanzig G und dreizehn D nicht."},
         // Signs of approximation and comparison; the plus sign of a news ticker stays.
         {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},

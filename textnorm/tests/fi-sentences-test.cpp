@@ -243,7 +243,8 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
          "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
          "lyöntiä minuutissa."},
         {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
-        {"2 x päivässä, 1x illalla, 2 x 500 mg", "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
+        {"2 x päivässä, 1x illalla, 2 x 500 mg",
+         "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
         {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
         {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},

@@ -313,7 +313,8 @@ TEST(SvMeasure, ReadingsAtAPosition) {
 TEST(SvDate, YearsAndReadings) {
     const std::pair<const char *, const char *> years[] = {
         {"12", "tolv"}, {"1984", "nittonåttiofyra"}, {"1905", "nittonhundrafem"}, {"1900", "nittonhundra"},
-        {"950", "niohundrafemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"}, {"2010", "tjugotio"},
+        {"950", "niohundrafemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"},
+        {"2010", "tjugotio"},
         {"0824", "<none>"}, {"12345", "<none>"},
     };
     for (const auto & [digits, words] : years) {

@@ -609,7 +609,8 @@ std::optional<std::string> handle(std::string_view text) {
 }
 
 std::optional<Scored> electronic(std::string_view text) {
-    if ((text[0] == '@' || text[0] == '#') && text.size() > 1 && common::is_alphabetic(common::first_char(text.substr(1)))) {
+    if ((text[0] == '@' || text[0] == '#') && text.size() > 1 &&
+        common::is_alphabetic(common::first_char(text.substr(1)))) {
         const std::optional<std::string> words = handle(text);
         return words ? std::optional<Scored>(Scored{*words, 0.0}) : std::nullopt;
     }

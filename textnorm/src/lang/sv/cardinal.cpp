@@ -259,7 +259,8 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         is_any_letter(chars[d + 3])) {
         const std::string digits = ascii_digits(chars.substr(a, d - a));
         sink.push(d + 2, WEIGHT, CARDINAL_ID, [&digits] {
-            return cardinal_tag(false, digits == "1" ? std::string("en gång") : *number::cardinal(digits) + " gånger");
+            const std::string times = digits == "1" ? std::string("en gång") : *number::cardinal(digits) + " gånger";
+            return cardinal_tag(false, times);
         });
     }
     const bool leading_zero = chars[a] == '0';

@@ -455,9 +455,11 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         std::string dosage;
         for (size_t k = s; k <= d; k += 2) {
             const size_t digit = static_cast<size_t>(chars[k] - '0');
-            dosage.append(dosage.empty() ? "" : " ").append(digit == 0 ? words().zero : digit == 1 ? "eins" : words().digit[digit]);
+            dosage += dosage.empty() ? "" : " ";
+            dosage += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
         }
-        sink.push(d + 1, 1100000, [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
+        sink.push(d + 1, 1100000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
     }
     // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B".
     const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

@@ -25,8 +25,10 @@ constexpr size_t LONGEST_ROMAN = 7;
 // The value of a Roman numeral written in its usual form (XIV, not XIIII), 1 to 399; 0 otherwise.
 unsigned roman_value(std::u32string_view letters) {
     static constexpr std::u32string_view HUNDREDS[] = {U"", U"C", U"CC", U"CCC"};
-    static constexpr std::u32string_view TENS[] = {U"", U"X", U"XX", U"XXX", U"XL", U"L", U"LX", U"LXX", U"LXXX", U"XC"};
-    static constexpr std::u32string_view ONES[] = {U"", U"I", U"II", U"III", U"IV", U"V", U"VI", U"VII", U"VIII", U"IX"};
+    static constexpr std::u32string_view TENS[] = {U"",  U"X",  U"XX",  U"XXX",  U"XL",
+                                                   U"L", U"LX", U"LXX", U"LXXX", U"XC"};
+    static constexpr std::u32string_view ONES[] = {U"",  U"I",  U"II",  U"III",  U"IV",
+                                                   U"V", U"VI", U"VII", U"VIII", U"IX"};
     unsigned value = 0;
     size_t at = 0;
     for (const auto & [table, size, scale] : {std::tuple{HUNDREDS, size_t{4}, 100u}, std::tuple{TENS, size_t{10}, 10u},
