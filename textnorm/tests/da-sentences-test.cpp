@@ -240,6 +240,26 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
 }
 
 // Texts that no reading covers keep their words.
+TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Musikken fra 60'erne og 80’erne", "Musikken fra tresserne og firserne"},
+        {"Blixen (f. 1885, d. 1962)", "Blixen (f. atten hundrede og femogfirs, d. nitten hundrede og toogtres)"},
+        {"Blodtryk 120/80 mmHg og puls 72 bpm.",
+         "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
+        {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
+        {"2 x dagligt og 1 x om natten, 2 x 500 mg",
+         "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
+        {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},
+        {"En 17-årig i en 3-værelses, 3-4 dage", "En syttenårig i en treværelses, tre til fire dage"},
+        {"Følg @anna_hansen og #ferie!", "Følg snabel-a anna understreg hansen og hashtag ferie!"},
+        {"Skriv i C# nu", "Skriv i C# nu"},
+        // A chapter and verse after a book of the Bible is no decimal.
+        {"Læs Joh 3,16 og Sl. 23,1.", "Læs Johannes tre vers seksten og Salme treogtyve vers et."},
+        {"Han bor i Rom. Det er 3,16 m.", "Han bor i Rom. Det er tre komma seksten meter."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},

@@ -269,13 +269,13 @@ TEST(GermanMeasureTagger, NumbersAndUnits) {
 
 TEST(GermanMeasureTagger, CompactForms) {
     const taggers::measure::Measure tagger;
-    EXPECT_EQ(spans_of(tagger, "3x"), (V{{2, 1100000, cardinal_measure("drei", "x")}}));
-    EXPECT_EQ(spans_of(tagger, "3X"), (V{{2, 1100000, cardinal_measure("drei", "X")}}));
+    EXPECT_EQ(spans_of(tagger, "3x"), (V{{2, 1100000, cardinal_measure("drei", "mal")}}));
+    EXPECT_EQ(spans_of(tagger, "3X"), (V{{2, 1100000, cardinal_measure("drei", "mal")}}));
     EXPECT_EQ(spans_of(tagger, "3-fach"),
               (V{{3, 1100000, cardinal_measure("drei", "f")}, {4, 1100000, cardinal_measure("drei", "fa")},
                  {5, 1100000, cardinal_measure("drei", "fac")}, {6, 1100000, cardinal_measure("drei", "fach")}}));
     EXPECT_EQ(spans_of(tagger, "2,5x"),
-              (V{{4, 1100000, "measure { decimal { integer_part: \"zwei\" fractional_part: \"fünf\" } units: \"x\" "
+              (V{{4, 1100000, "measure { decimal { integer_part: \"zwei\" fractional_part: \"fünf\" } units: \"mal\" "
                               "preserve_order: true }"}}));
     EXPECT_EQ(spans_of(tagger, "A-5"),
               (V{{3, 1100000, "measure { units: \"A\" cardinal { integer: \"fünf\" } preserve_order: true }"}}));

@@ -129,7 +129,7 @@ TEST(GermanClassVerbalizers, Electronic) {
         {R"(electronic { protocol: "https://" domain: "gmail.com" })",
          "h t t p s doppelpunkt slash slash gmail punkt com", 0},
         {R"(electronic { username: "jo_do" domain: "wetter.com" })", "j o unterstrich d o at wetter punkt com", 0},
-        {R"(electronic { username: "kavel" preserve_order: true })", "at k a v e l", 0},
+        {R"(electronic { username: "kavel" preserve_order: true })", "at kavel", 0},
         // A spelled dot at the end is a full stop.
         {R"(electronic { domain: "ab.de." })", "a b punkt de.", 0},
         {R"(electronic { username: "a b" domain: "x.de" })", std::nullopt, 0},

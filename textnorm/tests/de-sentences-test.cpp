@@ -247,7 +247,7 @@ TEST(GermanSentences, Measures) {
         {"Es ist 20 °C warm.", "Es ist zwanzig grad celsius warm."},
         {"Es hat -5 km Abweichung", "Es hat minus fünf kilometer Abweichung"},
         {"Ein 2 kb großes Bild", "Ein zwei kilobytes großes Bild"},
-        {"Das kam 3x vor.", "Das kam drei x vor."},
+        {"Das kam 3x vor.", "Das kam drei mal vor."},
         {"Das ist 3-fach besser.", "Das ist drei fach besser."},
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
@@ -299,7 +299,10 @@ TEST(GermanSentences, Addresses) {
          "Mehr auf h t t p s doppelpunkt slash slash w w w punkt gmail punkt com heute"},
         {"Schreib an jo.do@gmx.de jetzt", "Schreib an j o punkt d o at gmx punkt de jetzt"},
         {"Mail an info@post.de.", "Mail an i n f o at p o s t punkt de."},
-        {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
+        {"Folge @kavel auf allen Kanälen", "Folge at kavel auf allen Kanälen"},
+        {"Grüße an @max_mustermann!", "Grüße an at max unterstrich mustermann!"},
+        {"Fotos unter #Urlaub und #München", "Fotos unter hashtag Urlaub und hashtag München"},
+        {"In C# schreiben", "In C# schreiben"},
         {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
         {"Siehe www.example.de/index.html heute.",
          "Siehe w w w punkt e x a m p l e punkt de slash i n d e x punkt ht m l heute."},
@@ -327,12 +330,74 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Rom wurde 753 v. Chr. gegründet.", "Rom wurde sieben hundert drei und fünfzig vor Christus gegründet."},
         {"Im Jahr 14 n. Chr. starb er.", "Im Jahr vierzehn nach Christus starb er."},
         {"Video in 4K und 8K", "Video in vier K und acht K"},
-        {"Das Handy hat 5G, Typ 25G und 13D nicht.", "Das Handy hat fünf G, Typ 25G und 13D nicht."},
+        {"Das Handy hat 5G, Typ 25G und 13D nicht.",
+         "Das Handy hat fünf G, Typ fünf und zwanzig G und dreizehn D nicht."},
         // Signs of approximation and comparison; the plus sign of a news ticker stays.
         {"Es kostet ~5 Euro, ≈ 3 Meter bei ±0,5 mm.",
          "Es kostet ungefähr fünf Euro, ungefähr drei Meter bei plus minus null komma fünf millimeter."},
         {"Werte ≤ 5 und ≥ 18", "Werte kleiner gleich fünf und größer gleich achtzehn"},
         {"+++ Eilmeldung +++", "+++ Eilmeldung +++"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, ReferencesAndLaw) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Prof. Dr. Weber, geb. 1920, gest. 1990",
+         "professor doktor Weber, geboren neunzehn hundert zwanzig, gestorben neunzehn hundert neunzig"},
+        {"Obst, z. B. Äpfel, d. h. Kernobst", "Obst, zum beispiel Äpfel, das heißt Kernobst"},
+        {"nach § 5 Abs. 2 und §§ 3–7", "nach paragraf fünf absatz zwei und paragrafen drei bis sieben"},
+        {"vgl. Kap. 3, Abb. 4 in Bd. 2, 2. Aufl.",
+         "vergleiche kapitel drei, abbildung vier in band zwei, zweite auflage"},
+        {"Art. 12 GG, S. 12–15, Ziff. 3", "artikel zwölf GG, seite zwölf bis fünfzehn, ziffer drei"},
+        // After a paragraph of a law S. is Satz.
+        {"§ 823 Abs. 1 S. 2 BGB", "paragraf acht hundert drei und zwanzig absatz eins satz zwei BGB"},
+        {"vgl. Joh 3,16 und Ps. 23,1", "vergleiche johannes drei vers sechzehn und psalm drei und zwanzig vers eins"},
+        {"Ps 23 mit 100 PS", "psalm drei und zwanzig mit ein hundert PS"},
+        {"St. Pauli, Frankfurt a. M. etc.", "sankt Pauli, Frankfurt am main et cetera"},
+        // Without a number after them they may be a word or an initial.
+        {"auf diese Art. Johann S. Bach", "auf diese Art. Johann S. Bach"},
+        {"Er verdient 5 Mio. Euro.", "Er verdient fünf millionen Euro."},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, HistoryMedicineAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
+        {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
+        {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
+        {"in den 60er-Jahren", "in den sechziger Jahren"},
+        {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
+        {"Ibuprofen 1-0-1, 2x täglich", "Ibuprofen eins null eins, zwei mal täglich"},
+        {"3 x täglich 2 x 500 mg, 1x abends", "drei mal täglich zwei mal fünf hundert milligramm, einmal abends"},
+        {"Vitamin B12 bei Typ-2-Diabetes und H1N1", "Vitamin B zwölf bei Typ-zwei-Diabetes und H eins N eins"},
+        {"Hauptstr. 12a, Klasse 5b", "Hauptstr. zwölf a, Klasse fünf b"},
+        {"Der 17-Jährige sucht eine 1-Zimmer-Wohnung für ein 5-jähriges Kind.",
+         "Der siebzehn Jährige sucht eine ein Zimmer-Wohnung für ein fünf jähriges Kind."},
+        // After a part word the numeral counts.
+        {"Akt II, Szene 3 in Band IV.", "Akt zwei, Szene drei in Band vier."},
+        // No ruler's name, no century, no part word: the numeral stays as written.
+        {"Folge II. kommt", "Folge II. kommt"},
+        {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, OneUnitAfterAPreposition) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},
+        {"in 1 Std. fertig", "in einer stunde fertig"},
+        {"mit 1 kg Mehl", "mit einem kilogramm Mehl"},
+        {"seit 1 km", "seit einem kilometer"},
+        {"1 km und 1 Std.", "ein kilometer und eine stunde."},
+        {"nach 5 Min.", "nach fünf minuten."},
+        {"für 1 km und um 1 l", "für einen kilometer und um einen liter"},
+        {"für 1 Std. ohne 1 kg", "für eine stunde ohne ein kilogramm"},
+        // A lone 1 before a counted noun is its article too.
+        {"seit 1 Jahr, vor 1 Woche, für 1 Monat", "seit einem Jahr, vor einer Woche, für einen Monat"},
+        {"1 Tag später mit 1 Kind", "ein Tag später mit einem Kind"},
+        {"Es steht 1 zu 0", "Es steht eins zu null"},
     };
     check(cases, "de");
 }

@@ -202,6 +202,62 @@ TEST(FiSentences, ElectronicFormsAndWhitelist) {
     textnorm_test::check(cases, "fi");
 }
 
+// A number before a noun in the genitive takes the genitive too.
+TEST(FiSentences, NumbersBeforeAGenitive) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Palaan 5 minuutin kuluttua.", "Palaan viiden minuutin kuluttua."},
+        {"1 tunnin ja 25 kilometrin päässä", "yhden tunnin ja kahdenkymmenenviiden kilometrin päässä"},
+        {"120 sivun kirja ja 11 vuoden tauko", "sadankahdenkymmenen sivun kirja ja yhdentoista vuoden tauko"},
+        {"5 minuuttia ja 2 kertaa", "viisi minuuttia ja kaksi kertaa"},
+        {"5 km:n päässä 2 l:n pullo ja 25 °C:n lämpö",
+         "viiden kilometrin päässä kahden litran pullo ja kahdenkymmenenviiden celsiusasteen lämpö"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+// An ordinal takes the case of the noun after it.
+TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Asun 3. kerroksessa.", "Asun kolmannessa kerroksessa."},
+        {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
+        {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
+        {"3. kerros", "kolmas kerros"},
+        {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+// The sections, subsections and chapters of a law are ordinals.
+TEST(FiSentences, SectionsOfALaw) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"rikoslain 21 luvun 1 §", "rikoslain kahdennenkymmenennenensimmäisen luvun ensimmäinen pykälä"},
+        {"12 §:n 2 momentin 3 kohta", "kahdennentoista pykälän toisen momentin kolmas kohta"},
+        {"§ 5", "pykälä viisi"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Verenpaine 120/80 mmHg ja syke 72 bpm.",
+         "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
+         "lyöntiä minuutissa."},
+        {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
+        {"2 x päivässä, 1x illalla, 2 x 500 mg",
+         "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
+        {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
+        {"Mannerheimintie 12a, luokka 5B", "Mannerheimintie kaksitoista a, luokka viisi B"},
+        {"paavi Benedictus XVI", "paavi Benedictus kuudestoista"},
+        {"Henrik VIII:lla ja Ludvig XIV:stä", "Henrik kahdeksannella ja Ludvig neljännestätoista"},
+        {"Sibelius (s. 1865, k. 1957), ks. s. 120",
+         "Sibelius (syntynyt tuhatkahdeksansataakuusikymmentäviisi, kuollut tuhatyhdeksänsataaviisikymmentäseitsemän), "
+         "ks. sivu satakaksikymmentä"},
+        {"Seuraa @matti_virtanen ja #loma!", "Seuraa miuku mauku matti alaviiva virtanen ja hashtag loma!"},
+        {"Kirjoita C# nyt", "Kirjoita C# nyt"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 // Forms no reader accepts keep their text.
 TEST(FiSentences, TextsThatKeepTheirWords) {
     const std::pair<const char *, const char *> cases[] = {

@@ -137,7 +137,7 @@ TEST(NbSentences, ReadingClasses) {
         {"Versjon v2.3.1 er ute.", "Versjon v to punktum tre punktum en er ute."},
         // the full stop after an address ends the sentence
         {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},
-        {"COVID-19", "COVID bindestrek nitten"},
+        {"COVID-19", "covid nitten"},
         {"A4-papir", "A fire bindestrek papir"},
         // kept as written
         {"[\xCB\x88nu\xCB\x90r]", "[\xCB\x88nu\xCB\x90r]"},
@@ -214,6 +214,27 @@ TEST(NbSentences, ShortScaleWords) {
         {"Han tjente 3 mill. dollar, salget økte med 10-20 mill. kr i år.",
          "Han tjente tre millioner dollar, salget økte med ti til tjue millioner kroner i år."},
         {"Det bor 5,3 mill. mennesker i Norge.", "Det bor fem komma tre millioner mennesker i Norge."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
+TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ludvig XIV og Elizabeth II", "Ludvig den fjortende og Elizabeth den andre"},
+        {"Musikken fra 60-tallet", "Musikken fra sekstitallet"},
+        {"Hamsun (f. 1859, d. 1952)", "Hamsun (f. atten femtini, d. nitten femtito)"},
+        {"jf. §§ 3–7", "jamfør paragrafene tre til sju"},
+        {"Blodtrykk 120/80 mmHg og puls 72 bpm.",
+         "Blodtrykk hundre og tjue over åtti millimeter kvikksølv og puls syttito slag i minuttet."},
+        {"Gi 0,5 mg/kg mot COVID-19", "Gi null komma fem milligram per kilo mot covid nitten"},
+        {"Se kap. 3, fig. 4 i bd. 2, 3. utg.", "Se kapittel tre, figur fire i bind to, tredje utgave"},
+        {"Se s. 23 og s. 12–15, etter 10 s.", "Se side tjuetre og side tolv til femten, etter ti sekunder."},
+        {"Han går i klasse 5B i leil. 4B", "Han går i klasse fem B i leilighet fire B"},
+        {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
+        {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
+        {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
+        {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
+        {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera"},
     };
     textnorm_test::check(cases, "nb");
 }

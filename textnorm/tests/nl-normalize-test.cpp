@@ -148,6 +148,28 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, ReferencesMedicineAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93" "15.",
+         "mevrouw Smit, zie hoofdstuk drie en pagina's twaalf tot vijftien."},
+        {"Griep H1N1", "Griep H een N een"},
+        {"Neem 2 x per dag 2 x 500 mg", "Neem twee keer per dag twee maal vijfhonderd milligram"},
+        {"Geef 0,5 mg/kg bij een hartslag van 72 bpm.",
+         "Geef nul komma vijf milligram per kilogram bij een hartslag van tweeënzeventig slagen per minuut."},
+        // A postcode is read in pairs of digits, the letters spelled.
+        {"Damrak 1, 1012 AB Amsterdam", "Damrak een, tien twaalf A B Amsterdam"},
+        {"Postcode 3505 GD", "Postcode vijfendertig nul vijf G D"},
+        {"Volg @jan_jansen en #vakantie!", "Volg apenstaartje jan laag streepje jansen en hashtag vakantie!"},
+        {"In C# schrijven", "In C# schrijven"},
+        // A chapter and verse after a book of the Bible is no clock time.
+        {"Lees Joh. 3:16 en Psalm 23:1.", "Lees Johannes drie vers zestien en Psalm drieëntwintig vers een."},
+        {"Om 3:16 uur", "Om drie uur zestien"},
+        {"Napoleon III in St. Maarten, Ps. 23", "Napoleon de derde in Sint Maarten, Psalm drieëntwintig"},
+        {"Akte II, scène 3", "akte twee, scène drie"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

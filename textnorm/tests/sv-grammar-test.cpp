@@ -148,7 +148,7 @@ TEST(SvOrdinal, ReadingsAtAPosition) {
     const std::pair<std::u32string_view, const char *> read[] = {
         {U"1:an", "första"},          {U"3.", "tredje"},           {U"0.", "nollte"},
         {U"5 kap.", "femte kapitlet"}, {U"5 kapitlet", "femte kapitlet"}, {U"1000.", "tusende"},
-        {U"100000.", "hundratusende"}, {U"25:e", "tjugofemte"},
+        {U"100000.", "hundratusende"}, {U"25:e", "tjugofemte"}, {U"3 \u00A7", "tredje paragrafen"},
     };
     for (const auto & [text, words] : read) {
         const std::vector<Triple> triples = pushed(sv::ordinal::classify, text);
@@ -158,7 +158,7 @@ TEST(SvOrdinal, ReadingsAtAPosition) {
         EXPECT_EQ(module_text(sv::ordinal::classify, text, triples[0]),
                   std::string("ordinal { integer: \"") + words + "\" }");
     }
-    EXPECT_EQ(std::get<0>(pushed(sv::ordinal::classify, U"5 kap.")[0]), 5u);
+    EXPECT_EQ(std::get<0>(pushed(sv::ordinal::classify, U"5 kap.")[0]), 6u);
     for (std::u32string_view none : {U"03.", U"2000.", U"21000.", U"5 kapital", U"5 Kap", U"05 kap", U"0 kap",
                                      U"1:e", U"11:a", U"01:a", U"3"}) {
         EXPECT_TRUE(pushed(sv::ordinal::classify, none).empty());
@@ -313,7 +313,8 @@ TEST(SvMeasure, ReadingsAtAPosition) {
 TEST(SvDate, YearsAndReadings) {
     const std::pair<const char *, const char *> years[] = {
         {"12", "tolv"}, {"1984", "nittonåttiofyra"}, {"1905", "nittonhundrafem"}, {"1900", "nittonhundra"},
-        {"950", "niofemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"}, {"2010", "tjugotio"},
+        {"950", "niohundrafemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tvåtusen"}, {"2005", "tvåtusenfem"},
+        {"2010", "tjugotio"},
         {"0824", "<none>"}, {"12345", "<none>"},
     };
     for (const auto & [digits, words] : years) {

@@ -304,6 +304,9 @@ TEST(SvText, RomanNumerals) {
         {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
         {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
         {"Karl XII:s död", "Karl den tolftes död"},
+        // A king is den förste and den andre, a queen den första and den andra.
+        {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
+        {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
         {"Påven Pius XL dog", "Påven Pius XL dog"},
     };
     check(cases, "sv");
@@ -338,6 +341,25 @@ TEST(SvText, ElectronicAddresses) {
         {"Se http://localhost:8080/a idag",
          "Se h t t p kolon dubbla snedstreck l o c a l h o s t kolon åtta noll åtta noll snedstreck a idag"},
         {"Se sverigesradio.se nu", "Se sveriges radio punkt s e nu"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, HistoryLawMedicineAndHandles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Three-digit years keep their hundreds; a year abbreviation keeps its full stop.
+        {"Rom föll 476 e.Kr.", "Rom föll fyrahundrasjuttiosex efter Kristus."},
+        {"f. 1920, d. 1990", "f. nittontjugo, d. nittonnittio"},
+        {"i början av 1900-talets andra hälft", "i början av nittonhundratalets andra hälft"},
+        {"enligt 5 kap. 3 § brottsbalken", "enligt femte kapitlet tredje paragrafen brottsbalken"},
+        {"se kap. 3 och fig. 4 i 2:a uppl.", "se kapitel tre och figur fyra i andra upplagan"},
+        {"se sid. 12 och Joh. 3:16", "se sidan tolv och Johannes tre sexton"},
+        {"se s. 23 och s. 12–15 efter 10 s.", "se sidan tjugotre och sidan tolv till femton efter tio sekunder."},
+        {"2 x dagligen, 1 x på kvällen", "två gånger dagligen, en gång på kvällen"},
+        {"Blodtrycket var 120/80 mmHg och pulsen 72 bpm.",
+         "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
+        {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
+        {"Skriv i C# nu", "Skriv i C# nu"},
     };
     check(cases, "sv");
 }

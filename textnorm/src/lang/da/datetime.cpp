@@ -316,7 +316,8 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
 // A year after a word that names one, said by its hundreds: i 1985 is i nitten hundrede og
 // femogfirs.
 void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
-    static constexpr std::string_view WORDS[] = {"i", "I", "år", "året", "siden", "Siden", "født", "indtil"};
+    static constexpr std::string_view WORDS[] = {"i",     "I",    "år",     "året", "siden",
+                                                 "Siden", "født", "indtil", "f.",   "d."};
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || text.size() != blank + 5 ||
         std::find(std::begin(WORDS), std::end(WORDS), text.substr(0, blank)) == std::end(WORDS)) {
@@ -331,6 +332,13 @@ void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_decades(std::string_view text, std::vector<Scored> & out) {
+    // Two digits with the plural ending name the decade of the 1900s: 60'erne is tresserne.
+    if (text.size() > 2 && text[0] >= '2' && text[0] <= '9' && text[1] == '0' &&
+        common::contains(DECADE_SUFFIXES, text.substr(2)) && common::ends_with(text, "erne")) {
+        const std::string_view nineteen = "nitten";
+        out.push_back({std::string(decade_word("19" + std::string(text.substr(0, 2)))->substr(nineteen.size())), -0.2});
+        return;
+    }
     if (text.size() <= 3 || !common::only_ascii_digits(text.substr(0, 3)) || text.size() < 4 || text[3] != '0' ||
         text[0] == '0') {
         return;

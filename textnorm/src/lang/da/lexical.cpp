@@ -7,6 +7,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::da::lexical {
@@ -18,7 +19,7 @@ struct Pair {
     std::string_view words;
 };
 
-constexpr std::array<std::string_view, 88> FIXED_INTERNAL_WORDS = {
+constexpr std::array<std::string_view, 89> FIXED_INTERNAL_WORDS = {
     "januar",  "jan.",     "jan",      "februar",    "feb.",       "feb",       "marts",      "mar.",
     "mar",     "april",    "apr.",     "apr",        "maj",        "juni",      "jun.",       "jun",
     "juli",    "jul.",     "jul",      "august",     "aug.",       "aug",       "september",  "sep.",
@@ -29,7 +30,9 @@ constexpr std::array<std::string_view, 88> FIXED_INTERNAL_WORDS = {
     "e.Kr.",   "e.",       "v.t.",     "AD",         "A.D.",       "CE",        "UTC",        "GMT",
     "CET",     "CEST",     "EST",      "EDT",        "PST",        "PDT",       "klokken",    "Klokken",
     "kl.",     "Kl.",      "kl",       "Kl",         "century",    "Century",   "århundrede", "Århundrede",
-    "årh.",    "årh",      "det",      "Det",        "iOS",        "ios",       "ver.",       "version"};
+    "årh.",    "årh",      "det",      "Det",        "iOS",        "ios",       "ver.",       "version",
+    // A number of times (2 x dagligt).
+    "x"};
 
 constexpr std::array<Pair, 18> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},
@@ -582,7 +585,35 @@ std::optional<std::string> domain(std::string_view text) {
     return words;
 }
 
+// A handle or a hashtag, its pieces between underscores read as words or numbers:
+// @anna_hansen is "snabel-a anna understreg hansen".
+std::optional<std::string> handle(std::string_view text) {
+    std::string words = text[0] == '@' ? "snabel-a " : "hashtag ";
+    const std::vector<std::string_view> pieces = split_at(text.substr(1), "_");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        std::optional<std::string> read;
+        if (common::only_ascii_digits(piece)) {
+            read = numeric::number(piece, false);
+        } else if (!piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
+                       return common::is_ascii_letter(c) || static_cast<unsigned char>(c) >= 0x80;
+                   })) {
+            read = std::string(piece);
+        }
+        if (!read) {
+            return std::nullopt;
+        }
+        words += i > 0 ? " understreg " + *read : *read;
+    }
+    return words;
+}
+
 std::optional<Scored> electronic(std::string_view text) {
+    if ((text[0] == '@' || text[0] == '#') && text.size() > 1 &&
+        common::is_alphabetic(common::first_char(text.substr(1)))) {
+        const std::optional<std::string> words = handle(text);
+        return words ? std::optional<Scored>(Scored{*words, 0.0}) : std::nullopt;
+    }
     bool shaped = false;
     std::optional<std::string> ip = ip_address(text, shaped);
     if (shaped) {
@@ -683,6 +714,41 @@ std::vector<std::string> telephone(std::string_view text) {
         }
     }
     return out;
+}
+
+namespace {
+
+constexpr std::array<Pair, 14> BIBLE_BOOKS = {{
+    {"Matt.", "Mattæus"}, {"Matt", "Mattæus"}, {"Mark.", "Markus"}, {"Mark", "Markus"},
+    {"Luk.", "Lukas"},    {"Luk", "Lukas"},    {"Joh.", "Johannes"}, {"Joh", "Johannes"},
+    {"Sl.", "Salme"},     {"Sl", "Salme"},     {"Salme", "Salme"},   {"Rom.", "Romerbrevet"},
+    {"Åb.", "Åbenbaringen"}, {"Åb", "Åbenbaringen"},
+}};
+
+}  // namespace
+
+bool is_bible_book(std::string_view word) {
+    return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.key == word; });
+}
+
+std::optional<std::string> bible_reference(std::string_view text) {
+    const size_t blank = text.find(' ');
+    const size_t comma = text.find(',');
+    if (blank == std::string_view::npos || comma == std::string_view::npos || comma < blank) {
+        return std::nullopt;
+    }
+    const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
+                                   [&](const Pair & b) { return b.key == text.substr(0, blank); });
+    const std::string_view chapter = text.substr(blank + 1, comma - blank - 1);
+    const std::string_view verse = text.substr(comma + 1);
+    const auto small = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::only_ascii_digits(digits);
+    };
+    if (book == BIBLE_BOOKS.end() || !small(chapter) || !small(verse)) {
+        return std::nullopt;
+    }
+    return std::string(book->words) + " " + *numeric::number(chapter, false) + " vers " +
+           *numeric::number(verse, false);
 }
 
 std::vector<std::string> whitelist(std::string_view text) {

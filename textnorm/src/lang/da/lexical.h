@@ -51,6 +51,10 @@ std::optional<Scored> electronic(std::string_view text);
 std::vector<std::string> telephone(std::string_view text);
 // Abbreviations, symbols and short written forms around them.
 std::vector<std::string> whitelist(std::string_view text);
+// Whether `word` names a book of the Bible before a chapter and verse (Joh 3,16).
+bool is_bible_book(std::string_view word);
+// A book, a chapter and a verse: "Joh 3,16" is "Johannes tre vers seksten".
+std::optional<std::string> bible_reference(std::string_view text);
 // A Roman numeral in a context that shows it is one.
 std::vector<std::string> roman(std::string_view text);
 

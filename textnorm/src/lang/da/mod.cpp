@@ -35,10 +35,10 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl"};
-constexpr std::array<std::string_view, 19> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 21> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
-    // Words before a year (i 1985).
-    "i", "år", "året", "siden", "Siden", "født", "indtil"};
+    // Words before a year (i 1985, f. 1920).
+    "i", "år", "året", "siden", "Siden", "født", "indtil", "f.", "d."};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -70,7 +70,7 @@ bool word_crosses(std::string_view word) {
 // The first word of a span that began with a letter, before its first blank.
 bool initial_crosses(std::string_view text) {
     if (lexical::multiword_initials().count(text) != 0 || common::contains(CROSSING_WORDS, text) ||
-        is_roman_word(text)) {
+        is_roman_word(text) || lexical::is_bible_book(text)) {
         return true;
     }
     for (const std::string_view prefix : CROSSING_PREFIXES) {

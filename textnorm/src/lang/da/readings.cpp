@@ -297,7 +297,26 @@ std::vector<std::string> clock_category(std::string_view text) {
     return out;
 }
 
+// A blood pressure: 120/80 mmHg is "hundrede og tyve over firs millimeter kviksølv".
+std::optional<Scored> blood_pressure(std::string_view text) {
+    constexpr std::string_view UNIT = " mmHg";
+    const size_t slash = text.find('/');
+    if (!common::ends_with(text, UNIT) || slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view lower = text.substr(slash + 1, text.size() - UNIT.size() - slash - 1);
+    const std::optional<std::string> upper_words = numeric::number(text.substr(0, slash), false);
+    const std::optional<std::string> lower_words = upper_words ? numeric::number(lower, false) : std::nullopt;
+    if (!lower_words) {
+        return std::nullopt;
+    }
+    return Scored{*upper_words + " over " + *lower_words + " millimeter kviksølv", 0.0};
+}
+
 std::optional<Scored> measure_category(std::string_view text) {
+    if (std::optional<Scored> pressure = blood_pressure(text)) {
+        return pressure;
+    }
     const std::string_view sign = strip_sign(text, MEASURE_SIGNS.size());
     if (std::optional<Scored> range = range_search(text, sign, quantities::measure_core)) {
         return range;
@@ -462,6 +481,26 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::move(s->words), base + s->cost, kind});
         }
     };
+    if (std::optional<std::string> reference = lexical::bible_reference(text)) {
+        out.push_back({std::move(*reference), 1.01, WHITELIST});
+    }
+    // A number joined to a word makes one compound: 17-årig is syttenårig, 3-værelses treværelses.
+    const size_t dash = text.find('-');
+    const auto lower = [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; };
+    if (dash != std::string_view::npos && dash > 0 && dash <= 3 && text.size() >= dash + 4 &&
+        common::only_ascii_digits(text.substr(0, dash)) &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(dash) + 1, text.end(), lower)) {
+        if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
+            out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
+        }
+    }
+    // A number of times: 2 x dagligt is to gange dagligt.
+    if (common::ends_with(text, " x")) {
+        const std::string_view count = text.substr(0, text.size() - 2);
+        if (std::optional<std::string> times = numeric::number(count, false)) {
+            out.push_back({count == "1" ? std::string("en gang") : *times + " gange", 1.1, CARDINAL});
+        }
+    }
     if (!common::all_ascii_digits(text)) {
         for (std::string & words : lexical::whitelist(text)) {
             const double weight = words.find(" til ") != std::string::npos ? 1.11 : 1.01;
@@ -511,7 +550,7 @@ std::vector<Reading> readings(std::string_view text) {
         }
         add_all(numeric::cardinal(text), 1.1, CARDINAL);
     }
-    if (marks.stop_at || text.find("://") != std::string_view::npos) {
+    if (marks.stop_at || text[0] == '#' || text.find("://") != std::string_view::npos) {
         add_one(lexical::electronic(text), 1.11, ELECTRONIC);
     }
     if (!text.empty() && !marks.blank) {

@@ -29,8 +29,9 @@ constexpr std::array<Prefix, 8> PREFIX_WORDS = {{{"~", "noin", false},
                                                  {"≤", "enintään", true},
                                                  {"≥", "vähintään", true}}};
 
-constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Luku", "luku",    "Part",    "part",    "Osa",
-                                                            "osa",  "Kappale", "kappale", "Chapter", "chapter"};
+constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Luku",    "luku",   "Part",    "part",
+                                                            "Osa",     "osa",    "Kappale", "kappale",
+                                                            "Chapter", "chapter", "Näytös", "näytös"};
 
 constexpr std::array<std::string_view, 22> ROMAN = {"",     "I",    "II",    "III", "IV",  "V",    "VI",  "VII",
                                                     "VIII", "IX",   "X",     "XI",  "XII", "XIII", "XIV", "XV",
@@ -93,6 +94,24 @@ std::optional<std::string> ordinal_phrase(std::string_view text) {
     }
     std::string_view word = text.substr(0, blank);
     const std::string_view rest = text.substr(blank + 1);
+    // A case ending after the numeral: Henrik VIII:lla is Henrik kahdeksannella.
+    static constexpr std::string_view CASE_ENDINGS[] = {"n",   "lla", "llä", "lle", "lta", "ltä",
+                                                        "ssa", "ssä", "sta", "stä", "na",  "nä"};
+    const size_t colon = rest.find(':');
+    if (colon != std::string_view::npos && is_regnal_name(word)) {
+        const std::string_view ending = rest.substr(colon + 1);
+        const size_t v = roman_value(rest.substr(0, colon), 1, 21);
+        if (v != 0 && std::find(std::begin(CASE_ENDINGS), std::end(CASE_ENDINGS), ending) != std::end(CASE_ENDINGS)) {
+            std::string pattern(ending);
+            if (common::ends_with(pattern, "a") || common::ends_with(pattern, "ä")) {
+                pattern.erase(pattern.size() - (common::ends_with(pattern, "a") ? 1 : std::string_view("ä").size()));
+                pattern += 'A';
+            }
+            if (const std::optional<std::string> o = ordinal_case(std::to_string(v), pattern)) {
+                return std::string(word) + " " + *o;
+            }
+        }
+    }
     if (const size_t v = roman_value(rest, 1, 16)) {
         if (is_regnal_name(word)) {
             return std::string(word) + " " + *ordinal(std::to_string(v));
@@ -123,7 +142,8 @@ bool whitelist_first(std::string_view text) {
         return false;
     }
     const char32_t c = common::first_char(text);
-    return text::among(U"Nn~§©±#", c) || (text.size() >= 2 && common::ends_with(text, "¢"));
+    return text::among(U"Nn~§©±#", c) || (text.size() >= 2 && common::ends_with(text, "¢")) ||
+           ((c == 's' || c == 'k') && text.substr(1, 2) == ". ");
 }
 
 bool is_plain(std::string_view text) {

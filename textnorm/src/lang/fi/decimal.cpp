@@ -35,8 +35,8 @@ constexpr std::array<std::string_view, 10> RATE_SUFFIXES = {"/h",  "/t",  "/kk",
                                                             "/kilo", "/km", "/m", "/kpl", "/hlö"};
 
 // Words that may follow a number inside one span: months, eras, day halves and time
-// zones, scale words, ordinal nouns and the kilogram.
-constexpr std::array<std::string_view, 97> SUFFIX_WORDS = {
+// zones, scale words, ordinal nouns, the kilogram and the times sign.
+constexpr std::array<std::string_view, 100> SUFFIX_WORDS = {
     "tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta", "toukokuuta", "kesäkuuta", "heinäkuuta", "elokuuta",
     "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta", "tammikuu",   "helmikuu",  "maaliskuu",  "huhtikuu",
     "toukokuu",   "kesäkuu",    "heinäkuu",    "elokuu",     "syyskuu",    "lokakuu",   "marraskuu",  "joulukuu",
@@ -49,7 +49,7 @@ constexpr std::array<std::string_view, 97> SUFFIX_WORDS = {
     "miljoonaa",  "miljoona",   "mrd.",        "mrd",        "miljardia",  "miljardi",  "sija",       "sijan",
     "sijalle",    "palkinto",   "palkinnon",   "kerros",     "kerroksen",  "kerroksessa", "luokka",   "luokan",
     "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
-    "kilo"};
+    "kilo",       "x",          "luokalla",    "sijalla"};
 
 using TextSet = std::unordered_set<std::string>;
 
@@ -257,7 +257,13 @@ std::optional<std::string> version_numbers(std::string_view text, size_t min_par
 
 bool numeric_suffix_prefix(std::string_view text) {
     const std::string key(text);
-    return prefixes().count(key) > 0 || rate_prefixes().count(key) > 0;
+    if (prefixes().count(key) > 0 || rate_prefixes().count(key) > 0) {
+        return true;
+    }
+    // A unit with the genitive ending, or the start of one: 5 km:n.
+    const size_t colon = text.rfind(':');
+    const std::string_view tail = colon == std::string_view::npos ? std::string_view() : text.substr(colon);
+    return (tail == ":" || tail == ":n") && colon > 0 && prefixes().count(std::string(text.substr(0, colon))) > 0;
 }
 
 }  // namespace talvex_textnorm::lang::fi

@@ -66,6 +66,8 @@ constexpr std::array<NumberPrefix, 15> NUMBER_PREFIXES = {{
     {"Nr", "numero", true},
 }};
 
+constexpr std::array<Words, 2> LIFESPAN = {{{"s. ", "syntynyt"}, {"k. ", "kuollut"}}};
+
 constexpr std::array<Words, 5> APPROXIMATE_UNITS = {{
     {"km", "kilometriä"},
     {"m", "metriä"},
@@ -160,9 +162,34 @@ bool is_product_name(std::string_view word) {
            std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
+// A handle or a hashtag, its pieces between underscores read as words or numbers:
+// @matti_virtanen is "miuku mauku matti alaviiva virtanen".
+std::optional<std::string> handle(std::string_view text) {
+    std::string out = text[0] == '@' ? "miuku mauku " : "hashtag ";
+    const std::vector<std::string_view> pieces = common::split(text.substr(1), '_');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        std::optional<std::string> words = number_words(piece);
+        if (!words && !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
+                return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+            })) {
+            words = std::string(piece);
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        out += i > 0 ? " alaviiva " + *words : *words;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> electronic(std::string_view text) {
+    if (text.size() > 1 && (text[0] == '@' || text[0] == '#') &&
+        (common::is_ascii_letter(static_cast<unsigned char>(text[1])) || static_cast<unsigned char>(text[1]) >= 0x80)) {
+        return handle(text);
+    }
     const size_t dot = text.find('.');
     if (dot != std::string_view::npos) {
         const std::string_view before = text.substr(0, dot);
@@ -219,6 +246,14 @@ std::optional<std::string_view> whitelist_word(std::string_view word) {
 std::optional<std::string> whitelist(std::string_view text) {
     if (const std::optional<std::string_view> words = whitelist_word(text)) {
         return std::string(*words);
+    }
+    // Before a year s. and k. are syntynyt and kuollut: (s. 1920, k. 1990).
+    for (const Words & life : LIFESPAN) {
+        const std::string_view year = text.substr(std::min(text.size(), life.text.size()));
+        if (common::starts_with(text, life.text) && year.size() == 4 && common::only_ascii_digits(year) &&
+            (year[0] == '1' || common::starts_with(year, "20"))) {
+            return std::string(life.words) + " " + *number_words(year);
+        }
     }
     for (const NumberPrefix & prefix : NUMBER_PREFIXES) {
         if (!common::starts_with(text, prefix.text)) {

@@ -33,8 +33,9 @@ constexpr size_t MAX_BLANKS = 5;
 
 constexpr std::u32string_view BOUNDARY_MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"[]";
 
-constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Osa",  "osa",     "Luku",    "luku",    "Part",
-                                                            "part", "Kappale", "kappale", "Chapter", "chapter"};
+constexpr std::array<std::string_view, 12> CHAPTER_WORDS = {"Osa",     "osa",     "Luku",    "luku",
+                                                            "Part",    "part",    "Kappale", "kappale",
+                                                            "Chapter", "chapter", "Näytös",  "näytös"};
 
 constexpr std::array<std::string_view, 12> ROMAN_10_TO_21 = {"X",    "XI",    "XII", "XIII", "XIV", "XV",
                                                              "XVI",  "XVII", "XVIII", "XIX", "XX",  "XXI"};
@@ -107,7 +108,26 @@ struct Span {
     bool                numeric;
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
+    Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
+
+// The longest noun that a number before it agrees with, in characters.
+constexpr size_t MAX_AGREEING_NOUN = 12;
+
+// What a blank and a noun at `at` ask of the number before them.
+Agreement agreement_at(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || chars[at] != ' ') {
+        return Agreement::NONE;
+    }
+    size_t end = at + 1;
+    while (end < chars.size() && end - at <= MAX_AGREEING_NOUN && is_letter(chars[end])) {
+        ++end;
+    }
+    if (end < chars.size() && is_letter(chars[end])) {
+        return Agreement::NONE;
+    }
+    return agreement_before(text::encode_utf8(chars.substr(at + 1, end - at - 1)));
+}
 
 // The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
@@ -140,6 +160,19 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     cut_sign(digits);
     if (span.numeric && !digits.empty()) {
         if (const auto value = number_value(digits)) {
+            const bool plain = digits.size() == t.size();
+            if (span.next == Agreement::GENITIVE && plain && genitive_words(digits)) {
+                out.push_back(lazy(span.end, to_weight(value->second + 1.11), GENITIVE));
+            }
+            std::optional<std::string> ordinal_words;
+            if (plain && span.next == Agreement::ORDINAL) {
+                ordinal_words = ordinal(digits);
+            } else if (plain && span.next == Agreement::ORDINAL_GENITIVE) {
+                ordinal_words = ordinal_genitive(digits);
+            }
+            if (ordinal_words) {
+                out.push_back({tag(*ordinal_words), span.end, to_weight(value->second + 1.11), ORDINAL});
+            }
             out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
         } else if (digits.size() >= 2 && digits[0] == '0') {
             out.push_back(lazy(span.end, 1220000, CARDINAL));
@@ -272,7 +305,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number}, out);
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number,
+                  numeric ? agreement_at(chars, e) : Agreement::NONE},
+                 out);
         }
         digits_colons = digits_colons && (digit || c == ':');
         prev = c;
@@ -325,6 +360,14 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             const Unit & unit = units()[measure->unit];
             candidate.text = tag(std::string(measure->sign) + required_number_words(measure->number, "recognized measure") + " " +
                                  (measure->number == "1" ? unit.singular : unit.partitive));
+            return;
+        }
+        case GENITIVE: {
+            const std::optional<std::string> words = genitive_words(t);
+            if (!words) {
+                fatal("recognized genitive number");
+            }
+            candidate.text = tag(*words);
             return;
         }
         default: {

@@ -145,6 +145,40 @@ std::optional<uint64_t> digits_value(std::string_view digits) {
     return v;
 }
 
+// The parts of the cardinal words and their genitives, the longer of two that share a start
+// first.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> GENITIVE_PARTS = {{
+    {"yksi", "yhden"},           {"kaksi", "kahden"},         {"kolme", "kolmen"},
+    {"neljä", "neljän"},         {"viisi", "viiden"},         {"kuusi", "kuuden"},
+    {"seitsemän", "seitsemän"},  {"kahdeksan", "kahdeksan"},  {"yhdeksän", "yhdeksän"},
+    {"kymmenen", "kymmenen"},    {"kymmentä", "kymmenen"},    {"toista", "toista"},
+    {"sataa", "sadan"},          {"sata", "sadan"},           {"tuhatta", "tuhannen"},
+    {"tuhat", "tuhannen"},       {"miljoonaa", "miljoonan"},  {"miljoona", "miljoonan"},
+}};
+
+// The parts of the ordinal words, the stems their case endings join, and whether the
+// endings take back vowels; the longer of two parts that share a start first. "toista"
+// takes no ending.
+struct OrdinalPart {
+    std::string_view nominative;
+    std::string_view stem;
+    bool             back;
+};
+
+constexpr std::array<OrdinalPart, 15> ORDINAL_PARTS = {{
+    {"ensimmäinen", "ensimmäise", false}, {"toinen", "toise", true},        {"kolmas", "kolmanne", true},
+    {"neljäs", "neljänne", false},        {"viides", "viidenne", false},    {"kuudes", "kuudenne", true},
+    {"seitsemäs", "seitsemänne", false},  {"kahdeksas", "kahdeksanne", true}, {"yhdeksäs", "yhdeksänne", false},
+    {"kahdes", "kahdenne", true},         {"yhdes", "yhdenne", false},      {"kymmenes", "kymmenenne", false},
+    {"toista", "toista", true},           {"sadas", "sadanne", true},       {"tuhannes", "tuhannenne", true},
+}};
+
+// The nouns in the genitive that most often follow a number (5 minuutin kuluttua, 3 päivän
+// ajan, 2 hengen huone).
+constexpr std::array<std::string_view, 20> GENITIVE_NOUNS = {
+    "sekunnin", "minuutin", "tunnin",  "päivän", "viikon",  "kuukauden", "vuoden", "kilometrin", "metrin",  "kilon",
+    "gramman",  "litran",   "euron",   "prosentin", "hengen", "ihmisen", "asteen", "sivun",      "tason", "kerroksen"};
+
 std::optional<Spoken> case_form(std::string_view text) {
     size_t sep = text.find(':');
     if (sep == std::string_view::npos) {
@@ -430,6 +464,69 @@ std::optional<std::string> number_words(std::string_view text) {
         return std::nullopt;
     }
     return std::move(n->text);
+}
+
+std::optional<std::string> genitive_words(std::string_view text) {
+    const std::optional<std::string> words = number_words(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::string_view rest = *words; !rest.empty();) {
+        const auto part = std::find_if(GENITIVE_PARTS.begin(), GENITIVE_PARTS.end(),
+                                       [&](const auto & p) { return common::starts_with(rest, p.first); });
+        if (part == GENITIVE_PARTS.end()) {
+            return std::nullopt;
+        }
+        out += part->second;
+        rest.remove_prefix(part->first.size());
+    }
+    return out;
+}
+
+std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending) {
+    const std::optional<std::string> words = ordinal(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (std::string_view rest = *words; !rest.empty();) {
+        const auto part = std::find_if(ORDINAL_PARTS.begin(), ORDINAL_PARTS.end(),
+                                       [&](const OrdinalPart & p) { return common::starts_with(rest, p.nominative); });
+        if (part == ORDINAL_PARTS.end()) {
+            return std::nullopt;
+        }
+        // The essive takes the strong stem: kolmantena, not kolmannena.
+        const bool essive = ending == "nA" && common::ends_with(part->stem, "nne");
+        out += essive ? std::string(part->stem.substr(0, part->stem.size() - 3)) + "nte" : std::string(part->stem);
+        if (part->nominative != "toista") {
+            // "A" stands for the vowel of the part's harmony: kolmannessa, neljännessä.
+            for (const char c : ending) {
+                out += c != 'A' ? std::string(1, c) : part->back ? "a" : "ä";
+            }
+        }
+        rest.remove_prefix(part->nominative.size());
+    }
+    return out;
+}
+
+std::optional<std::string> ordinal_genitive(std::string_view text) {
+    return ordinal_case(text, "n");
+}
+
+Agreement agreement_before(std::string_view word) {
+    static constexpr std::string_view ORDINAL_NOUNS[] = {"momentti", "kohta"};
+    static constexpr std::string_view ORDINAL_GENITIVE_NOUNS[] = {"momentin", "kohdan", "luvun"};
+    if (common::contains(GENITIVE_NOUNS, word)) {
+        return Agreement::GENITIVE;
+    }
+    if (std::find(std::begin(ORDINAL_NOUNS), std::end(ORDINAL_NOUNS), word) != std::end(ORDINAL_NOUNS)) {
+        return Agreement::ORDINAL;
+    }
+    return std::find(std::begin(ORDINAL_GENITIVE_NOUNS), std::end(ORDINAL_GENITIVE_NOUNS), word) !=
+                   std::end(ORDINAL_GENITIVE_NOUNS)
+               ? Agreement::ORDINAL_GENITIVE
+               : Agreement::NONE;
 }
 
 std::optional<std::string> ordinal(std::string_view text) {

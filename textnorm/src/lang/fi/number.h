@@ -32,8 +32,19 @@ std::string small(uint32_t n);
 std::optional<Spoken> number(std::string_view text);
 // The words of `number` without their penalty.
 std::optional<std::string> number_words(std::string_view text);
+// The words of `number` in the genitive (viiden, kahdenkymmenenviiden), or nothing.
+std::optional<std::string> genitive_words(std::string_view text);
+// How a number agrees with the noun after it: 5 minuutin kuluttua takes the genitive, and
+// in a law 2 momentti is an ordinal, 21 luvun an ordinal in the genitive.
+enum class Agreement { NONE, GENITIVE, ORDINAL, ORDINAL_GENITIVE };
+Agreement agreement_before(std::string_view word);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
+// The ordinal words in the genitive (kahdennentoista), or nothing.
+std::optional<std::string> ordinal_genitive(std::string_view text);
+// The ordinal words with a case ending, "A" for the vowel of harmony: "ssA" gives
+// kolmannessa, neljännessä.
+std::optional<std::string> ordinal_case(std::string_view text, std::string_view ending);
 // One digit word per character; the empty text for the empty text.
 std::optional<std::string> digit_seq(std::string_view text);
 // A fraction, with an optional whole part, sign and kilogram unit.

@@ -21,9 +21,14 @@ namespace {
 constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":e",  ":st", ":nd", ":rd", ":th",
                                                                "-nen", "-s",  "-e",  "-st", "-nd", "-rd", "-th"};
 
-constexpr std::array<std::string_view, 17> ORDINAL_NOUNS = {
-    "osa",     "sija",     "luku",     "sijan",     "kerros",     "luokka",      "luokan",      "sijalle",  "päivä",
-    "palkinto", "palkinnon", "kerroksen", "vuosisata", "vuosisadan", "päivänä", "kerroksessa", "vuosisadalla"};
+// Nouns after an ordinal, with the case ending the ordinal takes before them ("A" for the
+// vowel of harmony): 3. kerroksessa is kolmannessa kerroksessa.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> ORDINAL_NOUNS = {{
+    {"osa", ""},          {"sija", ""},       {"luku", ""},          {"sijan", "n"},         {"kerros", ""},
+    {"luokka", ""},       {"luokan", "n"},    {"sijalle", "lle"},    {"päivä", ""},          {"palkinto", ""},
+    {"palkinnon", "n"},   {"kerroksen", "n"}, {"vuosisata", ""},     {"vuosisadan", "n"},    {"päivänä", "nA"},
+    {"kerroksessa", "ssA"}, {"vuosisadalla", "llA"}, {"luokalla", "llA"}, {"sijalla", "llA"},
+}};
 
 struct InflectedOrdinal {
     char             digit;
@@ -177,6 +182,21 @@ void money_ranges(std::string_view text, std::vector<Reading> & out) {
 }
 
 void ordinals(std::string_view text, const Facts & f, std::vector<Reading> & out) {
+    // A section of a law is an ordinal: 5 § is viides pykälä, 12 §:n kahdennentoista pykälän.
+    const size_t sign = text.find(" §");
+    if (sign != std::string_view::npos) {
+        const std::string_view digits = text.substr(0, sign);
+        const std::string_view after = text.substr(sign + std::string_view(" §").size());
+        if (after.empty()) {
+            if (const std::optional<std::string> o = ordinal(digits)) {
+                add(out, 1.05, ORDINAL, *o + " pykälä");
+            }
+        } else if (after == ":n") {
+            if (const std::optional<std::string> o = ordinal_genitive(digits)) {
+                add(out, 1.05, ORDINAL, *o + " pykälän");
+            }
+        }
+    }
     if (common::ends_with(text, ".")) {
         if (const std::optional<std::string> o = ordinal(text.substr(0, text.size() - 1))) {
             add(out, 1.11, ORDINAL, *o);
@@ -196,9 +216,13 @@ void ordinals(std::string_view text, const Facts & f, std::vector<Reading> & out
     if (blank != std::string_view::npos) {
         const std::string_view word = text.substr(0, blank);
         const std::string_view rest = text.substr(blank + 1);
-        if (common::contains(ORDINAL_NOUNS, rest)) {
+        const auto noun = std::find_if(ORDINAL_NOUNS.begin(), ORDINAL_NOUNS.end(),
+                                       [&](const auto & n) { return n.first == rest; });
+        if (noun != ORDINAL_NOUNS.end()) {
             if (common::ends_with(word, ".")) {
-                if (const std::optional<std::string> o = ordinal(word.substr(0, word.size() - 1))) {
+                const std::string_view digits = word.substr(0, word.size() - 1);
+                if (const std::optional<std::string> o =
+                        noun->second.empty() ? ordinal(digits) : ordinal_case(digits, noun->second)) {
                     add(out, 1.11, ORDINAL, *o + " " + std::string(rest));
                 }
             }
@@ -270,6 +294,12 @@ void serials(std::string_view text, std::vector<Reading> & out) {
             add(out, n->penalty + 1.12, CARDINAL, std::string(prefix) + " " + n->text);
         }
     }
+    // A number and one letter: a house (12a) or a class (5B); a unit reads before it.
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    if (digit == 0 && text.size() >= 2 && text.size() <= 5 && text[0] != '0' && common::all_ascii_digits(digits) &&
+        common::is_ascii_letter(static_cast<unsigned char>(text.back()))) {
+        add(out, 1.13, CARDINAL, *number_words(digits) + " " + std::string(1, text.back()));
+    }
 }
 
 void power(std::string_view text, std::vector<Reading> & out) {
@@ -321,6 +351,33 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
     }
     for (const std::string & c : collected) {
         add(out, 1.05, f.has_dash ? DATE : ORDINAL_PHRASE, c);
+    }
+}
+
+// A measure in the genitive: 5 km:n päässä is viiden kilometrin päässä. Only the units whose
+// name takes the genitive by its "n" alone (kilometri, kilogramma, litra, celsiusaste).
+void genitive_measure(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view CASE = ":n";
+    if (!common::ends_with(text, CASE)) {
+        return;
+    }
+    const std::string_view measure = text.substr(0, text.size() - CASE.size());
+    for (const size_t row : rows_of(unit_final_index(), common::last_char(measure))) {
+        const Unit & unit = units()[row];
+        const bool plain_genitive = common::ends_with(unit.singular, "ri") || common::ends_with(unit.singular, "ma") ||
+                                    common::ends_with(unit.singular, "ra") || common::ends_with(unit.singular, "aste");
+        if (!plain_genitive || unit.singular.find(' ') != std::string::npos ||
+            !common::ends_with(measure, unit.abbreviation)) {
+            continue;
+        }
+        std::string_view amount = measure.substr(0, measure.size() - unit.abbreviation.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        if (const std::optional<std::string> words = genitive_words(amount)) {
+            add(out, 1.1, MEASURE, *words + " " + unit.singular + (common::ends_with(unit.singular, "e") ? "en" : "n"));
+            return;
+        }
     }
 }
 
@@ -445,6 +502,38 @@ void percentages(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// A blood pressure: 120/80 mmHg is "satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä".
+void blood_pressure(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view UNIT = " mmHg";
+    const size_t slash = text.find('/');
+    if (!common::ends_with(text, UNIT) || slash == std::string_view::npos) {
+        return;
+    }
+    const std::optional<Spoken> upper = number(text.substr(0, slash));
+    const std::optional<Spoken> lower = number(text.substr(slash + 1, text.size() - UNIT.size() - slash - 1));
+    if (upper && lower) {
+        add(out, upper->penalty + lower->penalty + 1.1, MEASURE,
+            upper->text + " per " + lower->text + " elohopeamillimetriä");
+    }
+}
+
+// A number of times: 2 x päivässä is kaksi kertaa päivässä, 1x kerran.
+void times(std::string_view text, std::vector<Reading> & out) {
+    if (!common::ends_with(text, "x")) {
+        return;
+    }
+    std::string_view count = text.substr(0, text.size() - 1);
+    if (common::ends_with(count, " ")) {
+        count.remove_suffix(1);
+    }
+    if (count.empty() || !common::all_ascii_digits(count)) {
+        return;
+    }
+    if (const std::optional<Spoken> n = number(count)) {
+        add(out, n->penalty + 1.1, CARDINAL, count == "1" ? std::string("kerran") : n->text + " kertaa");
+    }
+}
+
 void expressions(std::string_view text, std::vector<Reading> & out) {
     for (const Operator & op : OPERATORS) {
         const size_t at = text.find(op.text);
@@ -558,6 +647,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     }
     percentages(text, out);
     expressions(text, out);
+    blood_pressure(text, out);
+    times(text, out);
+    genitive_measure(text, out);
 }
 
 }  // namespace talvex_textnorm::lang::fi

@@ -53,6 +53,7 @@ enum Id : int32_t {
     DECIMAL = 11,
     ORDINAL = 12,
     CARDINAL = 13,
+    GENITIVE = 14,  // a cardinal before a noun in the genitive
     PLAIN = 100,
 };
 

@@ -45,14 +45,14 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
-    "f.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
+constexpr std::array<std::string_view, 58> CONTEXT_WORDS = {
+    "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
     "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
     "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
-    // Words before a year (i 1985).
-    "i",     "år",    "året",   "siden",  "Siden",   "født"};
+    // Words before a year (i 1985, d. 1990).
+    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d."};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -99,7 +99,7 @@ bool ends_with_any(std::string_view text, const std::array<std::string_view, N> 
 
 // The word before the first blank lets a span that starts with a letter go on.
 bool takes_blank(std::string_view word) {
-    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word)) {
+    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word) || readings::is_bible_book(word)) {
         return true;
     }
     if (word.size() > 3 || word.empty()) {
@@ -153,7 +153,7 @@ void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctu
                           ((letter || c == U'.' || c == U'$') && money::ends_with_currency_key(buffer));
     }
     f.fraction_glyph = f.fraction_glyph || is_fraction_glyph(c);
-    f.web_mark = f.web_mark || c == U'.' || c == U'/' || c == U':' || c == U'@' || c == U'^';
+    f.web_mark = f.web_mark || c == U'.' || c == U'/' || c == U':' || c == U'@' || c == U'^' || c == U'#';
     f.phone_mark = f.phone_mark || c == U' ' || c == U'(' || c == U')' || c == U'-' || c == U'.';
 }
 

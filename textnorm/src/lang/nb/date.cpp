@@ -237,7 +237,7 @@ Readings parse(std::string_view text) {
         }
     }
     // A year after a word that names one: i 1985 is i nitten åttifem.
-    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født"}) {
+    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født", "f.", "d."}) {
         if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
             text[word.size() + 1] == '1') {
             for (const Reading & y : year(text.substr(word.size() + 1))) {
@@ -245,9 +245,15 @@ Readings parse(std::string_view text) {
             }
         }
     }
+    // Two digits name a decade of the 1900s: 60-tallet is sekstitallet.
+    const bool short_decade = text.size() > 3 && text[0] >= '2' && text[0] <= '9' && text[1] == '0' && text[2] == '-';
+    const std::string full = short_decade ? "19" + std::string(text) : std::string();
     for (const Pair & decade : DECADES) {
         if (decade.first == text) {
             out.push_back({std::string(decade.second), 0.0});
+        }
+        if (short_decade && decade.first == full) {
+            out.push_back({std::string(decade.second.substr(std::string_view("nitten ").size())), 0.0});
         }
     }
     for (const Pair & era : ERAS) {

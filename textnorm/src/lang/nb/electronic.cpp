@@ -262,6 +262,12 @@ Readings parse(std::string_view text) {
     if (std::optional<std::string> e = email(text)) {
         out.push_back({std::move(*e), 0.0});
     }
+    // A handle or a hashtag: «@ola_nordmann», «#ferie».
+    if (text.size() > 1 && (text[0] == '@' || text[0] == '#') && is_letter(text[1])) {
+        if (std::optional<std::string> r = render(text.substr(1), "_")) {
+            out.push_back({(text[0] == '@' ? "krøllalfa " : "hashtag ") + *r, 0.0});
+        }
+    }
     const std::vector<std::string_view> parts = split(text, '.');
     if ((parts.size() == 3 || parts.size() == 4) && !grouped_thousands(text, parts)) {
         if (std::optional<std::string> d = dotted(parts)) {

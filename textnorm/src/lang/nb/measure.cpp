@@ -141,7 +141,18 @@ Readings single(std::string_view text) {
         if (!common::ends_with(text, unit.symbol)) {
             continue;
         }
-        for (const Reading & n : numbers(number_before(text, unit.symbol), r < NEUTER_ROWS)) {
+        // A blood pressure: 120/80 mmHg is «hundre og tjue over åtti millimeter kvikksølv».
+        const std::string_view amount = number_before(text, unit.symbol);
+        const size_t slash = amount.find('/');
+        if (unit.symbol == "mmHg" && slash != std::string_view::npos) {
+            const std::optional<std::string> upper = number::cardinal(amount.substr(0, slash), false);
+            const std::optional<std::string> lower = number::cardinal(amount.substr(slash + 1), false);
+            if (upper && lower) {
+                out.push_back({*upper + " over " + *lower + " " + unit.name, 0.0});
+            }
+            continue;
+        }
+        for (const Reading & n : numbers(amount, r < NEUTER_ROWS)) {
             out.push_back({n.text + " " + unit.name, n.weight});
         }
     }

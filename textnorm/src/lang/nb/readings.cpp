@@ -8,6 +8,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 #include <utility>
@@ -30,6 +31,13 @@ constexpr std::array<Pair, 20> CHAPTER_WORDS = {{
     {"Vol.", "volum"},        {"vol.", "volum"},        {"Scene", "Scene"},       {"scene", "scene"},
     {"Volum", "Volum"},       {"volum", "volum"},       {"klasse", "klasse"},     {"Klasse", "Klasse"},
     {"Kapittel", "Kapittel"}, {"kapittel", "kapittel"}, {"Århundre", "Århundre"}, {"århundre", "århundre"},
+}};
+
+// Books of the Bible as cited before a chapter and verse.
+constexpr std::array<Pair, 12> BIBLE_BOOKS = {{
+    {"Matt", "Matteus"}, {"Matt.", "Matteus"}, {"Mark", "Markus"}, {"Mark.", "Markus"},
+    {"Luk", "Lukas"},    {"Luk.", "Lukas"},    {"Joh", "Johannes"}, {"Joh.", "Johannes"},
+    {"Sal", "Salme"},    {"Sal.", "Salme"},    {"Salme", "Salme"},  {"Rom", "Romerbrevet"},
 }};
 
 constexpr std::array<Pair, 7> ZONES = {{
@@ -163,11 +171,30 @@ bool is_regnal_name(std::string_view word) {
     return common::contains(regnal_names(), word);
 }
 
+bool is_bible_book(std::string_view word) {
+    return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.first == word; });
+}
+
 std::vector<std::string> titles(std::string_view span) {
     std::vector<std::string> out;
     const size_t blank = span.find(' ');
     if (blank != std::string_view::npos) {
         const std::string_view word = span.substr(0, blank);
+        // «Joh 3,16» is «Johannes tre vers seksten».
+        const size_t comma = span.find(',');
+        const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
+                                       [&](const Pair & b) { return b.first == word; });
+        if (book != BIBLE_BOOKS.end() && comma != std::string_view::npos && comma > blank) {
+            const std::string_view chapter = span.substr(blank + 1, comma - blank - 1);
+            const std::string_view verse = span.substr(comma + 1);
+            const auto small = [](std::string_view digits) {
+                return !digits.empty() && digits.size() <= 3 && digits[0] != '0' && common::only_ascii_digits(digits);
+            };
+            if (small(chapter) && small(verse)) {
+                out.push_back(std::string(book->second) + " " + *number::cardinal(chapter, false) + " vers " +
+                              *number::cardinal(verse, false));
+            }
+        }
         if (const std::optional<unsigned> v = roman_value(span.substr(blank + 1))) {
             if (common::contains(TITLES, word) || is_regnal_name(word)) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v));

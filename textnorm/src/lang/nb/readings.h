@@ -14,10 +14,12 @@
 
 namespace talvex_textnorm::lang::nb::readings {
 
-// «Kong Harald V», «Kapittel III», «det XXI. århundre».
+// «Kong Harald V», «Kapittel III», «det XXI. århundre», «Joh 3,16».
 std::vector<std::string> titles(std::string_view span);
 // Whether a span starting with a letter may take a blank after `word` («Kong V»).
 bool is_regnal_name(std::string_view word);
+// Whether `word` names a book of the Bible before a chapter and verse («Joh 3,16»).
+bool is_bible_book(std::string_view word);
 // Clock times, ranges of times and times with a zone.
 std::vector<std::string> clock(std::string_view span);
 // «5.», «21ste», «den 3.».

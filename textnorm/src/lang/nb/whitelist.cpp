@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «§ 12» and «© 2024».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x» and «17-åring».
 
 #include "basic.h"
 
@@ -64,8 +64,42 @@ Readings whitelist(std::string_view span) {
             out.push_back({"nummer " + *n, 0.0});
         }
     }
+    // «s. 23» is «side tjuetre», «s. 12-15» «side tolv til femten»; «s.» alone may stand for
+    // seconds (10 s.).
+    if (common::starts_with(span, "s. ")) {
+        const std::string_view pages = span.substr(3);
+        const size_t hyphen = pages.find('-');
+        const size_t dash = hyphen != std::string_view::npos ? hyphen : pages.find("\u2013");
+        const size_t dash_size = hyphen != std::string_view::npos ? 1 : std::string_view("\u2013").size();
+        if (std::optional<std::string> n = number::cardinal(pages, false)) {
+            out.push_back({"side " + *n, 0.0});
+        } else if (dash != std::string_view::npos) {
+            const std::optional<std::string> first = number::cardinal(pages.substr(0, dash), false);
+            const std::optional<std::string> last = number::cardinal(pages.substr(dash + dash_size), false);
+            if (first && last) {
+                out.push_back({"side " + *first + " til " + *last, 0.0});
+            }
+        }
+    }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
+    // A number joined to a word makes one compound: «17-åring» is «syttenåring», «3-roms» «treroms».
+    const size_t dash = span.find('-');
+    const auto lower = [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; };
+    if (dash != std::string_view::npos && dash > 0 && dash <= 3 && span.size() >= dash + 4 &&
+        common::only_ascii_digits(span.substr(0, dash)) &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
+        if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
+            out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
+        }
+    }
+    // A number of times: «2 x daglig» is «to ganger daglig», «1 x» «en gang».
+    if (common::ends_with(span, " x")) {
+        const std::string_view count = span.substr(0, span.size() - 2);
+        if (std::optional<std::string> n = number::cardinal(count, false)) {
+            out.push_back({count == "1" ? std::string("en gang") : *n + " ganger", 0.0});
+        }
+    }
     return out;
 }
 

@@ -501,39 +501,50 @@ bool cardinal_trigger(const Chars & chars) {
         [](char32_t c) { return common::is_ascii_digit(c) || text::among(U"\t\n\r ,-.\u00A0\u2013\u2014\u2212", c); });
 }
 
+// The words of an address's local part or of a handle: letters as written, digits and marks
+// by name.
+std::optional<std::string> local_words(std::string_view text) {
+    std::string local;
+    for (const char c : text) {
+        if (common::is_ascii_letter(c)) {
+            local += c;
+        } else if (c >= '0' && c <= '9') {
+            local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+        } else if (c == '-') {
+            local += " streepje ";
+        } else if (c == '.') {
+            local += " punt ";
+        } else if (c == '_') {
+            local += " laag streepje ";
+        } else {
+            return std::nullopt;
+        }
+    }
+    return local;
+}
+
 void electronic_step(std::string_view text, Sink & sink) {
     if (text.back() == '.') {
         return;  // a full stop after an address ends the sentence
     }
     Readings found;
+    // A handle or a hashtag: @jan_jansen, #vakantie.
+    if ((text[0] == '@' || text[0] == '#') && text.size() > 1 && common::is_ascii_letter(text[1])) {
+        if (const std::optional<std::string> words = local_words(text.substr(1))) {
+            found.push_back({(text[0] == '@' ? "apenstaartje " : "hashtag ") + *words, 0.95});
+        }
+    }
     const size_t at = text.find('@');
     if (at != std::string_view::npos && at > 0) {
-        std::string local;
-        bool readable = true;
-        for (const char c : text.substr(0, at)) {
-            if (common::is_ascii_letter(c)) {
-                local += c;
-            } else if (c >= '0' && c <= '9') {
-                local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
-            } else if (c == '-') {
-                local += " streepje ";
-            } else if (c == '.') {
-                local += " punt ";
-            } else if (c == '_') {
-                local += " laag streepje ";
-            } else {
-                readable = false;
-                break;
-            }
-        }
+        const std::optional<std::string> local = local_words(text.substr(0, at));
         const std::string_view host = text.substr(at + 1);
         for (const auto & [suffix, words] : electronic::DOMAIN_SUFFIXES) {
-            if (!readable || host.size() <= suffix.size() || !common::ends_with(host, suffix)) {
+            if (!local || host.size() <= suffix.size() || !common::ends_with(host, suffix)) {
                 continue;
             }
             const std::string_view domain = host.substr(0, host.size() - suffix.size());
             if (all_ascii_letters(domain)) {
-                found.push_back({local + " apenstaartje " + std::string(domain) + std::string(words), 0.95});
+                found.push_back({*local + " apenstaartje " + std::string(domain) + std::string(words), 0.95});
             }
         }
     }
@@ -669,9 +680,37 @@ bool spaced_dashes(std::string_view text) {
     return space && dashes >= 2;
 }
 
+// A postcode, four digits and two capitals (1012 AB), read in pairs of digits and the letters
+// spelled: tien twaalf A B.
+std::optional<std::string> postcode(std::string_view text) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (text.size() != 7 || text[0] == '0' || !common::only_ascii_digits(text.substr(0, 4)) || text[4] != ' ' ||
+        !capital(text[5]) || !capital(text[6])) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const std::string_view pair : {text.substr(0, 2), text.substr(2, 2)}) {
+        out += pair[0] == '0' ? digit_words(pair) : cardinal::under_hundred(static_cast<unsigned>(digits_value(pair)));
+        out += ' ';
+    }
+    return out + text[5] + ' ' + text[6];
+}
+
 void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
+    }
+    if (const std::optional<std::string> code = postcode(text)) {
+        sink.push(name(*code), 1.0, CARDINAL);
+    }
+    // A number of times: 2 x per dag is twee keer per dag.
+    if (common::ends_with(text, " x")) {
+        if (const std::optional<std::string> times = cardinal::raw(text.substr(0, text.size() - 2))) {
+            sink.push(name(*times + " keer"), 1.1, CARDINAL);
+        }
+    }
+    if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
+        sink.push(name(*reference), 1.0, ABBREVIATION);
     }
     if (spaced_dashes(text)) {
         return;
@@ -703,7 +742,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
             sink.emit(numeric::cardinal(text), 1.11, CARDINAL);
         }
     }
-    if ((has(text, ".") || has(text, "@") || common::starts_with(text, "http://") ||
+    if ((has(text, ".") || has(text, "@") || text[0] == '#' || common::starts_with(text, "http://") ||
          common::starts_with(text, "https://") || common::starts_with(text, "ftp://")) &&
         !chars.any(text::is_lattice_space)) {
         electronic_step(text, sink);

@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 62> ABBREVIATIONS = {{
+constexpr std::array<Pair, 70> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -44,7 +45,14 @@ constexpr std::array<Pair, 62> ABBREVIATIONS = {{
     {"nr.", "nummer"},
     {"No.", "nummer"},
     {"no.", "nummer"},
+    {"Mw.", "mevrouw"},
+    {"mw.", "mevrouw"},
+    {"St.", "Sint"},
+    {"Ps.", "Psalm"},
     {"blz.", "bladzijde"},
+    {"pp.", "pagina's"},
+    {"hfst.", "hoofdstuk"},
+    {"Hfst.", "hoofdstuk"},
     {"p.", "pagina"},
     {"art.", "artikel"},
     {"par.", "paragraaf"},
@@ -80,11 +88,22 @@ constexpr std::array<Pair, 62> ABBREVIATIONS = {{
     {"\xE2\x89\xA5", "groter dan of gelijk aan"},
     {"t/m", "tot en met"},
     {"CO2", "C O twee"},
+    {"H1N1", "H een N een"},
     {"5G", "vijf g"},
     {"A4", "A vier"},
 }};
 
-constexpr std::array<std::string_view, 6> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk"};
+// Books of the Bible as written before a chapter and verse, and their names.
+constexpr std::array<Pair, 20> BIBLE_BOOKS = {{
+    {"Gen.", "Genesis"},      {"Genesis", "Genesis"},   {"Ex.", "Exodus"},       {"Exodus", "Exodus"},
+    {"Ps.", "Psalm"},         {"Psalm", "Psalm"},       {"Jes.", "Jesaja"},      {"Mat.", "Matteüs"},
+    {"Matt.", "Matteüs"},     {"Matteüs", "Matteüs"},   {"Marc.", "Marcus"},     {"Marcus", "Marcus"},
+    {"Luc.", "Lucas"},        {"Lucas", "Lucas"},       {"Joh.", "Johannes"},    {"Johannes", "Johannes"},
+    {"Hand.", "Handelingen"}, {"Rom.", "Romeinen"},     {"Kor.", "Korintiërs"},  {"Openb.", "Openbaring"},
+}};
+
+constexpr std::array<std::string_view, 8> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk",
+                                                        "Akte", "akte"};
 constexpr std::array<std::string_view, 2> CLASS_WORDS = {"Klasse", "klasse"};
 constexpr std::array<Pair, 3> LETTER_READINGS = {{{"XL", "X L"}, {"CD", "C D"}, {"MIX", "M I X"}}};
 
@@ -183,6 +202,29 @@ Readings roman(std::string_view text, bool keep_case) {
         }
     }
     return out;
+}
+
+bool is_bible_book(std::string_view word) {
+    return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.first == word; });
+}
+
+std::optional<std::string> bible_reference(std::string_view text) {
+    const size_t space = text.find(' ');
+    const size_t colon = text.find(':');
+    if (space == std::string_view::npos || colon == std::string_view::npos || colon < space) {
+        return std::nullopt;
+    }
+    const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
+                                   [&](const Pair & b) { return b.first == text.substr(0, space); });
+    const std::string_view chapter = text.substr(space + 1, colon - space - 1);
+    const std::string_view verse = text.substr(colon + 1);
+    if (book == BIBLE_BOOKS.end() || chapter.empty() || chapter.size() > 3 || verse.empty() || verse.size() > 3 ||
+        !common::only_ascii_digits(chapter) || !common::only_ascii_digits(verse) || chapter[0] == '0' ||
+        verse[0] == '0') {
+        return std::nullopt;
+    }
+    return std::string(book->second) + " " + cardinal::under_thousand(static_cast<unsigned>(digits_value(chapter))) +
+           " vers " + cardinal::under_thousand(static_cast<unsigned>(digits_value(verse)));
 }
 
 std::optional<std::string_view> whitelist(std::string_view text) {

@@ -27,5 +27,9 @@ std::optional<std::string_view> letter_reading(std::string_view text);
 Readings roman(std::string_view text, bool keep_case);
 // The expansion of an exact abbreviation or symbol key.
 std::optional<std::string_view> whitelist(std::string_view text);
+// Whether `word` names a book of the Bible before a chapter and verse (Joh. 3:16).
+bool is_bible_book(std::string_view word);
+// A book, a chapter and a verse: "Joh. 3:16" is "Johannes drie vers zestien".
+std::optional<std::string> bible_reference(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::nl::lexical

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 78> UNITS = {{
+constexpr std::array<Pair, 81> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -61,6 +61,9 @@ constexpr std::array<Pair, 78> UNITS = {{
     {"bps", "bit per seconde"},
     {"Mbit/s", "megabit per seconde"},
     {"mol/l", "mol per liter"},
+    {"mg/kg", "milligram per kilogram"},
+    {"mmHg", "millimeter kwik"},
+    {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},
     {"kWh", "kilowattuur"},

@@ -14,6 +14,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::nl {
@@ -23,17 +24,17 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel", "Boek",
-                                                           "boek",      "Klasse",    "klasse", "jaren"};
+constexpr std::array<std::string_view, 11> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel",  "Boek", "boek",
+                                                            "Klasse",    "klasse",    "jaren",  "Akte",  "akte"};
 
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
-constexpr std::array<std::string_view, 49> CONTINUATION_WORDS = {
+constexpr std::array<std::string_view, 50> CONTINUATION_WORDS = {
     "januari",  "februari", "maart", "april", "mei", "juni", "juli",  "augustus", "september", "oktober", "november",
     "december", "jan",      "feb",   "mrt",   "apr", "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
     "nov",      "dec",      "v",     "n",     "Chr", "BC",   "AD",    "AM",       "PM",        "am",      "pm",
     "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag",
-    "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "mln.",     "mld."};
+    "duizend",  "miljoen",  "miljard", "biljoen", "uur",  "mln.",     "mld.",     "x"};
 
 // U+0021 to U+002F, U+003A to U+0040, "[", "]" to "`", "{" to "~", and ten marks beyond ASCII.
 constexpr std::u32string_view PUNCT_MARKS =
@@ -58,10 +59,16 @@ bool is_letter_or_digit(char32_t c) {
 // The words after which a span may run on past white space.
 bool opens_span(std::string_view word) {
     if (lexical::roman_value(word) || lexical::is_context_name(word, false) || common::contains(CONTEXT_WORDS, word) ||
-        money::is_currency_key(word)) {
+        money::is_currency_key(word) || lexical::is_bible_book(word)) {
         return true;
     }
     return common::ends_with(word, "e") && lexical::roman_value(word.substr(0, word.size() - 1));
+}
+
+// Four digits, a blank and one or two capitals: the start of a postcode (1012 AB).
+bool postcode_so_far(std::string_view acc) {
+    return (acc.size() == 6 || acc.size() == 7) && common::only_ascii_digits(acc.substr(0, 4)) && acc[4] == ' ' &&
+           std::all_of(acc.begin() + 5, acc.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 bool continues_span(std::string_view word) {
@@ -273,7 +280,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (in_word) {
             if (!common::is_alphabetic(c)) {
                 in_word = false;
-            } else if (!continues_span(std::string_view(acc).substr(word_start))) {
+            } else if (!continues_span(std::string_view(acc).substr(word_start)) && !postcode_so_far(acc)) {
                 break;
             }
         }

@@ -250,6 +250,19 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     if (a >= chars.size() || !is_digit(chars[a])) {
         return;
     }
+    // A number of times before a word: 2 x dagligen is två gånger dagligen, 1 x en gång.
+    size_t d = a;
+    while (d < chars.size() && d - a < 3 && is_digit(chars[d])) {
+        ++d;
+    }
+    if (!negative && chars[a] != '0' && d + 3 < chars.size() && chars.substr(d, 3) == U" x " &&
+        is_any_letter(chars[d + 3])) {
+        const std::string digits = ascii_digits(chars.substr(a, d - a));
+        sink.push(d + 2, WEIGHT, CARDINAL_ID, [&digits] {
+            const std::string times = digits == "1" ? std::string("en gång") : *number::cardinal(digits) + " gånger";
+            return cardinal_tag(false, times);
+        });
+    }
     const bool leading_zero = chars[a] == '0';
     int32_t k = 0;
     size_t m = 0, h = 0;

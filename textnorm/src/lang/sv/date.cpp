@@ -205,6 +205,8 @@ std::optional<std::string> format_year(std::string_view digits) {
         out += "hundra";
         out += *number::cardinal(last.substr(1));
     } else {
+        // Three digits keep their hundreds: 476 is fyrahundrasjuttiosex.
+        out += digits.size() == 3 ? "hundra" : "";
         out += *number::cardinal(last);
     }
     return out;
@@ -231,16 +233,13 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         const std::u32string_view digits = r.substr(0, run);
         if (run >= 2 && run <= 4 && digits.back() == '0' && common::char_at(r, run) == '-' &&
             (digits[0] != '0' || digits == U"00")) {
+            // The whole word after the hyphen: 1900-talets, 1800-talsroman.
             size_t end = 0;
-            if (common::starts_with(r, run + 1, U"talet")) {
-                end = run + 6;
-            } else if (common::starts_with(r, run + 1, U"tals")) {
-                end = run + 5;
+            if (common::starts_with(r, run + 1, U"tal")) {
+                end = run + 4;
                 while (end < r.size() && is_swedish_letter(r[end])) {
                     ++end;
                 }
-            } else if (common::starts_with(r, run + 1, U"tal")) {
-                end = run + 4;
             }
             const std::optional<std::string> year = digits == U"00" ? std::optional<std::string>("hundra")
                                                                      : format_year(ascii(digits));
@@ -250,11 +249,14 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
         }
     }
     // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
-    static constexpr std::u32string_view YEAR_WORDS[] = {U"år", U"året", U"År", U"sedan", U"Sedan", U"född", U"föddes"};
+    // The full stop of an abbreviation stays with its word: f. 1920, d. 1990.
+    static constexpr std::u32string_view YEAR_WORDS[] = {U"år",    U"året",   U"År", U"sedan", U"Sedan",
+                                                         U"född", U"föddes", U"f.", U"d."};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
-        size_t word = pos - 1;
-        while (word > 0 && pos - 1 - word < 6 && is_swedish_letter(chars[word - 1])) {
+        const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
+        size_t word = end;
+        while (word > 0 && end - word < 6 && is_swedish_letter(chars[word - 1])) {
             --word;
         }
         const std::u32string_view before = chars.substr(word, pos - 1 - word);

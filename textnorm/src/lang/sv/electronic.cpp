@@ -100,6 +100,24 @@ size_t run_end(std::u32string_view chars, size_t start, CharClass cls, bool coll
     return p;
 }
 
+std::string character_word(char32_t c, bool digit_words);
+
+// A handle or a hashtag: its runs of letters as words, every other character by name, joined
+// with no-break spaces for one name token (anna_svensson is "anna understreck svensson").
+std::string handle_words(std::u32string_view text) {
+    std::string out;
+    bool in_word = false;
+    for (const char32_t c : text) {
+        const bool letter = is_swedish_letter(c);
+        if (!(letter && in_word)) {
+            out += common::NBSP;
+        }
+        out += letter ? text::encode_utf8(std::u32string(1, c)) : character_word(c, true);
+        in_word = letter;
+    }
+    return out;
+}
+
 // The readings of one call, numbered in the order they are pushed.
 struct Pusher {
     std::u32string_view chars;
@@ -211,6 +229,23 @@ struct Pusher {
         }
     }
 
+    // @anna_svensson or #semester after a blank or at the start of the text.
+    void handle() {
+        const char32_t c = chars[start];
+        if ((c != '@' && c != '#') || (start > 0 && !text::is_lattice_space(chars[start - 1])) ||
+            !is_swedish_letter(common::char_at(chars, start + 1))) {
+            return;
+        }
+        size_t p = start + 1;
+        while (inside(p) && (is_swedish_letter(chars[p]) || common::is_ascii_digit(chars[p]) || chars[p] == '_')) {
+            ++p;
+        }
+        sink.push(p, WEIGHT, ID + k++, [&] {
+            return std::string("name: \"") + (c == '@' ? "snabel-a" : "hashtagg") +
+                   handle_words(chars.substr(start + 1, p - start - 1)) + "\"";
+        });
+    }
+
     void bare() {
         // The first label ends where its run of label characters ends (or at the bound);
         // without a "." there the loop below returns before it pushes anything.
@@ -291,6 +326,7 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         pusher.web(PREFIXES[i], i < 4);
     }
     pusher.email();
+    pusher.handle();
     pusher.bare();
 }
 

@@ -214,12 +214,29 @@ struct Pass {
     }
 
     void fraction_units(const fraction::FractionRecipe & reading) const {
+        const std::optional<std::string> pressure = blood_pressure(reading);
         units(chars, reading.end, neuter, true, [&](const UnitRecipe & unit) {
             sink.push(unit.end, reading.weight + unit.weight + WEIGHT, FRACTION_ID, [&] {
+                if (pressure) {
+                    return "measure { cardinal { integer: \"" + *pressure + "\" } units: " + quoted_units(unit) + " }";
+                }
                 return "measure { fraction { " + std::string(prefix) + reading.render(neuter) + " } units: " +
                        quoted_units(unit) + " }";
             });
         });
+    }
+
+    // A blood pressure before mmHg is read with "över": 120/80 is hundratjugo över åttio.
+    std::optional<std::string> blood_pressure(const fraction::FractionRecipe & reading) const {
+        if (reading.integer || !prefix.empty() || !common::starts_with(chars, reading.end, U" mmHg")) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> upper = number::cardinal(reading.numerator.digits());
+        const std::optional<std::string> lower = number::cardinal(reading.denominator.digits());
+        if (!upper || !lower) {
+            return std::nullopt;
+        }
+        return *upper + " över " + *lower;
     }
 
     void decimal_units(const decimal::DecimalRecipe & reading) const {

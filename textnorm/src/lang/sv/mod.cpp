@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "cardinal.h"
+#include "chars.h"
 #include "date.h"
 #include "decimal.h"
 #include "electronic.h"
@@ -46,6 +47,12 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
+    }
+    // s. before a number is sidan (s. 23); after one it stays seconds (10 s.).
+    const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && common::is_ascii_digit(chars[pos - 2]);
+    if (common::starts_with(chars, pos, U"s. ") && common::is_ascii_digit(common::char_at(chars, pos + 3)) &&
+        (pos == 0 || !is_any_letter(chars[pos - 1])) && !after_number) {
+        sink.push(pos + 2, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("sidan"); });
     }
 }
 

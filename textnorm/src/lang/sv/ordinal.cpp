@@ -15,21 +15,25 @@ namespace {
 constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 800;
 
-// The end of the ordinal after the digits that end at `after`, with the chapter flag;
-// `after` itself when none follows.
-size_t ending(std::u32string_view chars, size_t after, std::string_view digits, bool & chapter) {
+// The end of the ordinal after the digits that end at `after`, with the noun it reads
+// before (5 kap. is femte kapitlet, 3 § tredje paragrafen); `after` itself when none follows.
+size_t ending(std::u32string_view chars, size_t after, std::string_view digits, std::string_view & noun) {
     const char32_t c = chars[after];
-    chapter = false;
+    noun = {};
     if (c == ' ') {
         if (digits[0] == '0') {
             return after;
         }
-        chapter = true;
+        noun = "kapitlet";
         if (common::starts_with(chars, after + 1, U"kapitlet")) {
             return after + 9;
         }
         if (common::starts_with(chars, after + 1, U"kap") && !is_any_letter(common::char_at(chars, after + 4))) {
-            return after + 4;
+            return common::char_at(chars, after + 4) == '.' ? after + 5 : after + 4;
+        }
+        noun = "paragrafen";
+        if (common::char_at(chars, after + 1) == U'\u00A7' && common::char_at(chars, after + 2) != U'\u00A7') {
+            return after + 2;
         }
         return after;
     }
@@ -73,17 +77,17 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!number::has_ordinal_groups(digits)) {
         return;
     }
-    bool chapter = false;
-    const size_t end = ending(chars, after, digits, chapter);
+    std::string_view noun;
+    const size_t end = ending(chars, after, digits, noun);
     if (end == after) {
         return;
     }
-    sink.push(end, WEIGHT, ID, [&digits, chapter] {
+    sink.push(end, WEIGHT, ID, [&digits, noun] {
         const std::optional<std::string> words = number::ordinal(digits);
         if (!words) {
             fatal("Swedish ordinal digits without words");
         }
-        return "ordinal { integer: \"" + *words + (chapter ? " kapitlet" : "") + "\" }";
+        return "ordinal { integer: \"" + *words + (noun.empty() ? "" : " ") + std::string(noun) + "\" }";
     });
 }
 

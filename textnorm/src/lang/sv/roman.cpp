@@ -117,12 +117,16 @@ std::vector<std::pair<size_t, std::string>> match_roman(std::u32string_view char
             if (v == 0 || v >= 40) {
                 continue;
             }
+            std::string ordinal = *number::ordinal(std::to_string(v));
+            if ((v == 1 || v == 2) && entry.value != "f") {
+                ordinal.back() = 'e';  // Gustav den förste, Gustav den andre
+            }
             std::string text;
             common::append_chars(text, written);
             text += common::NBSP;
             text += "den";
             text += common::NBSP;
-            text += common::nbsp_for_blanks(*number::ordinal(std::to_string(v)));
+            text += common::nbsp_for_blanks(ordinal);
             readings.emplace_back(i + 1, text);
             const char32_t next = common::char_at(chars, i + 1);
             if (next == ':' && (common::char_at(chars, i + 2) == 's' || common::char_at(chars, i + 2) == 'S')) {

@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "measure.h"
 
 #include "../../../fatal.h"
 
@@ -61,6 +62,31 @@ constexpr std::pair<std::string_view, std::string_view> REWRITES[] = {
 };
 
 thread_local std::string RAW;
+
+// Nouns often counted with a digit, and their genders.
+constexpr std::pair<std::u32string_view, measure::Gender> COUNTED_NOUNS[] = {
+    {U"Jahr", measure::Gender::Neuter},    {U"Monat", measure::Gender::Masculine},
+    {U"Woche", measure::Gender::Feminine}, {U"Tag", measure::Gender::Masculine},
+    {U"Nacht", measure::Gender::Feminine}, {U"Mal", measure::Gender::Neuter},
+    {U"Person", measure::Gender::Feminine}, {U"Kind", measure::Gender::Neuter},
+    {U"Stück", measure::Gender::Neuter},   {U"Euro", measure::Gender::Masculine},
+    {U"Tor", measure::Gender::Neuter},     {U"Punkt", measure::Gender::Masculine},
+    {U"Seite", measure::Gender::Feminine}, {U"Zimmer", measure::Gender::Neuter},
+};
+
+// The gender of a counted noun after a blank at `at`, or none.
+std::optional<measure::Gender> counted_noun_at(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || chars[at] != ' ') {
+        return std::nullopt;
+    }
+    for (const auto & [noun, gender] : COUNTED_NOUNS) {
+        const size_t end = at + 1 + noun.size();
+        if (chars.substr(at + 1, noun.size()) == noun && (end == chars.size() || !common::is_alphabetic(chars[end]))) {
+            return gender;
+        }
+    }
+    return std::nullopt;
+}
 
 // The digits right-aligned in 24 places, or none where the grammar refuses them.
 std::optional<std::array<int, MAX_DIGITS>> places(std::u32string_view digits) {
@@ -407,6 +433,44 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
                 common::TagWriter tag(out, "cardinal");
                 fields(chars, pos, g->end, tag, true);
                 tag.close();
+            });
+        }
+    }
+    // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr.
+    if (s == pos && m == s + 1 && chars[s] == '1') {
+        if (const std::optional<measure::Gender> gender = counted_noun_at(chars, m)) {
+            sink.push(m, 1099000, [&](std::string & out) {
+                common::field(out, "name", measure::shortened("eins", *gender, measure::case_after(chars, pos)));
+            });
+        }
+    }
+    // A dosage of single digits, three or four of them: 1-0-1 is "eins null eins".
+    size_t d = s;
+    while (d + 2 < chars.size() && d - s < 6 && is_digit(chars[d]) && chars[d + 1] == '-') {
+        d += 2;
+    }
+    const bool free_before = pos == 0 || (!is_digit(chars[pos - 1]) && chars[pos - 1] != '-');
+    const bool free_after = d + 1 == chars.size() || (!common::is_alphanumeric(chars[d + 1]) && chars[d + 1] != '-');
+    if (s == pos && free_before && (d - s == 4 || d - s == 6) && is_digit(chars[d]) && free_after) {
+        std::string dosage;
+        for (size_t k = s; k <= d; k += 2) {
+            const size_t digit = static_cast<size_t>(chars[k] - '0');
+            dosage += dosage.empty() ? "" : " ";
+            dosage += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
+        }
+        sink.push(d + 1, 1100000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
+    }
+    // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B".
+    const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (s == pos && m - s <= 4 && m < chars.size() && letter(chars[m]) &&
+        (m + 1 == chars.size() || !common::is_alphanumeric(chars[m + 1]))) {
+        if (const std::optional<int64_t> c = graph_cost(chars.substr(s, m - s))) {
+            sink.push(m + 1, 1100000 + *c, [&](std::string & out) {
+                std::string words;
+                write_graph(chars.substr(s, m - s), words);
+                text::append_utf8(words += ' ', chars[m]);
+                common::field(out, "name", common::nbsp_for_blanks(words));
             });
         }
     }

@@ -278,7 +278,8 @@ void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::stri
     }
 }
 
-// Whether the word before `pos` (one space between) is one after which four digits are a year.
+// Whether the word before `pos` (one space between, an abbreviation's full stop kept) is one
+// after which four digits are a year.
 bool after_year_word(std::u32string_view chars, size_t pos) {
     static const std::vector<std::u32string> WORDS = [] {
         std::vector<std::u32string> words;
@@ -290,8 +291,9 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
     }
-    size_t start = pos - 1;
-    while (start > 0 && pos - 1 - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {
+    const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
+    size_t start = end;
+    while (start > 0 && end - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {
         --start;
     }
     if (start > 0 && common::is_alphabetic(chars[start - 1])) {
@@ -454,13 +456,20 @@ void year_first(std::u32string_view chars, size_t pos, std::string_view ending, 
 }
 
 // A decade of two or four digits and its er: 1990er is neunzehn hundert neunziger, 90ern
-// neunzigern.
+// neunzigern, 60er-Jahre sechziger Jahre.
 void decade(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t e = cardinal::digit_end(chars, pos);
     if ((e != pos + 2 && e != pos + 4) || chars[e - 1] != '0' || chars.substr(e, 2) != U"er") {
         return;
     }
-    const size_t end = e + 2 < chars.size() && chars[e + 2] == 'n' ? e + 3 : e + 2;
+    size_t end = e + 2 < chars.size() && chars[e + 2] == 'n' ? e + 3 : e + 2;
+    // A hyphen joins the decade to Jahre: 60er-Jahre is sechziger Jahre.
+    const size_t er_end = end;
+    if (end == e + 2 && chars.substr(end, 5) == U"-Jahr") {
+        for (end += 5; end < chars.size() && common::is_alphabetic(chars[end]);) {
+            ++end;
+        }
+    }
     if ((end < chars.size() && common::is_alphabetic(chars[end])) || (pos > 0 && is_digit(chars[pos - 1]))) {
         return;
     }
@@ -474,7 +483,10 @@ void decade(std::u32string_view chars, size_t pos, Sink & sink) {
     } else if (!cardinal::write_h3(chars.substr(pos, 2), words)) {
         return;
     }
-    words += text::encode_utf8(chars.substr(e, end - e));
+    words += text::encode_utf8(chars.substr(e, er_end - e));
+    if (end > er_end) {
+        words += " " + text::encode_utf8(chars.substr(er_end + 1, end - er_end - 1));
+    }
     sink.push(end, 1098000, [&](std::string & out) { write_tag(out, nullptr, {}, &words, true, {}); });
 }
 

@@ -128,7 +128,7 @@ bool Electronic::may_start(char32_t c) const {
 
 void Electronic::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     const bool at_sign = chars[pos] == '@';
-    if (!at_sign && !passes_quick_test(chars, pos)) {
+    if (!at_sign && chars[pos] != '#' && !passes_quick_test(chars, pos)) {
         return;
     }
     for (std::u32string_view protocol : {std::u32string_view(U"https://"), std::u32string_view(U"http://")}) {
@@ -150,8 +150,25 @@ void Electronic::spans(std::u32string_view chars, size_t pos, Sink & sink) const
             push(sink, e, {{"username", chars.substr(pos, a - pos)}, {"domain", chars.substr(a + 1, e - a - 1)}});
         }
     }
+    if (chars[pos] == '#' && (pos == 0 || text::is_lattice_space(chars[pos - 1])) && pos + 1 < chars.size() &&
+        common::is_alphabetic(chars[pos + 1])) {
+        size_t e = pos + 1;
+        while (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '_')) {
+            ++e;
+        }
+        push(sink, e, {{"hashtag", chars.substr(pos + 1, e - pos - 1)}});
+    }
     if (at_sign) {
+        // A handle holds letters, digits, underscores and inner dots: @name! ends before the mark.
+        size_t h = pos + 1;
+        while (h < chars.size() && (common::is_ascii_letter(chars[h]) || common::is_ascii_digit(chars[h]) ||
+                                    chars[h] == '_' || chars[h] == '.')) {
+            ++h;
+        }
         for (size_t e : domain_ends(chars, pos + 1, 0)) {
+            if (e > h || chars[e - 1] == '.') {
+                continue;
+            }
             push(sink, e, {{"username", chars.substr(pos + 1, e - pos - 1)}});
         }
     }

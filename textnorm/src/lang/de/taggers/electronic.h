@@ -1,7 +1,7 @@
 #pragma once
 
 // The German electronic tagger: web addresses with or without a protocol, e-mail
-// addresses and handles that begin with the at sign.
+// addresses, handles that begin with the at sign and hashtags.
 
 #include "../mod.h"
 

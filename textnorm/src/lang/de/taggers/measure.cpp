@@ -30,24 +30,17 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-// `text` with every "eins" read "ein", or "eine" before a feminine unit.
-std::string shortened(std::string text, bool feminine) {
-    for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
-        if (feminine) {
-            text[at + 3] = 'e';
-        } else {
-            text.erase(at + 3, 1);
-        }
-    }
-    return text;
-}
-
-// Whether a unit's name is feminine (eine Stunde, eine Tonne).
-bool feminine(std::string_view name) {
-    static constexpr std::string_view HEADS[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
-    return std::any_of(std::begin(HEADS), std::end(HEADS), [&](std::string_view head) {
+// The gender of a unit's name by its last word.
+Gender gender(std::string_view name) {
+    static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
+    static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule"};
+    const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
-    });
+    };
+    if (std::any_of(std::begin(FEMININE), std::end(FEMININE), ends_in)) {
+        return Gender::Feminine;
+    }
+    return std::any_of(std::begin(MASCULINE), std::end(MASCULINE), ends_in) ? Gender::Masculine : Gender::Neuter;
 }
 
 // Rows in order; a later row of a key replaces the earlier one when it weighs less, and
@@ -192,8 +185,9 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                     write_number(num, chars, tag);
                     const Int * integer = std::get_if<Int>(&num);
                     if (integer != nullptr && integer->shorten) {
-                        const bool female = unit != nullptr && feminine(unit->value);
-                        out.replace(start, std::string::npos, shortened(out.substr(start), female));
+                        const Gender g = unit != nullptr ? gender(unit->value) : Gender::Neuter;
+                        out.replace(start, std::string::npos,
+                                    shortened(out.substr(start), g, case_after(chars, integer->start)));
                     }
                 },
                 unit_words(unit, plural_unit, per));
@@ -249,7 +243,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x))) {
+    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
+        (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
     const size_t q = x == ' ' ? i + 1 : i;
@@ -262,24 +257,52 @@ void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Nu
     if (e >= chars.size()) {
         return;
     }
-    auto push = [&](size_t end, size_t units_start) {
-        sink.push(end, weight, [&](std::string & out) {
-            write_measure(out, number, text::encode_utf8(chars.substr(units_start, end - units_start)));
-        });
+    auto push = [&](size_t end, const std::string & units_text) {
+        sink.push(end, weight, [&](std::string & out) { write_measure(out, number, units_text); });
     };
     if (chars[e] == 'x' || chars[e] == 'X') {
-        push(e + 1, e);
+        push(e + 1, "mal");  // 3x täglich is dreimal täglich
     } else if (chars[e] == '-') {
-        const size_t u = letter_end(chars, e + 1);
+        // The words after the hyphen may hold any letter: 5-jährig, 17-Jährige, 3-Zimmer-Wohnung.
+        size_t u = e + 1;
+        while (u < chars.size() && (common::is_alphabetic(chars[u]) ||
+                                    (chars[u] == '-' && u + 1 < chars.size() && common::is_alphabetic(chars[u + 1])))) {
+            ++u;
+        }
         for (size_t f = e + 2; f <= u; ++f) {
-            push(f, e + 1);
+            if (chars[f - 1] != '-') {
+                push(f, text::encode_utf8(chars.substr(e + 1, f - e - 1)));
+            }
         }
     }
+}
+
+// A blood pressure: 120/80 mmHg is "ein hundert zwanzig zu achtzig millimeter quecksilbersäule".
+void blood_pressure(std::u32string_view chars, size_t pos, Sink & sink) {
+    constexpr std::u32string_view UNIT = U" mmHg";
+    const size_t slash = digit_end(chars, pos);
+    if (slash == pos || slash - pos > 3 || slash >= chars.size() || chars[slash] != '/') {
+        return;
+    }
+    const size_t end = digit_end(chars, slash + 1);
+    std::string lower;
+    if (end - slash - 1 > 3 || chars.substr(end, UNIT.size()) != UNIT ||
+        !cardinal::write_graph(chars.substr(slash + 1, end - slash - 1), lower)) {
+        return;
+    }
+    const Num upper(Int{pos, slash, false});
+    sink.push(end + UNIT.size(), 1100000, [&](std::string & out) {
+        write_measure(out, [&](common::TagWriter & tag) { write_number(upper, chars, tag); },
+                      common::nbsp_for_blanks("zu " + lower + " millimeter quecksilbersäule"));
+    });
 }
 
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
+    if (!neg) {
+        blood_pressure(chars, pos, sink);
+    }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         unit_step(chars, e, Num(reading), cost, true, sink);
@@ -307,12 +330,36 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
-    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() &&
+    // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
+    const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
+    const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);
+    const bool once = r == pos + 1 && chars[pos] == '1';
+    if (once && (glued_x || spaced_x)) {
+        sink.push(glued_x ? r + 1 : r + 2, 1100000, [&](std::string & out) { common::field(out, "name", "einmal"); });
+    } else if (spaced_x && r - pos <= 3) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
+            const Num integer(Int{pos, r, false});
+            sink.push(r + 2, 1100000 + *cost, [&](std::string & out) {
+                write_measure(out, [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, "mal");
+            });
+        }
+    }
+    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() && !(once && glued_x) &&
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
             compact_units(chars, r, 1100000 + *cost,
-                          [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, sink);
+                          [&](common::TagWriter & tag) {
+                              if (once) {
+                                  // A compound begins with "ein": 1-Zimmer-Wohnung.
+                                  common::TagWriter one = tag.nested("cardinal");
+                                  one.field("integer", "ein");
+                                  one.close();
+                              } else {
+                                  write_number(integer, chars, tag);
+                              }
+                          },
+                          sink);
         }
     }
     const auto before_compact = [chars](size_t e) {
@@ -346,6 +393,47 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
 }
 
 }  // namespace
+
+std::string shortened(std::string text, Gender gender, Case grammatical_case) {
+    std::string_view ending;
+    if (grammatical_case == Case::Dative) {
+        ending = gender == Gender::Feminine ? "er" : "em";
+    } else if (gender == Gender::Feminine) {
+        ending = "e";
+    } else if (gender == Gender::Masculine && grammatical_case == Case::Accusative) {
+        ending = "en";
+    }
+    for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
+        text.replace(at + 3, 1, ending);
+    }
+    return text;
+}
+
+Case case_after(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
+                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
+    constexpr size_t LONGEST = 6;
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return Case::Nominative;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return Case::Nominative;
+    }
+    std::u32string word(chars.substr(start, pos - 1 - start));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
+    }
+    if (std::find(std::begin(DATIVE), std::end(DATIVE), word) != std::end(DATIVE)) {
+        return Case::Dative;
+    }
+    return std::find(std::begin(ACCUSATIVE), std::end(ACCUSATIVE), word) != std::end(ACCUSATIVE) ? Case::Accusative
+                                                                                                  : Case::Nominative;
+}
 
 const text::Table & units() {
     static const text::Table UNITS = build_units();

@@ -7,10 +7,23 @@
 
 #include "../../../text.h"
 
+#include <string>
+
 namespace talvex_textnorm::lang::de::taggers::measure {
 
 // Units as written, with their German names and weights.
 const text::Table & units();
+
+enum class Case { Nominative, Accusative, Dative };
+
+// The gender of a noun: eine Stunde, einen Meter, ein Gramm.
+enum class Gender { Feminine, Masculine, Neuter };
+
+// `text` with every "eins" read as the article the gender and the case ask for: ein
+// Kilometer, für einen Kilometer, nach einer Minute, mit einem Kilogramm.
+std::string shortened(std::string text, Gender gender, Case grammatical_case);
+// The case that the preposition before `pos` (one space between) asks for.
+Case case_after(std::u32string_view chars, size_t pos);
 
 class Measure : public Spans {
 public:

@@ -3,22 +3,151 @@
 #include "cardinal.h"
 #include "ending.h"
 
+#include "../../common.h"
+
 #include "../../../fatal.h"
+#include "../../../text.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace talvex_textnorm::lang::de::taggers::ordinal {
 
 namespace {
 
 constexpr std::u32string_view ENDINGS[] = {U"ter", U"tes", U"tem", U"te", U"ten"};
+constexpr std::u32string_view ROMAN_LETTERS = U"IVXLC";
+// Roman numerals up to this many letters (XXXVIII) are read.
+constexpr size_t LONGEST_ROMAN = 7;
+
+// The value of a Roman numeral written in its usual form (XIV, not XIIII), 1 to 399; 0 otherwise.
+unsigned roman_value(std::u32string_view letters) {
+    static constexpr std::u32string_view HUNDREDS[] = {U"", U"C", U"CC", U"CCC"};
+    static constexpr std::u32string_view TENS[] = {U"",  U"X",  U"XX",  U"XXX",  U"XL",
+                                                   U"L", U"LX", U"LXX", U"LXXX", U"XC"};
+    static constexpr std::u32string_view ONES[] = {U"",  U"I",  U"II",  U"III",  U"IV",
+                                                   U"V", U"VI", U"VII", U"VIII", U"IX"};
+    unsigned value = 0;
+    size_t at = 0;
+    for (const auto & [table, size, scale] : {std::tuple{HUNDREDS, size_t{4}, 100u}, std::tuple{TENS, size_t{10}, 10u},
+                                              std::tuple{ONES, size_t{10}, 1u}}) {
+        // The longest form that matches: VIII before V.
+        size_t best = 0;
+        for (size_t k = 1; k < size; ++k) {
+            if (table[k].size() > table[best].size() && letters.substr(at, table[k].size()) == table[k]) {
+                best = k;
+            }
+        }
+        value += static_cast<unsigned>(best) * scale;
+        at += table[best].size();
+    }
+    return at == letters.size() ? value : 0;
+}
+
+// The article of the ruler's name before `pos` (one space between), or none.
+std::optional<std::string> regnal_article(std::u32string_view chars, size_t pos) {
+    static const std::vector<std::pair<std::u32string, std::string>> NAMES = [] {
+        std::vector<std::pair<std::u32string, std::string>> names;
+        for (const std::vector<std::string> & fields : common::tab_rows("de_regnal_names.tsv")) {
+            if (fields.size() >= 2) {
+                names.emplace_back(text::decode_utf8(fields[0]), fields[1]);
+            }
+        }
+        return names;
+    }();
+    constexpr size_t LONGEST_NAME = 10;
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return std::nullopt;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST_NAME && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    const std::u32string_view word = chars.substr(start, pos - 1 - start);
+    for (const auto & [name, article] : NAMES) {
+        if (name == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return article;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a word that numbers a part of a work stands before `pos` (one space between): Akt
+// II, Teil III.
+bool after_part_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"Akt", U"Teil", U"Band", U"Buch", U"Kapitel", U"Szene"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        const size_t start = pos - 1 - word.size();
+        return pos >= word.size() + 1 && chars[pos - 1] == ' ' && chars.substr(start, word.size()) == word &&
+               (start == 0 || !common::is_alphabetic(chars[start - 1]));
+    });
+}
+
+std::string number_words(unsigned value) {
+    std::string words;
+    const std::string digits = std::to_string(value);
+    if (!cardinal::write_graph(std::u32string(digits.begin(), digits.end()), words)) {
+        fatal("Roman number");
+    }
+    return words;
+}
+
+// A Roman numeral with a full stop: after a ruler's name (Ludwig XIV.) with its article, or
+// before Jahrhundert (im XIX. Jahrhundert) with the ending the word before asks for. After a
+// part word it counts: Akt II is Akt zwei.
+void roman(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t r = pos;
+    while (r < chars.size() && r - pos < LONGEST_ROMAN && ROMAN_LETTERS.find(chars[r]) != std::u32string_view::npos) {
+        ++r;
+    }
+    const unsigned value = roman_value(chars.substr(pos, r - pos));
+    if (value == 0 || (r < chars.size() && common::is_alphanumeric(chars[r]))) {
+        return;
+    }
+    if (after_part_word(chars, pos)) {
+        sink.push(r, 1100000, [&](std::string & out) {
+            common::TagWriter tag(out, "cardinal");
+            tag.field("integer", number_words(value));
+            tag.close();
+        });
+        return;
+    }
+    if (r >= chars.size() || chars[r] != '.' || (r + 1 < chars.size() && common::is_alphanumeric(chars[r + 1]))) {
+        return;
+    }
+    const std::optional<std::string> article = regnal_article(chars, pos);
+    constexpr std::u32string_view CENTURY = U" Jahrhundert";
+    if (!article && chars.substr(r + 1, CENTURY.size()) != CENTURY) {
+        return;
+    }
+    const std::string_view ending = article ? std::string_view("te") : ending::before(chars, pos, ending::Of::Ordinal);
+    sink.push(r + 1, 1100000, [&](std::string & out) {
+        common::TagWriter tag(out, "ordinal");
+        if (article) {
+            tag.field("article", *article);
+        }
+        tag.field("integer", number_words(value));
+        if (!ending.empty()) {
+            tag.field("ending", ending);
+        }
+        tag.close();
+    });
+}
 
 }  // namespace
 
 bool Ordinal::may_start(char32_t c) const {
-    return cardinal::is_digit(c);
+    return cardinal::is_digit(c) || ROMAN_LETTERS.find(c) != std::u32string_view::npos;
 }
 
 void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!may_start(chars[pos])) {
+        return;
+    }
+    if (!cardinal::is_digit(chars[pos])) {
+        roman(chars, pos, sink);
         return;
     }
     const size_t a = cardinal::digit_end(chars, pos);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The German ordinal tagger: digits followed by a full stop or an ordinal ending.
+// The German ordinal tagger: digits followed by a full stop or an ordinal ending, and a
+// Roman numeral with a full stop after a ruler's name or before Jahrhundert.
 
 #include "../mod.h"
 

@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../nbsp.h"
 
 #include "../../common.h"
@@ -42,10 +44,73 @@ const std::vector<char32_t> & first_chars() {
     return FIRST;
 }
 
+// Abbreviations read so only before a blank and a number: S. 23 is Seite, while S. alone
+// may be an initial and Art. a word at the end of a sentence.
+constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
+    {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
+    {U"Ps", "psalm"}};
+
+// Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
+// § 823 Abs. 1 S. 2 the S. is Satz.
+bool after_paragraph(std::u32string_view chars, size_t pos) {
+    constexpr std::u32string_view PARAGRAPH = U"Abs. ";
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start < 3 && chars[start - 1] >= '0' && chars[start - 1] <= '9') {
+        --start;
+    }
+    return start < pos - 1 && start >= PARAGRAPH.size() &&
+           chars.substr(start - PARAGRAPH.size(), PARAGRAPH.size()) == PARAGRAPH;
+}
+
+// Books of the Bible as cited before a chapter and verse (Joh 3,16).
+constexpr std::pair<std::u32string_view, std::string_view> BIBLE_BOOKS[] = {
+    {U"Gen", "genesis"}, {U"Ex", "exodus"}, {U"Ps", "psalm"},  {U"Jes", "jesaja"}, {U"Mt", "matthäus"},
+    {U"Mk", "markus"},   {U"Lk", "lukas"},  {U"Joh", "johannes"}, {U"Röm", "römer"}, {U"Offb", "offenbarung"}};
+
+// The digits of one to three places at `pos`, or an empty view.
+std::u32string_view small_number(std::u32string_view chars, size_t pos) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 4 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    return end == pos || end - pos > 3 || chars[pos] == '0' ? std::u32string_view() : chars.substr(pos, end - pos);
+}
+
+// A book, a chapter and a verse: Joh 3,16 is "johannes drei vers sechzehn".
+void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
+    for (const auto & book : BIBLE_BOOKS) {
+        size_t at = pos + book.first.size();
+        if (chars.substr(pos, book.first.size()) != book.first) {
+            continue;
+        }
+        at += at < chars.size() && chars[at] == '.' ? 1 : 0;
+        const std::u32string_view chapter = at < chars.size() && chars[at] == ' ' ? small_number(chars, at + 1) : U"";
+        at += 1 + chapter.size();
+        const std::u32string_view verse =
+            !chapter.empty() && at < chars.size() && chars[at] == ',' ? small_number(chars, at + 1) : U"";
+        const size_t end = at + 1 + verse.size();
+        if (verse.empty() || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        sink.push(end, 1010000, [&](std::string & out) {
+            std::string words(book.second);
+            cardinal::write_graph(chapter, words += ' ');
+            cardinal::write_graph(verse, words += " vers ");
+            common::field(out, "name", common::nbsp_for_blanks(words));
+        });
+    }
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
-    return std::binary_search(first_chars().begin(), first_chars().end(), c);
+    const auto starts = [c](const auto & row) { return row.first[0] == c; };
+    return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
+           std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
+           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -56,6 +121,21 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     const auto digit = [](char32_t c) { return c >= '0' && c <= '9'; };
     if (pos > 0 && digit(chars[pos]) && digit(chars[pos - 1])) {
         return;
+    }
+    bible_reference(chars, pos, sink);
+    // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
+    const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
+    if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
+        !text::is_lowercase(chars[pos + 4]) && !after_number) {
+        sink.push(pos + 3, 1010000, [&](std::string & out) { common::field(out, "name", "sankt"); });
+    }
+    for (const auto & row : BEFORE_NUMBER) {
+        const size_t end = pos + row.first.size();
+        if (chars.substr(pos, row.first.size()) == row.first && end + 1 < chars.size() && chars[end] == ' ' &&
+            digit(chars[end + 1])) {
+            const std::string_view words = row.first == U"S." && after_paragraph(chars, pos) ? "satz" : row.second;
+            sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
+        }
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {

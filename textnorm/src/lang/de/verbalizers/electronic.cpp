@@ -50,6 +50,26 @@ void spell(char32_t c, std::string & out) {
     out += rows.empty() ? utf8 : (*rows.begin()).value;
 }
 
+// A handle or hashtag: its runs of letters read as words, every other character spelled
+// (max_mustermann is "max unterstrich mustermann").
+std::string words(std::string_view text) {
+    std::string out;
+    bool in_word = false;
+    for (char32_t c : text::decode_utf8(text)) {
+        const bool letter = common::is_alphabetic(c);
+        if (!out.empty() && !(letter && in_word)) {
+            out.push_back(' ');
+        }
+        if (letter) {
+            text::append_utf8(out, c);
+        } else {
+            spell(c, out);
+        }
+        in_word = letter;
+    }
+    return out;
+}
+
 // How a position of the best segmentation was reached.
 struct Way {
     int64_t           cost = std::numeric_limits<int64_t>::max();
@@ -141,8 +161,10 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
                 text = *user + " at " + *spoken;
             }
         } else if (user) {
-            text = "at " + *user;
+            text = "at " + words(*username);
         }
+    } else if (const std::optional<std::string_view> hashtag = f.take("hashtag")) {
+        text = "hashtag " + words(*hashtag);
     } else if (const std::optional<std::string_view> d = f.take("domain")) {
         text = domain(*d);
     }

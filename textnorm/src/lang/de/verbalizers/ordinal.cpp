@@ -35,12 +35,15 @@ std::optional<std::string> stem(std::string_view words) {
 
 std::optional<Reading> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
+    const common::Fields::Optional article = f.opt("article");
     const std::optional<std::string_view> integer = f.take("integer");
     const common::Fields::Optional ending = f.opt("ending");
-    if (!integer || ending.error || !f.at_end()) {
+    if (article.error || !integer || ending.error || !f.at_end()) {
         return std::nullopt;
     }
-    return Reading{stem(*integer).value_or(std::string(*integer)) + std::string(ending.value.value_or("te")), 10000};
+    const std::string before = article.value ? std::string(*article.value) + " " : std::string();
+    return Reading{before + stem(*integer).value_or(std::string(*integer)) + std::string(ending.value.value_or("te")),
+                   10000};
 }
 
 }  // namespace talvex_textnorm::lang::de::verbalizers::ordinal
