@@ -714,4 +714,39 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
+// Hashtags and handles: the parsing every language shares, read in its own words.
+std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
+                                     std::optional<std::string> (*number)(std::string_view digits)) {
+    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
+        return std::nullopt;
+    }
+    std::string out(text[0] == '#' ? words.hashtag : words.handle);
+    const std::u32string chars = text::decode_utf8(text.substr(1));
+    // "#5" is a number.
+    if (!is_alphabetic(chars[0])) {
+        return std::nullopt;
+    }
+    for (size_t at = 0; at < chars.size();) {
+        size_t end = at + 1;
+        if (chars[at] == '_') {
+            out.append(" ").append(words.underscore);
+        } else if (is_ascii_digit(chars[at]) || is_alphabetic(chars[at])) {
+            const bool digits = is_ascii_digit(chars[at]);
+            while (end < chars.size() && (digits ? is_ascii_digit(chars[end]) : is_alphabetic(chars[end]))) {
+                ++end;
+            }
+            const std::string run = text::encode_utf8(chars.substr(at, end - at));
+            const std::optional<std::string> read = digits ? number(run) : std::optional<std::string>(run);
+            if (!read) {
+                return std::nullopt;
+            }
+            out.append(" ").append(*read);
+        } else {
+            return std::nullopt;
+        }
+        at = end;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

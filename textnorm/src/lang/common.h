@@ -583,4 +583,18 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
+// Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
+//
+// The words a language says for the sign ('#' or '@') and for an underscore.
+struct TagWords {
+    std::string_view hashtag;
+    std::string_view handle;
+    std::string_view underscore;
+};
+// A sign, a letter, then letters, ASCII digits and underscores: the sign's word, then each
+// run of letters as written, each run of digits read by `number` and each underscore said,
+// one blank before each; nothing for any other text or a number `number` does not read.
+std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
+                                     std::optional<std::string> (*number)(std::string_view digits));
+
 }  // namespace talvex_textnorm::lang::common

@@ -92,37 +92,7 @@ std::optional<std::string> masculine(std::string_view text) {
 // A hashtag or a handle (#בחירות2022, @moshe_c): the sign's word, then the words as
 // written, each number read and each underscore said.
 std::optional<std::string> tag_words(std::string_view text) {
-    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
-        return std::nullopt;
-    }
-    std::string out(text[0] == '#' ? "האשטאג" : "שטרודל");
-    const std::u32string chars = text::decode_utf8(text.substr(1));
-    // "#5" is a number.
-    if (!common::is_alphabetic(chars[0])) {
-        return std::nullopt;
-    }
-    for (size_t at = 0; at < chars.size();) {
-        size_t end = at + 1;
-        if (chars[at] == '_') {
-            out += " קו תחתון";
-        } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
-            const bool digits = common::is_ascii_digit(chars[at]);
-            while (end < chars.size() &&
-                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
-                ++end;
-            }
-            const std::string run = text::encode_utf8(chars.substr(at, end - at));
-            const std::optional<std::string> words = digits ? feminine(run) : std::optional<std::string>(run);
-            if (!words) {
-                return std::nullopt;
-            }
-            out += " " + *words;
-        } else {
-            return std::nullopt;
-        }
-        at = end;
-    }
-    return out;
+    return common::tag_words(text, {"האשטאג", "שטרודל", "קו תחתון"}, feminine);
 }
 
 void numbers_before_sign(Readings & out, std::string_view text) {

@@ -211,37 +211,7 @@ size_t domain_count(std::string_view text, bool scheme, bool path) {
 }
 
 std::optional<std::string> tag_words(std::string_view text) {
-    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
-        return std::nullopt;
-    }
-    std::string out(text[0] == '#' ? "hashtag" : "et");
-    const std::u32string chars = text::decode_utf8(text.substr(1));
-    if (!common::is_alphabetic(chars[0])) {
-        return std::nullopt;
-    }
-    for (size_t at = 0; at < chars.size();) {
-        size_t end = at + 1;
-        if (chars[at] == '_') {
-            out.append(" alt çizgi");
-        } else if (common::is_ascii_digit(chars[at]) || common::is_alphabetic(chars[at])) {
-            const bool digits = common::is_ascii_digit(chars[at]);
-            while (end < chars.size() &&
-                   (digits ? common::is_ascii_digit(chars[end]) : common::is_alphabetic(chars[end]))) {
-                ++end;
-            }
-            const std::string run = text::encode_utf8(chars.substr(at, end - at));
-            const std::optional<std::string> words =
-                digits ? graph_utils::cardinal(run) : std::optional<std::string>(run);
-            if (!words) {
-                return std::nullopt;
-            }
-            out.append(" ").append(*words);
-        } else {
-            return std::nullopt;
-        }
-        at = end;
-    }
-    return out;
+    return common::tag_words(text, {"hashtag", "et", "alt çizgi"}, graph_utils::cardinal);
 }
 
 std::vector<std::string> readings(std::string_view text) {

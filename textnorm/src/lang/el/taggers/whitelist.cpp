@@ -89,39 +89,7 @@ number::Words letters_and_numbers(std::string_view text) {
 // A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
 // letters as written, each number read and each underscore said.
 number::Words tag_words(std::string_view text) {
-    if (text.size() < 2 || (text[0] != '#' && text[0] != '@')) {
-        return std::nullopt;
-    }
-    std::string out(text[0] == '#' ? "χάσταγκ" : "παπάκι");
-    const std::u32string chars = text::decode_utf8(text.substr(1));
-    // "#5" is a number.
-    if (!common::is_alphabetic(chars[0])) {
-        return std::nullopt;
-    }
-    for (size_t at = 0; at < chars.size();) {
-        size_t end = at + 1;
-        if (chars[at] == '_') {
-            out.append(" κάτω παύλα");
-        } else if (common::is_ascii_digit(chars[at])) {
-            while (end < chars.size() && common::is_ascii_digit(chars[end])) {
-                ++end;
-            }
-            const number::Words n = number::cardinal(text::encode_utf8(chars.substr(at, end - at)));
-            if (!n) {
-                return std::nullopt;
-            }
-            out.append(" ").append(*n);
-        } else if (common::is_alphabetic(chars[at])) {
-            while (end < chars.size() && common::is_alphabetic(chars[end])) {
-                ++end;
-            }
-            out.append(" ").append(text::encode_utf8(chars.substr(at, end - at)));
-        } else {
-            return std::nullopt;
-        }
-        at = end;
-    }
-    return out;
+    return common::tag_words(text, {"χάσταγκ", "παπάκι", "κάτω παύλα"}, number::cardinal);
 }
 
 number::Words power(std::string_view text, size_t caret) {
