@@ -749,4 +749,24 @@ std::optional<std::string> tag_words(std::string_view text, const TagWords & wor
     return out;
 }
 
+std::optional<std::string> split_tag_words(std::string_view text, const TagWords & words) {
+    std::string out(text[0] == '#' ? words.hashtag : words.handle);
+    bool first = true;
+    for (const std::string_view part : split(text.substr(1), '_')) {
+        if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return is_ascii_letter(byte) || is_ascii_digit(byte) || byte >= 0x80;
+            })) {
+            return std::nullopt;
+        }
+        out.append(" ");
+        if (!first) {
+            out.append(words.underscore).append(" ");
+        }
+        out.append(part);
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

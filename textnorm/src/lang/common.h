@@ -596,5 +596,15 @@ struct TagWords {
 // one blank before each; nothing for any other text or a number `number` does not read.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits));
+// Whether `text` is a sign and one more character that is no ASCII digit: the shape
+// split_tag_words reads.
+inline bool tag_shape(std::string_view text) {
+    return text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
+           !is_ascii_digit(static_cast<unsigned char>(text[1]));
+}
+// The sign's word, then the pieces between underscores as written with the underscore's
+// word between them; nothing when a piece is empty or holds anything but ASCII letters,
+// ASCII digits and non-ASCII text.
+std::optional<std::string> split_tag_words(std::string_view text, const TagWords & words);
 
 }  // namespace talvex_textnorm::lang::common

@@ -250,23 +250,12 @@ std::vector<Reading> century(std::string_view span) {
 
 std::vector<Reading> hashtag_or_handle(std::string_view span) {
     std::vector<Reading> out;
-    if (span.size() < 2 || (span[0] != '#' && span[0] != '@') ||
-        common::is_ascii_digit(static_cast<unsigned char>(span[1]))) {
+    if (!common::tag_shape(span)) {
         return out;
     }
-    std::string words = span[0] == '#' ? "хаштаг" : "кльомба";
-    bool first = true;
-    for (const std::string_view part : common::split(span.substr(1), '_')) {
-        if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
-                return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
-                       common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
-            })) {
-            return out;
-        }
-        words.append(first ? " " : " долна черта ").append(part);
-        first = false;
+    if (const std::optional<std::string> words = common::split_tag_words(span, {"хаштаг", "кльомба", "долна черта"})) {
+        add(out, "", *words, "", 0);
     }
-    add(out, "", words, "", 0);
     return out;
 }
 

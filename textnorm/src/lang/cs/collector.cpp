@@ -305,20 +305,10 @@ void words_and_signs(const std::string & s, char word_case, size_t end, Candidat
         return;
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
-    if (s.size() > 1 && (s[0] == '#' || s[0] == '@') && !common::is_ascii_digit(s[1])) {
-        std::string words = s[0] == '#' ? "hashtag" : "zavináč";
-        bool first = true;
-        for (const std::string_view part : common::split(std::string_view(s).substr(1), '_')) {
-            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
-                    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
-                           (c & 0x80) != 0;
-                })) {
-                return;
-            }
-            words.append(first ? " " : " podtržítko ").append(part);
-            first = false;
+    if (common::tag_shape(s)) {
+        if (const std::optional<std::string> words = common::split_tag_words(s, {"hashtag", "zavináč", "podtržítko"})) {
+            offer(out, end, *words, 2.01, WORDS_ID);
         }
-        offer(out, end, words, 2.01, WORDS_ID);
         return;
     }
     for (const NumberSign & sign : NUMBER_SIGNS) {

@@ -244,21 +244,10 @@ std::vector<Costed> word_readings(std::string_view text) {
         }
     }
     // "#ahoj" and "@jan_novak": a hashtag or a handle, its word as written.
-    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        !common::is_ascii_digit(static_cast<unsigned char>(text[1]))) {
-        std::string words = text[0] == '#' ? "hashtag" : "zavináč";
-        bool first = true;
-        for (const std::string_view part : common::split(text.substr(1), '_')) {
-            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
-                    return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
-                           common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
-                })) {
-                return out;
-            }
-            words.append(first ? " " : " podčiarkovník ").append(part);
-            first = false;
+    if (common::tag_shape(text)) {
+        if (std::optional<std::string> words = common::split_tag_words(text, {"hashtag", "zavináč", "podčiarkovník"})) {
+            add(building() ? std::move(*words) : std::string());
         }
-        add(building() ? words : std::string());
         return out;
     }
     for (const auto & [written, words] : whitelist::ABBREVIATIONS) {

@@ -70,21 +70,10 @@ void letters_around_ampersand(std::string_view text, Gathered & g) {
 
 void abbreviations(std::string_view text, Readings & out) {
     // "#новини" and "@ivan_petrenko": a hashtag or a handle, its word as written.
-    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        !common::is_ascii_digit(static_cast<unsigned char>(text[1]))) {
-        std::string words = text[0] == '#' ? "хештег" : "собака";
-        bool first = true;
-        for (const std::string_view part : common::split(text.substr(1), '_')) {
-            if (part.empty() || !std::all_of(part.begin(), part.end(), [](char c) {
-                    return common::is_ascii_letter(static_cast<unsigned char>(c)) ||
-                           common::is_ascii_digit(static_cast<unsigned char>(c)) || (c & 0x80) != 0;
-                })) {
-                return;
-            }
-            words.append(first ? " " : " підкреслення ").append(part);
-            first = false;
+    if (common::tag_shape(text)) {
+        if (std::optional<std::string> words = common::split_tag_words(text, {"хештег", "собака", "підкреслення"})) {
+            out.push_back({std::move(*words), 101, ABBREVIATION});
         }
-        out.push_back({words, 101, ABBREVIATION});
         return;
     }
     Gathered g;
