@@ -769,4 +769,31 @@ std::optional<std::string> split_tag_words(std::string_view text, const TagWords
     return out;
 }
 
+// Codes of letters and digits: the runs every language reads in its own words.
+std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, bool capitals) {
+    const auto letter = [capitals](char c) { return (c >= 'A' && c <= 'Z') || (!capitals && c >= 'a' && c <= 'z'); };
+    if (text.empty() || !letter(text[0])) {
+        return std::nullopt;
+    }
+    std::vector<CodeRun> runs;
+    bool numbered = false;
+    for (size_t at = 0; at < text.size();) {
+        const bool digits = is_ascii_digit(static_cast<unsigned char>(text[at]));
+        size_t end = at;
+        while (end < text.size() &&
+               (digits ? is_ascii_digit(static_cast<unsigned char>(text[end])) : letter(text[end]))) {
+            ++end;
+        }
+        if (end == at) {
+            return std::nullopt;
+        }
+        runs.push_back({text.substr(at, end - at), digits});
+        numbered = numbered || digits;
+        // One dash between the letters and the number after them.
+        at = end + (!digits && end + 1 < text.size() && text[end] == '-' &&
+                    is_ascii_digit(static_cast<unsigned char>(text[end + 1])));
+    }
+    return numbered ? std::optional<std::vector<CodeRun>>(std::move(runs)) : std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -607,4 +607,14 @@ inline bool tag_shape(std::string_view text) {
 // ASCII digits and non-ASCII text.
 std::optional<std::string> split_tag_words(std::string_view text, const TagWords & words);
 
+// A code of ASCII letters and ASCII digits in turn, one dash allowed between the letters and
+// the digits after them (B12, F-16, COVID-19, H1N1): its runs in order, the dash left out.
+// Nothing unless it starts with a letter, holds a digit and nothing else; with `capitals`
+// its letters are capitals only.
+struct CodeRun {
+    std::string_view text;
+    bool digits;
+};
+std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, bool capitals);
+
 }  // namespace talvex_textnorm::lang::common

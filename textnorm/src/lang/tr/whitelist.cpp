@@ -384,28 +384,22 @@ std::optional<std::string> letter_code(std::string_view text) {
         std::any_of(std::begin(SYMBOLS), std::end(SYMBOLS), formula)) {
         return std::nullopt;
     }
+    const std::optional<std::vector<common::CodeRun>> runs = common::letter_digit_runs(text, true);
+    if (!runs) {
+        return std::nullopt;
+    }
     std::string out;
-    bool numbered = false;
-    for (size_t at = 0; at < text.size();) {
-        const bool digits = common::is_ascii_digit(text[at]);
-        size_t end = at;
-        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : capital(text[end]))) {
-            ++end;
-        }
-        const std::string_view run = text.substr(at, end - at);
-        const std::optional<std::string> words = run.empty()       ? std::nullopt
-                                                 : digits          ? graph_utils::cardinal(run)
-                                                 : run.size() <= 3 ? spaced(run)
-                                                                   : std::optional<std::string>(run);
+    for (const common::CodeRun & run : *runs) {
+        // Up to three capitals are spelled, longer runs kept as written.
+        const std::optional<std::string> words = run.digits             ? graph_utils::cardinal(run.text)
+                                                 : run.text.size() <= 3 ? spaced(run.text)
+                                                                        : std::optional<std::string>(run.text);
         if (!words) {
             return std::nullopt;
         }
         out.append(out.empty() ? "" : " ").append(*words);
-        numbered = numbered || digits;
-        // One dash between the letters and the number after them.
-        at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
     }
-    return numbered ? std::optional<std::string>(out) : std::nullopt;
+    return out;
 }
 
 std::vector<std::string> readings(std::string_view text) {

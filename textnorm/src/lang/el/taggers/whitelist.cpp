@@ -61,29 +61,19 @@ number::Words version_number(std::string_view text) {
 // Latin letters and numbers in turn, one dash allowed after the letters (B12, F-16,
 // COVID-19, H1N1): the letters stay as written, the numbers are read.
 number::Words letters_and_numbers(std::string_view text) {
-    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    if (text.empty() || !letter(text[0])) {
+    const std::optional<std::vector<common::CodeRun>> runs = common::letter_digit_runs(text, false);
+    if (!runs) {
         return std::nullopt;
     }
     std::string out;
-    bool numbered = false;
-    for (size_t at = 0; at < text.size();) {
-        const bool digits = common::is_ascii_digit(text[at]);
-        size_t end = at;
-        while (end < text.size() && (digits ? common::is_ascii_digit(text[end]) : letter(text[end]))) {
-            ++end;
-        }
-        const std::string_view run = text.substr(at, end - at);
-        const number::Words words = digits ? number::cardinal(run) : std::optional<std::string>(run);
-        if (run.empty() || !words) {
+    for (const common::CodeRun & run : *runs) {
+        const number::Words words = run.digits ? number::cardinal(run.text) : std::optional<std::string>(run.text);
+        if (!words) {
             return std::nullopt;
         }
         out.append(out.empty() ? "" : " ").append(*words);
-        numbered = numbered || digits;
-        // One dash between the letters and the number after them.
-        at = end + (!digits && end + 1 < text.size() && text[end] == '-' && common::is_ascii_digit(text[end + 1]));
     }
-    return numbered ? std::optional<std::string>(out) : std::nullopt;
+    return out;
 }
 
 // A hashtag or a handle (#εκλογές2023, @nikos_p): the sign's word, then the words and
