@@ -472,6 +472,24 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
     });
 }
 
+bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    const size_t need = word.size() + 1;
+    return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' &&
+           chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
+}
+
+bool noun_in_ch_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != U' ') {
+        return false;
+    }
+    const size_t noun = end + 1;
+    size_t i = noun;
+    while (i < chars.size() && is_alphabetic(chars[i])) {
+        ++i;
+    }
+    return i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+}
+
 bool is_toll_free(std::string_view text) {
     if (!starts_with(text, "1800") && !starts_with(text, "1860")) {
         return false;
