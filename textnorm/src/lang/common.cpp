@@ -490,6 +490,21 @@ bool noun_in_ch_after(std::u32string_view chars, size_t end) {
     return i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
 }
 
+std::optional<std::pair<std::string, std::string>> bracketed_years(std::u32string_view chars, size_t start,
+                                                                   size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    std::string first = text::encode_utf8(chars.substr(start, 4));
+    std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!all_ascii_digits(first) || !all_ascii_digits(second) || first[0] == '0' || first >= second ||
+        second > "2100") {
+        return std::nullopt;
+    }
+    return std::pair(std::move(first), std::move(second));
+}
+
 bool is_toll_free(std::string_view text) {
     if (!starts_with(text, "1800") && !starts_with(text, "1860")) {
         return false;

@@ -249,7 +249,7 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
-// The words before a count and the cases they give it (Czech, Slovak).
+// The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
 //
 // Whether `word` and one blank stand right before `pos`, no letter or digit before the word.
 bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word);
@@ -304,6 +304,9 @@ std::optional<std::string_view> case_form(const Table & table, std::string_view 
     }
     return std::nullopt;
 }
+// The two years of a span in brackets at chars[start, end), "(1564–1616)" or "(1564-1616)":
+// four ASCII digits each, not led by 0, the first earlier, the second at most 2100.
+std::optional<std::pair<std::string, std::string>> bracketed_years(std::u32string_view chars, size_t start, size_t end);
 
 // The value of a Roman numeral's capital letter, 0 for any other character.
 constexpr int roman_letter_value(char c) {
