@@ -472,6 +472,39 @@ bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_
     });
 }
 
+bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    const size_t need = word.size() + 1;
+    return pos >= need && pos <= chars.size() && chars[pos - 1] == U' ' &&
+           chars.substr(pos - need, word.size()) == word && (pos == need || !is_alphanumeric(chars[pos - need - 1]));
+}
+
+bool noun_in_ch_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != U' ') {
+        return false;
+    }
+    const size_t noun = end + 1;
+    size_t i = noun;
+    while (i < chars.size() && is_alphabetic(chars[i])) {
+        ++i;
+    }
+    return i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
+}
+
+std::optional<std::pair<std::string, std::string>> bracketed_years(std::u32string_view chars, size_t start,
+                                                                   size_t end) {
+    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
+        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+        return std::nullopt;
+    }
+    std::string first = text::encode_utf8(chars.substr(start, 4));
+    std::string second = text::encode_utf8(chars.substr(start + 5, 4));
+    if (!all_ascii_digits(first) || !all_ascii_digits(second) || first[0] == '0' || first >= second ||
+        second > "2100") {
+        return std::nullopt;
+    }
+    return std::pair(std::move(first), std::move(second));
+}
+
 bool is_toll_free(std::string_view text) {
     if (!starts_with(text, "1800") && !starts_with(text, "1860")) {
         return false;

@@ -249,6 +249,65 @@ inline bool is_score(std::u32string_view left, std::u32string_view right) {
 bool day_and_month_follow(std::u32string_view chars, size_t end, std::u32string_view connector,
                           const std::array<std::string_view, 12> & months);
 
+// The words before a count and the cases they give it (Czech, Slovak, Russian, Ukrainian).
+//
+// Whether `word` and one blank stand right before `pos`, no letter or digit before the word.
+bool word_before(std::u32string_view chars, size_t pos, std::u32string_view word);
+// Whether one of `words` stands so before `pos`.
+template <typename Words>
+bool any_word_before(std::u32string_view chars, size_t pos, const Words & words) {
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](std::u32string_view word) { return word_before(chars, pos, word); });
+}
+// A word and the case it gives a count after it: 'g' genitive, 'd' dative, 'l' locative,
+// 'i' instrumental.
+struct CaseWord {
+    std::u32string_view word;
+    char word_case;
+};
+// The case the first of `words` that stands before `pos` (word_before) gives; 0 for none.
+template <typename CaseWords>
+char case_before(std::u32string_view chars, size_t pos, const CaseWords & words) {
+    for (const CaseWord & w : words) {
+        if (word_before(chars, pos, w.word)) {
+            return w.word_case;
+        }
+    }
+    return 0;
+}
+// Whether a blank and a noun of three or more letters ending in -ch follow `end`.
+bool noun_in_ch_after(std::u32string_view chars, size_t end);
+// The case of a count at chars[start, end): the one a word of `case_words` before it
+// gives, or the locative after one of `locative_words` when a noun in -ch follows
+// («v 17 letech», but «v 5 hodin»); 0 for none.
+template <typename CaseWords, typename Words>
+char count_case(std::u32string_view chars, size_t start, size_t end, const CaseWords & case_words,
+                const Words & locative_words) {
+    if (const char c = case_before(chars, start, case_words)) {
+        return c;
+    }
+    return noun_in_ch_after(chars, end) && any_word_before(chars, start, locative_words) ? 'l' : 0;
+}
+// An abbreviation and its words in the genitive, dative, locative and instrumental.
+struct CaseForms {
+    std::string_view key;
+    std::array<std::string_view, 4> forms;
+};
+// The form of `key` in the case `word_case` ('g', 'd', 'l' or 'i') when `table` holds it.
+template <typename Table>
+std::optional<std::string_view> case_form(const Table & table, std::string_view key, char word_case) {
+    const size_t at = std::string_view("gdli").find(word_case);
+    for (const CaseForms & c : table) {
+        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
+            return c.forms[at];
+        }
+    }
+    return std::nullopt;
+}
+// The two years of a span in brackets at chars[start, end), "(1564–1616)" or "(1564-1616)":
+// four ASCII digits each, not led by 0, the first earlier, the second at most 2100.
+std::optional<std::pair<std::string, std::string>> bracketed_years(std::u32string_view chars, size_t start, size_t end);
+
 // The value of a Roman numeral's capital letter, 0 for any other character.
 constexpr int roman_letter_value(char c) {
     switch (c) {

@@ -262,14 +262,9 @@ constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
     {"©", "copyright"},
 }};
 
-struct CaseForms {
-    std::string_view key;
-    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
-};
-
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<CaseForms, 14> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafu", "paragrafem"}},
     {"čl.", {"článku", "článku", "článku", "článkem"}},
     {"odst.", {"odstavce", "odstavci", "odstavci", "odstavcem"}},
@@ -286,22 +281,11 @@ constexpr std::array<CaseForms, 14> CASE_FORMS = {{
     {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorem"}},
 }};
 
-// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
-std::optional<std::string_view> case_form(std::string_view key, char word_case) {
-    const size_t at = std::string_view("gdli").find(word_case);
-    for (const CaseForms & c : CASE_FORMS) {
-        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
-            return c.forms[at];
-        }
-    }
-    return std::nullopt;
-}
-
 // `word_case`: the case a preposition before the span gives ('g', 'd', 'l', 'i' or 0);
 // the words of CASE_FORMS take it: «podle § 5» podle paragrafu pět, «v čl. 3» v článku tři.
 void words_and_signs(const std::string & s, char word_case, size_t end, Candidates & out) {
     if (std::optional<std::string_view> words = whitelist::expansion(s)) {
-        offer(out, end, case_form(s, word_case).value_or(*words), 2.01, WORDS_ID);
+        offer(out, end, common::case_form(CASE_FORMS, s, word_case).value_or(*words), 2.01, WORDS_ID);
         return;
     }
     // «#ahoj» and «@novak_cz»: a hashtag or a handle, its word as written.
@@ -325,7 +309,7 @@ void words_and_signs(const std::string & s, char word_case, size_t end, Candidat
             n = lettered(rest);  // «č. 4B»
         }
         if (n) {
-            const std::string_view word = case_form(sign.key, word_case).value_or(sign.word);
+            const std::string_view word = common::case_form(CASE_FORMS, sign.key, word_case).value_or(sign.word);
             offer(out, end, std::string(word) + " " + *n, 2.01, WORDS_ID);
             return;
         }
@@ -949,10 +933,7 @@ std::string declined(std::string_view neuter, char century_case) {
     return out;
 }
 
-struct CaseWord {
-    std::u32string_view word;
-    char                word_case;
-};
+using common::CaseWord;
 
 constexpr std::array<CaseWord, 20> CASE_WORDS = {{
     {U"v", 'l'},       {U"V", 'l'},       {U"ve", 'l'},       {U"Ve", 'l'},       {U"do", 'g'},
@@ -973,66 +954,23 @@ constexpr std::array<CaseWord, 34> COUNT_CASE_WORDS = {{
     {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},
 }};
 
-// The case the word of `words` before `pos`, one blank between, gives the number after it.
-template <size_t N>
-char case_before(const std::array<CaseWord, N> & words, std::u32string_view chars, size_t pos) {
-    for (const CaseWord & w : words) {
-        const size_t need = w.word.size() + 1;
-        if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, w.word.size()) == w.word &&
-            (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
-            return w.word_case;
-        }
-    }
-    return 0;
-}
-
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
 // «o 5 minutách», but «v 5 hodin», «o 5 minut».
-constexpr std::array<CaseWord, 8> LOCATIVE_WORDS = {{
-    {U"v", 'l'}, {U"V", 'l'}, {U"ve", 'l'}, {U"Ve", 'l'}, {U"o", 'l'}, {U"O", 'l'}, {U"na", 'l'}, {U"Na", 'l'},
-}};
+constexpr std::array<std::u32string_view, 8> LOCATIVE_WORDS = {U"v", U"V", U"ve", U"Ve", U"o", U"O", U"na", U"Na"};
 
 // The case of a count of digits at `pos`: from the preposition before it, or the
 // locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
 char count_case(std::u32string_view chars, size_t pos) {
-    if (const char c = case_before(COUNT_CASE_WORDS, chars, pos)) {
-        return c;
-    }
-    size_t i = pos;
-    while (i < chars.size() && common::is_ascii_digit(chars[i])) {
-        ++i;
-    }
-    if (i == pos || i >= chars.size() || chars[i] != U' ') {
-        return 0;
-    }
-    const size_t noun = ++i;
-    while (i < chars.size() && alphabetic_char(chars[i])) {
-        ++i;
-    }
-    const bool locative_noun = i >= noun + 3 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
-    return locative_noun ? case_before(LOCATIVE_WORDS, chars, pos) : 0;
+    const size_t end = common::digit_run_end(chars, pos);
+    return end > pos ? common::count_case(chars, pos, end, COUNT_CASE_WORDS, LOCATIVE_WORDS)
+                     : common::case_before(chars, pos, COUNT_CASE_WORDS);
 }
 
-// The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3»
-// (looked up by case_before; 'b' only marks a match).
-constexpr std::array<CaseWord, 8> BIBLE_BOOKS = {{
-    {U"J", 'b'}, {U"Jan", 'b'}, {U"Mt", 'b'}, {U"Mk", 'b'}, {U"L", 'b'}, {U"Lk", 'b'}, {U"Ž", 'b'}, {U"Gn", 'b'},
-}};
-
+// The books of the Bible whose chapter and verse follow with a comma: «J 3,16», «Mt 5,3».
+constexpr std::array<std::u32string_view, 8> BIBLE_BOOKS = {U"J", U"Jan", U"Mt", U"Mk", U"L", U"Lk", U"Ž", U"Gn"};
 
 constexpr std::array<std::u32string_view, 6> VERSION_WORDS = {U"verze", U"Verze", U"verzi",
                                                               U"Verzi", U"verzí", U"Verzí"};
-
-bool after_version_word(std::u32string_view chars, size_t pos) {
-    for (std::u32string_view word : VERSION_WORDS) {
-        const size_t need = word.size() + 1;
-        if (pos >= need && chars[pos - 1] == U' ' && chars.substr(pos - need, word.size()) == word &&
-            (pos == need || !common::is_alphanumeric(chars[pos - need - 1]))) {
-            return true;
-        }
-    }
-    return false;
-}
 
 struct CaseNoun {
     std::string_view noun;
@@ -1530,10 +1468,10 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_W
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
-    span.century_case = case_before(CASE_WORDS, chars, pos);
+    span.century_case = common::case_before(chars, pos, CASE_WORDS);
     span.count_case = count_case(chars, pos);
-    span.after_book = case_before(BIBLE_BOOKS, chars, pos) != 0;
-    span.after_version_word = after_version_word(chars, pos);
+    span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);
+    span.after_version_word = common::any_word_before(chars, pos, VERSION_WORDS);
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;

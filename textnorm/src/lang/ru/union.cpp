@@ -487,34 +487,16 @@ bool find_again(const std::vector<lattice::Candidate> & list, Find && same) {
 // The span of years of "(1564–1616)" at chars[start, end) between brackets: "с тысяча
 // пятьсот шестьдесят четвертого по тысяча шестьсот шестнадцатый год".
 std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
-    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
-        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+    const std::optional<std::pair<std::string, std::string>> years = common::bracketed_years(chars, start, end);
+    if (!years) {
         return std::nullopt;
     }
-    const std::string first = text::encode_utf8(chars.substr(start, 4));
-    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
-    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
-        first >= second || second > "2100") {
-        return std::nullopt;
-    }
+    const auto & [first, second] = *years;
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
-// Whether one of `words` and a blank stand right before `start`.
-template <size_t N>
-bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
-    for (std::u32string_view word : words) {
-        const size_t need = word.size() + 1;
-        if (start >= need && chars[start - 1] == ' ' && chars.substr(start - need, word.size()) == word &&
-            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool after_postal_word(std::u32string_view chars, size_t start) {
-    return after_word(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
+    return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
 
 // The chapter and verse of "Ин 3:16" at chars[start, end): "три шестнадцать".
@@ -524,7 +506,7 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
     const size_t colon = span.find(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == span.size() || colon > 3 ||
         span.size() - colon - 1 > 3 || !common::all_ascii_digits(span.substr(0, colon)) ||
-        !common::all_ascii_digits(span.substr(colon + 1)) || !after_word(chars, start, BOOKS)) {
+        !common::all_ascii_digits(span.substr(colon + 1)) || !common::any_word_before(chars, start, BOOKS)) {
         return std::nullopt;
     }
     return number::cardinal(std::stoull(span.substr(0, colon))) + " " + number::cardinal(std::stoull(span.substr(colon + 1)));

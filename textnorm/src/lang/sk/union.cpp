@@ -270,10 +270,7 @@ std::optional<std::string_view> day_before_span(std::u32string_view chars, size_
     return std::nullopt;
 }
 
-struct CaseWord {
-    std::u32string_view word;
-    char                word_case;
-};
+using common::CaseWord;
 
 // The words that give a count after them one case ('g' genitive, 'd' dative, 'i'
 // instrumental): «s 5 ľuďmi» s piatimi ľuďmi, «bez 3 eur» bez troch eur.
@@ -291,38 +288,17 @@ constexpr std::array<CaseWord, 32> COUNT_CASE_WORDS = {{
 constexpr std::array<std::u32string_view, 10> LOCATIVE_WORDS = {U"v", U"V", U"vo", U"Vo", U"o",
                                                                 U"O", U"po", U"Po", U"na", U"Na"};
 
-bool word_before(std::u32string_view chars, size_t p, std::u32string_view word) {
-    const size_t need = word.size() + 1;
-    return p >= need && chars[p - 1] == U' ' && chars.substr(p - need, word.size()) == word &&
-           (p == need || !alphabetic(chars[p - need - 1]));
-}
-
 // The case of a count at chars[start, end) from the word before it (and, after a word of
 // LOCATIVE_WORDS, the noun after it); 0 for none.
 char count_case(std::u32string_view chars, size_t start, size_t end) {
-    for (const CaseWord & w : COUNT_CASE_WORDS) {
-        if (word_before(chars, start, w.word)) {
-            return w.word_case;
-        }
-    }
-    size_t i = end + 1;
-    if (end >= chars.size() || chars[end] != U' ') {
-        return 0;
-    }
-    while (i < chars.size() && alphabetic(chars[i])) {
-        ++i;
-    }
-    const bool locative_noun = i >= end + 4 && chars[i - 2] == U'c' && chars[i - 1] == U'h';
-    const auto before = [&](std::u32string_view word) { return word_before(chars, start, word); };
-    return locative_noun && std::any_of(LOCATIVE_WORDS.begin(), LOCATIVE_WORDS.end(), before) ? 'l' : 0;
+    return common::count_case(chars, start, end, COUNT_CASE_WORDS, LOCATIVE_WORDS);
 }
 
 // Whether a book of the Bible whose chapter and verse follow with a comma stands before
 // `start`: "Jn 3,16", "Mt 5,3".
 bool after_bible_book(std::u32string_view chars, size_t start) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Jn", U"Mt", U"Mk", U"Lk", U"Ž", U"Gn"};
-    return std::any_of(BOOKS.begin(), BOOKS.end(),
-                       [&](std::u32string_view book) { return word_before(chars, start, book); });
+    return common::any_word_before(chars, start, BOOKS);
 }
 
 Text joined_groups(const Text & a, const Text & b) {
@@ -334,17 +310,12 @@ Text joined_groups(const Text & a, const Text & b) {
 bool in_postal_code(std::u32string_view chars, size_t start) {
     const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
                         common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
-    return word_before(chars, start, U"PSČ") || (second && word_before(chars, start - 4, U"PSČ"));
+    return common::word_before(chars, start, U"PSČ") || (second && common::word_before(chars, start - 4, U"PSČ"));
 }
-
-struct CaseForms {
-    std::string_view                key;
-    std::array<std::string_view, 4> forms;  // genitive, dative, locative, instrumental
-};
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<CaseForms, 13> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 13> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
     {"čl.", {"článku", "článku", "článku", "článkom"}},
     {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
@@ -359,17 +330,6 @@ constexpr std::array<CaseForms, 13> CASE_FORMS = {{
     {"prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
     {"Prof.", {"profesora", "profesorovi", "profesorovi", "profesorom"}},
 }};
-
-// `key` in the case `word_case` ('g', 'd', 'l' or 'i'), when it is one of CASE_FORMS.
-std::optional<std::string_view> case_form(std::string_view key, char word_case) {
-    const size_t at = std::string_view("gdli").find(word_case);
-    for (const CaseForms & c : CASE_FORMS) {
-        if (c.key == key && word_case != 0 && at != std::string_view::npos) {
-            return c.forms[at];
-        }
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -417,11 +377,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // "§ 5" and the abbreviations of law and books after a preposition: «podľa § 5» podľa
     // paragrafu päť, «v čl. 3» v článku tri.
     if (id / KIND_SPAN == WORDS) {
-        const char word_case = word_before(chars, start, U"v") || word_before(chars, start, U"V")
+        const char word_case = common::word_before(chars, start, U"v") || common::word_before(chars, start, U"V")
                                    ? 'l'
                                    : count_case(chars, start, candidate.end);
         const bool paragraph = common::starts_with(text, "§ ");
-        const std::optional<std::string_view> word = case_form(paragraph ? "§" : text, word_case);
+        const std::optional<std::string_view> word = common::case_form(CASE_FORMS, paragraph ? "§" : text, word_case);
         const Text n = word && paragraph ? number::positive(text.substr(std::string_view("§ ").size())) : std::nullopt;
         if (word && (n || !paragraph)) {
             candidate.text = name_tag(n ? std::string(*word) + " " + *n : std::string(*word));

@@ -168,39 +168,21 @@ std::string name_tag(std::string_view words) {
 constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
                                                                      U"Близько", U"віці"};
 
-// Whether a word of `words` and one blank stand right before `start`.
-template <size_t N>
-bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
-    for (const std::u32string_view word : words) {
-        const size_t need = word.size() + 1;
-        if (start >= need && chars[start - 1] == U' ' && chars.substr(start - need, word.size()) == word &&
-            (start == need || !common::is_alphanumeric(chars[start - need - 1]))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
 // *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
 std::optional<std::string> bracketed_years(std::u32string_view chars, size_t start, size_t end) {
-    if (start == 0 || end >= chars.size() || chars[start - 1] != '(' || chars[end] != ')' || end - start != 9 ||
-        (chars[start + 4] != '-' && chars[start + 4] != U'\u2013')) {
+    const std::optional<std::pair<std::string, std::string>> years = common::bracketed_years(chars, start, end);
+    if (!years) {
         return std::nullopt;
     }
-    const std::string first = text::encode_utf8(chars.substr(start, 4));
-    const std::string second = text::encode_utf8(chars.substr(start + 5, 4));
-    if (!common::all_ascii_digits(first) || !common::all_ascii_digits(second) || first[0] == '0' ||
-        first >= second || second > "2100") {
-        return std::nullopt;
-    }
+    const auto & [first, second] = *years;
     const std::optional<std::string> from = ordinal::ordinal(first, ordinal::GENITIVE);
     const std::optional<std::string> to = ordinal::ordinal(second, ordinal::MASCULINE);
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
 }
 
 bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return after_word(chars, start, GENITIVE_COUNT_WORDS);
+    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS);
 }
 
 // The chapter and verse of "Ів 3:16" (`span` at `start`): *три шістнадцять*.
@@ -208,7 +190,7 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ів", U"Мт", U"Мк", U"Лк", U"Пс", U"Бут"};
     const size_t colon = span.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 3 || span.size() - colon - 1 > 3 ||
-        !after_word(chars, start, BOOKS)) {
+        !common::any_word_before(chars, start, BOOKS)) {
         return std::nullopt;
     }
     const std::optional<std::string> chapter = cardinal::number(span.substr(0, colon), false, false);
