@@ -714,4 +714,36 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
+// Chapter and verse: the numbers every language reads as its own ordinals.
+std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> books, char32_t zero) {
+    const bool after_book =
+        start >= 2 && chars[start - 1] == ' ' && std::any_of(books.begin(), books.end(), [&](std::u32string_view w) {
+            return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                   (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+        });
+    if (!after_book) {
+        return std::nullopt;
+    }
+    // The value of one to three digits from `at` and where they end; nothing with more.
+    const auto number_at = [&](size_t at) -> std::optional<std::pair<uint64_t, size_t>> {
+        uint64_t n = 0;
+        size_t end = at;
+        for (; end < chars.size() && end - at < 4 && digit_value(chars[end], zero) >= 0; ++end) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end], zero));
+        }
+        if (end == at || end - at > 3) {
+            return std::nullopt;
+        }
+        return std::make_pair(n, end);
+    };
+    const auto chapter = number_at(start);
+    const bool colon = chapter && chapter->second < chars.size() && chars[chapter->second] == ':';
+    const auto verse = colon ? number_at(chapter->second + 1) : std::nullopt;
+    if (!verse) {
+        return std::nullopt;
+    }
+    return ChapterVerse{chapter->first, verse->first, verse->second};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -583,4 +583,17 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
+// Readers of the Indian grammars' verses.
+//
+// Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the
+// name at the start of the text or after a blank: two numbers of one to three digits each,
+// ASCII or of the script whose zero is `zero`, parted by a colon, no digit after either.
+struct ChapterVerse {
+    uint64_t chapter;
+    uint64_t verse;
+    size_t end;
+};
+std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> books, char32_t zero);
+
 }  // namespace talvex_textnorm::lang::common
