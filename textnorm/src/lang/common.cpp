@@ -746,4 +746,45 @@ std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t star
     return ChapterVerse{chapter->first, verse->first, verse->second};
 }
 
+// Ranges: the dash that every language reads as its own word.
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between) {
+    constexpr size_t MOST_DIGITS = 4;
+    const auto is_dash = [](char32_t c) { return c == '-' || c == 0x2013; };
+    const auto joining = [&](char32_t c) { return is_dash(c) || joins.find(c) != std::u32string_view::npos; };
+    if (!is_dash(chars[pos]) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    size_t from = pos - 1;
+    while (from > 0 && pos - from <= MOST_DIGITS && is_ascii_digit(chars[from - 1])) {
+        --from;
+    }
+    const size_t to = digits_end_within(chars, pos + 1, MOST_DIGITS + 1);
+    const size_t left = pos - from;
+    const size_t right = to - pos - 1;
+    if (left > MOST_DIGITS || right == 0 || right > MOST_DIGITS ||
+        (from > 0 && (is_alphanumeric(chars[from - 1]) || joining(chars[from - 1]))) ||
+        (to + 1 < chars.size() && joining(chars[to]) && is_ascii_digit(chars[to + 1]))) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t at, size_t count) {
+        uint64_t v = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            v = v * 10 + static_cast<uint64_t>(chars[i] - '0');
+        }
+        return v;
+    };
+    if ((left > 2 || right > 2) && value(from, left) >= value(pos + 1, right)) {
+        return std::nullopt;
+    }
+    const size_t word = between.size() + 1;
+    const char32_t first = between[0];
+    const char32_t capital = first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first;
+    const bool after_between = from >= word && chars[from - 1] == ' ' &&
+                               (chars[from - word] == first || chars[from - word] == capital) &&
+                               chars.substr(from - word + 1, word - 2) == between.substr(1) &&
+                               (from == word || !is_alphanumeric(chars[from - word - 1]));
+    return RangeDash{after_between};
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -583,7 +583,7 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// Readers of the Indian grammars' verses.
+// Readers of the Indian grammars' verses and of the Romance grammars' ranges.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the
 // name at the start of the text or after a blank: two numbers of one to three digits each,
@@ -595,5 +595,18 @@ struct ChapterVerse {
 };
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero);
+
+// A dash ("-" or "–") at `pos` between two numbers of one to four ASCII digits that joins
+// them into a range ("10-20", "1939–1945"). No range are longer numbers, sides of a
+// decimal, a clock time or a chain (a letter, a digit, a dash or one of `joins` before the
+// first number; a dash or one of `joins` and a digit after the second) and a falling pair
+// where a side has more than two digits, a code ("2020-12"). A range says whether the word
+// `between` (lower case, its first letter also as an ASCII capital) and a blank stand
+// before it, at the start of the text or after no letter or digit ("entre 10-20").
+struct RangeDash {
+    bool after_between;
+};
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between);
 
 }  // namespace talvex_textnorm::lang::common
