@@ -787,4 +787,25 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
     return RangeDash{after_between};
 }
 
+// The gender of nouns: the words and endings are every language's own.
+bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
+                   std::initializer_list<std::u32string_view> feminine,
+                   std::initializer_list<std::u32string_view> not_feminine,
+                   std::initializer_list<std::u32string_view> masculine_endings,
+                   std::initializer_list<std::u32string_view> feminine_endings) {
+    const auto ends_in_one = [noun](std::initializer_list<std::u32string_view> endings) {
+        return std::any_of(endings.begin(), endings.end(), [noun](std::u32string_view tail) {
+            return noun.size() >= tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+        });
+    };
+    if (std::find(feminine.begin(), feminine.end(), listed) != feminine.end()) {
+        return true;
+    }
+    if (std::find(not_feminine.begin(), not_feminine.end(), listed) != not_feminine.end() ||
+        ends_in_one(masculine_endings)) {
+        return false;
+    }
+    return ends_in_one(feminine_endings);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -583,7 +583,7 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// Readers of the Indian grammars' verses and of the Romance grammars' ranges.
+// Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the
 // name at the start of the text or after a blank: two numbers of one to three digits each,
@@ -608,5 +608,15 @@ struct RangeDash {
 };
 std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
                                     std::u32string_view between);
+
+// Whether a noun is feminine in a language whose feminine nouns mostly end in -a: it is when
+// `listed` (the noun, or the form of it that the word lists hold) is one of `feminine`; it is
+// not when `listed` is one of `not_feminine` or the noun ends in one of `masculine_endings`;
+// otherwise it is when the noun ends in one of `feminine_endings`.
+bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
+                   std::initializer_list<std::u32string_view> feminine,
+                   std::initializer_list<std::u32string_view> not_feminine,
+                   std::initializer_list<std::u32string_view> masculine_endings,
+                   std::initializer_list<std::u32string_view> feminine_endings);
 
 }  // namespace talvex_textnorm::lang::common
