@@ -829,4 +829,98 @@ std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, boo
     return numbered ? std::optional<std::vector<CodeRun>>(std::move(runs)) : std::nullopt;
 }
 
+// Chapter and verse: the numbers every language reads as its own ordinals.
+std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> books, char32_t zero) {
+    const bool after_book =
+        start >= 2 && chars[start - 1] == ' ' && std::any_of(books.begin(), books.end(), [&](std::u32string_view w) {
+            return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
+                   (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
+        });
+    if (!after_book) {
+        return std::nullopt;
+    }
+    // The value of one to three digits from `at` and where they end; nothing with more.
+    const auto number_at = [&](size_t at) -> std::optional<std::pair<uint64_t, size_t>> {
+        uint64_t n = 0;
+        size_t end = at;
+        for (; end < chars.size() && end - at < 4 && digit_value(chars[end], zero) >= 0; ++end) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end], zero));
+        }
+        if (end == at || end - at > 3) {
+            return std::nullopt;
+        }
+        return std::make_pair(n, end);
+    };
+    const auto chapter = number_at(start);
+    const bool colon = chapter && chapter->second < chars.size() && chars[chapter->second] == ':';
+    const auto verse = colon ? number_at(chapter->second + 1) : std::nullopt;
+    if (!verse) {
+        return std::nullopt;
+    }
+    return ChapterVerse{chapter->first, verse->first, verse->second};
+}
+
+// Ranges: the dash that every language reads as its own word.
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between) {
+    constexpr size_t MOST_DIGITS = 4;
+    const auto is_dash = [](char32_t c) { return c == '-' || c == 0x2013; };
+    const auto joining = [&](char32_t c) { return is_dash(c) || joins.find(c) != std::u32string_view::npos; };
+    if (!is_dash(chars[pos]) || pos == 0 || !is_ascii_digit(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    size_t from = pos - 1;
+    while (from > 0 && pos - from <= MOST_DIGITS && is_ascii_digit(chars[from - 1])) {
+        --from;
+    }
+    const size_t to = digits_end_within(chars, pos + 1, MOST_DIGITS + 1);
+    const size_t left = pos - from;
+    const size_t right = to - pos - 1;
+    if (left > MOST_DIGITS || right == 0 || right > MOST_DIGITS ||
+        (from > 0 && (is_alphanumeric(chars[from - 1]) || joining(chars[from - 1]))) ||
+        (to + 1 < chars.size() && joining(chars[to]) && is_ascii_digit(chars[to + 1]))) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t at, size_t count) {
+        uint64_t v = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            v = v * 10 + static_cast<uint64_t>(chars[i] - '0');
+        }
+        return v;
+    };
+    if ((left > 2 || right > 2) && value(from, left) >= value(pos + 1, right)) {
+        return std::nullopt;
+    }
+    const size_t word = between.size() + 1;
+    const char32_t first = between[0];
+    const char32_t capital = first >= 'a' && first <= 'z' ? first - 'a' + 'A' : first;
+    const bool after_between = from >= word && chars[from - 1] == ' ' &&
+                               (chars[from - word] == first || chars[from - word] == capital) &&
+                               chars.substr(from - word + 1, word - 2) == between.substr(1) &&
+                               (from == word || !is_alphanumeric(chars[from - word - 1]));
+    return RangeDash{after_between};
+}
+
+// The gender of nouns: the words and endings are every language's own.
+bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
+                   std::initializer_list<std::u32string_view> feminine,
+                   std::initializer_list<std::u32string_view> not_feminine,
+                   std::initializer_list<std::u32string_view> masculine_endings,
+                   std::initializer_list<std::u32string_view> feminine_endings) {
+    const auto ends_in_one = [noun](std::initializer_list<std::u32string_view> endings) {
+        return std::any_of(endings.begin(), endings.end(), [noun](std::u32string_view tail) {
+            return noun.size() >= tail.size() && noun.substr(noun.size() - tail.size()) == tail;
+        });
+    };
+    if (std::find(feminine.begin(), feminine.end(), listed) != feminine.end()) {
+        return true;
+    }
+    if (std::find(not_feminine.begin(), not_feminine.end(), listed) != not_feminine.end() ||
+        ends_in_one(masculine_endings)) {
+        return false;
+    }
+    return ends_in_one(feminine_endings);
+}
+
 }  // namespace talvex_textnorm::lang::common

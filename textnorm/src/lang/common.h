@@ -676,4 +676,40 @@ struct CodeRun {
 };
 std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, bool capitals);
 
+// Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
+//
+// Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the
+// name at the start of the text or after a blank: two numbers of one to three digits each,
+// ASCII or of the script whose zero is `zero`, parted by a colon, no digit after either.
+struct ChapterVerse {
+    uint64_t chapter;
+    uint64_t verse;
+    size_t end;
+};
+std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
+                                          std::initializer_list<std::u32string_view> books, char32_t zero);
+
+// A dash ("-" or "–") at `pos` between two numbers of one to four ASCII digits that joins
+// them into a range ("10-20", "1939–1945"). No range are longer numbers, sides of a
+// decimal, a clock time or a chain (a letter, a digit, a dash or one of `joins` before the
+// first number; a dash or one of `joins` and a digit after the second) and a falling pair
+// where a side has more than two digits, a code ("2020-12"). A range says whether the word
+// `between` (lower case, its first letter also as an ASCII capital) and a blank stand
+// before it, at the start of the text or after no letter or digit ("entre 10-20").
+struct RangeDash {
+    bool after_between;
+};
+std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
+                                    std::u32string_view between);
+
+// Whether a noun is feminine in a language whose feminine nouns mostly end in -a: it is when
+// `listed` (the noun, or the form of it that the word lists hold) is one of `feminine`; it is
+// not when `listed` is one of `not_feminine` or the noun ends in one of `masculine_endings`;
+// otherwise it is when the noun ends in one of `feminine_endings`.
+bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
+                   std::initializer_list<std::u32string_view> feminine,
+                   std::initializer_list<std::u32string_view> not_feminine,
+                   std::initializer_list<std::u32string_view> masculine_endings,
+                   std::initializer_list<std::u32string_view> feminine_endings);
+
 }  // namespace talvex_textnorm::lang::common

@@ -273,21 +273,13 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     if (ends(U"s") && !ends(U"es")) {
         stem.remove_suffix(1);
     }
-    static constexpr std::array<std::u32string_view, 7> FEMININE = {U"vez",  U"veces", U"mano",  U"foto",
-                                                                    U"moto", U"noche", U"noches"};
-    static constexpr std::array<std::u32string_view, 16> NOT_FEMININE = {
-        U"para",    U"hasta",   U"contra", U"cada",      U"nada",    U"ahora", U"otra",  U"d\u00eda",
-        U"mapa",    U"planeta", U"programa", U"idioma", U"clima", U"s\u00edntoma", U"drama", U"pijama"};
-    if (std::find(FEMININE.begin(), FEMININE.end(), stem) != FEMININE.end()) {
-        return true;
-    }
     // Greek words in -ema are masculine: problema, sistema, tema.
-    if (std::find(NOT_FEMININE.begin(), NOT_FEMININE.end(), stem) != NOT_FEMININE.end() || ends(U"ema") ||
-        ends(U"emas")) {
-        return false;
-    }
-    return ends(U"a") || ends(U"as") || ends(U"ci\u00f3n") || ends(U"ciones") || ends(U"si\u00f3n") ||
-           ends(U"siones") || ends(U"dad") || ends(U"dades") || ends(U"tud") || ends(U"tudes");
+    return common::feminine_noun(
+        word, stem, {U"vez", U"veces", U"mano", U"foto", U"moto", U"noche", U"noches"},
+        {U"para", U"hasta", U"contra", U"cada", U"nada", U"ahora", U"otra", U"d\u00eda", U"mapa", U"planeta",
+         U"programa", U"idioma", U"clima", U"s\u00edntoma", U"drama", U"pijama"},
+        {U"ema", U"emas"},
+        {U"a", U"as", U"ci\u00f3n", U"ciones", U"si\u00f3n", U"siones", U"dad", U"dades", U"tud", U"tudes"});
 }
 
 }  // namespace talvex_textnorm::lang::es::graph_utils

@@ -507,31 +507,17 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 // Chapter and verse after a book of the Bible, ಯೋಹಾನ 3:16, are no clock time: ಮೂರನೇ ಅಧ್ಯಾಯ
 // ಹದಿನಾರನೇ ವಚನ. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view BOOKS[] = {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು",
-                                                    U"ಜ್ಞಾನೋಕ್ತಿ", U"ಯೆಶಾಯ",       U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ",
-                                                    U"ಲೂಕ",      U"ಯೋಹಾನ",       U"ರೋಮಾ",   U"ಪ್ರಕಟನೆ"};
-    const bool book = start >= 2 && chars[start - 1] == ' ' &&
-                      std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
-                          return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                 (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                      });
-    // One to three digits from `at`, no digit after them: their ordinal and where they end.
-    const auto ordinal_at = [&](size_t at) -> std::optional<std::pair<size_t, std::string>> {
-        uint64_t n = 0;
-        size_t end = at;
-        for (; end < chars.size() && is_digit(chars[end]); ++end) {
-            n = n * 10 + static_cast<uint64_t>(graph_utils::digit_value(chars[end]));
-        }
-        const std::optional<std::string> words = end > at && end - at <= 3 ? graph_utils::ordinal_num(n) : std::nullopt;
-        return words ? std::optional<std::pair<size_t, std::string>>({end, *words}) : std::nullopt;
-    };
-    const std::optional<std::pair<size_t, std::string>> chapter = book ? ordinal_at(start) : std::nullopt;
-    const bool colon = chapter && chapter->first < chars.size() && chars[chapter->first] == ':';
-    const std::optional<std::pair<size_t, std::string>> verse = colon ? ordinal_at(chapter->first + 1) : std::nullopt;
+    const std::optional<common::ChapterVerse> found =
+        common::chapter_verse(chars, start,
+                              {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು", U"ಜ್ಞಾನೋಕ್ತಿ", U"ಯೆಶಾಯ", U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ",
+                               U"ಲೂಕ", U"ಯೋಹಾನ", U"ರೋಮಾ", U"ಪ್ರಕಟನೆ"},
+                              U'\u0CE6');
+    const std::optional<std::string> chapter = found ? graph_utils::ordinal_num(found->chapter) : std::nullopt;
+    const std::optional<std::string> verse = chapter ? graph_utils::ordinal_num(found->verse) : std::nullopt;
     if (!verse) {
         return std::nullopt;
     }
-    return std::make_pair(verse->first, other::name(chapter->second + " ಅಧ್ಯಾಯ " + verse->second + " ವಚನ"));
+    return std::make_pair(found->end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನ"));
 }
 
 std::string clock_tag(std::u32string_view span, int32_t id, bool hour_word) {

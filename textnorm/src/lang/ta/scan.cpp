@@ -1162,33 +1162,16 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 // Chapter and verse after a book of the Bible, யோவான் 3:16, are no clock time: மூன்றாவது
 // அதிகாரம் பதினாறாவது வசனம். Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view BOOKS[] = {U"ஆதியாகமம்", U"யாத்திராகமம்", U"சங்கீதம்", U"நீதிமொழிகள்",
-                                                    U"ஏசாயா",     U"மத்தேயு",      U"மாற்கு",   U"லூக்கா",
-                                                    U"யோவான்",    U"அப்போஸ்தலர்",  U"ரோமர்",    U"வெளிப்படுத்தல்"};
-    const bool book = start >= 2 && chars[start - 1] == ' ' &&
-                      std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
-                          return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                 (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                      });
-    // One to three digits from `at`, no digit after them: their ordinal and where they end.
-    const auto ordinal_at = [&](size_t at) -> std::optional<std::pair<size_t, std::string>> {
-        uint64_t n = 0;
-        size_t   end = at;
-        for (; end < chars.size() && number::digit_value(chars[end]) >= 0; ++end) {
-            n = n * 10 + static_cast<uint64_t>(number::digit_value(chars[end]));
-        }
-        if (end == at || end - at > 3 || n == 0) {
-            return std::nullopt;
-        }
-        return std::make_pair(end, ordinal::number(n, false));
-    };
-    const auto chapter = book ? ordinal_at(start) : std::nullopt;
-    const bool colon = chapter && chapter->first < chars.size() && chars[chapter->first] == ':';
-    const auto verse = colon ? ordinal_at(chapter->first + 1) : std::nullopt;
-    if (!verse) {
+    const std::optional<common::ChapterVerse> found =
+        common::chapter_verse(chars, start,
+                              {U"ஆதியாகமம்", U"யாத்திராகமம்", U"சங்கீதம்", U"நீதிமொழிகள்", U"ஏசாயா", U"மத்தேயு", U"மாற்கு",
+                               U"லூக்கா", U"யோவான்", U"அப்போஸ்தலர்", U"ரோமர்", U"வெளிப்படுத்தல்"},
+                              U'\u0BE6');
+    if (!found || found->chapter == 0 || found->verse == 0) {
         return std::nullopt;
     }
-    return std::make_pair(verse->first, name_field(chapter->second + " அதிகாரம் " + verse->second + " வசனம்"));
+    return std::make_pair(found->end, name_field(ordinal::number(found->chapter, false) + " அதிகாரம் " +
+                                                 ordinal::number(found->verse, false) + " வசனம்"));
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

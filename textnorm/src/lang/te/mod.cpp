@@ -114,45 +114,19 @@ void time_after_day_part(std::u32string_view chars, size_t start, std::vector<la
 void verse_after_book(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // Below a clock time of the same digits.
     constexpr int64_t VERSE_WEIGHT = 900000;
-    static constexpr std::u32string_view BOOKS[] = {U"ఆదికాండము", U"నిర్గమకాండము", U"కీర్తనలు", U"కీర్తన",
-                                                    U"సామెతలు",   U"యెషయా",       U"మత్తయి",   U"మార్కు",
-                                                    U"లూకా",      U"యోహాను",       U"రోమా",      U"ప్రకటన"};
-    const bool after_book = start >= 2 && chars[start - 1] == ' ' &&
-                            std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
-                                return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
-                                       (start - 1 == w.size() || text::is_lattice_space(chars[start - 2 - w.size()]));
-                            });
-    if (!after_book) {
-        return;
-    }
-    // At most three digits on each side of the colon, and no digit after them.
-    const auto digits_from = [&](size_t at) {
-        size_t end = at;
-        while (end < chars.size() && end - at < 4 && numbers::is_digit(chars[end])) {
-            ++end;
-        }
-        return end == at || end - at > 3 || (end < chars.size() && numbers::is_digit(chars[end])) ? at : end;
-    };
-    const size_t colon = digits_from(start);
-    const size_t end = colon > start && colon < chars.size() && chars[colon] == ':' ? digits_from(colon + 1) : colon + 1;
-    if (end <= colon + 1) {
-        return;
-    }
-    const auto value = [&](size_t from, size_t to) {
-        uint64_t n = 0;
-        for (size_t k = from; k < to; ++k) {
-            n = n * 10 + *numbers::digit_val(chars[k]);
-        }
-        return numbers::spell_ordinal(n);
-    };
-    const std::optional<std::string> chapter = value(start, colon);
-    const std::optional<std::string> verse = value(colon + 1, end);
-    if (!chapter || !verse) {
+    const std::optional<common::ChapterVerse> found =
+        common::chapter_verse(chars, start,
+                              {U"ఆదికాండము", U"నిర్గమకాండము", U"కీర్తనలు", U"కీర్తన", U"సామెతలు", U"యెషయా", U"మత్తయి", U"మార్కు", U"లూకా",
+                               U"యోహాను", U"రోమా", U"ప్రకటన"},
+                              U'\u0C66');
+    const std::optional<std::string> chapter = found ? numbers::spell_ordinal(found->chapter) : std::nullopt;
+    const std::optional<std::string> verse = chapter ? numbers::spell_ordinal(found->verse) : std::nullopt;
+    if (!verse) {
         return;
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(*chapter + " అధ్యాయం " + *verse + " వచనం"));
-    out.push_back({std::move(tag), end, VERSE_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
 }
 
 size_t quantity_prefix(std::string_view rest) {

@@ -5,8 +5,9 @@
 
 #include "../verbalizers/cardinal.h"
 
+#include "../../common.h"
+
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace talvex_textnorm::lang::pt::taggers::counted {
@@ -17,10 +18,6 @@ constexpr char32_t HALF = 0xBD;
 
 bool is_lower_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
-}
-
-bool ends_with(std::u32string_view s, std::u32string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 // The words of `span` split at blanks.
@@ -48,26 +45,13 @@ std::optional<std::u32string_view> noun_of(std::u32string_view word) {
 }  // namespace
 
 bool is_feminine(std::u32string_view noun) {
-    static constexpr std::array<std::u32string_view, 7> FEMININE = {U"vez",  U"vezes", U"mão",  U"mãos",
-                                                                    U"foto", U"fotos", U"moto"};
-    static constexpr std::array<std::u32string_view, 16> NOT_FEMININE = {
-        U"para",  U"cada",  U"nada",  U"agora", U"outra", U"outras", U"toda",    U"todas",
-        U"dia",   U"dias",  U"mapa",  U"mapas", U"clima", U"idioma", U"planeta", U"planetas"};
-    if (std::find(FEMININE.begin(), FEMININE.end(), noun) != FEMININE.end()) {
-        return true;
-    }
     // Greek words in -ema and -grama are masculine: problema, tema, programa, gramas.
-    if (std::find(NOT_FEMININE.begin(), NOT_FEMININE.end(), noun) != NOT_FEMININE.end() || ends_with(noun, U"ema") ||
-        ends_with(noun, U"emas") || ends_with(noun, U"grama") || ends_with(noun, U"gramas")) {
-        return false;
-    }
-    for (std::u32string_view tail : {U"a", U"as", U"ã", U"ãs", U"ção", U"ções", U"são", U"sões", U"dade", U"dades",
-                                     U"agem", U"agens"}) {
-        if (ends_with(noun, tail)) {
-            return true;
-        }
-    }
-    return false;
+    return common::feminine_noun(
+        noun, noun, {U"vez", U"vezes", U"mão", U"mãos", U"foto", U"fotos", U"moto"},
+        {U"para", U"cada", U"nada", U"agora", U"outra", U"outras", U"toda", U"todas", U"dia", U"dias", U"mapa",
+         U"mapas", U"clima", U"idioma", U"planeta", U"planetas"},
+        {U"ema", U"emas", U"grama", U"gramas"},
+        {U"a", U"as", U"ã", U"ãs", U"ção", U"ções", U"são", U"sões", U"dade", U"dades", U"agem", U"agens"});
 }
 
 bool Counted::starts(char32_t c) const {
