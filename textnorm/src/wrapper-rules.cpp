@@ -1056,8 +1056,8 @@ Rewrite en_rate_slash(std::string_view text) {
         // "10 mg/kg/day", "2 tablets/day", "$5/day": per day; "125 mg/5 ml": a dose in a volume.
         const std::u32string_view before = word_ending_at(c, i);
         const size_t from = i - before.size();
-        const bool counted = ascii_digit_at(c, i - 1) || (from > 0 && c[from - 1] == '/') ||
-                             (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));
+        const bool counted = ascii_digit_at(c, i - 1) || ascii_digit_at(c, from) || (from > 0 && c[from - 1] == '/') ||
+                             (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));  // "3x/day"
         const std::u32string_view after = word_starting_at(c, i + 1);
         const bool period = counted && std::find(std::begin(PERIODS), std::end(PERIODS), after) != std::end(PERIODS) &&
                             !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');

@@ -220,6 +220,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"Napoleon III and Pius XII in the 15th\u201316th centuries; in '95, '06 and '00, the '80s.",
          "Napoleon the third and Pius the twelfth in the fifteenth-sixteenth centuries; in ninety five, oh six and "
          "two thousand, the eighties."},
+        {"Inject 0.5 mL, apply 3x/day.", "Inject zero point five milliliters, apply three times per day."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
