@@ -899,12 +899,12 @@ bool ordinal_number(std::u32string_view word) {
 Rewrite en_reference_words(std::string_view text) {
     // Before a number.
     static constexpr std::pair<std::u32string_view, std::string_view> WORDS[] = {
-        {U"p", "page"},         {U"pg", "page"},        {U"c", "circa"},          {U"ca", "circa"},
-        {U"ext", "extension"},  {U"Ext", "extension"},  {U"Art", "article"},      {U"Arts", "articles"},
-        {U"para", "paragraph"}, {U"Para", "paragraph"}, {U"paras", "paragraphs"}, {U"Sec", "section"},
-        {U"Sect", "section"},   {U"Ch", "chapter"},     {U"Eq", "equation"},      {U"eq", "equation"},
-        {U"Eqs", "equations"},  {U"Apt", "apartment"},  {U"apt", "apartment"},    {U"Sc", "scene"},
-        {U"ll", "lines"}};
+        {U"p", "page"},         {U"pg", "page"},         {U"c", "circa"},          {U"ca", "circa"},
+        {U"ext", "extension"},  {U"Ext", "extension"},   {U"Art", "article"},      {U"Arts", "articles"},
+        {U"para", "paragraph"}, {U"Para", "paragraph"},  {U"paras", "paragraphs"}, {U"Sec", "section"},
+        {U"Sect", "section"},   {U"Ch", "chapter"},      {U"Eq", "equation"},      {U"eq", "equation"},
+        {U"Eqs", "equations"},  {U"Apt", "apartment"},   {U"apt", "apartment"},    {U"Sc", "scene"},
+        {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     if (text.find('.') == std::string_view::npos && text.find("\u00A7\u00A7") == std::string_view::npos) {

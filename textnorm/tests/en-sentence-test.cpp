@@ -221,6 +221,8 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "Napoleon the third and Pius the twelfth in the fifteenth-sixteenth centuries; in ninety five, oh six and "
          "two thousand, the eighties."},
         {"Inject 0.5 mL, apply 3x/day.", "Inject zero point five milliliters, apply three times per day."},
+        {"Est. 1850, Pop. 10,000, Elev. 1,250 m.",
+         "established eighteen fifty, population ten thousand, elevation one thousand two hundred and fifty meters."},
         {"Give 125 mg/5 ml, 10 mg/kg/day, 2 tablets/day for $5/day; the day/night cycle.",
          "Give one hundred and twenty five milligrams per five milliliters, ten milligrams per kilogram per day, two "
          "tablets per day for five dollars per day; the day slash night cycle."},
