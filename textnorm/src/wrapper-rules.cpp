@@ -904,7 +904,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"para", "paragraph"}, {U"Para", "paragraph"},  {U"paras", "paragraphs"}, {U"Sec", "section"},
         {U"Sect", "section"},   {U"Ch", "chapter"},      {U"Eq", "equation"},      {U"eq", "equation"},
         {U"Eqs", "equations"},  {U"Apt", "apartment"},   {U"apt", "apartment"},    {U"Sc", "scene"},
-        {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"}};
+        {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"},
+        {U"Figs", "figures"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     if (text.find('.') == std::string_view::npos && text.find("\u00A7\u00A7") == std::string_view::npos) {
@@ -1027,10 +1028,7 @@ Rewrite en_sub_parts(std::string_view text) {
         if (!ascii_digit_at(c, i) || !after_part_word(out)) {
             return i;
         }
-        size_t end = i;
-        while (ascii_digit_at(c, end)) {
-            ++end;
-        }
+        size_t end = plain_number_end(c, i);  // "clause 4.2(a)"
         if (sub_part_end(c, end) == end) {
             return i;
         }

@@ -189,6 +189,7 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
          "See sections three to seven, article twelve, paragraph two, section four and Article five one a, section "
          "three b."},
         {"The clauses (i), (ii) and (iv) apply.", "The clauses (one), (two) and (four) apply."},
+        {"Clause 4.2(a) and Figs. 4-5.", "Clause four point two a and figures four to five."},
         {"Section 230 and Section 101 stand.", "Section two thirty and Section one oh one stand."},
         // Doses, signs of life and units written with a point.
         {"BP 120/80 mmHg, pulse 72 bpm; 400 mcg a day for 3 yrs.",
