@@ -847,7 +847,9 @@ Rewrite en_scores(std::string_view text) {
         const std::string score = text::encode_utf8(std::u32string_view(c.data() + i, slash - i));
         const std::string scale = text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
         const bool within = std::strtod(score.c_str(), nullptr) <= std::strtod(scale.c_str(), nullptr);
-        const bool scored = i > 1 && c[i - 1] == ' ' && scored_before(c, i - 1);
+        // "got 3/4 of the votes" is a share of them.
+        const bool of_after = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1) == U"of";
+        const bool scored = i > 1 && c[i - 1] == ' ' && !of_after && scored_before(c, i - 1);
         const bool share = scale == "10" && end + 1 < c.size() && c[end] == ' ' && counted_by_share(c, end + 1);
         if (!within || !(scored || share)) {
             return i;

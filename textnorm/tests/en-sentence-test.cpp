@@ -198,9 +198,9 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
         {"It weighs 5 lbs. and 3 oz., with 2 tsp. sugar.",
          "It weighs five pounds and three ounces, with two teaspoons sugar."},
         // Scores, books and numbers that name.
-        {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup.",
+        {"She scored 9/10, rated it 4.5/5, and 9/10 dentists agree; use 3/4 cup; she got 3/4 of the votes.",
          "She scored nine out of ten, rated it four point five out of five, and nine out of ten dentists agree; use "
-         "three quarters cup."},
+         "three quarters cup; she got three quarters of the votes."},
         {"A GPA of 3.8/4.0, Marks: 45/50, Score: 8.5/10, scored 1450/1600 and an A* in Maths.",
          "A GPA of three point eight out of four point zero, Marks: forty five out of fifty, Score: eight point five "
          "out of ten, scored fourteen fifty out of sixteen hundred and an A star in Maths."},
