@@ -31,6 +31,36 @@ bool is_ascii_digit(char32_t x) {
     return x >= '0' && x <= '9';
 }
 
+bool is_ascii_capital(char32_t x) {
+    return x >= 'A' && x <= 'Z';
+}
+
+// Whether `key` is one of `keys`.
+template <class Keys, class Key>
+bool listed(const Keys & keys, const Key & key) {
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
+}
+
+// Whether `word`, its first letter in either case, is one of the small-letter `words`.
+template <class Words, class Word>
+bool listed_in_either_case(const Words & words, Word word) {
+    if (!word.empty() && is_ascii_capital(word[0])) {
+        word[0] = static_cast<typename Word::value_type>(word[0] - 'A' + 'a');
+    }
+    return listed(words, word);
+}
+
+// The words `key` stands for in a table of (key, words) rows, or "".
+template <class Table, class Key>
+std::string_view words_for(const Table & table, const Key & key) {
+    for (const auto & [k, words] : table) {
+        if (k == key) {
+            return words;
+        }
+    }
+    return {};
+}
+
 bool ascii_digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && is_ascii_digit(c[k]);
 }
@@ -132,11 +162,7 @@ bool after_de_article(const std::u32string & c, size_t start) {
     if (begin > 0 && !text::is_py_space(c[begin - 1]) && c[begin - 1] != '(') {
         return false;
     }
-    std::u32string word = c.substr(begin, start - 1 - begin);
-    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
-        word[0] = word[0] - 'A' + 'a';
-    }
-    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+    return listed_in_either_case(WORDS, c.substr(begin, start - 1 - begin));
 }
 
 // Whether the slash at s joins a year and the last two digits of the next one, as a
@@ -482,7 +508,7 @@ bool bible_book(std::u32string_view word) {
         U"Matthew",   U"Mark",      U"Luke",        U"John",         U"Acts",          U"Romans",   U"Corinthians",
         U"Galatians", U"Ephesians", U"Philippians", U"Colossians",   U"Thessalonians", U"Timothy",  U"Titus",
         U"Hebrews",   U"James",     U"Peter",       U"Jude",         U"Revelation"};
-    return std::find(std::begin(BOOKS), std::end(BOOKS), word) != std::end(BOOKS);
+    return listed(BOOKS, word);
 }
 
 // The book a short name with a point stands for before a verse ("Matt. 5:3"), or "".
@@ -493,9 +519,7 @@ std::string_view bible_book_named(std::u32string_view short_name) {
         {U"Matt", "Matthew"},     {U"Mk", "Mark"},         {U"Lk", "Luke"},       {U"Jn", "John"},
         {U"Rom", "Romans"},       {U"Cor", "Corinthians"}, {U"Gal", "Galatians"}, {U"Eph", "Ephesians"},
         {U"Phil", "Philippians"}, {U"Col", "Colossians"},  {U"Heb", "Hebrews"},   {U"Rev", "Revelation"}};
-    const auto row =
-        std::find_if(std::begin(NAMES), std::end(NAMES), [&](const auto & n) { return n.first == short_name; });
-    return row == std::end(NAMES) ? std::string_view() : row->second;
+    return words_for(NAMES, short_name);
 }
 
 }  // namespace
@@ -558,11 +582,7 @@ namespace {
 bool date_preposition_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view WORDS[] = {U"on",    U"by",   U"until",  U"till",  U"since",
                                                     U"from",  U"before", U"after", U"through", U"thru"};
-    std::u32string word(word_ending_at(c, k));
-    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
-        word[0] = word[0] - 'A' + 'a';
-    }
-    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+    return listed_in_either_case(WORDS, std::u32string(word_ending_at(c, k)));
 }
 
 }  // namespace
@@ -627,15 +647,12 @@ bool dialed_number_words_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view WORDS[] = {U"call", U"Call",      U"dial",     U"Dial", U"ring",
                                                     U"Ring", U"PIN",       U"code",     U"Code", U"passcode",
                                                     U"OTP",  U"extension", U"Extension"};
-    const auto asks = [&](std::u32string_view word) {
-        return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
-    };
     const size_t end = k > 0 && c[k - 1] == ':' ? k - 1 : k;
     const std::u32string_view word = word_ending_at(c, end);
     if (word == U"is" && end > 3 && c[end - 3] == ' ') {
-        return asks(word_ending_at(c, end - 3));
+        return listed(WORDS, word_ending_at(c, end - 3));
     }
-    return asks(word);
+    return listed(WORDS, word);
 }
 
 // Whether what follows a number at k lets it be one to dial: the end, a mark, or a word that
@@ -652,7 +669,7 @@ bool dialed_number_ends(const std::u32string & c, size_t k) {
     if (c[k] != ' ') {
         return false;
     }
-    return std::find(std::begin(AFTER), std::end(AFTER), word_starting_at(c, k + 1)) != std::end(AFTER);
+    return listed(AFTER, word_starting_at(c, k + 1));
 }
 
 }  // namespace
@@ -742,7 +759,7 @@ size_t times_sign_end(const std::u32string & c, size_t k) {
 bool dose_unit(std::u32string_view unit) {
     static constexpr std::u32string_view UNITS[] = {U"mg", U"g", U"kg", U"mcg",     U"ml",       U"mL",
                                                     U"l",  U"L", U"IU", U"tablets", U"capsules", U"drops"};
-    return std::find(std::begin(UNITS), std::end(UNITS), unit) != std::end(UNITS);
+    return listed(UNITS, unit);
 }
 
 // The text with `at(c, i, out)` asked at each position i in turn: it appends what the text
@@ -807,20 +824,17 @@ bool scored_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view LABELS[] = {U"Score", U"score", U"Marks", U"marks",  U"Rating",
                                                      U"Grade", U"grade", U"GPA",   U"Result", U"average"};
     static constexpr std::u32string_view OBJECTS[] = {U"it", U"them", U"this", U"us", U"me", U"him", U"her"};
-    const auto among = [](const auto & words, std::u32string_view w) {
-        return std::find(std::begin(words), std::end(words), w) != std::end(words);
-    };
     const bool colon = k > 0 && c[k - 1] == ':';  // "Score: 8.5/10"
     const std::u32string_view word = word_ending_at(c, colon ? k - 1 : k);
     const size_t before = k - word.size() - 1;  // the blank before the word
     const bool more = !colon && k > word.size() + 1 && c[before] == ' ';
-    if (more && among(OBJECTS, word)) {
-        return among(VERBS, word_ending_at(c, before));
+    if (more && listed(OBJECTS, word)) {
+        return listed(VERBS, word_ending_at(c, before));
     }
     if (more && word == U"of") {  // "a GPA of 3.8/4.0"
-        return among(LABELS, word_ending_at(c, before));
+        return listed(LABELS, word_ending_at(c, before));
     }
-    return among(VERBS, word) || among(LABELS, word);
+    return listed(VERBS, word) || listed(LABELS, word);
 }
 
 // Whether the word at k is one a share of ten counts: "9/10 dentists".
@@ -829,7 +843,7 @@ bool counted_by_share(const std::u32string & c, size_t k) {
         U"people",   U"dentists", U"doctors",   U"users",       U"voters",    U"parents",
         U"teachers", U"students", U"experts",   U"adults",      U"children",  U"women",
         U"men",      U"patients", U"customers", U"respondents", U"Americans", U"times"};
-    return std::find(std::begin(NOUNS), std::end(NOUNS), word_starting_at(c, k)) != std::end(NOUNS);
+    return listed(NOUNS, word_starting_at(c, k));
 }
 
 }  // namespace
@@ -870,9 +884,7 @@ std::string_view street_word(std::u32string_view word) {
         {U"St", "Street"}, {U"Ave", "Avenue"},   {U"Blvd", "Boulevard"}, {U"Rd", "Road"},
         {U"Ln", "Lane"},   {U"Dr", "Drive"},     {U"Ct", "Court"},       {U"Pl", "Place"},
         {U"Sq", "Square"}, {U"Pkwy", "Parkway"}, {U"Hwy", "Highway"}};
-    const auto row =
-        std::find_if(std::begin(STREETS), std::end(STREETS), [&](const auto & s) { return s.first == word; });
-    return row == std::end(STREETS) ? std::string_view() : row->second;
+    return words_for(STREETS, word);
 }
 
 // Whether what follows a street's point at k ends its name: the end, a comma, a small word or
@@ -886,14 +898,13 @@ bool street_ends(const std::u32string & c, size_t k) {
         return false;
     }
     const std::u32string_view next = word_starting_at(c, k + 1);
-    return text::is_lowercase(c[k + 1]) || std::find(std::begin(COMPASS), std::end(COMPASS), next) != std::end(COMPASS);
+    return text::is_lowercase(c[k + 1]) || listed(COMPASS, next);
 }
 
 // Whether a word is an ordinal written with digits: "2nd", "21st".
 bool ordinal_number(std::u32string_view word) {
     static constexpr std::u32string_view ENDINGS[] = {U"st", U"nd", U"rd", U"th"};
-    return word.size() >= 3 && is_ascii_digit(word[0]) &&
-           std::find(std::begin(ENDINGS), std::end(ENDINGS), word.substr(word.size() - 2)) != std::end(ENDINGS);
+    return word.size() >= 3 && is_ascii_digit(word[0]) && listed(ENDINGS, word.substr(word.size() - 2));
 }
 
 }  // namespace
@@ -921,11 +932,10 @@ Rewrite en_reference_words(std::string_view text) {
         const std::u32string_view word = starts_word(c, i) ? word_starting_at(c, i) : std::u32string_view();
         const size_t end = i + word.size();
         const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
-        const auto capital = [](char32_t x) { return x >= 'A' && x <= 'Z'; };
         // "Main St. near", "Baker St.", "5th Ave. NW", "Mulholland Dr.": a street after its name
         // ("St. James" is a saint, "Dr. Smith" a doctor).
         const std::string_view street = end < c.size() && c[end] == '.' ? street_word(word) : std::string_view();
-        const bool named = !before.empty() && (capital(before[0]) || ordinal_number(before));
+        const bool named = !before.empty() && (is_ascii_capital(before[0]) || ordinal_number(before));
         if (!street.empty() && named && street_ends(c, end + 1)) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
@@ -944,15 +954,10 @@ Rewrite en_reference_words(std::string_view text) {
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }
-        const auto row_of = [&](const auto & table) {
-            const auto row =
-                std::find_if(std::begin(table), std::end(table), [&](const auto & w) { return w.first == word; });
-            return row == std::end(table) ? std::string_view() : row->second;
-        };
         const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
-        std::string_view reading = row_of(WORDS);
+        std::string_view reading = words_for(WORDS, word);
         if (reading.empty() && after_mark) {
-            reading = row_of(LIFE);
+            reading = words_for(LIFE, word);
         }
         if (!reading.empty() && ascii_digit_at(c, end + 2)) {
             out += reading;
@@ -960,7 +965,8 @@ Rewrite en_reference_words(std::string_view text) {
         }
         // "Roe v. Wade": a case's parties; "the 2nd ed.": an edition, its point kept where it
         // ends the sentence.
-        const bool parties = word == U"v" && !before.empty() && capital(before[0]) && capital(c[end + 2]);
+        const bool parties =
+            word == U"v" && !before.empty() && is_ascii_capital(before[0]) && is_ascii_capital(c[end + 2]);
         const bool edition = (word == U"ed" || word == U"edn") && ordinal_number(before) &&
                              (text::is_lowercase(c[end + 2]) || ascii_digit_at(c, end + 2));
         if (parties || edition) {
@@ -983,11 +989,7 @@ bool after_part_word(const std::string & out) {
     }
     const size_t blank = out.size() > 1 ? out.find_last_of(' ', out.size() - 2) : std::string::npos;
     const size_t from = blank == std::string::npos ? 0 : blank + 1;
-    std::string word = out.substr(from, out.size() - 1 - from);
-    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
-        word[0] = static_cast<char>(word[0] - 'A' + 'a');
-    }
-    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+    return listed_in_either_case(WORDS, out.substr(from, out.size() - 1 - from));
 }
 
 // The end of a sub-part in brackets at k, "(1)", "(b)", "(iv)", or k.
@@ -1059,8 +1061,8 @@ Rewrite en_rate_slash(std::string_view text) {
         const bool counted = ascii_digit_at(c, i - 1) || ascii_digit_at(c, from) || (from > 0 && c[from - 1] == '/') ||
                              (from > 1 && c[from - 1] == ' ' && ascii_digit_at(c, from - 2));  // "3x/day"
         const std::u32string_view after = word_starting_at(c, i + 1);
-        const bool period = counted && std::find(std::begin(PERIODS), std::end(PERIODS), after) != std::end(PERIODS) &&
-                            !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
+        const bool period =
+            counted && listed(PERIODS, after) && !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
         const bool dose = dose_unit(before) && ascii_digit_at(c, i + 1);
         if (!period && !dose) {
             return i;
@@ -1207,18 +1209,12 @@ Rewrite en_two_part_numbers(std::string_view text) {
     // Words a three-digit number after them names rather than counts.
     static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",   U"Bus",
                                                      U"Route",  U"Highway", U"Interstate", U"Section"};
-    const bool any = text.find("Airbus A") != std::string_view::npos ||
-                     std::any_of(std::begin(NAMING), std::end(NAMING), [&](std::u32string_view w) {
-                         return text.find(text::encode_utf8(w) + " ") != std::string_view::npos;
-                     });
-    if (!any) {
+    if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         // "Boeing 747", "Airbus A320", "Flight 370", "Room 101": three digits said in two parts.
-        const bool named =
-            i > 1 && c[i - 1] == ' ' &&
-            std::find(std::begin(NAMING), std::end(NAMING), word_ending_at(c, i - 1)) != std::end(NAMING);
+        const bool named = i > 1 && c[i - 1] == ' ' && listed(NAMING, word_ending_at(c, i - 1));
         const bool airbus = i > 8 && c[i - 1] == 'A' && c[i - 2] == ' ' && word_ending_at(c, i - 2) == U"Airbus";
         if (!(named || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
             (i + 3 < c.size() && c[i + 3] == '-')) {
@@ -1288,8 +1284,7 @@ Rewrite en_money_before_noun(std::string_view text) {
         }
         // "a $5 bill": a whole amount that qualifies the noun after it takes the singular word.
         const bool qualifies =
-            end > i + 1 && end + 1 < c.size() && c[end] == ' ' &&
-            std::find(std::begin(NOUNS), std::end(NOUNS), word_starting_at(c, end + 1)) != std::end(NOUNS);
+            end > i + 1 && end + 1 < c.size() && c[end] == ' ' && listed(NOUNS, word_starting_at(c, end + 1));
         if (!qualifies) {
             return i;
         }
@@ -1599,8 +1594,7 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     // "1080p", "720p": a video's lines in two parts, as they are said.
     static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};
     const std::u32string_view number(c.data() + i, end - i);
-    if ((c[end] == 'p' || c[end] == 'i') && !word_at(c, end + 1) &&
-        std::find(std::begin(LINES), std::end(LINES), number) != std::end(LINES)) {
+    if ((c[end] == 'p' || c[end] == 'i') && !word_at(c, end + 1) && listed(LINES, number)) {
         const size_t split = end - 2;
         out += text::encode_utf8(std::u32string_view(c.data() + i, split - i));
         out.push_back(' ');
@@ -1674,8 +1668,7 @@ Rewrite it_numeric_dates(std::string_view text) {
         const size_t day_end = number_start ? short_run_end(c, i, 2) : i;
         // "1° gennaio": the first.
         if (day_end == i + 1 && c[i] == '1' && day_end + 1 < c.size() && c[day_end] == U'\u00B0' &&
-            c[day_end + 1] == ' ' &&
-            std::find(std::begin(MONTHS), std::end(MONTHS), word_starting_at(c, day_end + 2)) != std::end(MONTHS)) {
+            c[day_end + 1] == ' ' && listed(MONTHS, word_starting_at(c, day_end + 2))) {
             out += "primo";
             return day_end + 1;
         }
@@ -1738,8 +1731,7 @@ Rewrite unit_point_in_sentence(std::string_view text, std::initializer_list<std:
             (text::among(U",;", c[i + 1]) || (c[i + 1] == ' ' && i + 2 < c.size() && text::is_lowercase(c[i + 2])));
         const std::u32string_view unit = point ? word_ending_at(c, i) : std::u32string_view();
         const size_t unit_start = i - unit.size();
-        const bool known = std::find(units.begin(), units.end(), unit) != units.end() ||
-                           std::find(std::begin(METRIC), std::end(METRIC), unit) != std::end(METRIC);
+        const bool known = listed(units, unit) || listed(METRIC, unit);
         const bool after_amount =
             !unit.empty() && unit_start >= 2 && c[unit_start - 1] == ' ' && ascii_digit_at(c, unit_start - 2) && known;
         return after_amount ? i + 1 : i;
@@ -1885,7 +1877,7 @@ Rewrite pt_trail_punct(std::string_view text) {
             return !w.empty() && w.size() <= 3 && w.find(U'.') == std::u32string_view::npos;
         };
         const bool mixed_case = word.size() == 4 && std::any_of(word.begin(), word.end(), text::is_lowercase) &&
-                                std::any_of(word.begin(), word.end(), [](char32_t x) { return x >= 'A' && x <= 'Z'; });
+                                std::any_of(word.begin(), word.end(), is_ascii_capital);
         const bool unit =
             after_number && (slash == std::u32string_view::npos
                                  ? short_word(word) || mixed_case  // "mmHg"
