@@ -75,7 +75,8 @@ Rewrite en_dialed_numbers(std::string_view text);
 // Abbreviations before a number as words: "p. 15", "c. 1450", "ext. 204", "Art. 12", "para.
 // 2", "Sec. 4", "Eq. 2", "Apt. 4" (also "pg.", "ca.", "Ch.") become "page 15", "circa 1450",
 // "extension 204", "article 12" and so on, "§§ 3" "sections 3", and a life's "(b. 1879, d.
-// 1955)" "born" and "died"; "Roe v. Wade" becomes "versus", "the 2nd ed." "edition".
+// 1955)" "born" and "died"; "Roe v. Wade" becomes "versus", "the 2nd ed." "edition", and a
+// street's kind after its name ("Baker St.", "5th Ave. NW") the word ("Street", "Avenue").
 Rewrite en_reference_words(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a
 // dose's unit and a number, "125 mg/5 ml", is "per".
