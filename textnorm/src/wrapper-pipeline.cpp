@@ -152,6 +152,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
                                               U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs"});
         });
         r = then(std::move(r), text, en_signs);
+        r = then(std::move(r), text, en_media_words);
         r = then(std::move(r), text, en_decimal_ranges);
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);

@@ -779,18 +779,20 @@ Rewrite rewrite_each(std::string_view text, At at) {
     return rewritten(out != text, std::move(out));
 }
 
-// A three-digit model number in two parts, as it is said: "7 47", "7 oh 7", "3 hundred".
-void append_model_number(std::string & out, const std::u32string & c, size_t k) {
-    out.push_back(static_cast<char>(c[k]));
-    if (c[k + 1] == '0' && c[k + 2] == '0') {
-        out += " hundred";
-    } else if (c[k + 1] == '0') {
-        out += " oh ";
-        out.push_back(static_cast<char>(c[k + 2]));
+// A model number of three or four digits in two parts, as it is said: "7 47", "7 oh 7", "3
+// hundred", "24 90", "10 oh 7"; a round thousand, "1000", whole.
+void append_model_number(std::string & out, const std::u32string & c, size_t k, size_t digits) {
+    const size_t tail = k + digits - 2;
+    if (digits == 4 && c[k + 1] == '0' && c[k + 2] == '0' && c[k + 3] == '0') {
+        out += text::encode_utf8(std::u32string_view(c.data() + k, 4));
+    } else if (c[tail] == '0' && c[tail + 1] == '0') {
+        out += text::encode_utf8(std::u32string_view(c.data() + k, tail - k)) + " hundred";
+    } else if (c[tail] == '0') {
+        out += text::encode_utf8(std::u32string_view(c.data() + k, tail - k)) + " oh ";
+        out.push_back(static_cast<char>(c[tail + 1]));
     } else {
-        out.push_back(' ');
-        out.push_back(static_cast<char>(c[k + 1]));
-        out.push_back(static_cast<char>(c[k + 2]));
+        out += text::encode_utf8(std::u32string_view(c.data() + k, tail - k)) + " ";
+        out += text::encode_utf8(std::u32string_view(c.data() + tail, 2));
     }
 }
 
@@ -834,7 +836,7 @@ bool scored_before(const std::u32string & c, size_t k) {
     if (more && word == U"of") {  // "a GPA of 3.8/4.0"
         return listed(LABELS, word_ending_at(c, before));
     }
-    return listed(VERBS, word) || listed(LABELS, word);
+    return listed_in_either_case(VERBS, std::u32string(word)) || listed(LABELS, word);
 }
 
 // Whether the word at k is one a share of ten counts: "9/10 dentists".
@@ -918,10 +920,14 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Sect", "section"},   {U"Ch", "chapter"},      {U"Eq", "equation"},      {U"eq", "equation"},
         {U"Eqs", "equations"},  {U"Apt", "apartment"},   {U"apt", "apartment"},    {U"Sc", "scene"},
         {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"},
-        {U"Figs", "figures"}};
+        {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
-    if (text.find('.') == std::string_view::npos && text.find("\u00A7\u00A7") == std::string_view::npos) {
+    const bool candidates =
+        text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
+        text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
+        text.find("Lvl ") != std::string_view::npos || text.find(':') != std::string_view::npos;
+    if (!candidates) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
@@ -940,9 +946,20 @@ Rewrite en_reference_words(std::string_view text) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
         }
-        if (word == U"Hwy" && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {  // "Hwy 1"
-            out += "Highway";
+        // "Hwy 1", "lvl 5"
+        const std::string_view spelled = word == U"Hwy" ? "Highway" : word == U"lvl" || word == U"Lvl" ? "level" : "";
+        if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
+            out += spelled;
             return end;
+        }
+        // "ISO 9001:2015": a standard and its year.
+        const std::u32string_view standard =
+            i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) ? word_ending_at(c, i - 1) : std::u32string_view();
+        const size_t number_end = standard == U"ISO" || standard == U"IEC" ? short_run_end(c, i, 5) : i;
+        if (number_end > i && number_end < c.size() && c[number_end] == ':' &&
+            short_run_end(c, number_end + 1, 4) == number_end + 5 && ends_free_number(c, number_end + 5)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " ";
+            return number_end + 1;
         }
         // "c.1900", "p.12": without the blank, circa only before a year.
         const bool year_after = short_run_end(c, end + 1, 4) >= end + 4;
@@ -1206,25 +1223,38 @@ Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWo
 }
 
 Rewrite en_two_part_numbers(std::string_view text) {
-    // Words a three-digit number after them names rather than counts.
-    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",   U"Bus",
-                                                     U"Route",  U"Highway", U"Interstate", U"Section"};
+    // Words a number of three or four digits after them names rather than counts.
+    static constexpr std::u32string_view NAMING[] = {U"Boeing", U"Flight",  U"flight",     U"Room",    U"Bus",
+                                                     U"Route",  U"Highway", U"Interstate", U"Section", U"BWV"};
     if (text.find_first_of("123456789") == std::string_view::npos) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
-        // "Boeing 747", "Airbus A320", "Flight 370", "Room 101": three digits said in two parts.
-        const bool named = i > 1 && c[i - 1] == ' ' && listed(NAMING, word_ending_at(c, i - 1));
-        const bool airbus = i > 8 && c[i - 1] == 'A' && c[i - 2] == ' ' && word_ending_at(c, i - 2) == U"Airbus";
-        if (!(named || airbus) || short_run_end(c, i, 3) != i + 3 || c[i] == '0' || !ends_free_number(c, i + 3) ||
-            (i + 3 < c.size() && c[i + 3] == '-')) {
+        const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
+        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) ||
+            (i + digits < c.size() && c[i + digits] == '-')) {
             return i;
         }
-        if (airbus) {
+        // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
+        const std::u32string_view before = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+        const size_t code_blank = i - 2 - before.size();
+        const bool airline = before.size() == 2 && is_ascii_capital(before[0]) && is_ascii_capital(before[1]) &&
+                             code_blank > 1 && c[code_blank] == ' ' && word_before_is(c, code_blank, U"flight");
+        const bool named = listed(NAMING, before) || airline;
+        // "A320", "BA2490", "RTX4090": a model's or a flight's code, its number in two parts.
+        size_t letters = 0;
+        while (letters < i && is_ascii_capital(c[i - letters - 1])) {
+            ++letters;
+        }
+        const bool code = letters >= 1 && letters <= 3 && starts_word(c, i - letters);
+        if (!(named || code)) {
+            return i;
+        }
+        if (code) {
             out.push_back(' ');
         }
-        append_model_number(out, c, i);
-        return i + 3;
+        append_model_number(out, c, i, digits);
+        return i + digits;
     });
 }
 
@@ -1308,9 +1338,15 @@ bool day_half_at(const std::u32string & c, size_t k) {
     return dots || (lower(k + 1) == 'm' && !word_at(c, k + 2));
 }
 
-// Whether a word after "5k" makes it a race's distance.
-bool race_word(std::u32string_view word) {
-    return word == U"run" || word == U"race" || word == U"walk" || word == U"runs" || word == U"races";
+// Whether a word is a plural noun that a count in thousands counts ("followers", "people"), not a
+// race ("5k runs").
+bool counted_plural(std::u32string_view word) {
+    static constexpr std::u32string_view IRREGULAR[] = {U"people", U"children", U"men", U"women"};
+    static constexpr std::u32string_view RACES[] = {U"runs", U"races", U"walks"};
+    static constexpr std::u32string_view SINGULAR_ENDINGS[] = {U"ss", U"us", U"is"};
+    const bool plural = word.size() > 2 && text::is_lowercase(word[0]) && word.back() == 's' &&
+                        !listed(SINGULAR_ENDINGS, word.substr(word.size() - 2));
+    return listed(IRREGULAR, word) || (plural && !listed(RACES, word));
 }
 
 // What en_short_marks writes for the number or letter at i (the position after it), or i.
@@ -1353,16 +1389,28 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {
         return with(end, " ft", end + 1);
     }
-    // "1.2k units", "10k followers": thousands; a race's "5k run" and "10K" keep their K.
+    // "1.2k units", "10k followers", "5K likes", "1.2M views": thousands and millions; a race's
+    // "5k run" and a screen's "4K" keep their K.
     const size_t count_end = number_start ? plain_number_end(c, i) : i;
     const bool decimal = count_end > end;
-    const bool thousands = count_end > i && count_end < c.size() &&
-                           (c[count_end] == 'k' || (decimal && c[count_end] == 'K')) && !word_at(c, count_end + 1) &&
-                           (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
-                           (decimal || (count_end + 1 < c.size() && c[count_end + 1] == ' ' &&
-                                        word_at(c, count_end + 2) && !race_word(word_starting_at(c, count_end + 2))));
-    if (thousands) {
-        return with(count_end, " thousand", count_end + 1);
+    const char32_t scale = count_end > i && count_end < c.size() ? c[count_end] : 0;
+    const std::string_view scale_word = scale == 'k' || scale == 'K' ? " thousand"
+                                        : scale == 'M'               ? " million"
+                                        : scale == 'B'               ? " billion"
+                                                                     : "";
+    const bool screen = scale == 'K' && count_end == i + 1 && (c[i] == '4' || c[i] == '8');
+    const bool counted =
+        count_end + 1 < c.size() && c[count_end + 1] == ' ' && counted_plural(word_starting_at(c, count_end + 2));
+    const bool scaled = !scale_word.empty() && !word_at(c, count_end + 1) && !screen &&
+                        (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) && (decimal || counted);
+    if (scaled) {
+        return with(count_end, scale_word, count_end + 1);
+    }
+    // "x2", "x10": a multiplier.
+    const size_t factor_end = c[i] == 'x' && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;
+    if (factor_end > i + 1 && ends_free_number(c, factor_end)) {
+        out += "times ";
+        return i + 1;
     }
     // "2h 30m": minutes after hours.
     const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
@@ -1633,6 +1681,71 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
 }
 
 }  // namespace
+
+namespace {
+
+// The digits from k to `to` without their leading zeros: "05" is "5", "00" "0".
+void append_unpadded(std::string & out, const std::u32string & c, size_t k, size_t to) {
+    while (k + 1 < to && c[k] == '0') {
+        ++k;
+    }
+    out += text::encode_utf8(std::u32string_view(c.data() + k, to - k));
+}
+
+// What en_media_words writes for the text at i (the position after it), or i.
+size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
+    // "S01E05": a season's episode.
+    const bool season = (c[i] == 'S' || c[i] == 's') && starts_word(c, i);
+    const size_t season_end = season ? short_run_end(c, i + 1, 2) : i;
+    const bool episode = season_end > i + 1 && season_end < c.size() && (c[season_end] == 'E' || c[season_end] == 'e');
+    const size_t episode_end = episode ? short_run_end(c, season_end + 1, 3) : i;
+    if (episode_end > season_end + 1 && !word_at(c, episode_end)) {
+        out += "season ";
+        append_unpadded(out, c, i + 1, season_end);
+        out += " episode ";
+        append_unpadded(out, c, season_end + 1, episode_end);
+        return episode_end;
+    }
+    // "C# minor", "F#", "B\u266D major", "Eb minor": a note, and the languages C# and F#; a flat only
+    // before its mode.
+    static constexpr std::u32string_view MODES[] = {U"major", U"minor"};
+    const bool letter = text::among(U"ABCDEFG", c[i]) && starts_word(c, i) && i + 1 < c.size();
+    const bool sharp = letter && (c[i + 1] == '#' || c[i + 1] == U'\u266F') && !word_at(c, i + 2);
+    const bool mode =
+        i + 3 < c.size() && c[i + 2] == ' ' && listed_in_either_case(MODES, std::u32string(word_starting_at(c, i + 3)));
+    if (sharp || (letter && mode && (c[i + 1] == 'b' || c[i + 1] == U'\u266D'))) {
+        out.push_back(static_cast<char>(c[i]));
+        out += sharp ? " sharp" : " flat";
+        return i + 2;
+    }
+    // "\u2605\u2605\u2605\u2605\u2606": four out of five stars.
+    if (c[i] != U'\u2605') {
+        return i;
+    }
+    size_t full = i;
+    while (full < c.size() && c[full] == U'\u2605') {
+        ++full;
+    }
+    size_t all = full;
+    while (all < c.size() && c[all] == U'\u2606') {
+        ++all;
+    }
+    if (i > 0 && !text::is_py_space(c[i - 1])) {
+        out.push_back(' ');
+    }
+    out += std::to_string(full - i);
+    if (all > full) {
+        out += " out of " + std::to_string(all - i);
+    }
+    out += full - i == 1 && all == full ? " star" : " stars";
+    return all;
+}
+
+}  // namespace
+
+Rewrite en_media_words(std::string_view text) {
+    return rewrite_each(text, media_word_at);
+}
 
 Rewrite en_short_marks(std::string_view text) {
     return rewrite_each(text, short_mark_at);

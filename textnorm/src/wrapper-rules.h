@@ -76,7 +76,8 @@ Rewrite en_dialed_numbers(std::string_view text);
 // 2", "Sec. 4", "Eq. 2", "Apt. 4" (also "pg.", "ca.", "Ch.") become "page 15", "circa 1450",
 // "extension 204", "article 12" and so on, "§§ 3" "sections 3", and a life's "(b. 1879, d.
 // 1955)" "born" and "died"; "Roe v. Wade" becomes "versus", "the 2nd ed." "edition", and a
-// street's kind after its name ("Baker St.", "5th Ave. NW") the word ("Street", "Avenue").
+// street's kind after its name ("Baker St.", "5th Ave. NW") the word ("Street", "Avenue"); "Op. 27"
+// and "lvl 5" become "opus 27" and "level 5", and a standard's year "ISO 9001:2015" "ISO 9001 2015".
 Rewrite en_reference_words(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a
 // dose's unit and a number, "125 mg/5 ml", is "per".
@@ -93,9 +94,10 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 // "2 + 3 = 5", "2 x 3 = 6", "8 : 2 = 4": in a chain of numbers joined by arithmetic
 // signs that holds an equals sign, each sign as its word (decimal: the decimal mark).
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
-// A three-digit number that names an aircraft's model, a flight, a room, a bus, a road or a
-// section of a law ("Boeing 747", "Airbus A320", "Flight 370", "Room 101", "Section 230") is said
-// in two parts: "7 47", "A 3 20", "3 70", "1 oh 1".
+// A number of three or four digits that names an aircraft's model, a flight, a room, a bus, a
+// road or a section of a law ("Boeing 747", "Flight 370", "flight LH 441", "Room 101", "Section
+// 230"), and one after a code's capitals ("A320", "BA2490", "RTX4090"), is said in two parts:
+// "7 47", "3 70", "1 oh 1", "A 3 20", "BA 24 90".
 Rewrite en_two_part_numbers(std::string_view text);
 // A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
 // day's first ten hours, "at 0700", become "oh 7 hundred".
@@ -104,9 +106,14 @@ Rewrite en_clock_shapes(std::string_view text);
 // the currency's singular word after it: "5 dollar bill".
 Rewrite en_money_before_noun(std::string_view text);
 
-// A factor "10x" becomes "10 times", feet "6' tall" "6 ft tall", an hour range before the
-// half of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
+// A factor "10x" becomes "10 times" and a multiplier "x2" "times 2", feet "6' tall" "6 ft tall",
+// a count in thousands or millions "5K likes" "5 thousand likes", an hour range before the half
+// of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
 Rewrite en_short_marks(std::string_view text);
+// Media words: a season's episode "S01E05" becomes "season 1 episode 5", a note "C# minor" "C sharp
+// minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4
+// out of 5 stars".
+Rewrite en_media_words(std::string_view text);
 // Signs before a number as words ("≈ 3" approximately, "±0.5" plus or minus, "< 10" less
 // than, "+5 °C" plus), per mille, the minus sign and a dash between numbers as "-", and
 // the micro sign as the unit table writes it.

@@ -233,6 +233,39 @@ TEST(EnglishSentences, HistoryLawMedicineAndReferences) {
     });
 }
 
+TEST(EnglishSentences, TravelMediaGamesAndPosts) {
+    expect_sentences({
+        // Flights, codes and models: their numbers in two parts.
+        {"My flight LH 441 and BA2490 to Rome; an A320, a Boeing 747, an RTX4090 and a GTX1080 in Room 1203.",
+         "My flight LH four forty one and BA twenty four ninety to Rome; an A three twenty, a Boeing seven forty "
+         "seven, an RTX forty ninety and a GTX ten eighty in Room twelve oh three."},
+        {"FY2024 results, SHA256, a T1000 and BWV 1007; Gate B12, page 1600.",
+         "FY twenty twenty four results, SHA two fifty six, a T one thousand and BWV ten oh seven; Gate B twelve, "
+         "page sixteen hundred."},
+        // Episodes, keys, stars, ratings and music.
+        {"Watch S01E05 and s2e10; \u2605\u2605\u2605\u2605\u2606, \u2605 and \u2605\u2605\u2605; Rated 4.5/5.",
+         "Watch season one episode five and season two episode ten; four out of five stars, one star and three "
+         "stars; Rated four point five out of five."},
+        {"Chopin in C# minor, Op. 27 No. 2, then B\u266D major and Eb minor; Despacito (feat. Justin Bieber); "
+         "C# and F# are languages; a #1 hit.",
+         "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
+         "(featuring Justin Bieber); C sharp and F sharp are languages; a number one hit."},
+        {"Stream at 60 fps, lvl 5, Double points x2!",
+         "Stream at sixty frames per second, level five, Double "
+         "points times two!"},
+        // Counts in thousands and millions before what they count; a screen's and a race's K stay.
+        {"10k followers, 1.2M views, 5K likes and 2B people; a 4K TV, 4K videos, a 5K run and 10k runs.",
+         "ten thousand followers, one point two million views, five thousand likes and two billion people; a four K "
+         "TV, four K videos, a five K run and ten k runs."},
+        // Ranges with blanks around the dash, a dash kept apart, a standard's year and a house's letter.
+        {"It takes 1 - 2 days, pages 10 \u2013 20; Chapter 1 \u2013 The Beginning; ISO 9001:2015.",
+         "It takes one to two days, pages ten to twenty; Chapter one \u2013 The Beginning; ISO nine thousand and "
+         "one twenty fifteen."},
+        {"She lives at 221B Baker St. and 12A Elm Road.",
+         "She lives at two twenty one B Baker Street and twelve A Elm Road."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({

@@ -168,6 +168,11 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
     while (h < n && is_ascii_digit(chars[h])) {
         ++h;
     }
+    const size_t digits_end = h;
+    // "221B Baker Street": a house number with its letter.
+    if (h > start && h + 1 < n && chars[h] >= U'A' && chars[h] <= U'Z' && chars[h + 1] == U' ') {
+        ++h;
+    }
     if (h >= n || chars[h] != U' ') {
         return;
     }
@@ -184,12 +189,15 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
             fired = fired || m.end > p + 1;
         }
     }
-    if (!fired || h - start > MAX_HOUSE_DIGITS) {
+    if (!fired || digits_end - start > MAX_HOUSE_DIGITS) {
         return;
     }
-    const std::optional<std::string> house = house_reading(slice(chars, start, h));
+    std::optional<std::string> house = house_reading(slice(chars, start, digits_end));
     if (!house) {
         return;
+    }
+    if (h > digits_end) {
+        *house += " " + slice(chars, digits_end, h);
     }
 
     std::vector<std::pair<size_t, std::string>> states{{h, *house}};

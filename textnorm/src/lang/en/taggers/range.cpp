@@ -245,17 +245,19 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     while (run < chars.size() && (is_ascii_digit(chars[run]) || chars[run] == U',')) {
         ++run;
     }
-    // Two numbers joined by a hyphen or an en dash: 25-30 minutes, pages 45-67, won 21-14.
-    // Not a longer chain of numbers ("978-3-16"), a decimal, two years or a local telephone
-    // number ("555-1234").
-    if (digit && (char_at(chars, run, U'-') || char_at(chars, run, U'\u2013')) && digit_at(chars, run + 1)) {
+    // Two numbers joined by a hyphen or an en dash, with a blank on both sides or none: 25-30
+    // minutes, pages 45 – 67, won 21-14. Not a longer chain of numbers ("978-3-16"), a decimal,
+    // two years or a local telephone number ("555-1234").
+    const size_t joint = char_at(chars, run, U' ') && char_at(chars, run + 2, U' ') ? run + 1 : run;
+    const size_t second_start = joint == run ? run + 1 : run + 3;
+    if (digit && (char_at(chars, joint, U'-') || char_at(chars, joint, U'\u2013')) && digit_at(chars, second_start)) {
         const std::optional<Words> a = with_and(chars, start);
-        const std::optional<Words> b = with_and(chars, run + 1);
+        const std::optional<Words> b = with_and(chars, second_start);
         const auto joined_on = [&](size_t e) {
             return e < chars.size() && (chars[e] == U'-' || chars[e] == U'\u2013' || chars[e] == U':' ||
                                         ((chars[e] == U'.' || chars[e] == U'/') && digit_at(chars, e + 1)));
         };
-        const size_t first = run - start, second = b ? b->end - run - 1 : 0;
+        const size_t first = run - start, second = b ? b->end - second_start : 0;
         const bool years = first == 4 && (second == 4 || second == 2), local_number = first == 3 && second == 4;
         if (a && b && a->end == run && !joined_on(b->end) && !years && !local_number) {
             add(a->words + " to " + b->words, b->end, a->weight + b->weight);
