@@ -29,10 +29,11 @@ TEST(EnglishSentences, Measures) {
 // The metric letter units read as words, not as spelled capitals.
 TEST(EnglishSentences, MetricLetterUnits) {
     en_test::expect_sentences({
-        {"The tower is 300 m tall and he ran 100m.", "The tower is three hundred meters tall and he ran one hundred meters."},
+        {"The tower is 300 m tall and he ran 100m.",
+         "The tower is three hundred meters tall and he ran one hundred meters."},
         {"It rose 1 m after 25 mm of rain.", "It rose one meter after twenty five millimeters of rain."},
         {"Add 5 g of salt and 1 g of sugar.", "Add five grams of salt and one gram of sugar."},
-        {"A 40 ha farm.", "A forty hectares farm."},
+        {"A 40 ha farm.", "A forty hectare farm."},
         {"He ran 9.58s at 10.4 m/s.", "He ran nine point five eight seconds at ten point four meters per second."},
         // Capitals alone stay letters: 5G is no unit.
         {"The 5G network and 5 M.", "The five G network and five M."},

@@ -140,7 +140,7 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
          "It was minus seven degrees Celsius, then plus five degrees Celsius; zero point five per mille of alcohol."},
         {"The war lasted 1939\u20131945, from 12\u201315 March.",
          "The war lasted nineteen thirty nine to nineteen forty five, from the twelfth to the fifteenth of march."},
-        {"A 10 \u00B5m cell, a 10 \u00B5l drop.", "A ten micrometers cell, a ten microliters drop."},
+        {"A 10 \u00B5m cell, a 10 \u00B5l drop.", "A ten micrometer cell, a ten microliter drop."},
         {"Drink 2 l a day; 5 mmol/l, 0.5 mol/L and 90 mg/dL.",
          "Drink two liters a day; five millimoles per liter, zero point five moles per liter and ninety milligrams per "
          "deciliter."},
@@ -162,7 +162,7 @@ TEST(EnglishSentences, SymbolsScienceAndTechnology) {
         // A country code, an address, markup, a unit's square, an edition and letters stay the others' readings.
         {"Call +44 20 7946 0958, mail a^b@x.au, read <b>5</b>, a 20 m\u00B2 room, the 2e edition, if A > B.",
          "Call plus four four, two zero, seven nine four six, zero nine five eight, mail a circumflex b at x dot AU, "
-         "read <b>five</b>, a twenty square meters room, the two e edition, if A > B."},
+         "read <b>five</b>, a twenty square meter room, the two e edition, if A > B."},
     });
 }
 
@@ -263,6 +263,15 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "one twenty fifteen."},
         {"She lives at 221B Baker St. and 12A Elm Road.",
          "She lives at two twenty one B Baker Street and twelve A Elm Road."},
+        // Prices per person or hour, numbered missions and games, and a middle dot kept apart.
+        {"Tickets: \u00A325/adult, \u00A312.50/child, $5/hour; Apollo XI, Super Bowl LVII, Rocky IV; 3 hrs ago \u00B7 "
+         "1.4K comments.",
+         "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
+         "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
+        // A measure before the noun it qualifies takes the singular unit.
+        {"a 5 km run, the 5-km race, A 3 hr drive, an 8 oz glass, a 1.5 kg bag; we ran 5 km; it is 5 km and 10 km.",
+         "a five kilometer run, the five kilometer race, A three hour drive, an eight ounce glass, a one point five "
+         "kilogram bag; we ran five kilometers; it is five kilometers and ten kilometers."},
     });
 }
 

@@ -7,6 +7,8 @@
 #include "decimal.h"
 #include "fraction.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::en::taggers::measure {
 
 namespace {
@@ -75,7 +77,33 @@ bool decimal_follow(std::u32string_view chars, size_t end) {
 
 bool cardinal_follow(std::u32string_view chars, size_t end) {
     const size_t i = skip_white(chars, end);
-    return i < chars.size() && (chars[i] == U'/' || unit_starts(chars, i));
+    const bool hyphened = end + 1 < chars.size() && chars[end] == U'-' && unit_starts(chars, end + 1);  // "5-km"
+    return hyphened || (i < chars.size() && (chars[i] == U'/' || unit_starts(chars, i)));
+}
+
+// Whether the measure from `start` to `end` qualifies the noun after it, "a 5 km run", "a 3 hr
+// drive", or is joined to its unit by a hyphen, "the 5-km run": its unit is then singular.
+bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hyphened) {
+    static constexpr std::u32string_view ARTICLES[] = {U"a", U"an", U"A", U"An"};
+    static constexpr std::u32string_view JOINING[] = {U"of", U"and", U"or", U"to"};
+    size_t word_end = end + 1;
+    while (word_end < chars.size() && is_letter(chars[word_end])) {
+        ++word_end;
+    }
+    const bool noun = end + 1 < chars.size() && chars[end] == U' ' && chars[end + 1] >= U'a' &&
+                      chars[end + 1] <= U'z' &&
+                      std::find(std::begin(JOINING), std::end(JOINING), chars.substr(end + 1, word_end - end - 1)) ==
+                          std::end(JOINING);
+    if (!noun || hyphened) {
+        return noun;
+    }
+    size_t article = start > 1 && chars[start - 1] == U' ' ? start - 1 : 0;
+    while (article > 0 && is_letter(chars[article - 1])) {
+        --article;
+    }
+    const std::u32string_view word = chars.substr(article, start - 1 - article);
+    return article + 1 < start && (article == 0 || !is_letter(chars[article - 1])) &&
+           std::find(std::begin(ARTICLES), std::end(ARTICLES), word) != std::end(ARTICLES);
 }
 
 // One main unit's readings, wrapped as `‹number› ‹units›`.
@@ -244,6 +272,7 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             record.dec = d.record;
             with_units(chars, d.end, true, [&](const auto & u) {
                 record.unit = u.record;
+                record.unit.plural = !qualifies_noun(chars, start, u.end, false);
                 add(u.end, d.weight + u.weight, record);
             });
             if (negative) {
@@ -281,9 +310,13 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             record.kind = MeasureR::CARDINAL;
             record.card = c.record;
             record.one = chars[t] == U'1' && c.end == t + 1;
-            with_units(chars, c.end, !record.one, [&](const auto & u) {
+            const bool hyphened = c.end < n && chars[c.end] == U'-';
+            with_units(chars, hyphened ? c.end + 1 : c.end, !record.one, [&](const auto & u) {
                 record.unit = u.record;
-                add(u.end, c.weight + u.weight, record);
+                record.unit.plural = u.record.plural && !qualifies_noun(chars, start, u.end, hyphened);
+                if (!hyphened || !record.unit.plural) {
+                    add(u.end, c.weight + u.weight, record);
+                }
             });
         }
     }

@@ -18,7 +18,7 @@ constexpr std::u32string_view APOSTROPHES =
     U"\u144A\u16CC\u1FBD\u1FBF\u1FFE\u2018\u2019\u201B\u2032\u2035\uA78C\uFF07\uFF40\U00016F51\U00016F52";
 
 // Marks that keep the blank before them: opening and neutral ones.
-constexpr std::u32string_view KEEP_SPACE_BEFORE = U"\"&'(-<[`{\u00AB\u2013\u2014\u201C";
+constexpr std::u32string_view KEEP_SPACE_BEFORE = U"\"&'(-<[`{\u00AB\u00B7\u2013\u2014\u201C\u2022";
 
 constexpr std::u32string_view OPENING_BRACKETS = U"([{<";
 
