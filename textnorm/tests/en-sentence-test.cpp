@@ -268,6 +268,7 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "1.4K comments.",
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
+        {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
         // A measure before the noun it qualifies takes the singular unit.
         {"a 5 km run, the 5-km race, A 3 hr drive, an 8 oz glass, a 1.5 kg bag; we ran 5 km; it is 5 km and 10 km.",
          "a five kilometer run, the five kilometer race, A three hour drive, an eight ounce glass, a one point five "
