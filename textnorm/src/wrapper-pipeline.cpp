@@ -305,8 +305,9 @@ bool takes_sentence_point(std::u32string_view chars, size_t start, size_t end, s
         ++k;
     }
     // An English abbreviation without an amount gives its point back only at the end of the
-    // text ("See you Wed."); before a capital it may stand before a name ("Dr. Smith").
-    if ((a == 0 || !text::is_digit(chars[a - 1])) &&
+    // text ("See you Wed."); before a capital it may stand before a name ("Dr. Smith"), also after
+    // a number ("PS5 vs. Xbox"): English units stand in their amount's token.
+    if ((a == 0 || !text::is_digit(chars[a - 1]) || code == "en") &&
         std::none_of(chars.begin() + start, chars.begin() + end, text::is_digit)) {
         return code == "en" && k == chars.size() && cased;
     }

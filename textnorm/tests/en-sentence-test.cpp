@@ -269,6 +269,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
         {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
+        // An abbreviation after a number ends no sentence before a capital; a unit does.
+        {"PS5 vs. Xbox, 5 e.g. Xbox; I ran 5 km. The end.",
+         "PS five versus Xbox, five for example Xbox; I ran five kilometers. The end."},
         // A measure before the noun it qualifies takes the singular unit.
         {"a 5 km run, the 5-km race, A 3 hr drive, an 8 oz glass, a 1.5 kg bag; we ran 5 km; it is 5 km and 10 km.",
          "a five kilometer run, the five kilometer race, A three hour drive, an eight ounce glass, a one point five "
