@@ -867,7 +867,18 @@ Rewrite en_scores(std::string_view text) {
         const bool of_after = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1) == U"of";
         const bool scored = i > 1 && c[i - 1] == ' ' && !of_after && scored_before(c, i - 1);
         const bool share = scale == "10" && end + 1 < c.size() && c[end] == ' ' && counted_by_share(c, end + 1);
-        if (!within || !(scored || share)) {
+        // "4.5/5", "10/10", "5/5 stars", "a 7/10.": a mark on a scale, never a fraction of it.
+        static constexpr std::string_view SCALES[] = {"4", "4.0", "5", "10", "20", "100"};
+        const bool on_scale = listed(SCALES, scale);
+        const bool stars = end + 1 < c.size() && c[end] == ' ' && word_starting_at(c, end + 1).substr(0, 4) == U"star";
+        // ("20/20 vision" is twenty twenty.)
+        const bool marked =
+            (on_scale && score.find('.') != std::string::npos) || (score == scale && scale != "20") || stars;
+        const bool after_article =
+            i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
+        const size_t mark = end + 1 < c.size() && c[end] == ' ' ? end + 1 : end;  // a mark set apart
+        const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
+        if (!within || !(scored || share || (marked && !of_after) || (after_article && alone && on_scale))) {
             return i;
         }
         // "scored 9/10", "GPA of 3.8/4.0", "9/10 dentists": nine out of ten.

@@ -52,8 +52,8 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 // English: '24/7' and the like become two numbers, and a season's years '2024/25' a range;
 // '$5k' becomes '$5,000'; thousands grouped by blanks, '12 000', become '12,000'.
 Rewrite en_slash(std::string_view text);
-// A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", becomes "9
-// out of 10".
+// A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", "4.5/5", "10/10",
+// "3/5 stars", "a 7/10.", becomes "9 out of 10".
 Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);

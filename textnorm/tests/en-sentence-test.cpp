@@ -250,6 +250,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "C# and F# are languages; a #1 hit.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
          "(featuring Justin Bieber); C sharp and F sharp are languages; a number one hit."},
+        {"10/10 would recommend, 3/5 stars, 4.5/5 on Yelp; I give it a 7/10. Add a 1/2, 2/3 of it.",
+         "ten out of ten would recommend, three out of five stars, four point five out of five on Yelp; I give it a "
+         "seven out of ten. Add a one half, two thirds of it."},
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},
