@@ -1423,6 +1423,19 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         out += "times ";
         return i + 1;
     }
+    // "14h30", "at 9h30": a clock time; "took 2h30": two hours thirty.
+    const bool clock = (end == i + 2 && two_digit_value(c, i) <= 23) ||
+                       (end == i + 1 && i > 1 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at"));
+    if ((clock || end == i + 1) && end < c.size() && c[end] == 'h' && sixty_part(c, end + 1) &&
+        ends_free_number(c, end + 3)) {
+        if (clock) {
+            return with(end, ":", end + 1);
+        }
+        out.push_back(static_cast<char>(c[i]));
+        out += c[i] == '1' ? " hour " : " hours ";
+        append_count(out, c, end + 1, end + 3);
+        return end + 3;
+    }
     // "2h 30m": minutes after hours.
     const size_t minutes = end > i && end < c.size() && c[end] == 'h' && end + 1 < c.size() && c[end + 1] == ' '
                                ? short_run_end(c, end + 2, 2)
@@ -1695,14 +1708,6 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
 
 namespace {
 
-// The digits from k to `to` without their leading zeros: "05" is "5", "00" "0".
-void append_unpadded(std::string & out, const std::u32string & c, size_t k, size_t to) {
-    while (k + 1 < to && c[k] == '0') {
-        ++k;
-    }
-    out += text::encode_utf8(std::u32string_view(c.data() + k, to - k));
-}
-
 // What en_media_words writes for the text at i (the position after it), or i.
 size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "S01E05": a season's episode.
@@ -1712,9 +1717,9 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t episode_end = episode ? short_run_end(c, season_end + 1, 3) : i;
     if (episode_end > season_end + 1 && !word_at(c, episode_end)) {
         out += "season ";
-        append_unpadded(out, c, i + 1, season_end);
+        append_count(out, c, i + 1, season_end);
         out += " episode ";
-        append_unpadded(out, c, season_end + 1, episode_end);
+        append_count(out, c, season_end + 1, episode_end);
         return episode_end;
     }
     // "C# minor", "F#", "B\u266D major", "Eb minor": a note, and the languages C# and F#; a flat only

@@ -107,8 +107,9 @@ Rewrite en_clock_shapes(std::string_view text);
 Rewrite en_money_before_noun(std::string_view text);
 
 // A factor "10x" becomes "10 times" and a multiplier "x2" "times 2", feet "6' tall" "6 ft tall",
-// a count in thousands or millions "5K likes" "5 thousand likes", an hour range before the half
-// of the day "2-3pm" "2 to 3pm", a letter grade "B-" "B minus".
+// a count in thousands or millions "5K likes" "5 thousand likes", a clock time "14h30" "14:30"
+// (a duration "2h30" "2 hours 30"), an hour range before the half of the day "2-3pm" "2 to 3pm",
+// a letter grade "B-" "B minus".
 Rewrite en_short_marks(std::string_view text);
 // Media words: a season's episode "S01E05" becomes "season 1 episode 5", a note "C# minor" "C sharp
 // minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4

@@ -272,6 +272,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "Tickets: twenty five pounds per adult, twelve pounds fifty pence per child, five dollars per hour; Apollo "
          "eleven, Super Bowl fifty seven, Rocky four; three hours ago \u00B7 one point four thousand comments."},
         {"Call 555-0123 ext. 45.", "Call five five five, zero one two three extension forty five."},
+        {"It departs at 14h30, at 7h05 or 09h00; it took 2h30 and 1h05.",
+         "It departs at fourteen thirty, at seven o five or nine o'clock; it took two hours thirty and one hour "
+         "five."},
         // An abbreviation after a number ends no sentence before a capital; a unit does.
         {"PS5 vs. Xbox, 5 e.g. Xbox; I ran 5 km. The end.",
          "PS five versus Xbox, five for example Xbox; I ran five kilometers. The end."},
