@@ -1241,6 +1241,15 @@ Rewrite en_two_part_numbers(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        // "H.264": a codec's standard.
+        const bool standard = is_ascii_capital(c[i]) && starts_word(c, i) && i + 1 < c.size() && c[i + 1] == '.' &&
+                              short_run_end(c, i + 2, 3) == i + 5 && c[i + 2] != '0' && ends_free_number(c, i + 5);
+        if (standard) {
+            out.push_back(static_cast<char>(c[i]));
+            out.push_back(' ');
+            append_model_number(out, c, i + 2, 3);
+            return i + 5;
+        }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
         if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) ||
             (i + digits < c.size() && c[i + digits] == '-')) {
@@ -1663,16 +1672,21 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
     if (end == i || end >= c.size()) {
         return i;
     }
-    // "1080p", "720p": a video's lines in two parts, as they are said.
+    // "1080p", "720p", "1080p60": a video's lines in two parts, as they are said, and its frame rate.
     static constexpr std::u32string_view LINES[] = {U"480", U"576", U"720", U"1080", U"1440", U"2160"};
     const std::u32string_view number(c.data() + i, end - i);
-    if ((c[end] == 'p' || c[end] == 'i') && !word_at(c, end + 1) && listed(LINES, number)) {
+    const size_t rate_end = end + 1 < c.size() ? short_run_end(c, end + 1, 3) : end + 1;
+    const bool rate = rate_end > end + 1 && !word_at(c, rate_end);
+    if ((c[end] == 'p' || c[end] == 'i') && (rate || !word_at(c, end + 1)) && listed(LINES, number)) {
         const size_t split = end - 2;
         out += text::encode_utf8(std::u32string_view(c.data() + i, split - i));
         out.push_back(' ');
         out += text::encode_utf8(std::u32string_view(c.data() + split, 2));
         out.push_back(' ');
         text::append_utf8(out, c[end]);
+        if (rate) {
+            out.push_back(' ');
+        }
         return end + 1;
     }
     // "48°51′N", "2°21'30\"E", "40°N": degrees, minutes and seconds of a coordinate.

@@ -96,8 +96,8 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
 Rewrite number_equations(std::string_view text, char32_t decimal, const SymbolWords & words);
 // A number of three or four digits that names an aircraft's model, a flight, a room, a bus, a
 // road or a section of a law ("Boeing 747", "Flight 370", "flight LH 441", "Room 101", "Section
-// 230"), and one after a code's capitals ("A320", "BA2490", "RTX4090"), is said in two parts:
-// "7 47", "3 70", "1 oh 1", "A 3 20", "BA 24 90".
+// 230"), and one after a code's capitals ("A320", "BA2490", "RTX4090", "H.264"), is said in two
+// parts: "7 47", "3 70", "1 oh 1", "A 3 20", "BA 24 90", "H 2 64".
 Rewrite en_two_part_numbers(std::string_view text);
 // A clock time after "at" with a point, "at 11.30", becomes "at 11:30"; four digits of the
 // day's first ten hours, "at 0700", become "oh 7 hundred".

@@ -253,6 +253,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"10/10 would recommend, 3/5 stars, 4.5/5 on Yelp; I give it a 7/10. Add a 1/2, 2/3 of it.",
          "ten out of ten would recommend, three out of five stars, four point five out of five on Yelp; I give it a "
          "seven out of ten. Add a one half, two thirds of it."},
+        // Versions, video and codecs; a date with its year first needs two-digit parts.
+        {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
+         "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
+         "march fifteen it was out."},
         {"Stream at 60 fps, lvl 5, Double points x2!",
          "Stream at sixty frames per second, level five, Double "
          "points times two!"},

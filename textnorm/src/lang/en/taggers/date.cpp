@@ -569,14 +569,15 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
             std::string words;
             size_t      end;
             YearR       year;
+            bool two_digits;
         };
         std::vector<Item> items;
         for (YearReading & r : year(chars, pos, [&](size_t e) { return month_number_follows(chars, e); })) {
-            items.push_back({std::move(r.words), r.end, y32(pos, r.end, false)});
+            items.push_back({std::move(r.words), r.end, y32(pos, r.end, false), false});
         }
         if (month_number_follows(chars, pos + 2)) {
             if (std::optional<std::string> w2 = two_digit_year(chars, pos)) {
-                items.push_back({std::move(*w2), pos + 2, y32(pos, pos + 2, true)});
+                items.push_back({std::move(*w2), pos + 2, y32(pos, pos + 2, true), true});
             }
         }
         for (char32_t c : SEPARATORS) {
@@ -585,13 +586,19 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     continue;
                 }
                 for (const MonthMatch & mm : month_numbers(chars, item.end + 1, c)) {
+                    // A two-digit year comes first only with a month and a day of two digits ("24.03.15");
+                    // "17.2.1" is a version.
+                    const bool padded = mm.end == item.end + 3;
+                    if (item.two_digits && !padded) {
+                        continue;
+                    }
                     std::vector<size_t> day_starts = {mm.end + 1};
                     if (char_at(chars, mm.end + 1, U'0')) {
                         day_starts.push_back(mm.end + 2);
                     }
                     for (size_t s : day_starts) {
                         days_if(chars, s, ANY_END, [&](size_t e, const std::string & w, uint8_t v) {
-                            if (keep(e)) {
+                            if (keep(e) && (!item.two_digits || e == mm.end + 3)) {
                                 add(e, join({q("year", item.words), " ", q("month", mm.name), " ", q("day", w)}),
                                     DateR{mm.name, item.year, 4, 0, false, v});
                             }
