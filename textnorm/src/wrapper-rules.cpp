@@ -1404,6 +1404,15 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(end, " times", end + 1);
     }
+    // "Messi 23', 67'", "45+2'": the minutes of a match.
+    const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
+    const bool mark_ends = end + 1 == c.size() || text::among(U",;).", c[end + 1]);
+    const std::u32string_view named = i > 1 && c[i - 1] == ' ' ? word_ending_at(c, i - 1) : std::u32string_view();
+    const bool listed_after = i > 3 && c[i - 1] == ' ' && c[i - 2] == ',' && text::among(U"'\u2019", c[i - 3]);
+    const bool stoppage = i > 1 && c[i - 1] == '+' && ascii_digit_at(c, i - 2);
+    if (mark && (stoppage || (mark_ends && ((!named.empty() && is_ascii_capital(named[0])) || listed_after)))) {
+        return with(end, end == i + 1 && c[i] == '1' ? " minute" : " minutes", end + 1);
+    }
     // "6' tall": feet.
     if (end > i && end - i <= 2 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2032') && end + 1 < c.size() &&
         c[end + 1] == ' ' && !ascii_digit_at(c, end + 2) && (i == 0 || c[i - 1] != '\'')) {

@@ -106,7 +106,8 @@ Rewrite en_clock_shapes(std::string_view text);
 // the currency's singular word after it: "5 dollar bill".
 Rewrite en_money_before_noun(std::string_view text);
 
-// A factor "10x" becomes "10 times" and a multiplier "x2" "times 2", feet "6' tall" "6 ft tall",
+// A factor "10x" becomes "10 times" and a multiplier "x2" "times 2", a match's minute "Messi 23'"
+// "Messi 23 minutes" ("45+2'" "45+2 minutes"), feet "6' tall" "6 ft tall",
 // a count in thousands or millions "5K likes" "5 thousand likes", a clock time "14h30" "14:30"
 // (a duration "2h30" "2 hours 30"), an hour range before the half of the day "2-3pm" "2 to 3pm",
 // a letter grade "B-" "B minus".

@@ -253,6 +253,10 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"10/10 would recommend, 3/5 stars, 4.5/5 on Yelp; I give it a 7/10. Add a 1/2, 2/3 of it.",
          "ten out of ten would recommend, three out of five stars, four point five out of five on Yelp; I give it a "
          "seven out of ten. Add a one half, two thirds of it."},
+        // A match's minutes and teams; feet stay feet.
+        {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
+         "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
+         "the forty niners and seventy sixers; he is six feet tall."},
         // Versions, video and codecs; a date with its year first needs two-digit parts.
         {"iOS 17.2.1 streams 1080p60 in H.264; on 24.03.15 it was out.",
          "iOS seventeen point two point one streams ten eighty p sixty in H two sixty four; on the twenty fourth of "
