@@ -931,7 +931,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Sect", "section"},   {U"Ch", "chapter"},      {U"Eq", "equation"},      {U"eq", "equation"},
         {U"Eqs", "equations"},  {U"Apt", "apartment"},   {U"apt", "apartment"},    {U"Sc", "scene"},
         {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"},
-        {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"}};
+        {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
+        {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     const bool candidates =
@@ -979,11 +980,23 @@ Rewrite en_reference_words(std::string_view text) {
             out += word == U"p" ? "page " : "circa ";
             return end + 1;
         }
+        // "incl. VAT" including, "Breakfast incl." included.
+        if ((word == U"incl" || word == U"excl") && end < c.size() && c[end] == '.') {
+            const bool mark_after = end + 1 < c.size() && text::among(U",;:!?)", c[end + 1]);
+            const bool sentence_end =
+                end + 1 == c.size() || (end + 3 < c.size() && c[end + 1] == ' ' && is_ascii_capital(c[end + 2]) &&
+                                        text::is_lowercase(c[end + 3]));
+            const bool last = mark_after || sentence_end;
+            out += word == U"incl" ? (last ? "included" : "including") : (last ? "excluded" : "excluding");
+            return sentence_end ? end : end + 1;  // the point ends the sentence or goes
+        }
         if (word.empty() || end + 2 >= c.size() || c[end] != '.' || c[end + 1] != ' ') {
             return i;
         }
         const bool after_mark = i > 0 && (c[i - 1] == '(' || (i > 1 && c[i - 1] == ' ' && c[i - 2] == ','));
-        std::string_view reading = words_for(WORDS, word);
+        // "5 min. 3" is five minutes.
+        const bool minutes = word == U"min" && i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i - 2);
+        std::string_view reading = minutes ? std::string_view() : words_for(WORDS, word);
         if (reading.empty() && after_mark) {
             reading = words_for(LIFE, word);
         }

@@ -77,7 +77,9 @@ Rewrite en_dialed_numbers(std::string_view text);
 // "extension 204", "article 12" and so on, "§§ 3" "sections 3", and a life's "(b. 1879, d.
 // 1955)" "born" and "died"; "Roe v. Wade" becomes "versus", "the 2nd ed." "edition", and a
 // street's kind after its name ("Baker St.", "5th Ave. NW") the word ("Street", "Avenue"); "Op. 27"
-// and "lvl 5" become "opus 27" and "level 5", and a standard's year "ISO 9001:2015" "ISO 9001 2015".
+// and "lvl 5" become "opus 27" and "level 5", "min. 2" and "max. 4" "minimum" and "maximum",
+// "incl. VAT" "including" ("Breakfast incl." "included"), and a standard's year "ISO 9001:2015"
+// "ISO 9001 2015".
 Rewrite en_reference_words(std::string_view text);
 // A slash before a period of time after a word, "10 mg/kg/day", "2 tablets/day", and between a
 // dose's unit and a number, "125 mg/5 ml", is "per".

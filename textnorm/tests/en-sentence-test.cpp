@@ -253,6 +253,11 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
         {"10/10 would recommend, 3/5 stars, 4.5/5 on Yelp; I give it a 7/10. Add a 1/2, 2/3 of it.",
          "ten out of ten would recommend, three out of five stars, four point five out of five on Yelp; I give it a "
          "seven out of ten. Add a one half, two thirds of it."},
+        // A stay's terms.
+        {"\u20AC120 pp incl. VAT, min. 2 nights, max. 4 guests; breakfast incl., parking excl.; A/C; it takes 5 min. "
+         "Then go.",
+         "one hundred and twenty euros per person including VAT, minimum two nights, maximum four guests; breakfast "
+         "included, parking excluded; A C; it takes five minutes. Then go."},
         // A match's minutes and teams; feet stay feet.
         {"Messi 23', 67', Mbappe 90'; Kane (45+1'), the 49ers and 76ers; he is 6' tall.",
          "Messi twenty three minutes, sixty seven minutes, Mbappe ninety minutes; Kane (forty five plus one minute), "
