@@ -878,12 +878,17 @@ Rewrite en_scores(std::string_view text) {
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
         const size_t mark = end + 1 < c.size() && c[end] == ' ' ? end + 1 : end;  // a mark set apart
         const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
-        if (!within || !(scored || share || (marked && !of_after) || (after_article && alone && on_scale))) {
+        static constexpr std::u32string_view NUMBERED[] = {U"track", U"disc", U"episode", U"part",    U"page",
+                                                           U"slide", U"step", U"day",     U"chapter", U"photo"};
+        const bool numbered =
+            i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+        if (!within ||
+            !(scored || share || numbered || (marked && !of_after) || (after_article && alone && on_scale))) {
             return i;
         }
-        // "scored 9/10", "GPA of 3.8/4.0", "9/10 dentists": nine out of ten.
+        // "scored 9/10", "GPA of 3.8/4.0", "9/10 dentists": nine out of ten; "Track 3/12": three of twelve.
         out += score;
-        out += " out of ";
+        out += numbered ? " of " : " out of ";
         out += scale;
         return end;
     });
@@ -932,7 +937,8 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Eqs", "equations"},  {U"Apt", "apartment"},   {U"apt", "apartment"},    {U"Sc", "scene"},
         {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"},
         {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
-        {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"}};
+        {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
+        {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     const bool candidates =
@@ -1749,13 +1755,15 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "S01E05": a season's episode.
     const bool season = (c[i] == 'S' || c[i] == 's') && starts_word(c, i);
     const size_t season_end = season ? short_run_end(c, i + 1, 2) : i;
-    const bool episode = season_end > i + 1 && season_end < c.size() && (c[season_end] == 'E' || c[season_end] == 'e');
-    const size_t episode_end = episode ? short_run_end(c, season_end + 1, 3) : i;
-    if (episode_end > season_end + 1 && !word_at(c, episode_end)) {
+    const size_t episode =
+        season_end > i + 1 && season_end + 1 < c.size() && c[season_end] == ' ' ? season_end + 1 : season_end;
+    const bool episode_letter = episode > i + 1 && episode < c.size() && (c[episode] == 'E' || c[episode] == 'e');
+    const size_t episode_end = episode_letter ? short_run_end(c, episode + 1, 3) : i;
+    if (episode_end > episode + 1 && !word_at(c, episode_end)) {  // "S01E05", "S3 E4"
         out += "season ";
         append_count(out, c, i + 1, season_end);
         out += " episode ";
-        append_count(out, c, season_end + 1, episode_end);
+        append_count(out, c, episode + 1, episode_end);
         return episode_end;
     }
     // "C# minor", "F#", "B\u266D major", "Eb minor": a note, and the languages C# and F#; a flat only

@@ -53,7 +53,7 @@ bool hu_ordinal_context(std::u32string_view previous_word);
 // '$5k' becomes '$5,000'; thousands grouped by blanks, '12 000', become '12,000'.
 Rewrite en_slash(std::string_view text);
 // A score or a share on a scale, "scored 9/10", "rated it 4/5", "9/10 dentists", "4.5/5", "10/10",
-// "3/5 stars", "a 7/10.", becomes "9 out of 10".
+// "3/5 stars", "a 7/10.", becomes "9 out of 10", and a numbered item's place, "Track 3/12", "3 of 12".
 Rewrite en_scores(std::string_view text);
 Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
@@ -114,7 +114,7 @@ Rewrite en_money_before_noun(std::string_view text);
 // (a duration "2h30" "2 hours 30"), an hour range before the half of the day "2-3pm" "2 to 3pm",
 // a letter grade "B-" "B minus".
 Rewrite en_short_marks(std::string_view text);
-// Media words: a season's episode "S01E05" becomes "season 1 episode 5", a note "C# minor" "C sharp
+// Media words: a season's episode "S01E05" or "S3 E4" becomes "season 1 episode 5", a note "C# minor" "C sharp
 // minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4
 // out of 5 stars".
 Rewrite en_media_words(std::string_view text);

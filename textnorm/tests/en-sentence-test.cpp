@@ -250,6 +250,9 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
          "C# and F# are languages; a #1 hit.",
          "Chopin in C sharp minor, opus twenty seven number two, then B flat major and E flat minor; Despacito "
          "(featuring Justin Bieber); C sharp and F sharp are languages; a number one hit."},
+        {"S3 E4, Ep. 12, Pt. 2, Track 3/12.",
+         "season three episode four, episode twelve, part two, Track three of "
+         "twelve."},
         {"10/10 would recommend, 3/5 stars, 4.5/5 on Yelp; I give it a 7/10. Add a 1/2, 2/3 of it.",
          "ten out of ten would recommend, three out of five stars, four point five out of five on Yelp; I give it a "
          "seven out of ten. Add a one half, two thirds of it."},
