@@ -509,8 +509,12 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು", U"ಜ್ಞಾನೋಕ್ತಿ", U"ಯೆಶಾಯ", U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ",
-                               U"ಲೂಕ", U"ಯೋಹಾನ", U"ರೋಮಾ", U"ಪ್ರಕಟನೆ"},
+                              {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಯಾಜಕಕಾಂಡ", U"ಅರಣ್ಯಕಾಂಡ", U"ಧರ್ಮೋಪದೇಶಕಾಂಡ", U"ಯೆಹೋಶುವ",
+                               U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು", U"ಜ್ಞಾನೋಕ್ತಿ", U"ಪ್ರಸಂಗಿ", U"ಯೆಶಾಯ", U"ಯೆರೆಮೀಯ", U"ಯೆಹೆಜ್ಕೇಲ",
+                               U"ದಾನಿಯೇಲ", U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ", U"ಲೂಕ", U"ಯೋಹಾನ", U"ಅಪೊಸ್ತಲರ ಕೃತ್ಯಗಳು", U"ರೋಮಾ",
+                               U"ಕೊರಿಂಥದವರಿಗೆ", U"ಗಲಾತ್ಯದವರಿಗೆ", U"ಎಫೆಸದವರಿಗೆ", U"ಫಿಲಿಪ್ಪಿಯವರಿಗೆ", U"ಫಿಲಿಪ್ಪಿಯರಿಗೆ",
+                               U"ಕೊಲೊಸ್ಸೆಯವರಿಗೆ", U"ಥೆಸಲೋನಿಕದವರಿಗೆ", U"ತಿಮೊಥೆಯನಿಗೆ", U"ಇಬ್ರಿಯರಿಗೆ", U"ಯಾಕೋಬ", U"ಪೇತ್ರ",
+                               U"ಪ್ರಕಟನೆ"},
                               U'\u0CE6');
     const std::optional<std::string> chapter = found ? graph_utils::ordinal_num(found->chapter) : std::nullopt;
     const std::optional<std::string> verse = chapter ? graph_utils::ordinal_num(found->verse) : std::nullopt;

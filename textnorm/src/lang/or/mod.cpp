@@ -122,9 +122,11 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view BOOKS[] = {U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ",
-                                                    U"ଯିଶାଇୟ",    U"ମାଥିଉ",       U"ମାର୍କ",      U"ଲୂକ",
-                                                    U"ଯୋହନ",      U"ରୋମୀୟ",       U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
+    static constexpr std::u32string_view BOOKS[] = {
+        U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ", U"ଯିଶାଇୟ", U"ଯିରିମିୟ", U"ଦାନିୟେଲ",
+        U"ମାଥିଉ",     U"ମାର୍କ",       U"ଲୂକ",       U"ଯୋହନ",     U"ପ୍ରେରିତ",  U"ରୋମୀୟ",   U"କରିନ୍ଥୀୟ",
+        U"ଗାଲାତୀୟ",   U"ଏଫିସୀୟ",      U"ଫିଲିପ୍ପୀୟ",  U"କଲସୀୟ",    U"ଏବ୍ରୀ",    U"ଯାକୁବ",   U"ପିତର",
+        U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
     const bool book = start >= 2 && chars[start - 1] == ' ' &&
                       std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
                           return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&

@@ -1164,8 +1164,11 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ஆதியாகமம்", U"யாத்திராகமம்", U"சங்கீதம்", U"நீதிமொழிகள்", U"ஏசாயா", U"மத்தேயு", U"மாற்கு",
-                               U"லூக்கா", U"யோவான்", U"அப்போஸ்தலர்", U"ரோமர்", U"வெளிப்படுத்தல்"},
+                              {U"ஆதியாகமம்", U"யாத்திராகமம்", U"லேவியராகமம்", U"எண்ணாகமம்", U"உபாகமம்", U"யோசுவா",
+                               U"சங்கீதம்", U"நீதிமொழிகள்", U"பிரசங்கி", U"ஏசாயா", U"எரேமியா", U"எசேக்கியேல்",
+                               U"தானியேல்", U"மத்தேயு", U"மாற்கு", U"லூக்கா", U"யோவான்", U"அப்போஸ்தலர்", U"ரோமர்",
+                               U"கொரிந்தியர்", U"கலாத்தியர்", U"எபேசியர்", U"பிலிப்பியர்", U"கொலோசெயர்",
+                               U"தெசலோனிக்கேயர்", U"தீமோத்தேயு", U"எபிரெயர்", U"யாக்கோபு", U"பேதுரு", U"வெளிப்படுத்தல்"},
                               U'\u0BE6');
     if (!found || found->chapter == 0 || found->verse == 0) {
         return std::nullopt;

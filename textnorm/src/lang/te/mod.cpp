@@ -116,8 +116,12 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     constexpr int64_t VERSE_WEIGHT = 900000;
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ఆదికాండము", U"నిర్గమకాండము", U"కీర్తనలు", U"కీర్తన", U"సామెతలు", U"యెషయా", U"మత్తయి", U"మార్కు", U"లూకా",
-                               U"యోహాను", U"రోమా", U"ప్రకటన"},
+                              {U"ఆదికాండము", U"నిర్గమకాండము", U"లేవీయకాండము", U"సంఖ్యాకాండము", U"ద్వితీయోపదేశకాండము",
+                               U"యెహోషువ", U"కీర్తనలు", U"కీర్తన", U"సామెతలు", U"ప్రసంగి", U"యెషయా", U"యిర్మీయా",
+                               U"యెహెజ్కేలు", U"దానియేలు", U"మత్తయి", U"మార్కు", U"లూకా", U"యోహాను",
+                               U"అపొస్తలుల కార్యములు", U"రోమా", U"రోమీయులకు", U"కొరింథీయులకు", U"గలతీయులకు",
+                               U"ఎఫెసీయులకు", U"ఫిలిప్పీయులకు", U"కొలొస్సయులకు", U"థెస్సలొనీకయులకు", U"తిమోతికి",
+                               U"హెబ్రీయులకు", U"యాకోబు", U"పేతురు", U"ప్రకటన"},
                               U'\u0C66');
     const std::optional<std::string> chapter = found ? numbers::spell_ordinal(found->chapter) : std::nullopt;
     const std::optional<std::string> verse = chapter ? numbers::spell_ordinal(found->verse) : std::nullopt;
