@@ -507,4 +507,15 @@ TEST(KnSentences, AMonthAndAYearWithASolidus) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಪ್ರಯಾಣ ಸಮಯ 2h 15m", "ಪ್ರಯಾಣ ಸಮಯ ಎರಡು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷ"},
+        {"2 h 45 m", "ಎರಡು ಗಂಟೆ ನಲವತ್ತೈದು ನಿಮಿಷ"},
+        {"15m", "ಹದಿನೈದು ಮೀಟರ್"},
+        {"3h 15mm", "ಮೂರು ಗಂಟೆ ಹದಿನೈದು ಮಿಲಿಮೀಟರ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -538,4 +538,15 @@ TEST(MlSentences, AMonthAndAYearWithASolidus) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"യാത്രാ സമയം 2h 15m", "യാത്രാ സമയം രണ്ട് മണിക്കൂർ പതിനഞ്ച് മിനിറ്റ്"},
+        {"1h 1m", "ഒരു മണിക്കൂർ ഒരു മിനിറ്റ്"},
+        {"15m", "പതിനഞ്ച് മീറ്റർ"},
+        {"3h 15mm", "മൂന്ന് മണിക്കൂർ പതിനഞ്ച് മില്ലീമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -505,4 +505,15 @@ TEST(OrSentences, AMonthAndAYearWithASolidus) {
     check(cases, "or");
 }
 
+TEST(OrSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଯାତ୍ରା ସମୟ 2h 15m", "ଯାତ୍ରା ସମୟ ଦୁଇ ଘଣ୍ଟା ପନ୍ଦର ମିନିଟ୍"},
+        {"2 h 45 m", "ଦୁଇ ଘଣ୍ଟା ପଞ୍ଚଚାଳିଶ ମିନିଟ୍"},
+        {"15m", "ପନ୍ଦର ମିଟର"},
+        {"3h 15mm", "ତିନି ଘଣ୍ଟା ପନ୍ଦର ମିଲିମିଟର"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

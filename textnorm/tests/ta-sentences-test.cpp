@@ -481,4 +481,16 @@ TEST(TaSentences, AMonthAndAYearWithASolidus) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"பயண நேரம் 2h 15m", "பயண நேரம் இரண்டு மணிநேரம் பதினைந்து நிமிடம்"},
+        {"1h 1m ஆகும்", "ஒரு மணிநேரம் ஒரு நிமிடம் ஆகும்"},
+        {"2 h 45 m", "இரண்டு மணிநேரம் நாற்பத்து ஐந்து நிமிடம்"},
+        {"15m", "பதினைந்து மீட்டர்"},
+        {"3h 15mm", "மூன்று மணிநேரம் பதினைந்து மில்லிமீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -601,4 +601,16 @@ TEST(TeSentences, AMonthAndAYearWithASolidus) {
     check(cases, "te");
 }
 
+TEST(TeSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ప్రయాణ సమయం 2h 15m", "ప్రయాణ సమయం రెండు గంటలు పదిహేను నిమిషాలు"},
+        {"1h 1m", "ఒక గంట ఒక నిమిషం"},
+        {"2 h 45 m", "రెండు గంటలు నలభై ఐదు నిమిషాలు"},
+        {"15m", "పదిహేను మీటర్లు"},
+        {"3h 15mm", "మూడు గంటలు పదిహేను మిల్లీమీటర్లు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

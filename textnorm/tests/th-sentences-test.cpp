@@ -405,4 +405,15 @@ TEST(ThSentences, AMonthAndAYearWithASolidus) {
     check(cases, "th");
 }
 
+TEST(ThSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ใช้เวลา 2h 15m", "ใช้เวลาสองชั่วโมงสิบห้านาที"},
+        {"บินนาน2h 15mครับ", "บินนานสองชั่วโมงสิบห้านาทีครับ"},
+        {"15m", "สิบห้าเมตร"},
+        {"3h 15mm", "สามชั่วโมงสิบห้ามิลลิเมตร"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -484,6 +484,34 @@ size_t era_reach() {
     return REACH;
 }
 
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+// Thai words may stand glued on either side. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_digit(chars[end])))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours =
+        number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const std::optional<std::string> minutes =
+        hours ? number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
+              : std::nullopt;
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
+}
+
 // Books of the Bible most cited by chapter and verse.
 constexpr std::u32string_view BOOKS[] = {
     U"ปฐมกาล", U"อพยพ",  U"เลวีนิติ", U"กันดารวิถี", U"เฉลยธรรมบัญญัติ", U"โยชูวา",  U"สดุดี",   U"สุภาษิต",
@@ -1425,6 +1453,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
+    }
+    if (position == 0 || !(common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1]))) {
+        if (const std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, position)) {
+            push(out, duration->first, CLOCK_BASE, TIME, duration->second);
+        }
     }
     Flags flags;
     flags.digit_start = is_digit(c);
