@@ -518,4 +518,15 @@ TEST(KnSentences, HoursAndMinutesWrittenShort) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale, no date.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ರೇಟಿಂಗ್ 4.5/5", "ರೇಟಿಂಗ್ ಐದರಲ್ಲಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು"},
+        {"9.2/10 ಅಂಕ", "ಹತ್ತರಲ್ಲಿ ಒಂಬತ್ತು ದಶಮಾಂಶ ಎರಡು ಅಂಕ"},
+        {"೪.೫/೫", "ಐದರಲ್ಲಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು"},
+        {"87.5/100.", "ನೂರರಲ್ಲಿ ಎಂಬತ್ತೇಳು ದಶಮಾಂಶ ಐದು."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

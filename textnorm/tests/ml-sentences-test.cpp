@@ -549,4 +549,14 @@ TEST(MlSentences, HoursAndMinutesWrittenShort) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"റേറ്റിംഗ് 4.5/5", "റേറ്റിംഗ് അഞ്ചിൽ നാല് ദശാംശം അഞ്ച്"},
+        {"9.2/10 മാർക്ക്", "പത്തിൽ ഒൻപത് ദശാംശം രണ്ട് മാർക്ക്"},
+        {"3.5 / 5", "അഞ്ചിൽ മൂന്ന് ദശാംശം അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -516,4 +516,15 @@ TEST(OrSentences, HoursAndMinutesWrittenShort) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ARatingWithADecimalOverItsScale) {
+    // Out of the scale, no date; a date writes one mark twice.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ରେଟିଂ 4.5/5", "ରେଟିଂ ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି ଦଶମିକ ପାଞ୍ଚ"},
+        {"9.2/10 ନମ୍ବର", "ଦଶ ମଧ୍ୟରୁ ନଅ ଦଶମିକ ଦୁଇ ନମ୍ବର"},
+        {"୪.୫/୫", "ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି ଦଶମିକ ପାଞ୍ଚ"},
+        {"12.05.2024", "ବାର ମଇ ଦୁଇ ହଜାର ଚଉବିଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -493,4 +493,14 @@ TEST(TaSentences, HoursAndMinutesWrittenShort) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"மதிப்பீடு 4.5/5", "மதிப்பீடு ஐந்தில் நான்கு புள்ளி ஐந்து"},
+        {"9.2/10 மதிப்பெண்", "பத்தில் ஒன்பது புள்ளி இரண்டு மதிப்பெண்"},
+        {"87.5/100.", "நூறில் எண்பத்து ஏழு புள்ளி ஐந்து."},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -613,4 +613,14 @@ TEST(TeSentences, HoursAndMinutesWrittenShort) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"రేటింగ్ 4.5/5", "రేటింగ్ ఐదింటిలో నాలుగు దశాంశం ఐదు"},
+        {"9.2/10 మార్కులు", "పదింటిలో తొమ్మిది దశాంశం రెండు మార్కులు"},
+        {"3.5 / 5", "ఐదింటిలో మూడు దశాంశం ఐదు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -416,4 +416,15 @@ TEST(ThSentences, HoursAndMinutesWrittenShort) {
     check(cases, "th");
 }
 
+TEST(ThSentences, ARatingWithADecimalOverItsScale) {
+    // The decimal out of the whole scale; a plain fraction keeps เศษ and ส่วน.
+    const std::pair<const char *, const char *> cases[] = {
+        {"คะแนน 4.5/5", "คะแนนสี่จุดห้าเต็มห้า"},
+        {"รีวิว4.5/5ดาว", "รีวิวสี่จุดห้าเต็มห้าดาว"},
+        {"87.5/100.", "แปดสิบเจ็ดจุดห้าเต็มหนึ่งร้อย."},
+        {"8/10", "เศษแปดส่วนสิบ"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -139,7 +139,8 @@ void numeric_dates(std::string_view text, std::vector<Reading> & list) {
         }
         return;
     }
-    if (marks_in(text, "/-.") != 2) {
+    // The same mark twice: 9.2/10 is a rating, no date.
+    if (marks_in(text, "/-.") != 2 || marks_in(text, "/") == 1 || marks_in(text, "-") == 1) {
         return;
     }
     const std::vector<std::string_view> p = split_at(text, "/-.");
