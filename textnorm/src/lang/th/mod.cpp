@@ -603,7 +603,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
     }
     const std::pair<std::string_view, std::string_view> per_unit[] = {
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
-        {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"},
+        {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
     };
     for (const auto & unit : per_unit) {
         if (ends_with(span, unit.first)) {
