@@ -531,4 +531,15 @@ TEST(KnSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ವಿಡಿಯೋಗೆ 1.2M ವೀಕ್ಷಣೆ", "ವಿಡಿಯೋಗೆ ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್ ವೀಕ್ಷಣೆ"},
+        {"2.5B.", "ಎರಡು ದಶಮಾಂಶ ಐದು ಬಿಲಿಯನ್."},
+        {"1.2m", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮೀಟರ್"},
+        {"1.2MB", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮೆಗಾಬೈಟ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -561,4 +561,15 @@ TEST(MlSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വീഡിയോയ്ക്ക് 1.2M കാഴ്ചകൾ", "വീഡിയോയ്ക്ക് ഒന്ന് ദശാംശം രണ്ട് മില്യൺ കാഴ്ചകൾ"},
+        {"2.5B.", "രണ്ട് ദശാംശം അഞ്ച് ബില്യൺ."},
+        {"1.2m", "ഒന്ന് ദശാംശം രണ്ട് മീറ്റർ"},
+        {"1.2MB", "ഒന്ന് ദശാംശം രണ്ട് മെഗാബൈറ്റ്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -505,4 +505,15 @@ TEST(TaSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்த வீடியோ 1.2M பார்வைகள்", "இந்த வீடியோ ஒன்று புள்ளி இரண்டு மில்லியன் பார்வைகள்"},
+        {"2.5B.", "இரண்டு புள்ளி ஐந்து பில்லியன்."},
+        {"1.2m", "ஒன்று புள்ளி இரண்டு மீட்டர்"},
+        {"1.2MB", "ஒன்று புள்ளி இரண்டு மெகாபைட்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -625,4 +625,15 @@ TEST(TeSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"వీడియోకు 1.2M వ్యూస్", "వీడియోకు ఒకటి దశాంశం రెండు మిలియన్ వ్యూస్"},
+        {"2.5B.", "రెండు దశాంశం ఐదు బిలియన్."},
+        {"1.2m", "ఒకటి దశాంశం రెండు మీటర్లు"},
+        {"1.2MB", "ఒకటి దశాంశం రెండు మెగాబైట్లు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -535,6 +535,31 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(end, other::name(*hours + " ಗಂಟೆ " + *minutes + " ನಿಮಿಷ"));
 }
 
+// A count with a decimal in millions or billions, 1.2M: ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್, no
+// letter code parted at its point. Where it ends and its tag.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
+    const std::optional<std::string> digits =
+        whole ? graph_utils::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)))
+              : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, other::name(*whole + " ದಶಮಾಂಶ " + *digits + (scale == 'M' ? " ಮಿಲಿಯನ್" : " ಬಿಲಿಯನ್")));
+}
+
 // Chapter and verse after a book of the Bible, ಯೋಹಾನ 3:16, are no clock time: ಮೂರನೇ ಅಧ್ಯಾಯ
 // ಹದಿನಾರನೇ ವಚನ. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -639,6 +664,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, v->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(v->second));
         } else if (std::optional<std::pair<size_t, std::string>> t = hours_minutes(chars, start)) {
             push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
+        } else if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, start)) {
+            push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
         }
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {

@@ -563,6 +563,28 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
 }
 
+// A count with a decimal in millions or billions, 1.2M: ഒന്ന് ദശാംശം രണ്ട് മില്യൺ. Where it
+// ends and its tag.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole =
+        number::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
+    const std::optional<std::string> digits =
+        whole ? number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1))) : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1,
+                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (scale == 'M' ? " മില്യൺ" : " ബില്യൺ")));
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -583,6 +605,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> d = hours_minutes(chars, position)) {
             out.push_back({std::move(d->second), d->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, position)) {
+            out.push_back({std::move(m->second), m->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
     }
     std::string buffer;

@@ -1205,6 +1205,27 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
                                           number::attributive(minutes->words) + " நிமிடம்"));
 }
 
+// A count with a decimal in millions or billions, 1.2M: ஒன்று புள்ளி இரண்டு மில்லியன், no
+// letter code parted at its point.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const auto count = scaled_count(text::encode_utf8(chars.substr(start, end - start)));
+    if (!count) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, name_field(*count + (scale == 'M' ? " மில்லியன்" : " பில்லியன்")));
+}
+
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
     if (start > 0 &&
@@ -1249,6 +1270,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         if (auto r = rating(chars, start)) {
             out.push_back({std::move(r->second), r->first, 900000, FRACTION_ID});
+        }
+        if (auto m = decimal_millions(chars, start)) {
+            out.push_back({std::move(m->second), m->first, 900000, NAME_ID});
         }
     }
     if (start < chars.size() && number::digit_value(chars[start]) >= 0) {
