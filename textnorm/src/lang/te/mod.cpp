@@ -190,6 +190,22 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(tag), end + 1, 900000, PLAIN_WORD_ID});
 }
 
+// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
+void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '+')) {
+        return;
+    }
+    const size_t plus = common::digit_run_end(chars, start);
+    const char32_t after = common::char_at(chars, plus + 1);
+    if (plus - start > 6 || common::char_at(chars, plus) != '+' || common::is_alphanumeric(after) || after == '+') {
+        return;
+    }
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, plus - start)));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(n) + " ప్లస్"));
+    out.push_back({std::move(tag), plus + 1, 900000, PLAIN_WORD_ID});
+}
+
 size_t quantity_prefix(std::string_view rest) {
     size_t longest = 0;
     for (const std::string_view ending : numeric::ORDINAL_ENDINGS) {
@@ -450,6 +466,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         time_after_day_part(chars, start, out);
         hours_minutes(chars, start, out);
         decimal_millions(chars, start, out);
+        number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {
         verse_after_book(chars, start, out);
