@@ -542,4 +542,12 @@ TEST(KnSentences, ADecimalCountInMillions) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಹೊಸ S2E10 ಬಂತು", "ಹೊಸ ಸೀಸನ್ ಎರಡು ಎಪಿಸೋಡ್ ಹತ್ತು ಬಂತು"},
+        {"s03e12.", "ಸೀಸನ್ ಮೂರು ಎಪಿಸೋಡ್ ಹನ್ನೆರಡು."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

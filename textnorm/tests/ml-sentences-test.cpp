@@ -574,4 +574,12 @@ TEST(MlSentences, ADecimalCountInMillions) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"പുതിയ S2E10 വന്നു", "പുതിയ സീസൺ രണ്ട് എപ്പിസോഡ് പത്ത് വന്നു"},
+        {"s03e12.", "സീസൺ മൂന്ന് എപ്പിസോഡ് പന്ത്രണ്ട്."},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

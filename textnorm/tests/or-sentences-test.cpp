@@ -529,4 +529,12 @@ TEST(OrSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ନୂଆ S2E10 ଆସିଲା", "ନୂଆ ସିଜନ୍ ଦୁଇ ଏପିସୋଡ୍ ଦଶ ଆସିଲା"},
+        {"s03e12.", "ସିଜନ୍ ତିନି ଏପିସୋଡ୍ ବାର."},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

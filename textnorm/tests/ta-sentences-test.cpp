@@ -516,4 +516,12 @@ TEST(TaSentences, ADecimalCountInMillions) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"புதிய S2E10 வெளியானது", "புதிய சீசன் இரண்டு எபிசோடு பத்து வெளியானது"},
+        {"s03e12.", "சீசன் மூன்று எபிசோடு பன்னிரண்டு."},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

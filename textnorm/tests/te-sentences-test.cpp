@@ -639,4 +639,12 @@ TEST(TeSentences, ADecimalCountInMillions) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"కొత్త S2E10 వచ్చింది", "కొత్త సీజన్ రెండు ఎపిసోడ్ పది వచ్చింది"},
+        {"s03e12.", "సీజన్ మూడు ఎపిసోడ్ పన్నెండు."},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

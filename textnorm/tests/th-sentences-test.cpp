@@ -429,4 +429,12 @@ TEST(ThSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "th");
 }
 
+TEST(ThSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ดูS01E05ได้แล้ว", "ดูซีซั่นหนึ่งตอนที่ห้าได้แล้ว"},
+        {"s03e12.", "ซีซั่นสามตอนที่สิบสอง."},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

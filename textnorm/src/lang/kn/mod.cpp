@@ -560,6 +560,30 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
     return std::make_pair(end + 1, other::name(*whole + " ದಶಮಾಂಶ " + *digits + (scale == 'M' ? " ಮಿಲಿಯನ್" : " ಬಿಲಿಯನ್")));
 }
 
+// A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
+// their tag.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name("ಸೀಸನ್ " + *season + " ಎಪಿಸೋಡ್ " + *episode));
+}
+
 // Chapter and verse after a book of the Bible, ಯೋಹಾನ 3:16, are no clock time: ಮೂರನೇ ಅಧ್ಯಾಯ
 // ಹದಿನಾರನೇ ವಚನ. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -667,6 +691,9 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
         } else if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, start)) {
             push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
         }
+    }
+    if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
+        push(out, e->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(e->second));
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {

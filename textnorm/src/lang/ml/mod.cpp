@@ -585,6 +585,30 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
                           lexical::name_tag(*whole + " ദശാംശം " + *digits + (scale == 'M' ? " മില്യൺ" : " ബില്യൺ")));
 }
 
+// A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
+// and their tag.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -597,6 +621,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
             out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
         }
+    }
+    if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
+        out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
     const bool digit_led = is_digit(c0);
     if (digit_led) {

@@ -147,6 +147,30 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
 }
 
+// A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and
+// their words.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
+}
+
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -510,6 +534,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
+        push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
     }
     if (std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, start)) {
         push(out, duration->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(duration->second));

@@ -1226,6 +1226,31 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
     return std::make_pair(end + 1, name_field(*count + (scale == 'M' ? " மில்லியன்" : " பில்லியன்")));
 }
 
+// A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::string season =
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1))));
+    const std::string episode =
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1))));
+    const auto season_words = number::cardinal(season);
+    const auto episode_words = number::cardinal(episode);
+    if (!season_words || !episode_words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
+}
+
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
     if (start > 0 &&
@@ -1279,6 +1304,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (auto v = after_book(chars, start)) {
             out.push_back({std::move(v->second), v->first, 900000, NAME_ID});
         }
+    }
+    if (auto e = season_episode(chars, start)) {
+        out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
     }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);

@@ -512,6 +512,31 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
+// A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
+// glued on either side. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) ||
+        (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, "ซีซั่น" + *season + "ตอนที่" + *episode);
+}
+
 // A rating with a decimal below its scale of up to three digits, 4.5/5: สี่จุดห้าเต็มห้า.
 // Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
@@ -1477,6 +1502,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     const char32_t c = chars[position];
     if (text::is_lattice_space(c)) {
         return;
+    }
+    if (const std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, position)) {
+        push(out, episode->first, CLOCK_BASE, TIME, episode->second);
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
