@@ -542,4 +542,14 @@ TEST(OrSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ADottedTimeAfterAPartOfTheDay) {
+    // The point parts hours and minutes there, an ending glued or not; elsewhere a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସକାଳ 10.30ରେ ବୈଠକ", "ସକାଳ ଦଶଟା ତିରିଶରେ ବୈଠକ"},
+        {"ସନ୍ଧ୍ୟା 6.45", "ସନ୍ଧ୍ୟା ଛଅଟା ପଞ୍ଚଚାଳିଶ"},
+        {"10.30", "ଦଶ ଦଶମିକ ତିନି ଶୂନ୍ୟ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -119,6 +119,30 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// A time on the twelve-hour clock after a word for a part of the day, ସକାଳ 10.30 and
+// ସକାଳ 10.30ରେ: the point parts hours and minutes, no decimal. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    const size_t clock_end = common::digit_run_end(chars, start) + 3;
+    std::string_view ending;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        const std::u32string written = text::decode_utf8(e);
+        const size_t after = clock_end + written.size();
+        if (ending.empty() && common::starts_with(chars, clock_end, written) &&
+            (after == chars.size() || boundary(chars[after]))) {
+            ending = e;
+        }
+    }
+    const std::optional<std::pair<size_t, std::string>> found =
+        common::day_part_clock_text(ending.empty() ? chars : chars.substr(0, clock_end), start,
+                                    {U"ସକାଳ", U"ସକାଳେ", U"ଦିନ", U"ମଧ୍ୟାହ୍ନ", U"ଅପରାହ୍ନ", U"ସନ୍ଧ୍ୟା", U"ରାତି"});
+    if (!found) {
+        return std::nullopt;
+    }
+    std::string words;
+    datetime::write_clock(words, found->second);
+    return std::make_pair(found->first + text::decode_utf8(ending).size(), words + std::string(ending));
+}
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their words.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
@@ -534,6 +558,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> time = after_day_part(chars, start)) {
+        push(out, time->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(time->second));
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
