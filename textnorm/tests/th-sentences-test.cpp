@@ -437,4 +437,19 @@ TEST(ThSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "th");
 }
 
+TEST(ThSentences, CountsWrittenShortAndRoundTheClock) {
+    // No raw letter or plus sign after a count; a unit keeps its name, and after เลขที่ 24/7
+    // stays a house number.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ผู้ติดตาม 10k", "ผู้ติดตามสิบเค"},
+        {"มี1.2Mวิว", "มีหนึ่งจุดสองล้านวิว"},
+        {"18+ เท่านั้น", "สิบแปดบวกเท่านั้น"},
+        {"10KB", "สิบกิโลไบต์"},
+        {"300K", "สามร้อยเคลวิน"},
+        {"บริการ 24/7 ครับ", "บริการยี่สิบสี่ชั่วโมงเจ็ดวันครับ"},
+        {"บ้านเลขที่ 24/7", "บ้านเลขที่ยี่สิบสี่ทับเจ็ด"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -512,6 +512,31 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
+// A count written short, 10k, 1.2M, or with a plus sign after it, 18+: its number and เค,
+// ล้าน, พันล้าน or บวก, no raw letter or sign (300K stays kelvins). Thai words may stand
+// glued on either side. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view chars, size_t start) {
+    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}, {'+', "บวก"}};
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t mark = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    const auto found =
+        std::find_if(std::begin(MARKS), std::end(MARKS), [&](const auto & m) { return m.first == mark; });
+    if (whole_end == start || whole_end - start > 3 || end == whole_end + 1 || end - whole_end > 3 ||
+        found == std::end(MARKS) || (mark == '+' && end != whole_end) || common::is_ascii_letter(after) ||
+        is_digit(after) || after == '+') {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<std::string> words = end == whole_end ? number::cardinal(number) : decimal::positive(number);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *words + std::string(found->second));
+}
+
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
 // glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -1516,6 +1541,15 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
             push(out, score->first, CLOCK_BASE, FRACTION, score->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
+            push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        // Round the clock every day: 24/7 is no house number, but after เลขที่.
+        const char32_t after_week = common::char_at(chars, position + 4);
+        if (common::starts_with(chars, position, U"24/7") && !common::is_ascii_letter(after_week) &&
+            !is_digit(after_week) && after_week != U'/' && !after_number_word(chars, position)) {
+            push(out, position + 4, CLOCK_BASE, NUMBER, "ยี่สิบสี่ชั่วโมงเจ็ดวัน");
         }
     }
     Flags flags;
