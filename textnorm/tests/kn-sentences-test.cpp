@@ -550,4 +550,14 @@ TEST(KnSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಚಿತ್ರಕ್ಕೆ U/A ಪ್ರಮಾಣಪತ್ರ", "ಚಿತ್ರಕ್ಕೆ ಯು ಎ ಪ್ರಮಾಣಪತ್ರ"},
+        {"ಚಿತ್ರಕ್ಕೆ U/A.", "ಚಿತ್ರಕ್ಕೆ ಯು ಎ."},
+        {"https://example.com/a.", "https ಕೋಲನ್ ಸ್ಲ್ಯಾಶ್ ಸ್ಲ್ಯಾಶ್ example ಡಾಟ್ com ಸ್ಲ್ಯಾಶ್ a."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

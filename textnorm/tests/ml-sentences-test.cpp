@@ -582,4 +582,13 @@ TEST(MlSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AFilmCertificate) {
+    // U/A is said by its letters.
+    const std::pair<const char *, const char *> cases[] = {
+        {"സിനിമയ്ക്ക് U/A സർട്ടിഫിക്കറ്റ്", "സിനിമയ്ക്ക് യു എ സർട്ടിഫിക്കറ്റ്"},
+        {"സിനിമയ്ക്ക് U/A.", "സിനിമയ്ക്ക് യു എ."},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

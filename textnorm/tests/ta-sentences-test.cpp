@@ -524,4 +524,14 @@ TEST(TaSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"படத்துக்கு U/A சான்றிதழ்", "படத்துக்கு யு ஏ சான்றிதழ்"},
+        {"படத்துக்கு U/A.", "படத்துக்கு யு ஏ."},
+        {"இது A/B.", "இது A ஸ்லாஷ் B."},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -647,4 +647,14 @@ TEST(TeSentences, ASeasonAndAnEpisodeWrittenShort) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సినిమాకు U/A సర్టిఫికెట్", "సినిమాకు యు ఎ సర్టిఫికెట్"},
+        {"సినిమాకు U/A.", "సినిమాకు యు ఎ."},
+        {"https://example.com/a.", "https కోలన్ స్లాష్ స్లాష్ example డాట్ com స్లాష్ a."},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

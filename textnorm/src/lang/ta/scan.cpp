@@ -243,8 +243,8 @@ void composed(const Span & s, Out & out) {
 void electronic(const Span & s, Out & out) {
     // Every address holds an anchor (protocols, domain labels and file extensions are Latin
     // words; a user is followed by '@', a path has a slash, a formula a subscript digit) but
-    // an IPv4 address, which holds three dots.
-    if (!s.address_anchor && s.dots != 3) {
+    // an IPv4 address, which holds three dots. A full stop after it ends the sentence.
+    if ((!s.address_anchor && s.dots != 3) || common::ends_with(s.text, ".")) {
         return;
     }
     for (const identifiers::Alternative & a : identifiers::electronic(s.text)) {

@@ -133,6 +133,9 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(tag), found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
 }
 
+// The weight of a short form read at once, below the readings of its pieces.
+constexpr int64_t SHORT_FORM_WEIGHT = 900000;
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
@@ -160,7 +163,7 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
                                           (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
-    out.push_back({std::move(tag), end, 900000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no
@@ -187,7 +190,7 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
     common::field(tag, "name",
                   common::nbsp_for_blanks(numbers::spell_cardinal(whole) + " దశాంశం " + *digits +
                                           (scale == 'M' ? " మిలియన్" : " బిలియన్")));
-    out.push_back({std::move(tag), end + 1, 900000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
@@ -209,7 +212,7 @@ void season_episode(std::u32string_view chars, size_t start, std::vector<lattice
     common::field(tag, "name",
                   common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(season) + " ఎపిసోడ్ " +
                                           numbers::spell_cardinal(episode)));
-    out.push_back({std::move(tag), end, 900000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
@@ -225,7 +228,7 @@ void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattic
     const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, plus - start)));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(n) + " ప్లస్"));
-    out.push_back({std::move(tag), plus + 1, 900000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), plus + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 size_t quantity_prefix(std::string_view rest) {
@@ -739,7 +742,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.measure) {
             measure::classify(text, e, out);
         }
-        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3)) {
+        // A full stop after an address ends the sentence.
+        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3) &&
+            !common::ends_with(text, ".")) {
             electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {
