@@ -560,4 +560,13 @@ TEST(KnSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# ಮೈನರ್", "ಸಿ ಶಾರ್ಪ್ ಮೈನರ್"},
+        {"B♭ ಮೇಜರ್.", "ಬಿ ಫ್ಲ್ಯಾಟ್ ಮೇಜರ್."},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -591,4 +591,12 @@ TEST(MlSentences, AFilmCertificate) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, SharpAndFlatNotes) {
+    // A flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"B♭ മേജർ.", "ബി ഫ്ലാറ്റ് മേജർ."},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

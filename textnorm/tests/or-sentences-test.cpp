@@ -552,4 +552,13 @@ TEST(OrSentences, ADottedTimeAfterAPartOfTheDay) {
     check(cases, "or");
 }
 
+TEST(OrSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# ମାଇନର", "C ଶାର୍ପ ମାଇନର"},
+        {"B♭ ମେଜର.", "B ଫ୍ଲାଟ୍ ମେଜର."},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

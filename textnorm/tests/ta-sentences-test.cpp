@@ -534,4 +534,13 @@ TEST(TaSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# மைனர்", "சி ஷார்ப் மைனர்"},
+        {"B♭ மேஜர்.", "பி ஃப்ளாட் மேஜர்."},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -657,4 +657,13 @@ TEST(TeSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
     check(cases, "te");
 }
 
+TEST(TeSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# మైనర్", "సి షార్ప్ మైనర్"},
+        {"B♭ మేజర్.", "బి ఫ్లాట్ మేజర్."},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
