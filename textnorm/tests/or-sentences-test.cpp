@@ -537,6 +537,14 @@ TEST(OrSentences, ARatingWithADecimalOverItsScale) {
     check(cases, "or");
 }
 
+TEST(OrSentences, PlayersAgainstPlayers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5v5 ମ୍ୟାଚ୍", "ପାଞ୍ଚ v ପାଞ୍ଚ ମ୍ୟାଚ୍"},
+        {"11v11.", "ଏଗାର v ଏଗାର."},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, ASeasonAndAnEpisodeWrittenShort) {
     const std::pair<const char *, const char *> cases[] = {
         {"ନୂଆ S2E10 ଆସିଲା", "ନୂଆ ସିଜନ୍ ଦୁଇ ଏପିସୋଡ୍ ଦଶ ଆସିଲା"},

@@ -143,6 +143,24 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     return std::make_pair(found->first + text::decode_utf8(ending).size(), words + std::string(ending));
 }
 
+// Players against players, 1v1 and 5v5: the numbers read, the v kept. Where they end and
+// their words.
+std::optional<std::pair<size_t, std::string>> versus(std::u32string_view chars, size_t start) {
+    const size_t v = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, v) == 'v' ? common::digit_run_end(chars, v + 1) : v;
+    if (v == start || v - start > 2 || end <= v + 1 || end - v > 3 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(chars.substr(start, v - start)));
+    const std::optional<std::string> right =
+        left ? graph_utils::cardinal(text::encode_utf8(chars.substr(v + 1, end - v - 1))) : std::nullopt;
+    if (!right) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *left + " v " + *right);
+}
+
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their words.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
@@ -561,6 +579,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> time = after_day_part(chars, start)) {
         push(out, time->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(time->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
+        push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
