@@ -569,4 +569,11 @@ TEST(KnSentences, SharpAndFlatNotes) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 ಕಿಮೀ ದೂರ", "ಹತ್ತು ಕಿಲೋಮೀಟರ್ ದೂರ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

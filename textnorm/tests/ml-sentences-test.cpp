@@ -599,4 +599,11 @@ TEST(MlSentences, SharpAndFlatNotes) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 കിമീ ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -543,4 +543,12 @@ TEST(TaSentences, SharpAndFlatNotes) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 கிமீ தூரம்", "பத்து கிலோமீட்டர் தூரம்"},
+        {"1 கிமீ", "ஒரு கிலோமீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

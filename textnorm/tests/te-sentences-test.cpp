@@ -666,4 +666,12 @@ TEST(TeSentences, SharpAndFlatNotes) {
     check(cases, "te");
 }
 
+TEST(TeSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"80 కిమీ", "ఎనభై కిలోమీటర్లు"},
+        {"1 కిమీ దూరం", "ఒక కిలోమీటరు దూరం"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
