@@ -283,15 +283,22 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     if (token.empty() || !is_digit(token[0])) {
         return;
     }
-    // The head ends at the last hyphen, or at the end of the leading run of digits.
+    // The head ends at the last hyphen, or at the end of the leading run of digits; the run
+    // goes on over the hyphen of a score (3-1ന്).
     const size_t hyphen = token.rfind('-');
+    size_t second_end = hyphen == std::u32string_view::npos ? hyphen : hyphen + 1;
+    while (second_end < token.size() && is_digit(token[second_end])) {
+        ++second_end;
+    }
+    const bool joined = hyphen != std::u32string_view::npos &&
+                        common::is_score(token.substr(0, hyphen), token.substr(hyphen + 1, second_end - hyphen - 1));
     size_t       head_end = hyphen;
     size_t       cut = hyphen + 1;
-    if (hyphen == std::u32string_view::npos) {
+    if (hyphen == std::u32string_view::npos || joined) {
         cut = 0;
         while (cut < token.size() &&
-               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.' ||
-                token[cut] == '%')) {
+               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' ||
+                token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
             ++cut;
         }
         if (cut == token.size() || !glued_ending(token.substr(cut))) {
