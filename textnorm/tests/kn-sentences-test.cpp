@@ -124,6 +124,8 @@ TEST(KnSentences, MoneyAndMeasures) {
         {"50¢", "ಐವತ್ತು ಸೆಂಟ್"},
         {"$1.5k", "ಒಂದು ದಶಮಾಂಶ ಐದು ಸಾವಿರ ಡಾಲರ್"},
         {"$20/hr", "ಗಂಟೆಗೆ ಇಪ್ಪತ್ತು ಡಾಲರ್"},
+        {"₹2,500/night", "ರಾತ್ರಿಗೆ ಎರಡು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ"},
+        {"€120/ರಾತ್ರಿ", "ರಾತ್ರಿಗೆ ನೂರ ಇಪ್ಪತ್ತು ಯೂರೊ"},
         {"Rs.5", "ಐದು ರೂಪಾಯಿ"},
         {"ಬೆಲೆ ರೂ. 500 ಆಗಿದೆ.", "ಬೆಲೆ ಐನೂರು ರೂಪಾಯಿ ಆಗಿದೆ."},
         {"ಬೆಲೆ ರೂ 20 ಮಾತ್ರ.", "ಬೆಲೆ ಇಪ್ಪತ್ತು ರೂಪಾಯಿ ಮಾತ್ರ."},
@@ -486,6 +488,9 @@ TEST(KnSentences, ChapterAndVerseAfterABookOfTheBible) {
         {"ಯೋಹಾನ 3:16", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
         {"ಕೀರ್ತನೆ 23:1 ಓದಿ", "ಕೀರ್ತನೆ ಇಪ್ಪತ್ತಮೂರನೇ ಅಧ್ಯಾಯ ಒಂದನೇ ವಚನ ಓದಿ"},
         {"ಯೋಹಾನ ೩:೧೬", "ಯೋಹಾನ ಮೂರನೇ ಅಧ್ಯಾಯ ಹದಿನಾರನೇ ವಚನ"},
+        {"ಫಿಲಿಪ್ಪಿಯರಿಗೆ 4:13", "ಫಿಲಿಪ್ಪಿಯರಿಗೆ ನಾಲ್ಕನೇ ಅಧ್ಯಾಯ ಹದಿಮೂರನೇ ವಚನ"},
+        {"ಅಪೊಸ್ತಲರ ಕೃತ್ಯಗಳು 2:38", "ಅಪೊಸ್ತಲರ ಕೃತ್ಯಗಳು ಎರಡನೇ ಅಧ್ಯಾಯ ಮೂವತ್ತೆಂಟನೇ ವಚನ"},
+        {"ಯೆರೆಮೀಯ 29:11", "ಯೆರೆಮೀಯ ಇಪ್ಪತ್ತೊಂಬತ್ತನೇ ಅಧ್ಯಾಯ ಹನ್ನೊಂದನೇ ವಚನ"},
         {"ಸಮಯ 3:16", "ಸಮಯ ಮೂರು ಗಂಟೆ ಹದಿನಾರು ನಿಮಿಷ"},
     };
     check(cases, "kn");
@@ -500,6 +505,73 @@ TEST(KnSentences, AMonthAndAYearWithASolidus) {
         {"13/2020", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತರಲ್ಲಿ ಹದಿಮೂರು"},
         {"3/2000", "ಎರಡು ಸಾವಿರದಲ್ಲಿ ಮೂರು"},
         {"5/100000", "ಒಂದು ಲಕ್ಷದಲ್ಲಿ ಐದು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಪ್ರಯಾಣ ಸಮಯ 2h 15m", "ಪ್ರಯಾಣ ಸಮಯ ಎರಡು ಗಂಟೆ ಹದಿನೈದು ನಿಮಿಷ"},
+        {"2 h 45 m", "ಎರಡು ಗಂಟೆ ನಲವತ್ತೈದು ನಿಮಿಷ"},
+        {"15m", "ಹದಿನೈದು ಮೀಟರ್"},
+        {"3h 15mm", "ಮೂರು ಗಂಟೆ ಹದಿನೈದು ಮಿಲಿಮೀಟರ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale, no date.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ರೇಟಿಂಗ್ 4.5/5", "ರೇಟಿಂಗ್ ಐದರಲ್ಲಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು"},
+        {"9.2/10 ಅಂಕ", "ಹತ್ತರಲ್ಲಿ ಒಂಬತ್ತು ದಶಮಾಂಶ ಎರಡು ಅಂಕ"},
+        {"೪.೫/೫", "ಐದರಲ್ಲಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು"},
+        {"87.5/100.", "ನೂರರಲ್ಲಿ ಎಂಬತ್ತೇಳು ದಶಮಾಂಶ ಐದು."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ವಿಡಿಯೋಗೆ 1.2M ವೀಕ್ಷಣೆ", "ವಿಡಿಯೋಗೆ ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್ ವೀಕ್ಷಣೆ"},
+        {"2.5B.", "ಎರಡು ದಶಮಾಂಶ ಐದು ಬಿಲಿಯನ್."},
+        {"1.2m", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮೀಟರ್"},
+        {"1.2MB", "ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮೆಗಾಬೈಟ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಹೊಸ S2E10 ಬಂತು", "ಹೊಸ ಸೀಸನ್ ಎರಡು ಎಪಿಸೋಡ್ ಹತ್ತು ಬಂತು"},
+        {"s03e12.", "ಸೀಸನ್ ಮೂರು ಎಪಿಸೋಡ್ ಹನ್ನೆರಡು."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಚಿತ್ರಕ್ಕೆ U/A ಪ್ರಮಾಣಪತ್ರ", "ಚಿತ್ರಕ್ಕೆ ಯು ಎ ಪ್ರಮಾಣಪತ್ರ"},
+        {"ಚಿತ್ರಕ್ಕೆ U/A.", "ಚಿತ್ರಕ್ಕೆ ಯು ಎ."},
+        {"https://example.com/a.", "https ಕೋಲನ್ ಸ್ಲ್ಯಾಶ್ ಸ್ಲ್ಯಾಶ್ example ಡಾಟ್ com ಸ್ಲ್ಯಾಶ್ a."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# ಮೈನರ್", "ಸಿ ಶಾರ್ಪ್ ಮೈನರ್"},
+        {"B♭ ಮೇಜರ್.", "ಬಿ ಫ್ಲ್ಯಾಟ್ ಮೇಜರ್."},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 ಕಿಮೀ ದೂರ", "ಹತ್ತು ಕಿಲೋಮೀಟರ್ ದೂರ"},
     };
     check(cases, "kn");
 }

@@ -198,6 +198,8 @@ TEST(MlSentences, MoneyAndMeasures) {
         {"101 കോടി", "നൂറ്റി ഒരു കോടി"},
         {"1.5 കോടി", "ഒന്ന് ദശാംശം അഞ്ച് കോടി"},
         {"$5/kg", "അഞ്ച് ഡോളർ കിലോഗ്രാമിൽ"},
+        {"₹2,500/night", "രണ്ടായിരത്തി അഞ്ഞൂറ് രൂപ രാത്രിക്ക്"},
+        {"€120/രാത്രി", "നൂറ്റി ഇരുപത് യൂറോ രാത്രിക്ക്"},
         {"₹5-10", "അഞ്ച് മുതൽ പത്ത് വരെ രൂപ"},
         {"₹500-₹1000", "അഞ്ഞൂറ് രൂപ മുതൽ ആയിരം രൂപ വരെ"},
         {"5 km", "അഞ്ച് കിലോമീറ്റർ"},
@@ -247,6 +249,8 @@ TEST(MlSentences, CaseEndingsDirectlyAfterDigitsJoinTheLastWord) {
         {"1,000ലധികം പേർ", "ആയിരത്തിലധികം പേർ"},
         {"2024ലെ തിരഞ്ഞെടുപ്പ്", "രണ്ടായിരത്തി ഇരുപത്തിനാലിലെ തിരഞ്ഞെടുപ്പ്"},
         {"10നും 20നും ഇടയിൽ", "പത്തിനും ഇരുപതിനും ഇടയിൽ"},
+        {"2024ന്റെ തുടക്കം", "രണ്ടായിരത്തി ഇരുപത്തിനാലിന്റെ തുടക്കം"},
+        {"2-1ന്റെ ജയം", "രണ്ടേ ഒന്നിന്റെ ജയം"},
         {"യോഗം 10:30ന് ആരംഭിക്കും", "യോഗം പത്ത് മുപ്പതിന് ആരംഭിക്കും"},
         {"15/08/2024ന്", "പതിനഞ്ച് ഓഗസ്റ്റ് രണ്ടായിരത്തി ഇരുപത്തിനാലിന്"},
         {"5ലക്ഷം", "അഞ്ച് ലക്ഷം"},
@@ -355,6 +359,10 @@ TEST(MlSentences, MixedFractionsScoresAndRupees) {
         {"2–1", "രണ്ടേ ഒന്ന്"},
         {"1-2", "ഒന്ന് മുതൽ രണ്ട് വരെ"},
         {"10-5", "പത്ത് മുതൽ അഞ്ച് വരെ"},
+        {"സ്കോർ 21-19", "സ്കോർ ഇരുപത്തിയൊന്ന് പത്തൊൻപത്"},
+        {"85-78", "എൺപത്തിയഞ്ച് എഴുപത്തിയെട്ട്"},
+        {"ഇന്ത്യ 3-1ന് ജയിച്ചു", "ഇന്ത്യ മൂന്നേ ഒന്നിന് ജയിച്ചു"},
+        {"21-19ന്", "ഇരുപത്തിയൊന്ന് പത്തൊൻപതിന്"},
         {"രൂ.1,500 അടയ്ക്കുക.", "ആയിരത്തി അഞ്ഞൂറ് രൂപ അടയ്ക്കുക."},
         {"വില രൂ. 500.", "വില അഞ്ഞൂറ് രൂപ."},
         {"രൂ.250.50", "ഇരുനൂറ്റി അൻപത് രൂപ അൻപത് പൈസ"},
@@ -534,6 +542,70 @@ TEST(MlSentences, AMonthAndAYearWithASolidus) {
         {"൦൫/൨൦൨൧", "മേയ് രണ്ടായിരത്തി ഇരുപത്തിയൊന്ന്"},
         {"13/2020", "രണ്ടായിരത്തി ഇരുപതിൽ പതിമൂന്ന്"},
         {"3/2000", "രണ്ടായിരത്തിൽ മൂന്ന്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"യാത്രാ സമയം 2h 15m", "യാത്രാ സമയം രണ്ട് മണിക്കൂർ പതിനഞ്ച് മിനിറ്റ്"},
+        {"1h 1m", "ഒരു മണിക്കൂർ ഒരു മിനിറ്റ്"},
+        {"15m", "പതിനഞ്ച് മീറ്റർ"},
+        {"3h 15mm", "മൂന്ന് മണിക്കൂർ പതിനഞ്ച് മില്ലീമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"റേറ്റിംഗ് 4.5/5", "റേറ്റിംഗ് അഞ്ചിൽ നാല് ദശാംശം അഞ്ച്"},
+        {"9.2/10 മാർക്ക്", "പത്തിൽ ഒൻപത് ദശാംശം രണ്ട് മാർക്ക്"},
+        {"3.5 / 5", "അഞ്ചിൽ മൂന്ന് ദശാംശം അഞ്ച്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വീഡിയോയ്ക്ക് 1.2M കാഴ്ചകൾ", "വീഡിയോയ്ക്ക് ഒന്ന് ദശാംശം രണ്ട് മില്യൺ കാഴ്ചകൾ"},
+        {"2.5B.", "രണ്ട് ദശാംശം അഞ്ച് ബില്യൺ."},
+        {"1.2m", "ഒന്ന് ദശാംശം രണ്ട് മീറ്റർ"},
+        {"1.2MB", "ഒന്ന് ദശാംശം രണ്ട് മെഗാബൈറ്റ്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"പുതിയ S2E10 വന്നു", "പുതിയ സീസൺ രണ്ട് എപ്പിസോഡ് പത്ത് വന്നു"},
+        {"s03e12.", "സീസൺ മൂന്ന് എപ്പിസോഡ് പന്ത്രണ്ട്."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AFilmCertificate) {
+    // U/A is said by its letters.
+    const std::pair<const char *, const char *> cases[] = {
+        {"സിനിമയ്ക്ക് U/A സർട്ടിഫിക്കറ്റ്", "സിനിമയ്ക്ക് യു എ സർട്ടിഫിക്കറ്റ്"},
+        {"സിനിമയ്ക്ക് U/A.", "സിനിമയ്ക്ക് യു എ."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, SharpAndFlatNotes) {
+    // A flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"B♭ മേജർ.", "ബി ഫ്ലാറ്റ് മേജർ."},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 കിമീ ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
     };
     check(cases, "ml");
 }

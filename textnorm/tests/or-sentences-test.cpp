@@ -81,6 +81,11 @@ TEST(OrSentences, ScoresAreNoRanges) {
         {"୧-୧", "ଏକ-ଏକ"},
         {"1-2 ଦିନ", "ଏକ ରୁ ଦୁଇ ଦିନ"},
         {"20-25 ଡିଗ୍ରୀ", "କୋଡ଼ିଏ ରୁ ପଚିଶ ଡିଗ୍ରୀ"},
+        {"ଭାରତ 3-1ରେ ଜିତିଲା", "ଭାରତ ତିନି-ଏକରେ ଜିତିଲା"},
+        {"ଭାରତ 2:0 ଗୋଲରେ ଜିତିଲା", "ଭାରତ ଦୁଇ-ଶୂନ୍ୟ ଗୋଲରେ ଜିତିଲା"},
+        {"ସ୍କୋର 3:1", "ସ୍କୋର ତିନି-ଏକ"},
+        {"10:05", "ଦଶଟା ପାଞ୍ଚ"},
+        {"10-20ରେ", "ଦଶ ରୁ କୋଡ଼ିଏରେ"},
     };
     check(cases, "or");
 }
@@ -130,7 +135,7 @@ TEST(OrSentences, ClockTimesInOdiaDigitsOnTheHour) {
         {"୧୦:୦୦", "ଦଶଟା"},
         {"୭:୦୦ ରେ", "ସାତଟା ରେ"},
         {"୧୦:୩୦:୦୦", "ଦଶଟା ତିରିଶ ମିନିଟ୍"},
-        {"୧୦:୦", "୧୦:୦"},
+        {"୧୦:୦", "ଦଶ-ଶୂନ୍ୟ"},
     };
     check(cases, "or");
 }
@@ -212,6 +217,8 @@ TEST(OrSentences, MoneyAndMeasures) {
         {"₹5.00", "ପାଞ୍ଚ ଟଙ୍କା ଶୂନ୍ୟ ପଇସା"},
         {"-₹50", "ଋଣ ପଚାଶ ଟଙ୍କା"},
         {"₹50/kg", "ପଚାଶ ଟଙ୍କା ପ୍ରତି କିଲୋଗ୍ରାମ୍"},
+        {"₹2,500/night", "ଦୁଇ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା ପ୍ରତି ରାତି"},
+        {"€120/ରାତି", "ଏକ ଶହ କୋଡ଼ିଏ ୟୁରୋ ପ୍ରତି ରାତି"},
         {"INR 50", "ପଚାଶ ଭାରତୀୟ ଟଙ୍କା"},
         {"Rs.50", "ପଚାଶ ଟଙ୍କା"},
         {"$5k", "ପାଞ୍ଚ ହଜାର ଡଲାର୍"},
@@ -261,6 +268,9 @@ TEST(OrSentences, AmountsAndMeasuresWithAnEnding) {
         {"10%ରୁ ଅଧିକ", "ଦଶ ପ୍ରତିଶତରୁ ଅଧିକ"},
         {"5 କିମିରୁ", "ପାଞ୍ଚ କିଲୋମିଟରରୁ"},
         {"5 kmରେ", "ପାଞ୍ଚ କିଲୋମିଟରରେ"},
+        {"ଘଣ୍ଟାକୁ 80 କି.ମି. ବେଗ", "ଘଣ୍ଟାକୁ ଅଶୀ କିଲୋମିଟର ବେଗ"},
+        {"350 କି.ମି.ରୁ ଅଧିକ", "ତିନି ଶହ ପଚାଶ କିଲୋମିଟରରୁ ଅଧିକ"},
+        {"5 କି.ଗ୍ରା. ଚାଉଳ", "ପାଞ୍ଚ କିଲୋଗ୍ରାମ ଚାଉଳ"},
     };
     check(cases, "or");
 }
@@ -486,6 +496,9 @@ TEST(OrSentences, ChapterAndVerseAfterABookOfTheBible) {
         {"ଯୋହନ 3:16", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
         {"ଗୀତସଂହିତା 23:1 ପଢ଼ନ୍ତୁ", "ଗୀତସଂହିତା ଅଧ୍ୟାୟ ତେଇଶ ପଦ ଏକ ପଢ଼ନ୍ତୁ"},
         {"ଯୋହନ ୩:୧୬", "ଯୋହନ ଅଧ୍ୟାୟ ତିନି ପଦ ଷୋଳ"},
+        {"ଫିଲିପ୍ପୀୟ 4:13", "ଫିଲିପ୍ପୀୟ ଅଧ୍ୟାୟ ଚାରି ପଦ ତେର"},
+        {"ଯିରିମିୟ 29:11", "ଯିରିମିୟ ଅଧ୍ୟାୟ ଊଣାତିରିଶ ପଦ ଏଗାର"},
+        {"ଏବ୍ରୀ 11:1", "ଏବ୍ରୀ ଅଧ୍ୟାୟ ଏଗାର ପଦ ଏକ"},
         {"ସମୟ 3:16", "ସମୟ ତିନିଟା ଷୋଳ"},
     };
     check(cases, "or");
@@ -498,6 +511,63 @@ TEST(OrSentences, AMonthAndAYearWithASolidus) {
         {"୦୫/୨୦୨୧", "ମଇ ଦୁଇ ହଜାର ଏକୋଇଶ"},
         {"12/05/2020", "ବାର ମଇ ଦୁଇ ହଜାର କୋଡ଼ିଏ"},
         {"3/4", "ତିନି ଚତୁର୍ଥାଂଶ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଯାତ୍ରା ସମୟ 2h 15m", "ଯାତ୍ରା ସମୟ ଦୁଇ ଘଣ୍ଟା ପନ୍ଦର ମିନିଟ୍"},
+        {"2 h 45 m", "ଦୁଇ ଘଣ୍ଟା ପଞ୍ଚଚାଳିଶ ମିନିଟ୍"},
+        {"15m", "ପନ୍ଦର ମିଟର"},
+        {"3h 15mm", "ତିନି ଘଣ୍ଟା ପନ୍ଦର ମିଲିମିଟର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ARatingWithADecimalOverItsScale) {
+    // Out of the scale, no date; a date writes one mark twice.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ରେଟିଂ 4.5/5", "ରେଟିଂ ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି ଦଶମିକ ପାଞ୍ଚ"},
+        {"9.2/10 ନମ୍ବର", "ଦଶ ମଧ୍ୟରୁ ନଅ ଦଶମିକ ଦୁଇ ନମ୍ବର"},
+        {"୪.୫/୫", "ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି ଦଶମିକ ପାଞ୍ଚ"},
+        {"12.05.2024", "ବାର ମଇ ଦୁଇ ହଜାର ଚଉବିଶ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, PlayersAgainstPlayers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5v5 ମ୍ୟାଚ୍", "ପାଞ୍ଚ v ପାଞ୍ଚ ମ୍ୟାଚ୍"},
+        {"11v11.", "ଏଗାର v ଏଗାର."},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ନୂଆ S2E10 ଆସିଲା", "ନୂଆ ସିଜନ୍ ଦୁଇ ଏପିସୋଡ୍ ଦଶ ଆସିଲା"},
+        {"s03e12.", "ସିଜନ୍ ତିନି ଏପିସୋଡ୍ ବାର."},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ADottedTimeAfterAPartOfTheDay) {
+    // The point parts hours and minutes there, an ending glued or not; elsewhere a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସକାଳ 10.30ରେ ବୈଠକ", "ସକାଳ ଦଶଟା ତିରିଶରେ ବୈଠକ"},
+        {"ସନ୍ଧ୍ୟା 6.45", "ସନ୍ଧ୍ୟା ଛଅଟା ପଞ୍ଚଚାଳିଶ"},
+        {"10.30", "ଦଶ ଦଶମିକ ତିନି ଶୂନ୍ୟ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# ମାଇନର", "C ଶାର୍ପ ମାଇନର"},
+        {"B♭ ମେଜର.", "B ଫ୍ଲାଟ୍ ମେଜର."},
     };
     check(cases, "or");
 }

@@ -206,6 +206,8 @@ TEST(TaSentences, RupeesAndScaleWordsAfterGroupedNumbers) {
         {"₹1 கோடி நிதி", "ஒரு கோடி ரூபாய் நிதி"},
         {"ரூ.21 லட்சம்", "இருபத்து ஒரு லட்சம் ரூபாய்"},
         {"1.5 கோடி", "ஒன்று புள்ளி ஐந்து கோடி"},
+        {"அறை ₹2,500/இரவு", "அறை ஒரு இரவுக்கு இரண்டாயிரத்து ஐநூறு ரூபாய்"},
+        {"€120/night", "ஒரு இரவுக்கு நூற்று இருபது யூரோக்கள்"},
     };
     check(cases, "ta");
 }
@@ -462,6 +464,9 @@ TEST(TaSentences, ChapterAndVerseAfterABookOfTheBible) {
         {"யோவான் 3:16", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
         {"சங்கீதம் 23:1 படியுங்கள்", "சங்கீதம் இருபத்து மூன்றாவது அதிகாரம் முதலாவது வசனம் படியுங்கள்"},
         {"யோவான் ௩:௧௬", "யோவான் மூன்றாவது அதிகாரம் பதினாறாவது வசனம்"},
+        {"பிலிப்பியர் 4:13", "பிலிப்பியர் நான்காவது அதிகாரம் பதின்மூன்றாவது வசனம்"},
+        {"கலாத்தியர் 5:22", "கலாத்தியர் ஐந்தாவது அதிகாரம் இருபத்து இரண்டாவது வசனம்"},
+        {"எரேமியா 29:11 படி", "எரேமியா இருபத்து ஒன்பதாவது அதிகாரம் பதினொன்றாவது வசனம் படி"},
         {"நேரம் 3:16", "நேரம் மூன்று மணி பதினாறு நிமிடங்கள்"},
     };
     check(cases, "ta");
@@ -474,6 +479,74 @@ TEST(TaSentences, AMonthAndAYearWithASolidus) {
         {"12/2020", "டிசம்பர் இரண்டாயிரத்து இருபது"},
         {"13/2020", "இரண்டாயிரத்து இருபதில் பதின்மூன்று"},
         {"3/2000", "இரண்டாயிரத்தில் மூன்று"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"பயண நேரம் 2h 15m", "பயண நேரம் இரண்டு மணிநேரம் பதினைந்து நிமிடம்"},
+        {"1h 1m ஆகும்", "ஒரு மணிநேரம் ஒரு நிமிடம் ஆகும்"},
+        {"2 h 45 m", "இரண்டு மணிநேரம் நாற்பத்து ஐந்து நிமிடம்"},
+        {"15m", "பதினைந்து மீட்டர்"},
+        {"3h 15mm", "மூன்று மணிநேரம் பதினைந்து மில்லிமீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"மதிப்பீடு 4.5/5", "மதிப்பீடு ஐந்தில் நான்கு புள்ளி ஐந்து"},
+        {"9.2/10 மதிப்பெண்", "பத்தில் ஒன்பது புள்ளி இரண்டு மதிப்பெண்"},
+        {"87.5/100.", "நூறில் எண்பத்து ஏழு புள்ளி ஐந்து."},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்த வீடியோ 1.2M பார்வைகள்", "இந்த வீடியோ ஒன்று புள்ளி இரண்டு மில்லியன் பார்வைகள்"},
+        {"2.5B.", "இரண்டு புள்ளி ஐந்து பில்லியன்."},
+        {"1.2m", "ஒன்று புள்ளி இரண்டு மீட்டர்"},
+        {"1.2MB", "ஒன்று புள்ளி இரண்டு மெகாபைட்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"புதிய S2E10 வெளியானது", "புதிய சீசன் இரண்டு எபிசோடு பத்து வெளியானது"},
+        {"s03e12.", "சீசன் மூன்று எபிசோடு பன்னிரண்டு."},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"படத்துக்கு U/A சான்றிதழ்", "படத்துக்கு யு ஏ சான்றிதழ்"},
+        {"படத்துக்கு U/A.", "படத்துக்கு யு ஏ."},
+        {"இது A/B.", "இது A ஸ்லாஷ் B."},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# மைனர்", "சி ஷார்ப் மைனர்"},
+        {"B♭ மேஜர்.", "பி ஃப்ளாட் மேஜர்."},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 கிமீ தூரம்", "பத்து கிலோமீட்டர் தூரம்"},
+        {"1 கிமீ", "ஒரு கிலோமீட்டர்"},
     };
     check(cases, "ta");
 }

@@ -170,6 +170,8 @@ TEST(TeSentences, MeasuresAndMoney) {
         {"-₹500", "ఋణ ఐదు వందల రూపాయలు"},
         {"₹100 - ₹200", "వంద నుండి రెండు వందల రూపాయలు"},
         {"₹50/kg", "కిలోగ్రాముకు యాభై రూపాయలు"},
+        {"₹2,500/night", "రాత్రికి రెండు వేల ఐదు వందల రూపాయలు"},
+        {"€120/రాత్రి", "రాత్రికి నూట ఇరవై యూరోలు"},
         {"₹50/kWh", "కిలోవాట్ గంటకు యాభై రూపాయలు"},
         {"Rs.500", "ఐదు వందల రూపాయలు"},
         {"500 ₹", "ఐదు వందల రూపాయలు"},
@@ -259,6 +261,9 @@ TEST(TeSentences, ComparisonAndPlusSigns) {
         {"ఉష్ణోగ్రత +3 °C", "ఉష్ణోగ్రత ప్లస్ మూడు డిగ్రీల సెల్సియస్"},
         {"లాభం +2.5%", "లాభం ప్లస్ రెండు దశాంశం ఐదు శాతం"},
         {"కాల్ +919876543210", "కాల్ ప్లస్ తొమ్మిది ఒకటి తొమ్మిది ఎనిమిది ఏడు ఆరు ఐదు నాలుగు మూడు రెండు ఒకటి సున్నా"},
+        {"18+ మాత్రమే", "పద్దెనిమిది ప్లస్ మాత్రమే"},
+        {"50+ మంది.", "యాభై ప్లస్ మంది."},
+        {"C++", "C++"},
     };
     check(cases, "te");
 }
@@ -582,6 +587,9 @@ TEST(TeSentences, ChapterAndVerseAfterABookOfTheBible) {
         {"యోహాను 3:16", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
         {"కీర్తన 23:1 చదవండి", "కీర్తన ఇరవై మూడవ అధ్యాయం మొదటి వచనం చదవండి"},
         {"యోహాను ౩:౧౬", "యోహాను మూడవ అధ్యాయం పదహారవ వచనం"},
+        {"ఫిలిప్పీయులకు 4:13", "ఫిలిప్పీయులకు నాలుగవ అధ్యాయం పదమూడవ వచనం"},
+        {"అపొస్తలుల కార్యములు 2:38", "అపొస్తలుల కార్యములు రెండవ అధ్యాయం ముప్పై ఎనిమిదవ వచనం"},
+        {"యిర్మీయా 29:11", "యిర్మీయా ఇరవై తొమ్మిదవ అధ్యాయం పదకొండవ వచనం"},
         {"సమయం 3:16", "సమయం మూడు గంటల పదహారు నిమిషాలు"},
     };
     check(cases, "te");
@@ -594,6 +602,74 @@ TEST(TeSentences, AMonthAndAYearWithASolidus) {
         {"౦౫/౨౦౨౧", "మే రెండు వేల ఇరవై ఒకటి"},
         {"13/2020", "రెండు వేల ఇరవైలో పదమూడు"},
         {"3/2000", "రెండు వేలలో మూడు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ప్రయాణ సమయం 2h 15m", "ప్రయాణ సమయం రెండు గంటలు పదిహేను నిమిషాలు"},
+        {"1h 1m", "ఒక గంట ఒక నిమిషం"},
+        {"2 h 45 m", "రెండు గంటలు నలభై ఐదు నిమిషాలు"},
+        {"15m", "పదిహేను మీటర్లు"},
+        {"3h 15mm", "మూడు గంటలు పదిహేను మిల్లీమీటర్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ARatingWithADecimalOverItsScale) {
+    // Read as the fraction it is, out of the scale.
+    const std::pair<const char *, const char *> cases[] = {
+        {"రేటింగ్ 4.5/5", "రేటింగ్ ఐదింటిలో నాలుగు దశాంశం ఐదు"},
+        {"9.2/10 మార్కులు", "పదింటిలో తొమ్మిది దశాంశం రెండు మార్కులు"},
+        {"3.5 / 5", "ఐదింటిలో మూడు దశాంశం ఐదు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ADecimalCountInMillions) {
+    // The M or B after a decimal is the scale, no letter; metres and megabytes stay.
+    const std::pair<const char *, const char *> cases[] = {
+        {"వీడియోకు 1.2M వ్యూస్", "వీడియోకు ఒకటి దశాంశం రెండు మిలియన్ వ్యూస్"},
+        {"2.5B.", "రెండు దశాంశం ఐదు బిలియన్."},
+        {"1.2m", "ఒకటి దశాంశం రెండు మీటర్లు"},
+        {"1.2MB", "ఒకటి దశాంశం రెండు మెగాబైట్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"కొత్త S2E10 వచ్చింది", "కొత్త సీజన్ రెండు ఎపిసోడ్ పది వచ్చింది"},
+        {"s03e12.", "సీజన్ మూడు ఎపిసోడ్ పన్నెండు."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AFilmCertificateAndAnAddressBeforeAFullStop) {
+    // U/A is said by its letters; a full stop after an address ends the sentence, no dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సినిమాకు U/A సర్టిఫికెట్", "సినిమాకు యు ఎ సర్టిఫికెట్"},
+        {"సినిమాకు U/A.", "సినిమాకు యు ఎ."},
+        {"https://example.com/a.", "https కోలన్ స్లాష్ స్లాష్ example డాట్ com స్లాష్ a."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, SharpAndFlatNotes) {
+    // A sharp or a flat after a note is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"C# మైనర్", "సి షార్ప్ మైనర్"},
+        {"B♭ మేజర్.", "బి ఫ్లాట్ మేజర్."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, KilometresWrittenWithoutPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"80 కిమీ", "ఎనభై కిలోమీటర్లు"},
+        {"1 కిమీ దూరం", "ఒక కిలోమీటరు దూరం"},
     };
     check(cases, "te");
 }

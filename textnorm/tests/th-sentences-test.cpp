@@ -123,6 +123,8 @@ TEST(ThSentences, DayRangesBeforeMonth) {
 TEST(ThSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ราคา ฿250", "ราคาสองร้อยห้าสิบบาท"},
+        {"ห้องพัก ฿1,200/คืน", "ห้องพักหนึ่งพันสองร้อยบาทต่อคืน"},
+        {"€120/night", "หนึ่งร้อยยี่สิบยูโรต่อคืน"},
         {"ราคา 100 บาท", "ราคาหนึ่งร้อยบาท"},
         {"ราคา $5.50", "ราคาห้าดอลลาร์ห้าสิบเซนต์"},
         {"ราคา 5 USD", "ราคาห้าดอลลาร์สหรัฐ"},
@@ -373,6 +375,9 @@ TEST(ThSentences, TitlesSectionsVersesAndMedicalUnits) {
         // Chapter and verse after a book of the Bible are no clock time.
         {"ยอห์น 3:16", "ยอห์นบทที่สามข้อสิบหก"},
         {"อ่านยอห์น 3:16-18", "อ่านยอห์นบทที่สามข้อสิบหกถึงสิบแปด"},
+        {"ฟีลิปปี 4:13", "ฟีลิปปีบทที่สี่ข้อสิบสาม"},
+        {"เยเรมีย์ 29:11", "เยเรมีย์บทที่ยี่สิบเก้าข้อสิบเอ็ด"},
+        {"ฮีบรู 11:1", "ฮีบรูบทที่สิบเอ็ดข้อหนึ่ง"},
         {"เวลา 3:16", "เวลาสามนาฬิกาสิบหกนาที"},
         // A dash between digits is no minus sign.
         {"ยา 1-0-1 หลังอาหาร", "ยาหนึ่ง-ศูนย์-หนึ่งหลังอาหาร"},
@@ -398,6 +403,51 @@ TEST(ThSentences, AMonthAndAYearWithASolidus) {
         {"05/2021", "พฤษภาคม สองพันยี่สิบเอ็ด"},
         {"๐๕/๒๕๖๔", "พฤษภาคม สองพันห้าร้อยหกสิบสี่"},
         {"คำสั่งที่ 12/2564", "คำสั่งที่สิบสองทับสองพันห้าร้อยหกสิบสี่"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, HoursAndMinutesWrittenShort) {
+    // The m after the hours is minutes; alone it stays metres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ใช้เวลา 2h 15m", "ใช้เวลาสองชั่วโมงสิบห้านาที"},
+        {"บินนาน2h 15mครับ", "บินนานสองชั่วโมงสิบห้านาทีครับ"},
+        {"15m", "สิบห้าเมตร"},
+        {"3h 15mm", "สามชั่วโมงสิบห้ามิลลิเมตร"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, ARatingWithADecimalOverItsScale) {
+    // The decimal out of the whole scale; a plain fraction keeps เศษ and ส่วน.
+    const std::pair<const char *, const char *> cases[] = {
+        {"คะแนน 4.5/5", "คะแนนสี่จุดห้าเต็มห้า"},
+        {"รีวิว4.5/5ดาว", "รีวิวสี่จุดห้าเต็มห้าดาว"},
+        {"87.5/100.", "แปดสิบเจ็ดจุดห้าเต็มหนึ่งร้อย."},
+        {"8/10", "เศษแปดส่วนสิบ"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, ASeasonAndAnEpisodeWrittenShort) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ดูS01E05ได้แล้ว", "ดูซีซั่นหนึ่งตอนที่ห้าได้แล้ว"},
+        {"s03e12.", "ซีซั่นสามตอนที่สิบสอง."},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, CountsWrittenShortAndRoundTheClock) {
+    // No raw letter or plus sign after a count; a unit keeps its name, and after เลขที่ 24/7
+    // stays a house number.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ผู้ติดตาม 10k", "ผู้ติดตามสิบเค"},
+        {"มี1.2Mวิว", "มีหนึ่งจุดสองล้านวิว"},
+        {"18+ เท่านั้น", "สิบแปดบวกเท่านั้น"},
+        {"10KB", "สิบกิโลไบต์"},
+        {"300K", "สามร้อยเคลวิน"},
+        {"บริการ 24/7 ครับ", "บริการยี่สิบสี่ชั่วโมงเจ็ดวันครับ"},
+        {"บ้านเลขที่ 24/7", "บ้านเลขที่ยี่สิบสี่ทับเจ็ด"},
     };
     check(cases, "th");
 }

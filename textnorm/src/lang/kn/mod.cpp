@@ -504,13 +504,97 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
     return std::make_pair(end, tag);
 }
 
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+// Where they end and their tag.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const std::optional<std::string> minutes =
+        hours ? graph_utils::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
+              : std::nullopt;
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*hours + " ಗಂಟೆ " + *minutes + " ನಿಮಿಷ"));
+}
+
+// A count with a decimal in millions or billions, 1.2M: ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್, no
+// letter code parted at its point. Where it ends and its tag.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
+    const std::optional<std::string> digits =
+        whole ? graph_utils::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)))
+              : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, other::name(*whole + " ದಶಮಾಂಶ " + *digits + (scale == 'M' ? " ಮಿಲಿಯನ್" : " ಬಿಲಿಯನ್")));
+}
+
+// A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
+// their tag.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name("ಸೀಸನ್ " + *season + " ಎಪಿಸೋಡ್ " + *episode));
+}
+
 // Chapter and verse after a book of the Bible, ಯೋಹಾನ 3:16, are no clock time: ಮೂರನೇ ಅಧ್ಯಾಯ
 // ಹದಿನಾರನೇ ವಚನ. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು", U"ಜ್ಞಾನೋಕ್ತಿ", U"ಯೆಶಾಯ", U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ",
-                               U"ಲೂಕ", U"ಯೋಹಾನ", U"ರೋಮಾ", U"ಪ್ರಕಟನೆ"},
+                              {U"ಆದಿಕಾಂಡ", U"ವಿಮೋಚನಕಾಂಡ", U"ಯಾಜಕಕಾಂಡ", U"ಅರಣ್ಯಕಾಂಡ", U"ಧರ್ಮೋಪದೇಶಕಾಂಡ", U"ಯೆಹೋಶುವ",
+                               U"ಕೀರ್ತನೆ", U"ಕೀರ್ತನೆಗಳು", U"ಜ್ಞಾನೋಕ್ತಿ", U"ಪ್ರಸಂಗಿ", U"ಯೆಶಾಯ", U"ಯೆರೆಮೀಯ", U"ಯೆಹೆಜ್ಕೇಲ",
+                               U"ದಾನಿಯೇಲ", U"ಮತ್ತಾಯ", U"ಮಾರ್ಕ", U"ಲೂಕ", U"ಯೋಹಾನ", U"ಅಪೊಸ್ತಲರ ಕೃತ್ಯಗಳು", U"ರೋಮಾ",
+                               U"ಕೊರಿಂಥದವರಿಗೆ", U"ಗಲಾತ್ಯದವರಿಗೆ", U"ಎಫೆಸದವರಿಗೆ", U"ಫಿಲಿಪ್ಪಿಯವರಿಗೆ", U"ಫಿಲಿಪ್ಪಿಯರಿಗೆ",
+                               U"ಕೊಲೊಸ್ಸೆಯವರಿಗೆ", U"ಥೆಸಲೋನಿಕದವರಿಗೆ", U"ತಿಮೊಥೆಯನಿಗೆ", U"ಇಬ್ರಿಯರಿಗೆ", U"ಯಾಕೋಬ", U"ಪೇತ್ರ",
+                               U"ಪ್ರಕಟನೆ"},
                               U'\u0CE6');
     const std::optional<std::string> chapter = found ? graph_utils::ordinal_num(found->chapter) : std::nullopt;
     const std::optional<std::string> verse = chapter ? graph_utils::ordinal_num(found->verse) : std::nullopt;
@@ -602,7 +686,14 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, d->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(d->second));
         } else if (std::optional<std::pair<size_t, std::string>> v = after_book(chars, start)) {
             push(out, v->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(v->second));
+        } else if (std::optional<std::pair<size_t, std::string>> t = hours_minutes(chars, start)) {
+            push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
+        } else if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, start)) {
+            push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
         }
+    }
+    if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
+        push(out, e->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(e->second));
     }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<other::Regnal> r = other::regnal(chars, start)) {

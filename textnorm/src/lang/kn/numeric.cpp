@@ -68,6 +68,29 @@ std::optional<std::string_view> fraction_word(std::string_view numerator, std::s
     return std::nullopt;
 }
 
+// A rating with a decimal below its scale of up to three digits, 4.5/5: ಐದರಲ್ಲಿ ನಾಲ್ಕು ದಶಮಾಂಶ ಐದು.
+void rating(std::string_view numerator, const std::string & denominator, Analyses & out) {
+    const size_t dot = numerator.find('.');
+    const std::optional<std::string> below = graph_utils::ascii_digits(numerator.substr(0, dot));
+    const std::optional<std::string> fraction =
+        dot == std::string_view::npos ? std::nullopt : graph_utils::ascii_digits(numerator.substr(dot + 1));
+    const bool fits = fraction && !fraction->empty() && fraction->size() <= 2 && below && !below->empty() &&
+                      below->size() <= 2 && !denominator.empty() && denominator.size() <= 3 &&
+                      std::stoul(*below) < std::stoul(denominator);
+    const auto whole = fits ? graph_utils::final_cardinal(*below) : std::nullopt;
+    const std::optional<std::string> digits = whole ? graph_utils::digitwise(*fraction) : std::nullopt;
+    const auto d = digits ? graph_utils::final_cardinal(denominator) : std::nullopt;
+    if (!d) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter w(tag, "fraction");
+    w.field("numerator", whole->first + " ದಶಮಾಂಶ " + *digits);
+    w.field("denominator", d->first);
+    w.close();
+    out.push_back({1050000 + whole->second + d->second, 3, std::move(tag)});
+}
+
 void fraction(std::string_view text, Analyses & out) {
     const bool negative = take_sign(text);
     std::optional<std::string_view> whole;
@@ -102,6 +125,9 @@ void fraction(std::string_view text, Analyses & out) {
         }
         const std::optional<std::string> n = graph_utils::ascii_digits(num);
         const std::optional<std::string> d = graph_utils::ascii_digits(text.substr(slash + 1));
+        if (!n && d && !whole && !negative) {
+            rating(num, *d, out);
+        }
         if (!n || !d) {
             return;
         }

@@ -975,7 +975,8 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
     if (facts.digit) {
         telephone(text, chars, out);
     }
-    if (facts.address_mark && (facts.address_anchor || facts.dots == 3)) {
+    // A full stop after an address ends the sentence.
+    if (facts.address_mark && (facts.address_anchor || facts.dots == 3) && !common::ends_with(text, ".")) {
         electronic(text, out);
     }
     if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {

@@ -23,7 +23,7 @@ constexpr int32_t SPEED_ID = 6;
 constexpr std::string_view POINT = " ദശാംശം ";
 constexpr std::string_view THOUSAND = "ആയിരം";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 20> PER_UNIT = {{
     {"sec", "സെക്കൻഡിൽ"},
     {"min", "മിനിറ്റിൽ"},
     {"day", "ദിവസത്തിൽ"},
@@ -42,6 +42,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT
     {"m", "മീറ്ററിൽ"},
     {"s", "സെക്കൻഡിൽ"},
     {"t", "ടണ്ണിൽ"},
+    {"night", "രാത്രിക്ക്"},
+    {"രാത്രി", "രാത്രിക്ക്"},
 }};
 
 constexpr std::array<std::pair<char, std::string_view>, 5> MAGNITUDES = {{

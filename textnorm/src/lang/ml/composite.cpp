@@ -133,13 +133,16 @@ void expressions(std::string_view text, Readings & readings) {
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
         const std::optional<Words> sl = composite::short_number(l);
         const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
-        // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം); a range rises.
+        // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം), and one of
+        // numbers above any hour its two numbers (21-19); a range rises, or runs between hours (10-5).
         constexpr std::string_view VIRAMA = "\u0D4D";
         const bool score = l.size() == 1 && r.size() == 1 && number::ascii_digits(l) && number::ascii_digits(r) &&
                            l[0] > r[0] && l[0] <= '7' && sl && common::ends_with(sl->words, VIRAMA);
         if (sr && score) {
             composite::emit(sl->words.substr(0, sl->words.size() - VIRAMA.size()) + "\u0D47 " + sr->words,
                             sl->penalty + sr->penalty, readings);
+        } else if (sr && common::is_score(l, r) && std::stoi(std::string(r)) > 12) {
+            composite::emit(sl->words + " " + sr->words, sl->penalty + sr->penalty, readings);
         } else if (sr) {
             composite::emit(range_phrase(sl->words, sr->words), sl->penalty + sr->penalty, readings);
         }

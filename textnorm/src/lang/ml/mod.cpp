@@ -249,7 +249,7 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
 // Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്): an ending in
 // chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം, 1990കളിൽ),
 // or one of these; other letters after digits open units and scale words.
-constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
+constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
@@ -283,15 +283,22 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     if (token.empty() || !is_digit(token[0])) {
         return;
     }
-    // The head ends at the last hyphen, or at the end of the leading run of digits.
+    // The head ends at the last hyphen, or at the end of the leading run of digits; the run
+    // goes on over the hyphen of a score (3-1ന്).
     const size_t hyphen = token.rfind('-');
+    size_t second_end = hyphen == std::u32string_view::npos ? hyphen : hyphen + 1;
+    while (second_end < token.size() && is_digit(token[second_end])) {
+        ++second_end;
+    }
+    const bool joined = hyphen != std::u32string_view::npos &&
+                        common::is_score(token.substr(0, hyphen), token.substr(hyphen + 1, second_end - hyphen - 1));
     size_t       head_end = hyphen;
     size_t       cut = hyphen + 1;
-    if (hyphen == std::u32string_view::npos) {
+    if (hyphen == std::u32string_view::npos || joined) {
         cut = 0;
         while (cut < token.size() &&
-               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' || token[cut] == '.' ||
-                token[cut] == '%')) {
+               (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/' ||
+                token[cut] == '.' || token[cut] == '%' || (joined && token[cut] == '-'))) {
             ++cut;
         }
         if (cut == token.size() || !glued_ending(token.substr(cut))) {
@@ -536,6 +543,79 @@ std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view cha
     return std::make_pair(end, readings.front());
 }
 
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+// Where they end and their tag.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const std::optional<Words> hours = number::attributive(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const std::optional<Words> minutes =
+        hours ? number::attributive(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
+              : std::nullopt;
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
+}
+
+// A count with a decimal in millions or billions, 1.2M: ഒന്ന് ദശാംശം രണ്ട് മില്യൺ. Where it
+// ends and its tag.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole =
+        number::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
+    const std::optional<std::string> digits =
+        whole ? number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1))) : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1,
+                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (scale == 'M' ? " മില്യൺ" : " ബില്യൺ")));
+}
+
+// A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
+// and their tag.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -549,10 +629,19 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
         }
     }
+    if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
+        out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
     const bool digit_led = is_digit(c0);
     if (digit_led) {
         if (std::optional<std::pair<size_t, Reading>> t = after_day_part(chars, position)) {
             out.push_back({std::move(t->second.text), t->first, DAY_PART_TIME_WEIGHT, t->second.id});
+        }
+        if (std::optional<std::pair<size_t, std::string>> d = hours_minutes(chars, position)) {
+            out.push_back({std::move(d->second), d->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, position)) {
+            out.push_back({std::move(m->second), m->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
     }
     std::string buffer;

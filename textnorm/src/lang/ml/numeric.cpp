@@ -78,6 +78,24 @@ std::string last_char_text(std::string_view text) {
     return std::string(text.substr(start));
 }
 
+// The numerator of a rating with a decimal below its scale of up to three digits, 4.5/5:
+// നാല് ദശാംശം അഞ്ച്.
+std::optional<Words> decimal_numerator(std::string_view text, std::string_view scale) {
+    const size_t dot = text.find('.');
+    const std::string_view below = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    const bool fits = !fraction.empty() && fraction.size() <= 2 && below.size() <= 2 &&
+                      common::only_ascii_digits(below) && scale.size() <= 3 && common::only_ascii_digits(scale) &&
+                      std::stoul(std::string(below)) < std::stoul(std::string(scale));
+    std::optional<Words> whole = fits ? number::final_cardinal(below) : std::nullopt;
+    const std::optional<std::string> digits = whole ? number::digitwise(fraction) : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    whole->words += " ദശാംശം " + *digits;
+    return whole;
+}
+
 void fraction_pair(std::optional<std::string_view> whole, std::string_view part, bool negative, Readings & readings) {
     int64_t weight = FRACTION_WEIGHT;
     std::string prefix;
@@ -104,7 +122,10 @@ void fraction_pair(std::optional<std::string_view> whole, std::string_view part,
             num.remove_suffix(1);
             den.remove_prefix(1);
         }
-        const std::optional<Words> wn = number::final_cardinal(num);
+        std::optional<Words> wn = number::final_cardinal(num);
+        if (!wn && !whole) {
+            wn = decimal_numerator(num, den);
+        }
         const std::optional<Words> wd = number::final_cardinal(den);
         if (!wn || !wd) {
             return;

@@ -139,7 +139,8 @@ void numeric_dates(std::string_view text, std::vector<Reading> & list) {
         }
         return;
     }
-    if (marks_in(text, "/-.") != 2) {
+    // The same mark twice: 9.2/10 is a rating, no date.
+    if (marks_in(text, "/-.") != 2 || marks_in(text, "/") == 1 || marks_in(text, "-") == 1) {
         return;
     }
     const std::vector<std::string_view> p = split_at(text, "/-.");
@@ -275,7 +276,31 @@ bool clock_range(const std::string & text, ClockRange & range) {
     return false;
 }
 
+// A score parted by a colon, its second number of one digit (a clock writes two): 3:1 is
+// ତିନି-ଏକ, 3:1ରେ ତିନି-ଏକରେ.
+std::optional<std::string> colon_score(std::string_view text) {
+    std::string_view ending;
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (ending.empty() && text.size() > e.size() && ends_with(text, e)) {
+            ending = e;
+            text.remove_suffix(e.size());
+        }
+    }
+    const size_t colon = text.find(':');
+    const auto left = colon == std::string_view::npos ? std::nullopt : graph_utils::digit_values(text.substr(0, colon));
+    const auto right = left ? graph_utils::digit_values(text.substr(colon + 1)) : std::nullopt;
+    if (!right || left->empty() || left->size() > 2 || right->size() != 1) {
+        return std::nullopt;
+    }
+    return std::string(graph_utils::NUMBER_WORDS[left->size() == 1 ? (*left)[0] : (*left)[0] * 10 + (*left)[1]]) + "-" +
+           std::string(graph_utils::NUMBER_WORDS[(*right)[0]]) + std::string(ending);
+}
+
 void clock(const Span & s, Out & out) {
+    if (std::optional<std::string> score = colon_score(s.text)) {
+        push(out, s.end, CALENDAR_WEIGHT, NUMBER_ID, std::move(*score));
+        return;
+    }
     ClockRange range;
     if (datetime::accepts_clock(s.text, true) || clock_range(s.text, range)) {
         out.push_back({{}, s.end, CALENDAR_WEIGHT, CLOCK_ID});

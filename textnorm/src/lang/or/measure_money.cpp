@@ -26,6 +26,7 @@ struct Suffix {
 constexpr Suffix PER_SUFFIXES[] = {
     {"/h", " ପ୍ରତି ଘଣ୍ଟା"}, {"/hr", " ପ୍ରତି ଘଣ୍ଟା"}, {"/kg", " ପ୍ରତି କିଲୋଗ୍ରାମ୍"},
     {"/m", " ପ୍ରତି ମିଟର"}, {"/day", " ପ୍ରତି ଦିନ"},  {"/yr", " ପ୍ରତି ବର୍ଷ"},
+    {"/night", " ପ୍ରତି ରାତି"}, {"/ରାତି", " ପ୍ରତି ରାତି"},
 };
 
 constexpr Suffix SCALE_SUFFIXES[] = {

@@ -119,12 +119,108 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// A time on the twelve-hour clock after a word for a part of the day, ସକାଳ 10.30 and
+// ସକାଳ 10.30ରେ: the point parts hours and minutes, no decimal. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view chars, size_t start) {
+    const size_t clock_end = common::digit_run_end(chars, start) + 3;
+    std::string_view ending;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        const std::u32string written = text::decode_utf8(e);
+        const size_t after = clock_end + written.size();
+        if (ending.empty() && common::starts_with(chars, clock_end, written) &&
+            (after == chars.size() || boundary(chars[after]))) {
+            ending = e;
+        }
+    }
+    const std::optional<std::pair<size_t, std::string>> found =
+        common::day_part_clock_text(ending.empty() ? chars : chars.substr(0, clock_end), start,
+                                    {U"ସକାଳ", U"ସକାଳେ", U"ଦିନ", U"ମଧ୍ୟାହ୍ନ", U"ଅପରାହ୍ନ", U"ସନ୍ଧ୍ୟା", U"ରାତି"});
+    if (!found) {
+        return std::nullopt;
+    }
+    std::string words;
+    datetime::write_clock(words, found->second);
+    return std::make_pair(found->first + text::decode_utf8(ending).size(), words + std::string(ending));
+}
+
+// Players against players, 1v1 and 5v5: the numbers read, the v kept. Where they end and
+// their words.
+std::optional<std::pair<size_t, std::string>> versus(std::u32string_view chars, size_t start) {
+    const size_t v = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, v) == 'v' ? common::digit_run_end(chars, v + 1) : v;
+    if (v == start || v - start > 2 || end <= v + 1 || end - v > 3 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = graph_utils::cardinal(text::encode_utf8(chars.substr(start, v - start)));
+    const std::optional<std::string> right =
+        left ? graph_utils::cardinal(text::encode_utf8(chars.substr(v + 1, end - v - 1))) : std::nullopt;
+    if (!right) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *left + " v " + *right);
+}
+
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+// Where they end and their words.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours =
+        graph_utils::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const std::optional<std::string> minutes =
+        hours ? graph_utils::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
+              : std::nullopt;
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
+}
+
+// A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and
+// their words.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = graph_utils::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
+}
+
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view BOOKS[] = {U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ",
-                                                    U"ଯିଶାଇୟ",    U"ମାଥିଉ",       U"ମାର୍କ",      U"ଲୂକ",
-                                                    U"ଯୋହନ",      U"ରୋମୀୟ",       U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
+    static constexpr std::u32string_view BOOKS[] = {
+        U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ", U"ଯିଶାଇୟ", U"ଯିରିମିୟ", U"ଦାନିୟେଲ",
+        U"ମାଥିଉ",     U"ମାର୍କ",       U"ଲୂକ",       U"ଯୋହନ",     U"ପ୍ରେରିତ",  U"ରୋମୀୟ",   U"କରିନ୍ଥୀୟ",
+        U"ଗାଲାତୀୟ",   U"ଏଫିସୀୟ",      U"ଫିଲିପ୍ପୀୟ",  U"କଲସୀୟ",    U"ଏବ୍ରୀ",    U"ଯାକୁବ",   U"ପିତର",
+        U"ପ୍ରକାଶିତ ବାକ୍ୟ"};
     const bool book = start >= 2 && chars[start - 1] == ' ' &&
                       std::any_of(std::begin(BOOKS), std::end(BOOKS), [&](std::u32string_view w) {
                           return start - 1 >= w.size() && chars.substr(start - 1 - w.size(), w.size()) == w &&
@@ -480,6 +576,18 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> time = after_day_part(chars, start)) {
+        push(out, time->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(time->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> match = versus(chars, start)) {
+        push(out, match->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(match->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
+        push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, start)) {
+        push(out, duration->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(duration->second));
     }
     Span s;
     s.postal = after_pin_word(chars, start);

@@ -240,10 +240,19 @@ void cardinals(const Span & s, Out & out) {
                 continue;
             }
             const std::optional<std::string> left = cardinal_of(text.substr(0, at));
-            const std::optional<std::string> right = left ? cardinal_of(text.substr(at + dash.size())) : std::nullopt;
+            std::string_view second = text.substr(at + dash.size());
+            // A case ending goes on after the second number: ଭାରତ 3-1ରେ ଜିତିଲା.
+            std::string_view ending;
+            for (const std::string_view e : CASE_ENDINGS) {
+                if (ending.empty() && second.size() > e.size() && ends_with(second, e)) {
+                    ending = e;
+                    second.remove_suffix(e.size());
+                }
+            }
+            const std::optional<std::string> right = left ? cardinal_of(second) : std::nullopt;
             if (right) {
-                const bool scored = score(text.substr(0, at), text.substr(at + dash.size()));
-                list.emplace_back(*left + (scored ? "-" : " ରୁ ") + *right, 0);
+                const bool scored = score(text.substr(0, at), second);
+                list.emplace_back(*left + (scored ? "-" : " ରୁ ") + *right + std::string(ending), 0);
             }
         }
     }

@@ -282,6 +282,36 @@ std::optional<std::string> generic_fraction(std::string_view text) {
     return *numerator + " " + std::string(DENOMINATORS[denominator]);
 }
 
+// A rating with a decimal below its scale of up to three digits, 4.5/5: ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି
+// ଦଶମିକ ପାଞ୍ଚ.
+std::optional<std::string> rating(std::string_view text) {
+    const size_t slash = text.find('/');
+    const size_t dot = text.substr(0, slash).find('.');
+    if (slash == std::string_view::npos || dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto below = graph_utils::digit_values(text.substr(0, dot));
+    const auto scale = graph_utils::digit_values(text.substr(slash + 1));
+    const auto value = [](const std::vector<unsigned> & digits) {
+        unsigned n = 0;
+        for (const unsigned d : digits) {
+            n = n * 10 + d;
+        }
+        return n;
+    };
+    const std::string_view fraction = text.substr(dot + 1, slash - dot - 1);
+    const bool fits = below && scale && !below->empty() && below->size() <= 2 && !scale->empty() &&
+                      scale->size() <= 3 && (*scale)[0] != 0 && value(*below) < value(*scale) &&
+                      text::decode_utf8(fraction).size() <= 2;
+    const std::optional<std::string> whole = fits ? graph_utils::cardinal(text.substr(0, dot)) : std::nullopt;
+    const std::optional<std::string> tail = whole ? digits(fraction) : std::nullopt;
+    const std::optional<std::string> out_of = tail ? graph_utils::cardinal(text.substr(slash + 1)) : std::nullopt;
+    if (!out_of) {
+        return std::nullopt;
+    }
+    return *out_of + " ମଧ୍ୟରୁ " + *whole + " " + std::string(POINT) + " " + *tail;
+}
+
 std::optional<std::string> simple_fraction(std::string_view text) {
     for (const Common & c : COMMON_FRACTIONS) {
         if (text == c.sign || (!c.ascii.empty() && (text == c.ascii || text == c.odia))) {
@@ -312,6 +342,7 @@ std::vector<std::string> fraction_forms(std::string_view text) {
     }
     add(first);
     add(generic_fraction(body));
+    add(rating(body));
     for (const std::string_view half : {"1/2", "୧/୨", "½"}) {
         if (ends_with(body, half)) {
             const std::optional<std::string> words = graph_utils::cardinal(number_before(body, half));

@@ -243,8 +243,8 @@ void composed(const Span & s, Out & out) {
 void electronic(const Span & s, Out & out) {
     // Every address holds an anchor (protocols, domain labels and file extensions are Latin
     // words; a user is followed by '@', a path has a slash, a formula a subscript digit) but
-    // an IPv4 address, which holds three dots.
-    if (!s.address_anchor && s.dots != 3) {
+    // an IPv4 address, which holds three dots. A full stop after it ends the sentence.
+    if ((!s.address_anchor && s.dots != 3) || common::ends_with(s.text, ".")) {
         return;
     }
     for (const identifiers::Alternative & a : identifiers::electronic(s.text)) {
@@ -1164,8 +1164,11 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ஆதியாகமம்", U"யாத்திராகமம்", U"சங்கீதம்", U"நீதிமொழிகள்", U"ஏசாயா", U"மத்தேயு", U"மாற்கு",
-                               U"லூக்கா", U"யோவான்", U"அப்போஸ்தலர்", U"ரோமர்", U"வெளிப்படுத்தல்"},
+                              {U"ஆதியாகமம்", U"யாத்திராகமம்", U"லேவியராகமம்", U"எண்ணாகமம்", U"உபாகமம்", U"யோசுவா",
+                               U"சங்கீதம்", U"நீதிமொழிகள்", U"பிரசங்கி", U"ஏசாயா", U"எரேமியா", U"எசேக்கியேல்",
+                               U"தானியேல்", U"மத்தேயு", U"மாற்கு", U"லூக்கா", U"யோவான்", U"அப்போஸ்தலர்", U"ரோமர்",
+                               U"கொரிந்தியர்", U"கலாத்தியர்", U"எபேசியர்", U"பிலிப்பியர்", U"கொலோசெயர்",
+                               U"தெசலோனிக்கேயர்", U"தீமோத்தேயு", U"எபிரெயர்", U"யாக்கோபு", U"பேதுரு", U"வெளிப்படுத்தல்"},
                               U'\u0BE6');
     if (!found || found->chapter == 0 || found->verse == 0) {
         return std::nullopt;
@@ -1174,16 +1177,136 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
                                                  ordinal::number(found->verse, false) + " வசனம்"));
 }
 
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto hours = number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const auto minutes = number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    if (!hours || !minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field(number::attributive(hours->words) + " மணிநேரம் " +
+                                          number::attributive(minutes->words) + " நிமிடம்"));
+}
+
+// A count with a decimal in millions or billions, 1.2M: ஒன்று புள்ளி இரண்டு மில்லியன், no
+// letter code parted at its point.
+std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return std::nullopt;
+    }
+    const auto count = scaled_count(text::encode_utf8(chars.substr(start, end - start)));
+    if (!count) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, name_field(*count + (scale == 'M' ? " மில்லியன்" : " பில்லியன்")));
+}
+
+// A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::string season =
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1))));
+    const std::string episode =
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1))));
+    const auto season_words = number::cardinal(season);
+    const auto episode_words = number::cardinal(episode);
+    if (!season_words || !episode_words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
+}
+
+// A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
+std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
+    if (start > 0 &&
+        (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == '/')) {
+        return std::nullopt;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t fraction_end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const size_t scale_end =
+        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
+    const char32_t after = common::char_at(chars, scale_end);
+    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
+        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
+        common::is_alphanumeric(after) || after == '/' ||
+        (after == '.' && common::is_ascii_digit(common::char_at(chars, scale_end + 1)))) {
+        return std::nullopt;
+    }
+    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
+    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
+    if (std::stoul(whole) >= std::stoul(scale)) {
+        return std::nullopt;
+    }
+    const auto numerator = number::final_graph(whole);
+    const auto digits = number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, fraction_end - whole_end - 1)));
+    const auto denominator = number::final_graph(scale);
+    if (!numerator || !digits || !denominator) {
+        return std::nullopt;
+    }
+    return std::make_pair(scale_end, "fraction { " +
+                                         date_time::fld("numerator", numerator->words + " புள்ளி " + *digits) + " " +
+                                         date_time::fld("denominator", denominator->words) + " }");
+}
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && chars[start] >= '0' && chars[start] <= '9') {
         if (auto t = after_day_part(chars, start)) {
             out.push_back({std::move(t->second), t->first, 900000, TIME_ID});
+        }
+        if (auto d = hours_minutes(chars, start)) {
+            out.push_back({std::move(d->second), d->first, 900000, NAME_ID});
+        }
+        if (auto r = rating(chars, start)) {
+            out.push_back({std::move(r->second), r->first, 900000, FRACTION_ID});
+        }
+        if (auto m = decimal_millions(chars, start)) {
+            out.push_back({std::move(m->second), m->first, 900000, NAME_ID});
         }
     }
     if (start < chars.size() && number::digit_value(chars[start]) >= 0) {
         if (auto v = after_book(chars, start)) {
             out.push_back({std::move(v->second), v->first, 900000, NAME_ID});
         }
+    }
+    if (auto e = season_episode(chars, start)) {
+        out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
     }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);

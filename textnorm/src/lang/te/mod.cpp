@@ -116,8 +116,12 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     constexpr int64_t VERSE_WEIGHT = 900000;
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
-                              {U"ఆదికాండము", U"నిర్గమకాండము", U"కీర్తనలు", U"కీర్తన", U"సామెతలు", U"యెషయా", U"మత్తయి", U"మార్కు", U"లూకా",
-                               U"యోహాను", U"రోమా", U"ప్రకటన"},
+                              {U"ఆదికాండము", U"నిర్గమకాండము", U"లేవీయకాండము", U"సంఖ్యాకాండము", U"ద్వితీయోపదేశకాండము",
+                               U"యెహోషువ", U"కీర్తనలు", U"కీర్తన", U"సామెతలు", U"ప్రసంగి", U"యెషయా", U"యిర్మీయా",
+                               U"యెహెజ్కేలు", U"దానియేలు", U"మత్తయి", U"మార్కు", U"లూకా", U"యోహాను",
+                               U"అపొస్తలుల కార్యములు", U"రోమా", U"రోమీయులకు", U"కొరింథీయులకు", U"గలతీయులకు",
+                               U"ఎఫెసీయులకు", U"ఫిలిప్పీయులకు", U"కొలొస్సయులకు", U"థెస్సలొనీకయులకు", U"తిమోతికి",
+                               U"హెబ్రీయులకు", U"యాకోబు", U"పేతురు", U"ప్రకటన"},
                               U'\u0C66');
     const std::optional<std::string> chapter = found ? numbers::spell_ordinal(found->chapter) : std::nullopt;
     const std::optional<std::string> verse = chapter ? numbers::spell_ordinal(found->verse) : std::nullopt;
@@ -127,6 +131,104 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(*chapter + " అధ్యాయం " + *verse + " వచనం"));
     out.push_back({std::move(tag), found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
+}
+
+// The weight of a short form read at once, below the readings of its pieces.
+constexpr int64_t SHORT_FORM_WEIGHT = 900000;
+
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return;
+    }
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const uint64_t hours = std::stoull(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const uint64_t minutes = std::stoull(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(hours)) +
+                                          (hours == 1 ? " గంట " : " గంటలు ") +
+                                          numbers::to_attributive(numbers::spell_cardinal(minutes)) +
+                                          (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no
+// letter code parted at its point.
+void decimal_millions(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+        return;
+    }
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t scale = common::char_at(chars, end);
+    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
+        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
+        return;
+    }
+    const uint64_t whole = std::stoull(text::encode_utf8(chars.substr(start, whole_end - start)));
+    const std::optional<std::string> digits =
+        numbers::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)));
+    if (!digits) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::spell_cardinal(whole) + " దశాంశం " + *digits +
+                                          (scale == 'M' ? " మిలియన్" : " బిలియన్")));
+    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
+void season_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+        return;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_alphanumeric(common::char_at(chars, end))) {
+        return;
+    }
+    const uint64_t season = std::stoull(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)));
+    const uint64_t episode = std::stoull(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)));
+    std::string tag;
+    common::field(tag, "name",
+                  common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(season) + " ఎపిసోడ్ " +
+                                          numbers::spell_cardinal(episode)));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
+void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '+')) {
+        return;
+    }
+    const size_t plus = common::digit_run_end(chars, start);
+    const char32_t after = common::char_at(chars, plus + 1);
+    if (plus - start > 6 || common::char_at(chars, plus) != '+' || common::is_alphanumeric(after) || after == '+') {
+        return;
+    }
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, plus - start)));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(n) + " ప్లస్"));
+    out.push_back({std::move(tag), plus + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 size_t quantity_prefix(std::string_view rest) {
@@ -387,10 +489,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     if (c0 >= '0' && c0 <= '9') {
         time_after_day_part(chars, start, out);
+        hours_minutes(chars, start, out);
+        decimal_millions(chars, start, out);
+        number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {
         verse_after_book(chars, start, out);
     }
+    season_episode(chars, start, out);
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
     g.date = numbers::is_digit(c0) || c0 == '\'';
@@ -636,7 +742,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.measure) {
             measure::classify(text, e, out);
         }
-        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3)) {
+        // A full stop after an address ends the sentence.
+        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3) &&
+            !common::ends_with(text, ".")) {
             electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {

@@ -28,14 +28,14 @@ constexpr std::string_view CENTS = "సెంట్లు";
 constexpr std::string_view DECIMAL_WORD = " దశాంశం ";
 constexpr std::string_view RANGE_JOINER = " నుండి ";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 28> PER_UNIT = {{
     {"kWh", "కిలోవాట్ గంటకు"}, {"min", "నిమిషానికి"},    {"sec", "సెకనుకు"},      {"day", "రోజుకు"},
     {"mL", "మిల్లీలీటరుకు"},   {"ml", "మిల్లీలీటరుకు"},  {"mg", "మిల్లీగ్రాముకు"}, {"kg", "కిలోగ్రాముకు"},
     {"km", "కిలోమీటరుకు"},     {"hr", "గంటకు"},          {"wk", "వారానికి"},       {"mo", "నెలకు"},
     {"yr", "సంవత్సరానికి"},    {"lb", "పౌండుకు"},        {"oz", "ఔన్సుకు"},        {"m²", "చదరపు మీటరుకు"},
     {"m2", "చదరపు మీటరుకు"},   {"ft²", "చదరపు అడుగుకు"}, {"h", "గంటకు"},           {"s", "సెకనుకు"},
     {"d", "రోజుకు"},           {"g", "గ్రాముకు"},        {"t", "టన్నుకు"},         {"l", "లీటరుకు"},
-    {"L", "లీటరుకు"},          {"m", "మీటరుకు"},
+    {"L", "లీటరుకు"},          {"m", "మీటరుకు"},         {"night", "రాత్రికి"},    {"రాత్రి", "రాత్రికి"},
 }};
 
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "–", "-"};

@@ -306,6 +306,23 @@ std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_vie
     return std::make_pair(words, int64_t{0});
 }
 
+// The numerator of a rating with a decimal below its scale of up to three digits, 4.5/5:
+// నాలుగు దశాంశం ఐదు.
+std::optional<std::pair<std::string, int64_t>> decimal_numerator(std::string_view text, std::string_view scale) {
+    const size_t dot = text.find('.');
+    const std::string_view below = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    const bool fits = !fraction.empty() && fraction.size() <= 2 && below.size() <= 2 &&
+                      common::only_ascii_digits(below) && scale.size() <= 3 && common::only_ascii_digits(scale) &&
+                      std::stoul(std::string(below)) < std::stoul(std::string(scale));
+    const auto whole = fits ? fraction_cardinal(below) : std::nullopt;
+    const std::optional<std::string> digits = whole ? numbers::digitwise(fraction) : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(whole->first + " దశాంశం " + *digits, whole->second);
+}
+
 void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::optional<std::string_view> sign = strip_sign(text);
     if (!sign) {
@@ -431,6 +448,13 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     const size_t blank = head.find(' ');
     const std::string_view numerator = blank == std::string_view::npos ? head : head.substr(blank + 1);
     const auto num = fraction_cardinal(numerator);
+    const auto rating =
+        num || blank != std::string_view::npos ? std::nullopt : decimal_numerator(numerator, denominator);
+    if (rating) {
+        push(out, end, FRACTION_WEIGHT + rating->second + den->second, FRACTION_ID, lazy::tag([&] {
+                 return signed_tag("fraction", *sign, {{"numerator", rating->first}, {"denominator", den->first}});
+             }));
+    }
     if (!num) {
         return;
     }

@@ -484,9 +484,118 @@ size_t era_reach() {
     return REACH;
 }
 
+// Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
+// Thai words may stand glued on either side. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = common::digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    const size_t end = m + 1;
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
+        (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_digit(chars[end])))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours =
+        number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
+    const std::optional<std::string> minutes =
+        hours ? number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
+              : std::nullopt;
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
+}
+
+// A count written short, 10k, 1.2M, or with a plus sign after it, 18+: its number and เค,
+// ล้าน, พันล้าน or บวก, no raw letter or sign (300K stays kelvins). Thai words may stand
+// glued on either side. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view chars, size_t start) {
+    constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}, {'+', "บวก"}};
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const char32_t mark = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    const auto found =
+        std::find_if(std::begin(MARKS), std::end(MARKS), [&](const auto & m) { return m.first == mark; });
+    if (whole_end == start || whole_end - start > 3 || end == whole_end + 1 || end - whole_end > 3 ||
+        found == std::end(MARKS) || (mark == '+' && end != whole_end) || common::is_ascii_letter(after) ||
+        is_digit(after) || after == '+') {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<std::string> words = end == whole_end ? number::cardinal(number) : decimal::positive(number);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *words + std::string(found->second));
+}
+
+// A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
+// glued on either side. Where they end and their words.
+std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
+    const char32_t s = common::char_at(chars, start);
+    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) ||
+        (s != 'S' && s != 's')) {
+        return std::nullopt;
+    }
+    const size_t season_end = common::digit_run_end(chars, start + 1);
+    const char32_t e = common::char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
+        common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
+    const std::optional<std::string> episode = number::cardinal(
+        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    if (!season || !episode) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, "ซีซั่น" + *season + "ตอนที่" + *episode);
+}
+
+// A rating with a decimal below its scale of up to three digits, 4.5/5: สี่จุดห้าเต็มห้า.
+// Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t fraction_end =
+        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
+    const size_t scale_end =
+        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
+    const char32_t after = common::char_at(chars, scale_end);
+    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
+        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
+        common::is_ascii_letter(after) || is_digit(after) || after == '/' ||
+        (after == '.' && is_digit(common::char_at(chars, scale_end + 1)))) {
+        return std::nullopt;
+    }
+    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
+    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
+    const std::optional<std::string> numerator =
+        std::stoul(whole) < std::stoul(scale)
+            ? decimal::positive(text::encode_utf8(chars.substr(start, fraction_end - start)))
+            : std::nullopt;
+    const std::optional<std::string> out_of = numerator ? number::cardinal(scale) : std::nullopt;
+    if (!out_of) {
+        return std::nullopt;
+    }
+    return std::make_pair(scale_end, *numerator + "เต็ม" + *out_of);
+}
+
 // Books of the Bible most cited by chapter and verse.
-constexpr std::u32string_view BOOKS[] = {U"ปฐมกาล", U"อพยพ",   U"สดุดี", U"สุภาษิต", U"อิสยาห์", U"มัทธิว",
-                                         U"มาระโก", U"ลูกา", U"ยอห์น",  U"กิจการ",  U"โรม",    U"วิวรณ์"};
+constexpr std::u32string_view BOOKS[] = {
+    U"ปฐมกาล", U"อพยพ",  U"เลวีนิติ", U"กันดารวิถี", U"เฉลยธรรมบัญญัติ", U"โยชูวา",  U"สดุดี",   U"สุภาษิต",
+    U"ปัญญาจารย์", U"อิสยาห์", U"เยเรมีย์", U"เอเสเคียล", U"ดาเนียล",         U"มัทธิว",  U"มาระโก", U"ลูกา",
+    U"ยอห์น",  U"กิจการ", U"โรม",     U"โครินธ์",   U"กาลาเทีย",        U"เอเฟซัส", U"ฟีลิปปี", U"โคโลสี",
+    U"เธสะโลนิกา", U"ทิโมธี", U"ฮีบรู",    U"ยากอบ",    U"เปโตร",           U"วิวรณ์"};
 
 // Chapter and verse after a book's name, or verses joined by a dash: ยอห์น 3:16 is
 // บทที่สามข้อสิบหก, no clock time, and 3:16-18 บทที่สามข้อสิบหกถึงสิบแปด.
@@ -544,7 +653,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
     }
     const std::pair<std::string_view, std::string_view> per_unit[] = {
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
-        {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"},
+        {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
     };
     for (const auto & unit : per_unit) {
         if (ends_with(span, unit.first)) {
@@ -1419,9 +1528,29 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (text::is_lattice_space(c)) {
         return;
     }
+    if (const std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, position)) {
+        push(out, episode->first, CLOCK_BASE, TIME, episode->second);
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
+    }
+    if (position == 0 || !(common::is_ascii_letter(chars[position - 1]) || is_digit(chars[position - 1]))) {
+        if (const std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, position)) {
+            push(out, duration->first, CLOCK_BASE, TIME, duration->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
+            push(out, score->first, CLOCK_BASE, FRACTION, score->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
+            push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        // Round the clock every day: 24/7 is no house number, but after เลขที่.
+        const char32_t after_week = common::char_at(chars, position + 4);
+        if (common::starts_with(chars, position, U"24/7") && !common::is_ascii_letter(after_week) &&
+            !is_digit(after_week) && after_week != U'/' && !after_number_word(chars, position)) {
+            push(out, position + 4, CLOCK_BASE, NUMBER, "ยี่สิบสี่ชั่วโมงเจ็ดวัน");
+        }
     }
     Flags flags;
     flags.digit_start = is_digit(c);
