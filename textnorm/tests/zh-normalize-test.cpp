@@ -391,6 +391,23 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Minutes after hours, a match-up and round the clock.
+        {"行程约2h 15m，飞行1h30m。", "行程约两小时十五分钟，飞行一小时三十分钟。"},
+        {"1v1和5v5对战，电压5V。", "一v一和五v五对战，电压五伏特。"},
+        {"24/7客服，3/4的人", "二十四七客服，四分之三的人"},
+        // A rating with a decimal, and an episode code that holds no money.
+        {"评分4.5/5，打分8/10", "评分五分之四点五，打分十分之八"},
+        {"《权力的游戏》S01E05", "《权力的游戏》S零一E零五"},
+        // Chapter and verse, no clock time or score.
+        {"约翰福音 3:16说", "约翰福音三章十六节说"},
+        {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},
+        {"他在3:16到达，比分3:1", "他在三点十六分到达，比分三比一"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, ReadsALongChainOfMeasures) {
     std::string text, spoken;
     for (int i = 0; i < 50; ++i) {

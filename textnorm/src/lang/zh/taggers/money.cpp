@@ -304,6 +304,10 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
         const size_t q = nodes[static_cast<size_t>(index)].end;
         if (nodes[static_cast<size_t>(index)].parent < 0) {
             auto amount = [&](size_t r) {
+                // "S01E05" holds no amount: a lone "0" ends none.
+                if (r < chars.size() && is_ascii_digit(chars[r])) {
+                    return;
+                }
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
                     sink.offer(end, 0, [&](std::string & t) {
                         t.append("money { ");
