@@ -133,6 +133,10 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"12:30:4", "十二時三十分:四"},
         {"100:1", "百:一"},
         {"午前10:30に集合", "午前十時三十分に集合"},
+        // Chapter and verse after a book of the Bible, with or without a blank.
+        {"ヨハネ3:16を読む", "ヨハネ三章十六節を読む"},
+        {"ヨハネによる福音書 3:16", "ヨハネによる福音書三章十六節"},
+        {"マタイ5:3-12、詩篇23:1", "マタイ五章三節から十二節、詩篇二十三篇一節"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -254,6 +258,19 @@ TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsRoundTheClockApartFromAFraction) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"24/7対応", "二十四時間週七日対応"},
+        {"24/75、3/4", "七十五分の二十四、四分の三"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
     const struct {
         const char * text;
@@ -270,6 +287,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"24h営業", "二十四時間営業"},
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},
+        // Minutes after hours, and miles an hour.
+        {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
+        {"約60mph", "約六十マイル毎時"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},

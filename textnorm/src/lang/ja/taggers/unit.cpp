@@ -12,6 +12,28 @@ const text::Table & UNITS() {
     return table;
 }
 
+namespace {
+
+// Whether the number of one or two digits that ends at p follows hours, where "m" is
+// minutes ("2h15m", "2h 15m").
+bool after_hours(std::u32string_view chars, size_t p) {
+    using cardinal::is_ascii_digit;
+    size_t b = p >= 2 && is_ascii_digit(chars[p - 2]) ? p - 2 : p - 1;
+    if (b > 0 && chars[b - 1] == ' ') {
+        --b;
+    }
+    return b >= 2 && chars[b - 1] == 'h' && is_ascii_digit(chars[b - 2]);
+}
+
+// Whether minutes of one or two digits and "m" follow hours ending at e ("2h15m").
+bool minutes_follow(std::u32string_view chars, size_t e) {
+    using cardinal::is_ascii_digit;
+    const size_t m = is_ascii_digit(cardinal::char_at(chars, e + 1)) ? e + 2 : e + 1;
+    return is_ascii_digit(cardinal::char_at(chars, e)) && cardinal::char_at(chars, m) == 'm';
+}
+
+}  // namespace
+
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     using cardinal::is_ascii_digit;
     if (p == 0 || !is_ascii_digit(chars[p - 1])) {
@@ -21,10 +43,12 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, at)) {
         const char32_t next = cardinal::char_at(chars, m.end);
         const bool letter_runs_on = common::is_ascii_letter(chars[m.end - 1]) &&
-                                    (common::is_ascii_letter(next) || is_ascii_digit(next));
+                                    (common::is_ascii_letter(next) || is_ascii_digit(next)) &&
+                                    !(m.row->key == "h" && minutes_follow(chars, m.end));
         if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ")) {
-            sink.push(m.end, weight + m.row->weight, 0,
-                      [&](std::string & out) { common::field(out, "name", m.row->value); });
+            const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")
+                                                                                  : std::string_view(m.row->value);
+            sink.push(m.end, weight + m.row->weight, 0, [&](std::string & out) { common::field(out, "name", name); });
         }
     }
 }
