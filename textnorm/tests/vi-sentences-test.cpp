@@ -51,6 +51,10 @@ TEST(ViSentences, Fractions) {
         {"Uống 1 ½ cốc.", "Uống một và một phần hai cốc."},
         {"Uống 2 3/4 cốc.", "Uống hai và ba phần tư cốc."},
         {"Có 1.000 ½ cốc.", "Có một nghìn và một phần hai cốc."},
+        // Round the clock and a rating with a decimal are read with "trên".
+        {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
+         "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
+        {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
     };
     check(cases, "vi");
 }
@@ -128,6 +132,11 @@ TEST(ViSentences, Times) {
         {"Gặp lúc 5 PM nhé", "Gặp lúc năm giờ chiều nhé"},
         {"Họp 10am thứ 2", "Họp mười giờ sáng thứ hai"},
         {"Ống 5 mm", "Ống năm mi li mét"},
+        // Hours and minutes with an 'm', glued or apart.
+        {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
+        // Chapter and verse after a book of the Bible are no clock time.
+        {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
+        {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.", "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
     };
     check(cases, "vi");
 }

@@ -43,6 +43,8 @@ enum Member : size_t {
     ELECTRONIC = 13,
     WORD = 14,
     ROMAN = 15,
+    VERSE = 16,
+    OVER = 17,
 };
 
 const taggers::whitelist::Whitelist WHITELIST_TAGGER;
@@ -61,6 +63,8 @@ const taggers::telephone::Telephone TELEPHONE_TAGGER;
 const taggers::electronic::Electronic ELECTRONIC_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 const taggers::roman::Roman       ROMAN_TAGGER;
+const taggers::verse::Verse       VERSE_TAGGER;
+const taggers::over::Over         OVER_TAGGER;
 
 // An ASCII letter with '^' or a superscript after zero to three further ASCII letters, or
 // a whole number with a superscript after it ("10⁶").
@@ -99,6 +103,8 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
     mask[ROMAN] = true;
+    mask[VERSE] = common::is_ascii_digit(m);
+    mask[OVER] = common::is_ascii_digit(m);
     return mask;
 }
 
@@ -175,6 +181,8 @@ Union::Union() {
     members_[ELECTRONIC] = &ELECTRONIC_TAGGER;
     members_[WORD] = &WORD_TAGGER;
     members_[ROMAN] = &ROMAN_TAGGER;
+    members_[VERSE] = &VERSE_TAGGER;
+    members_[OVER] = &OVER_TAGGER;
 }
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {

@@ -11,6 +11,7 @@
 #include "../../text.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace talvex_textnorm::lang::vi::taggers {
 
@@ -245,5 +246,83 @@ void Power::candidates(std::u32string_view chars, size_t position, std::vector<l
 }
 
 }  // namespace power
+
+namespace {
+
+// Below a clock time's and a fraction's weight.
+constexpr int64_t READ_OVER_WEIGHT = 1000000;
+
+// The cardinal words of a digit run.
+std::string run_words(std::u32string_view digits) {
+    std::string bytes;
+    common::append_chars(bytes, digits);
+    std::string words;
+    graph_utils::spoken_number(bytes.data(), bytes.size(), false, words);
+    return words;
+}
+
+}  // namespace
+
+namespace verse {
+
+// The books as the Vietnamese Bibles name them, with and without hyphens.
+constexpr std::initializer_list<std::u32string_view> BOOKS = {
+    U"Sáng thế ký", U"Sáng-thế Ký", U"Xuất Ê-díp-tô Ký", U"Thi thiên", U"Thi-thiên", U"Thánh vịnh", U"Châm ngôn",
+    U"Châm-ngôn",   U"Ê-sai",       U"Ma-thi-ơ",         U"Mác",       U"Lu-ca",     U"Giăng",      U"Gioan",
+    U"Công vụ",     U"Công-vụ",     U"Rô-ma",            U"Hê-bơ-rơ",  U"Khải huyền", U"Khải-huyền",
+};
+
+void Verse::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    const std::optional<common::ChapterVerse> reference = common::chapter_verse(chars, position, BOOKS, U'0');
+    if (!reference) {
+        return;
+    }
+    const size_t colon = common::digit_run_end(chars, position);
+    const std::string words = "chương " + run_words(chars.substr(position, colon - position)) + " câu " +
+                              run_words(chars.substr(colon + 1, reference->end - colon - 1));
+    out.push_back({name_tag(words), reference->end, READ_OVER_WEIGHT, 0});
+    // A range of verses: "Ma-thi-ơ 5:3-12".
+    const size_t last = char_at(chars, reference->end, U'-') ? common::digit_run_end(chars, reference->end + 1)
+                                                             : reference->end;
+    if (last > reference->end + 1 && last - reference->end <= 4 && !digit_at(chars, last)) {
+        out.push_back({name_tag(words + " đến " + run_words(chars.substr(reference->end + 1, last - reference->end - 1))),
+                       last, READ_OVER_WEIGHT, 0});
+    }
+}
+
+}  // namespace verse
+
+namespace over {
+
+void Over::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position > 0 && (digit_at(chars, position - 1) || char_at(chars, position - 1, U'/'))) {
+        return;
+    }
+    const size_t whole = common::digit_run_end(chars, position);
+    // Round the clock: "24/7".
+    if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
+        !char_at(chars, position + 4, U'/')) {
+        out.push_back({name_tag("hai mươi tư trên bảy"), position + 4, READ_OVER_WEIGHT, 0});
+        return;
+    }
+    // A decimal over a whole number, a rating: "4.5/5", "4,5/5".
+    if (whole == position || whole - position > 3 || !(char_at(chars, whole, U'.') || char_at(chars, whole, U','))) {
+        return;
+    }
+    const size_t fraction = common::digit_run_end(chars, whole + 1);
+    const size_t below = common::digit_run_end(chars, fraction + 1);
+    if (fraction == whole + 1 || fraction - whole > 3 || !char_at(chars, fraction, U'/') || below == fraction + 1 ||
+        below - fraction > 4 ||
+        char_at(chars, below, U'/') || char_at(chars, below, U'.') || char_at(chars, below, U',') ||
+        digit_at(chars, below)) {
+        return;
+    }
+    std::string words = run_words(chars.substr(position, whole - position)) + " phẩy ";
+    graph_utils::spoken_fraction(chars.substr(whole + 1, fraction - whole - 1), words);
+    words += " trên " + run_words(chars.substr(fraction + 1, below - fraction - 1));
+    out.push_back({name_tag(words), below, READ_OVER_WEIGHT, 0});
+}
+
+}  // namespace over
 
 }  // namespace talvex_textnorm::lang::vi::taggers
