@@ -132,6 +132,28 @@ void money_range(std::string_view t, const Step & step) {
     }
 }
 
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas minit.
+void duration(std::string_view t, const Step & step) {
+    const auto run_end = [&](size_t at) {
+        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
+        return;
+    }
+    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
+    const std::optional<std::string> minutes =
+        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    if (hours && minutes) {
+        step.push(other::name(*hours + " jam " + *minutes + " minit"), NUMBER_WEIGHT);
+    }
+}
+
 void measure(std::string_view t, const Step & step) {
     std::vector<quantity::UnitSplit> splits;
     quantity::unit_splits(t, t.size(), std::nullopt, splits);
@@ -372,6 +394,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     if (scan.digit) {
+        if (scan.letter_colon_dot && scan.space && runs(TIME)) {
+            if (std::optional<std::string> verse = other::bible_verse(text)) {
+                Step(out, end, TIME).push(std::move(*verse), DATE_TIME_WEIGHT);
+            }
+        }
         if (scan.letter_colon_dot && runs(TIME)) {
             for (std::string & tag : time_tags(text)) {
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
@@ -413,6 +440,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (numeric) {
         if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
             measure(text, Step(out, end, MEASURE));
+            duration(text, Step(out, end, MEASURE));
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

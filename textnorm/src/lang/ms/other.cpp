@@ -195,6 +195,32 @@ std::string name(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> bible_verse(std::string_view text) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || !common::contains(BIBLE_BOOKS, text.substr(0, space))) {
+        return std::nullopt;
+    }
+    const std::string_view place = text.substr(space + 1);
+    const size_t colon = place.find(':');
+    const size_t dash = place.find('-');
+    const std::string_view chapter = place.substr(0, colon);
+    const std::string_view verse = colon == std::string_view::npos ? std::string_view()
+                                                                   : place.substr(colon + 1, dash - colon - 1);
+    const std::string_view last = dash == std::string_view::npos ? std::string_view() : place.substr(dash + 1);
+    // One to three digits, no leading zero.
+    const auto small = [](std::string_view digits) {
+        return digits.size() <= 3 && digits.find(' ') == std::string_view::npos ? number::cardinal(digits)
+                                                                                 : std::nullopt;
+    };
+    const std::optional<std::string> c = small(chapter);
+    const std::optional<std::string> v = c ? small(verse) : std::nullopt;
+    const std::optional<std::string> l = v && dash != std::string_view::npos ? small(last) : std::nullopt;
+    if (!v || (dash != std::string_view::npos && (dash < colon || !l))) {
+        return std::nullopt;
+    }
+    return name(std::string(text.substr(0, space)) + " pasal " + *c + " ayat " + *v + (l ? " hingga " + *l : ""));
+}
+
 const std::vector<Row> & domains() {
     static const std::vector<Row> DOMAINS = rows(data("ms-domains.tsv"));
     return DOMAINS;
