@@ -33,6 +33,9 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Minum 1½ gelas.", "Minum satu setengah gelas."},
         {"Minum 3/4 gelas.", "Minum tiga perempat gelas."},
         {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
+        // A rating with a decimal over a whole number, and round the clock.
+        {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
+        {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},
         {"Dana 1,5 jt cair.", "Dana satu koma lima juta cair."},
     };
@@ -154,6 +157,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
         // Hours and minutes written short, blood pressure and pulse.
         {"Puasa 8h, tunggu 2 h 30 min.", "Puasa delapan jam, tunggu dua jam tiga puluh menit."},
+        {"Durasi 2j 15m, terbang 1h30m, diunggah 2j lalu.",
+         "Durasi dua jam lima belas menit, terbang satu jam tiga puluh menit, diunggah dua jam lalu."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
         {"Hubungi 0812-3456-7890 sekarang.",

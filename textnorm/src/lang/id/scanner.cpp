@@ -89,6 +89,7 @@ private:
     }
 
     void whitelist();
+    void duration();
     void roman();
     void clock();
     void date();
@@ -148,6 +149,7 @@ void Call::run() {
     }
     if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
         quantity::measure(text_, end_, out_);
+        duration();
     }
     if (starts_with_number && wants(FRACTION) &&
         (scan_.has(Scan::FRACTION) || rest_.find('/') != std::string_view::npos ||
@@ -216,6 +218,29 @@ void Call::whitelist() {
     }
     for (std::string & r : readings) {
         push(std::move(r), WHITELIST_COST, WHITELIST);
+    }
+}
+
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit.
+void Call::duration() {
+    const std::string_view t = text_;
+    const auto run_end = [&](size_t at) {
+        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
+        return;
+    }
+    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
+    const std::optional<std::string> minutes =
+        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    if (hours && minutes) {
+        push(other::name(*hours + " jam " + *minutes + " menit"), NUMBER_COST, MEASURE);
     }
 }
 
