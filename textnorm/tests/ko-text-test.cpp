@@ -83,6 +83,9 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         {"1과 1/2", "일과 이분의 일"},
         {"√2/2", "이분의 루트 이"},
         {"-1/2", "마이너스 이분의 일"},
+        // Round the clock, apart from a fraction.
+        {"24/7 상담", "이십사 칠 상담"},
+        {"24/75", "칠십오분의 이십사"},
     };
     check(cases, "ko");
 }
@@ -163,6 +166,9 @@ TEST(KoText, MoneyAndMeasures) {
         {"2h 동안 걸었다.", "두 시간 동안 걸었다."},
         {"24h 운영", "스물네 시간 운영"},
         {"100h", "백 시간"},
+        // Minutes after hours, glued or after a blank, and minutes written min.
+        {"소요 시간 2h 15m, 1h30m", "소요 시간 두 시간 십오 분, 한 시간 삼십 분"},
+        {"약 45 min, 15m 달리기", "약 사십오 분, 십오 미터 달리기"},
         // A unit letter that runs on into a digit belongs to a code; m2 is square metres.
         {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
         {"5W1H", "오 W 일 H"},
@@ -230,6 +236,7 @@ TEST(KoText, Times) {
         // A chapter and a verse after a book of the Bible are no clock time.
         {"오늘 본문은 요한복음 3:16 말씀입니다.", "오늘 본문은 요한복음 삼 장 십육 절 말씀입니다."},
         {"시편 23:1", "시편 이십삼 편 일 절"},
+        {"마태복음 5:3-12", "마태복음 오 장 삼 절부터 십이 절"},
     };
     check(cases, "ko");
 }
