@@ -404,6 +404,11 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"约翰福音 3:16说", "约翰福音三章十六节说"},
         {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},
         {"他在3:16到达，比分3:1", "他在三点十六分到达，比分三比一"},
+        // After 比分 a pair that looks like a clock time is a score.
+        {"比分21:19，21:19出发", "比分二十一比十九，二十一点十九分出发"},
+        // A price per night or person, and an aircraft's number digit by digit.
+        {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
+        {"波音747和空客A320", "波音七四七和空客A三二零"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -125,15 +125,25 @@ void dash_score(Chars chars, size_t p, Sink & sink) {
     sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
 }
 
-// Two numbers joined by a colon that make no clock time, a score ("3:1", "2:0", "10:8"):
-// read with 比.
+// Whether 比分 ends before `at`, after an optional colon, blank, 是 or 为 ("比分21:19").
+bool after_score_word(Chars chars, size_t at) {
+    size_t e = at;
+    while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
+        --e;
+    }
+    return e >= 2 && chars.substr(e - 2, 2) == U"比分";
+}
+
+// Two numbers joined by a colon that make no clock time, or any two after 比分, a score
+// ("3:1", "2:0", "10:8", "比分21:19"): read with 比.
 void score(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, SCORE_MARKS);
     if (!n) {
         return;
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
-    const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59;
+    const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59 &&
+                       !after_score_word(chars, p);
     const bool ratio_goes_on = n->second_end < chars.size() && text::among(SCORE_MARKS, chars[n->second_end]);
     if (clock || ratio_goes_on) {
         return;

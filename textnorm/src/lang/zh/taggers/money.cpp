@@ -280,6 +280,19 @@ void with_magnitudes(Chars chars, size_t end, Number && number) {
     number(std::u32string_view(), end);
 }
 
+// A price per night, day or person after an amount that ends at `end` ("¥580/晚",
+// "580元/晚"): the amount `money` writes and 每 with the word.
+template <class Write>
+void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && money) {
+    if (end + 1 < chars.size() && chars[end] == U'/' && text::among(U"晚天日人位次月年", chars[end + 1])) {
+        sink.offer(end + 2, delta, [&](std::string & t) {
+            money(t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", U"每" + std::u32string(1, chars[end + 1]));
+        });
+    }
+}
+
 void symbol_led(Chars chars, size_t p, Sink & sink) {
     if (!among_sorted(currency_first(), chars[p])) {
         return;
@@ -309,13 +322,15 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
                     return;
                 }
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
-                    sink.offer(end, 0, [&](std::string & t) {
+                    const auto money = [&](std::string & t) {
                         t.append("money { ");
                         write_chain(chars, nodes, index, t);
                         t.push_back(' ');
                         write_integer(chars, q, r, magnitude, t);
                         t.append(" }");
-                    });
+                    };
+                    sink.offer(end, 0, money);
+                    per_unit(chars, end, 0, sink, money);
                 });
             };
             number_ends(chars, q, 12, amount);
@@ -391,13 +406,15 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         if (is_integer_part(plain_digits(chars.substr(p, run - p)))) {
             with_magnitudes(chars, run, [&](std::u32string_view magnitude, size_t at) {
                 mandarin(chars, at, [&](std::string_view name, size_t end) {
-                    sink.offer(end, -3000000, [&](std::string & t) {
+                    const auto money = [&](std::string & t) {
                         t.append("money { ");
                         write_integer(chars, p, run, magnitude, t);
                         t.push_back(' ');
                         field(t, "currency", name);
                         t.append(" }");
-                    });
+                    };
+                    sink.offer(end, -3000000, money);
+                    per_unit(chars, end, -3000000, sink, money);
                 });
             });
         }
