@@ -53,6 +53,7 @@ TEST(ViMeasureSentences, Measures) {
         // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
         {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường QL một A."},
         {"Trận 1v1 và 5v5, pin 5V.", "Trận một v một và năm v năm, pin năm vôn."},
+        {"Tốc độ 60 mph.", "Tốc độ sáu mươi dặm trên giờ."},
         // Blood pressure and pulse.
         {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",

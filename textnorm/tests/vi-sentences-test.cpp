@@ -248,6 +248,9 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Từ 15/8 tới 20/8 nghỉ", "Từ ngày mười lăm tháng tám tới ngày hai mươi tháng tám nghỉ"},
         {"từ 1/6 đến 3/6", "từ ngày một tháng sáu đến ngày ba tháng sáu"},
         {"hiệu lực đến 31/12 năm nay", "hiệu lực đến ngày ba mươi mốt tháng mười hai năm nay"},
+        // Days of the week written short in a range; a terminal alone keeps its letter.
+        {"Làm việc T2-T6, mở cửa T2 - CN.", "Làm việc thứ hai đến thứ sáu, mở cửa thứ hai đến chủ nhật."},
+        {"Nhà ga T2 sân bay.", "Nhà ga T hai sân bay."},
         // Dates that are no range, and fractions.
         {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
         {"ngày 1/10", "ngày một tháng mười"},

@@ -92,7 +92,8 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
-    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
+    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ") ||
+                    m == U'T' || m == U'C';
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[MEASURE] = mask[FRACTION];

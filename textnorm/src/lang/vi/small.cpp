@@ -64,7 +64,50 @@ constexpr int64_t APPROX_BONUS = 1050000 - BASE_WEIGHT;
 
 namespace ordinal {
 
+namespace {
+
+// The day of the week that "T2" to "T7" or "CN" at `at` names, and where it ends; none
+// when a letter or digit runs on.
+std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view chars, size_t at) {
+    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+    std::optional<std::pair<std::string_view, size_t>> day;
+    if (char_at(chars, at, U'T') && at + 1 < chars.size() && chars[at + 1] >= U'2' && chars[at + 1] <= U'7') {
+        day = {{DAYS[chars[at + 1] - U'2'], at + 2}};
+    } else if (common::starts_with(chars, at, U"CN")) {
+        day = {{"chủ nhật", at + 2}};
+    }
+    if (day && day->second < chars.size() && common::is_alphanumeric(chars[day->second])) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+// A range of days of the week written short: "T2-T6" thứ hai đến thứ sáu, "T2 - CN".
+void day_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto first = short_day(chars, position);
+    if (!first || (position > 0 && common::is_alphanumeric(chars[position - 1]))) {
+        return;
+    }
+    size_t at = first->second;
+    const bool spaced = char_at(chars, at, U' ');
+    at += spaced ? 1 : 0;
+    if (!char_at(chars, at, U'-') && !char_at(chars, at, 0x2013)) {
+        return;
+    }
+    at += 1;
+    if (spaced != char_at(chars, at, U' ')) {
+        return;
+    }
+    if (const auto last = short_day(chars, spaced ? at + 1 : at)) {
+        out.push_back({name_tag(std::string(first->first) + " đến " + std::string(last->first)), last->second,
+                       BASE_WEIGHT, 0});
+    }
+}
+
+}  // namespace
+
 void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    day_range(chars, position, out);
     // "Thứ" too, as a sentence or a day of the week begins ("Thứ 4 tuần sau").
     const bool word = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
     if (position + 4 >= chars.size() || !word || !digit_at(chars, position + 4)) {
