@@ -36,6 +36,8 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         // A rating with a decimal over a whole number, and round the clock.
         {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
+        // An age and over.
+        {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},
         {"Dana 1,5 jt cair.", "Dana satu koma lima juta cair."},
     };
@@ -125,6 +127,9 @@ TEST(IdSentences, DatesAndTimes) {
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
         {"Kumpul pk. 7 pagi", "Kumpul pukul tujuh pagi"},
+        // Days of the week joined by a dash, whole or short.
+        {"Buka Sen-Jum 08.00-17.00.", "Buka Senin sampai Jumat pukul delapan sampai pukul tujuh belas."},
+        {"Libur Sabtu–Minggu, Min-Max.", "Libur Sabtu sampai Minggu, Min-Max."},
     };
     check(cases, "id");
 }

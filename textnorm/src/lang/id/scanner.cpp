@@ -190,10 +190,43 @@ void Call::run() {
     }
 }
 
+// The day of the week a name names, written whole or short ("Senin", "Sen").
+std::optional<std::string_view> day_name(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
+        {"Senin", "Sen"}, {"Selasa", "Sel"}, {"Rabu", "Rab"},   {"Kamis", "Kam"},
+        {"Jumat", "Jum"}, {"Sabtu", "Sab"},  {"Minggu", "Min"},
+    };
+    for (const auto & [whole, short_form] : DAYS) {
+        if (word == whole || word == short_form) {
+            return whole;
+        }
+    }
+    return std::nullopt;
+}
+
+// Two days of the week joined by a dash: "Sen-Jum", "Senin–Jumat" Senin sampai Jumat.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string_view> first = day_name(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " sampai " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
 void Call::whitelist() {
     std::vector<std::string> readings;
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
         readings.push_back(other::name(*expansion));
+    }
+    if (const std::optional<std::string> days = day_range(text_)) {
+        readings.push_back(other::name(*days));
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
@@ -594,6 +627,12 @@ void Call::numbers() {
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
+    }
+    // An age and over: "18+" delapan belas plus.
+    if (digit_lead && rest_.size() == text_.size() && text_.back() == '+' && wants(CARDINAL)) {
+        if (const std::optional<std::string> words = number::cardinal(text_.substr(0, text_.size() - 1))) {
+            push(other::name(*words + " plus"), NUMBER_COST, CARDINAL);
+        }
     }
     if (text_.size() >= 2 && wants(ORDINAL)) {
         std::string_view rest;
