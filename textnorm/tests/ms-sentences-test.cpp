@@ -29,6 +29,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
         {"Menang 21-19, keputusan 2-0, seri 1-1.", "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
+        // An age and over.
+        {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
         {"Ambil ½ dan 3/4.", "Ambil setengah dan tiga perempat."},
         {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},
@@ -55,6 +57,8 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
         {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},
+        // Days of the week joined by a dash, whole or short.
+        {"Dibuka Isn-Jum, tutup Sabtu–Ahad.", "Dibuka Isnin hingga Jumaat, tutup Sabtu hingga Ahad."},
         // Hours and minutes, a time ago, round the clock.
         {"Tempoh 2j 15m, 2h15m.", "Tempoh dua jam lima belas minit, dua jam lima belas minit."},
         {"Disiar 2j lalu, buka 24/7.", "Disiar dua jam lalu, buka dua puluh empat tujuh."},

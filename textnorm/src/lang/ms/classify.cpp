@@ -100,6 +100,15 @@ void postcode(std::string_view t, const Step & step) {
     }
 }
 
+// An age and over: "18+" lapan belas plus.
+void and_over(std::string_view t, const Step & step) {
+    const std::optional<std::string> words =
+        t.size() >= 2 && t.back() == '+' ? number::cardinal(t.substr(0, t.size() - 1)) : std::nullopt;
+    if (words) {
+        step.push(other::name(*words + " plus"), NUMBER_WEIGHT);
+    }
+}
+
 void money_range(std::string_view t, const Step & step) {
     for (std::string_view dash : {"-", "\u2013"}) {
         const size_t at = t.find(dash);
@@ -424,6 +433,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (runs(CARDINAL)) {
             Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
+            and_over(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));

@@ -273,12 +273,47 @@ bool host(std::string_view text, bool need_dot) {
     }
 }
 
+namespace {
+
+// The day of the week a name names, written whole or short ("Isnin", "Isn").
+std::optional<std::string_view> day_name(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
+        {"Isnin", "Isn"},   {"Selasa", "Sel"}, {"Rabu", "Rab"}, {"Khamis", "Kha"},
+        {"Jumaat", "Jum"},  {"Sabtu", "Sab"},  {"Ahad", "Ahd"},
+    };
+    for (const auto & [whole, short_form] : DAYS) {
+        if (word == whole || word == short_form) {
+            return whole;
+        }
+    }
+    return std::nullopt;
+}
+
+// Two days of the week joined by a dash: "Isn-Jum", "Isnin–Jumaat" Isnin hingga Jumaat.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        const std::optional<std::string_view> first =
+            at == std::string_view::npos ? std::nullopt : day_name(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " hingga " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::string> whitelist(std::string_view text) {
     std::vector<std::string> out;
     if (text.size() <= whitelist_max_key()) {
         if (std::optional<std::string_view> reading = lookup(Table::WHITELIST, text)) {
             out.push_back(name(*reading));
         }
+    }
+    if (const std::optional<std::string> days = day_range(text)) {
+        out.push_back(name(*days));
     }
     for (const Prefix & p : NUMBER_PREFIXES) {
         if (!starts_with(text, p.prefix)) {
