@@ -290,6 +290,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // Minutes after hours, and miles an hour.
         {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
         {"約60mph", "約六十マイル毎時"},
+        // A currency symbol before an amount is said after it.
+        {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
+        {"価格は$20です", "価格は二十ドルです"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},

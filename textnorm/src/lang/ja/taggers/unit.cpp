@@ -1,9 +1,13 @@
 #include "unit.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 #include "sink.h"
 
 #include "../../common.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace talvex_textnorm::lang::ja::taggers::unit {
 
@@ -53,7 +57,44 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     }
 }
 
+template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
+        {U'¥', "円"}, {U'￥', "円"}, {U'$', "ドル"}, {U'€', "ユーロ"}, {U'£', "ポンド"}, {U'₩', "ウォン"},
+    };
+    const char32_t c = cardinal::char_at(chars, p);
+    const auto row = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
+                                  [c](const std::pair<char32_t, std::string_view> & r) { return r.first == c; });
+    const size_t d = p + 1;
+    if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d))) {
+        return;
+    }
+    const size_t grouped = common::grouped_number_end(chars, d, ',');
+    const size_t whole = grouped > d ? grouped : cardinal::number_end(chars, d);
+    const std::u32string digits =
+        grouped > d ? *common::grouped_digits(chars.substr(d, whole - d), ',') : std::u32string(chars.substr(d, whole - d));
+    const size_t fraction = cardinal::char_at(chars, whole) == '.' ? cardinal::digit_run_end(chars, whole + 1) : whole;
+    const bool runs_on = cardinal::is_ascii_digit(cardinal::char_at(chars, fraction)) ||
+                         (fraction > whole && cardinal::char_at(chars, fraction) == '.' &&
+                          cardinal::is_ascii_digit(cardinal::char_at(chars, fraction + 1)));
+    if (digits.size() > cardinal::MAX_DIGITS || runs_on) {
+        return;
+    }
+    const size_t end = fraction > whole + 1 ? fraction : whole;
+    sink.push(end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        cardinal::spell_into(digits, out);
+        if (end > whole) {
+            out += "点";
+            decimal::digit_words(chars.substr(whole + 1, end - whole - 1), out);
+        }
+        out += row->second;
+        out += "\" }";
+    });
+}
+
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit
