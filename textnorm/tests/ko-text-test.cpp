@@ -256,6 +256,8 @@ TEST(KoText, Dates) {
         // a particle after the weekday keeps the weekday read
         {"4/1(월)에", "사월 일일 월요일 에"},
         {"5월 1일(수)에 만나", "오월 일일 수요일 에 만나"},
+        // A weekday's letter written onto a bare number counts: an episode, no Tuesday.
+        {"시즌2 5화, 12/31화", "시즌 이 오 화, 십이월 삼십일일 화요일"},
     };
     check(cases, "ko");
 }
