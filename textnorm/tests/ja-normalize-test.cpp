@@ -59,7 +59,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"−2.5%", "マイナス二点五パーセント"},
         {"3−1", "三−一"},
         {"10-20%の割引", "十-二十パーセントの割引"},
-        {"3-1で勝った", "三-一で勝った"},
+        {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between decimals is none.
         {"売上は2.5-3.5倍に", "売上は二点五-三点五倍に"},
@@ -127,6 +127,9 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         const char * spoken;
     } cases[] = {
         {"スコアは2:1だった。", "スコアは二対一だった。"},
+        // A dash reads 対 between a falling or level pair with a score word around it.
+        {"スコアは2-0、21-19で勝利、1-1の引き分け", "スコアは二対零、二十一対十九で勝利、一対一の引き分け"},
+        {"芝公園4-2に住む", "芝公園四-二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
         {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
@@ -156,9 +159,9 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
-        // Not between two clock times or rising numbers: the dash stays.
-        {"3–1で勝った", "三–一で勝った"},
-        {"3-1で勝った", "三-一で勝った"},
+        // A falling pair before a score word is a score, read 対; elsewhere the dash stays.
+        {"3–1で勝った", "三対一で勝った"},
+        {"3-1で勝った", "三対一で勝った"},
         {"9:00-17", "九時-十七"},
     };
     for (const auto & c : cases) {
