@@ -180,7 +180,7 @@ TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
         {"5年", "五年"},                             // a year needs two digits
         {"公元5年", "公元五年"},                     // also after an era
         {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二五点"},                         // no hour 25; a time starts inside it
+        {"25:00", "二十五:零零"},                    // no hour 25, nor one inside it
     };
     textnorm_test::check(cases, "zh");
 }
@@ -399,7 +399,10 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"24/7客服，3/4的人", "二十四七客服，四分之三的人"},
         // A rating with a decimal, and an episode code that holds no money.
         {"评分4.5/5，打分8/10", "评分五分之四点五，打分十分之八"},
-        {"《权力的游戏》S01E05", "《权力的游戏》S零一E零五"},
+        {"《权力的游戏》S01E05，S2E5，TOP10榜单", "《权力的游戏》S零一E零五，S二E五，TOP十榜单"},
+        // No amount or clock time starts inside a number; nights and episodes count with 两.
+        {"评分9.5分，A股3000点", "评分九点五分，A股三千点"},
+        {"3天2晚，看了2集", "三天两晚，看了两集"},
         // Chapter and verse, no clock time or score.
         {"约翰福音 3:16说", "约翰福音三章十六节说"},
         {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},

@@ -294,7 +294,9 @@ void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && mone
 }
 
 void symbol_led(Chars chars, size_t p, Sink & sink) {
-    if (!among_sorted(currency_first(), chars[p])) {
+    // A symbol of letters written onto a word is none: "TOP10" holds no pula.
+    if (!among_sorted(currency_first(), chars[p]) || (p > 0 && common::is_ascii_letter(chars[p - 1]) &&
+                                                      common::is_ascii_letter(chars[p]))) {
         return;
     }
     std::vector<Node> nodes;
@@ -317,8 +319,10 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
         const size_t q = nodes[static_cast<size_t>(index)].end;
         if (nodes[static_cast<size_t>(index)].parent < 0) {
             auto amount = [&](size_t r) {
-                // "S01E05" holds no amount: a lone "0" ends none.
-                if (r < chars.size() && is_ascii_digit(chars[r])) {
+                // "S01E05" and "S2E5" hold no amount: a lone "0" ends none, and a letter
+                // written onto the digits of a symbol of letters makes a code.
+                if (r < chars.size() && (is_ascii_digit(chars[r]) || (common::is_ascii_letter(chars[p]) &&
+                                                                      common::is_ascii_letter(chars[r])))) {
                     return;
                 }
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
@@ -455,6 +459,10 @@ bool digit_follower(char32_t c) {
 
 void spans(Chars chars, size_t p, Sink & sink) {
     if (is_ascii_digit(chars[p])) {
+        // No amount starts inside a number: "9.5分" holds no 5分.
+        if (p > 0 && (is_ascii_digit(chars[p - 1]) || (p > 1 && chars[p - 1] == U'.' && is_ascii_digit(chars[p - 2])))) {
+            return;
+        }
         amount_led(chars, p, sink);
     } else {
         symbol_led(chars, p, sink);
