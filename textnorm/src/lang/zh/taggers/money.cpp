@@ -202,7 +202,13 @@ void write_node(Chars chars, const Node & node, std::string & out) {
             field(out, "currency", node.currency);
             break;
         case Kind::Amount:
-            write_integer(chars, node.start, node.digits_end, node.magnitude, out);
+            // 2 before 块 or 毛 is 两 ("2块钱" 两块钱).
+            if (chars.substr(node.start, node.digits_end - node.start) == U"2" && node.magnitude.empty() &&
+                (node.unit.word.substr(0, 3) == "块" || node.unit.word == "毛")) {
+                out.append("integer_part: \"两\"");
+            } else {
+                write_integer(chars, node.start, node.digits_end, node.magnitude, out);
+            }
             out.push_back(' ');
             out.append(node.unit.key).append(": \"");
             for (size_t i = 0; i < node.unit.count; ++i) {
