@@ -36,6 +36,10 @@ TEST(ViSentences, Decimals) {
         {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
         {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
         {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
+        // Counts written short in English style, after either mark.
+        {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",
+         "Có một phẩy hai triệu lượt xem, một phẩy năm nghìn lượt thích và ba triệu người."},
+        {"Chạy 1.5km.", "Chạy một phẩy năm ki lô mét."},
     };
     check(cases, "vi");
 }
