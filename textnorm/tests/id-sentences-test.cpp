@@ -38,6 +38,8 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
+        // An aircraft's type digit by digit.
+        {"Pesawat Boeing 747 mendarat.", "Pesawat Boeing tujuh empat tujuh mendarat."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},
         {"Dana 1,5 jt cair.", "Dana satu koma lima juta cair."},
     };

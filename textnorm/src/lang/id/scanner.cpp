@@ -624,6 +624,12 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // An aircraft's type digit by digit: "Boeing 737" Boeing tujuh tiga tujuh.
+    const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();
+    const std::optional<std::string> type_words = type.size() == 3 ? number::digits(type) : std::nullopt;
+    if (type_words && wants(CARDINAL)) {
+        push(other::name("Boeing " + *type_words), NUMBER_COST, CARDINAL);
+    }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
