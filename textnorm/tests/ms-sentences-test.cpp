@@ -31,6 +31,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
+        // An aircraft's type digit by digit.
+        {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
         {"Ambil ½ dan 3/4.", "Ambil setengah dan tiga perempat."},
         {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},

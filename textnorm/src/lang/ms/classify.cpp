@@ -86,8 +86,13 @@ void ordinal(std::string_view t, const Step & step) {
     }
 }
 
-// A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong.
+// A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong;
+// so an aircraft's type of three digits: "Boeing 737" Boeing tujuh tiga tujuh.
 void postcode(std::string_view t, const Step & step) {
+    const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
+    if (const std::optional<std::string> words = type.size() == 3 ? number::digits(type) : std::nullopt) {
+        step.push(other::name("Boeing " + *words), NUMBER_WEIGHT);
+    }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {
