@@ -171,6 +171,8 @@ TEST(ViSentences, TelephoneNumbers) {
         // A postal code after its name; a count stays a number.
         {"Mã bưu chính 100000, có 100000 người.",
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
+        // So is an aircraft's type after its maker.
+        {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},

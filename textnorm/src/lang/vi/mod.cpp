@@ -100,7 +100,8 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[RANGE] = mask[MONEY] || m == U',' || m == U'\'' || taggers::fraction::is_vulgar_fraction(m) ||
                   taggers::date::date_word_start(chars, position);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0' || m == U'1' ||
-                      (common::is_ascii_digit(m) && taggers::telephone::after_postal_word(chars, position));
+                      (common::is_ascii_digit(m) && (taggers::telephone::after_postal_word(chars, position) ||
+                                                      taggers::telephone::after_aircraft_maker(chars, position)));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
     mask[ROMAN] = true;
