@@ -140,6 +140,8 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         {"ヨハネ3:16を読む", "ヨハネ三章十六節を読む"},
         {"ヨハネによる福音書 3:16", "ヨハネによる福音書三章十六節"},
         {"マタイ5:3-12、詩篇23:1", "マタイ五章三節から十二節、詩篇二十三篇一節"},
+        // An aircraft's type after its maker, digit by digit.
+        {"ボーイング787型機、747便", "ボーイング七八七型機、七百四十七便"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

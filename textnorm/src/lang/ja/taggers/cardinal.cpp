@@ -213,6 +213,24 @@ template <class S> void verse(std::u32string_view chars, size_t at, int64_t weig
     }
 }
 
+template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t weight, S & sink) {
+    static constexpr std::u32string_view MAKERS[] = {U"ボーイング", U"Boeing"};
+    const size_t p = char_at(chars, at) == ' ' ? at + 1 : at;
+    const bool maker = std::any_of(std::begin(MAKERS), std::end(MAKERS), [&](std::u32string_view w) {
+        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+    });
+    if (!maker || digit_run_end(chars, p) != p + 3) {
+        return;
+    }
+    sink.push(p + 3, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        for (size_t k = p; k < p + 3; ++k) {
+            spell_into(chars.substr(k, 1), out);
+        }
+        out += "\" }";
+    });
+}
+
 template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
@@ -221,5 +239,7 @@ template void power<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void power<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -138,6 +138,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::grouped(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::power(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::verse(chars, p, VERSE_WEIGHT, sink);
+        cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);
         break;
     case DECIMAL:
         with_sign([&](size_t at, bool negative) { decimal_.unsigned_spans(chars, at, negative, sink); });
