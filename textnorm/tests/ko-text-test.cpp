@@ -173,6 +173,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
         {"5W1H", "오 W 일 H"},
         {"84m2 아파트", "팔십사 제곱미터 아파트"},
+        // An aircraft's type after its maker, digit by digit.
+        {"보잉 787기, 747편", "보잉 칠팔칠 기, 칠백사십칠 편"},
         // A blood pressure before mmHg reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
     };
