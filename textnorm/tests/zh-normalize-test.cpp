@@ -405,6 +405,8 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         // No amount or clock time starts inside a number; nights and episodes count with 两.
         {"评分9.5分，A股3000点", "评分九点五分，A股三千点"},
         {"3天2晚，看了2集", "三天两晚，看了两集"},
+        // A plus after no sum.
+        {"18+内容，1000+人", "十八加内容，一千多人"},
         // Chapter and verse, no clock time or score.
         {"约翰福音 3:16说", "约翰福音三章十六节说"},
         {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},

@@ -550,6 +550,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && text::among(OPERATOR_MARKS, chars[run])) {
         arithmetic(chars, p, sink);
     }
+    // A plus after no sum: 多 before a counted word ("1000+人" 一千多人), else 加 ("18+" 十八加).
+    if (d == p && run < n && chars[run] == U'+' && is_integer_part(chars.substr(p, run - p)) &&
+        (run + 1 == n || !is_ascii_digit(chars[run + 1]))) {
+        sink.offer(run + 1, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, run, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
+        });
+    }
     if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {
         power(chars, p, sink);
     }
