@@ -208,6 +208,8 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Xin chào!", "Xin chào!"},
         {"ab-c", "ab-c"},
         {"", ""},
+        // A hashtag keeps its mark on its word; before a number the mark is "số".
+        {"Theo dõi #dulich. Hạng #1.", "Theo dõi #dulich. Hạng số một."},
     };
     check(cases, "vi");
 }

@@ -103,7 +103,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
                       (common::is_ascii_digit(m) && (taggers::telephone::after_postal_word(chars, position) ||
                                                       taggers::telephone::after_aircraft_maker(chars, position)));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
-    mask[WORD] = taggers::word::is_word_char(m);
+    mask[WORD] = taggers::word::is_word_char(m) || m == U'#';
     mask[ROMAN] = true;
     mask[VERSE] = common::is_ascii_digit(m);
     mask[OVER] = common::is_ascii_digit(m);
