@@ -175,6 +175,8 @@ TEST(KoText, MoneyAndMeasures) {
         {"84m2 아파트", "팔십사 제곱미터 아파트"},
         // An aircraft's type after its maker, digit by digit.
         {"보잉 787기, 747편", "보잉 칠팔칠 기, 칠백사십칠 편"},
+        // A plus after an age is 플러스, not 더하기; between numbers it adds.
+        {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
         // A blood pressure before mmHg reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
     };
