@@ -416,6 +416,8 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         // A price per night or person, and an aircraft's number digit by digit.
         {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
+        // A sharp or flat note before a key; elsewhere the mark stays.
+        {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -68,6 +68,13 @@ const std::u32string & wide_first() {
 
 void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
+    // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
+    if (c >= U'A' && c <= U'G' && p + 2 < chars.size() && text::among(U"#♯♭", chars[p + 1]) &&
+        (starts_with(chars, p + 2, U"大调") || starts_with(chars, p + 2, U"小调"))) {
+        sink.offer(p + 2, 0, [&](std::string & t) {
+            field(t, "name", (chars[p + 1] == U'♭' ? U"降" : U"升") + std::u32string(1, c));
+        });
+    }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
     }
