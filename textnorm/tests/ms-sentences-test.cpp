@@ -27,7 +27,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Umur 5-10 tahun.", "Umur lima sampai sepuluh tahun."},
         {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
         // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
-        {"Menang 21-19, keputusan 2-0, seri 1-1.", "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
+        {"Menang 21-19, keputusan 2-0, seri 1-1.",
+         "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
@@ -65,7 +66,8 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tempoh 2j 15m, 2h15m.", "Tempoh dua jam lima belas minit, dua jam lima belas minit."},
         {"Disiar 2j lalu, buka 24/7.", "Disiar dua jam lalu, buka dua puluh empat tujuh."},
         // Chapter and verse after a book of the Bible are no clock time.
-        {"Baca Yohanes 3:16 dan Mazmur 23:1.", "Baca Yohanes pasal tiga ayat enam belas dan Mazmur pasal dua puluh tiga ayat satu."},
+        {"Baca Yohanes 3:16 dan Mazmur 23:1.",
+         "Baca Yohanes pasal tiga ayat enam belas dan Mazmur pasal dua puluh tiga ayat satu."},
         {"Matius 5:3-12 hari ini.", "Matius pasal lima ayat tiga hingga dua belas hari ini."},
         // A day period makes a full stop the clock's; without one the number is a decimal.
         {"Mesyuarat pada 10.30 pagi esok.", "Mesyuarat pada pukul sepuluh tiga puluh minit pagi esok."},

@@ -140,7 +140,8 @@ TEST(ViSentences, Times) {
         {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
         // Chapter and verse after a book of the Bible are no clock time.
         {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
-        {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.", "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
+        {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
+         "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
     };
     check(cases, "vi");
 }

@@ -16,7 +16,7 @@ namespace talvex_textnorm::lang::ms::other {
 
 // The books of the Bible that a chapter and verse follow ("Yohanes 3:16").
 constexpr std::array<std::string_view, 14> BIBLE_BOOKS = {
-    "Kejadian", "Keluaran", "Mazmur", "Amsal", "Yesaya", "Matius", "Markus",
+    "Kejadian", "Keluaran", "Mazmur", "Amsal",  "Yesaya",  "Matius", "Markus",
     "Lukas",    "Yohanes",  "Roma",   "Ibrani", "Yakobus", "Wahyu",  "Galatia",
 };
 

@@ -84,16 +84,18 @@ private:
         }
         // A unit ends its word: '2 giá' holds no gram; nor does a capital or a 'v' before a
         // digit carry one: 'lớp 12A1' holds no ampere, '1v1' no volt ('1m75' keeps its metre).
-        if (end < chars_.size() && (common::is_alphabetic(chars_[end]) ||
-                                    (common::is_ascii_digit(chars_[end]) &&
-                                     ((chars_[end - 1] >= U'A' && chars_[end - 1] <= U'Z') || chars_[end - 1] == U'v')))) {
+        const char32_t last = chars_[end - 1];
+        const bool capital_or_v = (last >= U'A' && last <= U'Z') || last == U'v';
+        if (end < chars_.size() &&
+            (common::is_alphabetic(chars_[end]) || (common::is_ascii_digit(chars_[end]) && capital_or_v))) {
             return;
         }
         // One letter written onto the number after a labelled word labels it, as it does the
         // tail of a longer number ('10A' holds no "0A") and of a code ('QL1A').
+        const char32_t before = start_ > 0 ? chars_[start_ - 1] : U' ';
+        const bool code_before = common::is_ascii_digit(before) || common::is_ascii_letter(before);
         if (end >= 2 && common::is_ascii_letter(chars_[end - 1]) && common::is_ascii_digit(chars_[end - 2]) &&
-            (after_labelled_word(chars_, start_) ||
-             (start_ > 0 && (common::is_ascii_digit(chars_[start_ - 1]) || common::is_ascii_letter(chars_[start_ - 1]))))) {
+            (after_labelled_word(chars_, start_) || code_before)) {
             return;
         }
         std::string tag;

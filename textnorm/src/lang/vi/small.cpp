@@ -328,8 +328,8 @@ void Verse::candidates(std::u32string_view chars, size_t position, std::vector<l
     const size_t last = char_at(chars, reference->end, U'-') ? common::digit_run_end(chars, reference->end + 1)
                                                              : reference->end;
     if (last > reference->end + 1 && last - reference->end <= 4 && !digit_at(chars, last)) {
-        out.push_back({name_tag(words + " đến " + run_words(chars.substr(reference->end + 1, last - reference->end - 1))),
-                       last, READ_OVER_WEIGHT, 0});
+        const std::string to = run_words(chars.substr(reference->end + 1, last - reference->end - 1));
+        out.push_back({name_tag(words + " đến " + to), last, READ_OVER_WEIGHT, 0});
     }
 }
 
@@ -355,9 +355,8 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
     const size_t fraction = common::digit_run_end(chars, whole + 1);
     const size_t below = common::digit_run_end(chars, fraction + 1);
     if (fraction == whole + 1 || fraction - whole > 3 || !char_at(chars, fraction, U'/') || below == fraction + 1 ||
-        below - fraction > 4 ||
-        char_at(chars, below, U'/') || char_at(chars, below, U'.') || char_at(chars, below, U',') ||
-        digit_at(chars, below)) {
+        below - fraction > 4 || char_at(chars, below, U'/') || char_at(chars, below, U'.') ||
+        char_at(chars, below, U',') || digit_at(chars, below)) {
         return;
     }
     std::string words = run_words(chars.substr(position, whole - position)) + " phẩy ";

@@ -70,8 +70,8 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
     }
     const size_t grouped = common::grouped_number_end(chars, d, ',');
     const size_t whole = grouped > d ? grouped : cardinal::number_end(chars, d);
-    const std::u32string digits =
-        grouped > d ? *common::grouped_digits(chars.substr(d, whole - d), ',') : std::u32string(chars.substr(d, whole - d));
+    const std::u32string_view written = chars.substr(d, whole - d);
+    const std::u32string digits = grouped > d ? *common::grouped_digits(written, ',') : std::u32string(written);
     const size_t fraction = cardinal::char_at(chars, whole) == '.' ? cardinal::digit_run_end(chars, whole + 1) : whole;
     const bool runs_on = cardinal::is_ascii_digit(cardinal::char_at(chars, fraction)) ||
                          (fraction > whole && cardinal::char_at(chars, fraction) == '.' &&

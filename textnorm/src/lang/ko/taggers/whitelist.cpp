@@ -15,8 +15,8 @@ Spans tag(Chars chars, size_t start) {
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);
     const bool after = is_ascii_digit(char_at(chars, start + 1));
-    const bool sign = chars[start] == '+' && ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) ||
-                                              (before && !after));
+    const bool sign = chars[start] == '+' &&
+                      ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) || (before && !after));
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
         std::string text;
         graph_utils::name_field(text, sign && m.end == start + 1 ? std::string_view("플러스") : m.row->value);

@@ -466,7 +466,8 @@ bool digit_follower(char32_t c) {
 void spans(Chars chars, size_t p, Sink & sink) {
     if (is_ascii_digit(chars[p])) {
         // No amount starts inside a number: "9.5分" holds no 5分.
-        if (p > 0 && (is_ascii_digit(chars[p - 1]) || (p > 1 && chars[p - 1] == U'.' && is_ascii_digit(chars[p - 2])))) {
+        const bool after_point = p > 1 && chars[p - 1] == U'.' && is_ascii_digit(chars[p - 2]);
+        if (p > 0 && (is_ascii_digit(chars[p - 1]) || after_point)) {
             return;
         }
         amount_led(chars, p, sink);
