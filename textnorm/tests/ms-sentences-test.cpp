@@ -104,6 +104,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
+        {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
