@@ -401,6 +401,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"24/7客服，3/4的人", "二十四七客服，四分之三的人"},
         // A rating with a decimal, and an episode code that holds no money.
         {"评分4.5/5，打分8/10", "评分五分之四点五，打分十分之八"},
+        {"评价★★★★☆，差评★★☆☆☆", "评价四星，差评两星"},
         {"《权力的游戏》S01E05，S2E5，TOP10榜单", "《权力的游戏》S零一E零五，S二E五，TOP十榜单"},
         // No amount or clock time starts inside a number; nights and episodes count with 两.
         {"评分9.5分，A股3000点", "评分九点五分，A股三千点"},
