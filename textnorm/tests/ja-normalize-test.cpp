@@ -270,6 +270,8 @@ TEST(JapaneseNormalize, ReadsRoundTheClockApartFromAFraction) {
     } cases[] = {
         {"24/7対応", "二十四時間週七日対応"},
         {"24/75、3/4", "七十五分の二十四、四分の三"},
+        // Stars counted with the native numbers.
+        {"評価は★★★★☆、★★★★★", "評価は星四つ、星五つ"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

@@ -92,9 +92,32 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
     });
 }
 
+template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::string_view COUNTS[] = {"一つ", "二つ", "三つ", "四つ", "五つ",
+                                                  "六つ", "七つ", "八つ", "九つ"};
+    if (cardinal::char_at(chars, p) != U'★' || (p > 0 && chars[p - 1] == U'★')) {
+        return;
+    }
+    size_t filled = p;
+    while (cardinal::char_at(chars, filled) == U'★') {
+        ++filled;
+    }
+    size_t end = filled;
+    while (cardinal::char_at(chars, end) == U'☆') {
+        ++end;
+    }
+    if (end - p <= std::size(COUNTS)) {
+        sink.push(end, weight, 0, [&](std::string & out) {
+            common::field(out, "name", "星" + std::string(COUNTS[filled - p - 1]));
+        });
+    }
+}
+
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit
