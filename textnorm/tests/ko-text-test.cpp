@@ -86,6 +86,8 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         // Round the clock, apart from a fraction.
         {"24/7 상담", "이십사 칠 상담"},
         {"24/75", "칠십오분의 이십사"},
+        // Stars counted with the native numbers.
+        {"평점 ★★★★☆, ★★★★★", "평점 별 네 개, 별 다섯 개"},
     };
     check(cases, "ko");
 }
