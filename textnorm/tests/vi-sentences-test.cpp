@@ -59,6 +59,7 @@ TEST(ViSentences, Fractions) {
         {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
          "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
         {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
+        {"Đánh giá ★★★★☆, ★★★★★.", "Đánh giá bốn trên năm sao, năm sao."},
     };
     check(cases, "vi");
 }

@@ -106,7 +106,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[WORD] = taggers::word::is_word_char(m) || m == U'#';
     mask[ROMAN] = true;
     mask[VERSE] = common::is_ascii_digit(m);
-    mask[OVER] = common::is_ascii_digit(m);
+    mask[OVER] = common::is_ascii_digit(m) || m == U'★';
     return mask;
 }
 

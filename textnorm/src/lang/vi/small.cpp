@@ -338,6 +338,23 @@ void Verse::candidates(std::u32string_view chars, size_t position, std::vector<l
 namespace over {
 
 void Over::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    // A rating in stars, the filled ones first: "★★★★☆" bốn trên năm sao.
+    if (char_at(chars, position, U'★') && (position == 0 || chars[position - 1] != U'★')) {
+        size_t filled = position;
+        while (char_at(chars, filled, U'★')) {
+            ++filled;
+        }
+        size_t end = filled;
+        while (char_at(chars, end, U'☆')) {
+            ++end;
+        }
+        if (end - position <= 9) {
+            const auto words = [](size_t n) { return run_words(std::u32string(1, static_cast<char32_t>(U'0' + n))); };
+            const std::string total = end > filled ? " trên " + words(end - position) : std::string();
+            out.push_back({name_tag(words(filled - position) + total + " sao"), end, READ_OVER_WEIGHT, 0});
+        }
+        return;
+    }
     if (position > 0 && (digit_at(chars, position - 1) || char_at(chars, position - 1, U'/'))) {
         return;
     }
