@@ -35,6 +35,7 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
         // A rating with a decimal over a whole number, and round the clock.
         {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
+        {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},

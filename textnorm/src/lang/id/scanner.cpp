@@ -220,6 +220,24 @@ std::optional<std::string> day_range(std::string_view text) {
     return std::nullopt;
 }
 
+// A rating in stars, the filled ones first: "★★★★☆" empat dari lima bintang.
+std::optional<std::string> star_rating(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
+    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
+    return *count + (empty > 0 ? " dari " + *total : std::string()) + " bintang";
+}
+
 void Call::whitelist() {
     std::vector<std::string> readings;
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
@@ -227,6 +245,9 @@ void Call::whitelist() {
     }
     if (const std::optional<std::string> days = day_range(text_)) {
         readings.push_back(other::name(*days));
+    }
+    if (const std::optional<std::string> stars = star_rating(text_)) {
+        readings.push_back(other::name(*stars));
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
