@@ -30,6 +30,7 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Menang 21-19, keputusan 2-0, seri 1-1.",
          "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
         {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
+        {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
         // An aircraft's type digit by digit.

@@ -303,6 +303,24 @@ std::optional<std::string> day_range(std::string_view text) {
     return std::nullopt;
 }
 
+// A rating in stars, the filled ones first: "★★★★☆" empat daripada lima bintang.
+std::optional<std::string> star_rating(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
+    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
+    return *count + (empty > 0 ? " daripada " + *total : std::string()) + " bintang";
+}
+
 }  // namespace
 
 std::vector<std::string> whitelist(std::string_view text) {
@@ -314,6 +332,9 @@ std::vector<std::string> whitelist(std::string_view text) {
     }
     if (const std::optional<std::string> days = day_range(text)) {
         out.push_back(name(*days));
+    }
+    if (const std::optional<std::string> stars = star_rating(text)) {
+        out.push_back(name(*stars));
     }
     for (const Prefix & p : NUMBER_PREFIXES) {
         if (!starts_with(text, p.prefix)) {
