@@ -402,7 +402,7 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         // A rating with a decimal, and an episode code that holds no money.
         {"评分4.5/5，打分8/10", "评分五分之四点五，打分十分之八"},
         {"评价★★★★☆，差评★★☆☆☆", "评价四星，差评两星"},
-        {"《权力的游戏》S01E05，S2E5，TOP10榜单", "《权力的游戏》S零一E零五，S二E五，TOP十榜单"},
+        {"《权力的游戏》S01E05，S2E5，S2 E5，TOP10榜单", "《权力的游戏》S零一E零五，S二E五，S二 E五，TOP十榜单"},
         // No amount or clock time starts inside a number; nights and episodes count with 两.
         {"评分9.5分，A股3000点", "评分九点五分，A股三千点"},
         {"3天2晚，看了2集", "三天两晚，看了两集"},

@@ -311,7 +311,8 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
     for (size_t w = 0; w < work.size(); ++w) {
         const auto [at, parent] = work[w];
         for (const text::PrefixMatch & m : currencies().prefix_matches(chars, at)) {
-            if (m.end == at) {
+            // A lone ASCII letter is a letter ("S2 E5", "P10"), no currency of its own.
+            if (m.end == at || (m.end == at + 1 && common::is_ascii_letter(chars[at]))) {
                 continue;
             }
             Node node;
