@@ -86,6 +86,8 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         // Round the clock, apart from a fraction.
         {"24/7 상담", "이십사 칠 상담"},
         {"24/75", "칠십오분의 이십사"},
+        // A label of digits alone after a dot ends no web address.
+        {"Lv.50 달성, No.15", "Lv.오십 달성, 번호 십오"},
         // Stars counted with the native numbers.
         {"평점 ★★★★☆, ★★★★★", "평점 별 네 개, 별 다섯 개"},
     };
