@@ -39,6 +39,8 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
         // An age and over.
         {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
+        // A match-up of two sides.
+        {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 747 mendarat.", "Pesawat Boeing tujuh empat tujuh mendarat."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},

@@ -645,6 +645,15 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A match-up of two sides: "5v5" lima lawan lima.
+    const size_t versus = text_.find('v');
+    if (versus != std::string_view::npos && wants(CARDINAL)) {
+        const std::optional<std::string> a = number::cardinal(text_.substr(0, versus));
+        const std::optional<std::string> b = a ? number::cardinal(text_.substr(versus + 1)) : std::nullopt;
+        if (b) {
+            push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
+        }
+    }
     // An aircraft's type digit by digit: "Boeing 737" Boeing tujuh tiga tujuh.
     const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();
     const std::optional<std::string> type_words = type.size() == 3 ? number::digits(type) : std::nullopt;
