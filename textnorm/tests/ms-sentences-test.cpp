@@ -33,6 +33,8 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
         // An age and over.
         {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
+        // A match-up of two sides.
+        {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
         // An aircraft's type digit by digit.
         {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},

@@ -105,6 +105,17 @@ void postcode(std::string_view t, const Step & step) {
     }
 }
 
+// A match-up of two sides: "5v5" lima lawan lima.
+void match_up(std::string_view t, const Step & step) {
+    const size_t versus = t.find('v');
+    const std::optional<std::string> a =
+        versus == std::string_view::npos ? std::nullopt : number::cardinal(t.substr(0, versus));
+    const std::optional<std::string> b = a ? number::cardinal(t.substr(versus + 1)) : std::nullopt;
+    if (b) {
+        step.push(other::name(*a + " lawan " + *b), NUMBER_WEIGHT);
+    }
+}
+
 // An age and over: "18+" lapan belas plus.
 void and_over(std::string_view t, const Step & step) {
     const std::optional<std::string> words =
@@ -439,6 +450,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
             and_over(text, Step(out, end, CARDINAL));
+            match_up(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));
