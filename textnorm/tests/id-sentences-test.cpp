@@ -33,6 +33,16 @@ TEST(IdSentences, NumbersOrdinalsAndFractions) {
         {"Minum 1½ gelas.", "Minum satu setengah gelas."},
         {"Minum 3/4 gelas.", "Minum tiga perempat gelas."},
         {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
+        // A rating with a decimal over a whole number, and round the clock.
+        {"Nilai 4,5/5 dan 4.5/5.", "Nilai empat koma lima per lima dan empat titik lima per lima."},
+        {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat dari lima bintang dan lima bintang."},
+        {"Layanan 24/7, sejak 24/12.", "Layanan dua puluh empat tujuh, sejak dua puluh empat Desember."},
+        // An age and over.
+        {"Konten 18+, film 21+ saja.", "Konten delapan belas plus, film dua puluh satu plus saja."},
+        // A match-up of two sides.
+        {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
+        // An aircraft's type digit by digit.
+        {"Pesawat Boeing 747 mendarat.", "Pesawat Boeing tujuh empat tujuh mendarat."},
         {"Dana 5 juta cair.", "Dana lima juta cair."},
         {"Dana 1,5 jt cair.", "Dana satu koma lima juta cair."},
     };
@@ -122,6 +132,9 @@ TEST(IdSentences, DatesAndTimes) {
         {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
         {"Rapat pk. 14.00 WIB", "Rapat pukul empat belas W I B"},
         {"Kumpul pk. 7 pagi", "Kumpul pukul tujuh pagi"},
+        // Days of the week joined by a dash, whole or short.
+        {"Buka Sen-Jum 08.00-17.00.", "Buka Senin sampai Jumat pukul delapan sampai pukul tujuh belas."},
+        {"Libur Sabtu–Minggu, Min-Max.", "Libur Sabtu sampai Minggu, Min-Max."},
     };
     check(cases, "id");
 }
@@ -147,6 +160,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
+        // Kilometres written with a capital, after a number and before one.
+        {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
         {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
         {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
@@ -154,6 +169,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Nadi 80x/menit, minum 3x sehari.", "Nadi delapan puluh kali per menit, minum tiga kali sehari."},
         // Hours and minutes written short, blood pressure and pulse.
         {"Puasa 8h, tunggu 2 h 30 min.", "Puasa delapan jam, tunggu dua jam tiga puluh menit."},
+        {"Durasi 2j 15m, terbang 1h30m, diunggah 2j lalu.",
+         "Durasi dua jam lima belas menit, terbang satu jam tiga puluh menit, diunggah dua jam lalu."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
         {"Hubungi 0812-3456-7890 sekarang.",

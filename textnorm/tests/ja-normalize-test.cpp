@@ -59,7 +59,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"−2.5%", "マイナス二点五パーセント"},
         {"3−1", "三−一"},
         {"10-20%の割引", "十-二十パーセントの割引"},
-        {"3-1で勝った", "三-一で勝った"},
+        {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between decimals is none.
         {"売上は2.5-3.5倍に", "売上は二点五-三点五倍に"},
@@ -127,12 +127,21 @@ TEST(JapaneseNormalize, ReadsScoresWithTaiAndRaceTimesApartFromClockTimes) {
         const char * spoken;
     } cases[] = {
         {"スコアは2:1だった。", "スコアは二対一だった。"},
+        // A dash reads 対 between a falling or level pair with a score word around it.
+        {"スコアは2-0、21-19で勝利、1-1の引き分け", "スコアは二対零、二十一対十九で勝利、一対一の引き分け"},
+        {"芝公園4-2に住む", "芝公園四-二に住む"},
         {"1:1の引き分け", "一対一の引き分け"},
         {"比率は10:3です", "比率は十対三です"},
         {"タイムは1:23.45だった。", "タイムは一:二十三点四五だった。"},
         {"12:30:4", "十二時三十分:四"},
         {"100:1", "百:一"},
         {"午前10:30に集合", "午前十時三十分に集合"},
+        // Chapter and verse after a book of the Bible, with or without a blank.
+        {"ヨハネ3:16を読む", "ヨハネ三章十六節を読む"},
+        {"ヨハネによる福音書 3:16", "ヨハネによる福音書三章十六節"},
+        {"マタイ5:3-12、詩篇23:1", "マタイ五章三節から十二節、詩篇二十三篇一節"},
+        // An aircraft's type after its maker, digit by digit.
+        {"ボーイング787型機、747便", "ボーイング七八七型機、七百四十七便"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -152,9 +161,9 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
-        // Not between two clock times or rising numbers: the dash stays.
-        {"3–1で勝った", "三–一で勝った"},
-        {"3-1で勝った", "三-一で勝った"},
+        // A falling pair before a score word is a score, read 対; elsewhere the dash stays.
+        {"3–1で勝った", "三対一で勝った"},
+        {"3-1で勝った", "三対一で勝った"},
         {"9:00-17", "九時-十七"},
     };
     for (const auto & c : cases) {
@@ -254,6 +263,21 @@ TEST(JapaneseNormalize, ReadsAMonthAndADayOverASlashAsADate) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsRoundTheClockApartFromAFraction) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"24/7対応", "二十四時間週七日対応"},
+        {"24/75、3/4", "七十五分の二十四、四分の三"},
+        // Stars counted with the native numbers.
+        {"評価は★★★★☆、★★★★★", "評価は星四つ、星五つ"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
     const struct {
         const char * text;
@@ -270,6 +294,12 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"24h営業", "二十四時間営業"},
         {"10m走", "十メートル走"},
         {"2GBのメモリ", "二ギガバイトのメモリ"},
+        // Minutes after hours, and miles an hour.
+        {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
+        {"約60mph", "約六十マイル毎時"},
+        // A currency symbol before an amount is said after it.
+        {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
+        {"価格は$20です", "価格は二十ドルです"},
         // A symbol that runs on into letters or digits, names a clothing size or stands after
         // no number stays.
         {"5W1H", "五W一H"},

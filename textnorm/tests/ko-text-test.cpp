@@ -83,6 +83,13 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
         {"1과 1/2", "일과 이분의 일"},
         {"√2/2", "이분의 루트 이"},
         {"-1/2", "마이너스 이분의 일"},
+        // Round the clock, apart from a fraction.
+        {"24/7 상담", "이십사 칠 상담"},
+        {"24/75", "칠십오분의 이십사"},
+        // A label of digits alone after a dot ends no web address.
+        {"Lv.50 달성, No.15", "Lv.오십 달성, 번호 십오"},
+        // Stars counted with the native numbers.
+        {"평점 ★★★★☆, ★★★★★", "평점 별 네 개, 별 다섯 개"},
     };
     check(cases, "ko");
 }
@@ -163,10 +170,17 @@ TEST(KoText, MoneyAndMeasures) {
         {"2h 동안 걸었다.", "두 시간 동안 걸었다."},
         {"24h 운영", "스물네 시간 운영"},
         {"100h", "백 시간"},
+        // Minutes after hours, glued or after a blank, and minutes written min.
+        {"소요 시간 2h 15m, 1h30m", "소요 시간 두 시간 십오 분, 한 시간 삼십 분"},
+        {"약 45 min, 15m 달리기", "약 사십오 분, 십오 미터 달리기"},
         // A unit letter that runs on into a digit belongs to a code; m2 is square metres.
         {"H1N1 인플루엔자", "H 일 N 일 인플루엔자"},
         {"5W1H", "오 W 일 H"},
         {"84m2 아파트", "팔십사 제곱미터 아파트"},
+        // An aircraft's type after its maker, digit by digit.
+        {"보잉 787기, 747편", "보잉 칠팔칠 기, 칠백사십칠 편"},
+        // A plus after an age is 플러스, not 더하기; between numbers it adds.
+        {"18+ 콘텐츠, 1+1", "십팔 플러스 콘텐츠, 일 더하기 일"},
         // A blood pressure before mmHg reads its numbers in order.
         {"혈압은 120/80mmHg였다.", "혈압은 백이십에 팔십 수은주밀리미터 였다."},
     };
@@ -230,6 +244,7 @@ TEST(KoText, Times) {
         // A chapter and a verse after a book of the Bible are no clock time.
         {"오늘 본문은 요한복음 3:16 말씀입니다.", "오늘 본문은 요한복음 삼 장 십육 절 말씀입니다."},
         {"시편 23:1", "시편 이십삼 편 일 절"},
+        {"마태복음 5:3-12", "마태복음 오 장 삼 절부터 십이 절"},
     };
     check(cases, "ko");
 }
@@ -249,6 +264,8 @@ TEST(KoText, Dates) {
         // a particle after the weekday keeps the weekday read
         {"4/1(월)에", "사월 일일 월요일 에"},
         {"5월 1일(수)에 만나", "오월 일일 수요일 에 만나"},
+        // A weekday's letter written onto a bare number counts: an episode, no Tuesday.
+        {"시즌2 5화, 12/31화", "시즌 이 오 화, 십이월 삼십일일 화요일"},
     };
     check(cases, "ko");
 }

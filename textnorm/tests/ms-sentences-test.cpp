@@ -26,6 +26,17 @@ TEST(MsSentences, NumbersOrdinalsAndFractions) {
         {"Ia ke-5 dan ke1.", "Ia kelima dan pertama."},
         {"Umur 5-10 tahun.", "Umur lima sampai sepuluh tahun."},
         {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
+        // A falling or level pair over a dash is a score; a rating with a decimal a fraction.
+        {"Menang 21-19, keputusan 2-0, seri 1-1.",
+         "Menang dua puluh satu sembilan belas, keputusan dua kosong, seri satu satu."},
+        {"Penilaian 4.5/5 dan 8/10.", "Penilaian empat perpuluhan lima per lima dan lapan per sepuluh."},
+        {"Ulasan ★★★★☆ dan ★★★★★.", "Ulasan empat daripada lima bintang dan lima bintang."},
+        // An age and over.
+        {"Kandungan 18+ sahaja.", "Kandungan lapan belas plus sahaja."},
+        // A match-up of two sides.
+        {"Main 1v1 dan 5v5.", "Main satu lawan satu dan lima lawan lima."},
+        // An aircraft's type digit by digit.
+        {"Pesawat Boeing 737 mendarat.", "Pesawat Boeing tujuh tiga tujuh mendarat."},
         {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
         {"Ambil ½ dan 3/4.", "Ambil setengah dan tiga perempat."},
         {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},
@@ -51,6 +62,16 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
+        {"Dibuka 9.00 pagi-5.00 petang.", "Dibuka pukul sembilan pagi hingga pukul lima petang."},
+        // Days of the week joined by a dash, whole or short.
+        {"Dibuka Isn-Jum, tutup Sabtu–Ahad.", "Dibuka Isnin hingga Jumaat, tutup Sabtu hingga Ahad."},
+        // Hours and minutes, a time ago, round the clock.
+        {"Tempoh 2j 15m, 2h15m.", "Tempoh dua jam lima belas minit, dua jam lima belas minit."},
+        {"Disiar 2j lalu, buka 24/7.", "Disiar dua jam lalu, buka dua puluh empat tujuh."},
+        // Chapter and verse after a book of the Bible are no clock time.
+        {"Baca Yohanes 3:16 dan Mazmur 23:1.",
+         "Baca Yohanes pasal tiga ayat enam belas dan Mazmur pasal dua puluh tiga ayat satu."},
+        {"Matius 5:3-12 hari ini.", "Matius pasal lima ayat tiga hingga dua belas hari ini."},
         // A day period makes a full stop the clock's; without one the number is a decimal.
         {"Mesyuarat pada 10.30 pagi esok.", "Mesyuarat pada pukul sepuluh tiga puluh minit pagi esok."},
         {"Tiba 7.45 malam tadi.", "Tiba pukul tujuh empat puluh lima minit malam tadi."},
@@ -86,6 +107,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
+        {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},

@@ -50,6 +50,10 @@ TEST(ViMeasureSentences, Measures) {
         {"Em học lớp 10A, nhà số 12b.", "Em học lớp mười A, nhà số mười hai b."},
         {"Nhà 221B, căn hộ 4B, ngõ 15A.", "Nhà hai trăm hai mươi mốt B, căn hộ bốn B, ngõ mười lăm A."},
         {"Dòng điện 15A.", "Dòng điện mười lăm am pe."},
+        // So does it a seat, a highway, a code or a match-up: no coulomb, ampere or volt.
+        {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường QL một A."},
+        {"Trận 1v1 và 5v5, pin 5V.", "Trận một v một và năm v năm, pin năm vôn."},
+        {"Tốc độ 60 mph.", "Tốc độ sáu mươi dặm trên giờ."},
         // Blood pressure and pulse.
         {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",

@@ -36,6 +36,10 @@ TEST(ViSentences, Decimals) {
         {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
         {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
         {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
+        // Counts written short in English style, after either mark.
+        {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",
+         "Có một phẩy hai triệu lượt xem, một phẩy năm nghìn lượt thích và ba triệu người."},
+        {"Chạy 1.5km.", "Chạy một phẩy năm ki lô mét."},
     };
     check(cases, "vi");
 }
@@ -51,6 +55,11 @@ TEST(ViSentences, Fractions) {
         {"Uống 1 ½ cốc.", "Uống một và một phần hai cốc."},
         {"Uống 2 3/4 cốc.", "Uống hai và ba phần tư cốc."},
         {"Có 1.000 ½ cốc.", "Có một nghìn và một phần hai cốc."},
+        // Round the clock and a rating with a decimal are read with "trên".
+        {"Hỗ trợ 24/7, đánh giá 4.5/5 và 4,5/5.",
+         "Hỗ trợ hai mươi tư trên bảy, đánh giá bốn phẩy năm trên năm và bốn phẩy năm trên năm."},
+        {"Tỷ lệ 24/75 thôi.", "Tỷ lệ hai mươi tư phần bảy mươi lăm thôi."},
+        {"Đánh giá ★★★★☆, ★★★★★.", "Đánh giá bốn trên năm sao, năm sao."},
     };
     check(cases, "vi");
 }
@@ -128,6 +137,12 @@ TEST(ViSentences, Times) {
         {"Gặp lúc 5 PM nhé", "Gặp lúc năm giờ chiều nhé"},
         {"Họp 10am thứ 2", "Họp mười giờ sáng thứ hai"},
         {"Ống 5 mm", "Ống năm mi li mét"},
+        // Hours and minutes with an 'm', glued or apart.
+        {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
+        // Chapter and verse after a book of the Bible are no clock time.
+        {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
+        {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
+         "Ma-thi-ơ chương năm câu ba đến mười hai, Thi thiên chương hai mươi ba câu một."},
     };
     check(cases, "vi");
 }
@@ -158,6 +173,8 @@ TEST(ViSentences, TelephoneNumbers) {
         // A postal code after its name; a count stays a number.
         {"Mã bưu chính 100000, có 100000 người.",
          "Mã bưu chính một không không không không không, có một trăm nghìn người."},
+        // So is an aircraft's type after its maker.
+        {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
@@ -193,6 +210,8 @@ TEST(ViSentences, WordsAndMarksKeepTheirForm) {
         {"Xin chào!", "Xin chào!"},
         {"ab-c", "ab-c"},
         {"", ""},
+        // A hashtag keeps its mark on its word; before a number the mark is "số".
+        {"Theo dõi #dulich. Hạng #1.", "Theo dõi #dulich. Hạng số một."},
     };
     check(cases, "vi");
 }
@@ -239,6 +258,9 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         {"Từ 15/8 tới 20/8 nghỉ", "Từ ngày mười lăm tháng tám tới ngày hai mươi tháng tám nghỉ"},
         {"từ 1/6 đến 3/6", "từ ngày một tháng sáu đến ngày ba tháng sáu"},
         {"hiệu lực đến 31/12 năm nay", "hiệu lực đến ngày ba mươi mốt tháng mười hai năm nay"},
+        // Days of the week written short in a range; a terminal alone keeps its letter.
+        {"Làm việc T2-T6, mở cửa T2 - CN.", "Làm việc thứ hai đến thứ sáu, mở cửa thứ hai đến chủ nhật."},
+        {"Nhà ga T2 sân bay.", "Nhà ga T hai sân bay."},
         // Dates that are no range, and fractions.
         {"ngày 15-5-2024", "ngày mười lăm tháng năm năm hai nghìn hai mươi tư"},
         {"ngày 1/10", "ngày một tháng mười"},

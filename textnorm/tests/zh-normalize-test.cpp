@@ -180,7 +180,7 @@ TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
         {"5年", "五年"},                             // a year needs two digits
         {"公元5年", "公元五年"},                     // also after an era
         {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二五点"},                         // no hour 25; a time starts inside it
+        {"25:00", "二十五:零零"},                    // no hour 25, nor one inside it
     };
     textnorm_test::check(cases, "zh");
 }
@@ -195,6 +195,8 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
         {"￥100", "一百人民币"},
         {"100美元", "一百美元"},
         {"5块钱", "五块钱"},
+        // 2 is 两 before 块 and 毛, not before 元 or 分.
+        {"2块钱，3块2毛，2元2分", "两块钱，三块两毛，二元二分"},
         {"5元3角2分", "五元三角二分"},
         {"5.5万美元", "五点五万美元"},
         {"3.5", "三点五"},
@@ -387,6 +389,36 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"看NBA比赛", "看NBA比赛"},
         // A grade with a plus.
         {"成绩A+，B+", "成绩A加，B加"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Minutes after hours, a match-up and round the clock.
+        {"行程约2h 15m，飞行1h30m。", "行程约两小时十五分钟，飞行一小时三十分钟。"},
+        {"1v1和5v5对战，电压5V。", "一v一和五v五对战，电压五伏特。"},
+        {"24/7客服，3/4的人", "二十四七客服，四分之三的人"},
+        // A rating with a decimal, and an episode code that holds no money.
+        {"评分4.5/5，打分8/10", "评分五分之四点五，打分十分之八"},
+        {"评价★★★★☆，差评★★☆☆☆", "评价四星，差评两星"},
+        {"《权力的游戏》S01E05，S2E5，S2 E5，TOP10榜单", "《权力的游戏》S零一E零五，S二E五，S二 E五，TOP十榜单"},
+        // No amount or clock time starts inside a number; nights and episodes count with 两.
+        {"评分9.5分，A股3000点", "评分九点五分，A股三千点"},
+        {"3天2晚，看了2集", "三天两晚，看了两集"},
+        // A plus after no sum.
+        {"18+内容，1000+人", "十八加内容，一千多人"},
+        // Chapter and verse, no clock time or score.
+        {"约翰福音 3:16说", "约翰福音三章十六节说"},
+        {"马太福音5:3-12，詩篇 23:1", "马太福音五章三到十二节，詩篇二十三篇一节"},
+        {"他在3:16到达，比分3:1", "他在三点十六分到达，比分三比一"},
+        // After 比分 a pair that looks like a clock time is a score.
+        {"比分21:19，21:19出发", "比分二十一比十九，二十一点十九分出发"},
+        // A price per night or person, and an aircraft's number digit by digit.
+        {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
+        {"波音747和空客A320", "波音七四七和空客A三二零"},
+        // A sharp or flat note before a key; elsewhere the mark stays.
+        {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -185,6 +185,15 @@ std::optional<std::pair<std::string, std::string>> fraction_parts(std::string_vi
             continue;
         }
         std::optional<std::string> n = number::cardinal(t.substr(0, at));
+        // A decimal over a whole number is a rating: "4,5/5" empat koma lima per lima.
+        const size_t mark = t.substr(0, at).find_first_of(",.");
+        if (!n && mark != std::string_view::npos) {
+            const std::optional<std::string> w = number::cardinal(t.substr(0, mark));
+            const std::optional<std::string> f = w ? number::digits(t.substr(mark + 1, at - mark - 1)) : std::nullopt;
+            if (f) {
+                n = *w + (t[mark] == ',' ? " koma " : " titik ") + *f;
+            }
+        }
         std::optional<std::string> d = n ? number::cardinal(t.substr(at + slash.size())) : std::nullopt;
         if (d) {
             return std::make_pair(std::move(*n), std::move(*d));

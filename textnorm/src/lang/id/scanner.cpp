@@ -89,6 +89,7 @@ private:
     }
 
     void whitelist();
+    void duration();
     void roman();
     void clock();
     void date();
@@ -148,6 +149,7 @@ void Call::run() {
     }
     if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
         quantity::measure(text_, end_, out_);
+        duration();
     }
     if (starts_with_number && wants(FRACTION) &&
         (scan_.has(Scan::FRACTION) || rest_.find('/') != std::string_view::npos ||
@@ -188,10 +190,64 @@ void Call::run() {
     }
 }
 
+// The day of the week a name names, written whole or short ("Senin", "Sen").
+std::optional<std::string_view> day_name(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
+        {"Senin", "Sen"}, {"Selasa", "Sel"}, {"Rabu", "Rab"},   {"Kamis", "Kam"},
+        {"Jumat", "Jum"}, {"Sabtu", "Sab"},  {"Minggu", "Min"},
+    };
+    for (const auto & [whole, short_form] : DAYS) {
+        if (word == whole || word == short_form) {
+            return whole;
+        }
+    }
+    return std::nullopt;
+}
+
+// Two days of the week joined by a dash: "Sen-Jum", "Senin–Jumat" Senin sampai Jumat.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string_view> first = day_name(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " sampai " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
+// A rating in stars, the filled ones first: "★★★★☆" empat dari lima bintang.
+std::optional<std::string> star_rating(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
+    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
+    return *count + (empty > 0 ? " dari " + *total : std::string()) + " bintang";
+}
+
 void Call::whitelist() {
     std::vector<std::string> readings;
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
         readings.push_back(other::name(*expansion));
+    }
+    if (const std::optional<std::string> days = day_range(text_)) {
+        readings.push_back(other::name(*days));
+    }
+    if (const std::optional<std::string> stars = star_rating(text_)) {
+        readings.push_back(other::name(*stars));
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
@@ -216,6 +272,29 @@ void Call::whitelist() {
     }
     for (std::string & r : readings) {
         push(std::move(r), WHITELIST_COST, WHITELIST);
+    }
+}
+
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit.
+void Call::duration() {
+    const std::string_view t = text_;
+    const auto run_end = [&](size_t at) {
+        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
+        return;
+    }
+    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
+    const std::optional<std::string> minutes =
+        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    if (hours && minutes) {
+        push(other::name(*hours + " jam " + *minutes + " menit"), NUMBER_COST, MEASURE);
     }
 }
 
@@ -566,9 +645,30 @@ void Call::numbers() {
             push(other::name(std::string(name) + *words), NUMBER_COST, CARDINAL);
         }
     }
+    // A match-up of two sides: "5v5" lima lawan lima.
+    const size_t versus = text_.find('v');
+    if (versus != std::string_view::npos && wants(CARDINAL)) {
+        const std::optional<std::string> a = number::cardinal(text_.substr(0, versus));
+        const std::optional<std::string> b = a ? number::cardinal(text_.substr(versus + 1)) : std::nullopt;
+        if (b) {
+            push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
+        }
+    }
+    // An aircraft's type digit by digit: "Boeing 737" Boeing tujuh tiga tujuh.
+    const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();
+    const std::optional<std::string> type_words = type.size() == 3 ? number::digits(type) : std::nullopt;
+    if (type_words && wants(CARDINAL)) {
+        push(other::name("Boeing " + *type_words), NUMBER_COST, CARDINAL);
+    }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
+    }
+    // An age and over: "18+" delapan belas plus.
+    if (digit_lead && rest_.size() == text_.size() && text_.back() == '+' && wants(CARDINAL)) {
+        if (const std::optional<std::string> words = number::cardinal(text_.substr(0, text_.size() - 1))) {
+            push(other::name(*words + " plus"), NUMBER_COST, CARDINAL);
+        }
     }
     if (text_.size() >= 2 && wants(ORDINAL)) {
         std::string_view rest;

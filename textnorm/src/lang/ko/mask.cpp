@@ -84,6 +84,7 @@ const Lead & lead() {
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
+        t.add(bit(WHITELIST), U"\u2605");
         return t;
     }();
     return table;
@@ -138,6 +139,10 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     }
     if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
         m |= bit(DATE);
+    }
+    // A whitelist key of digits over a slash: "24/7".
+    if (f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) {
+        m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
         m |= bit(TIME);

@@ -101,7 +101,10 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             return;
         case BranchKind::Word: {
             size_t stop = start;
-            while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop])) {
+            // A run of stars is a word of its own, as a rating reads it ("★★★★☆,").
+            const bool stars = chars[start] == U'★';
+            while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
+                   (!stars || chars[stop] == U'★' || chars[stop] == U'☆')) {
                 ++stop;
             }
             bool dotted = false;

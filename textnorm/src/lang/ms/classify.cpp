@@ -86,8 +86,13 @@ void ordinal(std::string_view t, const Step & step) {
     }
 }
 
-// A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong.
+// A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong;
+// so an aircraft's type of three digits: "Boeing 737" Boeing tujuh tiga tujuh.
 void postcode(std::string_view t, const Step & step) {
+    const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
+    if (const std::optional<std::string> words = type.size() == 3 ? number::digits(type) : std::nullopt) {
+        step.push(other::name("Boeing " + *words), NUMBER_WEIGHT);
+    }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
         if (const std::optional<std::string> words = code.size() == 5 ? number::digits(code) : std::nullopt) {
@@ -97,6 +102,26 @@ void postcode(std::string_view t, const Step & step) {
             }
             step.push(std::move(out), NUMBER_WEIGHT);
         }
+    }
+}
+
+// A match-up of two sides: "5v5" lima lawan lima.
+void match_up(std::string_view t, const Step & step) {
+    const size_t versus = t.find('v');
+    const std::optional<std::string> a =
+        versus == std::string_view::npos ? std::nullopt : number::cardinal(t.substr(0, versus));
+    const std::optional<std::string> b = a ? number::cardinal(t.substr(versus + 1)) : std::nullopt;
+    if (b) {
+        step.push(other::name(*a + " lawan " + *b), NUMBER_WEIGHT);
+    }
+}
+
+// An age and over: "18+" lapan belas plus.
+void and_over(std::string_view t, const Step & step) {
+    const std::optional<std::string> words =
+        t.size() >= 2 && t.back() == '+' ? number::cardinal(t.substr(0, t.size() - 1)) : std::nullopt;
+    if (words) {
+        step.push(other::name(*words + " plus"), NUMBER_WEIGHT);
     }
 }
 
@@ -129,6 +154,28 @@ void money_range(std::string_view t, const Step & step) {
                 step.push(std::move(text), common::to_weight(a.cost + MONEY_RANGE_BASE + b.cost));
             }
         }
+    }
+}
+
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas minit.
+void duration(std::string_view t, const Step & step) {
+    const auto run_end = [&](size_t at) {
+        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
+        return;
+    }
+    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
+    const std::optional<std::string> minutes =
+        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    if (hours && minutes) {
+        step.push(other::name(*hours + " jam " + *minutes + " minit"), NUMBER_WEIGHT);
     }
 }
 
@@ -372,6 +419,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     if (scan.digit) {
+        if (scan.letter_colon_dot && scan.space && runs(TIME)) {
+            if (std::optional<std::string> verse = other::bible_verse(text)) {
+                Step(out, end, TIME).push(std::move(*verse), DATE_TIME_WEIGHT);
+            }
+        }
         if (scan.letter_colon_dot && runs(TIME)) {
             for (std::string & tag : time_tags(text)) {
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
@@ -397,6 +449,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (runs(CARDINAL)) {
             Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
             postcode(text, Step(out, end, CARDINAL));
+            and_over(text, Step(out, end, CARDINAL));
+            match_up(text, Step(out, end, CARDINAL));
         }
         if (runs(ORDINAL)) {
             ordinal(text, Step(out, end, ORDINAL));
@@ -413,6 +467,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (numeric) {
         if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
             measure(text, Step(out, end, MEASURE));
+            duration(text, Step(out, end, MEASURE));
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

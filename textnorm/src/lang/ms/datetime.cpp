@@ -174,11 +174,23 @@ std::vector<std::string> time_tags(std::string_view t) {
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<calendar::HourMinutes> a = calendar::hm(drop_one(t.substr(0, at), false), true);
+        // The first side may carry its own day period: "9.00 pagi-5.00 petang".
+        std::string_view left = drop_one(t.substr(0, at), false);
+        const size_t left_blank = period ? left.rfind(' ') : std::string_view::npos;
+        const std::string_view left_period =
+            left_blank != std::string_view::npos && common::contains(DAY_PERIODS, left.substr(left_blank + 1))
+                ? left.substr(left_blank + 1)
+                : std::string_view();
+        if (!left_period.empty()) {
+            left = left.substr(0, left_blank);
+        }
+        const std::optional<calendar::HourMinutes> a = calendar::hm(left, true);
         const std::optional<calendar::HourMinutes> b =
             a ? calendar::hm(drop_one(t.substr(at + dash.size()), true), true) : std::nullopt;
         if (b) {
-            ranges.push_back(lazy::recognizing() ? std::string() : range_side(*a) + " hingga pukul " + range_side(*b));
+            ranges.push_back(lazy::recognizing() ? std::string()
+                                                 : range_side(*a) + (left_period.empty() ? "" : " ") +
+                                                       std::string(left_period) + " hingga pukul " + range_side(*b));
         }
     }
     std::vector<std::string> tags;

@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../fatal.h"
 #include "../common.h"
+#include "other.h"
 
 #include <algorithm>
 #include <array>
@@ -45,10 +46,11 @@ const std::array<Index, TABLE_FILES.size()> & tables() {
     return TABLES;
 }
 
-// Words after which a span may cross a blank besides the words of table keys: the
-// context words of the calendar, Roman-numeral and era readings, and the postcode's name.
-constexpr std::array<std::string_view, 43> CONTEXT_WORDS = {
-    "poskod", "no", "tahun", "era", "abad", "pukul", "pkl", "jam", "bab", "bahagian", "jilid", "volum",
+// Words after which a span may cross a blank besides the words of table keys and the
+// books of the Bible: the context words of the calendar, Roman-numeral and era readings,
+// the postcode's name and the maker before an aircraft's type.
+constexpr std::array<std::string_view, 44> CONTEXT_WORDS = {
+    "poskod", "boeing", "no", "tahun", "era", "abad", "pukul", "pkl", "jam", "bab", "bahagian", "jilid", "volum",
     "volume", "seksyen", "fasal", "pasal", "ayat", "lampiran", "buku", "siri", "peringkat", "tahap", "fasa",
     "kelas", "semester", "suku", "perang", "dunia", "sm", "seu", "bc", "bce", "ad", "ce", "eu",
     "m",     "h",     "i",     "v",      "x",        "l",        "c",     "d",
@@ -77,6 +79,9 @@ const Starts & start_words() {
         }
         for (std::string_view word : CONTEXT_WORDS) {
             s.words.emplace(word);
+        }
+        for (std::string_view book : other::BIBLE_BOOKS) {
+            s.words.insert(common::ascii_lower(book));
         }
         for (const std::string & word : s.words) {
             s.max_length = std::max(s.max_length, word.size());

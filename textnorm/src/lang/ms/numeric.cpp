@@ -97,6 +97,8 @@ struct Fraction {
     std::string denominator;
 };
 
+std::optional<std::string> operand(std::string_view text);
+
 std::optional<Fraction> fraction_of(std::string_view t) {
     if (!t.empty()) {
         size_t i = 0;
@@ -121,7 +123,9 @@ std::optional<Fraction> fraction_of(std::string_view t) {
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    std::optional<std::string> n = number::cardinal(t.substr(0, at));
+    // A decimal over a whole number is a rating: "4.5/5".
+    const std::string_view top = t.substr(0, at);
+    std::optional<std::string> n = top.find('.') == std::string_view::npos ? number::cardinal(top) : operand(top);
     std::optional<std::string> d = n ? number::cardinal(t.substr(at + width)) : std::nullopt;
     if (!d) {
         return std::nullopt;
@@ -253,8 +257,12 @@ Readings cardinal_tags(std::string_view text) {
         if (!a) {
             continue;
         }
+        // A falling or level pair over a dash is a score, its numbers said one after the
+        // other: "2-0" dua kosong.
+        const bool score = (op.pattern == "-" || op.pattern == "\u2013") && common::is_score(left, right);
         if (std::optional<std::string> b = operand(right)) {
-            add_cardinal(out, std::nullopt, joined(*a, op.word, *b), op.extra);
+            add_cardinal(out, std::nullopt, score && !lazy::recognizing() ? *a + " " + *b : joined(*a, op.word, *b),
+                         op.extra);
         }
         if (op.pattern == ":") {
             if (std::optional<std::string> d = number::digits(right)) {

@@ -195,6 +195,32 @@ std::string name(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> bible_verse(std::string_view text) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || !common::contains(BIBLE_BOOKS, text.substr(0, space))) {
+        return std::nullopt;
+    }
+    const std::string_view place = text.substr(space + 1);
+    const size_t colon = place.find(':');
+    const size_t dash = place.find('-');
+    const std::string_view chapter = place.substr(0, colon);
+    const std::string_view verse = colon == std::string_view::npos ? std::string_view()
+                                                                   : place.substr(colon + 1, dash - colon - 1);
+    const std::string_view last = dash == std::string_view::npos ? std::string_view() : place.substr(dash + 1);
+    // One to three digits, no leading zero.
+    const auto small = [](std::string_view digits) {
+        return digits.size() <= 3 && digits.find(' ') == std::string_view::npos ? number::cardinal(digits)
+                                                                                 : std::nullopt;
+    };
+    const std::optional<std::string> c = small(chapter);
+    const std::optional<std::string> v = c ? small(verse) : std::nullopt;
+    const std::optional<std::string> l = v && dash != std::string_view::npos ? small(last) : std::nullopt;
+    if (!v || (dash != std::string_view::npos && (dash < colon || !l))) {
+        return std::nullopt;
+    }
+    return name(std::string(text.substr(0, space)) + " pasal " + *c + " ayat " + *v + (l ? " hingga " + *l : ""));
+}
+
 const std::vector<Row> & domains() {
     static const std::vector<Row> DOMAINS = rows(data("ms-domains.tsv"));
     return DOMAINS;
@@ -247,12 +273,68 @@ bool host(std::string_view text, bool need_dot) {
     }
 }
 
+namespace {
+
+// The day of the week a name names, written whole or short ("Isnin", "Isn").
+std::optional<std::string_view> day_name(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
+        {"Isnin", "Isn"},   {"Selasa", "Sel"}, {"Rabu", "Rab"}, {"Khamis", "Kha"},
+        {"Jumaat", "Jum"},  {"Sabtu", "Sab"},  {"Ahad", "Ahd"},
+    };
+    for (const auto & [whole, short_form] : DAYS) {
+        if (word == whole || word == short_form) {
+            return whole;
+        }
+    }
+    return std::nullopt;
+}
+
+// Two days of the week joined by a dash: "Isn-Jum", "Isnin–Jumaat" Isnin hingga Jumaat.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        const std::optional<std::string_view> first =
+            at == std::string_view::npos ? std::nullopt : day_name(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " hingga " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
+// A rating in stars, the filled ones first: "★★★★☆" empat daripada lima bintang.
+std::optional<std::string> star_rating(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
+    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
+    return *count + (empty > 0 ? " daripada " + *total : std::string()) + " bintang";
+}
+
+}  // namespace
+
 std::vector<std::string> whitelist(std::string_view text) {
     std::vector<std::string> out;
     if (text.size() <= whitelist_max_key()) {
         if (std::optional<std::string_view> reading = lookup(Table::WHITELIST, text)) {
             out.push_back(name(*reading));
         }
+    }
+    if (const std::optional<std::string> days = day_range(text)) {
+        out.push_back(name(*days));
+    }
+    if (const std::optional<std::string> stars = star_rating(text)) {
+        out.push_back(name(*stars));
     }
     for (const Prefix & p : NUMBER_PREFIXES) {
         if (!starts_with(text, p.prefix)) {

@@ -6,12 +6,19 @@
 
 #include "lookup.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace talvex_textnorm::lang::ms::other {
+
+// The books of the Bible that a chapter and verse follow ("Yohanes 3:16").
+constexpr std::array<std::string_view, 14> BIBLE_BOOKS = {
+    "Kejadian", "Keluaran", "Mazmur", "Amsal",  "Yesaya",  "Matius", "Markus",
+    "Lukas",    "Yohanes",  "Roma",   "Ibrani", "Yakobus", "Wahyu",  "Galatia",
+};
 
 // The field `name` holding `text` with its blanks as no-break spaces; empty in recognition.
 std::string name(std::string_view text);
@@ -26,5 +33,8 @@ std::vector<std::string> whitelist(std::string_view text);
 std::optional<std::string> roman(std::string_view text);
 std::optional<std::string> telephone(std::string_view text);
 std::optional<std::string> electronic(std::string_view text);
+// A book of the Bible, a chapter and a verse or a range of verses: "Yohanes 3:16" Yohanes
+// pasal tiga ayat enam belas, "Matius 5:3-12" ... ayat tiga hingga dua belas.
+std::optional<std::string> bible_verse(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::ms::other

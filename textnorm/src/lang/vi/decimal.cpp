@@ -28,10 +28,13 @@ struct Abbreviation {
     std::u32string_view written;
     std::string_view    spoken;
 };
-constexpr std::array<Abbreviation, 7> ABBREVIATIONS = {{
+constexpr std::array<Abbreviation, 8> ABBREVIATIONS = {{
     {U"tr", "triệu"}, {U"TR", "triệu"}, {U"Tr", "triệu"}, {U"k", "nghìn"}, {U"K", "nghìn"}, {U"t", "tỷ"}, {U"T", "tỷ"},
+    {U"M", "triệu"},
 }};
 constexpr size_t TR_ROWS = 3;
+// The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
+constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
 // One scan: the text, the caller's choice of texts and the receiver of readings.
 class Scan {
@@ -157,6 +160,16 @@ void Scan::fractions(size_t from, char mark, int64_t cost, bool allow_tr, Intege
                 field(out, "quantity", "triệu");
             });
         }
+        for (size_t row : COUNT_ROWS) {
+            const Abbreviation & count = ABBREVIATIONS[row];
+            if (common::starts_with(chars_, d + 1, count.written) &&
+                (d + 2 >= chars_.size() || !common::is_alphabetic(chars_[d + 2]))) {
+                offer(d + 2, cost, [&](std::string & out) {
+                    body(out);
+                    field(out, "quantity", count.spoken);
+                });
+            }
+        }
     }
 }
 
@@ -200,7 +213,7 @@ void Scan::phase_plain(size_t start) const {
         return;
     }
     const char32_t c = chars_[e];
-    const bool marked = c == U',' || c == U'.' || c == U'k' || c == U'K' || c == U't' || c == U'T';
+    const bool marked = c == U',' || c == U'.' || c == U'k' || c == U'K' || c == U't' || c == U'T' || c == U'M';
     if (!marked && !quantity_follows(e)) {
         return;
     }

@@ -37,10 +37,11 @@ std::string measure_text(bool negative, std::string_view number_class, std::stri
     return out;
 }
 
-// Words before a number that a letter labels: 'lớp 5A', 'nhà 221B', 'ngõ 15A' hold no
-// ampere, byte or coulomb.
-constexpr std::array<std::u32string_view, 13> LABELLED = {
+// Words before a number that a letter labels: 'lớp 5A', 'nhà 221B', 'ngõ 15A', 'ghế 14C',
+// 'quốc lộ 1A' hold no ampere, byte or coulomb.
+constexpr std::array<std::u32string_view, 17> LABELLED = {
     U"lớp", U"số", U"nhà", U"ngõ", U"ngách", U"hẻm", U"kiệt", U"phòng", U"hộ", U"lô", U"tòa", U"dãy", U"khu",
+    U"ghế", U"lộ", U"toa", U"cửa",
 };
 
 // Whether one of LABELLED, in lower case or capitalised, and one space end at `p`.
@@ -81,17 +82,20 @@ private:
             end >= 3 && (common::is_ascii_digit(chars_[end - 3]) || chars_[end - 3] == U' ')) {
             return;
         }
-        // A unit ends its word: '2 giá' holds no gram; nor does a capital before a digit
-        // carry one: 'lớp 12A1' holds no ampere ('1m75' keeps its metre).
-        if (end < chars_.size() && (common::is_alphabetic(chars_[end]) ||
-                                    (common::is_ascii_digit(chars_[end]) && chars_[end - 1] >= U'A' &&
-                                     chars_[end - 1] <= U'Z'))) {
+        // A unit ends its word: '2 giá' holds no gram; nor does a capital or a 'v' before a
+        // digit carry one: 'lớp 12A1' holds no ampere, '1v1' no volt ('1m75' keeps its metre).
+        const char32_t last = chars_[end - 1];
+        const bool capital_or_v = (last >= U'A' && last <= U'Z') || last == U'v';
+        if (end < chars_.size() &&
+            (common::is_alphabetic(chars_[end]) || (common::is_ascii_digit(chars_[end]) && capital_or_v))) {
             return;
         }
         // One letter written onto the number after a labelled word labels it, as it does the
-        // tail of a longer number ('10A' holds no "0A").
+        // tail of a longer number ('10A' holds no "0A") and of a code ('QL1A').
+        const char32_t before = start_ > 0 ? chars_[start_ - 1] : U' ';
+        const bool code_before = common::is_ascii_digit(before) || common::is_ascii_letter(before);
         if (end >= 2 && common::is_ascii_letter(chars_[end - 1]) && common::is_ascii_digit(chars_[end - 2]) &&
-            (after_labelled_word(chars_, start_) || (start_ > 0 && common::is_ascii_digit(chars_[start_ - 1])))) {
+            (after_labelled_word(chars_, start_) || code_before)) {
             return;
         }
         std::string tag;

@@ -43,6 +43,8 @@ enum Member : size_t {
     ELECTRONIC = 13,
     WORD = 14,
     ROMAN = 15,
+    VERSE = 16,
+    OVER = 17,
 };
 
 const taggers::whitelist::Whitelist WHITELIST_TAGGER;
@@ -61,6 +63,8 @@ const taggers::telephone::Telephone TELEPHONE_TAGGER;
 const taggers::electronic::Electronic ELECTRONIC_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 const taggers::roman::Roman       ROMAN_TAGGER;
+const taggers::verse::Verse       VERSE_TAGGER;
+const taggers::over::Over         OVER_TAGGER;
 
 // An ASCII letter with '^' or a superscript after zero to three further ASCII letters, or
 // a whole number with a superscript after it ("10⁶").
@@ -88,17 +92,21 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
-    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
+    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ") ||
+                    m == U'T' || m == U'C';
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[MEASURE] = mask[FRACTION];
     mask[RANGE] = mask[MONEY] || m == U',' || m == U'\'' || taggers::fraction::is_vulgar_fraction(m) ||
                   taggers::date::date_word_start(chars, position);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0' || m == U'1' ||
-                      (common::is_ascii_digit(m) && taggers::telephone::after_postal_word(chars, position));
+                      (common::is_ascii_digit(m) && (taggers::telephone::after_postal_word(chars, position) ||
+                                                      taggers::telephone::after_aircraft_maker(chars, position)));
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
-    mask[WORD] = taggers::word::is_word_char(m);
+    mask[WORD] = taggers::word::is_word_char(m) || m == U'#';
     mask[ROMAN] = true;
+    mask[VERSE] = common::is_ascii_digit(m);
+    mask[OVER] = common::is_ascii_digit(m) || m == U'★';
     return mask;
 }
 
@@ -175,6 +183,8 @@ Union::Union() {
     members_[ELECTRONIC] = &ELECTRONIC_TAGGER;
     members_[WORD] = &WORD_TAGGER;
     members_[ROMAN] = &ROMAN_TAGGER;
+    members_[VERSE] = &VERSE_TAGGER;
+    members_[OVER] = &OVER_TAGGER;
 }
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {

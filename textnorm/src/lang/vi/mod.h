@@ -18,7 +18,7 @@ namespace talvex_textnorm::lang::vi {
 // member's own id, which is how materialize finds its member again.
 class Union : public lattice::Classifier {
 public:
-    static constexpr size_t MEMBERS = 16;
+    static constexpr size_t MEMBERS = 18;
     static constexpr int32_t ID_SPAN = 1000;
 
     Union();

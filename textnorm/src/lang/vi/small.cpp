@@ -11,6 +11,7 @@
 #include "../../text.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace talvex_textnorm::lang::vi::taggers {
 
@@ -63,7 +64,50 @@ constexpr int64_t APPROX_BONUS = 1050000 - BASE_WEIGHT;
 
 namespace ordinal {
 
+namespace {
+
+// The day of the week that "T2" to "T7" or "CN" at `at` names, and where it ends; none
+// when a letter or digit runs on.
+std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view chars, size_t at) {
+    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+    std::optional<std::pair<std::string_view, size_t>> day;
+    if (char_at(chars, at, U'T') && at + 1 < chars.size() && chars[at + 1] >= U'2' && chars[at + 1] <= U'7') {
+        day = {{DAYS[chars[at + 1] - U'2'], at + 2}};
+    } else if (common::starts_with(chars, at, U"CN")) {
+        day = {{"chủ nhật", at + 2}};
+    }
+    if (day && day->second < chars.size() && common::is_alphanumeric(chars[day->second])) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+// A range of days of the week written short: "T2-T6" thứ hai đến thứ sáu, "T2 - CN".
+void day_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto first = short_day(chars, position);
+    if (!first || (position > 0 && common::is_alphanumeric(chars[position - 1]))) {
+        return;
+    }
+    size_t at = first->second;
+    const bool spaced = char_at(chars, at, U' ');
+    at += spaced ? 1 : 0;
+    if (!char_at(chars, at, U'-') && !char_at(chars, at, 0x2013)) {
+        return;
+    }
+    at += 1;
+    if (spaced != char_at(chars, at, U' ')) {
+        return;
+    }
+    if (const auto last = short_day(chars, spaced ? at + 1 : at)) {
+        out.push_back({name_tag(std::string(first->first) + " đến " + std::string(last->first)), last->second,
+                       BASE_WEIGHT, 0});
+    }
+}
+
+}  // namespace
+
 void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    day_range(chars, position, out);
     // "Thứ" too, as a sentence or a day of the week begins ("Thứ 4 tuần sau").
     const bool word = common::starts_with(chars, position, U"thứ ") || common::starts_with(chars, position, U"Thứ ");
     if (position + 4 >= chars.size() || !word || !digit_at(chars, position + 4)) {
@@ -245,5 +289,99 @@ void Power::candidates(std::u32string_view chars, size_t position, std::vector<l
 }
 
 }  // namespace power
+
+namespace {
+
+// Below a clock time's and a fraction's weight.
+constexpr int64_t READ_OVER_WEIGHT = 1000000;
+
+// The cardinal words of a digit run.
+std::string run_words(std::u32string_view digits) {
+    std::string bytes;
+    common::append_chars(bytes, digits);
+    std::string words;
+    graph_utils::spoken_number(bytes.data(), bytes.size(), false, words);
+    return words;
+}
+
+}  // namespace
+
+namespace verse {
+
+// The books as the Vietnamese Bibles name them, with and without hyphens.
+constexpr std::initializer_list<std::u32string_view> BOOKS = {
+    U"Sáng thế ký", U"Sáng-thế Ký", U"Xuất Ê-díp-tô Ký", U"Thi thiên", U"Thi-thiên", U"Thánh vịnh", U"Châm ngôn",
+    U"Châm-ngôn",   U"Ê-sai",       U"Ma-thi-ơ",         U"Mác",       U"Lu-ca",     U"Giăng",      U"Gioan",
+    U"Công vụ",     U"Công-vụ",     U"Rô-ma",            U"Hê-bơ-rơ",  U"Khải huyền", U"Khải-huyền",
+};
+
+void Verse::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    const std::optional<common::ChapterVerse> reference = common::chapter_verse(chars, position, BOOKS, U'0');
+    if (!reference) {
+        return;
+    }
+    const size_t colon = common::digit_run_end(chars, position);
+    const std::string words = "chương " + run_words(chars.substr(position, colon - position)) + " câu " +
+                              run_words(chars.substr(colon + 1, reference->end - colon - 1));
+    out.push_back({name_tag(words), reference->end, READ_OVER_WEIGHT, 0});
+    // A range of verses: "Ma-thi-ơ 5:3-12".
+    const size_t last = char_at(chars, reference->end, U'-') ? common::digit_run_end(chars, reference->end + 1)
+                                                             : reference->end;
+    if (last > reference->end + 1 && last - reference->end <= 4 && !digit_at(chars, last)) {
+        const std::string to = run_words(chars.substr(reference->end + 1, last - reference->end - 1));
+        out.push_back({name_tag(words + " đến " + to), last, READ_OVER_WEIGHT, 0});
+    }
+}
+
+}  // namespace verse
+
+namespace over {
+
+void Over::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    // A rating in stars, the filled ones first: "★★★★☆" bốn trên năm sao.
+    if (char_at(chars, position, U'★') && (position == 0 || chars[position - 1] != U'★')) {
+        size_t filled = position;
+        while (char_at(chars, filled, U'★')) {
+            ++filled;
+        }
+        size_t end = filled;
+        while (char_at(chars, end, U'☆')) {
+            ++end;
+        }
+        if (end - position <= 9) {
+            const auto words = [](size_t n) { return run_words(std::u32string(1, static_cast<char32_t>(U'0' + n))); };
+            const std::string total = end > filled ? " trên " + words(end - position) : std::string();
+            out.push_back({name_tag(words(filled - position) + total + " sao"), end, READ_OVER_WEIGHT, 0});
+        }
+        return;
+    }
+    if (position > 0 && (digit_at(chars, position - 1) || char_at(chars, position - 1, U'/'))) {
+        return;
+    }
+    const size_t whole = common::digit_run_end(chars, position);
+    // Round the clock: "24/7".
+    if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
+        !char_at(chars, position + 4, U'/')) {
+        out.push_back({name_tag("hai mươi tư trên bảy"), position + 4, READ_OVER_WEIGHT, 0});
+        return;
+    }
+    // A decimal over a whole number, a rating: "4.5/5", "4,5/5".
+    if (whole == position || whole - position > 3 || !(char_at(chars, whole, U'.') || char_at(chars, whole, U','))) {
+        return;
+    }
+    const size_t fraction = common::digit_run_end(chars, whole + 1);
+    const size_t below = common::digit_run_end(chars, fraction + 1);
+    if (fraction == whole + 1 || fraction - whole > 3 || !char_at(chars, fraction, U'/') || below == fraction + 1 ||
+        below - fraction > 4 || char_at(chars, below, U'/') || char_at(chars, below, U'.') ||
+        char_at(chars, below, U',') || digit_at(chars, below)) {
+        return;
+    }
+    std::string words = run_words(chars.substr(position, whole - position)) + " phẩy ";
+    graph_utils::spoken_fraction(chars.substr(whole + 1, fraction - whole - 1), words);
+    words += " trên " + run_words(chars.substr(fraction + 1, below - fraction - 1));
+    out.push_back({name_tag(words), below, READ_OVER_WEIGHT, 0});
+}
+
+}  // namespace over
 
 }  // namespace talvex_textnorm::lang::vi::taggers

@@ -198,6 +198,11 @@ bool after_postal_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+bool after_aircraft_maker(std::u32string_view chars, size_t p) {
+    constexpr std::u32string_view MAKER = U"Boeing ";
+    return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
+}
+
 std::string spell(std::u32string_view digits) {
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -218,6 +223,10 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
     }
     if (after_postal_word(chars, position)) {
         postal(chars, position, out);
+        return;
+    }
+    if (after_aircraft_maker(chars, position) && digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
+        out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
         return;
     }
     switch (chars[position]) {

@@ -17,6 +17,9 @@ std::string spell(std::u32string_view digits);
 // Whether "bưu chính" or "bưu điện", an optional colon and one space end at `p`: a postal
 // code follows ("mã bưu chính 100000"), read digit by digit.
 bool after_postal_word(std::u32string_view chars, size_t p);
+// Whether "Boeing" and one space end at `p`: an aircraft's type of three digits follows
+// ("Boeing 747"), read digit by digit.
+bool after_aircraft_maker(std::u32string_view chars, size_t p);
 
 class Telephone : public lattice::Classifier {
 public:

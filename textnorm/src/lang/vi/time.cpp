@@ -197,6 +197,15 @@ void Scan::clock(size_t start) {
                     with_minutes(hw, m + 1, mw);
                 }
             }
+            // Minutes with an 'm', after a blank too: '2h15m', '2h 15m'.
+            const size_t b = char_at(chars_, h + 1, U' ') ? h + 2 : h + 1;
+            const size_t spaced_count = readings(chars_, b, 59, minutes);
+            for (size_t j = 0; j < spaced_count; ++j) {
+                const size_t m = minutes[j].end;
+                if (char_at(chars_, m, U'm') && (m + 1 == chars_.size() || !common::is_alphanumeric(chars_[m + 1]))) {
+                    with_minutes(hw, m + 1, spoken(minutes[j].value));
+                }
+            }
         }
         if (common::starts_with(chars_, h, U" giờ")) {
             hours_only(hw, h + 4);

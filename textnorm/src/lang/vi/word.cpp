@@ -40,6 +40,17 @@ bool is_word_char(char32_t c) {
 }
 
 void Word::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    // A hashtag is one word with its mark, as cheap as one of letters: "#dulich".
+    if (position + 1 < chars.size() && chars[position] == U'#' && common::is_alphabetic(chars[position + 1]) &&
+        (position == 0 || !common::is_alphanumeric(chars[position - 1]))) {
+        size_t k = position + 1;
+        while (k < chars.size() && (is_word_char(chars[k]) || common::is_ascii_digit(chars[k])) &&
+               !punctuation::is_mark(chars[k])) {
+            ++k;
+        }
+        out.push_back({std::string(), k, LETTERS_WEIGHT, 0});
+        return;
+    }
     if (position >= chars.size() || !is_word_char(chars[position])) {
         return;
     }

@@ -165,11 +165,81 @@ template <class S> void power(std::u32string_view chars, size_t p, int64_t weigh
     });
 }
 
+namespace {
+
+// The books of the Bible, short and full, before a chapter and verse.
+constexpr std::u32string_view BIBLE_BOOKS[] = {
+    U"創世記",   U"出エジプト記",       U"詩篇",   U"詩編",             U"箴言",     U"イザヤ書",
+    U"マタイ",   U"マタイによる福音書", U"マルコ", U"マルコによる福音書", U"ルカ",     U"ルカによる福音書",
+    U"ヨハネ",   U"ヨハネによる福音書", U"使徒言行録", U"使徒行伝",     U"ローマ",   U"ローマ人への手紙",
+    U"ヘブル",   U"ヘブライ人への手紙", U"黙示録",
+};
+
+}  // namespace
+
+template <class S> void verse(std::u32string_view chars, size_t at, int64_t weight, S & sink) {
+    // A blank before the chapter is the verse's own, so that the book and it join.
+    const size_t b = at;
+    const size_t p = char_at(chars, at) == ' ' ? at + 1 : at;
+    const auto book = std::find_if(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), [&](std::u32string_view w) {
+        return b >= w.size() && chars.substr(b - w.size(), w.size()) == w;
+    });
+    const size_t colon = number_end(chars, p);
+    const size_t verse_end = number_end(chars, colon + 1);
+    if (book == std::end(BIBLE_BOOKS) || colon == p || colon - p > 3 || char_at(chars, colon) != ':' ||
+        verse_end == colon + 1 || verse_end - colon > 4 || is_ascii_digit(char_at(chars, verse_end))) {
+        return;
+    }
+    const std::string_view chapter = book->front() == U'詩' ? "篇" : "章";
+    const auto write = [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(chars.substr(p, colon - p), out);
+        out += chapter;
+        spell_into(chars.substr(colon + 1, verse_end - colon - 1), out);
+        out += "節";
+    };
+    sink.push(verse_end, weight, 0, [&](std::string & out) {
+        write(out);
+        out += "\" }";
+    });
+    const size_t last = char_at(chars, verse_end) == '-' ? number_end(chars, verse_end + 1) : verse_end;
+    if (last > verse_end + 1 && last - verse_end <= 4 && !is_ascii_digit(char_at(chars, last))) {
+        sink.push(last, weight, 0, [&](std::string & out) {
+            write(out);
+            out += "から";
+            spell_into(chars.substr(verse_end + 1, last - verse_end - 1), out);
+            out += "節\" }";
+        });
+    }
+}
+
+template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t weight, S & sink) {
+    static constexpr std::u32string_view MAKERS[] = {U"ボーイング", U"Boeing"};
+    const size_t p = char_at(chars, at) == ' ' ? at + 1 : at;
+    const bool maker = std::any_of(std::begin(MAKERS), std::end(MAKERS), [&](std::u32string_view w) {
+        return at >= w.size() && chars.substr(at - w.size(), w.size()) == w;
+    });
+    if (!maker || digit_run_end(chars, p) != p + 3) {
+        return;
+    }
+    sink.push(p + 3, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        for (size_t k = p; k < p + 3; ++k) {
+            spell_into(chars.substr(k, 1), out);
+        }
+        out += "\" }";
+    });
+}
+
 template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void negative<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void power<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void power<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -67,5 +67,11 @@ template <class S> void grouped(std::u32string_view chars, size_t p, int64_t wei
 // A whole number raised to an exponent of up to three digits after "^" or in superscripts:
 // "10^6" and "10⁶" 十の六乗, "10⁻³" 十のマイナス三乗.
 template <class S> void power(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// Chapter and verse after a book of the Bible and at most one blank ("ヨハネ3:16"
+// 三章十六節, a psalm 篇), and a range of verses ("マタイ5:3-12" 五章三節から十二節).
+template <class S> void verse(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// An aircraft's type of three digits after its maker and at most one blank, digit by digit
+// ("ボーイング747" 七四七).
+template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

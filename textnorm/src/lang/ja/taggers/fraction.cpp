@@ -108,10 +108,21 @@ private:
         return cardinal::starts_with(chars_, char_at(chars_, e) == ' ' ? e + 1 : e, U"mmHg");
     }
 
+    // "24/7", round the clock: 二十四時間週七日.
+    bool round_the_clock(const Num & first, const Num & second) const {
+        return !first.decimal && !second.decimal && !first.root && !second.root &&
+               second.end() == first.start + 4 && chars_.substr(first.start, 4) == U"24/7";
+    }
+
     // A blood pressure reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
     void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
         const bool pressure = slash && !whole && !negative_ && pressure_at(second.end());
         const bool over = slash && !pressure;
+        if (over && !whole && !negative_ && round_the_clock(first, second)) {
+            sink_.push(second.end(), fraction_.weight, 0,
+                       [](std::string & out) { out += "cardinal { integer: \"二十四時間週七日\" }"; });
+            return;
+        }
         sink_.push(second.end(), fraction_.weight, negative_ ? 1 : 0, [&](std::string & out) {
             out += "fraction { ";
             if (negative_) {

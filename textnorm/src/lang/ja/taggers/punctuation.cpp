@@ -6,6 +6,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace talvex_textnorm::lang::ja::taggers::punctuation {
 
@@ -78,6 +79,30 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
     return digit_at(chars, p + 1) && !cardinal::is_ascii_digit(after) && after != '.';
 }
 
+// A dash or an en dash between a falling or level pair of numbers with a score word around
+// them ("スコアは2-0", "21-19で勝利"), read "対"; without one the pair may be an address.
+bool is_score_dash(std::u32string_view chars, size_t p) {
+    const char32_t c = cardinal::char_at(chars, p);
+    if ((c != '-' && c != U'–') || p == 0 || !digit_at(chars, p - 1)) {
+        return false;
+    }
+    size_t start = p - 1;
+    while (start > 0 && p - start < 4 && digit_at(chars, start - 1)) {
+        --start;
+    }
+    const size_t end = cardinal::digit_run_end(chars, p + 1);
+    if ((start > 0 && (digit_at(chars, start - 1) || text::among(U"-:", chars[start - 1]))) ||
+        text::among(U"-:.", cardinal::char_at(chars, end)) ||
+        !common::is_score(chars.substr(start, p - start), chars.substr(p + 1, end - p - 1))) {
+        return false;
+    }
+    static constexpr std::u32string_view AFTER[] = {U"で勝", U"で負", U"で敗", U"で引", U"の勝", U"の引"};
+    const bool before = (start >= 3 && chars.substr(start - 3, 3) == U"スコア") ||
+                        (start >= 4 && chars.substr(start - 4, 4) == U"スコアは");
+    return before || std::any_of(std::begin(AFTER), std::end(AFTER),
+                                 [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -121,7 +146,7 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
             sink.push(j + 1, weight, 0, [&](std::string & out) { write_name(chars, p, j + 1, out); });
         }
     }
-    if (is_score_colon(chars, p)) {
+    if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });
     }
     if (range_dash || cardinal::starts_with(chars, p, U"から")) {

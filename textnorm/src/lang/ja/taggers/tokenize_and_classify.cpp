@@ -93,7 +93,7 @@ Union::Union()
                                   text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) ||
                                   marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒", c);
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★", c);
         word_only_->set(c, !other_tagger);
     }
 }
@@ -128,6 +128,8 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         break;
     case UNIT:
         unit::run(chars, p, UNIT_WEIGHT, sink);
+        unit::currency(chars, p, UNIT_WEIGHT, sink);
+        unit::stars(chars, p, UNIT_WEIGHT, sink);
         break;
     case PHONE:
         phone::run(chars, p, PHONE_WEIGHT, sink);
@@ -136,6 +138,8 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         cardinal::negative(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::grouped(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::power(chars, p, CARDINAL_WEIGHT, sink);
+        cardinal::verse(chars, p, VERSE_WEIGHT, sink);
+        cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);
         break;
     case DECIMAL:
         with_sign([&](size_t at, bool negative) { decimal_.unsigned_spans(chars, at, negative, sink); });

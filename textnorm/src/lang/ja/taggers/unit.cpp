@@ -1,9 +1,13 @@
 #include "unit.h"
 
 #include "cardinal.h"
+#include "decimal.h"
 #include "sink.h"
 
 #include "../../common.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace talvex_textnorm::lang::ja::taggers::unit {
 
@@ -11,6 +15,28 @@ const text::Table & UNITS() {
     static const text::Table table = common::embedded_table("ja-units.tsv");
     return table;
 }
+
+namespace {
+
+// Whether the number of one or two digits that ends at p follows hours, where "m" is
+// minutes ("2h15m", "2h 15m").
+bool after_hours(std::u32string_view chars, size_t p) {
+    using cardinal::is_ascii_digit;
+    size_t b = p >= 2 && is_ascii_digit(chars[p - 2]) ? p - 2 : p - 1;
+    if (b > 0 && chars[b - 1] == ' ') {
+        --b;
+    }
+    return b >= 2 && chars[b - 1] == 'h' && is_ascii_digit(chars[b - 2]);
+}
+
+// Whether minutes of one or two digits and "m" follow hours ending at e ("2h15m").
+bool minutes_follow(std::u32string_view chars, size_t e) {
+    using cardinal::is_ascii_digit;
+    const size_t m = is_ascii_digit(cardinal::char_at(chars, e + 1)) ? e + 2 : e + 1;
+    return is_ascii_digit(cardinal::char_at(chars, e)) && cardinal::char_at(chars, m) == 'm';
+}
+
+}  // namespace
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     using cardinal::is_ascii_digit;
@@ -21,15 +47,77 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
     for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, at)) {
         const char32_t next = cardinal::char_at(chars, m.end);
         const bool letter_runs_on = common::is_ascii_letter(chars[m.end - 1]) &&
-                                    (common::is_ascii_letter(next) || is_ascii_digit(next));
+                                    (common::is_ascii_letter(next) || is_ascii_digit(next)) &&
+                                    !(m.row->key == "h" && minutes_follow(chars, m.end));
         if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ")) {
-            sink.push(m.end, weight + m.row->weight, 0,
-                      [&](std::string & out) { common::field(out, "name", m.row->value); });
+            const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")
+                                                                                  : std::string_view(m.row->value);
+            sink.push(m.end, weight + m.row->weight, 0, [&](std::string & out) { common::field(out, "name", name); });
         }
+    }
+}
+
+template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
+        {U'¥', "円"}, {U'￥', "円"}, {U'$', "ドル"}, {U'€', "ユーロ"}, {U'£', "ポンド"}, {U'₩', "ウォン"},
+    };
+    const char32_t c = cardinal::char_at(chars, p);
+    const auto row = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
+                                  [c](const std::pair<char32_t, std::string_view> & r) { return r.first == c; });
+    const size_t d = p + 1;
+    if (row == std::end(CURRENCIES) || !cardinal::is_ascii_digit(cardinal::char_at(chars, d))) {
+        return;
+    }
+    const size_t grouped = common::grouped_number_end(chars, d, ',');
+    const size_t whole = grouped > d ? grouped : cardinal::number_end(chars, d);
+    const std::u32string_view written = chars.substr(d, whole - d);
+    const std::u32string digits = grouped > d ? *common::grouped_digits(written, ',') : std::u32string(written);
+    const size_t fraction = cardinal::char_at(chars, whole) == '.' ? cardinal::digit_run_end(chars, whole + 1) : whole;
+    const bool runs_on = cardinal::is_ascii_digit(cardinal::char_at(chars, fraction)) ||
+                         (fraction > whole && cardinal::char_at(chars, fraction) == '.' &&
+                          cardinal::is_ascii_digit(cardinal::char_at(chars, fraction + 1)));
+    if (digits.size() > cardinal::MAX_DIGITS || runs_on) {
+        return;
+    }
+    const size_t end = fraction > whole + 1 ? fraction : whole;
+    sink.push(end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        cardinal::spell_into(digits, out);
+        if (end > whole) {
+            out += "点";
+            decimal::digit_words(chars.substr(whole + 1, end - whole - 1), out);
+        }
+        out += row->second;
+        out += "\" }";
+    });
+}
+
+template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    static constexpr std::string_view COUNTS[] = {"一つ", "二つ", "三つ", "四つ", "五つ",
+                                                  "六つ", "七つ", "八つ", "九つ"};
+    if (cardinal::char_at(chars, p) != U'★' || (p > 0 && chars[p - 1] == U'★')) {
+        return;
+    }
+    size_t filled = p;
+    while (cardinal::char_at(chars, filled) == U'★') {
+        ++filled;
+    }
+    size_t end = filled;
+    while (cardinal::char_at(chars, end) == U'☆') {
+        ++end;
+    }
+    if (end - p <= std::size(COUNTS)) {
+        sink.push(end, weight, 0, [&](std::string & out) {
+            common::field(out, "name", "星" + std::string(COUNTS[filled - p - 1]));
+        });
     }
 }
 
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit

@@ -18,4 +18,11 @@ const text::Table & UNITS();
 // clothing size "3Lサイズ").
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
+// A currency symbol before an amount, whole, grouped or with a decimal point ("¥12,000",
+// "$9.99"): the amount and the currency's word after it (一万二千円, 九点九九ドル).
+template <class S> void currency(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
+// A rating in stars, the filled ones first, counted with the native numbers ("★★★★☆" 星四つ).
+template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
 }  // namespace talvex_textnorm::lang::ja::taggers::unit

@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../number.h"
 
@@ -6,6 +7,8 @@
 
 #include "../../../text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <mutex>
 
 namespace talvex_textnorm::lang::ko::taggers::cardinal {
@@ -80,6 +83,15 @@ bool after_span_of_time(Chars chars, size_t p) {
 // "제" as a word of its own right before `p`.
 bool after_je(Chars chars, size_t p) {
     return p >= 1 && chars[p - 1] == U'제' && (p == 1 || !is_syllable(chars[p - 2]));
+}
+
+// "보잉" or "Boeing", and at most one blank, right before `p`.
+bool after_aircraft_maker(Chars chars, size_t p) {
+    static constexpr std::u32string_view MAKERS[] = {U"보잉", U"Boeing"};
+    const size_t b = p > 0 && chars[p - 1] == ' ' ? p - 1 : p;
+    return std::any_of(std::begin(MAKERS), std::end(MAKERS), [&](std::u32string_view w) {
+        return b >= w.size() && chars.substr(b - w.size(), w.size()) == w;
+    });
 }
 
 void spaces(std::string & out, size_t n) {
@@ -247,6 +259,15 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         number(grouped);
     }
     power(chars, n, negative, report);
+    // An aircraft's type after its maker, digit by digit, a little cheaper than the
+    // cardinal: "보잉 747" 보잉 칠사칠.
+    if (n == start && after_aircraft_maker(chars, start) && digit_run_end(chars, start) == start + 3) {
+        report(start + 3, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            decimal::push_digit_syllables(chars, start, start + 3, out);
+            out += "\" }";
+        });
+    }
     // A counter reading begins its number: not inside "1.25개", nor after the ordinal
     // prefix 제, which takes Sino-Korean numbers ("제4장" 제 사 장).
     if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||

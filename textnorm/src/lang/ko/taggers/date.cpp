@@ -332,7 +332,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const auto out = [&](size_t end, int64_t w, TagWriter writer) { report(end, w, false, writer); };
     if (!digit && c != U'기') {
-        weekdays_alone(chars, start, out);
+        // A weekday's letter written onto a number is a counter: "5화" is an episode.
+        if (start == 0 || !is_ascii_digit(chars[start - 1])) {
+            weekdays_alone(chars, start, out);
+        }
         return;
     }
     const auto tail = [&](size_t e, int64_t w, TagWriter writer) { with_tail_week(chars, e, w, writer, out); };

@@ -148,6 +148,10 @@ std::vector<size_t> domain_core(Chars chars, size_t a) {
     while (r < chars.size() && head_label(chars[r])) {
         ++r;
     }
+    // Digits alone after a dot end no domain when letters lead it: "Lv.50" and "No.15" are a
+    // level and a number; dotted digits ("1234.5678") stay read digit by digit.
+    const bool digits_lead =
+        r > a && std::all_of(chars.begin() + a, chars.begin() + r, [](char32_t d) { return is_ascii_digit(d); });
     if (r > a) {
         std::vector<size_t> work = {r};
         while (!work.empty()) {
@@ -155,8 +159,10 @@ std::vector<size_t> domain_core(Chars chars, size_t a) {
             work.pop_back();
             if (k + 1 < chars.size() && chars[k] == '.') {
                 const size_t l = alnum_run_end(chars, k + 1);
+                bool letter = digits_lead;
                 for (size_t e = k + 3; e <= l; ++e) {
-                    if (std::find(ends.begin(), ends.end(), e) == ends.end()) {
+                    letter = letter || common::is_ascii_letter(chars[e - 2]) || common::is_ascii_letter(chars[e - 1]);
+                    if (letter && std::find(ends.begin(), ends.end(), e) == ends.end()) {
                         ends.push_back(e);
                         work.push_back(e);
                     }

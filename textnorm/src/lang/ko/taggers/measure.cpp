@@ -42,10 +42,17 @@ Spans per(Chars chars, size_t q) {
 
 namespace {
 
+// Whether one or two digits and "m" for minutes stand at `at`, with no letter after ("15m").
+bool minutes_at(Chars chars, size_t at) {
+    const size_t r = digit_run_end(chars, at);
+    return r > at && r - at <= 2 && char_at(chars, r) == 'm' && !common::is_ascii_letter(char_at(chars, r + 1));
+}
+
 // A unit symbol that ends in a letter and runs on into a digit is part of a code ("H1N1"
-// has no newton, "5W1H" no watt).
+// has no newton, "5W1H" no watt); hours run on into minutes ("2h15m").
 bool runs_on(Chars chars, const text::PrefixMatch & m) {
-    return common::is_ascii_letter(chars[m.end - 1]) && is_ascii_digit(char_at(chars, m.end));
+    return common::is_ascii_letter(chars[m.end - 1]) && is_ascii_digit(char_at(chars, m.end)) &&
+           !(m.row->key == "h" && minutes_at(chars, m.end));
 }
 
 }  // namespace
@@ -120,6 +127,18 @@ void native_hours(Chars chars, size_t start, Spans & result) {
     }
 }
 
+// Minutes after hours, glued or after a blank ("2h15m", "2h 15m"): "m" is 분, no metre; it
+// costs one less than the metre reading.
+void minutes_after_hours(Chars chars, size_t start, Spans & result) {
+    const size_t b = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    if (b < 2 || chars[b - 1] != 'h' || !is_ascii_digit(chars[b - 2]) || !minutes_at(chars, start)) {
+        return;
+    }
+    const size_t r = digit_run_end(chars, start);
+    graph_utils::add(result, r + 1, "cardinal { integer: \"" + cardinal::read(chars, start, r) + "\" } units: \"분\"",
+                     -1);
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
@@ -133,6 +152,7 @@ Spans tag(Chars chars, size_t start) {
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
     Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
     native_hours(chars, start, result);
+    minutes_after_hours(chars, start, result);
     before_particle(chars, result, CARDINAL);
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
     size_t v = 0;

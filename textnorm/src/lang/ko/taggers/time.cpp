@@ -340,13 +340,27 @@ bool bible_verse(Chars chars, size_t start, size_t colon, SpanCallback report) {
     if (colon - start > 3 || chars[start] == '0' || !verse) {
         return true;
     }
-    report(end, 0, false, [&](std::string & out) {
+    const auto reading = [&](std::string & out) {
         out += "minutes: \"";
         cardinal::push_reading(chars, start, colon, out);
         out += book == U"시편" ? " 편 " : " 장 ";
         cardinal::push_reading(chars, colon + 1, end, out);
-        out += " 절\"";
+        out += " 절";
+    };
+    report(end, 0, false, [&](std::string & out) {
+        reading(out);
+        out += '"';
     });
+    // A range of verses: "마태복음 5:3-12" 오 장 삼 절부터 십이 절.
+    const size_t last = char_at(chars, end) == '-' ? digit_run_end(chars, end + 1) : end;
+    if (last > end + 1 && last - end <= 4 && chars[end + 1] != '0') {
+        report(last, 0, false, [&](std::string & out) {
+            reading(out);
+            out += "부터 ";
+            cardinal::push_reading(chars, end + 1, last, out);
+            out += " 절\"";
+        });
+    }
     return true;
 }
 

@@ -9,11 +9,40 @@ const text::Table & table() {
     return t;
 }
 
+namespace {
+
+// A rating in stars, the filled ones first, counted with the native numbers: "★★★★☆" 별 네 개.
+void stars(Chars chars, size_t start, Spans & result) {
+    static constexpr std::string_view COUNTS[] = {"한", "두", "세", "네", "다섯", "여섯", "일곱", "여덟", "아홉"};
+    if (chars[start] != U'★' || (start > 0 && chars[start - 1] == U'★')) {
+        return;
+    }
+    size_t filled = start;
+    while (char_at(chars, filled) == U'★') {
+        ++filled;
+    }
+    size_t end = filled;
+    while (char_at(chars, end) == U'☆') {
+        ++end;
+    }
+    if (end - start <= std::size(COUNTS)) {
+        std::string text;
+        graph_utils::name_field(text, "별\u00A0" + std::string(COUNTS[filled - start - 1]) + "\u00A0개");
+        graph_utils::add(result, end, std::move(text), 0);
+    }
+}
+
+}  // namespace
+
 Spans tag(Chars chars, size_t start) {
     Spans result;
-    // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기.
-    const bool sign = chars[start] == '+' && (start == 0 || text::is_lattice_space(chars[start - 1])) &&
-                      is_ascii_digit(char_at(chars, start + 1));
+    stars(chars, start, result);
+    // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
+    // so is one after a number with none after it ("18+").
+    const bool before = start > 0 && is_ascii_digit(chars[start - 1]);
+    const bool after = is_ascii_digit(char_at(chars, start + 1));
+    const bool sign = chars[start] == '+' &&
+                      ((after && (start == 0 || text::is_lattice_space(chars[start - 1]))) || (before && !after));
     for (const text::PrefixMatch & m : table().prefix_matches(chars, start)) {
         std::string text;
         graph_utils::name_field(text, sign && m.end == start + 1 ? std::string_view("플러스") : m.row->value);

@@ -285,11 +285,13 @@ size_t groups_end(Chars chars, size_t at, std::initializer_list<size_t> lengths,
 }
 
 // Whether a word that names a number read digit by digit ends before `at`, after an
-// optional colon, blank, 是 or 为 ("邮编100080", "热线：95588", "房间号是1208").
+// optional colon, blank, 是 or 为 ("邮编100080", "热线：95588", "房间号是1208"), and an
+// aircraft's maker ("波音747").
 bool after_code_word(Chars chars, size_t at) {
     static constexpr std::u32string_view WORDS[] = {U"电话", U"热线", U"手机", U"邮编", U"传真", U"编号",
                                                    U"号码", U"房间号", U"订单号", U"账号", U"尾号", U"工号",
-                                                   U"学号", U"邮政编码", U"验证码", U"密码"};
+                                                   U"学号", U"邮政编码", U"验证码", U"密码", U"航班号", U"车次",
+                                                   U"波音", U"Boeing"};
     size_t e = at;
     while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
         --e;
@@ -301,7 +303,7 @@ bool after_code_word(Chars chars, size_t at) {
 
 // Whether a measure word that counts follows at `at`, before which 2 is 两 ("2件", "2个").
 bool before_counter(Chars chars, size_t at) {
-    static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫";
+    static constexpr std::u32string_view COUNTERS = U"个件人只条本次天位名张家种辆台座斤岁周杯块倍遍套份双对瓶碗把首部项勺片包袋盒颗粒室厅卫晚集";
     return at < chars.size() && (text::among(COUNTERS, chars[at]) || starts_with(chars, at, U"小时") ||
                                  starts_with(chars, at, U"公斤") || starts_with(chars, at, U"公里"));
 }

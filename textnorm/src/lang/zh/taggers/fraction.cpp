@@ -178,6 +178,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 digit_names(chars.substr(r + 1, 2), t);
                 t.append("\" }");
             });
+        } else if (chars[r] == U'/' && signs == 0 && chars.substr(s, 4) == U"24/7" &&
+                   (s + 4 == n || !is_ascii_digit(chars[s + 4]))) {
+            // "24/7" is round the clock: 二十四七.
+            sink.offer(s + 4, -3000000, [&](std::string & t) {
+                cardinal::write_tag(chars, s, r, t);
+                t.append(common::TOKEN_BREAK);
+                cardinal::write_tag(chars, r + 1, r + 2, t);
+            });
         } else if (chars[r] == U'/') {
             // The denominator is the whole digit run: "2026/12/29" holds no "2026/1".
             number_ends(chars, r + 1, 12, [&](size_t e) {
@@ -185,6 +193,22 @@ void spans(Chars chars, size_t p, Sink & sink) {
                     piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
                 }
             });
+        } else if (chars[r] == U'.' && signs == 0) {
+            // A decimal over a whole number, a rating ("4.5/5"): 五分之四点五.
+            const size_t f = digit_run_end(chars, r + 1);
+            const size_t e = f < n && chars[f] == U'/' ? integer_part(chars, f + 1) : f;
+            if (f > r + 1 && e > f + 1 && (e == n || !text::among(U"./0123456789", chars[e]))) {
+                sink.offer(e, -3000000, [&](std::string & t) {
+                    open(t, 0);
+                    t.append("numerator: \"");
+                    cardinal::just_cardinal(chars.substr(s, r - s), t);
+                    t.append("点");
+                    digit_names(chars.substr(r + 1, f - r - 1), t);
+                    t.append("\" denominator: \"");
+                    cardinal::just_cardinal(chars.substr(f + 1, e - f - 1), t);
+                    t.append("\" }");
+                });
+            }
         } else if (fen_zhi(r)) {
             number_ends(chars, r + 2, 12, [&](size_t e) {
                 piece(e, {{"denominator", whole}, {"numerator", digits(r + 2, e)}});

@@ -125,20 +125,70 @@ void dash_score(Chars chars, size_t p, Sink & sink) {
     sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
 }
 
-// Two numbers joined by a colon that make no clock time, a score ("3:1", "2:0", "10:8"):
-// read with 比.
+// Whether 比分 ends before `at`, after an optional colon, blank, 是 or 为 ("比分21:19").
+bool after_score_word(Chars chars, size_t at) {
+    size_t e = at;
+    while (e > 0 && text::among(U":： 是为", chars[e - 1]) && at - e < 3) {
+        --e;
+    }
+    return e >= 2 && chars.substr(e - 2, 2) == U"比分";
+}
+
+// Two numbers joined by a colon that make no clock time, or any two after 比分, a score
+// ("3:1", "2:0", "10:8", "比分21:19"): read with 比.
 void score(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, SCORE_MARKS);
     if (!n) {
         return;
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
-    const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59;
+    const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59 &&
+                       !after_score_word(chars, p);
     const bool ratio_goes_on = n->second_end < chars.size() && text::among(SCORE_MARKS, chars[n->second_end]);
     if (clock || ratio_goes_on) {
         return;
     }
     sink.offer(n->second_end, 0, [&](std::string & t) { write_pair(chars, p, *n, "比", t); });
+}
+
+// The books of the Bible, simplified and traditional, before a chapter and verse.
+constexpr std::array<std::u32string_view, 24> BIBLE_BOOKS = {
+    U"创世记", U"創世記", U"出埃及记", U"出埃及記", U"诗篇",   U"詩篇",   U"箴言",     U"以赛亚书",
+    U"以賽亞書", U"马太福音", U"馬太福音", U"马可福音", U"馬可福音", U"路加福音", U"约翰福音", U"約翰福音",
+    U"使徒行传", U"使徒行傳", U"罗马书",   U"羅馬書",   U"希伯来书", U"希伯來書", U"启示录",   U"啟示錄",
+};
+
+// Chapter and verse after a book of the Bible and at most one blank ("约翰福音3:16",
+// "马太福音 5:3-12"): 章 (篇 for a psalm) and 节, a range of verses with 到.
+void bible_verse(Chars chars, size_t p, Sink & sink) {
+    const size_t b = p > 0 && chars[p - 1] == U' ' ? p - 1 : p;
+    const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](std::u32string_view w) {
+        return b >= w.size() && chars.substr(b - w.size(), w.size()) == w;
+    });
+    const std::optional<NumberPair> n = number_pair(chars, p, SCORE_MARKS);
+    if (book == BIBLE_BOOKS.end() || !n) {
+        return;
+    }
+    const std::string_view chapter = book->front() == U'诗' || book->front() == U'詩' ? "篇" : "章";
+    const auto offer = [&](size_t end, std::optional<NumberPair> verses) {
+        sink.offer(end, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, n->first_end, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", chapter);
+            t.append(common::TOKEN_BREAK);
+            if (verses) {
+                write_pair(chars, n->second, *verses, "到", t);
+            } else {
+                cardinal::write_tag(chars, n->second, n->second_end, t);
+            }
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", "节");
+        });
+    };
+    offer(n->second_end, std::nullopt);
+    if (const std::optional<NumberPair> verses = number_pair(chars, n->second, U"-–")) {
+        offer(verses->second_end, verses);
+    }
 }
 
 // The ASCII digits of chars[from, to) read one by one, as a cardinal token.
@@ -459,6 +509,17 @@ void power(Chars chars, size_t p, Sink & sink) {
     }
 }
 
+// Whether the number at `q` follows hours, where "m" is minutes ("2h15m", "2h 15m").
+bool after_hours(Chars chars, size_t q) {
+    const size_t b = q > 0 && chars[q - 1] == U' ' ? q - 1 : q;
+    return b >= 2 && chars[b - 1] == U'h' && is_ascii_digit(chars[b - 2]);
+}
+
+// Whether chars[u, end) is a "v" between two numbers, a match-up ("1v1", "5v5"), no volt.
+bool match_up(Chars chars, size_t u, size_t end) {
+    return end == u + 1 && (chars[u] == U'v' || chars[u] == U'V') && end < chars.size() && is_ascii_digit(chars[end]);
+}
+
 }  // namespace
 
 void spans(Chars chars, size_t p, Sink & sink) {
@@ -479,6 +540,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         }
     }
     if (d == p && run < n && text::among(SCORE_MARKS, chars[run])) {
+        bible_verse(chars, p, sink);
         score(chars, p, sink);
         race_time(chars, p, sink);
     }
@@ -487,6 +549,15 @@ void spans(Chars chars, size_t p, Sink & sink) {
     }
     if (d == p && run < n && text::among(OPERATOR_MARKS, chars[run])) {
         arithmetic(chars, p, sink);
+    }
+    // A plus after no sum: 多 before a counted word ("1000+人" 一千多人), else 加 ("18+" 十八加).
+    if (d == p && run < n && chars[run] == U'+' && is_integer_part(chars.substr(p, run - p)) &&
+        (run + 1 == n || !is_ascii_digit(chars[run + 1]))) {
+        sink.offer(run + 1, 0, [&](std::string & t) {
+            cardinal::write_tag(chars, p, run, t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", counted_at(chars, run + 1).empty() ? "加" : "多");
+        });
     }
     if (d == p && run < n && text::among(POWER_MARKS, chars[run])) {
         power(chars, p, sink);
@@ -508,10 +579,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 const size_t u = unit_start(chars, x);
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
-                    if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end]))) {
+                    if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
+                        match_up(chars, u, m.end)) {
                         continue;
                     }
-                    node.unit = m.row->value;
+                    node.unit = m.end == u + 1 && chars[u] == U'm' && after_hours(chars, q) ? std::string_view("分钟")
+                                                                                       : std::string_view(m.row->value);
                     node.per = {};
                     node.parent = parent;
                     nodes.push_back(node);

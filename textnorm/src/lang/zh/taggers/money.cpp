@@ -202,7 +202,13 @@ void write_node(Chars chars, const Node & node, std::string & out) {
             field(out, "currency", node.currency);
             break;
         case Kind::Amount:
-            write_integer(chars, node.start, node.digits_end, node.magnitude, out);
+            // 2 before 块 or 毛 is 两 ("2块钱" 两块钱).
+            if (chars.substr(node.start, node.digits_end - node.start) == U"2" && node.magnitude.empty() &&
+                (node.unit.word.substr(0, 3) == "块" || node.unit.word == "毛")) {
+                out.append("integer_part: \"两\"");
+            } else {
+                write_integer(chars, node.start, node.digits_end, node.magnitude, out);
+            }
             out.push_back(' ');
             out.append(node.unit.key).append(": \"");
             for (size_t i = 0; i < node.unit.count; ++i) {
@@ -280,8 +286,23 @@ void with_magnitudes(Chars chars, size_t end, Number && number) {
     number(std::u32string_view(), end);
 }
 
+// A price per night, day or person after an amount that ends at `end` ("¥580/晚",
+// "580元/晚"): the amount `money` writes and 每 with the word.
+template <class Write>
+void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && money) {
+    if (end + 1 < chars.size() && chars[end] == U'/' && text::among(U"晚天日人位次月年", chars[end + 1])) {
+        sink.offer(end + 2, delta, [&](std::string & t) {
+            money(t);
+            t.append(common::TOKEN_BREAK);
+            field(t, "name", U"每" + std::u32string(1, chars[end + 1]));
+        });
+    }
+}
+
 void symbol_led(Chars chars, size_t p, Sink & sink) {
-    if (!among_sorted(currency_first(), chars[p])) {
+    // A symbol of letters written onto a word is none: "TOP10" holds no pula.
+    if (!among_sorted(currency_first(), chars[p]) || (p > 0 && common::is_ascii_letter(chars[p - 1]) &&
+                                                      common::is_ascii_letter(chars[p]))) {
         return;
     }
     std::vector<Node> nodes;
@@ -290,7 +311,8 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
     for (size_t w = 0; w < work.size(); ++w) {
         const auto [at, parent] = work[w];
         for (const text::PrefixMatch & m : currencies().prefix_matches(chars, at)) {
-            if (m.end == at) {
+            // A lone ASCII letter is a letter ("S2 E5", "P10"), no currency of its own.
+            if (m.end == at || (m.end == at + 1 && common::is_ascii_letter(chars[at]))) {
                 continue;
             }
             Node node;
@@ -304,14 +326,22 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
         const size_t q = nodes[static_cast<size_t>(index)].end;
         if (nodes[static_cast<size_t>(index)].parent < 0) {
             auto amount = [&](size_t r) {
+                // "S01E05" and "S2E5" hold no amount: a lone "0" ends none, and a letter
+                // written onto the digits of a symbol of letters makes a code.
+                if (r < chars.size() && (is_ascii_digit(chars[r]) || (common::is_ascii_letter(chars[p]) &&
+                                                                      common::is_ascii_letter(chars[r])))) {
+                    return;
+                }
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
-                    sink.offer(end, 0, [&](std::string & t) {
+                    const auto money = [&](std::string & t) {
                         t.append("money { ");
                         write_chain(chars, nodes, index, t);
                         t.push_back(' ');
                         write_integer(chars, q, r, magnitude, t);
                         t.append(" }");
-                    });
+                    };
+                    sink.offer(end, 0, money);
+                    per_unit(chars, end, 0, sink, money);
                 });
             };
             number_ends(chars, q, 12, amount);
@@ -387,13 +417,15 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         if (is_integer_part(plain_digits(chars.substr(p, run - p)))) {
             with_magnitudes(chars, run, [&](std::u32string_view magnitude, size_t at) {
                 mandarin(chars, at, [&](std::string_view name, size_t end) {
-                    sink.offer(end, -3000000, [&](std::string & t) {
+                    const auto money = [&](std::string & t) {
                         t.append("money { ");
                         write_integer(chars, p, run, magnitude, t);
                         t.push_back(' ');
                         field(t, "currency", name);
                         t.append(" }");
-                    });
+                    };
+                    sink.offer(end, -3000000, money);
+                    per_unit(chars, end, -3000000, sink, money);
                 });
             });
         }
@@ -434,6 +466,11 @@ bool digit_follower(char32_t c) {
 
 void spans(Chars chars, size_t p, Sink & sink) {
     if (is_ascii_digit(chars[p])) {
+        // No amount starts inside a number: "9.5分" holds no 5分.
+        const bool after_point = p > 1 && chars[p - 1] == U'.' && is_ascii_digit(chars[p - 2]);
+        if (p > 0 && (is_ascii_digit(chars[p - 1]) || after_point)) {
+            return;
+        }
         amount_led(chars, p, sink);
     } else {
         symbol_led(chars, p, sink);

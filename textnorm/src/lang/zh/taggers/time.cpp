@@ -211,9 +211,11 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const bool digit = is_ascii_digit(c);
     if (digit) {
         const size_t run = digit_run_end(chars, p);
-        // No time starts inside a decimal ("9.58秒").
-        const bool decimals = p >= 2 && (chars[p - 1] == U'.' || chars[p - 1] == U'点') && is_ascii_digit(chars[p - 2]);
-        if (run >= n || !text::among(FOLLOWERS, chars[run]) || decimals) {
+        // No time starts inside a decimal ("9.58秒") or a longer number ("3000点").
+        const bool inside =
+            (p >= 2 && (chars[p - 1] == U'.' || chars[p - 1] == U'点') && is_ascii_digit(chars[p - 2])) ||
+            (p > 0 && is_ascii_digit(chars[p - 1]));
+        if (run >= n || !text::among(FOLLOWERS, chars[run]) || inside) {
             return;
         }
     } else if (c != U'差') {

@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "mod.h"
 
 #include "../../common.h"
@@ -68,6 +70,37 @@ const std::u32string & wide_first() {
 
 void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
+    // A sharp or flat note before a key: "C#小调" 升C小调, "B♭大调" 降B大调.
+    if (c >= U'A' && c <= U'G' && p + 2 < chars.size() && text::among(U"#♯♭", chars[p + 1]) &&
+        (starts_with(chars, p + 2, U"大调") || starts_with(chars, p + 2, U"小调"))) {
+        sink.offer(p + 2, 0, [&](std::string & t) {
+            field(t, "name", (chars[p + 1] == U'♭' ? U"降" : U"升") + std::u32string(1, c));
+        });
+    }
+    // A rating in stars, the filled ones first, says how many are filled: "★★★★☆" 四星,
+    // "★★☆☆☆" 两星.
+    if (c == U'★' && (p == 0 || chars[p - 1] != U'★')) {
+        size_t filled = p;
+        while (filled < chars.size() && chars[filled] == U'★') {
+            ++filled;
+        }
+        size_t end = filled;
+        while (end < chars.size() && chars[end] == U'☆') {
+            ++end;
+        }
+        const size_t count = filled - p;
+        if (end - p <= 9) {
+            sink.offer(end, 0, [&](std::string & t) {
+                t.append("name: \"");
+                if (count == 2) {
+                    t.append("两");
+                } else {
+                    cardinal::just_cardinal(std::u32string(1, static_cast<char32_t>(U'0' + count)), t);
+                }
+                t.append("星\"");
+            });
+        }
+    }
     if (c < 0x80 ? !first().test(c) : wide_first().find(c) == std::u32string::npos) {
         return;
     }
