@@ -366,6 +366,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
         {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
+        // After a preposition the article and the ending take its case.
+        {"Unter Ludwig XIV. blühte Frankreich.", "Unter Ludwig dem vierzehnten blühte Frankreich."},
+        {"ein Brief von Elisabeth II. und einer für Heinrich VIII. heute",
+         "ein Brief von Elisabeth der zweiten und einer für Heinrich den achten heute"},
         {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
         {"in den 60er-Jahren", "in den sechziger Jahren"},
         {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
@@ -380,6 +384,16 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, TravelAndSocialMedia) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The m after hours written with h counts minutes.
+        {"Fahrzeit 2h 15m, sonst 1 h 5 m", "Fahrzeit zwei stunden fünfzehn minuten, sonst eine stunde fünf minuten"},
+        {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
+        {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
     };
     check(cases, "de");
 }

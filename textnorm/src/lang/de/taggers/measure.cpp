@@ -174,8 +174,22 @@ std::string unit_words(const text::Row * unit, bool plural_unit, const text::Row
     return out;
 }
 
+// Whether hours written with h stand before the number at `pos`: the m of 2h 15m counts minutes.
+bool after_hours(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h') {
+        return false;
+    }
+    const size_t d = chars[pos - 3] == ' ' && pos > 3 ? pos - 4 : pos - 3;
+    return is_digit(chars[d]);
+}
+
+const text::Row * minute_row() {
+    static const text::Row * const MINUTE = &*units().exact("min").begin();
+    return MINUTE;
+}
+
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
-                  Sink & sink) {
+                  bool minutes, Sink & sink) {
     auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
             write_measure(
@@ -198,6 +212,10 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
             continue;
         }
         const size_t e = u.end;
+        if (minutes && u.row->key == "m") {
+            push(e, 1100000 + cost + u.row->weight, minute_row(), nullptr);
+            continue;
+        }
         if (e < chars.size() && chars[e] == '/') {
             for (const text::PrefixMatch & v : units().prefix_matches(chars, e + 1)) {
                 if (v.end > e + 1) {
@@ -217,9 +235,11 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
 }
 
 void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, Sink & sink) {
-    unit_step_at(chars, p, num, cost, plural_unit, sink);
+    const Int * integer = std::get_if<Int>(&num);
+    const bool minutes = integer != nullptr && after_hours(chars, integer->start);
+    unit_step_at(chars, p, num, cost, plural_unit, minutes, sink);
     if (p < chars.size() && chars[p] == ' ') {
-        unit_step_at(chars, p + 1, num, cost, plural_unit, sink);
+        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, sink);
     }
 }
 
@@ -410,9 +430,9 @@ std::string shortened(std::string text, Gender gender, Case grammatical_case) {
 }
 
 Case case_after(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
-                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
+    static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
+                                                     U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"über", U"um"};
     constexpr size_t LONGEST = 6;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
