@@ -59,6 +59,8 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
         {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
+        // A range that runs up reads from the first count to the second.
+        {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna ma–pe yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -222,6 +224,7 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
         {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
         {"3. kerros", "kolmas kerros"},
+        {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
     textnorm_test::check(cases, "fi");
@@ -243,6 +246,8 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
          "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
          "lyöntiä minuutissa."},
         {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
+        {"Ota 1-0-1 tabletti, 1-1-1-1 tippaa", "Ota yksi nolla yksi tabletti, yksi yksi yksi yksi tippaa"},
+        {"Päivystys on auki 24/7.", "Päivystys on auki kaksikymmentäneljä seitsemän."},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},

@@ -623,6 +623,10 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, embedded_number_weight(text) + 1.06, DATE, *w);
         }
     }
+    // Round the clock, no division.
+    if (text == "24/7") {
+        add(out, 1.05, CARDINAL, "kaksikymmentäneljä seitsemän");
+    }
     if ((f.numeric_start || text::among(VULGAR_FRACTIONS, f.first)) && (holds(text, "/") || f.has_vulgar_fraction)) {
         if (const std::optional<Spoken> s = fraction(text)) {
             add(out, s->penalty + 1.1, FRACTION, s->text);
