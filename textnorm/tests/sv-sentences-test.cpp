@@ -64,6 +64,8 @@ TEST(SvText, DayAndMonthWithASlashAfterDen) {
         {"Svara senast den 5/1.", "Svara senast den femte januari."},
         {"Vi ses den 3/4 kl. 10.", "Vi ses den tredje april klockan tio."},
         {"Ge mig 3/4 av kakan.", "Ge mig tre kvartar av kakan."},
+        // Without den 24/7 is round the clock.
+        {"Vi har öppet 24/7, men inte den 24/7.", "Vi har öppet tjugofyra sju, men inte den tjugofjärde juli."},
     };
     check(cases, "sv");
 }
@@ -178,6 +180,8 @@ TEST(SvText, Measures) {
         {"Det tog 5 h nu", "Det tog fem timmar nu"},
         {"Det tog 5 sek nu", "Det tog fem sekunder nu"},
         {"Det tog 2,5 h nu", "Det tog två komma fem timmar nu"},
+        // The m after hours written with h counts minutes.
+        {"Restid 2h 15m, sedan 1 h 1 m och 15 m till", "Restid två timmar femton minuter, sedan en timme en minut och femton meter till"},
         {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
         {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
         {"Farten var 100 km/h nu", "Farten var hundra kilometer per timme nu"},
@@ -360,6 +364,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
+        {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
     };
     check(cases, "sv");
 }

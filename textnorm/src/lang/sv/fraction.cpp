@@ -172,6 +172,11 @@ std::optional<std::string> year_pair(const FractionRecipe & reading) {
     return *date::format_year(first) + " " + *tail;
 }
 
+// 24/7 is round the clock, no fraction.
+bool round_the_clock(const FractionRecipe & reading) {
+    return !reading.integer && reading.numerator.written == U"24" && reading.denominator.written == U"7";
+}
+
 void fraction_body(std::u32string_view chars, size_t pos, const std::optional<IntegerPart> & integer, bool slash,
                    bool vulgar, const cardinal::DigitRuns * numerators, const Callback & callback) {
     if (slash) {
@@ -212,6 +217,10 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         if (const std::optional<std::string> years = negative ? std::nullopt : year_pair(reading)) {
             sink.push(reading.end, WEIGHT, ID + k++,
                       [&years] { return "cardinal { integer: \"" + *years + "\" }"; });
+            return;
+        }
+        if (!negative && round_the_clock(reading)) {
+            sink.push(reading.end, WEIGHT, ID + k++, [] { return std::string("cardinal { integer: \"tjugofyra sju\" }"); });
             return;
         }
         sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative] {

@@ -54,6 +54,13 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
         (pos == 0 || !is_any_letter(chars[pos - 1])) && !after_number) {
         sink.push(pos + 2, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("sidan"); });
     }
+    // tr. after a floor is a count of flights: 1 tr. is en trappa, 3 tr. tre trappor.
+    if (common::starts_with(chars, pos, U"1 tr.") && (pos == 0 || !common::is_ascii_digit(chars[pos - 1]))) {
+        sink.push(pos + 5, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text(common::nbsp_for_blanks("en trappa")); });
+    }
+    if (after_number && common::starts_with(chars, pos, U"tr.")) {
+        sink.push(pos + 3, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text("trappor"); });
+    }
 }
 
 // A number in double quotes: the quote marks around the module's reading as tokens of
