@@ -188,7 +188,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Han var 5 år.", "Han var fem år."},
         {"Se s. 34.", "Se side fireogtredive."},
         // A comma after grouped thousands is the decimal mark.
-        {"C25 steg til 1.812,34 point.", "c to fem steg til tusind ottehundrede og tolv komma tre fire point."},
+        {"C25 steg til 1.812,34 point.", "c femogtyve steg til tusind ottehundrede og tolv komma tre fire point."},
         // One digit after the comma counts tens of øre; more than two read as a decimal.
         {"Prisen er 12,5 kr.", "Prisen er tolv kroner og halvtreds øre."},
         {"Kursen var 1,0850 USD.", "Kursen var en komma nul otte fem nul amerikanske dollar."},
@@ -215,6 +215,9 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
         {"AB-123-CD", "a b et to tre c d"},
         {"AB12CD", "a b et to c d"},
+        // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
+        {"Gate B12 ved E45, en A320 og BA2490, X05", "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
+        {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -240,6 +243,17 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
 }
 
 // Texts that no reading covers keep their words.
+TEST(DaSentences, TravelTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // t and h before minutes or siden count hours, no tons.
+        {"Turen tager 1 t 30 min, rejsetid 2h 15m.", "Turen tager en time tredive minutter, rejsetid to timer femten minutter."},
+        {"For 2 t siden kom 2 t grus.", "For to timer siden kom to ton grus."},
+        // Without den, d., fra or til before it 24/7 is round the clock.
+        {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Musikken fra 60'erne og 80’erne", "Musikken fra tresserne og firserne"},
@@ -247,6 +261,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
+        {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",
          "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
         {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},

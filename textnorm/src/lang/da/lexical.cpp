@@ -263,8 +263,14 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
     const size_t letters_end = run_end(text, 0, false);
     const size_t digits_end = run_end(text, letters_end, true);
     if (letters_end > 0 && digits_end > letters_end) {
+        const std::string_view digits = text.substr(letters_end, digits_end - letters_end);
         std::string words = *letters(text.substr(0, letters_end));
-        words += " " + *identifier_digits(text.substr(letters_end, digits_end - letters_end));
+        size_t one_letter = 0;
+        text::next_char(text, one_letter);
+        // One letter and a number up to 999 read the number: gate B12, E45, A320.
+        const bool number_read = one_letter == letters_end && digits_end == text.size() && digits.size() <= 3 &&
+                                 digits[0] != '0' && common::only_ascii_digits(digits);
+        words += " " + (number_read ? *numeric::number(digits, false) : *identifier_digits(digits));
         if (digits_end < text.size()) {
             const std::optional<std::string> rest = letters(text.substr(digits_end));
             if (rest) {
@@ -276,7 +282,11 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
     }
     if (text.size() >= 2 && common::only_ascii_digits(text.substr(0, text.size() - 1)) &&
         std::string_view("GKgk").find(text.back()) != std::string_view::npos) {
-        out.push_back(*identifier_digits(text.substr(0, text.size() - 1)) + " " +
+        // A count of thousands or a resolution: 10k is ti k, 4K fire k.
+        const std::string_view digits = text.substr(0, text.size() - 1);
+        const std::optional<std::string> number = digits.size() <= 3 && digits[0] != '0' ? numeric::number(digits, false)
+                                                                                         : std::nullopt;
+        out.push_back((number ? *number : *identifier_digits(digits)) + " " +
                       static_cast<char>(lower(static_cast<unsigned char>(text.back()))));
     }
 }

@@ -494,6 +494,16 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // A dosage for morning, noon and night (and bedtime): 1-0-1 is en nul en.
+    if ((text.size() == 5 || text.size() == 7) && text.find_first_not_of("0123456789-") == std::string_view::npos &&
+        text[1] == '-' && text[3] == '-' && (text.size() == 5 || text[5] == '-') &&
+        std::count(text.begin(), text.end(), '-') == static_cast<std::ptrdiff_t>(text.size() / 2)) {
+        std::string doses;
+        for (size_t i = 0; i < text.size(); i += 2) {
+            doses += (doses.empty() ? "" : " ") + *numeric::number(text.substr(i, 1), true);
+        }
+        out.push_back({std::move(doses), 1.1, CARDINAL});
+    }
     // A number of times: 2 x dagligt is to gange dagligt.
     if (common::ends_with(text, " x")) {
         const std::string_view count = text.substr(0, text.size() - 2);
