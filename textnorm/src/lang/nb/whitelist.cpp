@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x» and «17-åring».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring» and «1-0-1».
 
 #include "basic.h"
 
@@ -92,6 +92,16 @@ Readings whitelist(std::string_view span) {
         if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
         }
+    }
+    // A dosage for morning, noon and night (and bedtime): «1-0-1» is «en null en».
+    if ((span.size() == 5 || span.size() == 7) && span.find_first_not_of("0123456789-") == std::string_view::npos &&
+        span[1] == '-' && span[3] == '-' && (span.size() == 5 || span[5] == '-') &&
+        std::count(span.begin(), span.end(), '-') == static_cast<std::ptrdiff_t>(span.size() / 2)) {
+        std::string doses;
+        for (size_t i = 0; i < span.size(); i += 2) {
+            doses += (doses.empty() ? "" : " ") + *number::cardinal(span.substr(i, 1), false);
+        }
+        out.push_back({std::move(doses), 0.0});
     }
     // A number of times: «2 x daglig» is «to ganger daglig», «1 x» «en gang».
     if (common::ends_with(span, " x")) {
