@@ -132,6 +132,11 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
+        // h or u before minutes counts hours, and the m after them minutes; one minute is een minuut.
+        {"Reistijd 2h 15m, dan 1 u 1 min en 15 m lopen.",
+         "Reistijd twee uur vijftien minuten, dan een uur een minuut en vijftien meter lopen."},
+        {"Na 1 s, 2 u geleden, 24/7 bereikbaar, 3/7 deel",
+         "Na een seconde, twee uur geleden, vierentwintig zeven bereikbaar, drie zevende deel"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",

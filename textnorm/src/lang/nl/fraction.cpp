@@ -92,6 +92,11 @@ std::optional<std::string> simple(std::string_view text) {
 
 Readings positive(std::string_view text) {
     Readings out;
+    // Round the clock, no fraction.
+    if (text == "24/7") {
+        out.push_back({"vierentwintig zeven", 0.0});
+        return out;
+    }
     const size_t space = text.rfind(' ');
     if (space != std::string_view::npos) {
         if (const std::optional<std::string> f = simple(text.substr(space + 1))) {
