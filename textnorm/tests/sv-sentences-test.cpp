@@ -123,6 +123,8 @@ TEST(SvText, Fractions) {
         {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
         {"Det tog 2½ timme", "Det tog två och en halv timme"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
+        // A decimal over a whole number is a rating.
+        {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
     };
     check(cases, "sv");
 }
@@ -185,6 +187,8 @@ TEST(SvText, Measures) {
         {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
         {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
         {"Farten var 100 km/h nu", "Farten var hundra kilometer per timme nu"},
+        // A mile is an English one, no Swedish mil of ten kilometres.
+        {"I USA 60 mph, 1 mph eller 26 mi", "I USA sextio engelska mil per timme, en engelsk mil per timme eller tjugosex engelska mil"},
         {"Farten var 100 km / h nu", "Farten var hundra kilometer per timme nu"},
         {"Det är 20 °C ute", "Det är tjugo celsiusgrader ute"},
         {"Det är -5 °C ute", "Det är minus fem celsiusgrader ute"},
