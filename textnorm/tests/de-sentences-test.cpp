@@ -394,6 +394,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Fahrzeit 2h 15m, sonst 1 h 5 m", "Fahrzeit zwei stunden fünfzehn minuten, sonst eine stunde fünf minuten"},
         {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
         {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
+        {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
     };
     check(cases, "de");
 }

@@ -317,11 +317,30 @@ void blood_pressure(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A rating, a decimal out of a whole number: 4,5/5 is "vier komma fünf von fünf".
+void rating(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto before_slash = [chars](size_t e) { return e + 1 < chars.size() && chars[e] == '/'; };
+    decimal::wo_negative(chars, pos, before_slash, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+        const size_t end = digit_end(chars, e + 1);
+        std::string scale;
+        if (!reading.fraction || reading.quantity || end == e + 1 || end - e - 1 > 3 ||
+            (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/')) ||
+            !cardinal::write_graph(chars.substr(e + 1, end - e - 1), scale)) {
+            return;
+        }
+        sink.push(end, 1100000 + cost, [&](std::string & out) {
+            write_measure(out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); },
+                          common::nbsp_for_blanks("von " + scale));
+        });
+    });
+}
+
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
     if (!neg) {
         blood_pressure(chars, pos, sink);
+        rating(chars, pos, sink);
     }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
