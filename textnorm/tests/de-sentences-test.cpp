@@ -395,6 +395,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
         {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
+        {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
     };
     check(cases, "de");
 }

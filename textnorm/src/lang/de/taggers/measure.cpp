@@ -68,6 +68,11 @@ const text::Table & suppletive() {
 }
 
 std::string plural(const std::string & name) {
+    // A unit per another takes the plural in its first part: meilen pro stunde.
+    const std::string per = std::string(NBSP) + "pro" + std::string(NBSP);
+    if (const size_t at = name.find(per); at != std::string::npos) {
+        return plural(name.substr(0, at)) + name.substr(at);
+    }
     for (const text::Row & row : suppletive().rows) {
         if (name.size() >= row.key.size() && name.compare(name.size() - row.key.size(), row.key.size(), row.key) == 0) {
             return name.substr(0, name.size() - row.key.size()) + row.value;
