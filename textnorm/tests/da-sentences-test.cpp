@@ -250,6 +250,7 @@ TEST(DaSentences, TravelTimes) {
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to ton grus."},
         // Without den, d., fra or til before it 24/7 is round the clock.
         {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
+        {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -494,6 +494,16 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && text.find(',') < slash && slash + 4 >= text.size() &&
+        common::only_ascii_digits(text.substr(slash + 1))) {
+        const std::optional<Scored> score = numeric::decimal(text.substr(0, slash));
+        const std::optional<std::string> scale = numeric::number(text.substr(slash + 1), true);
+        if (score && scale) {
+            out.push_back({score->words + " ud af " + *scale, 1.1 + score->cost, CARDINAL});
+        }
+    }
     // A dosage for morning, noon and night (and bedtime): 1-0-1 is en nul en.
     if ((text.size() == 5 || text.size() == 7) && text.find_first_not_of("0123456789-") == std::string_view::npos &&
         text[1] == '-' && text[3] == '-' && (text.size() == 5 || text[5] == '-') &&
