@@ -164,6 +164,7 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Turen tar 1 t 30 min, reisetid 2h 15m.", "Turen tar en time tretti minutter, reisetid to timer femten minutter."},
         {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
+        {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
     };
     textnorm_test::check(cases, "nb");
 }

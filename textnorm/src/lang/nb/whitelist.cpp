@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring» and «1-0-1».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1» and «4,5/5».
 
 #include "basic.h"
 
@@ -91,6 +91,16 @@ Readings whitelist(std::string_view span) {
         std::all_of(span.begin() + static_cast<std::ptrdiff_t>(dash) + 1, span.end(), lower)) {
         if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
+        }
+    }
+    // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem».
+    const size_t slash = span.find('/');
+    if (slash != std::string_view::npos && span.find(',') < slash && slash + 4 >= span.size() &&
+        common::only_ascii_digits(span.substr(slash + 1))) {
+        const std::vector<std::string> score = decimal_number(span.substr(0, slash));
+        const std::optional<std::string> scale = number::cardinal(span.substr(slash + 1), false);
+        if (!score.empty() && scale) {
+            out.push_back({score.front() + " av " + *scale, 0.0});
         }
     }
     // A dosage for morning, noon and night (and bedtime): «1-0-1» is «en null en».
