@@ -2,6 +2,8 @@
 
 #include "numeric.h"
 
+#include "../common.h"
+
 #include <array>
 #include <utility>
 
@@ -96,6 +98,16 @@ Readings positive(std::string_view text) {
     if (text == "24/7") {
         out.push_back({"vierentwintig zeven", 0.0});
         return out;
+    }
+    // A rating, a decimal out of a whole number: 4,5/5 is vier komma vijf uit vijf.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && text.find(',') < slash && slash + 4 >= text.size() &&
+        common::only_ascii_digits(text.substr(slash + 1))) {
+        if (const std::optional<std::string> scale = cardinal::raw(text.substr(slash + 1))) {
+            for (const Reading & score : numeric::decimal(text.substr(0, slash))) {
+                out.push_back({score.text + " uit " + *scale, score.cost - 1.0});
+            }
+        }
     }
     const size_t space = text.rfind(' ');
     if (space != std::string_view::npos) {

@@ -16,10 +16,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 82> UNITS = {{
+constexpr std::array<Pair, 83> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
+    {"mph", "mijl per uur"},
     {"m/s\xC2\xB2", "meter per seconde kwadraat"},
     {"m/s", "meter per seconde"},
     {"km", "kilometer"},
