@@ -248,6 +248,7 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
         {"Ota 1-0-1 tabletti, 1-1-1-1 tippaa", "Ota yksi nolla yksi tabletti, yksi yksi yksi yksi tippaa"},
         {"Päivystys on auki 24/7.", "Päivystys on auki kaksikymmentäneljä seitsemän."},
+        {"USA:ssa 60 mph", "USA:ssa kuusikymmentä mailia tunnissa"},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
