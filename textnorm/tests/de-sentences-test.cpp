@@ -171,7 +171,7 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         // The en dash of typeset text is the same range; the minus sign is a minus.
         {"Die Jahre 1914–1918 waren schwer.",
          "Die Jahre neunzehn hundert vierzehn bis neunzehn hundert achtzehn waren schwer."},
-        {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: Di–Sa zehn bis achtzehn uhr."},
+        {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
         {"Es gilt 5 − 3.", "Es gilt fünf − drei."},
@@ -196,7 +196,7 @@ TEST(GermanSentences, Times) {
         {"Geöffnet 9-18.30 Uhr.", "Geöffnet neun bis achtzehn uhr dreißig."},
         {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
         // The start of a range whose end carries Uhr is a time too.
-        {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet Mo-Fr neun uhr bis siebzehn uhr."},
+        {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet montag bis freitag neun uhr bis siebzehn uhr."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
@@ -396,6 +396,8 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
         {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
+        {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa",
+         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa"},
     };
     check(cases, "de");
 }

@@ -104,13 +104,48 @@ void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// Days of the week as opening hours shorten them.
+constexpr std::pair<std::u32string_view, std::string_view> WEEKDAYS[] = {
+    {U"Mo", "montag"},  {U"Di", "dienstag"}, {U"Mi", "mittwoch"}, {U"Do", "donnerstag"},
+    {U"Fr", "freitag"}, {U"Sa", "samstag"},  {U"So", "sonntag"}};
+
+// The day shortened at `pos`, its full stop taken when `stop`, and the end.
+std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_view chars, size_t pos, bool stop) {
+    for (const auto & [day, words] : WEEKDAYS) {
+        if (chars.substr(pos, day.size()) == day) {
+            const size_t end = pos + day.size();
+            return std::pair{words, stop && end < chars.size() && chars[end] == '.' ? end + 1 : end};
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days: Mo–Fr is "montag bis freitag".
+void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto first = weekday_at(chars, pos, true);
+    if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
+        return;
+    }
+    // The last day keeps its full stop before hours (Mo.–Fr. 8 Uhr); elsewhere it may end the sentence.
+    const size_t blank = first->second + 4;  // after the dash, two letters and the full stop
+    const bool hours_follow = blank + 1 < chars.size() && chars[blank] == ' ' && cardinal::is_digit(chars[blank + 1]);
+    const auto last = weekday_at(chars, first->second + 1, hours_follow);
+    if (!last || (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
+        return;
+    }
+    sink.push(last->second, 1010000, [&](std::string & out) {
+        common::field(out, "name", common::nbsp_for_blanks(std::string(first->first) + " bis " + std::string(last->first)));
+    });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
     const auto starts = [c](const auto & row) { return row.first[0] == c; };
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
-           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts);
+           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -123,6 +158,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         return;
     }
     bible_reference(chars, pos, sink);
+    weekday_range(chars, pos, sink);
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
     if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
