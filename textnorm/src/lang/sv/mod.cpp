@@ -43,7 +43,47 @@ const text::Table & whitelist() {
     return TABLE;
 }
 
+// Days of the week as opening hours shorten them, the longer form first.
+constexpr std::pair<std::u32string_view, std::string_view> WEEKDAYS[] = {
+    {U"mån", "måndag"}, {U"tis", "tisdag"}, {U"ons", "onsdag"}, {U"tors", "torsdag"}, {U"tor", "torsdag"},
+    {U"fre", "fredag"}, {U"lör", "lördag"}, {U"sön", "söndag"}};
+
+// The day shortened at `pos` (a capital first letter allowed), its full stop taken when
+// `stop`, and the end.
+std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_view chars, size_t pos, bool stop) {
+    if (pos >= chars.size()) {
+        return std::nullopt;
+    }
+    const char32_t first = chars[pos] >= 'A' && chars[pos] <= 'Z' ? chars[pos] - 'A' + 'a' : chars[pos];
+    for (const auto & [day, words] : WEEKDAYS) {
+        if (first == day[0] && chars.substr(pos + 1, day.size() - 1) == day.substr(1)) {
+            const size_t end = pos + day.size();
+            const bool stop_here = end < chars.size() && chars[end] == '.' &&
+                                   (stop || (end + 2 < chars.size() && chars[end + 1] == ' ' &&
+                                             common::is_ascii_digit(chars[end + 2])));
+            return std::pair{words, stop_here ? end + 1 : end};
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days: mån–fre is "måndag till fredag". The last day keeps its full stop only
+// before hours (mån.–fre. 9–17); elsewhere it may end the sentence.
+void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto first = weekday_at(chars, pos, true);
+    if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
+        return;
+    }
+    const auto last = weekday_at(chars, first->second + 1, false);
+    if (!last || (last->second < chars.size() && is_any_letter(chars[last->second]))) {
+        return;
+    }
+    const std::string words = std::string(first->first) + " till " + std::string(last->first);
+    sink.push(last->second, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
+    weekday_range(chars, pos, sink);
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
