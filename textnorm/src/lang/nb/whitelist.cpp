@@ -1,5 +1,5 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1» and «4,5/5».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1», «4,5/5» and «man.–fre.».
 
 #include "basic.h"
 
@@ -45,6 +45,45 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
     }
 }
 
+// Days of the week as opening hours shorten them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
+    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
+    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
+
+// The day `text` shortens, a capital first letter allowed.
+std::optional<std::string_view> weekday(std::string_view text) {
+    std::string day(text);
+    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
+        day[0] = static_cast<char>(day[0] - 'A' + 'a');
+    }
+    for (const auto & [shortened, words] : WEEKDAYS) {
+        if (day == shortened) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
+// fredag»; the last full stop may end the sentence.
+void weekday_range(std::string_view span, Readings & out) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view head = span.substr(0, at);
+        if (common::ends_with(head, ".")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<std::string_view> first = weekday(head);
+        const std::optional<std::string_view> last = weekday(span.substr(at + dash.size()));
+        if (first && last) {
+            out.push_back({std::string(*first) + " til " + std::string(*last), 0.0});
+        }
+    }
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -81,6 +120,7 @@ Readings whitelist(std::string_view span) {
             }
         }
     }
+    weekday_range(span, out);
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
     // A number joined to a word makes one compound: «17-åring» is «syttenåring», «3-roms» «treroms».
