@@ -60,7 +60,8 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
         // A range that runs up reads from the first count to the second.
-        {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna ma–pe yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
     };
     textnorm_test::check(cases, "fi");
 }
