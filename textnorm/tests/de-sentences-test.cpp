@@ -398,6 +398,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa",
          "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa"},
+        {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
     };
     check(cases, "de");
 }

@@ -1,5 +1,6 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1», «4,5/5» and «man.–fre.».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1», «4,5/5», «man.–fre.» and
+// «S01E05».
 
 #include "basic.h"
 
@@ -84,6 +85,25 @@ void weekday_range(std::string_view span, Readings & out) {
     }
 }
 
+// The season and the episode of S01E05, their leading zeros dropped.
+std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -121,6 +141,12 @@ Readings whitelist(std::string_view span) {
         }
     }
     weekday_range(span, out);
+    // A season and an episode: «S01E05» is «sesong en episode fem».
+    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(span)) {
+        out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
+                           *number::cardinal(parts->second, false),
+                       0.0});
+    }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
     // A number joined to a word makes one compound: «17-åring» is «syttenåring», «3-roms» «treroms».

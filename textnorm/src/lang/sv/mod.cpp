@@ -8,6 +8,7 @@
 #include "fraction.h"
 #include "measure.h"
 #include "money.h"
+#include "number.h"
 #include "ordinal.h"
 #include "roman.h"
 #include "telephone.h"
@@ -82,8 +83,42 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(last->second, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// The end of up to `most` digits at `from`.
+size_t digits_end(std::u32string_view chars, size_t from, size_t most) {
+    size_t e = from;
+    while (e < chars.size() && e - from < most && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e;
+}
+
+// A season and an episode: S01E05 is "säsong ett avsnitt fem".
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != 'S' && chars[pos] != 's') {
+        return;
+    }
+    const size_t e = digits_end(chars, pos + 1, 2);
+    if (e == pos + 1 || (common::char_at(chars, e) != 'E' && common::char_at(chars, e) != 'e')) {
+        return;
+    }
+    const size_t end = digits_end(chars, e + 1, 3);
+    if (end == e + 1 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Leading zeros are not spoken: S01 is säsong ett.
+    const auto value = [chars](size_t from, size_t to) {
+        while (to - from > 1 && chars[from] == '0') {
+            ++from;
+        }
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const std::string words = "säsong " + value(pos + 1, e) + " avsnitt " + value(e + 1, end);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    episode(chars, pos, sink);
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });

@@ -138,6 +138,41 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A season and an episode: S01E05 is "staffel eins folge fünf".
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto number_end = [chars](size_t from, size_t most) {
+        size_t e = from;
+        while (e < chars.size() && e - from < most && cardinal::is_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    if (chars[pos] != 'S' && chars[pos] != 's') {
+        return;
+    }
+    const size_t e = number_end(pos + 1, 2);
+    if (e == pos + 1 || e >= chars.size() || (chars[e] != 'E' && chars[e] != 'e')) {
+        return;
+    }
+    const size_t end = number_end(e + 1, 3);
+    if (end == e + 1 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Leading zeros are not spoken: S01 is staffel eins.
+    const auto value = [chars](size_t from, size_t to) {
+        while (to - from > 1 && chars[from] == '0') {
+            ++from;
+        }
+        return chars.substr(from, to - from);
+    };
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words = "staffel ";
+        cardinal::write_graph(value(pos + 1, e), words);
+        cardinal::write_graph(value(e + 1, end), words += " folge ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -145,7 +180,7 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts);
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's';
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -159,6 +194,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     }
     bible_reference(chars, pos, sink);
     weekday_range(chars, pos, sink);
+    episode(chars, pos, sink);
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
     if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
