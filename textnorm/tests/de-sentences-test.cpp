@@ -136,7 +136,7 @@ TEST(GermanSentences, ThousandsGroupedWithDotsOrSpaces) {
         {"Es waren 12 3456 Stück.", "Es waren zwölf drei tausend vier hundert sechs und fünfzig Stück."},
         {"Es waren 0 123 Stück.", "Es waren null ein hundert drei und zwanzig Stück."},
         // After a country code the groups are a telephone number's.
-        {"Ruf an: +49 30 123 456.", "Ruf an: +49 dreißig eins zwei drei vier fünf sechs."},
+        {"Ruf an: +49 30 123 456.", "Ruf an: plus neun und vierzig dreißig eins zwei drei vier fünf sechs."},
     };
     check(cases, "de");
 }
@@ -399,6 +399,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa",
          "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa"},
         {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
+        {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
+         "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
+        {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");
 }

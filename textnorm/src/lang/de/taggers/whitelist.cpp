@@ -48,7 +48,7 @@ const std::vector<char32_t> & first_chars() {
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
-    {U"Ps", "psalm"}};
+    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"}};
 
 // Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
 // § 823 Abs. 1 S. 2 the S. is Satz.
@@ -138,6 +138,16 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A sign glued to a number that follows no word: +50 XP is "plus fünfzig XP", #1 "nummer eins".
+void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars[pos] != '+' && chars[pos] != '#') || pos + 1 >= chars.size() || !cardinal::is_digit(chars[pos + 1]) ||
+        (pos > 0 && !text::is_lattice_space(chars[pos - 1]) && chars[pos - 1] != '(')) {
+        return;
+    }
+    const std::string_view words = chars[pos] == '+' ? "plus" : "nummer";
+    sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
+}
+
 // A season and an episode: S01E05 is "staffel eins folge fünf".
 void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto number_end = [chars](size_t from, size_t most) {
@@ -180,7 +190,7 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's';
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#';
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -195,6 +205,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     bible_reference(chars, pos, sink);
     weekday_range(chars, pos, sink);
     episode(chars, pos, sink);
+    number_sign(chars, pos, sink);
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
     if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
