@@ -401,6 +401,7 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
+        {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
         {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");

@@ -62,6 +62,7 @@ TEST(FiSentences, ScoresRunningDown) {
         // A range that runs up reads from the first count to the second.
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
+        {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
         {"Tänään S01E05, huomenna s3e10", "Tänään kausi yksi jakso viisi, huomenna kausi kolme jakso kymmenen"},
     };
     textnorm_test::check(cases, "fi");

@@ -369,6 +369,7 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
         {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
         {"I kväll S01E05, i morgon s3e10", "I kväll säsong ett avsnitt fem, i morgon säsong tre avsnitt tio"},
         {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.", "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},
     };

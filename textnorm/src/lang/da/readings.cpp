@@ -513,6 +513,11 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // An age and up: 18+ is atten plus.
+    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
+        out.push_back({*numeric::number(text.substr(0, text.size() - 1), false) + " plus", 1.01, WHITELIST});
+    }
     // A season and an episode: S01E05 is sæson et afsnit fem.
     if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
         out.push_back({"sæson " + *numeric::number(parts->first, false) + " afsnit " +

@@ -642,6 +642,11 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, embedded_number_weight(text) + 1.06, DATE, *w);
         }
     }
+    // An age and up: 18+ is kahdeksantoista plus.
+    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
+        add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
+    }
     // A season and an episode: S01E05 is kausi yksi jakso viisi.
     if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);

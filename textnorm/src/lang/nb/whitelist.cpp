@@ -141,6 +141,11 @@ Readings whitelist(std::string_view span) {
         }
     }
     weekday_range(span, out);
+    // An age and up: «18+» is «atten pluss».
+    if (span.size() >= 2 && span.size() <= 3 && span.back() == '+' && span[0] != '0' &&
+        common::only_ascii_digits(span.substr(0, span.size() - 1))) {
+        out.push_back({*number::cardinal(span.substr(0, span.size() - 1), false) + " pluss", 0.0});
+    }
     // A season and an episode: «S01E05» is «sesong en episode fem».
     if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(span)) {
         out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +

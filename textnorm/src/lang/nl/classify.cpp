@@ -760,6 +760,16 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> days = weekday_range(text)) {
         sink.push(name(*days), 1.01, ABBREVIATION);
     }
+    // A plus sign before a count: +50 XP is plus vijftig XP, +1 plus een.
+    if (text.size() >= 2 && text.size() <= 7 && text[0] == '+' && text[1] != '0' &&
+        common::only_ascii_digits(text.substr(1))) {
+        sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
+    }
+    // An age and up: 18+ is achttien plus.
+    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
+        sink.push(name(*cardinal::raw(text.substr(0, text.size() - 1)) + " plus"), 1.1, CARDINAL);
+    }
     // A season and an episode: S01E05 is seizoen een aflevering vijf.
     if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
         sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)), 1.01,

@@ -116,9 +116,22 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// An age and up: 18+ is "arton plus".
+void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t plus = digits_end(chars, pos, 2);
+    const size_t end = plus + 1;
+    if (plus == pos || chars[pos] == '0' || common::char_at(chars, plus) != '+' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '+'))) {
+        return;
+    }
+    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, plus - pos))) + " plus";
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
     episode(chars, pos, sink);
+    age_and_up(chars, pos, sink);
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });

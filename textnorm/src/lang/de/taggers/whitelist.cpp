@@ -148,6 +148,21 @@ void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
 }
 
+// An age and up: 18+ is "achtzehn plus".
+void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view age = small_number(chars, pos);
+    const size_t end = pos + age.size() + 1;
+    if (age.empty() || age.size() > 2 || end > chars.size() || chars[end - 1] != '+' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '+'))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(age, words);
+        common::field(out, "name", common::nbsp_for_blanks(words + " plus"));
+    });
+}
+
 // A season and an episode: S01E05 is "staffel eins folge fünf".
 void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto number_end = [chars](size_t from, size_t most) {
@@ -190,7 +205,8 @@ bool WhiteList::may_start(char32_t c) const {
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
-           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#';
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
+           cardinal::is_digit(c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -206,6 +222,9 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     weekday_range(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
+    if (digit(chars[pos])) {
+        age_and_up(chars, pos, sink);
+    }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
     if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
