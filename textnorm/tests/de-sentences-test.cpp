@@ -402,6 +402,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        // Capitals glued to a number read the letters and the number.
+        {"Stau auf der A7, mit dem A320 oder LH441, S1 und MP3, nicht X05",
+         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP drei, nicht X05"},
         {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");

@@ -436,6 +436,24 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
                          });
 }
 
+// Capitals glued to a number make a code read as the letters and the number: A7 is "A sieben",
+// A320 "A drei hundert zwanzig", LH441 "LH vier hundert ein und vierzig".
+void glued_code(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
+    const size_t r = digit_end(chars, h);
+    if (h - pos > 3 || r - h > 4 || chars[h] == '0' || (r < chars.size() && common::is_alphanumeric(chars[r])) ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.begin() + static_cast<std::ptrdiff_t>(h),
+                     [](char32_t c) { return c >= 'A' && c <= 'Z'; })) {
+        return;
+    }
+    if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(h, r - h))) {
+        sink.push(r, 1100000 + *cost, [&](std::string & out) {
+            const Num integer(Int{h, r, false});
+            write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
+                              [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
+        });
+    }
+}
+
 }  // namespace
 
 std::string shortened(std::string text, Gender gender, Case grammatical_case) {
@@ -502,6 +520,8 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     const size_t h = letter_end(chars, pos);
     if (h + 1 < chars.size() && chars[h] == '-' && is_digit(chars[h + 1])) {
         letters_first(chars, pos, h, sink);
+    } else if (h < chars.size() && is_digit(chars[h])) {
+        glued_code(chars, pos, h, sink);
     }
 }
 
