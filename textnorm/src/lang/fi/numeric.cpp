@@ -289,7 +289,9 @@ void serials(std::string_view text, std::vector<Reading> & out) {
     for (size_t i = 0; i < prefix.size(); ++chars) {
         text::next_char(prefix, i);
     }
-    if (chars >= 2 && is_serial(prefix)) {
+    // One capital before a number makes a code too: B12, A320, E75.
+    const bool capital = chars == 1 && prefix[0] >= 'A' && prefix[0] <= 'Z' && text[digit] != '0';
+    if ((chars >= 2 || capital) && is_serial(prefix)) {
         if (const std::optional<Spoken> n = serial_number(text.substr(digit))) {
             add(out, n->penalty + 1.12, CARDINAL, std::string(prefix) + " " + n->text);
         }
@@ -587,6 +589,29 @@ std::optional<std::pair<std::string_view, std::string_view>> season_episode(std:
     return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
 }
 
+// Hours written with h and the minutes after them: 2h 15m is kaksi tuntia viisitoista
+// minuuttia, where the m counts no metres.
+std::optional<std::string> duration(std::string_view text) {
+    const size_t h = first_not_of(text, "0123456789");
+    const size_t u = h != std::string_view::npos && text[h] == ' ' ? h + 1 : h;
+    if (h == 0 || h > 3 || u == std::string_view::npos || u + 1 >= text.size() || text[u] != 'h' || text[u + 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(u + 2);
+    const size_t m = std::min(first_not_of(rest, "0123456789"), rest.size());
+    std::string_view unit = rest.substr(m);
+    if (common::starts_with(unit, " ")) {
+        unit.remove_prefix(1);
+    }
+    if (m == 0 || m > 2 || (unit != "m" && unit != "min")) {
+        return std::nullopt;
+    }
+    const std::string_view hours = text.substr(0, h);
+    const std::string_view minutes = rest.substr(0, m);
+    return number(hours)->text + (hours == "1" ? " tunti " : " tuntia ") + number(minutes)->text +
+           (minutes == "1" ? " minuutti" : " minuuttia");
+}
+
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
@@ -641,6 +666,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         if (const std::optional<std::string> w = date(text)) {
             add(out, embedded_number_weight(text) + 1.06, DATE, *w);
         }
+    }
+    if (const std::optional<std::string> hours_and_minutes = duration(text)) {
+        add(out, 1.0, MEASURE, *hours_and_minutes);
     }
     // An age and up: 18+ is kahdeksantoista plus.
     if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
