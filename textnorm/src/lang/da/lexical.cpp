@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, 89> FIXED_INTERNAL_WORDS = {
     // A number of times (2 x dagligt).
     "x"};
 
-constexpr std::array<Pair, 18> REFERENCE_WORDS = {{
+constexpr std::array<Pair, 20> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},
     {"no.", "nummer"},  {"No", "nummer"},   {"no", "nummer"},    {"s.", "side"},      {"S.", "side"},
     {"kap.", "kapitel"}, {"Kap.", "kapitel"}, {"fig.", "figur"},  {"Fig.", "figur"},   {"tab.", "tabel"},
-    {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"},
+    {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"}, {"op.", "opus"},   {"Op.", "opus"},
 }};
 
 constexpr std::array<Pair, 6> VERSION_WORDS = {{

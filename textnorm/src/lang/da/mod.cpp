@@ -33,8 +33,8 @@ constexpr size_t MAX_CLOSING_RUN = 32;
 
 constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
-constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {
-    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl"};
+constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
+    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
 constexpr std::array<std::string_view, 21> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
     // Words before a year (i 1985, f. 1920).

@@ -15,6 +15,7 @@ namespace talvex_textnorm::lang::nb::basic {
 namespace {
 
 constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
+constexpr std::array<std::string_view, 2> OPUS_PREFIXES = {"op. ", "Op. "};
 
 struct Entries {
     text::Table table;
@@ -113,6 +114,14 @@ Readings whitelist(std::string_view span) {
         const auto found = e.map.find(span);
         if (found != e.map.end()) {
             out.push_back({std::string(found->second), 0.0});
+        }
+    }
+    for (const std::string_view prefix : OPUS_PREFIXES) {
+        if (!common::starts_with(span, prefix)) {
+            continue;
+        }
+        if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
+            out.push_back({"opus " + *n, 0.0});
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
