@@ -218,6 +218,7 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
         {"Gate B12 ved E45, en A320 og BA2490, X05", "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
         {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
+        {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };
     textnorm_test::check(cases, "da");
 }

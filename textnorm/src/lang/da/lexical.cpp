@@ -281,10 +281,10 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
         }
     }
     if (text.size() >= 2 && common::only_ascii_digits(text.substr(0, text.size() - 1)) &&
-        std::string_view("GKgk").find(text.back()) != std::string_view::npos) {
-        // A count of thousands or a resolution: 10k is ti k, 4K fire k.
+        std::string_view("GKgkp").find(text.back()) != std::string_view::npos) {
+        // A count of thousands or a resolution: 10k is ti k, 4K fire k, 1080p tusind og firs p.
         const std::string_view digits = text.substr(0, text.size() - 1);
-        const std::optional<std::string> number = digits.size() <= 3 && digits[0] != '0' ? numeric::number(digits, false)
+        const std::optional<std::string> number = digits.size() <= 4 && digits[0] != '0' ? numeric::number(digits, false)
                                                                                          : std::nullopt;
         out.push_back((number ? *number : *identifier_digits(digits)) + " " +
                       static_cast<char>(lower(static_cast<unsigned char>(text.back()))));
