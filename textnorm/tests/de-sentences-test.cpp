@@ -402,6 +402,9 @@ TEST(GermanSentences, TravelAndSocialMedia) {
         {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
          "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
         {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        // A price per unit after a slash.
+        {"3 Nächte, 120 €/Nacht, €5/kg, 3,50 €/Stück",
+         "drei Nächte, ein hundert zwanzig euro pro Nacht, fünf euro pro kilogramm, drei euro fünfzig cent pro Stück"},
         // Capitals glued to a number read the letters and the number.
         {"Stau auf der A7, mit dem A320 oder LH441, S1 und MP3, nicht X05",
          "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP drei, nicht X05"},
