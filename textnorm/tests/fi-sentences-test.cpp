@@ -255,6 +255,7 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
         {"Ota 1-0-1 tabletti, 1-1-1-1 tippaa", "Ota yksi nolla yksi tabletti, yksi yksi yksi yksi tippaa"},
         {"Päivystys on auki 24/7.", "Päivystys on auki kaksikymmentäneljä seitsemän."},
         {"USA:ssa 60 mph", "USA:ssa kuusikymmentä mailia tunnissa"},
+        {"Huone 3 yötä, 120 €/yö tai 45 €/vrk", "Huone kolme yötä, satakaksikymmentä euroa yöltä tai neljäkymmentäviisi euroa vuorokaudelta"},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},
