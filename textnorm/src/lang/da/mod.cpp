@@ -89,10 +89,13 @@ bool initial_crosses(std::string_view text) {
     return false;
 }
 
-// A word still being read after a crossed blank.
+// A word still being read after a crossed blank; a unit or a currency may go on with a slash
+// and the unit it is priced by (kr./nat).
 bool word_continues(std::string_view word) {
+    const size_t slash = word.find('/');
     return !has_letter(word) || has_digit(word) || lexical::internal_prefixes().count(without_comma(word)) != 0 ||
-           is_roman_word(word);
+           is_roman_word(word) ||
+           (slash != std::string_view::npos && lexical::internal_words().count(word.substr(0, slash)) != 0);
 }
 
 bool is_digit_string(std::string_view t) {

@@ -26,8 +26,12 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 3> PER_UNIT_ENDINGS = {{
-    {"/h", " i timen"}, {"/time", " i timen"}, {"/kg", " pr. kilogram"}}};
+constexpr std::array<Pair, 6> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+                                                   {"/time", " i timen"},
+                                                   {"/kg", " pr. kilogram"},
+                                                   {"/nat", " per nat"},
+                                                   {"/stk", " per styk"},
+                                                   {"/md", " om måneden"}}};
 
 struct Scale {
     std::string_view suffix;
