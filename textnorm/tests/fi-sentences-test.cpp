@@ -63,6 +63,7 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
         {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
         {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
+        {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
         {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
         {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
          "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},

@@ -166,6 +166,7 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
         {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
+        {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
         {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk", "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
         {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},

@@ -140,6 +140,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"In Amerika 60 mph, score 4,5/5", "In Amerika zestig mijl per uur, score vier komma vijf uit vijf"},
         {"De film is 16+, je krijgt +50 XP en +1 van mij", "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk", "Kamer driehonderdvijf, drie nachten, honderdtwintig euro per nacht, vijf euro per stuk"},
+        {"Een 1v1 of 5v5", "Een een tegen een of vijf tegen vijf"},
         {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
         {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr", "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr"},
         // Signs before a number, and units of science and networks.

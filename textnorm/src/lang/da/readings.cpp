@@ -214,6 +214,17 @@ std::optional<std::pair<std::string_view, std::string_view>> season_episode(std:
     return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
 }
 
+// The two counts of players against players, 1v1 or 5v5, or none.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
+        !common::only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
+}
+
 }  // namespace
 
 // The dashes of `text`, counted once for the time readers. A time holds no dash and two
@@ -516,6 +527,11 @@ std::vector<Reading> readings(std::string_view text) {
         if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
+    }
+    // Players against players: 1v1 is en mod en.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+        out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,
+                       WHITELIST});
     }
     // An age and up: 18+ is atten plus.
     if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&

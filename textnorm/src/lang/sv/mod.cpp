@@ -128,8 +128,26 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// Players against players: 1v1 is "en mot en".
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t v = digits_end(chars, pos, 2);
+    const size_t end = v < chars.size() && chars[v] == 'v' ? digits_end(chars, v + 1, 2) : v;
+    if (v == pos || end <= v + 1 || chars[pos] == '0' || chars[v + 1] == '0' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Players count as en, not ett.
+    const auto count = [chars](size_t from, size_t to) {
+        const std::string digits = text::encode_utf8(chars.substr(from, to - from));
+        return digits == "1" ? std::string("en") : *number::cardinal(digits);
+    };
+    const std::string words = count(pos, v) + " mot " + count(v + 1, end);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {

@@ -163,6 +163,25 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// Players against players: 1v1 is "eins gegen eins".
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view left = small_number(chars, pos);
+    const size_t v = pos + left.size();
+    const std::u32string_view right = left.empty() || left.size() > 2 || v >= chars.size() || chars[v] != 'v'
+                                          ? std::u32string_view()
+                                          : small_number(chars, v + 1);
+    const size_t end = v + 1 + right.size();
+    if (right.empty() || right.size() > 2 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(left, words);
+        cardinal::write_graph(right, words += " gegen ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 // A season and an episode: S01E05 is "staffel eins folge fünf".
 void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto number_end = [chars](size_t from, size_t most) {
@@ -224,6 +243,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     number_sign(chars, pos, sink);
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
+        versus(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
