@@ -309,6 +309,9 @@ TEST(GermanSentences, Addresses) {
         // A label begins with a letter or a digit: an abbreviation before a colon is no address.
         {"Tel.: 030 1234567", "Tel.: null drei null eins zwei drei vier fünf sechs sieben"},
         {"z.B.: dies", "zum beispiel: dies"},
+        // A postcode before a city is read digit by digit; a count before a noun keeps its value.
+        {"Hauptstr. 5, 10115 Berlin, oder in 01067 Dresden", "Hauptstr. fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
+        {"Es kamen 12000 Menschen, 10115 Berliner", "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
     };
     check(cases, "de");
 }

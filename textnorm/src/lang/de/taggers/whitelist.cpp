@@ -163,6 +163,41 @@ void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A postcode before a city, read digit by digit: 10115 Berlin is "eins null eins eins fünf".
+void postcode(std::u32string_view chars, size_t pos, Sink & sink) {
+    static const std::vector<std::u32string> CITIES = [] {
+        std::vector<std::u32string> cities;
+        for (const std::vector<std::string> & fields : common::tab_rows("de_postcode_cities.tsv")) {
+            cities.push_back(text::decode_utf8(fields[0]));
+        }
+        return cities;
+    }();
+    constexpr size_t DIGITS = 5;
+    const size_t end = pos + DIGITS;
+    if (end + 1 >= chars.size() || chars[end] != ' ' ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](char32_t c) { return cardinal::is_digit(c); })) {
+        return;
+    }
+    const bool city = std::any_of(CITIES.begin(), CITIES.end(), [&](const std::u32string & name) {
+        const size_t after = end + 1 + name.size();
+        return chars.substr(end + 1, name.size()) == name &&
+               (after == chars.size() || !common::is_alphabetic(chars[after]));
+    });
+    if (!city) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        const cardinal::Words & w = cardinal::words();
+        std::string words;
+        for (size_t i = pos; i < end; ++i) {
+            const size_t d = static_cast<size_t>(chars[i] - '0');
+            words += (words.empty() ? "" : " ") + (d == 0 ? w.zero : d == 1 ? std::string("eins") : w.digit[d]);
+        }
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 // Players against players: 1v1 is "eins gegen eins".
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view left = small_number(chars, pos);
@@ -244,6 +279,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
+        postcode(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
