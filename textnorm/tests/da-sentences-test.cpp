@@ -254,6 +254,8 @@ TEST(DaSentences, TravelTimes) {
         {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
         {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
         {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
+        // Larger numbers running down read side by side, no subtraction.
+        {"En Boeing 747-400, kampen endte 102-98, 5-3=2", "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre er lig med to"},
         {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk", "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
         {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
         {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
