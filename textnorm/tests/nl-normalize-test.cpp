@@ -142,7 +142,7 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
         {"Kamer 305, 3 nachten, €120/nacht, €5/stuk", "Kamer driehonderdvijf, drie nachten, honderdtwintig euro per nacht, vijf euro per stuk"},
         {"Een 1v1 of 5v5", "Een een tegen een of vijf tegen vijf"},
         {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
-        {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr", "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr"},
+        {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo", "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",

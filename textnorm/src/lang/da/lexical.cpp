@@ -796,7 +796,8 @@ void append_weekday_range(std::string_view text, std::vector<std::string> & out)
         }
         const std::optional<std::string_view> first = weekday(head);
         const std::optional<std::string_view> last = weekday(text.substr(at + dash.size()));
-        if (first && last) {
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
             out.push_back(std::string(*first) + " til " + std::string(*last));
         }
     }

@@ -217,7 +217,8 @@ std::optional<std::string> weekday_range(std::string_view text) {
         const std::optional<Split> parts = split_first(text, dash);
         const Weekday * first = parts ? weekday(parts->left) : nullptr;
         const Weekday * last = parts ? weekday(parts->right) : nullptr;
-        if (first && last) {
+        // One day to itself is no range.
+        if (first && last && first != last) {
             return std::string(first->from) + " " + std::string(last->to);
         }
     }

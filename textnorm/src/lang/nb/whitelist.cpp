@@ -80,7 +80,8 @@ void weekday_range(std::string_view span, Readings & out) {
         }
         const std::optional<std::string_view> first = weekday(head);
         const std::optional<std::string_view> last = weekday(span.substr(at + dash.size()));
-        if (first && last) {
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
             out.push_back({std::string(*first) + " til " + std::string(*last), 0.0});
         }
     }

@@ -728,7 +728,8 @@ std::optional<std::string> weekday_range(std::string_view text) {
     }
     const std::optional<std::string_view> first = weekday(text.substr(0, at));
     const std::optional<std::string_view> last = weekday(text.substr(at + (dash != std::string_view::npos ? 1 : 3)));
-    if (!first || !last) {
+    // One day to itself is no range: zo-zo.
+    if (!first || !last || *first == *last) {
         return std::nullopt;
     }
     return std::string(*first) + " tot " + std::string(*last);

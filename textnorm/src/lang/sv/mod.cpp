@@ -76,7 +76,8 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const auto last = weekday_at(chars, first->second + 1, false);
-    if (!last || (last->second < chars.size() && is_any_letter(chars[last->second]))) {
+    // One day to itself is no range.
+    if (!last || last->first == first->first || (last->second < chars.size() && is_any_letter(chars[last->second]))) {
         return;
     }
     const std::string words = std::string(first->first) + " till " + std::string(last->first);

@@ -130,7 +130,9 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t blank = first->second + 4;  // after the dash, two letters and the full stop
     const bool hours_follow = blank + 1 < chars.size() && chars[blank] == ' ' && cardinal::is_digit(chars[blank + 1]);
     const auto last = weekday_at(chars, first->second + 1, hours_follow);
-    if (!last || (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
+    // One day to itself is no range: So-so.
+    if (!last || last->first == first->first ||
+        (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
         return;
     }
     sink.push(last->second, 1010000, [&](std::string & out) {
