@@ -188,7 +188,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Han var 5 år.", "Han var fem år."},
         {"Se s. 34.", "Se side fireogtredive."},
         // A comma after grouped thousands is the decimal mark.
-        {"C25 steg til 1.812,34 point.", "c to fem steg til tusind ottehundrede og tolv komma tre fire point."},
+        {"C25 steg til 1.812,34 point.", "c femogtyve steg til tusind ottehundrede og tolv komma tre fire point."},
         // One digit after the comma counts tens of øre; more than two read as a decimal.
         {"Prisen er 12,5 kr.", "Prisen er tolv kroner og halvtreds øre."},
         {"Kursen var 1,0850 USD.", "Kursen var en komma nul otte fem nul amerikanske dollar."},
@@ -215,6 +215,10 @@ TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
         {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
         {"AB-123-CD", "a b et to tre c d"},
         {"AB12CD", "a b et to c d"},
+        // One letter and a number up to 999 read the number; codes and leading zeros keep their digits.
+        {"Gate B12 ved E45, en A320 og BA2490, X05", "Gate b tolv ved e femogfyrre, en a trehundrede og tyve og b a to fire ni nul, x nul fem"},
+        {"10k følgere og 5K likes i 4K", "ti k følgere og fem k likes i fire k"},
+        {"Opløsning 1080p eller 720p", "Opløsning tusind og firs p eller syvhundrede og tyve p"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -240,6 +244,26 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
 }
 
 // Texts that no reading covers keep their words.
+TEST(DaSentences, TravelTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        // t and h before minutes or siden count hours, no tons.
+        {"Turen tager 1 t 30 min, rejsetid 2h 15m.", "Turen tager en time tredive minutter, rejsetid to timer femten minutter."},
+        {"For 2 t siden kom 2 t grus.", "For to timer siden kom to ton grus."},
+        // Without den, d., fra or til before it 24/7 is round the clock.
+        {"Åbent 24/7, også den 24/7.", "Åbent fireogtyve syv, også den fireogtyvende juli."},
+        {"I USA 60 mph, anmeldelse 4,5/5", "I USA tres miles i timen, anmeldelse fire komma fem ud af fem"},
+        {"Filmen er 15+, ikke C++", "Filmen er femten plus, ikke C++"},
+        {"En 1v1 eller 5v5, ikke 1v05", "En en mod en eller fem mod fem, ikke 1v05"},
+        // Larger numbers running down read side by side, no subtraction.
+        {"En Boeing 747-400, kampen endte 102-98, 5-3=2", "En Boeing syvhundrede og syvogfyrre firehundrede, kampen endte hundrede og to otteoghalvfems, fem minus tre er lig med to"},
+        {"3 nætter, 900 kr./nat, 5 kr/kg og 25 kr/stk", "tre nætter, nihundrede kroner per nat, fem kroner pr. kilogram og femogtyve kroner per styk"},
+        {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus syvogtyve nummer to og opus hundrede og elleve"},
+        {"I aften S01E05, i morgen s3e10", "I aften sæson et afsnit fem, i morgen sæson tre afsnit ti"},
+        {"Åbent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åbent mandag til fredag. ni til sytten, mandag til torsdag otte til seksten, mann-fre"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Musikken fra 60'erne og 80’erne", "Musikken fra tresserne og firserne"},
@@ -247,6 +271,7 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
         {"Blodtryk 120/80 mmHg og puls 72 bpm.",
          "Blodtryk hundrede og tyve over firs millimeter kviksølv og puls tooghalvfjerds slag i minuttet."},
         {"Giv 0,5 mg/kg mod COVID-19", "Giv nul komma fem milligram per kilogram mod covid nitten"},
+        {"Tag 1-0-1 tablet, 1-1-1-1 dråber", "Tag en nul en tablet, en en en en dråber"},
         {"2 x dagligt og 1 x om natten, 2 x 500 mg",
          "to gange dagligt og en gang om natten, to gange femhundrede milligram"},
         {"Se bd. 2, 3. udg.", "Se bind to, tredje udgave"},

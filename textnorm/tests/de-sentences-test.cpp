@@ -136,7 +136,7 @@ TEST(GermanSentences, ThousandsGroupedWithDotsOrSpaces) {
         {"Es waren 12 3456 Stück.", "Es waren zwölf drei tausend vier hundert sechs und fünfzig Stück."},
         {"Es waren 0 123 Stück.", "Es waren null ein hundert drei und zwanzig Stück."},
         // After a country code the groups are a telephone number's.
-        {"Ruf an: +49 30 123 456.", "Ruf an: +49 dreißig eins zwei drei vier fünf sechs."},
+        {"Ruf an: +49 30 123 456.", "Ruf an: plus neun und vierzig dreißig eins zwei drei vier fünf sechs."},
     };
     check(cases, "de");
 }
@@ -171,7 +171,7 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         // The en dash of typeset text is the same range; the minus sign is a minus.
         {"Die Jahre 1914–1918 waren schwer.",
          "Die Jahre neunzehn hundert vierzehn bis neunzehn hundert achtzehn waren schwer."},
-        {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: Di–Sa zehn bis achtzehn uhr."},
+        {"Öffnungszeiten: Di–Sa 10–18 Uhr.", "Öffnungszeiten: dienstag bis samstag zehn bis achtzehn uhr."},
         {"Es waren 5–7 km.", "Es waren fünf bis sieben kilometer."},
         {"Die Temperatur fiel auf −12 °C.", "Die Temperatur fiel auf minus zwölf grad celsius."},
         {"Es gilt 5 − 3.", "Es gilt fünf − drei."},
@@ -196,7 +196,7 @@ TEST(GermanSentences, Times) {
         {"Geöffnet 9-18.30 Uhr.", "Geöffnet neun bis achtzehn uhr dreißig."},
         {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
         // The start of a range whose end carries Uhr is a time too.
-        {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet Mo-Fr neun uhr bis siebzehn uhr."},
+        {"Geöffnet Mo-Fr 9:00-17:00 Uhr.", "Geöffnet montag bis freitag neun uhr bis siebzehn uhr."},
         {"Geöffnet von 8.30 bis 18.00 Uhr.", "Geöffnet von acht uhr dreißig bis achtzehn uhr."},
         {"Sprechstunde 8.30-12 Uhr", "Sprechstunde acht uhr dreißig bis zwölf uhr"},
         {"Es steht 2:1.", "Es steht zwei zu eins."},
@@ -309,6 +309,9 @@ TEST(GermanSentences, Addresses) {
         // A label begins with a letter or a digit: an abbreviation before a colon is no address.
         {"Tel.: 030 1234567", "Tel.: null drei null eins zwei drei vier fünf sechs sieben"},
         {"z.B.: dies", "zum beispiel: dies"},
+        // A postcode before a city is read digit by digit; a count before a noun keeps its value.
+        {"Hauptstr. 5, 10115 Berlin, oder in 01067 Dresden", "Hauptstr. fünf, eins null eins eins fünf Berlin, oder in null eins null sechs sieben Dresden"},
+        {"Es kamen 12000 Menschen, 10115 Berliner", "Es kamen zwölf tausend Menschen, zehn tausend ein hundert fünfzehn Berliner"},
     };
     check(cases, "de");
 }
@@ -366,6 +369,10 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludwig XIV. und Elisabeth II.", "Ludwig der vierzehnte und Elisabeth die zweite"},
         {"Papst Benedikt XVI. kam.", "Papst Benedikt der sechzehnte kam."},
+        // After a preposition the article and the ending take its case.
+        {"Unter Ludwig XIV. blühte Frankreich.", "Unter Ludwig dem vierzehnten blühte Frankreich."},
+        {"ein Brief von Elisabeth II. und einer für Heinrich VIII. heute",
+         "ein Brief von Elisabeth der zweiten und einer für Heinrich den achten heute"},
         {"im XIX. Jahrhundert", "im neunzehnten Jahrhundert"},
         {"in den 60er-Jahren", "in den sechziger Jahren"},
         {"Blutdruck 120/80 mmHg", "Blutdruck ein hundert zwanzig zu achtzig millimeter quecksilbersäule"},
@@ -380,6 +387,32 @@ TEST(GermanSentences, HistoryMedicineAndAddresses) {
         // No ruler's name, no century, no part word: the numeral stays as written.
         {"Folge II. kommt", "Folge II. kommt"},
         {"Ludwig XIIII. nie", "Ludwig XIIII. nie"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, TravelAndSocialMedia) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The m after hours written with h counts minutes.
+        {"Fahrzeit 2h 15m, sonst 1 h 5 m", "Fahrzeit zwei stunden fünfzehn minuten, sonst eine stunde fünf minuten"},
+        {"Noch 15 m bis zum Ziel", "Noch fünfzehn meter bis zum Ziel"},
+        {"Wir sind 24/7 erreichbar, 3/7 der Fälle", "Wir sind vier und zwanzig sieben erreichbar, drei siebtel der Fälle"},
+        {"Bewertung 4,5/5, Note 7,5/10", "Bewertung vier komma fünf von fünf, Note sieben komma fünf von zehn"},
+        {"In den USA 60 mph, mit 1 mph", "In den USA sechzig meilen pro stunde, mit einer meile pro stunde"},
+        {"Geöffnet Mo–Fr 9–17 Uhr, Mo.-Fr. 8 Uhr, Do-So zu, Mofa, So-So",
+         "Geöffnet montag bis freitag neun bis siebzehn uhr, montag bis freitag acht uhr, donnerstag bis sonntag zu, Mofa, So-So"},
+        {"Heute S01E05, morgen s3e10, nicht SE05", "Heute staffel eins folge fünf, morgen staffel drei folge zehn, nicht SE05"},
+        {"Du bekommst +50 XP, Platz #1, Op. 27 Nr. 2 und C++ 11",
+         "Du bekommst plus fünfzig XP, Platz nummer eins, opus sieben und zwanzig nummer zwei und C++ elf"},
+        {"Der Film ist ab 18+, nicht 100+ oder C++", "Der Film ist ab achtzehn plus, nicht 100+ oder C++"},
+        {"Ein 1v1 oder 5v5, nicht 1v05", "Ein eins gegen eins oder fünf gegen fünf, nicht 1v05"},
+        // A price per unit after a slash.
+        {"3 Nächte, 120 €/Nacht, €5/kg, 3,50 €/Stück",
+         "drei Nächte, ein hundert zwanzig euro pro Nacht, fünf euro pro kilogramm, drei euro fünfzig cent pro Stück"},
+        // Capitals glued to a number read the letters and the number.
+        {"Stau auf der A7, mit dem A320 oder LH441, S1 und MP3, nicht X05",
+         "Stau auf der A sieben, mit dem A drei hundert zwanzig oder LH vier hundert ein und vierzig, S eins und MP drei, nicht X05"},
+        {"Morgen +5 °C, Ruf +49 30 123456 an", "Morgen plus fünf grad celsius, Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs an"},
     };
     check(cases, "de");
 }

@@ -113,11 +113,14 @@ TEST(FiNumber, OrdinalsAndDigits) {
         {"20", "kahdeskymmenes"}, {"21", "kahdeskymmenesensimmäinen"}, {"30", "kolmaskymmenes"},
         {"99", "yhdeksäskymmenesyhdeksäs"}, {"100", "sadas"}, {"200", "kahdessadas"},
         {"1000", "tuhannes"},    {"1000000", "miljoonas"},
+        // Every part takes the ordinal; a count of hundreds or thousands ends in kahdes.
+        {"101", "sadasensimmäinen"}, {"300", "kolmassadas"}, {"125", "sadaskahdeskymmenesviides"},
+        {"2002", "kahdestuhannestoinen"}, {"22000", "kahdeskymmeneskahdestuhannes"},
     };
     for (const auto & [digits, words] : ordinals) {
         EXPECT_EQ(fi::ordinal(digits).value_or("<none>"), words) << digits;
     }
-    for (const char * refused : {"0", "101", "300", "", "05", "3a", "99999999999999999999999"}) {
+    for (const char * refused : {"0", "", "05", "3a", "1000001", "99999999999999999999999"}) {
         EXPECT_FALSE(fi::ordinal(refused)) << refused;
     }
     EXPECT_EQ(fi::digit_seq("0451"), "nolla neljä viisi yksi");

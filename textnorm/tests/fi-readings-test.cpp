@@ -283,7 +283,8 @@ TEST(FiClassify, NumericForms) {
     expect_readings("1:ksi", true, {{100.0, fi::PLAIN, nullptr}, {1.11, fi::ORDINAL, "ensimmäiseksi"}});
     expect_readings("AB-123-CD", true, {{100.0, fi::PLAIN, nullptr}, {1.12, fi::CARDINAL, "AB satakaksikymmentäkolme CD"}});
     expect_readings("ABC123", true, {{100.0, fi::PLAIN, nullptr}, {1.12, fi::CARDINAL, "ABC satakaksikymmentäkolme"}});
-    expect_readings("A123", true, {{100.0, fi::PLAIN, nullptr}});
+    expect_readings("A123", true, {{100.0, fi::PLAIN, nullptr}, {1.12, fi::CARDINAL, "A satakaksikymmentäkolme"}});
+    expect_readings("a123", true, {{100.0, fi::PLAIN, nullptr}});
     expect_readings("ABCD123", true, {{100.0, fi::PLAIN, nullptr}});
     expect_readings("x^2", true, {{100.0, fi::PLAIN, nullptr},
                                   {1.12, fi::CARDINAL, "x toiseen"},

@@ -59,6 +59,15 @@ TEST(FiSentences, ScoresRunningDown) {
         {"Peli päättyi 1-1.", "Peli päättyi yksi yksi."},
         {"Suhde 1:100.", "Suhde yksi kaksoispiste sata."},
         {"Noin 5-10 henkeä.", "Noin viidestä kymmeneen henkeä."},
+        // A range that runs up reads from the first count to the second.
+        {"Avoinna ma–pe 9–17, sivut 12–150.", "Avoinna maanantaista perjantaihin yhdeksästä seitsemääntoista, sivut kahdestatoista sataanviiteenkymmeneen."},
+        {"Ke-su suljettu, maa-pe", "keskiviikosta sunnuntaihin suljettu, maa-pe"},
+        {"Elokuva on 16+, ei C++", "Elokuva on kuusitoista plus, ei C++"},
+        {"Matsi 1v1 tai 5v5, ei 1v05", "Matsi yksi vastaan yksi tai viisi vastaan viisi, ei 1v05"},
+        {"Portti B12, kone A320, ei X05", "Portti B kaksitoista, kone A kolmesataakaksikymmentä, ei X05"},
+        {"Matka-aika 2h 15m, sitten 1 h 1 min ja 15 m kävelyä",
+         "Matka-aika kaksi tuntia viisitoista minuuttia, sitten yksi tunti yksi minuutti ja viisitoista metriä kävelyä"},
+        {"Tänään S01E05, huomenna s3e10", "Tänään kausi yksi jakso viisi, huomenna kausi kolme jakso kymmenen"},
     };
     textnorm_test::check(cases, "fi");
 }
@@ -222,6 +231,7 @@ TEST(FiSentences, OrdinalsAgreeWithTheirNoun) {
         {"5. luokalla ja 1. sijalla", "viidennellä luokalla ja ensimmäisellä sijalla"},
         {"12. päivänä ja 21. sijan", "kahdentenatoista päivänä ja kahdennenkymmenennenensimmäisen sijan"},
         {"3. kerros", "kolmas kerros"},
+        {"101. kerta ja 125. sijalla", "sadasensimmäinen kerta ja sadannellakahdennellakymmenennelläviidennellä sijalla"},
         {"näytös II, kohtaus 3", "näytös kaksi, kohtaus kolme"},
     };
     textnorm_test::check(cases, "fi");
@@ -243,6 +253,10 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
          "Verenpaine satakaksikymmentä per kahdeksankymmentä elohopeamillimetriä ja syke seitsemänkymmentäkaksi "
          "lyöntiä minuutissa."},
         {"Annos 0,5 mg/kg", "Annos nolla pilkku viisi milligrammaa kiloa kohden"},
+        {"Ota 1-0-1 tabletti, 1-1-1-1 tippaa", "Ota yksi nolla yksi tabletti, yksi yksi yksi yksi tippaa"},
+        {"Päivystys on auki 24/7.", "Päivystys on auki kaksikymmentäneljä seitsemän."},
+        {"USA:ssa 60 mph", "USA:ssa kuusikymmentä mailia tunnissa"},
+        {"Huone 3 yötä, 120 €/yö tai 45 €/vrk", "Huone kolme yötä, satakaksikymmentä euroa yöltä tai neljäkymmentäviisi euroa vuorokaudelta"},
         {"2 x päivässä, 1x illalla, 2 x 500 mg",
          "kaksi kertaa päivässä, kerran illalla, kaksi kertaa viisisataa milligrammaa"},
         {"Ks. ss. 12 ja §§ 3, ts. lopussa", "Ks. sivut kaksitoista ja pykälät kolme, toisin sanoen lopussa"},

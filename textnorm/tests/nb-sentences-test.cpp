@@ -138,7 +138,9 @@ TEST(NbSentences, ReadingClasses) {
         // the full stop after an address ends the sentence
         {"Gå til https://vg.no.", "Gå til h t t p s kolon dobbelt skråstrek vg punktum no."},
         {"COVID-19", "covid nitten"},
-        {"A4-papir", "A fire bindestrek papir"},
+        {"A4-papir", "A fire papir"},
+        // The hyphen of a code is silent.
+        {"Filmen er PG-13, veien I-95.", "Filmen er PG tretten, veien I nittifem."},
         // kept as written
         {"[\xCB\x88nu\xCB\x90r]", "[\xCB\x88nu\xCB\x90r]"},
         {"hei på deg", "hei på deg"},
@@ -157,6 +159,18 @@ TEST(NbSentences, ScoresAndShortTimeUnits) {
         {"Mellom 5-10 personer.", "Mellom fem til ti personer."},
         {"Stek i 25 min i ovnen.", "Stek i tjuefem minutter i ovnen."},
         {"Løpet tok 45 s totalt.", "Løpet tok førtifem sekunder totalt."},
+        {"Det tok 1 min og 1 s.", "Det tok ett minutt og ett sekund."},
+        // t and h before minutes or siden count hours, no tonn.
+        {"Turen tar 1 t 30 min, reisetid 2h 15m.", "Turen tar en time tretti minutter, reisetid to timer femten minutter."},
+        {"For 2 t siden kom 2 t grus.", "For to timer siden kom to tonn grus."},
+        {"Vi har åpent 24/7.", "Vi har åpent tjuefire sju."},
+        {"I USA 60 mph, terningkast 4,5/5", "I USA seksti miles i timen, terningkast fire komma fem av fem"},
+        {"Filmen er 15+, ikke C++", "Filmen er femten pluss, ikke C++"},
+        {"En 1v1 eller 5v5, ikke 1v05", "En en mot en eller fem mot fem, ikke 1v05"},
+        {"3 netter, 1200 kr/natt, 299 kr/mnd, 50 kr/stk", "tre netter, tusen to hundre kroner per natt, to hundre og nittini kroner per måned, femti kroner per stykk"},
+        {"Sonate op. 27 nr. 2 og Op. 111", "Sonate opus tjuesju nummer to og opus hundre og elleve"},
+        {"I kveld S01E05, i morgen s3e10", "I kveld sesong en episode fem, i morgen sesong tre episode ti"},
+        {"Åpent man.–fre. 9–17, Man-tor 8-16, mann-fre", "Åpent mandag til fredag. ni til sytten, mandag til torsdag åtte til seksten, mann-fre"},
     };
     textnorm_test::check(cases, "nb");
 }
@@ -233,6 +247,7 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
         {"Følg @ola_nordmann og #ferie!", "Følg krøllalfa ola understrek nordmann og hashtag ferie!"},
         {"Les Joh 3,16 og Sal. 23,1.", "Les Johannes tre vers seksten og Salme tjuetre vers en."},
         {"2 x daglig, 1 x om kvelden", "to ganger daglig, en gang om kvelden"},
+        {"Ta 1-0-1 tablett, 1-1-1-1 dråper", "Ta en null en tablett, en en en en dråper"},
         {"En 17-åring i en 3-roms på Grünerløkka", "En syttenåring i en treroms på Grünerløkka"},
         {"Stillingen er 2-0 etter 3-4 dager etc.", "Stillingen er to null etter tre til fire dager etcetera"},
     };

@@ -336,11 +336,14 @@ TEST(NlMoney, Amounts) {
                               "\xE2\x82\xAC"
                               "2,50m",
                               "\xE2\x82\xAC"
-                              "5/week",
+                              "5/abc",
                               "\xE2\x82\xAC"
                               "5,50/h"}) {
         EXPECT_TRUE(nl::money::single(none).empty()) << none;
     }
+    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
+                                      "5/week")),
+              (Texts{"vijf euro per week"}));
     for (const char * cents : {"\xE2\x82\xAC 5,50", "5,50 \xE2\x82\xAC"}) {
         EXPECT_EQ(texts(nl::money::single(cents)), (Texts{"vijf euro en vijftig cent"})) << cents;
     }

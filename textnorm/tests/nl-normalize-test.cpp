@@ -132,6 +132,17 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
          "C en een helling van 5-10\xC2\xB0.",
          "Morgen twintig tot vijfentwintig graden Celsius en een helling van vijf tot tien graden."},
         {"Het begint om 14u30 en duurt 1h30.", "Het begint om veertien uur dertig en duurt een uur dertig."},
+        // h or u before minutes counts hours, and the m after them minutes; one minute is een minuut.
+        {"Reistijd 2h 15m, dan 1 u 1 min en 15 m lopen.",
+         "Reistijd twee uur vijftien minuten, dan een uur een minuut en vijftien meter lopen."},
+        {"Na 1 s, 2 u geleden, 24/7 bereikbaar, 3/7 deel",
+         "Na een seconde, twee uur geleden, vierentwintig zeven bereikbaar, drie zevende deel"},
+        {"In Amerika 60 mph, score 4,5/5", "In Amerika zestig mijl per uur, score vier komma vijf uit vijf"},
+        {"De film is 16+, je krijgt +50 XP en +1 van mij", "De film is zestien plus, je krijgt plus vijftig XP en plus een van mij"},
+        {"Kamer 305, 3 nachten, €120/nacht, €5/stuk", "Kamer driehonderdvijf, drie nachten, honderdtwintig euro per nacht, vijf euro per stuk"},
+        {"Een 1v1 of 5v5", "Een een tegen een of vijf tegen vijf"},
+        {"Vanavond S01E05, morgen s3e10", "Vanavond seizoen een aflevering vijf, morgen seizoen drie aflevering tien"},
+        {"Open ma–vr 9–17 uur, Ma-do 8-16, man-vr, zo-zo", "Open maandag tot vrijdag negen tot zeventien uur, maandag tot donderdag acht tot zestien, man-vr, zo-zo"},
         // Signs before a number, and units of science and networks.
         {"Morgen +5 \xC2\xB0"
          "C, \xE2\x89\x88 3 meter en \xE2\x89\xA5 18 jaar.",

@@ -64,6 +64,8 @@ TEST(SvText, DayAndMonthWithASlashAfterDen) {
         {"Svara senast den 5/1.", "Svara senast den femte januari."},
         {"Vi ses den 3/4 kl. 10.", "Vi ses den tredje april klockan tio."},
         {"Ge mig 3/4 av kakan.", "Ge mig tre kvartar av kakan."},
+        // Without den 24/7 is round the clock.
+        {"Vi har öppet 24/7, men inte den 24/7.", "Vi har öppet tjugofyra sju, men inte den tjugofjärde juli."},
     };
     check(cases, "sv");
 }
@@ -121,6 +123,8 @@ TEST(SvText, Fractions) {
         {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
         {"Det tog 2½ timme", "Det tog två och en halv timme"},
         {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
+        // A decimal over a whole number is a rating.
+        {"Betyg 4,5/5 och 7,25/10", "Betyg fyra komma fem av fem och sju komma tjugofem av tio"},
     };
     check(cases, "sv");
 }
@@ -178,9 +182,13 @@ TEST(SvText, Measures) {
         {"Det tog 5 h nu", "Det tog fem timmar nu"},
         {"Det tog 5 sek nu", "Det tog fem sekunder nu"},
         {"Det tog 2,5 h nu", "Det tog två komma fem timmar nu"},
+        // The m after hours written with h counts minutes.
+        {"Restid 2h 15m, sedan 1 h 1 m och 15 m till", "Restid två timmar femton minuter, sedan en timme en minut och femton meter till"},
         {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
         {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
         {"Farten var 100 km/h nu", "Farten var hundra kilometer per timme nu"},
+        // A mile is an English one, no Swedish mil of ten kilometres.
+        {"I USA 60 mph, 1 mph eller 26 mi", "I USA sextio engelska mil per timme, en engelsk mil per timme eller tjugosex engelska mil"},
         {"Farten var 100 km / h nu", "Farten var hundra kilometer per timme nu"},
         {"Det är 20 °C ute", "Det är tjugo celsiusgrader ute"},
         {"Det är -5 °C ute", "Det är minus fem celsiusgrader ute"},
@@ -360,6 +368,12 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
          "Blodtrycket var hundratjugo över åttio millimeter kvicksilver och pulsen sjuttiotvå slag per minut."},
         {"Följ @anna_svensson och #semester!", "Följ snabel-a anna understreck svensson och hashtagg semester!"},
         {"Skriv i C# nu", "Skriv i C# nu"},
+        {"Storgatan 5, 3 tr. och Ringvägen 2, 1 tr. upp", "Storgatan fem, tre trappor och Ringvägen två, en trappa upp"},
+        {"Filmen är 15+, inte C++", "Filmen är femton plus, inte C++"},
+        {"En 1v1 eller 5v5", "En en mot en eller fem mot fem"},
+        {"Sonat op. 27 nr 2, men han gick op. och ned", "Sonat opus tjugosju nummer två, men han gick op. och ned"},
+        {"I kväll S01E05, i morgon s3e10", "I kväll säsong ett avsnitt fem, i morgon säsong tre avsnitt tio"},
+        {"Öppet mån–fre 9–17, Mån.-tors. 8-16 och tis-tor.", "Öppet måndag till fredag nio till sjutton, måndag till torsdag åtta till sexton och tisdag till torsdag."},
     };
     check(cases, "sv");
 }

@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, 89> FIXED_INTERNAL_WORDS = {
     // A number of times (2 x dagligt).
     "x"};
 
-constexpr std::array<Pair, 18> REFERENCE_WORDS = {{
+constexpr std::array<Pair, 20> REFERENCE_WORDS = {{
     {"Nr.", "nummer"},  {"nr.", "nummer"},  {"Nr", "nummer"},    {"nr", "nummer"},    {"No.", "nummer"},
     {"no.", "nummer"},  {"No", "nummer"},   {"no", "nummer"},    {"s.", "side"},      {"S.", "side"},
     {"kap.", "kapitel"}, {"Kap.", "kapitel"}, {"fig.", "figur"},  {"Fig.", "figur"},   {"tab.", "tabel"},
-    {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"},
+    {"Tab.", "tabel"},  {"§§", "paragraffer"}, {"§", "paragraf"}, {"op.", "opus"},   {"Op.", "opus"},
 }};
 
 constexpr std::array<Pair, 6> VERSION_WORDS = {{
@@ -263,8 +263,14 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
     const size_t letters_end = run_end(text, 0, false);
     const size_t digits_end = run_end(text, letters_end, true);
     if (letters_end > 0 && digits_end > letters_end) {
+        const std::string_view digits = text.substr(letters_end, digits_end - letters_end);
         std::string words = *letters(text.substr(0, letters_end));
-        words += " " + *identifier_digits(text.substr(letters_end, digits_end - letters_end));
+        size_t one_letter = 0;
+        text::next_char(text, one_letter);
+        // One letter and a number up to 999 read the number: gate B12, E45, A320.
+        const bool number_read = one_letter == letters_end && digits_end == text.size() && digits.size() <= 3 &&
+                                 digits[0] != '0' && common::only_ascii_digits(digits);
+        words += " " + (number_read ? *numeric::number(digits, false) : *identifier_digits(digits));
         if (digits_end < text.size()) {
             const std::optional<std::string> rest = letters(text.substr(digits_end));
             if (rest) {
@@ -275,8 +281,12 @@ void append_codes(std::string_view text, std::vector<std::string> & out) {
         }
     }
     if (text.size() >= 2 && common::only_ascii_digits(text.substr(0, text.size() - 1)) &&
-        std::string_view("GKgk").find(text.back()) != std::string_view::npos) {
-        out.push_back(*identifier_digits(text.substr(0, text.size() - 1)) + " " +
+        std::string_view("GKgkp").find(text.back()) != std::string_view::npos) {
+        // A count of thousands or a resolution: 10k is ti k, 4K fire k, 1080p tusind og firs p.
+        const std::string_view digits = text.substr(0, text.size() - 1);
+        const std::optional<std::string> number = digits.size() <= 4 && digits[0] != '0' ? numeric::number(digits, false)
+                                                                                         : std::nullopt;
+        out.push_back((number ? *number : *identifier_digits(digits)) + " " +
                       static_cast<char>(lower(static_cast<unsigned char>(text.back()))));
     }
 }
@@ -751,11 +761,56 @@ std::optional<std::string> bible_reference(std::string_view text) {
            *numeric::number(verse, false);
 }
 
+namespace {
+
+// Days of the week as opening hours shorten them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
+    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
+    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
+
+// The day `text` shortens, a capital first letter allowed.
+std::optional<std::string_view> weekday(std::string_view text) {
+    std::string day(text);
+    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
+        day[0] = static_cast<char>(day[0] - 'A' + 'a');
+    }
+    for (const auto & [shortened, words] : WEEKDAYS) {
+        if (day == shortened) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days, the first with or without its full stop: man.–fre. is mandag til fredag;
+// the last full stop may end the sentence.
+void append_weekday_range(std::string_view text, std::vector<std::string> & out) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view head = text.substr(0, at);
+        if (common::ends_with(head, ".")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<std::string_view> first = weekday(head);
+        const std::optional<std::string_view> last = weekday(text.substr(at + dash.size()));
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
+            out.push_back(std::string(*first) + " til " + std::string(*last));
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> whitelist(std::string_view text) {
     std::vector<std::string> out;
     if (const std::optional<std::string_view> spoken = find(whitelist_index(), text)) {
         out.emplace_back(*spoken);
     }
+    append_weekday_range(text, out);
     bool digit = false;
     for (size_t at = 0; at < text.size() && !digit;) {
         const char32_t c = text::next_char(text, at);

@@ -33,8 +33,8 @@ constexpr size_t MAX_CLOSING_RUN = 32;
 
 constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
-constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {
-    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl"};
+constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
+    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
 constexpr std::array<std::string_view, 21> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
     // Words before a year (i 1985, f. 1920).
@@ -89,10 +89,13 @@ bool initial_crosses(std::string_view text) {
     return false;
 }
 
-// A word still being read after a crossed blank.
+// A word still being read after a crossed blank; a unit or a currency may go on with a slash
+// and the unit it is priced by (kr./nat).
 bool word_continues(std::string_view word) {
+    const size_t slash = word.find('/');
     return !has_letter(word) || has_digit(word) || lexical::internal_prefixes().count(without_comma(word)) != 0 ||
-           is_roman_word(word);
+           is_roman_word(word) ||
+           (slash != std::string_view::npos && lexical::internal_words().count(word.substr(0, slash)) != 0);
 }
 
 bool is_digit_string(std::string_view t) {
@@ -175,6 +178,71 @@ size_t dotted_clock_end(std::u32string_view chars, size_t p) {
                                         : static_cast<unsigned>((chars[p] - '0') * 10 + (chars[p + 1] - '0'));
     const unsigned minutes = static_cast<unsigned>((chars[dot + 1] - '0') * 10 + (chars[dot + 2] - '0'));
     return hours < 24 && minutes < 60 ? end : 0;
+}
+
+// Hours written with t or h and the minutes after them (1 t 30 min, 2h 15m), or hours with t
+// before siden (2 t siden): t is no ton there.
+constexpr int32_t DURATION = MEASURE * 1000 + 900;
+constexpr int64_t DURATION_WEIGHT = 1000000;
+
+struct Duration {
+    size_t              end;
+    std::u32string_view hours;
+    std::u32string_view minutes;  // empty before siden
+};
+
+// The end of the digits (up to `most`) at p.
+size_t digits_end(std::u32string_view t, size_t p, size_t most) {
+    size_t e = p;
+    while (e < t.size() && e - p < most && common::is_ascii_digit(t[e])) {
+        ++e;
+    }
+    return e;
+}
+
+std::optional<Duration> duration_at(std::u32string_view t) {
+    const size_t h = digits_end(t, 0, 3);
+    const size_t u = h < t.size() && t[h] == ' ' ? h + 1 : h;
+    if (h == 0 || u + 1 >= t.size() || (t[u] != 't' && t[u] != 'h') || t[u + 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::u32string_view hours = t.substr(0, h);
+    if (t[u] == 't' && t.substr(u + 1, 6) == U" siden") {
+        return Duration{u + 1, hours, {}};
+    }
+    const size_t m = digits_end(t, u + 2, 2);
+    if (m == u + 2) {
+        return std::nullopt;
+    }
+    const size_t v = m < t.size() && t[m] == ' ' ? m + 1 : m;
+    for (const std::u32string_view unit : {U"min", U"m"}) {
+        const size_t e = v + unit.size();
+        if (t.substr(v, unit.size()) == unit && (e == t.size() || !common::is_alphanumeric(t[e]))) {
+            return Duration{e, hours, t.substr(u + 2, m - u - 2)};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string duration_words(const Duration & d) {
+    const std::string hours = text::encode_utf8(d.hours);
+    const std::string minutes = text::encode_utf8(d.minutes);
+    std::string out = hours == "1" ? "en time" : *numeric::number(hours, true) + " timer";
+    if (!minutes.empty()) {
+        out += minutes == "1" ? " et minut" : " " + *numeric::number(minutes, true) + " minutter";
+    }
+    return out;
+}
+
+// 24/7 without a word that opens a date before it is round the clock (åbent 24/7), no 24 July.
+constexpr int32_t ROUND_THE_CLOCK = CARDINAL * 1000 + 900;
+constexpr int64_t ROUND_THE_CLOCK_WEIGHT = 1020000;
+
+bool round_the_clock_at(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view DATE_WORDS[] = {U"den", U"Den", U"d.", U"D.", U"fra", U"Fra", U"til", U"Til"};
+    const size_t e = p + 4;
+    return chars.substr(p, 4) == U"24/7" && (e == chars.size() || !(common::is_alphanumeric(chars[e]) || chars[e] == '/')) &&
+           std::find(std::begin(DATE_WORDS), std::end(DATE_WORDS), word_before(chars, p)) == std::end(DATE_WORDS);
 }
 
 // The candidates of the span `t` that ends at `end`.
@@ -441,6 +509,15 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }
+    if (common::is_ascii_digit(c0)) {
+        // The look-ahead stays within the longest duration and the character after it.
+        if (const std::optional<Duration> d = duration_at(chars.substr(pos, 16))) {
+            out.push_back(lazy(pos + d->end, DURATION_WEIGHT, DURATION));
+        }
+    }
+    if (round_the_clock_at(chars, pos)) {
+        out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
+    }
     std::string t;
     size_t word_start = 0;
     bool word_rule = !common::is_alphabetic(c0);
@@ -510,6 +587,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (std::optional<std::string> words = datetime::clock("kl. " + t, true)) {
             words->erase(0, std::string_view("klokken ").size());
             candidate.text = spoken_tag(*words);
+            return;
+        }
+    }
+    if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
+        candidate.text = spoken_tag("fireogtyve syv");
+        return;
+    }
+    if (d == DURATION && w == DURATION_WEIGHT) {
+        const std::optional<Duration> duration = duration_at(chars.substr(start, 16));
+        if (duration && start + duration->end == candidate.end) {
+            candidate.text = spoken_tag(duration_words(*duration));
             return;
         }
     }

@@ -153,7 +153,9 @@ void append_two_operands(std::string_view text, std::vector<Scored> & out) {
         const bool hyphen = op->mark == "-";
         const bool en_dash = op->mark == "\u2013";
         const bool em_dash = op->mark == "\u2014";
-        if ((hyphen || en_dash) && a_text.size() <= 2 && b_text.size() <= 2) {
+        // Small numbers, or larger ones running down (a score of 102-98, a model 747-400), read
+        // side by side.
+        if ((hyphen || en_dash) && ((a_text.size() <= 2 && b_text.size() <= 2) || common::is_score(a_text, b_text))) {
             out.push_back({*a + " " + *b, 0.0});
         }
         if (hyphen || en_dash || em_dash) {

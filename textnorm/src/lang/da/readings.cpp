@@ -26,8 +26,12 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 3> PER_UNIT_ENDINGS = {{
-    {"/h", " i timen"}, {"/time", " i timen"}, {"/kg", " pr. kilogram"}}};
+constexpr std::array<Pair, 6> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+                                                   {"/time", " i timen"},
+                                                   {"/kg", " pr. kilogram"},
+                                                   {"/nat", " per nat"},
+                                                   {"/stk", " per styk"},
+                                                   {"/md", " om måneden"}}};
 
 struct Scale {
     std::string_view suffix;
@@ -189,6 +193,36 @@ Marks marks_of(std::string_view text) {
     m.fraction = m.fraction || (bits & FRACTION_BIT) != 0;
     m.blank = m.blank || (bits & BLANK_BIT) != 0;
     return m;
+}
+
+// The season and the episode of S01E05, their leading zeros dropped.
+std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
+// The two counts of players against players, 1v1 or 5v5, or none.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
+        !common::only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
 }
 
 }  // namespace
@@ -493,6 +527,42 @@ std::vector<Reading> readings(std::string_view text) {
         if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
+    }
+    // Players against players: 1v1 is en mod en.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+        out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,
+                       WHITELIST});
+    }
+    // An age and up: 18+ is atten plus.
+    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
+        out.push_back({*numeric::number(text.substr(0, text.size() - 1), false) + " plus", 1.01, WHITELIST});
+    }
+    // A season and an episode: S01E05 is sæson et afsnit fem.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
+        out.push_back({"sæson " + *numeric::number(parts->first, false) + " afsnit " +
+                           *numeric::number(parts->second, false),
+                       1.01, WHITELIST});
+    }
+    // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && text.find(',') < slash && slash + 4 >= text.size() &&
+        common::only_ascii_digits(text.substr(slash + 1))) {
+        const std::optional<Scored> score = numeric::decimal(text.substr(0, slash));
+        const std::optional<std::string> scale = numeric::number(text.substr(slash + 1), true);
+        if (score && scale) {
+            out.push_back({score->words + " ud af " + *scale, 1.1 + score->cost, CARDINAL});
+        }
+    }
+    // A dosage for morning, noon and night (and bedtime): 1-0-1 is en nul en.
+    if ((text.size() == 5 || text.size() == 7) && text.find_first_not_of("0123456789-") == std::string_view::npos &&
+        text[1] == '-' && text[3] == '-' && (text.size() == 5 || text[5] == '-') &&
+        std::count(text.begin(), text.end(), '-') == static_cast<std::ptrdiff_t>(text.size() / 2)) {
+        std::string doses;
+        for (size_t i = 0; i < text.size(); i += 2) {
+            doses += (doses.empty() ? "" : " ") + *numeric::number(text.substr(i, 1), true);
+        }
+        out.push_back({std::move(doses), 1.1, CARDINAL});
     }
     // A number of times: 2 x dagligt is to gange dagligt.
     if (common::ends_with(text, " x")) {

@@ -8,6 +8,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::fi {
@@ -186,7 +187,50 @@ void prefixed(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+namespace {
+
+// Days of the week as opening hours shorten them, in the elative and the illative of a range.
+struct Weekday {
+    std::string_view shortened;
+    std::string_view from;
+    std::string_view to;
+};
+
+constexpr std::array<Weekday, 7> WEEKDAYS = {{
+    {"ma", "maanantaista", "maanantaihin"},   {"ti", "tiistaista", "tiistaihin"},
+    {"ke", "keskiviikosta", "keskiviikkoon"}, {"to", "torstaista", "torstaihin"},
+    {"pe", "perjantaista", "perjantaihin"},   {"la", "lauantaista", "lauantaihin"},
+    {"su", "sunnuntaista", "sunnuntaihin"}}};
+
+const Weekday * weekday(std::string_view text) {
+    std::string day(text);
+    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
+        day[0] = static_cast<char>(day[0] - 'A' + 'a');
+    }
+    const auto it = std::find_if(WEEKDAYS.begin(), WEEKDAYS.end(), [&](const Weekday & w) { return w.shortened == day; });
+    return it == WEEKDAYS.end() ? nullptr : &*it;
+}
+
+// A range of days: ma–pe is maanantaista perjantaihin.
+std::optional<std::string> weekday_range(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        const std::optional<Split> parts = split_first(text, dash);
+        const Weekday * first = parts ? weekday(parts->left) : nullptr;
+        const Weekday * last = parts ? weekday(parts->right) : nullptr;
+        // One day to itself is no range.
+        if (first && last && first != last) {
+            return std::string(first->from) + " " + std::string(last->to);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void text_forms(std::string_view text, bool top, std::vector<Reading> & out) {
+    if (const std::optional<std::string> days = weekday_range(text)) {
+        out.push_back({1.01, WHITELIST, tag(*days)});
+    }
     if (top) {
         prefixed(text, out);
     }

@@ -16,7 +16,7 @@ struct Rate {
     std::string_view word;
 };
 
-constexpr std::array<Rate, 10> RATES = {{
+constexpr std::array<Rate, 13> RATES = {{
     {"/h", "tunnissa"},
     {"/t", "tunnissa"},
     {"/kk", "kuukaudessa"},
@@ -27,6 +27,9 @@ constexpr std::array<Rate, 10> RATES = {{
     {"/m", "metriltä"},
     {"/kpl", "kappaleelta"},
     {"/hlö", "henkilöltä"},
+    {"/yö", "yöltä"},
+    {"/vrk", "vuorokaudelta"},
+    {"/vko", "viikossa"},
 }};
 
 struct RangeCurrency {

@@ -215,19 +215,25 @@ std::optional<Spoken> compound(std::string_view text) {
     return Spoken{*number_words(text.substr(0, dash)) + std::string(word), 0.0};
 }
 
-std::optional<Spoken> fixed_range(std::string_view text) {
+// Two counts of up to three digits joined by a dash read from the first to the second:
+// 9–17 is yhdeksästä seitsemääntoista. Years keep the dash; a count that runs down is a score.
+std::optional<Spoken> count_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
         const std::optional<Split> parts = split_first(text, dash);
         if (!parts) {
             continue;
         }
         const auto & [left, right] = *parts;
-        if (left == "5" && right == "10") {
-            return Spoken{"viidestä kymmeneen", -0.01};
+        if (left.size() > 3 || right.size() > 3 || !common::only_ascii_digits(left) ||
+            !common::only_ascii_digits(right) || left[0] == '0' || right[0] == '0' || common::is_score(left, right)) {
+            return std::nullopt;
         }
-        if (left == "10" && right == "20") {
-            return Spoken{"kymmenestä kahteenkymmeneen", -0.01};
+        const std::optional<Spoken> from = number(left);
+        const std::optional<Spoken> to = number(right);
+        if (!from || !to) {
+            return std::nullopt;
         }
+        return Spoken{range_words(from->text, to->text), -0.01};
     }
     return std::nullopt;
 }
@@ -529,6 +535,39 @@ Agreement agreement_before(std::string_view word) {
                : Agreement::NONE;
 }
 
+namespace {
+
+// The ordinal words of 1 to 999 999; every part takes the ordinal: 125 is
+// sadaskahdeskymmenesviides, 2000 kahdestuhannes. A count of hundreds or thousands ends in
+// yhdes or kahdes, not ensimmäinen or toinen.
+std::string ordinal_words(uint64_t v, bool count = false) {
+    std::string out;
+    if (v >= 1000) {
+        if (v >= 2000) {
+            out += ordinal_words(v / 1000, true);
+        }
+        out += "tuhannes";
+        v %= 1000;
+    }
+    if (v >= 100) {
+        if (v >= 200) {
+            out += ordinal_words(v / 100, true);
+        }
+        out += "sadas";
+        v %= 100;
+    }
+    if (v >= 20) {
+        out += ORDINAL_TENS[v / 10];
+        v %= 10;
+    }
+    if (count && (v == 1 || v == 2)) {
+        return out + (v == 1 ? "yhdes" : "kahdes");
+    }
+    return out + std::string(ORDINAL_WORDS[v]);
+}
+
+}  // namespace
+
 std::optional<std::string> ordinal(std::string_view text) {
     if (text.empty() || text[0] == '0') {
         return std::nullopt;
@@ -537,24 +576,10 @@ std::optional<std::string> ordinal(std::string_view text) {
     if (!v) {
         return std::nullopt;
     }
-    if (*v < 20) {
-        return std::string(ORDINAL_WORDS[*v]);
+    if (*v == 1000000) {
+        return std::string("miljoonas");
     }
-    if (*v < 100) {
-        return std::string(ORDINAL_TENS[*v / 10]) + std::string(ORDINAL_WORDS[*v % 10]);
-    }
-    switch (*v) {
-        case 100:
-            return std::string("sadas");
-        case 200:
-            return std::string("kahdessadas");
-        case 1000:
-            return std::string("tuhannes");
-        case 1000000:
-            return std::string("miljoonas");
-        default:
-            return std::nullopt;
-    }
+    return *v < 1000000 ? std::optional<std::string>(ordinal_words(*v)) : std::nullopt;
 }
 
 std::optional<std::string> digit_seq(std::string_view text) {
@@ -601,11 +626,32 @@ std::optional<Spoken> fraction(std::string_view text) {
     return std::nullopt;
 }
 
+// A dosage of single digits for morning, noon and night, with or without a bedtime dose:
+// 1-0-1 is yksi nolla yksi.
+std::optional<Spoken> dosage(std::string_view text) {
+    if ((text.size() != 5 && text.size() != 7) || text[1] != '-' || text[3] != '-' ||
+        (text.size() == 7 && text[5] != '-')) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        if (!is_digit(text[i])) {
+            return std::nullopt;
+        }
+        out += out.empty() ? "" : " ";
+        out += DIGIT_WORDS[static_cast<size_t>(text[i] - '0')];
+    }
+    return Spoken{out, 0.0};
+}
+
 std::optional<Spoken> cardinal_extra(std::string_view text) {
     if (std::optional<Spoken> form = case_form(text)) {
         return form;
     }
-    if (std::optional<Spoken> range = fixed_range(text)) {
+    if (std::optional<Spoken> dose = dosage(text)) {
+        return dose;
+    }
+    if (std::optional<Spoken> range = count_range(text)) {
         return range;
     }
     if (std::optional<Spoken> joined = compound(text)) {

@@ -289,7 +289,9 @@ void serials(std::string_view text, std::vector<Reading> & out) {
     for (size_t i = 0; i < prefix.size(); ++chars) {
         text::next_char(prefix, i);
     }
-    if (chars >= 2 && is_serial(prefix)) {
+    // One capital before a number makes a code too: B12, A320, E75.
+    const bool capital = chars == 1 && prefix[0] >= 'A' && prefix[0] <= 'Z' && text[digit] != '0';
+    if ((chars >= 2 || capital) && is_serial(prefix)) {
         if (const std::optional<Spoken> n = serial_number(text.substr(digit))) {
             add(out, n->penalty + 1.12, CARDINAL, std::string(prefix) + " " + n->text);
         }
@@ -568,6 +570,59 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+// The season and the episode of S01E05, their leading zeros dropped.
+std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
+// Hours written with h and the minutes after them: 2h 15m is kaksi tuntia viisitoista
+// minuuttia, where the m counts no metres.
+std::optional<std::string> duration(std::string_view text) {
+    const size_t h = first_not_of(text, "0123456789");
+    const size_t u = h != std::string_view::npos && text[h] == ' ' ? h + 1 : h;
+    if (h == 0 || h > 3 || u == std::string_view::npos || u + 1 >= text.size() || text[u] != 'h' || text[u + 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(u + 2);
+    const size_t m = std::min(first_not_of(rest, "0123456789"), rest.size());
+    std::string_view unit = rest.substr(m);
+    if (common::starts_with(unit, " ")) {
+        unit.remove_prefix(1);
+    }
+    if (m == 0 || m > 2 || (unit != "m" && unit != "min")) {
+        return std::nullopt;
+    }
+    const std::string_view hours = text.substr(0, h);
+    const std::string_view minutes = rest.substr(0, m);
+    return number(hours)->text + (hours == "1" ? " tunti " : " tuntia ") + number(minutes)->text +
+           (minutes == "1" ? " minuutti" : " minuuttia");
+}
+
+// The two counts of players against players, 1v1 or 5v5, or none.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
+        !common::only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
+}
+
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
@@ -622,6 +677,26 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         if (const std::optional<std::string> w = date(text)) {
             add(out, embedded_number_weight(text) + 1.06, DATE, *w);
         }
+    }
+    if (const std::optional<std::string> hours_and_minutes = duration(text)) {
+        add(out, 1.0, MEASURE, *hours_and_minutes);
+    }
+    // Players against players: 1v1 is yksi vastaan yksi.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+        add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);
+    }
+    // An age and up: 18+ is kahdeksantoista plus.
+    if (text.size() >= 2 && text.size() <= 3 && text.back() == '+' && text[0] != '0' &&
+        common::only_ascii_digits(text.substr(0, text.size() - 1))) {
+        add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
+    }
+    // A season and an episode: S01E05 is kausi yksi jakso viisi.
+    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
+        add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
+    }
+    // Round the clock, no division.
+    if (text == "24/7") {
+        add(out, 1.05, CARDINAL, "kaksikymmentäneljä seitsemän");
     }
     if ((f.numeric_start || text::among(VULGAR_FRACTIONS, f.first)) && (holds(text, "/") || f.has_vulgar_fraction)) {
         if (const std::optional<Spoken> s = fraction(text)) {

@@ -173,28 +173,27 @@ std::optional<std::string> code(std::string_view text) {
     size_t at = run_end(text, 0, is_letter);
     std::string out(text.substr(0, at));
     bool any_digits = false;
+    // A hyphen inside a code is not spoken: PG-13 is PG tretten, A4-papir A fire papir.
     while (at < text.size()) {
-        bool dash = text[at] == '-';
-        at += dash ? 1 : 0;
+        at += text[at] == '-' ? 1 : 0;
         const size_t digits_end = run_end(text, at, is_digit);
         const std::optional<std::string> w = digits_end > at ? words(text.substr(at, digits_end - at)) : std::nullopt;
         if (!w) {
             return std::nullopt;
         }
-        out += dash ? " bindestrek " : " ";
+        out += " ";
         out += *w;
         any_digits = true;
         at = digits_end;
         if (at == text.size()) {
             break;
         }
-        dash = text[at] == '-';
-        at += dash ? 1 : 0;
+        at += text[at] == '-' ? 1 : 0;
         const size_t letters_end = run_end(text, at, is_letter);
         if (letters_end == at) {
             return std::nullopt;
         }
-        out += dash ? " bindestrek " : " ";
+        out += " ";
         out += text.substr(at, letters_end - at);
         at = letters_end;
     }

@@ -77,6 +77,11 @@ bool is_stk(std::string_view symbol) {
     return common::starts_with(symbol, "stk");
 }
 
+// The counted units of neuter gender: ett stykk, ett minutt, ett sekund.
+bool is_neuter(const CountedUnit & unit) {
+    return unit.singular == "stykk" || unit.singular == "minutt" || unit.singular == "sekund";
+}
+
 // The number before a symbol that ends the text, less one trailing blank.
 std::string_view number_before(std::string_view text, std::string_view symbol) {
     return less_trailing_blank(text.substr(0, text.size() - symbol.size()));
@@ -163,7 +168,7 @@ Readings single(std::string_view text) {
         }
         const std::string_view number = number_before(text, unit.symbol);
         if (number == "1") {
-            out.push_back({std::string(is_stk(unit.symbol) ? "ett " : "en ") + unit.singular, 0.0});
+            out.push_back({std::string(is_neuter(unit) ? "ett " : "en ") + unit.singular, 0.0});
             continue;
         }
         const bool fraction_before_stk = is_stk(unit.symbol) && !basic::fraction(number).empty();
@@ -212,7 +217,7 @@ std::optional<std::string> amount_and_unit(std::string_view amount, std::string_
             continue;
         }
         if (amount == "1") {
-            return std::string(is_stk(c.symbol) ? "ett " : "en ") + c.singular;
+            return std::string(is_neuter(c) ? "ett " : "en ") + c.singular;
         }
         const std::optional<std::string> n = number::cardinal(amount, false);
         return n ? std::optional<std::string>(*n + " " + c.plural) : std::nullopt;

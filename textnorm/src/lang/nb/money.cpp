@@ -32,8 +32,14 @@ constexpr std::array<ScaleWord, 4> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 4> PER_UNITS = {
-    {{"/h", "per time"}, {"/t", "per time"}, {"/kg", "per kilogram"}, {"/kilo", "per kilo"}}};
+constexpr std::array<Pair, 8> PER_UNITS = {{{"/h", "per time"},
+                                            {"/t", "per time"},
+                                            {"/kg", "per kilogram"},
+                                            {"/kilo", "per kilo"},
+                                            {"/natt", "per natt"},
+                                            {"/døgn", "per døgn"},
+                                            {"/stk", "per stykk"},
+                                            {"/mnd", "per måned"}}};
 
 constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkm";
 
@@ -89,7 +95,10 @@ const ByteIndex & suffixes() {
                 index[last_byte(s)].push_back(s);
             }
         }
-        for (const std::string_view extra : {"/h", "/t", "/kg", "/kilo", "k", "K", "M", "m", ",-"}) {
+        for (const Pair & per : PER_UNITS) {
+            index[last_byte(per.first)].push_back(per.first);
+        }
+        for (const std::string_view extra : {"k", "K", "M", "m", ",-"}) {
             index[last_byte(extra)].push_back(extra);
         }
         return index;
@@ -105,7 +114,10 @@ struct Alphabet {
 const Alphabet & alphabet() {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
-        std::u32string chars = U"0123456789 .,-\u2212\u2013\u2014/kKMmht/giklo";
+        std::u32string chars = U"0123456789 .,-\u2212\u2013\u2014kKMm";
+        for (const Pair & per : PER_UNITS) {
+            chars += text::decode_utf8(per.first);
+        }
         for (const Currency & c : currencies()) {
             for (const std::vector<std::string> * keys : {&c.prefixes, &c.suffixes}) {
                 for (const std::string & key : *keys) {

@@ -165,6 +165,39 @@ bool ipa_form(std::string_view inner, const common::Punctuation & marks) {
     return (flags[inner.size()] & (AFTER_PHONEME | AFTER_SEPARATOR)) != 0;
 }
 
+// The end of up to `most` digits at the start of `text`.
+size_t leading_digits(std::string_view text, size_t most) {
+    size_t e = 0;
+    while (e < text.size() && e < most && text[e] >= '0' && text[e] <= '9') {
+        ++e;
+    }
+    return e;
+}
+
+// Hours written with t or h and the minutes after them (1 t 30 min, 2h 15m), or hours with
+// t before siden (2 t siden): t is no tonn there.
+std::optional<std::string> duration(std::string_view span) {
+    const size_t h = leading_digits(span, 3);
+    const size_t u = h < span.size() && span[h] == ' ' ? h + 1 : h;
+    if (h == 0 || u + 1 >= span.size() || (span[u] != 't' && span[u] != 'h') || span[u + 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours = measure::amount_and_unit(span.substr(0, h), "h");
+    const std::string_view rest = span.substr(u + 2);
+    if (span[u] == 't' && rest == "siden") {
+        return *hours + " siden";
+    }
+    const size_t m = leading_digits(rest, 2);
+    std::string_view unit = rest.substr(m);
+    if (common::starts_with(unit, " ")) {
+        unit.remove_prefix(1);
+    }
+    if (m == 0 || (unit != "min" && unit != "m")) {
+        return std::nullopt;
+    }
+    return *hours + " " + *measure::amount_and_unit(rest.substr(0, m), "min");
+}
+
 }  // namespace
 
 bool is_regnal_name(std::string_view word) {
@@ -316,6 +349,9 @@ std::vector<IsoDate> iso_dates(std::string_view span) {
 
 Readings measures(std::string_view span) {
     Readings out = measure::single(span);
+    if (std::optional<std::string> hours_and_minutes = duration(span)) {
+        out.push_back({std::move(*hours_and_minutes), 0.0});
+    }
     for (const Pair & approximation : APPROXIMATIONS) {
         if (!common::starts_with(span, approximation.first)) {
             continue;

@@ -1,5 +1,6 @@
 // Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
-// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x» and «17-åring».
+// «nr. 5», «s. 23», «§ 12», «© 2024», «2 x», «17-åring», «1-0-1», «4,5/5», «man.–fre.» and
+// «S01E05».
 
 #include "basic.h"
 
@@ -14,6 +15,7 @@ namespace talvex_textnorm::lang::nb::basic {
 namespace {
 
 constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
+constexpr std::array<std::string_view, 2> OPUS_PREFIXES = {"op. ", "Op. "};
 
 struct Entries {
     text::Table table;
@@ -45,6 +47,76 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
     }
 }
 
+// Days of the week as opening hours shorten them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
+    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
+    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
+
+// The day `text` shortens, a capital first letter allowed.
+std::optional<std::string_view> weekday(std::string_view text) {
+    std::string day(text);
+    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
+        day[0] = static_cast<char>(day[0] - 'A' + 'a');
+    }
+    for (const auto & [shortened, words] : WEEKDAYS) {
+        if (day == shortened) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
+// fredag»; the last full stop may end the sentence.
+void weekday_range(std::string_view span, Readings & out) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view head = span.substr(0, at);
+        if (common::ends_with(head, ".")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<std::string_view> first = weekday(head);
+        const std::optional<std::string_view> last = weekday(span.substr(at + dash.size()));
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
+            out.push_back({std::string(*first) + " til " + std::string(*last), 0.0});
+        }
+    }
+}
+
+// The season and the episode of S01E05, their leading zeros dropped.
+std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
+// The two counts of players against players, 1v1 or 5v5, or none.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
+        !common::only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -54,6 +126,14 @@ Readings whitelist(std::string_view span) {
         const auto found = e.map.find(span);
         if (found != e.map.end()) {
             out.push_back({std::string(found->second), 0.0});
+        }
+    }
+    for (const std::string_view prefix : OPUS_PREFIXES) {
+        if (!common::starts_with(span, prefix)) {
+            continue;
+        }
+        if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
+            out.push_back({"opus " + *n, 0.0});
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
@@ -81,6 +161,22 @@ Readings whitelist(std::string_view span) {
             }
         }
     }
+    weekday_range(span, out);
+    // Players against players: «1v1» is «en mot en».
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(span)) {
+        out.push_back({*number::cardinal(sides->first, false) + " mot " + *number::cardinal(sides->second, false), 0.0});
+    }
+    // An age and up: «18+» is «atten pluss».
+    if (span.size() >= 2 && span.size() <= 3 && span.back() == '+' && span[0] != '0' &&
+        common::only_ascii_digits(span.substr(0, span.size() - 1))) {
+        out.push_back({*number::cardinal(span.substr(0, span.size() - 1), false) + " pluss", 0.0});
+    }
+    // A season and an episode: «S01E05» is «sesong en episode fem».
+    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(span)) {
+        out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
+                           *number::cardinal(parts->second, false),
+                       0.0});
+    }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");
     // A number joined to a word makes one compound: «17-åring» is «syttenåring», «3-roms» «treroms».
@@ -92,6 +188,26 @@ Readings whitelist(std::string_view span) {
         if (std::optional<std::string> n = number::cardinal(span.substr(0, dash), true)) {
             out.push_back({*n + std::string(span.substr(dash + 1)), 0.0});
         }
+    }
+    // A rating, a decimal out of a whole number: «4,5/5» is «fire komma fem av fem».
+    const size_t slash = span.find('/');
+    if (slash != std::string_view::npos && span.find(',') < slash && slash + 4 >= span.size() &&
+        common::only_ascii_digits(span.substr(slash + 1))) {
+        const std::vector<std::string> score = decimal_number(span.substr(0, slash));
+        const std::optional<std::string> scale = number::cardinal(span.substr(slash + 1), false);
+        if (!score.empty() && scale) {
+            out.push_back({score.front() + " av " + *scale, 0.0});
+        }
+    }
+    // A dosage for morning, noon and night (and bedtime): «1-0-1» is «en null en».
+    if ((span.size() == 5 || span.size() == 7) && span.find_first_not_of("0123456789-") == std::string_view::npos &&
+        span[1] == '-' && span[3] == '-' && (span.size() == 5 || span[5] == '-') &&
+        std::count(span.begin(), span.end(), '-') == static_cast<std::ptrdiff_t>(span.size() / 2)) {
+        std::string doses;
+        for (size_t i = 0; i < span.size(); i += 2) {
+            doses += (doses.empty() ? "" : " ") + *number::cardinal(span.substr(i, 1), false);
+        }
+        out.push_back({std::move(doses), 0.0});
     }
     // A number of times: «2 x daglig» is «to ganger daglig», «1 x» «en gang».
     if (common::ends_with(span, " x")) {

@@ -2,6 +2,8 @@
 
 #include "numeric.h"
 
+#include "../common.h"
+
 #include <array>
 #include <utility>
 
@@ -92,6 +94,21 @@ std::optional<std::string> simple(std::string_view text) {
 
 Readings positive(std::string_view text) {
     Readings out;
+    // Round the clock, no fraction.
+    if (text == "24/7") {
+        out.push_back({"vierentwintig zeven", 0.0});
+        return out;
+    }
+    // A rating, a decimal out of a whole number: 4,5/5 is vier komma vijf uit vijf.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && text.find(',') < slash && slash + 4 >= text.size() &&
+        common::only_ascii_digits(text.substr(slash + 1))) {
+        if (const std::optional<std::string> scale = cardinal::raw(text.substr(slash + 1))) {
+            for (const Reading & score : numeric::decimal(text.substr(0, slash))) {
+                out.push_back({score.text + " uit " + *scale, score.cost - 1.0});
+            }
+        }
+    }
     const size_t space = text.rfind(' ');
     if (space != std::string_view::npos) {
         if (const std::optional<std::string> f = simple(text.substr(space + 1))) {

@@ -16,10 +16,11 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 81> UNITS = {{
+constexpr std::array<Pair, 83> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
+    {"mph", "mijl per uur"},
     {"m/s\xC2\xB2", "meter per seconde kwadraat"},
     {"m/s", "meter per seconde"},
     {"km", "kilometer"},
@@ -94,6 +95,7 @@ constexpr std::array<Pair, 81> UNITS = {{
     {"s", "seconden"},
     {"min", "minuten"},
     {"h", "uur"},
+    {"u", "uur"},
     {"uur", "uur"},
     {"\xC2\xA2", "cent"},
     {"\xE2\x80\xB0", "promille"},
@@ -160,6 +162,10 @@ void append(Readings & out, const Readings & more) {
 
 }  // namespace
 
+std::string_view singular(std::string_view words) {
+    return words == "minuten" ? "minuut" : words == "seconden" ? "seconde" : words;
+}
+
 std::optional<std::string_view> unit_words(std::string_view key) {
     const auto & map = unit_map();
     const auto it = map.find(key);
@@ -194,8 +200,9 @@ Readings base(std::string_view text) {
             continue;
         }
         const double h = is_percent(key) ? 0.98 : 1.0;
-        for (const Reading & r : numbers(before_suffix(text, key))) {
-            out.push_back({r.text + " " + std::string(words), r.cost + h});
+        const std::string_view number = before_suffix(text, key);
+        for (const Reading & r : numbers(number)) {
+            out.push_back({r.text + " " + std::string(number == "1" ? singular(words) : words), r.cost + h});
         }
     }
     for (const auto & [suffix, scale] : DEGREE_FORMS) {
@@ -218,8 +225,40 @@ Readings base(std::string_view text) {
     return out;
 }
 
+// Hours written with h or u and the minutes after them: 2h 15m is twee uur vijftien minuten.
+void duration(std::string_view text, Readings & out) {
+    const auto digits_end = [](std::string_view t, size_t most) {
+        size_t e = 0;
+        while (e < t.size() && e < most && t[e] >= '0' && t[e] <= '9') {
+            ++e;
+        }
+        return e;
+    };
+    const size_t h = digits_end(text, 3);
+    const size_t u = h < text.size() && text[h] == ' ' ? h + 1 : h;
+    if (h == 0 || u + 1 >= text.size() || (text[u] != 'h' && text[u] != 'u') || text[u + 1] != ' ') {
+        return;
+    }
+    const std::string_view rest = text.substr(u + 2);
+    const size_t m = digits_end(rest, 2);
+    std::string_view unit = rest.substr(m);
+    if (common::starts_with(unit, " ")) {
+        unit.remove_prefix(1);
+    }
+    if (m == 0 || (unit != "m" && unit != "min")) {
+        return;
+    }
+    for (const Reading & hours : numeric::integer(text.substr(0, h))) {
+        for (const Reading & minutes : numeric::integer(rest.substr(0, m))) {
+            out.push_back({hours.text + " uur " + minutes.text + (rest.substr(0, m) == "1" ? " minuut" : " minuten"),
+                           hours.cost + minutes.cost + 1.0});
+        }
+    }
+}
+
 Readings parse(std::string_view text) {
     Readings out = base(text);
+    duration(text, out);
     for (const auto & [mark, word] : APPROXIMATIONS) {
         if (!common::starts_with(text, mark)) {
             continue;

@@ -12,6 +12,8 @@ namespace talvex_textnorm::lang::nl::measure {
 
 // The words of an exact unit key ("kWh" gives "kilowattuur").
 std::optional<std::string_view> unit_words(std::string_view key);
+// The unit words after one: een minuut, een seconde.
+std::string_view singular(std::string_view words);
 // Whether `text` is a non-empty prefix (at character boundaries) of a unit key.
 bool is_unit_prefix(std::string_view text);
 

@@ -65,7 +65,7 @@ const std::array<Currency, 43> CURRENCIES = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_UNIT_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT_WORDS = {{
     {"h", "uur"},
     {"m", "meter"},
     {"hr", "uur"},
@@ -74,6 +74,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_UNIT_
     {"uur", "uur"},
     {"dag", "dag"},
     {"jaar", "jaar"},
+    {"nacht", "nacht"},
+    {"week", "week"},
+    {"stuk", "stuk"},
+    {"persoon", "persoon"},
     {"maand", "maand"},
 }};
 

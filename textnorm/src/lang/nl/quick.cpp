@@ -48,7 +48,7 @@ std::optional<Measure> measure(std::string_view text) {
     }
     const uint64_t v = digits_value(text.substr(0, n));
     const double d = unit == "%" || unit == "\xE2\x80\xB0" ? 0.98 : 1.0;
-    return Measure{static_cast<unsigned>(v), *words, cardinal::weights::small(v) + d};
+    return Measure{static_cast<unsigned>(v), v == 1 ? measure::singular(*words) : *words, cardinal::weights::small(v) + d};
 }
 
 }  // namespace talvex_textnorm::lang::nl::quick

@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "date.h"
+#include "decimal.h"
 #include "number.h"
 
 #include "../common.h"
@@ -172,6 +173,11 @@ std::optional<std::string> year_pair(const FractionRecipe & reading) {
     return *date::format_year(first) + " " + *tail;
 }
 
+// 24/7 is round the clock, no fraction.
+bool round_the_clock(const FractionRecipe & reading) {
+    return !reading.integer && reading.numerator.written == U"24" && reading.denominator.written == U"7";
+}
+
 void fraction_body(std::u32string_view chars, size_t pos, const std::optional<IntegerPart> & integer, bool slash,
                    bool vulgar, const cardinal::DigitRuns * numerators, const Callback & callback) {
     if (slash) {
@@ -201,17 +207,59 @@ void fraction_body(std::u32string_view chars, size_t pos, const std::optional<In
     }
 }
 
+// The end of the run of up to `most` digits at `p`.
+size_t digits_end(std::u32string_view chars, size_t p, size_t most) {
+    size_t e = p;
+    while (e < chars.size() && e - p < most && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e;
+}
+
+// The words of a rating, a decimal out of a whole number: 4,5/5 is fyra komma fem av fem.
+std::optional<std::string> rating(std::u32string_view chars, size_t start, size_t & end) {
+    const size_t comma = digits_end(chars, start, 2);
+    if (comma == start || common::char_at(chars, comma) != ',') {
+        return std::nullopt;
+    }
+    const size_t slash = digits_end(chars, comma + 1, 2);
+    if (slash == comma + 1 || common::char_at(chars, slash) != '/') {
+        return std::nullopt;
+    }
+    end = digits_end(chars, slash + 1, 3);
+    if (end == slash + 1 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' || chars[end] == ','))) {
+        return std::nullopt;
+    }
+    const auto digits = [chars](size_t from, size_t to) { return text::encode_utf8(chars.substr(from, to - from)); };
+    const std::optional<std::string> whole = number::cardinal(digits(start, comma));
+    const std::optional<std::string> scale = number::cardinal(digits(slash + 1, end));
+    if (!whole || !scale) {
+        return std::nullopt;
+    }
+    return *whole + " komma " + decimal::FractionalRecipe::render(chars.substr(comma + 1, slash - comma - 1)) + " av " +
+           *scale;
+}
+
 void classify(std::u32string_view chars, size_t start, Sink & sink) {
     const bool negative = chars[start] == '-' || chars[start] == 0x2212;
     const size_t p = start + (negative ? 1 : 0);
+    int32_t k = 0;
+    size_t rating_end = 0;
+    if (const std::optional<std::string> words = negative ? std::nullopt : rating(chars, start, rating_end)) {
+        sink.push(rating_end, WEIGHT, ID + k++, [&words] { return "cardinal { integer: \"" + *words + "\" }"; });
+    }
     if (!marker_possible(chars, p)) {
         return;
     }
-    int32_t k = 0;
     const Callback push = [&sink, &k, negative](const FractionRecipe & reading) {
         if (const std::optional<std::string> years = negative ? std::nullopt : year_pair(reading)) {
             sink.push(reading.end, WEIGHT, ID + k++,
                       [&years] { return "cardinal { integer: \"" + *years + "\" }"; });
+            return;
+        }
+        if (!negative && round_the_clock(reading)) {
+            sink.push(reading.end, WEIGHT, ID + k++, [] { return std::string("cardinal { integer: \"tjugofyra sju\" }"); });
             return;
         }
         sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative] {

@@ -153,8 +153,23 @@ void unit_and_per(std::u32string_view chars, std::string_view word, size_t e, in
     }
 }
 
+// Whether the number of up to two digits that ends at `end` follows hours written with h:
+// the m of 2h 15m counts minutes.
+bool after_hours(std::u32string_view chars, size_t end) {
+    size_t b = end;
+    while (b > 0 && end - b < 2 && common::is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    if (b == end || b < 3 || chars[b - 1] != ' ' || chars[b - 2] != 'h') {
+        return false;
+    }
+    return common::is_ascii_digit(chars[chars[b - 3] == ' ' && b > 3 ? b - 4 : b - 3]);
+}
+
 // Every unit reading after a number that ends at `start`.
 void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
+    static const text::Row & MINUTE = *units_common().exact("min").begin();
+    const bool minutes = after_hours(chars, start);
     for (size_t pos = start;; ++pos) {
         if (common::char_at(chars, pos) == '/') {
             for (size_t s = pos + 1; s <= pos + 2 && s < chars.size(); ++s) {
@@ -168,7 +183,8 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
                 }
             }
         }
-        match_units(chars, pos, neuter, [&](const text::Row & row, size_t end) {
+        match_units(chars, pos, neuter, [&](const text::Row & matched, size_t end) {
+            const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
             if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);
                 return;

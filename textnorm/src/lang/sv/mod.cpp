@@ -8,6 +8,7 @@
 #include "fraction.h"
 #include "measure.h"
 #include "money.h"
+#include "number.h"
 #include "ordinal.h"
 #include "roman.h"
 #include "telephone.h"
@@ -43,7 +44,113 @@ const text::Table & whitelist() {
     return TABLE;
 }
 
+// Days of the week as opening hours shorten them, the longer form first.
+constexpr std::pair<std::u32string_view, std::string_view> WEEKDAYS[] = {
+    {U"mån", "måndag"}, {U"tis", "tisdag"}, {U"ons", "onsdag"}, {U"tors", "torsdag"}, {U"tor", "torsdag"},
+    {U"fre", "fredag"}, {U"lör", "lördag"}, {U"sön", "söndag"}};
+
+// The day shortened at `pos` (a capital first letter allowed), its full stop taken when
+// `stop`, and the end.
+std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_view chars, size_t pos, bool stop) {
+    if (pos >= chars.size()) {
+        return std::nullopt;
+    }
+    const char32_t first = chars[pos] >= 'A' && chars[pos] <= 'Z' ? chars[pos] - 'A' + 'a' : chars[pos];
+    for (const auto & [day, words] : WEEKDAYS) {
+        if (first == day[0] && chars.substr(pos + 1, day.size() - 1) == day.substr(1)) {
+            const size_t end = pos + day.size();
+            const bool stop_here = end < chars.size() && chars[end] == '.' &&
+                                   (stop || (end + 2 < chars.size() && chars[end + 1] == ' ' &&
+                                             common::is_ascii_digit(chars[end + 2])));
+            return std::pair{words, stop_here ? end + 1 : end};
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days: mån–fre is "måndag till fredag". The last day keeps its full stop only
+// before hours (mån.–fre. 9–17); elsewhere it may end the sentence.
+void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto first = weekday_at(chars, pos, true);
+    if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
+        return;
+    }
+    const auto last = weekday_at(chars, first->second + 1, false);
+    // One day to itself is no range.
+    if (!last || last->first == first->first || (last->second < chars.size() && is_any_letter(chars[last->second]))) {
+        return;
+    }
+    const std::string words = std::string(first->first) + " till " + std::string(last->first);
+    sink.push(last->second, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// The end of up to `most` digits at `from`.
+size_t digits_end(std::u32string_view chars, size_t from, size_t most) {
+    size_t e = from;
+    while (e < chars.size() && e - from < most && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    return e;
+}
+
+// A season and an episode: S01E05 is "säsong ett avsnitt fem".
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != 'S' && chars[pos] != 's') {
+        return;
+    }
+    const size_t e = digits_end(chars, pos + 1, 2);
+    if (e == pos + 1 || (common::char_at(chars, e) != 'E' && common::char_at(chars, e) != 'e')) {
+        return;
+    }
+    const size_t end = digits_end(chars, e + 1, 3);
+    if (end == e + 1 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Leading zeros are not spoken: S01 is säsong ett.
+    const auto value = [chars](size_t from, size_t to) {
+        while (to - from > 1 && chars[from] == '0') {
+            ++from;
+        }
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const std::string words = "säsong " + value(pos + 1, e) + " avsnitt " + value(e + 1, end);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// An age and up: 18+ is "arton plus".
+void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t plus = digits_end(chars, pos, 2);
+    const size_t end = plus + 1;
+    if (plus == pos || chars[pos] == '0' || common::char_at(chars, plus) != '+' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '+'))) {
+        return;
+    }
+    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, plus - pos))) + " plus";
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// Players against players: 1v1 is "en mot en".
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t v = digits_end(chars, pos, 2);
+    const size_t end = v < chars.size() && chars[v] == 'v' ? digits_end(chars, v + 1, 2) : v;
+    if (v == pos || end <= v + 1 || chars[pos] == '0' || chars[v + 1] == '0' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Players count as en, not ett.
+    const auto count = [chars](size_t from, size_t to) {
+        const std::string digits = text::encode_utf8(chars.substr(from, to - from));
+        return digits == "1" ? std::string("en") : *number::cardinal(digits);
+    };
+    const std::string words = count(pos, v) + " mot " + count(v + 1, end);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
+    weekday_range(chars, pos, sink);
+    versus(chars, pos, sink);
+    episode(chars, pos, sink);
+    age_and_up(chars, pos, sink);
     for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
         const text::Row * row = match.row;
         sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
@@ -53,6 +160,18 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     if (common::starts_with(chars, pos, U"s. ") && common::is_ascii_digit(common::char_at(chars, pos + 3)) &&
         (pos == 0 || !is_any_letter(chars[pos - 1])) && !after_number) {
         sink.push(pos + 2, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("sidan"); });
+    }
+    // op. before a number is opus (op. 27).
+    if ((common::starts_with(chars, pos, U"op. ") || common::starts_with(chars, pos, U"Op. ")) &&
+        common::is_ascii_digit(common::char_at(chars, pos + 4)) && (pos == 0 || !is_any_letter(chars[pos - 1]))) {
+        sink.push(pos + 3, WHITELIST_WEIGHT, WHITELIST_ID, [] { return name_text("opus"); });
+    }
+    // tr. after a floor is a count of flights: 1 tr. is en trappa, 3 tr. tre trappor.
+    if (common::starts_with(chars, pos, U"1 tr.") && (pos == 0 || !common::is_ascii_digit(chars[pos - 1]))) {
+        sink.push(pos + 5, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text(common::nbsp_for_blanks("en trappa")); });
+    }
+    if (after_number && common::starts_with(chars, pos, U"tr.")) {
+        sink.push(pos + 3, WHITELIST_WEIGHT - 1, WHITELIST_ID, [] { return name_text("trappor"); });
     }
 }
 

@@ -68,6 +68,11 @@ const text::Table & suppletive() {
 }
 
 std::string plural(const std::string & name) {
+    // A unit per another takes the plural in its first part: meilen pro stunde.
+    const std::string per = std::string(NBSP) + "pro" + std::string(NBSP);
+    if (const size_t at = name.find(per); at != std::string::npos) {
+        return plural(name.substr(0, at)) + name.substr(at);
+    }
     for (const text::Row & row : suppletive().rows) {
         if (name.size() >= row.key.size() && name.compare(name.size() - row.key.size(), row.key.size(), row.key) == 0) {
             return name.substr(0, name.size() - row.key.size()) + row.value;
@@ -174,8 +179,22 @@ std::string unit_words(const text::Row * unit, bool plural_unit, const text::Row
     return out;
 }
 
+// Whether hours written with h stand before the number at `pos`: the m of 2h 15m counts minutes.
+bool after_hours(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h') {
+        return false;
+    }
+    const size_t d = chars[pos - 3] == ' ' && pos > 3 ? pos - 4 : pos - 3;
+    return is_digit(chars[d]);
+}
+
+const text::Row * minute_row() {
+    static const text::Row * const MINUTE = &*units().exact("min").begin();
+    return MINUTE;
+}
+
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
-                  Sink & sink) {
+                  bool minutes, Sink & sink) {
     auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
             write_measure(
@@ -198,6 +217,10 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
             continue;
         }
         const size_t e = u.end;
+        if (minutes && u.row->key == "m") {
+            push(e, 1100000 + cost + u.row->weight, minute_row(), nullptr);
+            continue;
+        }
         if (e < chars.size() && chars[e] == '/') {
             for (const text::PrefixMatch & v : units().prefix_matches(chars, e + 1)) {
                 if (v.end > e + 1) {
@@ -217,9 +240,11 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
 }
 
 void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, Sink & sink) {
-    unit_step_at(chars, p, num, cost, plural_unit, sink);
+    const Int * integer = std::get_if<Int>(&num);
+    const bool minutes = integer != nullptr && after_hours(chars, integer->start);
+    unit_step_at(chars, p, num, cost, plural_unit, minutes, sink);
     if (p < chars.size() && chars[p] == ' ') {
-        unit_step_at(chars, p + 1, num, cost, plural_unit, sink);
+        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, sink);
     }
 }
 
@@ -297,11 +322,30 @@ void blood_pressure(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A rating, a decimal out of a whole number: 4,5/5 is "vier komma fünf von fünf".
+void rating(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto before_slash = [chars](size_t e) { return e + 1 < chars.size() && chars[e] == '/'; };
+    decimal::wo_negative(chars, pos, before_slash, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+        const size_t end = digit_end(chars, e + 1);
+        std::string scale;
+        if (!reading.fraction || reading.quantity || end == e + 1 || end - e - 1 > 3 ||
+            (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/')) ||
+            !cardinal::write_graph(chars.substr(e + 1, end - e - 1), scale)) {
+            return;
+        }
+        sink.push(end, 1100000 + cost, [&](std::string & out) {
+            write_measure(out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); },
+                          common::nbsp_for_blanks("von " + scale));
+        });
+    });
+}
+
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
     if (!neg) {
         blood_pressure(chars, pos, sink);
+        rating(chars, pos, sink);
     }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
@@ -392,6 +436,24 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
                          });
 }
 
+// Capitals glued to a number make a code read as the letters and the number: A7 is "A sieben",
+// A320 "A drei hundert zwanzig", LH441 "LH vier hundert ein und vierzig".
+void glued_code(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
+    const size_t r = digit_end(chars, h);
+    if (h - pos > 3 || r - h > 4 || chars[h] == '0' || (r < chars.size() && common::is_alphanumeric(chars[r])) ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.begin() + static_cast<std::ptrdiff_t>(h),
+                     [](char32_t c) { return c >= 'A' && c <= 'Z'; })) {
+        return;
+    }
+    if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(h, r - h))) {
+        sink.push(r, 1100000 + *cost, [&](std::string & out) {
+            const Num integer(Int{h, r, false});
+            write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
+                              [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
+        });
+    }
+}
+
 }  // namespace
 
 std::string shortened(std::string text, Gender gender, Case grammatical_case) {
@@ -410,9 +472,9 @@ std::string shortened(std::string text, Gender gender, Case grammatical_case) {
 }
 
 Case case_after(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view DATIVE[] = {U"ab",  U"aus", U"bei",  U"binnen", U"in",
-                                                     U"mit", U"nach", U"seit", U"von",    U"vor", U"zu"};
-    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"um"};
+    static constexpr std::u32string_view DATIVE[] = {U"ab",   U"aus",  U"bei",   U"binnen", U"in", U"mit",
+                                                     U"nach", U"seit", U"unter", U"von",    U"vor", U"zu"};
+    static constexpr std::u32string_view ACCUSATIVE[] = {U"durch", U"für", U"gegen", U"ohne", U"über", U"um"};
     constexpr size_t LONGEST = 6;
     if (pos < 2 || chars[pos - 1] != ' ') {
         return Case::Nominative;
@@ -458,6 +520,8 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     const size_t h = letter_end(chars, pos);
     if (h + 1 < chars.size() && chars[h] == '-' && is_digit(chars[h + 1])) {
         letters_first(chars, pos, h, sink);
+    } else if (h < chars.size() && is_digit(chars[h])) {
+        glued_code(chars, pos, h, sink);
     }
 }
 

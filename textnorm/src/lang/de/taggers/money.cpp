@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimal.h"
+#include "measure.h"
 
 #include "../nbsp.h"
 
@@ -322,18 +323,54 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// The readings of `spans` pushed again past the unit an amount is priced by, a word or a unit
+// symbol after a slash: 120 €/Nacht is "ein hundert zwanzig euro pro Nacht", 5 €/kg "fünf euro
+// pro kilogramm".
+template <class Spans> void per_unit(std::u32string_view chars, const Spans & spans, Sink & sink) {
+    std::vector<lattice::Candidate> readings;
+    Sink collect = Sink::collecting(readings);
+    spans(collect);
+    for (const lattice::Candidate & r : readings) {
+        const size_t w = r.end + 1;
+        if (w >= chars.size() || chars[r.end] != '/' || !common::is_alphabetic(chars[w])) {
+            continue;
+        }
+        size_t e = w;
+        while (e < chars.size() && common::is_alphabetic(chars[e])) {
+            ++e;
+        }
+        if (e < chars.size() && common::is_alphanumeric(chars[e])) {
+            continue;
+        }
+        const std::string word = text::encode_utf8(chars.substr(w, e - w));
+        const text::RowRange unit = measure::units().exact(word);
+        const std::string per = "pro " + (unit.empty() ? word : (*unit.begin()).value);
+        sink.push(e, r.weight, [&](std::string & out) {
+            Sink seek = Sink::seeking(r.end, r.weight);
+            spans(seek);
+            out += seek.text();
+            out += common::TOKEN_BREAK;
+            common::field(out, "name", common::nbsp_for_blanks(per));
+        });
+    }
+}
+
 }  // namespace
 
 void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (cardinal::is_digit(chars[pos])) {
-        symbol_after(chars, pos, sink);
+        const auto after = [&](Sink & s) { symbol_after(chars, pos, s); };
+        after(sink);
+        per_unit(chars, after, sink);
     }
     if (!is_first(chars[pos])) {
         return;
     }
     for (const text::PrefixMatch & m : majors().prefix_matches(chars, pos)) {
         if (m.end > pos) {
-            amount_spans(chars, *m.row, m.end, sink);
+            const auto before = [&](Sink & s) { amount_spans(chars, *m.row, m.end, s); };
+            before(sink);
+            per_unit(chars, before, sink);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "ending.h"
+#include "measure.h"
 
 #include "../../common.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::de::taggers::ordinal {
@@ -46,8 +48,13 @@ unsigned roman_value(std::u32string_view letters) {
     return at == letters.size() ? value : 0;
 }
 
-// The article of the ruler's name before `pos` (one space between), or none.
-std::optional<std::string> regnal_article(std::u32string_view chars, size_t pos) {
+struct Ruler {
+    std::string article;  // der or die
+    size_t      start;    // of the name
+};
+
+// The ruler's name before `pos` (one space between), or none.
+std::optional<Ruler> regnal_name(std::u32string_view chars, size_t pos) {
     static const std::vector<std::pair<std::u32string, std::string>> NAMES = [] {
         std::vector<std::pair<std::u32string, std::string>> names;
         for (const std::vector<std::string> & fields : common::tab_rows("de_regnal_names.tsv")) {
@@ -68,10 +75,24 @@ std::optional<std::string> regnal_article(std::u32string_view chars, size_t pos)
     const std::u32string_view word = chars.substr(start, pos - 1 - start);
     for (const auto & [name, article] : NAMES) {
         if (name == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
-            return article;
+            return Ruler{article, start};
         }
     }
     return std::nullopt;
+}
+
+// The article and the ending of a ruler's numeral in the case the preposition before the
+// name asks for: unter Ludwig XIV. is unter Ludwig dem vierzehnten.
+std::pair<std::string, std::string_view> regnal_forms(std::u32string_view chars, const Ruler & ruler) {
+    const bool feminine = ruler.article == "die";
+    switch (measure::case_after(chars, ruler.start)) {
+    case measure::Case::Dative:
+        return {feminine ? "der" : "dem", "ten"};
+    case measure::Case::Accusative:
+        return {feminine ? "die" : "den", feminine ? "te" : "ten"};
+    default:
+        return {ruler.article, "te"};
+    }
 }
 
 // Whether a word that numbers a part of a work stands before `pos` (one space between): Akt
@@ -117,16 +138,20 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     if (r >= chars.size() || chars[r] != '.' || (r + 1 < chars.size() && common::is_alphanumeric(chars[r + 1]))) {
         return;
     }
-    const std::optional<std::string> article = regnal_article(chars, pos);
+    const std::optional<Ruler> ruler = regnal_name(chars, pos);
     constexpr std::u32string_view CENTURY = U" Jahrhundert";
-    if (!article && chars.substr(r + 1, CENTURY.size()) != CENTURY) {
+    if (!ruler && chars.substr(r + 1, CENTURY.size()) != CENTURY) {
         return;
     }
-    const std::string_view ending = article ? std::string_view("te") : ending::before(chars, pos, ending::Of::Ordinal);
+    const std::pair<std::string, std::string_view> forms =
+        ruler ? regnal_forms(chars, *ruler)
+              : std::pair<std::string, std::string_view>{"", ending::before(chars, pos, ending::Of::Ordinal)};
+    const std::string & article = forms.first;
+    const std::string_view ending = forms.second;
     sink.push(r + 1, 1100000, [&](std::string & out) {
         common::TagWriter tag(out, "ordinal");
-        if (article) {
-            tag.field("article", *article);
+        if (!article.empty()) {
+            tag.field("article", article);
         }
         tag.field("integer", number_words(value));
         if (!ending.empty()) {

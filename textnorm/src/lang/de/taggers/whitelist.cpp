@@ -48,7 +48,7 @@ const std::vector<char32_t> & first_chars() {
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
-    {U"Ps", "psalm"}};
+    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"}};
 
 // Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
 // § 823 Abs. 1 S. 2 the S. is Satz.
@@ -104,13 +104,165 @@ void bible_reference(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+// Days of the week as opening hours shorten them.
+constexpr std::pair<std::u32string_view, std::string_view> WEEKDAYS[] = {
+    {U"Mo", "montag"},  {U"Di", "dienstag"}, {U"Mi", "mittwoch"}, {U"Do", "donnerstag"},
+    {U"Fr", "freitag"}, {U"Sa", "samstag"},  {U"So", "sonntag"}};
+
+// The day shortened at `pos`, its full stop taken when `stop`, and the end.
+std::optional<std::pair<std::string_view, size_t>> weekday_at(std::u32string_view chars, size_t pos, bool stop) {
+    for (const auto & [day, words] : WEEKDAYS) {
+        if (chars.substr(pos, day.size()) == day) {
+            const size_t end = pos + day.size();
+            return std::pair{words, stop && end < chars.size() && chars[end] == '.' ? end + 1 : end};
+        }
+    }
+    return std::nullopt;
+}
+
+// A range of days: Mo–Fr is "montag bis freitag".
+void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto first = weekday_at(chars, pos, true);
+    if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
+        return;
+    }
+    // The last day keeps its full stop before hours (Mo.–Fr. 8 Uhr); elsewhere it may end the sentence.
+    const size_t blank = first->second + 4;  // after the dash, two letters and the full stop
+    const bool hours_follow = blank + 1 < chars.size() && chars[blank] == ' ' && cardinal::is_digit(chars[blank + 1]);
+    const auto last = weekday_at(chars, first->second + 1, hours_follow);
+    // One day to itself is no range: So-so.
+    if (!last || last->first == first->first ||
+        (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
+        return;
+    }
+    sink.push(last->second, 1010000, [&](std::string & out) {
+        common::field(out, "name", common::nbsp_for_blanks(std::string(first->first) + " bis " + std::string(last->first)));
+    });
+}
+
+// A sign glued to a number that follows no word: +50 XP is "plus fünfzig XP", #1 "nummer eins".
+void number_sign(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars[pos] != '+' && chars[pos] != '#') || pos + 1 >= chars.size() || !cardinal::is_digit(chars[pos + 1]) ||
+        (pos > 0 && !text::is_lattice_space(chars[pos - 1]) && chars[pos - 1] != '(')) {
+        return;
+    }
+    const std::string_view words = chars[pos] == '+' ? "plus" : "nummer";
+    sink.push(pos + 1, 1010000, [words](std::string & out) { common::field(out, "name", words); });
+}
+
+// An age and up: 18+ is "achtzehn plus".
+void age_and_up(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view age = small_number(chars, pos);
+    const size_t end = pos + age.size() + 1;
+    if (age.empty() || age.size() > 2 || end > chars.size() || chars[end - 1] != '+' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '+'))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(age, words);
+        common::field(out, "name", common::nbsp_for_blanks(words + " plus"));
+    });
+}
+
+// A postcode before a city, read digit by digit: 10115 Berlin is "eins null eins eins fünf".
+void postcode(std::u32string_view chars, size_t pos, Sink & sink) {
+    static const std::vector<std::u32string> CITIES = [] {
+        std::vector<std::u32string> cities;
+        for (const std::vector<std::string> & fields : common::tab_rows("de_postcode_cities.tsv")) {
+            cities.push_back(text::decode_utf8(fields[0]));
+        }
+        return cities;
+    }();
+    constexpr size_t DIGITS = 5;
+    const size_t end = pos + DIGITS;
+    if (end + 1 >= chars.size() || chars[end] != ' ' ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](char32_t c) { return cardinal::is_digit(c); })) {
+        return;
+    }
+    const bool city = std::any_of(CITIES.begin(), CITIES.end(), [&](const std::u32string & name) {
+        const size_t after = end + 1 + name.size();
+        return chars.substr(end + 1, name.size()) == name &&
+               (after == chars.size() || !common::is_alphabetic(chars[after]));
+    });
+    if (!city) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        const cardinal::Words & w = cardinal::words();
+        std::string words;
+        for (size_t i = pos; i < end; ++i) {
+            const size_t d = static_cast<size_t>(chars[i] - '0');
+            words += (words.empty() ? "" : " ") + (d == 0 ? w.zero : d == 1 ? std::string("eins") : w.digit[d]);
+        }
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// Players against players: 1v1 is "eins gegen eins".
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view left = small_number(chars, pos);
+    const size_t v = pos + left.size();
+    const std::u32string_view right = left.empty() || left.size() > 2 || v >= chars.size() || chars[v] != 'v'
+                                          ? std::u32string_view()
+                                          : small_number(chars, v + 1);
+    const size_t end = v + 1 + right.size();
+    if (right.empty() || right.size() > 2 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(left, words);
+        cardinal::write_graph(right, words += " gegen ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// A season and an episode: S01E05 is "staffel eins folge fünf".
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto number_end = [chars](size_t from, size_t most) {
+        size_t e = from;
+        while (e < chars.size() && e - from < most && cardinal::is_digit(chars[e])) {
+            ++e;
+        }
+        return e;
+    };
+    if (chars[pos] != 'S' && chars[pos] != 's') {
+        return;
+    }
+    const size_t e = number_end(pos + 1, 2);
+    if (e == pos + 1 || e >= chars.size() || (chars[e] != 'E' && chars[e] != 'e')) {
+        return;
+    }
+    const size_t end = number_end(e + 1, 3);
+    if (end == e + 1 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Leading zeros are not spoken: S01 is staffel eins.
+    const auto value = [chars](size_t from, size_t to) {
+        while (to - from > 1 && chars[from] == '0') {
+            ++from;
+        }
+        return chars.substr(from, to - from);
+    };
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words = "staffel ";
+        cardinal::write_graph(value(pos + 1, e), words);
+        cardinal::write_graph(value(e + 1, end), words += " folge ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
     const auto starts = [c](const auto & row) { return row.first[0] == c; };
     return std::binary_search(first_chars().begin(), first_chars().end(), c) ||
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
-           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts);
+           std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
+           std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
+           cardinal::is_digit(c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -123,6 +275,14 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         return;
     }
     bible_reference(chars, pos, sink);
+    weekday_range(chars, pos, sink);
+    episode(chars, pos, sink);
+    number_sign(chars, pos, sink);
+    if (digit(chars[pos])) {
+        age_and_up(chars, pos, sink);
+        versus(chars, pos, sink);
+        postcode(chars, pos, sink);
+    }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
     if (chars.substr(pos, 4) == U"St. " && pos + 4 < chars.size() && common::is_alphabetic(chars[pos + 4]) &&
