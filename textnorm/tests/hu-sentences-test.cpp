@@ -289,4 +289,26 @@ TEST(HuSentences, EverydayMessages) {
     });
 }
 
+TEST(HuSentences, TravelMediaAndGames) {
+    expect_readings({
+        // An ending hyphened to a code's number joins the number's words.
+        {"A B12-es kapunál, az M7-es autópályán, egy BMW X5-öt.",
+         "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
+        {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
+        // The m after hours is minutes; elsewhere it stays metres.
+        {"Menetidő: 2h 15m, a fal 2 m magas.", "Menetidő: kettő óra tizenöt perc, a fal kettő méter magas."},
+        // Ordinals before a comma or semicolon.
+        {"1., 2. és 3. helyezett; a 12., 13. sor.",
+         "első, második és harmadik helyezett; a tizenkettedik, tizenharmadik sor."},
+        // Chapter and verse only after a book of the Bible.
+        {"Jn 3:16 és Jn 3,16, ára 3,16 euró, kezdés 3:16-kor.",
+         "Jn három, tizenhat és Jn három, tizenhat, ára három egész tizenhat század euró, kezdés három óra tizenhat "
+         "perckor."},
+        {"1-0-1 tabletta naponta, a meccs 1-0 lett.", "egy nulla egy tabletta naponta, a meccs egy nulla lett."},
+        {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész kettő tized millió megtekintés."},
+        {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
+        {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
+    });
+}
+
 }  // namespace

@@ -214,15 +214,25 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     if (runs.size() < 2) {
         return;
     }
+    // A case ending hyphened to the last number joins its words: 'B12-es' is "B tizenkettes".
+    const Span        last = runs.back();
+    const std::string ending = text::encode_utf8(chars.substr(last.start, last.end - last.start));
+    const bool        joined = runs.size() >= 3 && chars[last.start - 1] == '-' &&
+                        common::is_ascii_digit(chars[last.start - 2]) && cardinal::is_case_ending(ending);
     push_name(sink, p, CODE_OR_VERSION, [&] {
         std::string words;
-        for (const Span & run : runs) {
+        for (size_t k = 0; k + (joined ? 1 : 0) < runs.size(); ++k) {
             if (!words.empty()) {
                 words.push_back(' ');
             }
-            const std::u32string_view piece = chars.substr(run.start, run.end - run.start);
-            words.append(common::is_ascii_digit(piece[0]) ? spell_serial_digits(text::encode_utf8(piece))
-                                                          : spell_alpha_part(piece));
+            const std::u32string_view piece = chars.substr(runs[k].start, runs[k].end - runs[k].start);
+            if (!common::is_ascii_digit(piece[0])) {
+                words.append(spell_alpha_part(piece));
+            } else if (joined && k + 2 == runs.size()) {
+                words.append(cardinal::with_ending(spell_serial_digits(text::encode_utf8(piece)), ending));
+            } else {
+                words.append(spell_serial_digits(text::encode_utf8(piece)));
+            }
         }
         return words;
     });
