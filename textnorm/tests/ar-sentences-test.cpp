@@ -54,6 +54,9 @@ TEST(ArSentences, CountsAgreeWithTheirNoun) {
         {"13 طالبا", "ثلاثة عشر طالبا"},
         // A number after رقم names a law, it counts nothing.
         {"القانون رقم 12 لسنة 2020", "القانون رقم اثنا عشر لسنة ألفان وعشرون"},
+        // Two says its noun in the dual, in the genitive after a preposition.
+        {"بقيت 2 ساعة، وصلنا قبل 2 يوم وبعد 2 دقيقة.", "بقيت ساعتان، وصلنا قبل يومين وبعد دقيقتين."},
+        {"نجح 2 من الطلاب في الغرفة رقم 2 اليوم.", "نجح اثنان من الطلاب في الغرفة رقم اثنان اليوم."},
     };
     check(cases, "ar");
 }
@@ -292,6 +295,18 @@ TEST(ArSentences, NewsParagraph) {
          "نقطة إس إيه."},
         // The word for "the hour" before a clock time is said once.
         {"الساعة 10:30 ص", "الساعة العاشرة والنصف صباحًا"},
+    };
+    check(cases, "ar");
+}
+
+// Chapter and verse, doses, scores, age limits and counts of social media.
+TEST(ArSentences, VersesDosesScoresAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"يوحنا 3:16 ثم الساعة 3:16.", "يوحنا ثلاثة، ستة عشر ثم الساعة الثالثة وست عشرة دقيقة."},
+        {"حبة 1-0-1 يوميا، النتيجة 3:1، فاز 1-0.",
+         "حبة واحد صفر واحد يوميا، النتيجة ثلاثة مقابل واحد، فاز واحد مقابل صفر."},
+        {"للكبار 18+ فقط", "للكبار ثمانية عشر فما فوق فقط"},
+        {"10k متابع، شاشة 4K", "عشرة اَلاف متابع، شاشة أربعة كيه"},
     };
     check(cases, "ar");
 }

@@ -41,6 +41,19 @@ constexpr std::string_view JOIN = " و";
 constexpr size_t MAX_DIGITS = 12;
 constexpr size_t MAX_SCANNED_DIGITS = 24;
 constexpr size_t MAX_GROUPS = 3;
+// The ids of a two read with its noun in the dual and of a chapter and verse.
+constexpr int32_t DUAL = 2;
+constexpr int32_t CHAPTER_VERSE = 3;
+// The ids of a dose by the times of day ("1-0-1"), a score after a colon ("3:1") and an
+// age limit ("18+").
+constexpr int32_t DOSE = 4;
+constexpr int32_t SCORE = 5;
+constexpr int32_t AND_OVER = 6;
+// The id of a count with k or M written onto it ("10k" عشرة آلاف).
+constexpr int32_t SCALED = 7;
+// Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
+constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
+    U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
 
 void join(std::string & out, std::string_view part) {
     if (part.empty()) {
@@ -84,6 +97,33 @@ bool counts_feminine(std::u32string_view noun) {
         return std::find(std::begin(MASCULINE), std::end(MASCULINE), noun) == std::end(MASCULINE);
     }
     return std::find(std::begin(FEMININE), std::end(FEMININE), noun) != std::end(FEMININE);
+}
+
+// Nouns that two counts in the dual: "2 ساعة" is ساعتان.
+constexpr std::u32string_view DUAL_NOUNS[] = {
+    U"ساعة", U"دقيقة", U"ثانية", U"يوم",  U"ليلة",   U"أسبوع", U"شهر",  U"سنة",   U"عام",   U"مرة",
+    U"شخص",  U"طالب",  U"لاعب",  U"هدف",  U"نقطة",   U"كتاب",  U"قلم",  U"سيارة", U"غرفة",  U"تذكرة",
+    U"رحلة", U"نجمة",  U"حلقة",  U"موسم", U"مباراة", U"طفل",   U"رجل",  U"بيت",   U"صفحة",  U"صورة",
+    U"درس",  U"سؤال",  U"كوب",   U"قطعة", U"حبة",    U"جزء",   U"مقعد", U"فندق",  U"مدينة", U"دولة",
+};
+// The words before a count that put it in the genitive: "قبل 2 ساعة" is قبل ساعتين.
+constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ", U"خلال", U"في",   U"من",
+                                                  U"إلى", U"على", U"مع",  U"لمدة", U"حوالي"};
+
+// The dual of a singular noun: ساعة ساعتان (genitive ساعتين), كتاب كتابان.
+std::string dual_of(std::u32string_view noun, bool genitive) {
+    std::u32string dual(noun);
+    if (dual.back() == U'ة') {
+        dual.back() = U'ت';
+    }
+    dual += genitive ? U"ين" : U"ان";
+    return text::encode_utf8(dual);
+}
+
+// Whether رقم and a blank stand before `pos`: the number after it names, it does not count.
+bool after_number_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
+    return pos >= NUMBER_WORD.size() && chars.substr(pos - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
 }
 
 // The word after the blank at chars[end], or nothing.
@@ -329,6 +369,44 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), j + 1, weight_of(1.1 + zero_suffix_cost(value)), id});
         }
     }
+    if (!negative) {
+        // "1-0-1": three single digits joined by hyphens.
+        if (char_util::char_at(chars, f + 1) == '-' && char_util::ascii_digit_at(chars, f + 2) &&
+            char_util::char_at(chars, f + 3) == '-' && char_util::ascii_digit_at(chars, f + 4) &&
+            char_util::right_edge(chars, f + 5) && char_util::char_at(chars, f + 5) != '-') {
+            out.push_back({std::string(), f + 5, weight_of(0.9), DOSE});
+        }
+        // "3:1": one or two digits, a colon and one digit, which no clock time is.
+        const size_t colon = char_util::ascii_digit_at(chars, f + 1) ? f + 2 : f + 1;
+        if (char_util::char_at(chars, colon) == ':' && char_util::ascii_digit_at(chars, colon + 1) &&
+            char_util::right_edge(chars, colon + 2) && char_util::char_at(chars, colon + 2) != ':') {
+            out.push_back({std::string(), colon + 2, weight_of(1.1), SCORE});
+        }
+        // "18+": a number and the plus after it.
+        size_t e = f;
+        while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
+            ++e;
+        }
+        const char32_t scale = char_util::char_at(chars, e);
+        if ((scale == 'k' || scale == 'M') && char_util::right_edge(chars, e + 1) && chars[f] != '0') {
+            out.push_back({std::string(), e + 1, weight_of(1.1), SCALED});
+        }
+        if (char_util::char_at(chars, e) == '+' && !char_util::digit_at(chars, e + 1) &&
+            char_util::right_edge(chars, e + 1)) {
+            out.push_back({std::string(), e + 1, weight_of(1.1), AND_OVER});
+        }
+    }
+    // A chapter and a verse after a book of the Bible, no clock time.
+    if (const std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, BIBLE_BOOKS, U'0')) {
+        out.push_back({std::string(), verse->end, weight_of(0.9), CHAPTER_VERSE});
+    }
+    // Two and its noun: the noun's dual.
+    if (!negative && !after_number_word(chars, pos) && chars[f] == '2' && f + 1 < chars.size() && chars[f + 1] == ' ') {
+        const std::u32string_view noun = next_word(chars, f + 1);
+        if (std::find(std::begin(DUAL_NOUNS), std::end(DUAL_NOUNS), noun) != std::end(DUAL_NOUNS)) {
+            out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), DUAL});
+        }
+    }
 }
 
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -350,14 +428,65 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     std::string text;
     common::TagWriter writer(text, "cardinal");
+    if (candidate.id == DOSE || candidate.id == SCORE || candidate.id == AND_OVER) {
+        const uint64_t first = char_util::digits_value(chars, f,
+                                                       candidate.id == AND_OVER ? candidate.end - 1
+                                                       : candidate.id == DOSE   ? f + 1
+                                                                                : candidate.end - 2);
+        const uint64_t last = char_util::digit_value(chars[candidate.end - 1]);
+        std::string words = spell_cardinal(first);
+        if (candidate.id == DOSE) {
+            words += " " + spell_cardinal(char_util::digit_value(chars[f + 2])) + " " + spell_cardinal(last);
+        } else if (candidate.id == SCORE) {
+            words += " مقابل " + spell_cardinal(last);
+        } else {
+            words += " فما فوق";
+        }
+        writer.field("integer", words);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == SCALED) {
+        const uint64_t count = char_util::digits_value(chars, f, candidate.end - 1);
+        writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'k' ? 1000 : 1000000)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == CHAPTER_VERSE) {
+        const std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, start, BIBLE_BOOKS, U'0');
+        writer.field("integer", spell_cardinal(verse->chapter) + "، " + spell_cardinal(verse->verse));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == DUAL) {
+        size_t before = start;
+        while (before > 0 && chars[before - 1] == ' ') {
+            --before;
+        }
+        size_t word = before;
+        while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+            --word;
+        }
+        std::u32string_view previous = chars.substr(word, before - word);
+        if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
+            previous.remove_prefix(1);
+        }
+        const bool genitive =
+            std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+        writer.field("integer", dual_of(next_word(chars, f + 1), genitive));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
     if (negative) {
         writer.field("negative", "true");
     }
     // One and two stand after their noun, so only a count from three on takes the noun's gender;
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
-    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
-    const bool named =
-        start >= NUMBER_WORD.size() && chars.substr(start - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
+    const bool named = after_number_word(chars, start);
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
     writer.field("integer",
                  cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));
