@@ -292,7 +292,11 @@ Readings shorthand(std::string_view text) {
         }
         const std::string_view number = rest.substr(0, rest.size() - 1);
         const char scale = rest.back();
-        if (scale == 'k' || scale == 'K') {
+        // Whole thousands are read as the full number: "$5k" is חמשת אלפים דולר.
+        const bool whole = !number.empty() && number[0] != '0' && common::only_ascii_digits(number);
+        if ((scale == 'k' || scale == 'K') && whole) {
+            add_counted(out, feminine(std::string(number) + "000"), row.second, 0);
+        } else if (scale == 'k' || scale == 'K') {
             add_counted(out, feminine(number), "אלף " + std::string(row.second), 0);
         }
         if (row.first != "₪" && (scale == 'M' || scale == 'm')) {
