@@ -134,6 +134,24 @@ TEST(TrText, OrdinalsBeforeNames) {
     textnorm_test::check(cases, "tr");
 }
 
+// Travel, media and social media: ordinals before a work's name, round the clock, counts
+// written short, age limits, doses, weekday spans and tags with a case suffix.
+TEST(TrText, TravelMediaAndSocial) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
+        {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
+        {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
+         "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
+        {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
+        {"Günde 1-0-1 alın, 5-3-2 dizilişi.", "Günde bir sıfır bir alın, beş üç iki dizilişi."},
+        {"Pzt-Cum açık, Cts-Paz kapalı; Pzt ve Sal.",
+         "pazartesiden cumaya açık, cumartesiden pazara kapalı; pazartesi ve salı."},
+        {"@ayse_92'yi ve #istanbul2024'ü takip et.",
+         "et ayse alt çizgi doksan ikiyi ve hashtag istanbul iki bin yirmi dördü takip et."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // A score is said number after number: after a colon, and around a dash where the second
 // number is not above the first; a range keeps "ila".
 TEST(TrText, Scores) {

@@ -15,6 +15,7 @@ struct Row {
     std::string_view after_whole;  // the word after a whole number; empty for "tam " + reading
 };
 
+// The common fractions, and round the clock (7/24) said as two numbers.
 constexpr Row FRACTIONS[] = {
     {"\u00BD", "yarım", "buçuk"},   {"\u00BC", "çeyrek", "tam çeyrek"},
     {"\u00BE", "üç bölü dört", ""}, {"\u2153", "üçte bir", ""},
@@ -31,7 +32,8 @@ constexpr Row FRACTIONS[] = {
     {"2/5", "beşte iki", ""},       {"3/5", "beşte üç", ""},
     {"4/5", "beşte dört", ""},      {"1/8", "sekizde bir", ""},
     {"3/8", "sekizde üç", ""},      {"5/8", "sekizde beş", ""},
-    {"7/8", "sekizde yedi", ""},
+    {"7/8", "sekizde yedi", ""},    {"7/24", "yedi yirmi dört", ""},
+    {"24/7", "yirmi dört yedi", ""},
 };
 
 // Calls `emit(build)` for every reading of `text`, in order.

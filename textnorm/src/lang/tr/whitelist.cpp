@@ -211,6 +211,43 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
     }
 }
 
+struct Weekday {
+    std::string_view written;
+    std::string_view from;  // ablative
+    std::string_view to;    // dative
+};
+constexpr Weekday WEEKDAYS[] = {
+    {"Pzt", "pazartesiden", "pazartesiye"}, {"Sal", "salıdan", "salıya"},  {"Çar", "çarşambadan", "çarşambaya"},
+    {"Per", "perşembeden", "perşembeye"},   {"Cum", "cumadan", "cumaya"},  {"Cts", "cumartesiden", "cumartesiye"},
+    {"Cmt", "cumartesiden", "cumartesiye"}, {"Paz", "pazardan", "pazara"},
+};
+
+const Weekday * weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.written == text) {
+            return &day;
+        }
+    }
+    return nullptr;
+}
+
+// A dose by the times of day, "1-0-1": bir sıfır bir.
+std::optional<std::string> dose(std::string_view text) {
+    const auto digit = [text](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() != 5 || text[1] != '-' || text[3] != '-' || !digit(0) || !digit(2) || !digit(4)) {
+        return std::nullopt;
+    }
+    return graph_utils::digit_sequence(std::string{text[0], text[2], text[4]});
+}
+
+// The number before a plus that ends the text, an age limit ("18+"), or nothing.
+std::optional<std::string_view> and_over(std::string_view text) {
+    if (text.size() < 2 || text.back() != '+' || !graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+        return std::nullopt;
+    }
+    return text.substr(0, text.size() - 1);
+}
+
 }  // namespace
 
 bool may_hold(char32_t c) {
@@ -402,10 +439,35 @@ std::optional<std::string> letter_code(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> day_span(std::string_view text) {
+    // Two abbreviations of three letters and a dash.
+    std::optional<std::string> out;
+    if (text.size() > 14) {
+        return out;
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        const Weekday * from = weekday(left);
+        const Weekday * to = from != nullptr ? weekday(right) : nullptr;
+        if (to != nullptr) {
+            out = std::string(from->from) + " " + std::string(to->to);
+        }
+    });
+    return out;
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
     if (std::optional<std::string> code = letter_code(text)) {
         out.push_back(std::move(*code));
+    }
+    if (std::optional<std::string> days = day_span(text)) {
+        out.push_back(std::move(*days));
+    }
+    if (std::optional<std::string> words = dose(text)) {
+        out.push_back(std::move(*words));
+    }
+    if (const std::optional<std::string_view> number = and_over(text)) {
+        out.push_back(*graph_utils::cardinal(*number) + " artı");
     }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
@@ -510,10 +572,19 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (common::ends_with(text, letter)) {
-            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - 1))) {
-                out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
-            }
+        if (!common::ends_with(text, letter)) {
+            continue;
+        }
+        const std::string_view number = text.substr(0, text.size() - 1);
+        // A small k counts thousands, as on social media: "10k" is on bin; "4k" and "8k" name screens.
+        const bool thousands = letter == "k" && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
+                               common::all_ascii_digits(number);
+        const std::optional<std::string> counted =
+            thousands ? graph_utils::cardinal(std::string(number) + "000") : std::nullopt;
+        if (counted) {
+            out.push_back(*counted);
+        } else if (std::optional<std::string> words = graph_utils::cardinal(number)) {
+            out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
         }
     }
     std::array<std::string_view, 3> parts;
@@ -532,7 +603,8 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0);
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
+               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;
