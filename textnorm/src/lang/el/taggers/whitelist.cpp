@@ -15,11 +15,41 @@ const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Androi
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
 const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
+const std::array<Weekday, 8> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
+                                          {"Τρι", "Τρίτη"},
+                                          {"Τετ", "Τετάρτη"},
+                                          {"Πεμ", "Πέμπτη"},
+                                          {"Πέμ", "Πέμπτη"},
+                                          {"Παρ", "Παρασκευή"},
+                                          {"Σαβ", "Σάββατο"},
+                                          {"Κυρ", "Κυριακή"}}};
 
 namespace {
 
 constexpr std::array<std::string_view, 9> POWERS = {"δευτέρα", "τρίτη", "τετάρτη", "πέμπτη", "έκτη",
                                                     "εβδόμη",  "ογδόη", "ενάτη",   "δεκάτη"};
+
+number::Words weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.written == text) {
+            return std::string(day.spoken);
+        }
+    }
+    return std::nullopt;
+}
+
+// A weekday or a span of two written short: "Δευ–Παρ" is Δευτέρα έως Παρασκευή.
+number::Words weekdays(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            const number::Words from = weekday(text.substr(0, at));
+            const number::Words to = from ? weekday(text.substr(at + dash.size())) : std::nullopt;
+            return to ? std::optional<std::string>(*from + " έως " + *to) : std::nullopt;
+        }
+    }
+    return weekday(text);
+}
 
 bool all_letters(std::string_view text) {
     for (char c : text) {
@@ -173,6 +203,27 @@ number::Words whitelist_words(std::string_view text) {
         if (const number::Words words = number::cardinal(number)) {
             return "νούμερο " + *words;
         }
+    }
+    // A plus before or after a short number: "+50" is συν πενήντα, "18+" δεκαοκτώ συν.
+    if (text.size() >= 2 && text.size() <= 5 && (text.front() == '+' || text.back() == '+')) {
+        const std::string_view number = text.front() == '+' ? text.substr(1) : text.substr(0, text.size() - 1);
+        const number::Words words = common::all_ascii_digits(number) ? number::cardinal(number) : std::nullopt;
+        if (words) {
+            return text.front() == '+' ? "συν " + *words : *words + " συν";
+        }
+    }
+    // Round the clock: "24/7" is είκοσι τέσσερα επτά.
+    if (text == "24/7") {
+        return std::string("είκοσι τέσσερα επτά");
+    }
+    // A dose by the times of day: "1-0-1" is ένα μηδέν ένα.
+    if (text.size() == 5 && text[1] == '-' && text[3] == '-' && common::is_ascii_digit(text[0]) &&
+        common::is_ascii_digit(text[2]) && common::is_ascii_digit(text[4])) {
+        return *number::cardinal(text.substr(0, 1)) + " " + *number::cardinal(text.substr(2, 1)) + " " +
+               *number::cardinal(text.substr(4));
+    }
+    if (number::Words days = weekdays(text)) {
+        return days;
     }
     if (text == "&") {
         return std::string("και");
