@@ -268,7 +268,7 @@ TEST(HuSentences, EverydayMessages) {
         {"9.15-kor", "kilenc óra tizenöt perckor"},
         {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
         {"A 8:00-s busz", "A nyolc órás busz"},
-        {"H-P 8-16 óráig nyitva.", "H-P nyolc órától tizenhat óráig nyitva."},
+        {"H-P 8-16 óráig nyitva.", "hétfőtől péntekig nyolc órától tizenhat óráig nyitva."},
         {"9–17 óráig", "kilenc órától tizenhét óráig"},
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
@@ -308,6 +308,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész kettő tized millió megtekintés."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
+        {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
+         "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
+         "zárva."},
     });
 }
 
