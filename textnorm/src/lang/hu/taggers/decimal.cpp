@@ -232,9 +232,24 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
 }
 
 void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
-    parse_decimal(chars, start, [&sink](const RawDecimal & r) {
+    parse_decimal(chars, start, [&](const RawDecimal & r) {
         sink.push(r.end, 1100000 + r.weight_offset, 0,
                   [&r] { return "decimal { " + r.render() + " preserve_order: true }"; });
+        // A rating with a decimal score: '4,5/5' is "négy egész öt tized per öt".
+        const size_t scale_end = common::digit_run_end(chars, r.end + 1);
+        if (r.fraction_digits && !r.quantity && common::char_at(chars, r.end) == '/' && scale_end > r.end + 1 &&
+            scale_end - r.end <= 3 && (scale_end == chars.size() || is_separator(chars[scale_end]))) {
+            sink.push(scale_end, 1100000 + r.weight_offset, 1, [&] {
+                cardinal::Value scale = 0;
+                for (size_t k = r.end + 1; k < scale_end; ++k) {
+                    scale = scale * 10 + (chars[k] - '0');
+                }
+                const std::string per = "per " + cardinal::spell_number(scale, false);
+                RawDecimal rating = r;
+                rating.quantity = per;
+                return "decimal { " + rating.render() + " preserve_order: true }";
+            });
+        }
     });
 }
 
