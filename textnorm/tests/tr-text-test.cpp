@@ -140,6 +140,7 @@ TEST(TrText, TravelMediaAndSocial) {
     const std::pair<const char *, const char *> cases[] = {
         {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
         {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
+        {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
          "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
         {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},

@@ -369,7 +369,7 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
-                return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" -./\u202F\u2212", ch);
+                return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" ,-./\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';

@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "../common.h"
+#include "decimal.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -67,6 +68,16 @@ void walk(std::string_view text, Emit && emit) {
                 return std::string(sign) + *graph_utils::cardinal(numerator) + " bölü " +
                        *graph_utils::cardinal(denominator);
             });
+        }
+        // A rating with a decimal score: "4,5/5" is dört virgül beş bölü beş.
+        if (graph_utils::is_positive(denominator) && !graph_utils::is_positive(numerator)) {
+            const size_t readings = decimal::bare_count(numerator);
+            for (size_t k = 0; k < readings; ++k) {
+                emit([sign, numerator, denominator, k] {
+                    return std::string(sign) + decimal::bare(numerator)[k] + " bölü " +
+                           *graph_utils::cardinal(denominator);
+                });
+            }
         }
     }
 }
