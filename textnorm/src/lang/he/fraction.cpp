@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "cardinal.h"
+#include "decimal.h"
 
 #include <array>
 
@@ -53,6 +54,11 @@ Readings readings(std::string_view text) {
         const std::optional<std::string> d = n ? cardinal::base_num(r.substr(slash + 1), false) : std::nullopt;
         if (d) {
             out.push_back({sign + *n + " חלקי " + *d, OVER_WEIGHT});
+        }
+        // A rating with a decimal score: "4.5/5" is ארבע נקודה חמש מתוך חמש.
+        const std::optional<std::string> scale = n ? std::nullopt : cardinal::base_num(r.substr(slash + 1), false);
+        for (const Reading & score : scale ? decimal::decimal_num(r.substr(0, slash)) : Readings()) {
+            out.push_back({sign + score.words + " מתוך " + *scale, OVER_WEIGHT + score.weight});
         }
     }
     for (size_t k = 0; k < r.size();) {

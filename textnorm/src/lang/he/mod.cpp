@@ -224,7 +224,7 @@ bool admits(Kind kind, bool digit_body, char32_t c) {
     case SERIAL:
         return common::is_ascii_letter(c) || is_digit_or(c, U" -.^\u2013\u2014\u05BE");
     case FRACTION:
-        return is_vulgar_fraction(c) || is_digit_or(c, U" ,-/\u2212");
+        return is_vulgar_fraction(c) || is_digit_or(c, U" ,-./\u2212");
     case DECIMAL:
         return is_digit_or(c, U" ,-.BMk\u2013\u2014\u05BE\u2212");
     case ORDINAL:
