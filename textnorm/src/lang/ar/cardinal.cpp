@@ -101,24 +101,15 @@ bool counts_feminine(std::u32string_view noun) {
 
 // Nouns that two counts in the dual: "2 ساعة" is ساعتان.
 constexpr std::u32string_view DUAL_NOUNS[] = {
-    U"ساعة", U"دقيقة", U"ثانية", U"يوم",  U"ليلة",   U"أسبوع", U"شهر",  U"سنة",   U"عام",   U"مرة",
-    U"شخص",  U"طالب",  U"لاعب",  U"هدف",  U"نقطة",   U"كتاب",  U"قلم",  U"سيارة", U"غرفة",  U"تذكرة",
-    U"رحلة", U"نجمة",  U"حلقة",  U"موسم", U"مباراة", U"طفل",   U"رجل",  U"بيت",   U"صفحة",  U"صورة",
-    U"درس",  U"سؤال",  U"كوب",   U"قطعة", U"حبة",    U"جزء",   U"مقعد", U"فندق",  U"مدينة", U"دولة",
+    U"ساعة", U"دقيقة", U"ثانية", U"يوم",  U"ليلة", U"أسبوع",   U"شهر",    U"سنة", U"عام",
+    U"مرة",  U"شخص",   U"طالب",  U"لاعب", U"هدف",  U"نقطة",    U"كتاب",   U"قلم", U"سيارة",
+    U"غرفة", U"تذكرة", U"رحلة",  U"نجمة", U"حلقة", U"موسم",    U"مباراة", U"طفل", U"رجل",
+    U"بيت",  U"صفحة",  U"صورة",  U"درس",  U"سؤال", U"كوب",     U"قطعة",   U"حبة", U"جزء",
+    U"مقعد", U"فندق",  U"مدينة", U"دولة", U"متر",  U"كيلومتر", U"ميل",    U"لتر", U"كيلوغرام",
 };
 // The words before a count that put it in the genitive: "قبل 2 ساعة" is قبل ساعتين.
 constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ", U"خلال", U"في",   U"من",
                                                   U"إلى", U"على", U"مع",  U"لمدة", U"حوالي"};
-
-// The dual of a singular noun: ساعة ساعتان (genitive ساعتين), كتاب كتابان.
-std::string dual_of(std::u32string_view noun, bool genitive) {
-    std::u32string dual(noun);
-    if (dual.back() == U'ة') {
-        dual.back() = U'ت';
-    }
-    dual += genitive ? U"ين" : U"ان";
-    return text::encode_utf8(dual);
-}
 
 // Whether رقم and a blank stand before `pos`: the number after it names, it does not count.
 bool after_number_word(std::u32string_view chars, size_t pos) {
@@ -317,6 +308,29 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     return out;
 }
 
+std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun) {
+    size_t before = start;
+    while (before > 0 && chars[before - 1] == ' ') {
+        --before;
+    }
+    size_t word = before;
+    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+        --word;
+    }
+    std::u32string_view previous = chars.substr(word, before - word);
+    if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
+        previous.remove_prefix(1);
+    }
+    const bool genitive =
+        std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+    std::u32string out(noun);
+    if (out.back() == U'ة') {
+        out.back() = U'ت';
+    }
+    out += genitive ? U"ين" : U"ان";
+    return text::encode_utf8(out);
+}
+
 void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!char_util::left_edge(chars, pos)) {
         return;
@@ -462,21 +476,7 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         return;
     }
     if (candidate.id == DUAL) {
-        size_t before = start;
-        while (before > 0 && chars[before - 1] == ' ') {
-            --before;
-        }
-        size_t word = before;
-        while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
-            --word;
-        }
-        std::u32string_view previous = chars.substr(word, before - word);
-        if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
-            previous.remove_prefix(1);
-        }
-        const bool genitive =
-            std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
-        writer.field("integer", dual_of(next_word(chars, f + 1), genitive));
+        writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
         writer.close();
         candidate.text = std::move(text);
         return;
