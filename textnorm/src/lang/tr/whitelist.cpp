@@ -25,8 +25,8 @@ constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "n
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
-// The letters written onto a number (5G, 4K, 3D, and the house or flat letter of 221B).
-constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B"};
+// The letters written onto a number (5G, 4K, 3D, 1080p, and the house or flat letter of 221B).
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B", "p"};
 
 constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
                                                "katrilyon", "bin",       "bilyon", "biljoner"};
@@ -278,7 +278,7 @@ bool is_abbreviation(std::string_view text) {
 bool numeric_word(std::string_view text, bool complete) {
     if (complete) {
         if (text == EQUALS_WORD ||
-            (text.size() == 1 && std::string_view("BDGKdgkx").find(text[0]) != std::string_view::npos)) {
+            (text.size() == 1 && std::string_view("BDGKdgkpvx").find(text[0]) != std::string_view::npos)) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
@@ -291,7 +291,7 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
-    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDd").find(text[0]) != std::string_view::npos) ||
+    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDdpv").find(text[0]) != std::string_view::npos) ||
         common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
@@ -455,6 +455,22 @@ std::optional<std::string> day_span(std::string_view text) {
     return out;
 }
 
+// A match of two sides of up to eleven players, "1v1" or "5v5": bire bir, beşe beş.
+std::optional<std::string> versus(std::string_view text) {
+    static constexpr std::string_view AGAINST[] = {"bire",   "ikiye",  "üçe",    "dörde", "beşe",   "altıya",
+                                                   "yediye", "sekize", "dokuza", "ona",   "on bire"};
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || !graph_utils::is_positive(text.substr(0, v)) ||
+        !graph_utils::is_positive(text.substr(v + 1)) || text.size() - v > 3) {
+        return std::nullopt;
+    }
+    const size_t left = static_cast<size_t>(std::stoul(std::string(text.substr(0, v))));
+    if (left > std::size(AGAINST)) {
+        return std::nullopt;
+    }
+    return std::string(AGAINST[left - 1]) + " " + *graph_utils::cardinal(text.substr(v + 1));
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
     if (std::optional<std::string> code = letter_code(text)) {
@@ -464,6 +480,9 @@ std::vector<std::string> readings(std::string_view text) {
         out.push_back(std::move(*days));
     }
     if (std::optional<std::string> words = dose(text)) {
+        out.push_back(std::move(*words));
+    }
+    if (std::optional<std::string> words = versus(text)) {
         out.push_back(std::move(*words));
     }
     if (const std::optional<std::string_view> number = and_over(text)) {
@@ -603,7 +622,7 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) + (versus(text) ? 1 : 0) +
                (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
