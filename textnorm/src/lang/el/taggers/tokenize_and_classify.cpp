@@ -570,8 +570,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
         }
-        if (whitelist_start && (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || S == "24/7" ||
-                                (span.later_dashes == 2 && S.size() == 5))) {
+        if (whitelist_start &&
+            (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'p' || S == "24/7" ||
+             (span.later_dashes == 2 && S.size() == 5) || (span.single_word && S.find('v') != std::string::npos))) {
             push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
         }
         // The readings of numbers, money, dates, times and telephones all need a digit.

@@ -247,7 +247,15 @@ number::Words whitelist_words(std::string_view text) {
             return std::string(spoken) + " " + *words;
         }
     }
-    if (common::ends_with(text, "G") || common::ends_with(text, "K")) {
+    // A match of two sides: "5v5" is πέντε εναντίον πέντε.
+    if (const size_t v = text.find('v'); v != std::string_view::npos && v > 0 && v <= 2 && text.size() - v <= 3) {
+        const number::Words left = number::cardinal(text.substr(0, v));
+        const number::Words right = left ? number::cardinal(text.substr(v + 1)) : std::nullopt;
+        if (right) {
+            return *left + " εναντίον " + *right;
+        }
+    }
+    if (common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "p")) {
         std::string_view number = text.substr(0, text.size() - 1);
         if (common::ends_with(number, " ")) {
             number.remove_suffix(1);
