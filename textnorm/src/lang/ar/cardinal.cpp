@@ -49,6 +49,8 @@ constexpr int32_t CHAPTER_VERSE = 3;
 constexpr int32_t DOSE = 4;
 constexpr int32_t SCORE = 5;
 constexpr int32_t AND_OVER = 6;
+// The id of a ratio ("1:100" واحد إلى مئة).
+constexpr int32_t RATIO = 8;
 // The id of a count with k or M written onto it ("10k" عشرة آلاف).
 constexpr int32_t SCALED = 7;
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
@@ -110,6 +112,26 @@ constexpr std::u32string_view DUAL_NOUNS[] = {
 // The words before a count that put it in the genitive: "قبل 2 ساعة" is قبل ساعتين.
 constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ", U"خلال", U"في",   U"من",
                                                   U"إلى", U"على", U"مع",  U"لمدة", U"حوالي"};
+
+// The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
+// name of a sura that follows سورة ("سورة البقرة 2:255").
+std::optional<common::ChapterVerse> reference(std::u32string_view chars, size_t pos) {
+    if (std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, BIBLE_BOOKS, U'0')) {
+        return verse;
+    }
+    static constexpr std::u32string_view SURA = U"سورة ";
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return std::nullopt;
+    }
+    size_t word = pos - 1;
+    while (word > 0 && chars[word - 1] != ' ') {
+        --word;
+    }
+    if (word < SURA.size() || chars.substr(word - SURA.size(), SURA.size()) != SURA) {
+        return std::nullopt;
+    }
+    return common::chapter_verse(chars, pos, {chars.substr(word, pos - 1 - word)}, U'0');
+}
 
 // Whether رقم and a blank stand before `pos`: the number after it names, it does not count.
 bool after_number_word(std::u32string_view chars, size_t pos) {
@@ -396,6 +418,14 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             char_util::right_edge(chars, colon + 2) && char_util::char_at(chars, colon + 2) != ':') {
             out.push_back({std::string(), colon + 2, weight_of(1.1), SCORE});
         }
+        // "1:100": a ratio, whose second number no clock time has.
+        const size_t second = common::digit_run_end(chars, colon + 1);
+        const bool ratio =
+            second - colon == 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
+        if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
+            char_util::char_at(chars, second) != ':') {
+            out.push_back({std::string(), second, weight_of(1.1), RATIO});
+        }
         // "18+": a number and the plus after it.
         size_t e = f;
         while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
@@ -410,9 +440,14 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), e + 1, weight_of(1.1), AND_OVER});
         }
     }
-    // A chapter and a verse after a book of the Bible, no clock time.
-    if (const std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, BIBLE_BOOKS, U'0')) {
+    // A chapter and a verse, no clock time; a last verse after a dash closes a range.
+    if (const std::optional<common::ChapterVerse> verse = reference(chars, pos)) {
         out.push_back({std::string(), verse->end, weight_of(0.9), CHAPTER_VERSE});
+        const size_t last =
+            char_util::char_at(chars, verse->end) == '-' ? common::digit_run_end(chars, verse->end + 1) : 0;
+        if (last > verse->end + 1 && last - verse->end <= 4 && char_util::right_edge(chars, last)) {
+            out.push_back({std::string(), last, weight_of(0.9), CHAPTER_VERSE});
+        }
     }
     // Two and its noun: the noun's dual.
     if (!negative && !after_number_word(chars, pos) && chars[f] == '2' && f + 1 < chars.size() && chars[f + 1] == ' ') {
@@ -468,9 +503,21 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         candidate.text = std::move(text);
         return;
     }
+    if (candidate.id == RATIO) {
+        const size_t colon = start + (chars.substr(start, candidate.end - start).find(':'));
+        writer.field("integer", spell_cardinal(char_util::digits_value(chars, f, colon)) + " إلى " +
+                                    spell_cardinal(char_util::digits_value(chars, colon + 1, candidate.end)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
     if (candidate.id == CHAPTER_VERSE) {
-        const std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, start, BIBLE_BOOKS, U'0');
-        writer.field("integer", spell_cardinal(verse->chapter) + "، " + spell_cardinal(verse->verse));
+        const std::optional<common::ChapterVerse> verse = reference(chars, start);
+        std::string words = spell_cardinal(verse->chapter) + "، " + spell_cardinal(verse->verse);
+        if (candidate.end > verse->end) {
+            words += " إلى " + spell_cardinal(char_util::digits_value(chars, verse->end + 1, candidate.end));
+        }
+        writer.field("integer", words);
         writer.close();
         candidate.text = std::move(text);
         return;
