@@ -309,6 +309,7 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
+        {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
         {"Szoba 120 €/éj, 25 000 Ft/éjszaka.", "Szoba százhúsz euró éjszakánként, huszonötezer forint éjszakánként."},
         {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
          "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "

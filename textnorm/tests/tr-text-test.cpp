@@ -141,6 +141,7 @@ TEST(TrText, TravelMediaAndSocial) {
         {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
         {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
         {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},
+        {"Chopin, Op. 27 No. 2", "Chopin, opus yirmi yedi numara iki"},
         {"Film süresi 135 min, 2 sa 30 dk.", "Film süresi yüz otuz beş dakika, iki saat otuz dakika."},
         {"1v1 ve 11v11 maç, 1080p video, 5G ağı.", "bire bir ve on bire on bir maç, bin seksen p video, beş g ağı."},
         {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
