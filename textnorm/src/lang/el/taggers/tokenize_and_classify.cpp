@@ -412,6 +412,45 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     return std::nullopt;
 }
 
+// A count after the genitive article των in the genitive: "κάτω των 13" is δεκατριών.
+std::string genitive_plural(const std::string & words) {
+    static const std::pair<std::string_view, std::string_view> FORMS[] = {
+        {"τρία", "τριών"},
+        {"τρεις", "τριών"},
+        {"τέσσερα", "τεσσάρων"},
+        {"τέσσερις", "τεσσάρων"},
+        {"δεκατρία", "δεκατριών"},
+        {"δεκατρείς", "δεκατριών"},
+        {"δεκατέσσερα", "δεκατεσσάρων"},
+        {"δεκατέσσερις", "δεκατεσσάρων"},
+        {"διακόσια", "διακοσίων"},
+        {"τριακόσια", "τριακοσίων"},
+        {"τετρακόσια", "τετρακοσίων"},
+        {"πεντακόσια", "πεντακοσίων"},
+        {"εξακόσια", "εξακοσίων"},
+        {"επτακόσια", "επτακοσίων"},
+        {"οκτακόσια", "οκτακοσίων"},
+        {"εννιακόσια", "εννιακοσίων"},
+        {"χίλια", "χιλίων"},
+        {"χιλιάδες", "χιλιάδων"},
+        {"εκατομμύρια", "εκατομμυρίων"},
+    };
+    std::string out;
+    size_t at = 0;
+    while (at <= words.size()) {
+        const size_t blank = std::min(words.find(' ', at), words.size());
+        std::string_view word = std::string_view(words).substr(at, blank - at);
+        for (const auto & [plain, genitive] : FORMS) {
+            if (word == plain) {
+                word = genitive;
+            }
+        }
+        out.append(out.empty() ? "" : " ").append(word);
+        at = blank + 1;
+    }
+    return out;
+}
+
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
 // την ημέρα" is μία φορά.
 bool before_feminine_one(std::u32string_view chars, size_t e) {
@@ -730,6 +769,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
                 }
+
                 break;
             case TELEPHONE:
                 if (const std::optional<telephone::Reading> r = telephone::telephone(S)) {
@@ -760,6 +800,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             default:
                 break;
         }
+    }
+    static const std::u32string_view GENITIVE[] = {U"των", U"Των"};
+    if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) && word_before(chars, start, GENITIVE)) {
+        words = genitive_plural(*words);
     }
     if (words) {
         candidate.text = name_tag(*words);
