@@ -310,6 +310,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
+        // An ending joins a hashtag's last word.
+        {"Kövesd a #balaton2024-et és a #nyara-t.",
+         "Kövesd a hashtag balaton kettőezer-huszonnégyet és a hashtag nyarát."},
         {"Szoba 120 €/éj, 25 000 Ft/éjszaka.", "Szoba százhúsz euró éjszakánként, huszonötezer forint éjszakánként."},
         {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
          "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
