@@ -304,6 +304,7 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Jn 3:16 és Jn 3,16, ára 3,16 euró, kezdés 3:16-kor.",
          "Jn három, tizenhat és Jn három, tizenhat, ára három egész tizenhat század euró, kezdés három óra tizenhat "
          "perckor."},
+        {"Lásd Mt 5:3-12 és Jn 3,16-18.", "Lásd Mt öt, háromtól tizenkettőig és Jn három, tizenhattól tizennyolcig."},
         {"1-0-1 tabletta naponta, a meccs 1-0 lett.", "egy nulla egy tabletta naponta, a meccs egy nulla lett."},
         {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész kettő tized millió megtekintés."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},

@@ -329,15 +329,28 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         // A chapter and a verse after a book of the Bible, no clock time or decimal.
         if (!negative && (after == ':' || after == ',') && n.end - p <= 3 &&
             common::any_word_before(chars, start, BIBLE_BOOKS)) {
+            const auto value = [&](size_t from, size_t to) {
+                Value v = 0;
+                for (size_t k = from; k < to; ++k) {
+                    v = v * 10 + (chars[k] - '0');
+                }
+                return v;
+            };
             const size_t q = common::digit_run_end(chars, n.end + 1);
             if (q > n.end + 1 && q - n.end <= 4) {
                 sink.push(q, w - 100000, 5, [&] {
-                    Value verse = 0;
-                    for (size_t k = n.end + 1; k < q; ++k) {
-                        verse = verse * 10 + (chars[k] - '0');
-                    }
-                    return cardinal_tag(false, spell_number(n.value, false) + ", " + spell_number(verse, false));
+                    return cardinal_tag(false,
+                                        spell_number(n.value, false) + ", " + spell_number(value(n.end + 1, q), false));
                 });
+                // Verses from one to another: 'Mt 5:3-12' is "Mt öt, háromtól tizenkettőig".
+                const size_t last = common::char_at(chars, q) == '-' ? common::digit_run_end(chars, q + 1) : q;
+                if (last > q + 1 && last - q <= 4) {
+                    sink.push(last, w - 100000, 5, [&] {
+                        return cardinal_tag(false, spell_number(n.value, false) + ", " +
+                                                       from_suffix(spell_number(value(n.end + 1, q), true)) + " " +
+                                                       to_suffix(spell_number(value(q + 1, last), true)));
+                    });
+                }
             }
         }
         // A dose: '1-0-1' is "egy nulla egy", no score or range.
