@@ -240,6 +240,15 @@ std::optional<std::string> dose(std::string_view text) {
     return graph_utils::digit_sequence(std::string{text[0], text[2], text[4]});
 }
 
+// A multiplier written before its number, as in games: "x2" is iki kat.
+std::optional<std::string> multiplier(std::string_view text) {
+    if (text.size() < 2 || text.size() > 4 || (text[0] != 'x' && text[0] != 'X') ||
+        !graph_utils::is_positive(text.substr(1))) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(text.substr(1)) + " kat";
+}
+
 // The number before a plus that ends the text, an age limit ("18+"), or nothing.
 std::optional<std::string_view> and_over(std::string_view text) {
     if (text.size() < 2 || text.back() != '+' || !graph_utils::is_positive(text.substr(0, text.size() - 1))) {
@@ -482,6 +491,9 @@ std::vector<std::string> readings(std::string_view text) {
     if (std::optional<std::string> words = dose(text)) {
         out.push_back(std::move(*words));
     }
+    if (std::optional<std::string> words = multiplier(text)) {
+        out.push_back(std::move(*words));
+    }
     if (std::optional<std::string> words = versus(text)) {
         out.push_back(std::move(*words));
     }
@@ -622,8 +634,9 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) + (versus(text) ? 1 : 0) +
-               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
+               (multiplier(text) ? 1 : 0) + (versus(text) ? 1 : 0) + (and_over(text) ? 1 : 0) +
+               (day_span(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;
