@@ -480,8 +480,26 @@ std::optional<std::string> versus(std::string_view text) {
     return std::string(AGAINST[left - 1]) + " " + *graph_utils::cardinal(text.substr(v + 1));
 }
 
+std::optional<std::string> episode(std::string_view text) {
+    const size_t e = text.find_first_of("Ee");
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's') || e == std::string_view::npos || e < 2 || e > 3 ||
+        text.size() - e < 2 || text.size() - e > 4 || !common::all_ascii_digits(text.substr(1, e - 1)) ||
+        !common::all_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view season = graph_utils::drop_leading(text.substr(1, e - 1), '0');
+    const std::string_view part = graph_utils::drop_leading(text.substr(e + 1), '0');
+    if (season.empty() || part.empty()) {
+        return std::nullopt;
+    }
+    return *graph_utils::ordinal(season) + " sezon " + *graph_utils::ordinal(part) + " bölüm";
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (std::optional<std::string> words = episode(text)) {
+        out.push_back(std::move(*words));
+    }
     if (std::optional<std::string> code = letter_code(text)) {
         out.push_back(std::move(*code));
     }
@@ -635,8 +653,8 @@ std::vector<std::string> readings(std::string_view text) {
 
 size_t count(std::string_view text) {
     size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
-               (multiplier(text) ? 1 : 0) + (versus(text) ? 1 : 0) + (and_over(text) ? 1 : 0) +
-               (day_span(text) ? 1 : 0);
+               (multiplier(text) ? 1 : 0) + (versus(text) ? 1 : 0) + (episode(text) ? 1 : 0) +
+               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;
