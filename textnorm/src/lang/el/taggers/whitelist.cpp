@@ -51,6 +51,14 @@ number::Words weekdays(std::string_view text) {
     return weekday(text);
 }
 
+// A number without its leading zeros ("05" is 5); "0" stays.
+std::string_view strip_zeros(std::string_view digits) {
+    while (digits.size() > 1 && digits[0] == '0') {
+        digits.remove_prefix(1);
+    }
+    return digits;
+}
+
 bool all_letters(std::string_view text) {
     for (char c : text) {
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
@@ -245,6 +253,16 @@ number::Words whitelist_words(std::string_view text) {
                 return std::nullopt;
             }
             return std::string(spoken) + " " + *words;
+        }
+    }
+    // A season and an episode: "S01E05" is σεζόν ένα, επεισόδιο πέντε.
+    if (const size_t e = text.find_first_of("Ee"); text.size() >= 4 && (text[0] == 'S' || text[0] == 's') &&
+                                                   e != std::string_view::npos && e >= 2 && e <= 3 &&
+                                                   text.size() - e >= 2 && text.size() - e <= 4) {
+        const number::Words season = number::cardinal(strip_zeros(text.substr(1, e - 1)));
+        const number::Words part = season ? number::cardinal(strip_zeros(text.substr(e + 1))) : std::nullopt;
+        if (part) {
+            return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
     }
     // A match of two sides: "5v5" is πέντε εναντίον πέντε.
