@@ -311,6 +311,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
         {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
+        // A season and an episode; with an ending the code is read as a code.
+        {"Ma az S01E05, holnap az S01E06-ot nézem.",
+         "Ma az első évad, ötödik rész, holnap az S nulla egy E nulla hatot nézem."},
         // An ending joins a hashtag's last word.
         {"Kövesd a #balaton2024-et és a #nyara-t.",
          "Kövesd a hashtag balaton kettőezer-huszonnégyet és a hashtag nyarát."},

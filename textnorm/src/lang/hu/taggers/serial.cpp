@@ -238,6 +238,30 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     });
 }
 
+// A season and an episode: 'S01E05' is "első évad, ötödik rész"; with an ending it stays a code.
+void episode(std::u32string_view chars, size_t start, Sink & sink) {
+    if (chars[start] != 'S' && chars[start] != 's') {
+        return;
+    }
+    const size_t e = common::digit_run_end(chars, start + 1);
+    const size_t end =
+        e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? common::digit_run_end(chars, e + 1) : e;
+    if (e == start + 1 || e - start > 3 || end == e + 1 || end == e || end - e > 4 ||
+        !(end == chars.size() || (is_separator(chars[end]) && chars[end] != '-'))) {
+        return;
+    }
+    push_name(sink, end, POWER_OR_V_VERSION, [&] {
+        const auto ordinal = [&](size_t from, size_t to) {
+            cardinal::Value v = 0;
+            for (size_t k = from; k < to; ++k) {
+                v = v * 10 + (chars[k] - '0');
+            }
+            return ordinal::cardinal_to_ordinal(cardinal::spell_number(v, false));
+        };
+        return ordinal(start + 1, e) + " évad, " + ordinal(e + 1, end) + " rész";
+    });
+}
+
 }  // namespace
 
 std::string spell_serial_digits(std::string_view digits) {
@@ -280,6 +304,7 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
     if (zone_offset(chars, start, sink)) {
         return;
     }
+    episode(chars, start, sink);
     version(chars, start, sink);
     code(chars, start, sink);
 }
