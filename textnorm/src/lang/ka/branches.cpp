@@ -244,6 +244,25 @@ class Dispatch {
     const SpanProfile & p_;
 };
 
+// A season and an episode: "S01E05" is პირველი სეზონი, მეხუთე სერია.
+std::optional<std::string> episode(std::string_view t) {
+    const size_t e = t.find_first_of("Ee");
+    if (t.size() < 4 || (t[0] != 'S' && t[0] != 's') || e == std::string_view::npos || e < 2 || e > 3 ||
+        t.size() - e < 2 || t.size() - e > 4 || !common::only_ascii_digits(t.substr(1, e - 1)) ||
+        !common::only_ascii_digits(t.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto ordinal = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return graph_utils::ordinal(digits);
+    };
+    const std::optional<std::string> season = ordinal(t.substr(1, e - 1));
+    const std::optional<std::string> part = season ? ordinal(t.substr(e + 1)) : std::nullopt;
+    return part ? std::optional<std::string>(*season + " სეზონი, " + *part + " სერია") : std::nullopt;
+}
+
 // A number with the marks of games, social media and doses: "+50" პლუს ორმოცდაათი, "18+"
 // თვრამეტი პლუს, "24/7" ოცდაოთხი შვიდზე, "1-0-1" ერთი ნული ერთი.
 std::optional<std::string> marked_number(std::string_view t) {
@@ -478,6 +497,9 @@ void Dispatch::serial() {
             const std::string words = std::string(zone) + (plus ? " პლუს " : " მინუს ") + hours->first;
             readings.emplace_back(tag("cardinal", field("integer", words)), -0.1);
         }
+    }
+    if (const std::optional<std::string> words = episode(t_)) {
+        readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
     }
     if (const std::optional<std::string> words = marked_number(t_)) {
         readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
