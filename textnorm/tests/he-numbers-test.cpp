@@ -101,7 +101,7 @@ TEST(HeNumbers, CardinalReadingsWeightsAndNames) {
         {"-5", {{"מינוס חמש", 1950000}}},
         {"5-7", {{"חמש עד שבע", 2000000}}},
         {"3:2", {{"שלוש לשתיים", 3050000}}},
-        {"1-2-3", {}},
+        {"1-2-3", {{"אחת שתיים שלוש", 3050000}}},
     };
     for (const auto & c : cases) {
         const he::Readings readings = he::cardinal::readings(c.text);
@@ -127,8 +127,8 @@ TEST(HeNumbers, OrdinalsDecimalsAndFractions) {
     EXPECT_EQ(pairs(he::decimal::readings("1.25")),
               (Pairs{{"אחת נקודה שתיים חמש", 2950000}, {"אחת נקודה עשרים וחמש", 3050000}}));
     EXPECT_EQ(pairs(he::decimal::readings("-0.5")), (Pairs{{"מינוס אפס נקודה חמש", 2950000}}));
-    EXPECT_EQ(pairs(he::decimal::readings("5k")), (Pairs{{"חמש אלף", 900000}}));
-    EXPECT_EQ(pairs(he::decimal::readings("5 k")), (Pairs{{"חמש אלף", 900000}}));
+    EXPECT_EQ(pairs(he::decimal::readings("5k")), (Pairs{{"חמשת אלפים", 900000}}));
+    EXPECT_EQ(pairs(he::decimal::readings("5 k")), (Pairs{{"חמשת אלפים", 900000}}));
     EXPECT_EQ(pairs(he::decimal::readings("2.5M")), (Pairs{{"שתיים נקודה חמש מיליון", 1850000}}));
     EXPECT_EQ(pairs(he::decimal::readings("1.5-2.5")),
               (Pairs{{"אחת נקודה חמש עד שתיים נקודה חמש", 950000 + 1950000 + 950000}}));
@@ -218,7 +218,7 @@ TEST(HeNumbers, MoneyReadings) {
     EXPECT_EQ(pairs(he::money::readings("100 CHF")), (Pairs{{"מאה פרנק שוויצרי", 1820000}}));
     EXPECT_EQ(pairs(he::money::readings("Rs.100")), (Pairs{{"מאה רופי", 1920000}}));
     EXPECT_TRUE(he::money::readings("Rs100").empty());
-    EXPECT_EQ(pairs(he::money::readings("$5k")), (Pairs{{"חמש אלף דולר", 1870000}}));
+    EXPECT_EQ(pairs(he::money::readings("$5k")), (Pairs{{"חמשת אלפים דולר", 1870000}}));
     EXPECT_TRUE(he::money::readings("₪5M").empty());
     EXPECT_EQ(he::money::readings("-₪5")[0].words, "מינוס חמישה שקלים");
     EXPECT_EQ(he::money::readings("₪30/h")[0].words, "שלושים שקלים לשעה");

@@ -268,7 +268,7 @@ TEST(HuSentences, EverydayMessages) {
         {"9.15-kor", "kilenc óra tizenöt perckor"},
         {"A 17:45-ös vonat a 2. vágányról.", "A tizenhét óra negyvenöt perces vonat a második vágányról."},
         {"A 8:00-s busz", "A nyolc órás busz"},
-        {"H-P 8-16 óráig nyitva.", "H-P nyolc órától tizenhat óráig nyitva."},
+        {"H-P 8-16 óráig nyitva.", "hétfőtől péntekig nyolc órától tizenhat óráig nyitva."},
         {"9–17 óráig", "kilenc órától tizenhét óráig"},
         {"500 mg naponta 2x.", "ötszáz milligramm naponta kétszer."},
         {"5x, 7x, 10x, 12x", "ötször, hétszer, tízszer, tizenkétszer"},
@@ -286,6 +286,41 @@ TEST(HuSentences, EverydayMessages) {
         {"A 3 a kedvencem.", "A három a kedvencem."},
         {"A 8/b osztályba jár.", "A nyolc b osztályba jár."},
         {"5 A és 10 B", "öt amper és tíz bájt"},
+    });
+}
+
+TEST(HuSentences, TravelMediaAndGames) {
+    expect_readings({
+        // An ending hyphened to a code's number joins the number's words.
+        {"A B12-es kapunál, az M7-es autópályán, egy BMW X5-öt.",
+         "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
+        {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
+        // The m after hours is minutes; elsewhere it stays metres.
+        {"Menetidő: 2h 15m, a fal 2 m magas.", "Menetidő: kettő óra tizenöt perc, a fal kettő méter magas."},
+        // Ordinals before a comma or semicolon.
+        {"1., 2. és 3. helyezett; a 12., 13. sor.",
+         "első, második és harmadik helyezett; a tizenkettedik, tizenharmadik sor."},
+        // Chapter and verse only after a book of the Bible.
+        {"Jn 3:16 és Jn 3,16, ára 3,16 euró, kezdés 3:16-kor.",
+         "Jn három, tizenhat és Jn három, tizenhat, ára három egész tizenhat század euró, kezdés három óra tizenhat "
+         "perckor."},
+        {"Lásd Mt 5:3-12 és Jn 3,16-18.", "Lásd Mt öt, háromtól tizenkettőig és Jn három, tizenhattól tizennyolcig."},
+        {"1-0-1 tabletta naponta, a meccs 1-0 lett.", "egy nulla egy tabletta naponta, a meccs egy nulla lett."},
+        {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész kettő tized millió megtekintés."},
+        {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
+        {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
+        {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
+        {"Chopin: Op. 27, No. 2", "Chopin: opus huszonhét, szám kettő"},
+        // A season and an episode; with an ending the code is read as a code.
+        {"Ma az S01E05, holnap az S01E06-ot nézem.",
+         "Ma az első évad, ötödik rész, holnap az S nulla egy E nulla hatot nézem."},
+        // An ending joins a hashtag's last word.
+        {"Kövesd a #balaton2024-et és a #nyara-t.",
+         "Kövesd a hashtag balaton kettőezer-huszonnégyet és a hashtag nyarát."},
+        {"Szoba 120 €/éj, 25 000 Ft/éjszaka.", "Szoba százhúsz euró éjszakánként, huszonötezer forint éjszakánként."},
+        {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
+         "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
+         "zárva."},
     });
 }
 

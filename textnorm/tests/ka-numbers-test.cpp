@@ -140,7 +140,7 @@ TEST(KaNumericTags, CardinalTag) {
 TEST(KaNumericTags, SuffixAndDecimal) {
     EXPECT_EQ(numeric::split_suffix("10-ში").suffix, "ში");
     EXPECT_EQ(numeric::split_suffix("5-10").suffix, "");
-    EXPECT_EQ(numeric::split_suffix("5-აააააააააააააა").suffix, "");
+    EXPECT_EQ(numeric::split_suffix("5-ააააააააააააააააა").suffix, "");
     EXPECT_EQ(numeric::split_suffix("5-აb").suffix, "");
     const std::pair<const char *, double> accepted[] = {
         {"3,5", 0}, {"1 000,5", 0.01}, {"3 მლნ", 0}, {"3,000001", 0}, {"1,200", 0},

@@ -156,6 +156,25 @@ TEST(KaSentences, PlusSignsAndTemperaturesWithEndings) {
     check(cases, "ka");
 }
 
+// Signs, round the clock, doses, counts written short and weekday spans of games, travel
+// and social media.
+TEST(KaSentences, GamesTravelAndSocial) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP, 18+ და 2+3.", "პლუს ორმოცდაათი XP, თვრამეტი პლუს და ორი პლუს სამი."},
+        {"ღიაა 24/7, 3/4 ნაწილი.", "ღიაა ოცდაოთხი შვიდზე, სამი მეოთხედი ნაწილი."},
+        {"აბი 1-0-1 დღეში, მატჩი 3-1.", "აბი ერთი ნული ერთი დღეში, მატჩი სამი ერთი."},
+        {"10k მიმდევარი და 1.2M ნახვა.", "ათი ათასი მიმდევარი და ერთი მთელი ორი მილიონი ნახვა."},
+        {"ოთახი 120 ლარი/ღამე.", "ოთახი ას ოცი ლარი ღამეში."},
+        {"5-ვარსკვლავიანი სასტუმრო, 3-ოთახიანი ბინა, 10-წლიანი და 8-სართულიანი.",
+         "ხუთვარსკვლავიანი სასტუმრო, სამოთახიანი ბინა, ათწლიანი და რვასართულიანი."},
+        {"შოპენი, Op. 27 No. 2", "შოპენი, ოპუსი ოცდაშვიდი ნომერი ორი"},
+        {"ვნახე S01E05 და s2e10.", "ვნახე პირველი სეზონი, მეხუთე სერია და მეორე სეზონი, მეათე სერია."},
+        {"ღიაა ორშ–პარ 09:00–17:00, შაბ-კვ დაკეტილია.",
+         "ღიაა ორშაბათიდან პარასკევამდე ცხრიდან ჩვიდმეტამდე, შაბათიდან კვირამდე დაკეტილია."},
+    };
+    check(cases, "ka");
+}
+
 // A scale word or its abbreviation after an amount is read with the amount, before the
 // currency, wherever the currency stands.
 TEST(KaSentences, MoneyWithScaleWords) {

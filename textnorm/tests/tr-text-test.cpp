@@ -134,6 +134,30 @@ TEST(TrText, OrdinalsBeforeNames) {
     textnorm_test::check(cases, "tr");
 }
 
+// Travel, media and social media: ordinals before a work's name, round the clock, counts
+// written short, age limits, doses, weekday spans and tags with a case suffix.
+TEST(TrText, TravelMediaAndSocial) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Beethoven'ın 5. Senfonisi ve 3. Peron.", "Beethoven'ın beşinci Senfonisi ve üçüncü Peron."},
+        {"7/24 ve 24/7 açık, 3/24 oranı.", "yedi yirmi dört ve yirmi dört yedi açık, üç bölü yirmi dört oranı."},
+        {"Puan: 4,5/5, 8/10 verdim.", "Puan: dört virgül beş bölü beş, sekiz bölü on verdim."},
+        {"Chopin, Op. 27 No. 2", "Chopin, opus yirmi yedi numara iki"},
+        {"Film süresi 135 min, 2 sa 30 dk.", "Film süresi yüz otuz beş dakika, iki saat otuz dakika."},
+        {"1v1 ve 11v11 maç, 1080p video, 5G ağı.", "bire bir ve on bire on bir maç, bin seksen p video, beş g ağı."},
+        {"x2 bonus, BMW X3 ve 2x3", "iki kat bonus, BMW x üç ve iki çarpı üç"},
+        {"Dün S01E05 ve s2e10 izledim.", "Dün birinci sezon beşinci bölüm ve ikinci sezon onuncu bölüm izledim."},
+        {"10k takipçi, 1,2M izlenme, 3 Mn beğeni, 4k video.",
+         "on bin takipçi, bir virgül iki milyon izlenme, üç milyon beğeni, dört k video."},
+        {"18+ içerik, 2+3=5.", "on sekiz artı içerik, iki artı üç eşittir beş."},
+        {"Günde 1-0-1 alın, 5-3-2 dizilişi.", "Günde bir sıfır bir alın, beş üç iki dizilişi."},
+        {"Pzt-Cum açık, Cts-Paz kapalı; Pzt ve Sal.",
+         "pazartesiden cumaya açık, cumartesiden pazara kapalı; pazartesi ve salı."},
+        {"@ayse_92'yi ve #istanbul2024'ü takip et.",
+         "et ayse alt çizgi doksan ikiyi ve hashtag istanbul iki bin yirmi dördü takip et."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // A score is said number after number: after a colon, and around a dash where the second
 // number is not above the first; a range keeps "ila".
 TEST(TrText, Scores) {

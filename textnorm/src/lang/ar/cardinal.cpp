@@ -41,6 +41,21 @@ constexpr std::string_view JOIN = " و";
 constexpr size_t MAX_DIGITS = 12;
 constexpr size_t MAX_SCANNED_DIGITS = 24;
 constexpr size_t MAX_GROUPS = 3;
+// The ids of a two read with its noun in the dual and of a chapter and verse.
+constexpr int32_t DUAL = 2;
+constexpr int32_t CHAPTER_VERSE = 3;
+// The ids of a dose by the times of day ("1-0-1"), a score after a colon ("3:1") and an
+// age limit ("18+").
+constexpr int32_t DOSE = 4;
+constexpr int32_t SCORE = 5;
+constexpr int32_t AND_OVER = 6;
+// The id of a ratio ("1:100" واحد إلى مئة).
+constexpr int32_t RATIO = 8;
+// The id of a count with k or M written onto it ("10k" عشرة آلاف).
+constexpr int32_t SCALED = 7;
+// Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
+constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
+    U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
 
 void join(std::string & out, std::string_view part) {
     if (part.empty()) {
@@ -84,6 +99,44 @@ bool counts_feminine(std::u32string_view noun) {
         return std::find(std::begin(MASCULINE), std::end(MASCULINE), noun) == std::end(MASCULINE);
     }
     return std::find(std::begin(FEMININE), std::end(FEMININE), noun) != std::end(FEMININE);
+}
+
+// Nouns that two counts in the dual: "2 ساعة" is ساعتان.
+constexpr std::u32string_view DUAL_NOUNS[] = {
+    U"ساعة", U"دقيقة", U"ثانية", U"يوم",  U"ليلة", U"أسبوع",   U"شهر",    U"سنة", U"عام",
+    U"مرة",  U"شخص",   U"طالب",  U"لاعب", U"هدف",  U"نقطة",    U"كتاب",   U"قلم", U"سيارة",
+    U"غرفة", U"تذكرة", U"رحلة",  U"نجمة", U"حلقة", U"موسم",    U"مباراة", U"طفل", U"رجل",
+    U"بيت",  U"صفحة",  U"صورة",  U"درس",  U"سؤال", U"كوب",     U"قطعة",   U"حبة", U"جزء",
+    U"مقعد", U"فندق",  U"مدينة", U"دولة", U"متر",  U"كيلومتر", U"ميل",    U"لتر", U"كيلوغرام",
+};
+// The words before a count that put it in the genitive: "قبل 2 ساعة" is قبل ساعتين.
+constexpr std::u32string_view GENITIVE_WORDS[] = {U"قبل", U"بعد", U"منذ", U"خلال", U"في",   U"من",
+                                                  U"إلى", U"على", U"مع",  U"لمدة", U"حوالي"};
+
+// The chapter and verse at `pos` after a book of the Bible ("يوحنا 3:16") or after the
+// name of a sura that follows سورة ("سورة البقرة 2:255").
+std::optional<common::ChapterVerse> reference(std::u32string_view chars, size_t pos) {
+    if (std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, BIBLE_BOOKS, U'0')) {
+        return verse;
+    }
+    static constexpr std::u32string_view SURA = U"سورة ";
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return std::nullopt;
+    }
+    size_t word = pos - 1;
+    while (word > 0 && chars[word - 1] != ' ') {
+        --word;
+    }
+    if (word < SURA.size() || chars.substr(word - SURA.size(), SURA.size()) != SURA) {
+        return std::nullopt;
+    }
+    return common::chapter_verse(chars, pos, {chars.substr(word, pos - 1 - word)}, U'0');
+}
+
+// Whether رقم and a blank stand before `pos`: the number after it names, it does not count.
+bool after_number_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
+    return pos >= NUMBER_WORD.size() && chars.substr(pos - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
 }
 
 // The word after the blank at chars[end], or nothing.
@@ -277,6 +330,29 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     return out;
 }
 
+std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun) {
+    size_t before = start;
+    while (before > 0 && chars[before - 1] == ' ') {
+        --before;
+    }
+    size_t word = before;
+    while (word > 0 && !char_util::is_boundary(chars[word - 1])) {
+        --word;
+    }
+    std::u32string_view previous = chars.substr(word, before - word);
+    if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
+        previous.remove_prefix(1);
+    }
+    const bool genitive =
+        std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+    std::u32string out(noun);
+    if (out.back() == U'ة') {
+        out.back() = U'ت';
+    }
+    out += genitive ? U"ين" : U"ان";
+    return text::encode_utf8(out);
+}
+
 void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     if (!char_util::left_edge(chars, pos)) {
         return;
@@ -329,6 +405,57 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), j + 1, weight_of(1.1 + zero_suffix_cost(value)), id});
         }
     }
+    if (!negative) {
+        // "1-0-1": three single digits joined by hyphens.
+        if (char_util::char_at(chars, f + 1) == '-' && char_util::ascii_digit_at(chars, f + 2) &&
+            char_util::char_at(chars, f + 3) == '-' && char_util::ascii_digit_at(chars, f + 4) &&
+            char_util::right_edge(chars, f + 5) && char_util::char_at(chars, f + 5) != '-') {
+            out.push_back({std::string(), f + 5, weight_of(0.9), DOSE});
+        }
+        // "3:1": one or two digits, a colon and one digit, which no clock time is.
+        const size_t colon = char_util::ascii_digit_at(chars, f + 1) ? f + 2 : f + 1;
+        if (char_util::char_at(chars, colon) == ':' && char_util::ascii_digit_at(chars, colon + 1) &&
+            char_util::right_edge(chars, colon + 2) && char_util::char_at(chars, colon + 2) != ':') {
+            out.push_back({std::string(), colon + 2, weight_of(1.1), SCORE});
+        }
+        // "1:100": a ratio, whose second number no clock time has.
+        const size_t second = common::digit_run_end(chars, colon + 1);
+        const bool ratio =
+            second - colon == 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
+        if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
+            char_util::char_at(chars, second) != ':') {
+            out.push_back({std::string(), second, weight_of(1.1), RATIO});
+        }
+        // "18+": a number and the plus after it.
+        size_t e = f;
+        while (e < chars.size() && e - f < 3 && char_util::ascii_digit_at(chars, e)) {
+            ++e;
+        }
+        const char32_t scale = char_util::char_at(chars, e);
+        if ((scale == 'k' || scale == 'M') && char_util::right_edge(chars, e + 1) && chars[f] != '0') {
+            out.push_back({std::string(), e + 1, weight_of(1.1), SCALED});
+        }
+        if (char_util::char_at(chars, e) == '+' && !char_util::digit_at(chars, e + 1) &&
+            char_util::right_edge(chars, e + 1)) {
+            out.push_back({std::string(), e + 1, weight_of(1.1), AND_OVER});
+        }
+    }
+    // A chapter and a verse, no clock time; a last verse after a dash closes a range.
+    if (const std::optional<common::ChapterVerse> verse = reference(chars, pos)) {
+        out.push_back({std::string(), verse->end, weight_of(0.9), CHAPTER_VERSE});
+        const size_t last =
+            char_util::char_at(chars, verse->end) == '-' ? common::digit_run_end(chars, verse->end + 1) : 0;
+        if (last > verse->end + 1 && last - verse->end <= 4 && char_util::right_edge(chars, last)) {
+            out.push_back({std::string(), last, weight_of(0.9), CHAPTER_VERSE});
+        }
+    }
+    // Two and its noun: the noun's dual.
+    if (!negative && !after_number_word(chars, pos) && chars[f] == '2' && f + 1 < chars.size() && chars[f + 1] == ' ') {
+        const std::u32string_view noun = next_word(chars, f + 1);
+        if (std::find(std::begin(DUAL_NOUNS), std::end(DUAL_NOUNS), noun) != std::end(DUAL_NOUNS)) {
+            out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), DUAL});
+        }
+    }
 }
 
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -350,14 +477,63 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     std::string text;
     common::TagWriter writer(text, "cardinal");
+    if (candidate.id == DOSE || candidate.id == SCORE || candidate.id == AND_OVER) {
+        const uint64_t first = char_util::digits_value(chars, f,
+                                                       candidate.id == AND_OVER ? candidate.end - 1
+                                                       : candidate.id == DOSE   ? f + 1
+                                                                                : candidate.end - 2);
+        const uint64_t last = char_util::digit_value(chars[candidate.end - 1]);
+        std::string words = spell_cardinal(first);
+        if (candidate.id == DOSE) {
+            words += " " + spell_cardinal(char_util::digit_value(chars[f + 2])) + " " + spell_cardinal(last);
+        } else if (candidate.id == SCORE) {
+            words += " مقابل " + spell_cardinal(last);
+        } else {
+            words += " فما فوق";
+        }
+        writer.field("integer", words);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == SCALED) {
+        const uint64_t count = char_util::digits_value(chars, f, candidate.end - 1);
+        writer.field("integer", spell_cardinal(count * (chars[candidate.end - 1] == 'k' ? 1000 : 1000000)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == RATIO) {
+        const size_t colon = start + (chars.substr(start, candidate.end - start).find(':'));
+        writer.field("integer", spell_cardinal(char_util::digits_value(chars, f, colon)) + " إلى " +
+                                    spell_cardinal(char_util::digits_value(chars, colon + 1, candidate.end)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == CHAPTER_VERSE) {
+        const std::optional<common::ChapterVerse> verse = reference(chars, start);
+        std::string words = spell_cardinal(verse->chapter) + "، " + spell_cardinal(verse->verse);
+        if (candidate.end > verse->end) {
+            words += " إلى " + spell_cardinal(char_util::digits_value(chars, verse->end + 1, candidate.end));
+        }
+        writer.field("integer", words);
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == DUAL) {
+        writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
     if (negative) {
         writer.field("negative", "true");
     }
     // One and two stand after their noun, so only a count from three on takes the noun's gender;
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
-    static constexpr std::u32string_view NUMBER_WORD = U"رقم ";
-    const bool named =
-        start >= NUMBER_WORD.size() && chars.substr(start - NUMBER_WORD.size(), NUMBER_WORD.size()) == NUMBER_WORD;
+    const bool named = after_number_word(chars, start);
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
     writer.field("integer",
                  cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));

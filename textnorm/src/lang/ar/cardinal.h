@@ -38,6 +38,10 @@ std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t star
 // negative word.
 bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out);
 
+// The dual of a singular noun that a two at `start` counts, in the genitive after a
+// preposition: "2 ساعة" is ساعتان, "قبل 2 ساعة" قبل ساعتين.
+std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun);
+
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 
 class CardinalClassifier : public lattice::Classifier {

@@ -39,6 +39,11 @@ void propose(std::vector<lattice::Candidate> & out, size_t end, double cost, int
     }
 }
 
+// The quantity of a letter written onto a count on social media: "1.2M" is 1.2 مليون.
+std::string_view short_scale(char32_t c) {
+    return c == 'M' ? "مليون" : c == 'k' ? "ألف" : std::string_view();
+}
+
 // The quantity word that ends at `end`, or none.
 std::string_view quantity_before(std::u32string_view chars, size_t start, size_t end) {
     for (const std::string_view word : QUANTITIES) {
@@ -88,6 +93,9 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
             if (char_util::right_edge(chars, e)) {
                 propose(out, e, l, sign, no_integer);
             }
+            if (!short_scale(char_util::char_at(chars, e)).empty() && char_util::right_edge(chars, e + 1)) {
+                propose(out, e + 1, l, sign + QUANTITY, no_integer);
+            }
             for (int spaced = 0; spaced < 2; ++spaced) {
                 const size_t w = e + static_cast<size_t>(spaced);
                 if (spaced == 1 && (e >= chars.size() || !text::is_lattice_space(chars[e]))) {
@@ -109,7 +117,10 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
     const size_t a = char_util::after_sign(chars, start, negative);
     size_t end = candidate.end;
     std::string_view quantity;
-    if ((candidate.id & QUANTITY) != 0) {
+    if ((candidate.id & QUANTITY) != 0 && !short_scale(chars[end - 1]).empty()) {
+        quantity = short_scale(chars[end - 1]);
+        --end;
+    } else if ((candidate.id & QUANTITY) != 0) {
         quantity = quantity_before(chars, a, end);
         if (!quantity.empty()) {
             end -= char_util::char_count(quantity);

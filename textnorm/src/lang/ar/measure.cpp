@@ -377,6 +377,12 @@ void MeasureClassifier::materialize(std::u32string_view chars, size_t start, lat
         } else {
             common::append_chars(unit, cut.substr(path.number_end + 1, path.end - path.number_end - 1));
         }
+        // Two of a unit of one word is the unit's dual: "2 كم" is كيلومتران.
+        if (!path.unit_first && cut.substr(start, path.number_end - start) == U"2" &&
+            unit.find_first_of(" /") == std::string::npos && unit.find("\u00A0") == std::string::npos) {
+            candidate.text = char_util::name_field(cardinal::dual(chars, start, text::decode_utf8(unit)));
+            return;
+        }
         const std::string number = number_text(cut, path);
         std::string units_field;
         common::field(units_field, "units", unit);

@@ -12,7 +12,16 @@ namespace talvex_textnorm::lang::ar::serial {
 
 namespace {
 
-enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5, ZONE = 6 };
+enum Form : int32_t {
+    VERSION = 0,
+    CHAIN = 1,
+    SQUARE = 2,
+    POWER = 3,
+    NEGATIVE_POWER = 4,
+    CODE = 5,
+    ZONE = 6,
+    EPISODE = 7
+};
 
 constexpr int64_t WEIGHT = 2000000;
 // A version after a product's name is cheaper than a decimal of the same digits.
@@ -247,6 +256,15 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
             }
         }
     }
+    // A season and an episode ("S01E05"), lighter than the code of the same span.
+    if (first == 'S' || first == 's') {
+        const size_t e = common::digit_run_end(chars, pos + 1);
+        const char32_t mark = char_util::char_at(chars, e);
+        const size_t end = mark == 'E' || mark == 'e' ? common::digit_run_end(chars, e + 1) : e;
+        if (e > pos + 1 && e - pos <= 3 && end > e + 1 && end - e <= 4 && char_util::right_edge(chars, end)) {
+            out.push_back({std::string(), end, WEIGHT - 1, EPISODE});
+        }
+    }
     bool letter = false;
     bool digit = false;
     size_t i = pos;
@@ -300,6 +318,12 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         } else {
             words += "أس " + exponent_words(exponent);
         }
+        break;
+    }
+    case EPISODE: {
+        const size_t e = text.find_first_of("Ee");
+        words = "الموسم " + cardinal::spell_cardinal(std::stoull(text.substr(1, e - 1))) + "، الحلقة " +
+                cardinal::spell_cardinal(std::stoull(text.substr(e + 1)));
         break;
     }
     default:

@@ -92,7 +92,7 @@ std::optional<std::string> ungrouped(std::string_view text) {
 
 // The readings of a span as shapes: which rule, and at which byte its separator stands.
 struct Shape {
-    enum Kind { BASE, MINUS, SEPARATOR, LIST } kind;
+    enum Kind { BASE, MINUS, SEPARATOR, LIST, DOSE } kind;
     size_t  at = 0;
     size_t  width = 0;
     int64_t weight = 0;
@@ -120,6 +120,11 @@ void for_each_shape(std::string_view text, Visit && visit) {
             text::next_char(text, i);
         }
     }
+    // A dose by the times of day: "1-0-1" is אחת אפס אחת.
+    if (text.size() == 5 && text[1] == '-' && text[3] == '-' && common::is_ascii_digit(text[0]) &&
+        common::is_ascii_digit(text[2]) && common::is_ascii_digit(text[4])) {
+        visit(Shape{Shape::DOSE, 0, 0, SCORE_WEIGHT});
+    }
     if (text.find(',') != std::string_view::npos) {
         const std::vector<std::string_view> pieces = split(text, ",");
         if (std::all_of(pieces.begin(), pieces.end(), accepts_base)) {
@@ -141,6 +146,8 @@ std::string words_of(std::string_view text, const Shape & shape) {
             text[shape.at] == ':' || common::is_score(text.substr(0, shape.at), text.substr(shape.at + shape.width));
         return left + (score ? " ל" : " עד ") + right;
     }
+    case Shape::DOSE:
+        return digit_by_digit(std::string{text[0], text[2], text[4]});
     case Shape::LIST:
         break;
     }

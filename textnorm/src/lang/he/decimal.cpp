@@ -17,7 +17,13 @@ constexpr int64_t PLAIN_OFFSET = 2000000;
 constexpr int64_t SCALED_OFFSET = 900000;
 constexpr int64_t RANGE_OFFSET = 1950000;
 
-constexpr std::array<std::pair<char, std::string_view>, 3> SCALES = {{{'k', "אלף"}, {'M', "מיליון"}, {'B', "מיליארד"}}};
+struct Scale {
+    char letter;
+    std::string_view word;
+    std::string_view zeros;
+};
+constexpr std::array<Scale, 3> SCALES = {
+    {{'k', "אלף", "000"}, {'M', "מיליון", "000000"}, {'B', "מיליארד", "000000000"}}};
 
 }  // namespace
 
@@ -46,18 +52,24 @@ Readings readings(std::string_view text) {
     for (Reading & r : out) {
         r.weight += PLAIN_OFFSET;
     }
-    for (const auto & scale : SCALES) {
-        if (text.empty() || text.back() != scale.first) {
+    for (const Scale & scale : SCALES) {
+        if (text.empty() || text.back() != scale.letter) {
             continue;
         }
         const std::string_view number = drop_last_blank(text.substr(0, text.size() - 1));
         for (const Reading & r : decimal_num(number)) {
-            out.push_back({r.words + " " + std::string(scale.second), r.weight + SCALED_OFFSET});
+            out.push_back({r.words + " " + std::string(scale.word), r.weight + SCALED_OFFSET});
         }
         std::string_view unsigned_part;
         const std::string sign = strip_minus(number, unsigned_part) ? "מינוס " : "";
-        if (const std::optional<std::string> w = cardinal::base_num(unsigned_part, false)) {
-            out.push_back({sign + *w + " " + std::string(scale.second), SCALED_OFFSET});
+        // A whole count is read as the full number: "10k" is עשרת אלפים.
+        if (common::only_ascii_digits(unsigned_part) && !unsigned_part.empty() && unsigned_part[0] != '0') {
+            if (const std::optional<std::string> w =
+                    cardinal::base_num(std::string(unsigned_part) + std::string(scale.zeros), false)) {
+                out.push_back({sign + *w, SCALED_OFFSET});
+            }
+        } else if (const std::optional<std::string> w = cardinal::base_num(unsigned_part, false)) {
+            out.push_back({sign + *w + " " + std::string(scale.word), SCALED_OFFSET});
         }
     }
     for (size_t i = dash_start(text, 1); i < text.size(); i = dash_start(text, i)) {

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "cardinal.h"
+#include "decimal.h"
 
 #include <array>
 
@@ -20,7 +21,8 @@ struct Named {
     std::string_view name;
 };
 
-constexpr std::array<Named, 21> NAMES = {{
+// The fractions with a name of their own, and round the clock (24/7), which is no fraction.
+constexpr std::array<Named, 22> NAMES = {{
     {"½", "1/2", "חצי"},           {"⅓", "1/3", "שליש"},          {"⅔", "2/3", "שני שליש"},
     {"¼", "1/4", "רבע"},           {"¾", "3/4", "שלושה רבעים"},   {"⅕", "1/5", "חמישית"},
     {"⅖", "2/5", "שתי חמישיות"},   {"⅗", "3/5", "שלוש חמישיות"},  {"⅘", "4/5", "ארבע חמישיות"},
@@ -28,6 +30,7 @@ constexpr std::array<Named, 21> NAMES = {{
     {"⅛", "1/8", "שמינית"},        {"⅜", "3/8", "שלוש שמיניות"},  {"⅝", "5/8", "חמש שמיניות"},
     {"⅞", "7/8", "שבע שמיניות"},   {"⅑", "1/9", "תשיעית"},        {"⅒", "1/10", "עשירית"},
     {"", "3/10", "שלוש עשיריות"},  {"", "7/10", "שבע עשיריות"},   {"", "9/10", "תשע עשיריות"},
+    {"", "24/7", "עשרים וארבע שבע"},
 }};
 
 }  // namespace
@@ -53,6 +56,11 @@ Readings readings(std::string_view text) {
         const std::optional<std::string> d = n ? cardinal::base_num(r.substr(slash + 1), false) : std::nullopt;
         if (d) {
             out.push_back({sign + *n + " חלקי " + *d, OVER_WEIGHT});
+        }
+        // A rating with a decimal score: "4.5/5" is ארבע נקודה חמש מתוך חמש.
+        const std::optional<std::string> scale = n ? std::nullopt : cardinal::base_num(r.substr(slash + 1), false);
+        for (const Reading & score : scale ? decimal::decimal_num(r.substr(0, slash)) : Readings()) {
+            out.push_back({sign + score.words + " מתוך " + *scale, OVER_WEIGHT + score.weight});
         }
     }
     for (size_t k = 0; k < r.size();) {

@@ -224,7 +224,7 @@ bool admits(Kind kind, bool digit_body, char32_t c) {
     case SERIAL:
         return common::is_ascii_letter(c) || is_digit_or(c, U" -.^\u2013\u2014\u05BE");
     case FRACTION:
-        return is_vulgar_fraction(c) || is_digit_or(c, U" ,-/\u2212");
+        return is_vulgar_fraction(c) || is_digit_or(c, U" ,-./\u2212");
     case DECIMAL:
         return is_digit_or(c, U" ,-.BMk\u2013\u2014\u05BE\u2212");
     case ORDINAL:
@@ -401,6 +401,17 @@ bool ends_currency(const std::string & span, char32_t c) {
 constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
 constexpr int32_t PREFIXED = 500;
 
+// Whether "24/7" stands alone at q with no prefix letter before it: round the clock, while
+// "ב-24/7" is the 24th of July.
+bool round_the_clock(std::u32string_view chars, size_t q) {
+    const size_t end = q + 4;
+    const bool alone = chars.substr(q, 4) == U"24/7" &&
+                       (end == chars.size() || (is_boundary(chars[end]) && chars[end] != '/' && chars[end] != '.'));
+    const bool prefixed = q >= 2 && (chars[q - 1] == '-' || chars[q - 1] == 0x05BE) &&
+                          PREFIX_LETTERS.find(chars[q - 2]) != std::u32string_view::npos;
+    return alone && !prefixed;
+}
+
 // The tag text of a reading with the prefix letter glued to its first word (the day of a
 // date tag).
 std::string glued(char32_t letter, const std::string & tag) {
@@ -499,7 +510,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
                sign_at(chars, pos) != nullptr;
     case DATE:
-        return digit || starts_date_context(chars, q);
+        return (digit && !round_the_clock(chars, q)) || starts_date_context(chars, q);
     case ROMAN:
         return starts_any(chars, q, roman_context());
     case ELECTRONIC:

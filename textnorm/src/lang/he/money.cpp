@@ -55,9 +55,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> COMPOUND 
     {"CA$", "דולר קנדי"}, {"A$", "דולר אוסטרלי"}, {"R$", "ריאל ברזילאי"}, {"MX$", "פזו מקסיקני"}}};
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SHORTHAND = {
     {{"$", "דולר"}, {"€", "אירו"}, {"₪", "שקלים"}}};
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PER_UNIT = {{
     {"/h", "לשעה"}, {"/hr", "לשעה"}, {"/kg", "לקילוגרם"}, {"/m", "למטר"},
     {"/km", "לקילומטר"}, {"/day", "ליום"}, {"/month", "לחודש"}, {"/year", "לשנה"},
+    {"/night", "ללילה"}, {"/לילה", "ללילה"}, {"/שעה", "לשעה"}, {"/יום", "ליום"},
 }};
 
 struct Other {
@@ -292,7 +293,11 @@ Readings shorthand(std::string_view text) {
         }
         const std::string_view number = rest.substr(0, rest.size() - 1);
         const char scale = rest.back();
-        if (scale == 'k' || scale == 'K') {
+        // Whole thousands are read as the full number: "$5k" is חמשת אלפים דולר.
+        const bool whole = !number.empty() && number[0] != '0' && common::only_ascii_digits(number);
+        if ((scale == 'k' || scale == 'K') && whole) {
+            add_counted(out, feminine(std::string(number) + "000"), row.second, 0);
+        } else if (scale == 'k' || scale == 'K') {
             add_counted(out, feminine(number), "אלף " + std::string(row.second), 0);
         }
         if (row.first != "₪" && (scale == 'M' || scale == 'm')) {

@@ -33,6 +33,11 @@ constexpr std::array<std::string_view, 13> CARDINAL_CONTEXT = {
     "Part", "Book", "Chapter", "Section", "Volume", "פרק", "חלק", "כרך", "לוח", "שער", "מאה", "סעיף", "נספח",
 };
 constexpr std::array<std::string_view, 7> TITLES = {"King", "Pope", "מלך", "המלך", "קיסר", "הקיסר", "האפיפיור"};
+// Queens' names and titles, whose regnal number is feminine: "אליזבת ה-2" is אליזבת השנייה.
+constexpr std::array<std::string_view, 11> QUEENS = {"המלכה", "מלכה", "הקיסרית",   "אליזבת",   "ויקטוריה", "מרי",
+                                                     "קתרין", "מריה", "Elizabeth", "Victoria", "Queen"};
+// The written form of a regnal number in digits: "לואי ה-14".
+constexpr std::string_view DIGITS_PREFIX = " ה-";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CENTURIES = {{
     {"המאה ה-", "המאה"}, {"המאה ה־", "המאה"}, {"המאה", "המאה"},
@@ -60,6 +65,7 @@ const std::vector<std::string> & context_words() {
             words.emplace_back(w);
         }
         words.insert(words.end(), rulers().begin(), rulers().end());
+        words.insert(words.end(), QUEENS.begin(), QUEENS.end());
         for (const std::string_view w : {"מלך", "המלך", "האפיפיור", "קיסר", "הקיסר", "King", "Pope", "המאה", "במאה",
                                          "מאה"}) {
             words.emplace_back(w);
@@ -69,8 +75,29 @@ const std::vector<std::string> & context_words() {
     return WORDS;
 }
 
+// The regnal number after a ruler's name or title, in the ruler's gender.
+std::string_view regnal(std::string_view context, size_t v) {
+    if (common::contains(QUEENS, context)) {
+        return ORDINALS_F[v - 1];
+    }
+    return common::contains(TITLES, context) || common::contains(rulers(), context) ? ORDINALS_M[v - 1]
+                                                                                    : std::string_view();
+}
+
 Readings readings(std::string_view text) {
     Readings out;
+    const size_t dash = text.rfind(DIGITS_PREFIX);
+    const std::string_view digits =
+        dash == std::string_view::npos ? std::string_view() : text.substr(dash + DIGITS_PREFIX.size());
+    if (!digits.empty() && digits.size() <= 2 && common::only_ascii_digits(digits) && digits[0] != '0') {
+        const size_t v = static_cast<size_t>(std::stoul(std::string(digits)));
+        const std::string_view context = text.substr(0, dash);
+        const std::string_view ordinal = v <= NUMERALS.size() ? regnal(context, v) : std::string_view();
+        if (!ordinal.empty()) {
+            out.push_back({std::string(context) + " " + std::string(ordinal), WEIGHT});
+        }
+        return out;
+    }
     for (size_t v = 1; v <= NUMERALS.size(); ++v) {
         const std::string_view numeral = NUMERALS[v - 1];
         if (!common::ends_with(text, numeral)) {
@@ -81,9 +108,8 @@ Readings readings(std::string_view text) {
         const std::string_view context = blank ? text.substr(0, k - 1) : std::string_view();
         if (blank && common::contains(CARDINAL_CONTEXT, context)) {
             out.push_back({std::string(context) + " " + *cardinal::base_num(std::to_string(v), false), WEIGHT});
-        } else if (blank && !ORDINALS_M[v - 1].empty() &&
-                   (common::contains(TITLES, context) || common::contains(rulers(), context))) {
-            out.push_back({std::string(context) + " " + std::string(ORDINALS_M[v - 1]), WEIGHT});
+        } else if (blank && !regnal(context, v).empty()) {
+            out.push_back({std::string(context) + " " + std::string(regnal(context, v)), WEIGHT});
         }
         for (const auto & century : CENTURIES) {
             if (text.substr(0, k) == century.first || (blank && context == century.first)) {

@@ -82,6 +82,19 @@ std::optional<std::string> version(std::string_view text) {
 
 Readings readings(std::string_view text) {
     Readings out;
+    // A season and an episode: "S01E05" is עונה אחת פרק חמש.
+    const size_t e = text.find_first_of("Ee");
+    if (text.size() >= 4 && (text[0] == 'S' || text[0] == 's') && e != std::string_view::npos && e >= 2 && e <= 3 &&
+        text.size() - e >= 2 && text.size() - e <= 4 && common::only_ascii_digits(text.substr(1, e - 1)) &&
+        common::only_ascii_digits(text.substr(e + 1))) {
+        const auto plain = [](std::string_view digits) {
+            while (digits.size() > 1 && digits[0] == '0') {
+                digits.remove_prefix(1);
+            }
+            return *cardinal::base_num(digits, false);
+        };
+        out.push_back({"עונה " + plain(text.substr(1, e - 1)) + " פרק " + plain(text.substr(e + 1)), POWER_WEIGHT});
+    }
     if (const std::optional<std::string> v = version(text)) {
         out.push_back({*v, VERSION_WEIGHT});
     }

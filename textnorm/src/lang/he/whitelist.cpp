@@ -48,10 +48,12 @@ struct Suffix {
     int64_t feminine_weight;
 };
 constexpr std::string_view PERCENT = "%";
-constexpr std::array<Suffix, 3> SUFFIX_WORDS = {{
+constexpr std::array<Suffix, 4> SUFFIX_WORDS = {{
     {PERCENT, "אחוזים", "אחוז", 2640000, 3190000},
     {"‰", "פרומיל", "פרומיל", 1690000, 2240000},
     {"¢", "סנט", "סנט", 1690000, 2240000},
+    // An age limit counts years: "18+" is שמונה עשרה ומעלה.
+    {"+", "ומעלה", "ומעלה", 2240000, 1690000},
 }};
 
 struct Operator {

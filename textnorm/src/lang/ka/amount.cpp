@@ -21,7 +21,9 @@ struct PerUnit {
     std::string_view key;
     std::string_view word;
 };
-constexpr std::array<PerUnit, 16> PER_UNITS = {{
+constexpr std::array<PerUnit, 18> PER_UNITS = {{
+    {"night", "ღამეში"},
+    {"ღამე", "ღამეში"},
     {"h", "საათში"},
     {"hr", "საათში"},
     {"საათი", "საათში"},

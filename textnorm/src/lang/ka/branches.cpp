@@ -244,6 +244,48 @@ class Dispatch {
     const SpanProfile & p_;
 };
 
+// A season and an episode: "S01E05" is პირველი სეზონი, მეხუთე სერია.
+std::optional<std::string> episode(std::string_view t) {
+    const size_t e = t.find_first_of("Ee");
+    if (t.size() < 4 || (t[0] != 'S' && t[0] != 's') || e == std::string_view::npos || e < 2 || e > 3 ||
+        t.size() - e < 2 || t.size() - e > 4 || !common::only_ascii_digits(t.substr(1, e - 1)) ||
+        !common::only_ascii_digits(t.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto ordinal = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return graph_utils::ordinal(digits);
+    };
+    const std::optional<std::string> season = ordinal(t.substr(1, e - 1));
+    const std::optional<std::string> part = season ? ordinal(t.substr(e + 1)) : std::nullopt;
+    return part ? std::optional<std::string>(*season + " სეზონი, " + *part + " სერია") : std::nullopt;
+}
+
+// A number with the marks of games, social media and doses: "+50" პლუს ორმოცდაათი, "18+"
+// თვრამეტი პლუს, "24/7" ოცდაოთხი შვიდზე, "1-0-1" ერთი ნული ერთი.
+std::optional<std::string> marked_number(std::string_view t) {
+    if (t == "24/7") {
+        return std::string("ოცდაოთხი შვიდზე");
+    }
+    if (t.size() == 5 && t[1] == '-' && t[3] == '-' && common::is_ascii_digit(t[0]) && common::is_ascii_digit(t[2]) &&
+        common::is_ascii_digit(t[4])) {
+        return *graph_utils::cardinal(t.substr(0, 1)) + " " + *graph_utils::cardinal(t.substr(2, 1)) + " " +
+               *graph_utils::cardinal(t.substr(4));
+    }
+    if (t.size() < 2 || t.size() > 5 || (t.front() != '+' && t.back() != '+')) {
+        return std::nullopt;
+    }
+    const std::string_view digits = t.front() == '+' ? t.substr(1) : t.substr(0, t.size() - 1);
+    const std::optional<std::string> words =
+        common::only_ascii_digits(digits) && digits[0] != '0' ? graph_utils::cardinal(digits) : std::nullopt;
+    if (!words) {
+        return std::nullopt;
+    }
+    return t.front() == '+' ? "პლუს " + *words : *words + " პლუს";
+}
+
 void Dispatch::run() {
     if (lookup(Table::WHITELIST, t_)) {
         push(1.01, WHITELIST_ID,
@@ -454,6 +496,20 @@ void Dispatch::serial() {
         if (hours) {
             const std::string words = std::string(zone) + (plus ? " პლუს " : " მინუს ") + hours->first;
             readings.emplace_back(tag("cardinal", field("integer", words)), -0.1);
+        }
+    }
+    if (const std::optional<std::string> words = episode(t_)) {
+        readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
+    }
+    if (const std::optional<std::string> words = marked_number(t_)) {
+        readings.emplace_back(tag("cardinal", field("integer", *words)), -0.5);
+    }
+    // A count written short on social media: "10k" is ათი ათასი, "1.2M" ერთი მთელი ორი მილიონი.
+    if (t_.size() >= 2 && (t_.back() == 'k' || t_.back() == 'M') && common::is_ascii_digit(t_[t_.size() - 2])) {
+        const std::string spelled =
+            std::string(t_.substr(0, t_.size() - 1)) + (t_.back() == 'k' ? " ათასი" : " მილიონი");
+        if (const auto b = numeric::decimal_body_weight(spelled)) {
+            readings.emplace_back(tag("decimal", b->first), -0.5);
         }
     }
     if (const auto s = context::serial(t_)) {
@@ -967,7 +1023,42 @@ void Dispatch::electronic() {
     push_fixed(texts, 1.11, ELECTRONIC_ID);
 }
 
+struct Weekday {
+    std::string_view written;
+    std::string_view from;   // "from Monday"
+    std::string_view until;  // "until Friday"
+};
+constexpr std::array<Weekday, 7> WEEKDAYS = {{
+    {"ორშ", "ორშაბათიდან", "ორშაბათამდე"},
+    {"სამ", "სამშაბათიდან", "სამშაბათამდე"},
+    {"ოთხ", "ოთხშაბათიდან", "ოთხშაბათამდე"},
+    {"ხუთ", "ხუთშაბათიდან", "ხუთშაბათამდე"},
+    {"პარ", "პარასკევიდან", "პარასკევამდე"},
+    {"შაბ", "შაბათიდან", "შაბათამდე"},
+    {"კვ", "კვირიდან", "კვირამდე"},
+}};
+
 }  // namespace
+
+std::optional<std::string> weekday_span(std::string_view t) {
+    const auto day = [](std::string_view w) -> const Weekday * {
+        for (const Weekday & d : WEEKDAYS) {
+            if (d.written == w) {
+                return &d;
+            }
+        }
+        return nullptr;
+    };
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = t.find(dash);
+        const Weekday * from = at == std::string_view::npos ? nullptr : day(t.substr(0, at));
+        const Weekday * until = from == nullptr ? nullptr : day(t.substr(at + dash.size()));
+        if (until != nullptr) {
+            return std::string(from->from) + " " + std::string(until->until);
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<MeasureReading> & measures() {
     thread_local std::vector<MeasureReading> MEASURES;

@@ -6,6 +6,8 @@
 #include "../../lattice.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +41,9 @@ struct MeasureReading {
     uint64_t number_bytes = 0;
     bool decimal = false;
 };
+
+// A span of weekdays written short: "ორშ–პარ" is ორშაბათიდან პარასკევამდე.
+std::optional<std::string> weekday_span(std::string_view t);
 
 // The calling thread's measure records of the text being tagged.
 std::vector<MeasureReading> & measures();

@@ -288,6 +288,12 @@ std::optional<std::pair<std::string, double>> all_number(std::string_view text) 
 }
 
 std::string glue_suffix(std::string_view word, std::string_view suffix) {
+    // A noun and "-იანი" after the number make one adjective, the number's final ი dropped:
+    // "3-ოთახიანი" სამოთახიანი, "10-წლიანი" ათწლიანი.
+    if (word.size() > 2 && common::ends_with(word, "ი") && suffix.find("იან") != std::string_view::npos &&
+        !common::starts_with(suffix, "იან")) {
+        return std::string(word.substr(0, word.size() - 3)) + std::string(suffix);
+    }
     const std::vector<Glue> * rules = nullptr;
     if (word.size() > 2) {
         if (common::ends_with(word, "ი")) {

@@ -239,6 +239,10 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
         branches(s, profile, end, out, 0, {});
         return;
     }
+    if (const std::optional<std::string> days = weekday_span(s)) {
+        out.push_back({numeric::field("name", common::nbsp_for_blanks(*days)), end, WHITELIST_WEIGHT, WHITELIST_ID});
+        return;
+    }
     push(out, end, lookup(Table::WHITELIST, s) ? WHITELIST_WEIGHT : FALLBACK_WEIGHT,
          lookup(Table::WHITELIST, s) ? WHITELIST_ID : FALLBACK_ID);
 }

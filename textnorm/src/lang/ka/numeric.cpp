@@ -239,7 +239,7 @@ Split split_suffix(std::string_view text) {
             return {text, {}};
         }
     }
-    if (count < 1 || count > 12) {
+    if (count < 1 || count > 16) {
         return {text, {}};
     }
     return {text.substr(0, last), suffix};

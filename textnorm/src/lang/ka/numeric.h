@@ -32,7 +32,7 @@ struct Split {
     std::string_view head;
     std::string_view suffix;  // empty when none
 };
-// A Georgian ending of 1 to 12 letters after the last dash ("10-ში" gives 10 and ში).
+// A Georgian ending of 1 to 16 letters after the last dash ("10-ში" gives 10 and ში).
 Split split_suffix(std::string_view text);
 
 // Whether every character may stand in a cardinal token.

@@ -369,7 +369,7 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
-                return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" -./\u202F\u2212", ch);
+                return is_digit(ch) || is_vulgar_fraction(ch) || is_sign(ch) || text::among(U" ,-./\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';
@@ -520,11 +520,11 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"BDGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O" ||
-                       whitelist::letter_code(t);
+                       text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) || whitelist::episode(t) || t == "O2" ||
+                       t == "N2" || t == "CO2" || t == "H2O" || whitelist::letter_code(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
-                   whitelist::abbreviation_count(t) != 0;
+                   whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t);
         case ELECTRONIC:
             return f.separator_seen || electronic::starts_with_web_scheme(t) || electronic::tag_words(t);
         case TELEPHONE:

@@ -14,7 +14,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> QUANTITIES[] = {
     {"milyon", "milyon"},   {"milyonluk", "milyonluk"}, {"milyar", "milyar"}, {"milyarlık", "milyarlık"},
     {"trilyon", "trilyon"}, {"katrilyon", "katrilyon"}, {"bin", "bin"},       {"bilyon", "bilyon"},
-    {"biljoner", "biljon"},
+    {"biljoner", "biljon"}, {"Mn", "milyon"},
 };
 
 std::string fraction_number(std::string_view fraction) {
@@ -120,8 +120,24 @@ size_t bare_count(std::string_view text) {
     return n;
 }
 
+// The number of a count of millions written short on social media ("1,2M", "3M"), or nothing.
+std::optional<std::string_view> short_millions(std::string_view text) {
+    if (text.size() < 2 || text.back() != 'M' || text[text.size() - 2] < '0' || text[text.size() - 2] > '9') {
+        return std::nullopt;
+    }
+    return text.substr(0, text.size() - 1);
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (const std::optional<std::string_view> number = short_millions(text)) {
+        if (std::optional<std::string> words = graph_utils::cardinal(*number)) {
+            out.push_back(*words + " milyon");
+        }
+        for (const std::string & reading : bare(*number)) {
+            out.push_back(reading + " milyon");
+        }
+    }
     for (const auto & [written, spoken] : QUANTITIES) {
         if (text.size() <= written.size() || text.substr(text.size() - written.size()) != written ||
             text[text.size() - written.size() - 1] != ' ') {
@@ -149,6 +165,9 @@ std::vector<std::string> readings(std::string_view text) {
 
 size_t count(std::string_view text) {
     size_t n = bare_count(text);
+    if (const std::optional<std::string_view> number = short_millions(text)) {
+        n += (graph_utils::is_positive(*number) ? 1 : 0) + bare_count(*number);
+    }
     const size_t blank = text.rfind(' ');
     if (blank != std::string_view::npos && is_quantity_word(text.substr(blank + 1))) {
         const std::string_view number = text.substr(0, blank);

@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -211,6 +212,16 @@ size_t domain_count(std::string_view text, bool scheme, bool path) {
 }
 
 std::optional<std::string> tag_words(std::string_view text) {
+    // A case suffix after an apostrophe joins the last word: "#seçim2023'ü" ends in "yirmi üçü".
+    for (const std::string_view apostrophe : {"'", "\u2019"}) {
+        const size_t at = text.find(apostrophe);
+        const std::string_view suffix = at == std::string_view::npos ? "" : text.substr(at + apostrophe.size());
+        if (!suffix.empty() && cardinal::suffix_ok(suffix)) {
+            const std::optional<std::string> words =
+                common::tag_words(text.substr(0, at), {"hashtag", "et", "alt çizgi"}, graph_utils::cardinal);
+            return words ? std::optional<std::string>(cardinal::join_suffix(*words, suffix)) : std::nullopt;
+        }
+    }
     return common::tag_words(text, {"hashtag", "et", "alt çizgi"}, graph_utils::cardinal);
 }
 

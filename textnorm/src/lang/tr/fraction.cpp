@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "../common.h"
+#include "decimal.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -15,6 +16,7 @@ struct Row {
     std::string_view after_whole;  // the word after a whole number; empty for "tam " + reading
 };
 
+// The common fractions, and round the clock (7/24) said as two numbers.
 constexpr Row FRACTIONS[] = {
     {"\u00BD", "yarım", "buçuk"},   {"\u00BC", "çeyrek", "tam çeyrek"},
     {"\u00BE", "üç bölü dört", ""}, {"\u2153", "üçte bir", ""},
@@ -31,7 +33,8 @@ constexpr Row FRACTIONS[] = {
     {"2/5", "beşte iki", ""},       {"3/5", "beşte üç", ""},
     {"4/5", "beşte dört", ""},      {"1/8", "sekizde bir", ""},
     {"3/8", "sekizde üç", ""},      {"5/8", "sekizde beş", ""},
-    {"7/8", "sekizde yedi", ""},
+    {"7/8", "sekizde yedi", ""},    {"7/24", "yedi yirmi dört", ""},
+    {"24/7", "yirmi dört yedi", ""},
 };
 
 // Calls `emit(build)` for every reading of `text`, in order.
@@ -65,6 +68,16 @@ void walk(std::string_view text, Emit && emit) {
                 return std::string(sign) + *graph_utils::cardinal(numerator) + " bölü " +
                        *graph_utils::cardinal(denominator);
             });
+        }
+        // A rating with a decimal score: "4,5/5" is dört virgül beş bölü beş.
+        if (graph_utils::is_positive(denominator) && !graph_utils::is_positive(numerator)) {
+            const size_t readings = decimal::bare_count(numerator);
+            for (size_t k = 0; k < readings; ++k) {
+                emit([sign, numerator, denominator, k] {
+                    return std::string(sign) + decimal::bare(numerator)[k] + " bölü " +
+                           *graph_utils::cardinal(denominator);
+                });
+            }
         }
     }
 }

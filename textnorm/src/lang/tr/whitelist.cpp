@@ -25,8 +25,8 @@ constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "n
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
-// The letters written onto a number (5G, 4K, 3D, and the house or flat letter of 221B).
-constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B"};
+// The letters written onto a number (5G, 4K, 3D, 1080p, and the house or flat letter of 221B).
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B", "p"};
 
 constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
                                                "katrilyon", "bin",       "bilyon", "biljoner"};
@@ -211,6 +211,52 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
     }
 }
 
+struct Weekday {
+    std::string_view written;
+    std::string_view from;  // ablative
+    std::string_view to;    // dative
+};
+constexpr Weekday WEEKDAYS[] = {
+    {"Pzt", "pazartesiden", "pazartesiye"}, {"Sal", "salıdan", "salıya"},  {"Çar", "çarşambadan", "çarşambaya"},
+    {"Per", "perşembeden", "perşembeye"},   {"Cum", "cumadan", "cumaya"},  {"Cts", "cumartesiden", "cumartesiye"},
+    {"Cmt", "cumartesiden", "cumartesiye"}, {"Paz", "pazardan", "pazara"},
+};
+
+const Weekday * weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.written == text) {
+            return &day;
+        }
+    }
+    return nullptr;
+}
+
+// A dose by the times of day, "1-0-1": bir sıfır bir.
+std::optional<std::string> dose(std::string_view text) {
+    const auto digit = [text](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() != 5 || text[1] != '-' || text[3] != '-' || !digit(0) || !digit(2) || !digit(4)) {
+        return std::nullopt;
+    }
+    return graph_utils::digit_sequence(std::string{text[0], text[2], text[4]});
+}
+
+// A multiplier written before its number, as in games: "x2" is iki kat.
+std::optional<std::string> multiplier(std::string_view text) {
+    if (text.size() < 2 || text.size() > 4 || (text[0] != 'x' && text[0] != 'X') ||
+        !graph_utils::is_positive(text.substr(1))) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(text.substr(1)) + " kat";
+}
+
+// The number before a plus that ends the text, an age limit ("18+"), or nothing.
+std::optional<std::string_view> and_over(std::string_view text) {
+    if (text.size() < 2 || text.back() != '+' || !graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+        return std::nullopt;
+    }
+    return text.substr(0, text.size() - 1);
+}
+
 }  // namespace
 
 bool may_hold(char32_t c) {
@@ -241,7 +287,7 @@ bool is_abbreviation(std::string_view text) {
 bool numeric_word(std::string_view text, bool complete) {
     if (complete) {
         if (text == EQUALS_WORD ||
-            (text.size() == 1 && std::string_view("BDGKdgkx").find(text[0]) != std::string_view::npos)) {
+            (text.size() == 1 && std::string_view("BDGKdgkpvx").find(text[0]) != std::string_view::npos)) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
@@ -254,7 +300,7 @@ bool numeric_word(std::string_view text, bool complete) {
         }
         return false;
     }
-    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDd").find(text[0]) != std::string_view::npos) ||
+    if (text.empty() || (text.size() == 1 && std::string_view("xBGgKkDdpv").find(text[0]) != std::string_view::npos) ||
         common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
@@ -402,10 +448,75 @@ std::optional<std::string> letter_code(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> day_span(std::string_view text) {
+    // Two abbreviations of three letters and a dash.
+    std::optional<std::string> out;
+    if (text.size() > 14) {
+        return out;
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        const Weekday * from = weekday(left);
+        const Weekday * to = from != nullptr ? weekday(right) : nullptr;
+        if (to != nullptr) {
+            out = std::string(from->from) + " " + std::string(to->to);
+        }
+    });
+    return out;
+}
+
+// A match of two sides of up to eleven players, "1v1" or "5v5": bire bir, beşe beş.
+std::optional<std::string> versus(std::string_view text) {
+    static constexpr std::string_view AGAINST[] = {"bire",   "ikiye",  "üçe",    "dörde", "beşe",   "altıya",
+                                                   "yediye", "sekize", "dokuza", "ona",   "on bire"};
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || !graph_utils::is_positive(text.substr(0, v)) ||
+        !graph_utils::is_positive(text.substr(v + 1)) || text.size() - v > 3) {
+        return std::nullopt;
+    }
+    const size_t left = static_cast<size_t>(std::stoul(std::string(text.substr(0, v))));
+    if (left > std::size(AGAINST)) {
+        return std::nullopt;
+    }
+    return std::string(AGAINST[left - 1]) + " " + *graph_utils::cardinal(text.substr(v + 1));
+}
+
+std::optional<std::string> episode(std::string_view text) {
+    const size_t e = text.find_first_of("Ee");
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's') || e == std::string_view::npos || e < 2 || e > 3 ||
+        text.size() - e < 2 || text.size() - e > 4 || !common::all_ascii_digits(text.substr(1, e - 1)) ||
+        !common::all_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const std::string_view season = graph_utils::drop_leading(text.substr(1, e - 1), '0');
+    const std::string_view part = graph_utils::drop_leading(text.substr(e + 1), '0');
+    if (season.empty() || part.empty()) {
+        return std::nullopt;
+    }
+    return *graph_utils::ordinal(season) + " sezon " + *graph_utils::ordinal(part) + " bölüm";
+}
+
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
+    if (std::optional<std::string> words = episode(text)) {
+        out.push_back(std::move(*words));
+    }
     if (std::optional<std::string> code = letter_code(text)) {
         out.push_back(std::move(*code));
+    }
+    if (std::optional<std::string> days = day_span(text)) {
+        out.push_back(std::move(*days));
+    }
+    if (std::optional<std::string> words = dose(text)) {
+        out.push_back(std::move(*words));
+    }
+    if (std::optional<std::string> words = multiplier(text)) {
+        out.push_back(std::move(*words));
+    }
+    if (std::optional<std::string> words = versus(text)) {
+        out.push_back(std::move(*words));
+    }
+    if (const std::optional<std::string_view> number = and_over(text)) {
+        out.push_back(*graph_utils::cardinal(*number) + " artı");
     }
     for (const auto & [key, expansion] : abbreviations().rows) {
         if (key == text) {
@@ -510,10 +621,19 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (common::ends_with(text, letter)) {
-            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - 1))) {
-                out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
-            }
+        if (!common::ends_with(text, letter)) {
+            continue;
+        }
+        const std::string_view number = text.substr(0, text.size() - 1);
+        // A small k counts thousands, as on social media: "10k" is on bin; "4k" and "8k" name screens.
+        const bool thousands = letter == "k" && !number.empty() && number[0] != '0' && number != "4" && number != "8" &&
+                               common::all_ascii_digits(number);
+        const std::optional<std::string> counted =
+            thousands ? graph_utils::cardinal(std::string(number) + "000") : std::nullopt;
+        if (counted) {
+            out.push_back(*counted);
+        } else if (std::optional<std::string> words = graph_utils::cardinal(number)) {
+            out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
         }
     }
     std::array<std::string_view, 3> parts;
@@ -532,7 +652,9 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
-    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0);
+    size_t n = abbreviation_count(text) + (letter_code(text) ? 1 : 0) + (dose(text) ? 1 : 0) +
+               (multiplier(text) ? 1 : 0) + (versus(text) ? 1 : 0) + (episode(text) ? 1 : 0) +
+               (and_over(text) ? 1 : 0) + (day_span(text) ? 1 : 0);
     for (const auto & [symbol, reading] : SYMBOLS) {
         if (text == symbol) {
             ++n;

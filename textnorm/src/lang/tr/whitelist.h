@@ -37,6 +37,12 @@ bool valid_version(std::string_view text, bool two_parts = false);
 bool names_version(std::string_view word);
 // ASCII letters spelled one by one in lower case.
 std::optional<std::string> spaced(std::string_view text);
+// A season and an episode, "S01E05": birinci sezon beşinci bölüm.
+std::optional<std::string> episode(std::string_view text);
+// A match of two sides written "5v5": beşe beş.
+std::optional<std::string> versus(std::string_view text);
+// A span of weekdays written short ("Pzt-Cum"): pazartesiden cumaya.
+std::optional<std::string> day_span(std::string_view text);
 // Capital letters and numbers in turn, one dash allowed after the letters (B12, F-16,
 // COVID-19, H1N1): up to three letters spelled, a longer word as written, the numbers read.
 std::optional<std::string> letter_code(std::string_view text);

@@ -1,5 +1,7 @@
 #include "fraction.h"
 
+#include "decimal.h"
+
 #include "../../../text.h"
 #include "../../common.h"
 #include "../signs.h"
@@ -169,6 +171,15 @@ Reading mixed(std::string_view text, size_t offset, bool ratio) {
 }
 
 number::Words fallback(std::string_view text) {
+    // A rating with a decimal score: "4,5/5" is τέσσερα κόμμα πέντε στα πέντε.
+    const size_t slash = text.find('/');
+    if (slash != std::string_view::npos && text.substr(0, slash).find_first_of(".,") != std::string_view::npos) {
+        const number::Words score = decimal::decimal(text.substr(0, slash));
+        const number::Words scale = score ? number::cardinal(text.substr(slash + 1)) : std::nullopt;
+        if (scale) {
+            return *score + " στα " + *scale;
+        }
+    }
     const std::string_view sign = strip_sign(text);
     if (const number::Words reading = ratio_reading(text)) {
         return std::string(sign) + *reading;

@@ -92,14 +92,17 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 8> PER_UNIT = {{{"/h", "την ώρα"},
-                                              {"/hr", "την ώρα"},
-                                              {"/ώρα", "την ώρα"},
-                                              {"/kg", "ανά κιλό"},
-                                              {"/κιλό", "ανά κιλό"},
-                                              {"/m", "ανά μέτρο"},
-                                              {"/τεμ", "το τεμάχιο"},
-                                              {"/τεμάχιο", "το τεμάχιο"}}};
+constexpr std::array<PerUnit, 11> PER_UNIT = {{{"/h", "την ώρα"},
+                                               {"/hr", "την ώρα"},
+                                               {"/ώρα", "την ώρα"},
+                                               {"/ημέρα", "την ημέρα"},
+                                               {"/νύχτα", "τη νύχτα"},
+                                               {"/night", "τη νύχτα"},
+                                               {"/kg", "ανά κιλό"},
+                                               {"/κιλό", "ανά κιλό"},
+                                               {"/m", "ανά μέτρο"},
+                                               {"/τεμ", "το τεμάχιο"},
+                                               {"/τεμάχιο", "το τεμάχιο"}}};
 
 std::string_view after_symbol(std::string_view text, size_t symbol_size) {
     std::string_view rest = text.substr(symbol_size);

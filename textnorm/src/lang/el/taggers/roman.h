@@ -15,7 +15,7 @@ struct Word {
     std::string_view written;
     std::string_view spoken;
 };
-extern const std::array<Word, 14> CHAPTER_WORDS;
+extern const std::array<Word, 16> CHAPTER_WORDS;
 extern const std::array<Word, 5> CENTURY_WORDS;
 extern const std::array<std::string_view, 21> NUMERALS;
 extern const std::array<std::string_view, 21> GREEK_NUMERALS;

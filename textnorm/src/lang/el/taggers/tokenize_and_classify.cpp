@@ -147,7 +147,10 @@ const Starts & starts() {
         for (const std::string_view w : whitelist::VERSION_WORDS) {
             s.whitelist_starts.insert(first_char(w));
         }
-        for (const char32_t c : {U'&', U'©', U'§', U'@'}) {
+        for (const whitelist::Weekday & day : whitelist::WEEKDAYS) {
+            s.whitelist_starts.insert(first_char(day.written));
+        }
+        for (const char32_t c : {U'&', U'©', U'§', U'@', U'+'}) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -334,7 +337,7 @@ template <size_t N> bool word_before(std::u32string_view chars, size_t p, const 
 // Whether the word before the number at p introduces the hour ("στις 20.00", "έως τις 17.00"):
 // only there is a full stop between hour and minutes a time, not a decimal.
 bool after_hour_word(std::u32string_view chars, size_t p) {
-    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα", U"ώρα είναι"};
     return word_before(chars, p, WORDS);
 }
 
@@ -353,6 +356,15 @@ bool governs_accusative(std::u32string_view chars, size_t p) {
                                                 U"Με",    U"κατά",  U"Κατά", U"για",   U"Για",   U"σε",
                                                 U"Σε"};
     return word_before(chars, p, WORDS);
+}
+
+// Whether hours written with 'h' stand before the number at p: the 'm' of "2h 15m" is minutes.
+bool after_hours(std::u32string_view chars, size_t p) {
+    if (p < 3 || chars[p - 1] != ' ' || chars[p - 2] != 'h') {
+        return false;
+    }
+    const size_t k = p - 3;
+    return common::is_ascii_digit(chars[k]) || (k > 0 && chars[k] == ' ' && common::is_ascii_digit(chars[k - 1]));
 }
 
 // Whether the word before the title at p is a feminine article: "η κ. Παππά" is κυρία.
@@ -398,6 +410,45 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
         return listed(MASCULINE_ES) || ((ends(U"τες") || ends(U"τές")) && !listed(FEMININE_TES));
     }
     return std::nullopt;
+}
+
+// A count after the genitive article των in the genitive: "κάτω των 13" is δεκατριών.
+std::string genitive_plural(const std::string & words) {
+    static const std::pair<std::string_view, std::string_view> FORMS[] = {
+        {"τρία", "τριών"},
+        {"τρεις", "τριών"},
+        {"τέσσερα", "τεσσάρων"},
+        {"τέσσερις", "τεσσάρων"},
+        {"δεκατρία", "δεκατριών"},
+        {"δεκατρείς", "δεκατριών"},
+        {"δεκατέσσερα", "δεκατεσσάρων"},
+        {"δεκατέσσερις", "δεκατεσσάρων"},
+        {"διακόσια", "διακοσίων"},
+        {"τριακόσια", "τριακοσίων"},
+        {"τετρακόσια", "τετρακοσίων"},
+        {"πεντακόσια", "πεντακοσίων"},
+        {"εξακόσια", "εξακοσίων"},
+        {"επτακόσια", "επτακοσίων"},
+        {"οκτακόσια", "οκτακοσίων"},
+        {"εννιακόσια", "εννιακοσίων"},
+        {"χίλια", "χιλίων"},
+        {"χιλιάδες", "χιλιάδων"},
+        {"εκατομμύρια", "εκατομμυρίων"},
+    };
+    std::string out;
+    size_t at = 0;
+    while (at <= words.size()) {
+        const size_t blank = std::min(words.find(' ', at), words.size());
+        std::string_view word = std::string_view(words).substr(at, blank - at);
+        for (const auto & [plain, genitive] : FORMS) {
+            if (word == plain) {
+                word = genitive;
+            }
+        }
+        out.append(out.empty() ? "" : " ").append(word);
+        at = blank + 1;
+    }
+    return out;
 }
 
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
@@ -558,7 +609,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
             continue;
         }
-        if (whitelist_start && (!digit_start || span.has_plus_mark || c == 'G' || c == 'K')) {
+        if (whitelist_start &&
+            (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'p' || S == "24/7" ||
+             (span.later_dashes == 2 && S.size() == 5) || (span.single_word && S.find('v') != std::string::npos))) {
             push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
         }
         // The readings of numbers, money, dates, times and telephones all need a digit.
@@ -678,7 +731,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 }
                 break;
             case MEASURE:
-                words = measure::measure_cased(S, governs_accusative(chars, start));
+                if (S.size() > 1 && S.back() == 'm' && after_hours(chars, start)) {
+                    std::string_view number = std::string_view(S).substr(0, S.size() - 1);
+                    if (common::ends_with(number, " ")) {
+                        number.remove_suffix(1);
+                    }
+                    const number::Words minutes = number::cardinal(number);
+                    words = minutes ? std::optional<std::string>(*minutes + (number == "1" ? " λεπτό" : " λεπτά"))
+                                    : std::nullopt;
+                }
+                if (!words) {
+                    words = measure::measure_cased(S, governs_accusative(chars, start));
+                }
                 break;
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
@@ -705,6 +769,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
                 }
+
                 break;
             case TELEPHONE:
                 if (const std::optional<telephone::Reading> r = telephone::telephone(S)) {
@@ -735,6 +800,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             default:
                 break;
         }
+    }
+    static const std::u32string_view GENITIVE[] = {U"των", U"Των"};
+    if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) && word_before(chars, start, GENITIVE)) {
+        words = genitive_plural(*words);
     }
     if (words) {
         candidate.text = name_tag(*words);

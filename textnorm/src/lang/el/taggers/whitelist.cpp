@@ -15,11 +15,49 @@ const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Androi
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
 const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
+const std::array<Weekday, 8> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
+                                          {"Τρι", "Τρίτη"},
+                                          {"Τετ", "Τετάρτη"},
+                                          {"Πεμ", "Πέμπτη"},
+                                          {"Πέμ", "Πέμπτη"},
+                                          {"Παρ", "Παρασκευή"},
+                                          {"Σαβ", "Σάββατο"},
+                                          {"Κυρ", "Κυριακή"}}};
 
 namespace {
 
 constexpr std::array<std::string_view, 9> POWERS = {"δευτέρα", "τρίτη", "τετάρτη", "πέμπτη", "έκτη",
                                                     "εβδόμη",  "ογδόη", "ενάτη",   "δεκάτη"};
+
+number::Words weekday(std::string_view text) {
+    for (const Weekday & day : WEEKDAYS) {
+        if (day.written == text) {
+            return std::string(day.spoken);
+        }
+    }
+    return std::nullopt;
+}
+
+// A weekday or a span of two written short: "Δευ–Παρ" is Δευτέρα έως Παρασκευή.
+number::Words weekdays(std::string_view text) {
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            const number::Words from = weekday(text.substr(0, at));
+            const number::Words to = from ? weekday(text.substr(at + dash.size())) : std::nullopt;
+            return to ? std::optional<std::string>(*from + " έως " + *to) : std::nullopt;
+        }
+    }
+    return weekday(text);
+}
+
+// A number without its leading zeros ("05" is 5); "0" stays.
+std::string_view strip_zeros(std::string_view digits) {
+    while (digits.size() > 1 && digits[0] == '0') {
+        digits.remove_prefix(1);
+    }
+    return digits;
+}
 
 bool all_letters(std::string_view text) {
     for (char c : text) {
@@ -174,6 +212,27 @@ number::Words whitelist_words(std::string_view text) {
             return "νούμερο " + *words;
         }
     }
+    // A plus before or after a short number: "+50" is συν πενήντα, "18+" δεκαοκτώ συν.
+    if (text.size() >= 2 && text.size() <= 5 && (text.front() == '+' || text.back() == '+')) {
+        const std::string_view number = text.front() == '+' ? text.substr(1) : text.substr(0, text.size() - 1);
+        const number::Words words = common::all_ascii_digits(number) ? number::cardinal(number) : std::nullopt;
+        if (words) {
+            return text.front() == '+' ? "συν " + *words : *words + " συν";
+        }
+    }
+    // Round the clock: "24/7" is είκοσι τέσσερα επτά.
+    if (text == "24/7") {
+        return std::string("είκοσι τέσσερα επτά");
+    }
+    // A dose by the times of day: "1-0-1" is ένα μηδέν ένα.
+    if (text.size() == 5 && text[1] == '-' && text[3] == '-' && common::is_ascii_digit(text[0]) &&
+        common::is_ascii_digit(text[2]) && common::is_ascii_digit(text[4])) {
+        return *number::cardinal(text.substr(0, 1)) + " " + *number::cardinal(text.substr(2, 1)) + " " +
+               *number::cardinal(text.substr(4));
+    }
+    if (number::Words days = weekdays(text)) {
+        return days;
+    }
     if (text == "&") {
         return std::string("και");
     }
@@ -196,7 +255,25 @@ number::Words whitelist_words(std::string_view text) {
             return std::string(spoken) + " " + *words;
         }
     }
-    if (common::ends_with(text, "G") || common::ends_with(text, "K")) {
+    // A season and an episode: "S01E05" is σεζόν ένα, επεισόδιο πέντε.
+    if (const size_t e = text.find_first_of("Ee"); text.size() >= 4 && (text[0] == 'S' || text[0] == 's') &&
+                                                   e != std::string_view::npos && e >= 2 && e <= 3 &&
+                                                   text.size() - e >= 2 && text.size() - e <= 4) {
+        const number::Words season = number::cardinal(strip_zeros(text.substr(1, e - 1)));
+        const number::Words part = season ? number::cardinal(strip_zeros(text.substr(e + 1))) : std::nullopt;
+        if (part) {
+            return "σεζόν " + *season + ", επεισόδιο " + *part;
+        }
+    }
+    // A match of two sides: "5v5" is πέντε εναντίον πέντε.
+    if (const size_t v = text.find('v'); v != std::string_view::npos && v > 0 && v <= 2 && text.size() - v <= 3) {
+        const number::Words left = number::cardinal(text.substr(0, v));
+        const number::Words right = left ? number::cardinal(text.substr(v + 1)) : std::nullopt;
+        if (right) {
+            return *left + " εναντίον " + *right;
+        }
+    }
+    if (common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "p")) {
         std::string_view number = text.substr(0, text.size() - 1);
         if (common::ends_with(number, " ")) {
             number.remove_suffix(1);

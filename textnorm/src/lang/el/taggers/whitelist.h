@@ -23,6 +23,13 @@ extern const std::array<std::string_view, 9> NUMBER_PREFIXES;
 // "Ν." before the number and year of a law (Ν. 4412/2016).
 extern const std::array<std::string_view, 2> LAW_PREFIXES;
 
+// The weekdays written short in a timetable (Δευ, Παρ).
+struct Weekday {
+    std::string_view written;
+    std::string_view spoken;
+};
+extern const std::array<Weekday, 8> WEEKDAYS;
+
 number::Words whitelist(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::el::taggers::whitelist

@@ -58,6 +58,22 @@ bool accepted_ending(std::string_view ending) {
     return is_case_ending(ending);
 }
 
+// The end of a dose by the times of day, three single digits joined by hyphens from `p`
+// ('1-0-1'), or 0.
+size_t dose_end(std::u32string_view chars, size_t p) {
+    for (size_t k = 1; k <= 3; k += 2) {
+        if (common::char_at(chars, p + k) != '-' || !common::is_ascii_digit(common::char_at(chars, p + k + 1))) {
+            return 0;
+        }
+    }
+    const char32_t next = common::char_at(chars, p + 5);
+    return common::is_ascii_digit(next) || next == '-' ? 0 : p + 5;
+}
+
+// Books of the Bible whose chapter and verse follow: 'Jn 3:16', 'Jn 3,16'.
+constexpr std::u32string_view BIBLE_BOOKS[] = {U"Mt",    U"Mk",     U"Lk",  U"Jn",    U"Máté", U"Márk", U"Lukács",
+                                               U"János", U"ApCsel", U"Róm", U"Zsolt", U"Jel",  U"Ter",  U"Iz"};
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     std::string out;
     common::TagWriter tag(out, "cardinal");
@@ -293,6 +309,10 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         const int64_t w = 1100000 + large_number_bonus(n.value);
         sink.push(n.end, w, 0, [&] { return cardinal_tag(negative, spell_number(n.value, false)); });
         const char32_t after = common::char_at(chars, n.end);
+        // An age limit: '18+' is "tizennyolc plusz".
+        if (!negative && after == '+' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
+            sink.push(n.end + 1, w, 6, [&] { return cardinal_tag(false, spell_number(n.value, false) + " plusz"); });
+        }
         if (after == '-' && n.end + 1 < chars.size()) {
             std::string ending;
             for (size_t k = 1; k <= LONGEST_ENDING && n.end + k < chars.size() &&
@@ -305,6 +325,44 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                     });
                 }
             }
+        }
+        // A chapter and a verse after a book of the Bible, no clock time or decimal.
+        if (!negative && (after == ':' || after == ',') && n.end - p <= 3 &&
+            common::any_word_before(chars, start, BIBLE_BOOKS)) {
+            const auto value = [&](size_t from, size_t to) {
+                Value v = 0;
+                for (size_t k = from; k < to; ++k) {
+                    v = v * 10 + (chars[k] - '0');
+                }
+                return v;
+            };
+            const size_t q = common::digit_run_end(chars, n.end + 1);
+            if (q > n.end + 1 && q - n.end <= 4) {
+                sink.push(q, w - 100000, 5, [&] {
+                    return cardinal_tag(false,
+                                        spell_number(n.value, false) + ", " + spell_number(value(n.end + 1, q), false));
+                });
+                // Verses from one to another: 'Mt 5:3-12' is "Mt öt, háromtól tizenkettőig".
+                const size_t last = common::char_at(chars, q) == '-' ? common::digit_run_end(chars, q + 1) : q;
+                if (last > q + 1 && last - q <= 4) {
+                    sink.push(last, w - 100000, 5, [&] {
+                        return cardinal_tag(false, spell_number(n.value, false) + ", " +
+                                                       from_suffix(spell_number(value(n.end + 1, q), true)) + " " +
+                                                       to_suffix(spell_number(value(q + 1, last), true)));
+                    });
+                }
+            }
+        }
+        // A dose: '1-0-1' is "egy nulla egy", no score or range.
+        const size_t dose = !negative && n.end == p + 1 ? dose_end(chars, p) : 0;
+        if (dose != 0) {
+            sink.push(dose, w - 2, 4, [&] {
+                std::string words;
+                for (size_t k = p; k < dose; k += 2) {
+                    words.append(k > p ? " " : "").append(UNITS[chars[k] - '0']);
+                }
+                return cardinal_tag(false, words);
+            });
         }
         // A score, with or without an ending on its second number ("2:1-re", "3-0-val"):
         // "kettő egyre".

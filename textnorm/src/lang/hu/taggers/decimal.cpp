@@ -88,6 +88,17 @@ template <class Found> void quantities(std::u32string_view text, size_t position
     }
 }
 
+// The scale of a letter written onto a count, as on social media: '10k' is "tíz ezer",
+// '1,2M' "egy egész két tized millió".
+std::optional<std::string_view> short_scale(std::u32string_view text, size_t at) {
+    const char32_t c = common::char_at(text, at);
+    const char32_t next = common::char_at(text, at + 1);
+    if ((c != 'k' && c != 'M') || is_hungarian_letter(next) || common::is_ascii_digit(next)) {
+        return std::nullopt;
+    }
+    return c == 'k' ? "ezer" : "millió";
+}
+
 }  // namespace
 
 std::string RawDecimal::render() const {
@@ -126,6 +137,14 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
                 r.negative = negative;
                 callback(r);
             });
+            if (const std::optional<std::string_view> scale = short_scale(text, e)) {
+                RawDecimal r;
+                r.integer = n.value;
+                r.quantity = scale;
+                r.end = e + 1;
+                r.negative = negative;
+                callback(r);
+            }
         }
         const char32_t separator = common::char_at(text, e);
         if (separator != ',' && separator != '.') {
@@ -177,6 +196,12 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             r.separator = separator;
             r.negative = negative;
             callback(r);
+            if (const std::optional<std::string_view> scale = short_scale(text, i + 1)) {
+                RawDecimal with = r;
+                with.quantity = scale;
+                with.end = i + 2;
+                callback(with);
+            }
             // One digit after a point is no group and no minutes: '3.5 millió' is 3,5 millió.
             if (separator == ',' || rules.point_quantities || k == 1) {
                 quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {
@@ -207,9 +232,24 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
 }
 
 void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
-    parse_decimal(chars, start, [&sink](const RawDecimal & r) {
+    parse_decimal(chars, start, [&](const RawDecimal & r) {
         sink.push(r.end, 1100000 + r.weight_offset, 0,
                   [&r] { return "decimal { " + r.render() + " preserve_order: true }"; });
+        // A rating with a decimal score: '4,5/5' is "négy egész öt tized per öt".
+        const size_t scale_end = common::digit_run_end(chars, r.end + 1);
+        if (r.fraction_digits && !r.quantity && common::char_at(chars, r.end) == '/' && scale_end > r.end + 1 &&
+            scale_end - r.end <= 3 && (scale_end == chars.size() || is_separator(chars[scale_end]))) {
+            sink.push(scale_end, 1100000 + r.weight_offset, 1, [&] {
+                cardinal::Value scale = 0;
+                for (size_t k = r.end + 1; k < scale_end; ++k) {
+                    scale = scale * 10 + (chars[k] - '0');
+                }
+                const std::string per = "per " + cardinal::spell_number(scale, false);
+                RawDecimal rating = r;
+                rating.quantity = per;
+                return "decimal { " + rating.render() + " preserve_order: true }";
+            });
+        }
     });
 }
 

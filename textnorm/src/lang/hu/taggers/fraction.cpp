@@ -120,6 +120,11 @@ void parse_raw_fraction(std::u32string_view chars, size_t start, const std::func
 
 void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
     parse_raw_fraction(chars, start, [&sink](const RawFraction & r) {
+        // Round the clock: '24/7' is "huszonnégy per hét".
+        if (!r.integer_part && !r.negative && r.numerator == 24 && r.denominator == 7) {
+            push_name(sink, r.end, 1090000, [] { return std::string("huszonnégy per hét"); });
+            return;
+        }
         sink.push(r.end, 1090000 + r.bonus, 0,
                   [&r] { return "fraction { " + r.render() + " preserve_order: true }"; });
     });

@@ -145,6 +145,15 @@ std::string integer_fields(bool negative, std::string_view words) {
 
 constexpr int64_t WEIGHT = 1080000;
 
+// Whether hours written with 'h' stand before `start`: the 'm' of '2h 15m' is minutes.
+bool after_hours(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h') {
+        return false;
+    }
+    const size_t k = start - 3;
+    return common::is_ascii_digit(chars[k]) || (k > 0 && chars[k] == ' ' && common::is_ascii_digit(chars[k - 1]));
+}
+
 class Run {
 public:
     Run(std::u32string_view chars, size_t start, Sink & sink) : chars_(chars), start_(start), sink_(sink) {}
@@ -247,8 +256,11 @@ private:
             if (decade || resolution) {
                 return;
             }
-            sink_.push(u.end, w, 0,
-                       [&] { return measure_tag("cardinal", integer_fields(neg, r.render(true)), u.render(), false); });
+            const bool minutes = !u.per && u.unit == std::string_view("méter") && after_hours(chars_, start_);
+            sink_.push(u.end, w, 0, [&] {
+                return measure_tag("cardinal", integer_fields(neg, r.render(true)), minutes ? "perc" : u.render(),
+                                   false);
+            });
         });
     }
 

@@ -241,7 +241,10 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
     cardinal::NumberReading n;
     while (numbers.next(n)) {
         if (common::char_at(chars, n.end) == '.') {
-            sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value), 0,
+            // Before a comma or semicolon the period can only be the ordinal's: "1., 2." is "első, második".
+            const char32_t after = common::char_at(chars, n.end + 1);
+            const int64_t  listed = after == ',' || after == ';' ? 1 : 0;
+            sink.push(n.end + 1, 1100000 + cardinal::large_number_bonus(n.value) - listed, 0,
                       [&] { return ordinal_tag(cardinal_to_ordinal(cardinal::spell_number(n.value, false))); });
             // A class: '5.B' is "ötödik B".
             const char32_t letter = common::char_at(chars, n.end + 1);

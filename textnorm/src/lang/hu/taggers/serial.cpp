@@ -214,17 +214,51 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
     if (runs.size() < 2) {
         return;
     }
+    // A case ending hyphened to the last number joins its words: 'B12-es' is "B tizenkettes".
+    const Span        last = runs.back();
+    const std::string ending = text::encode_utf8(chars.substr(last.start, last.end - last.start));
+    const bool        joined = runs.size() >= 3 && chars[last.start - 1] == '-' &&
+                        common::is_ascii_digit(chars[last.start - 2]) && cardinal::is_case_ending(ending);
     push_name(sink, p, CODE_OR_VERSION, [&] {
         std::string words;
-        for (const Span & run : runs) {
+        for (size_t k = 0; k + (joined ? 1 : 0) < runs.size(); ++k) {
             if (!words.empty()) {
                 words.push_back(' ');
             }
-            const std::u32string_view piece = chars.substr(run.start, run.end - run.start);
-            words.append(common::is_ascii_digit(piece[0]) ? spell_serial_digits(text::encode_utf8(piece))
-                                                          : spell_alpha_part(piece));
+            const std::u32string_view piece = chars.substr(runs[k].start, runs[k].end - runs[k].start);
+            if (!common::is_ascii_digit(piece[0])) {
+                words.append(spell_alpha_part(piece));
+            } else if (joined && k + 2 == runs.size()) {
+                words.append(cardinal::with_ending(spell_serial_digits(text::encode_utf8(piece)), ending));
+            } else {
+                words.append(spell_serial_digits(text::encode_utf8(piece)));
+            }
         }
         return words;
+    });
+}
+
+// A season and an episode: 'S01E05' is "első évad, ötödik rész"; with an ending it stays a code.
+void episode(std::u32string_view chars, size_t start, Sink & sink) {
+    if (chars[start] != 'S' && chars[start] != 's') {
+        return;
+    }
+    const size_t e = common::digit_run_end(chars, start + 1);
+    const size_t end =
+        e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? common::digit_run_end(chars, e + 1) : e;
+    if (e == start + 1 || e - start > 3 || end == e + 1 || end == e || end - e > 4 ||
+        !(end == chars.size() || (is_separator(chars[end]) && chars[end] != '-'))) {
+        return;
+    }
+    push_name(sink, end, POWER_OR_V_VERSION, [&] {
+        const auto ordinal = [&](size_t from, size_t to) {
+            cardinal::Value v = 0;
+            for (size_t k = from; k < to; ++k) {
+                v = v * 10 + (chars[k] - '0');
+            }
+            return ordinal::cardinal_to_ordinal(cardinal::spell_number(v, false));
+        };
+        return ordinal(start + 1, e) + " évad, " + ordinal(e + 1, end) + " rész";
     });
 }
 
@@ -270,6 +304,7 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
     if (zone_offset(chars, start, sink)) {
         return;
     }
+    episode(chars, start, sink);
     version(chars, start, sink);
     code(chars, start, sink);
 }

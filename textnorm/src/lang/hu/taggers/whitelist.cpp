@@ -76,8 +76,22 @@ size_t hashtag_end(std::u32string_view chars, size_t start) {
     return e == chars.size() || is_separator(chars[e]) ? e : start;
 }
 
-// "hashtag", then the words as written, each number read and each underscore said.
-std::string hashtag_words(std::u32string_view tag) {
+// The end of a case ending hyphened to the hashtag that ends at `end` ('#balaton2024-et'), or `end`.
+size_t ending_end(std::u32string_view chars, size_t end) {
+    if (common::char_at(chars, end) != '-') {
+        return end;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && e - end <= 6 && is_hungarian_letter(chars[e])) {
+        ++e;
+    }
+    const bool closed = e == chars.size() || is_separator(chars[e]);
+    return closed && cardinal::is_case_ending(text::encode_utf8(chars.substr(end + 1, e - end - 1))) ? e : end;
+}
+
+// "hashtag", then the words as written, each number read and each underscore said; a case
+// ending joins the last word.
+std::string hashtag_words(std::u32string_view tag, std::string_view ending) {
     std::string out = "hashtag";
     for (size_t at = 1; at < tag.size();) {
         size_t e = at + 1;
@@ -88,13 +102,22 @@ std::string hashtag_words(std::u32string_view tag) {
             for (; e < tag.size() && common::is_ascii_digit(tag[e]) && e - at < MAX_HASHTAG_DIGITS; ++e) {
                 value = value * 10 + static_cast<cardinal::Value>(tag[e] - '0');
             }
-            out += " " + cardinal::spell_number(value, false);
+            const std::string number = cardinal::spell_number(value, false);
+            out += " " + (e == tag.size() && !ending.empty() ? cardinal::with_ending(number, ending) : number);
         } else {
             while (e < tag.size() && is_hungarian_letter(tag[e])) {
                 ++e;
             }
+            std::u32string word(tag.substr(at, e - at));
+            // A final a or e lengthens before an ending: "#nyara-t" is hashtag nyarát.
+            if (e == tag.size() && !ending.empty() && (word.back() == 'a' || word.back() == 'e')) {
+                word.back() = word.back() == 'a' ? U'á' : U'é';
+            }
             out += " ";
-            common::append_chars(out, tag.substr(at, e - at));
+            common::append_chars(out, word);
+            if (e == tag.size()) {
+                out += ending;
+            }
         }
         at = e;
     }
@@ -112,9 +135,13 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
         });
     });
     if (const size_t end = hashtag_end(chars, start); end != start) {
-        sink.push(end, WEIGHT, 1, [&] {
+        const size_t full = ending_end(chars, end);
+        sink.push(full, WEIGHT, 1, [&] {
+            const std::string ending =
+                full == end ? std::string() : text::encode_utf8(chars.substr(end + 1, full - end - 1));
             std::string text;
-            common::field(text, "name", common::nbsp_for_blanks(hashtag_words(chars.substr(start, end - start))));
+            common::field(text, "name",
+                          common::nbsp_for_blanks(hashtag_words(chars.substr(start, end - start), ending)));
             return text;
         });
     }
