@@ -303,6 +303,20 @@ TEST(PolishSentences, CaseAfterPrepositions) {
     check(cases, "pl");
 }
 
+// "z", "przed", "nad" and their like before a noun in the instrumental plural put the
+// count in the instrumental; before other words the count stays.
+TEST(PolishSentences, InstrumentalAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
+        {"To było przed 2 laty.", "To było przed dwoma laty."},
+        {"Lecieliśmy nad 3 miastami, rozmawiał z 21 osobami.",
+         "Lecieliśmy nad trzema miastami, rozmawiał z dwudziestoma jeden osobami."},
+        {"Ze 12 dziećmi przed 10 minutami", "Ze dwunastoma dziećmi przed dziesięcioma minutami"},
+        {"z 5 kg", "z pięć kilogramów"},
+    };
+    check(cases, "pl");
+}
+
 // Hours and minutes with a period are a clock time after "godz." and after "o"; elsewhere
 // they stay a decimal.
 TEST(PolishSentences, ClockTimesWithAPeriod) {

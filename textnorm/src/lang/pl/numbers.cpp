@@ -34,6 +34,26 @@ bool in_decimal_scan(char32_t c) {
            c == 0x2013 || c == 0x2014 || c == 0x2030;
 }
 
+// Words before a number that take the instrumental when a noun in the instrumental plural
+// follows: "z pięcioma osobami", "przed dwoma laty".
+constexpr std::array<std::u32string_view, 14> INSTRUMENTAL_PREPOSITIONS = {
+    U"z", U"Z", U"ze", U"Ze", U"przed", U"Przed", U"nad", U"Nad", U"pod", U"Pod", U"za", U"Za", U"między", U"Między",
+};
+
+// Whether the word after one blank at `end` is a noun in the instrumental plural: it ends
+// in "mi" after at least two letters ("osobami", "ludźmi") or is "laty".
+bool instrumental_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view word = chars.substr(end + 1, stop - end - 1);
+    return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
+}
+
 struct OrdinalSuffix {
     std::string_view text;
     bool             feminine;
@@ -302,6 +322,10 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
             sign.genitive || word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
         if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
+        }
+        if (!number && sign.word.empty() && instrumental_noun_after(chars, candidate.end) &&
+            word_before(chars, start, INSTRUMENTAL_PREPOSITIONS) != std::u32string_view::npos) {
+            number = number_names::instrumental(sign.rest);
         }
         if (!number) {
             number = number_names::cardinal(sign.rest, false, false);
