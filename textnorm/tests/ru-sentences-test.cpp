@@ -340,6 +340,19 @@ TEST(RuText, HistoryMedicineAndAddresses) {
     check(cases, "ru");
 }
 
+// "ч." between a number and "ст." is a part of an article, not hours; elsewhere "ч." after
+// a number stays hours.
+TEST(RuText, LawCitations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Согласно ч. 2 ст. 105 УК РФ.", "Согласно часть два статьи сто пять УК РФ."},
+        {"По п. 3 ч. 1 ст. 228, ст. 5 Конституции.",
+         "По пункт три часть один статьи двести двадцать восемь, статья пять Конституции."},
+        {"Он ехал 2 ч. 15 мин., ст. Лихоборы.", "Он ехал два часа. пятнадцать минут, ст. Лихоборы."},
+        {"ч. 3 и п. 5", "ч. три и п. пять"},
+    };
+    check(cases, "ru");
+}
+
 TEST(RuText, EverydayTimesAndSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Приходи к 18.30, ужин в 19.00.", "Приходи к восемнадцати часам тридцати минутам, ужин в девятнадцать часов."},

@@ -423,6 +423,9 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {
                     out.push_back({"", end, graph->weight + DIGITS_CARDINAL_WEIGHT, 0});
                 }
+            } else if (k == MEASURE && chars[end - 1] == U'ч' && whitelist::law_part_at(chars, end - 1)) {
+                // "п. 3 ч. 1 ст. 228": the "ч." after a number is a part, not hours.
+                continue;
             } else {
                 MODULES[k].span(buffer, end, out);
                 if (k == MEASURE) {
@@ -533,7 +536,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if (id == -1 || id == whitelist::TAG_ID || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::ARTICLE_OF_PART_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
