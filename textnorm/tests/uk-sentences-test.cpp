@@ -309,4 +309,13 @@ TEST(UkSentences, HistorySchoolAndAges) {
           "uk");
 }
 
+// A blood pressure joins its two values by "на"; a fraction keeps its denominator.
+TEST(UkSentences, PressuresAndRoundTheClock) {
+    check({{"Тиск 120/80, вчора 140/90 мм рт.ст.",
+            "Тиск сто двадцять на вісімдесят, вчора сто сорок на дев'яносто міліметрів ртутного стовпа."},
+           {"Працюємо 24/7.", "Працюємо двадцять чотири на сім."},
+           {"3/4 склянки, 60/12, 120/100", "три четвертих склянки, шістдесят дванадцятих, сто двадцять сотих"}},
+          "uk");
+}
+
 }  // namespace
