@@ -235,4 +235,16 @@ TEST(BgText, HistoryLawSchoolAndAddresses) {
     check(cases, "bg");
 }
 
+// A blood pressure joins its two values by "на", its unit after the lower one; a fraction
+// keeps its denominator.
+TEST(BgText, PressuresAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Кръвно налягане 120/80, вчера 140/90 мм живачен стълб.",
+         "Кръвно налягане сто и двадесет на осемдесет, вчера сто и четиридесет на деветдесет милиметра живачен стълб."},
+        {"Работим 24/7, 3/7 от деня.", "Работим двадесет и четири на седем, три седми от деня."},
+        {"3/4 чаша, 60/12, 120/100", "три четвърти чаша, шестдесет дванадесети, сто и двадесет на сто"},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace
