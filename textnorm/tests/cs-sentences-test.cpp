@@ -226,8 +226,11 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // After v, o and na only a noun in -ch asks the locative.
         {"V 17 letech, ve 3 městech, o 5 minutách.", "V sedmnácti letech, ve třech městech, o pěti minutách."},
         {"V 5 hodin o 5 minut později.", "V pět hodin o pět minut později."},
-        // A final one takes the noun's gender; a year stays a cardinal.
-        {"S 21 body od 2020.", "S dvacet jedna body od dva tisíce dvacet."},
+        // A final one after tens stays "jedna", one alone takes the noun's gender; a year
+        // stays a cardinal.
+        {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
+        {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
+        {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
@@ -238,6 +241,9 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // An amount of money or a measure after a preposition of the genitive.
         {"Bez 3 Kč, od 5 do 10 km, z 2 l vody; stojí 3 Kč.",
          "Bez tří korun, od pěti do deseti kilometrů, z dvou litrů vody; stojí tři koruny."},
+        // A measure after a preposition of the instrumental.
+        {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
+         "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
     };
     textnorm_test::check(cases, "cs");
 }

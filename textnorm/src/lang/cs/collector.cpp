@@ -115,6 +115,7 @@ bool is_dash(char32_t c) {
 
 struct Span {
     std::string text;
+    std::u32string_view chars;  // the whole text the span is of
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
@@ -672,12 +673,17 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
 }
 
 // A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
-// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
-// noun's gender and is left out.
+// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one after tens
+// stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes the noun's gender
+// and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
     const std::optional<uint64_t> n = small_value(digits);
-    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
+    if (!n || *n < 2 || *n > 99) {
         return std::nullopt;
+    }
+    if (*n % 10 == 1 && *n != 11) {
+        const std::optional<std::string> tens = declined_count(std::string(digits.substr(0, 1)) + "0", count_case);
+        return tens ? std::optional<std::string>(*tens + " jedna") : std::nullopt;
     }
     const size_t at = std::string_view("gdli").find(count_case);
     const std::string words = graph_utils::under_thousand(*n, false);
@@ -699,6 +705,18 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         }
     }
     return out;
+}
+
+// One in the instrumental, in the gender of the noun after `end`: «s 1 kamarádkou» s jednou,
+// «s 1 kamarádem» s jedním.
+std::string instrumental_one(std::u32string_view chars, size_t end) {
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const bool feminine = end < chars.size() && chars[end] == ' ' && stop >= end + 4 &&
+                          chars.substr(stop - 2, 2) == U"ou";
+    return feminine ? "jednou" : "jedním";
 }
 
 // `count_case`: the case a preposition before the span gives; after one of the genitive
@@ -768,8 +786,10 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
         if (!amount) {
             continue;
         }
+        const bool instrumental = count_case == 'i';
         record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
-                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
+                                      count_case == 'g' || instrumental ? declined_count(digits, count_case).value_or("") : "",
+                                      instrumental});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
@@ -1421,6 +1441,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
             std::optional<std::string> words =
                 span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            if (view == "1" && span.count_case == 'i') {
+                words = instrumental_one(span.chars, end);
+            }
             if (words || (words = cardinal_reading(view))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
@@ -1468,6 +1491,7 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_W
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
+    span.chars = chars;
     span.century_case = common::case_before(chars, pos, CASE_WORDS);
     span.count_case = count_case(chars, pos);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);

@@ -56,8 +56,12 @@ std::string counted_words(const CountedReading & r) {
     const std::string & one = r.is_measure ? r.unit->one : r.currency->one;
     const std::string & few = r.is_measure ? r.unit->few : r.currency->few;
     const std::string & many = r.is_measure ? r.unit->many : r.currency->many;
-    if (!r.genitive_amount.empty()) {
-        return name(r.genitive_amount + " " + many);
+    if (!r.declined_amount.empty() && r.instrumental) {
+        // The hard nouns of the units: "kilogramy", "tunami".
+        return name(r.declined_amount + " " + (feminine ? few.substr(0, few.size() - 1) + "ami" : few));
+    }
+    if (!r.declined_amount.empty()) {
+        return name(r.declined_amount + " " + many);
     }
     switch (r.amount) {
         case 1:
