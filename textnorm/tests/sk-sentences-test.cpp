@@ -181,6 +181,10 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
          "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
          "stojí tri eurá."},
+        // Measures after a preposition of the instrumental, and one in the gender of its noun.
+        {"Išiel s 5 kg batožiny, s 3 km za sebou a s 2 l vody.",
+         "Išiel s piatimi kilogramami batožiny, s troma kilometrami za sebou a s dvoma litrami vody."},
+        {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
