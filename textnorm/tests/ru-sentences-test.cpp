@@ -353,6 +353,17 @@ TEST(RuText, LawCitations) {
     check(cases, "ru");
 }
 
+// Age ratings, round the clock, and a count after "из" in the genitive.
+TEST(RuText, RatingsAndCountsOutOf) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Фильм 18+, мультфильм 0+, работаем 24/7.",
+         "Фильм восемнадцать плюс, мультфильм ноль плюс, работаем двадцать четыре на семь."},
+        {"Плейлист из 25 треков, 3 из 5 звёзд.", "Плейлист из двадцати пяти треков, три из пяти звёзд."},
+        {"Из 10 человек пришли 7, из 2020 года.", "Из десяти человек пришли семь, из две тысячи двадцатого года."},
+    };
+    check(cases, "ru");
+}
+
 TEST(RuText, EverydayTimesAndSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Приходи к 18.30, ужин в 19.00.", "Приходи к восемнадцати часам тридцати минутам, ужин в девятнадцать часов."},
