@@ -309,11 +309,12 @@ TEST(UkSentences, HistorySchoolAndAges) {
           "uk");
 }
 
-// A blood pressure joins its two values by "на"; a fraction keeps its denominator.
-TEST(UkSentences, PressuresAndRoundTheClock) {
+// A blood pressure joins its two values by "на"; a fraction keeps its denominator; an age
+// rating is read with "плюс".
+TEST(UkSentences, PressuresAgeRatingsAndRoundTheClock) {
     check({{"Тиск 120/80, вчора 140/90 мм рт.ст.",
             "Тиск сто двадцять на вісімдесят, вчора сто сорок на дев'яносто міліметрів ртутного стовпа."},
-           {"Працюємо 24/7.", "Працюємо двадцять чотири на сім."},
+           {"Працюємо 24/7, фільм 18+, мультфільм 0+.", "Працюємо двадцять чотири на сім, фільм вісімнадцять плюс, мультфільм нуль плюс."},
            {"3/4 склянки, 60/12, 120/100", "три четвертих склянки, шістдесят дванадцятих, сто двадцять сотих"}},
           "uk");
 }
