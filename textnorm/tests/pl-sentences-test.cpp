@@ -425,6 +425,8 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        // An age rating takes "plus" too.
+        {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
         {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},

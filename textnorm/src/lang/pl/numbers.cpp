@@ -294,15 +294,18 @@ void cardinals(const Call & call) {
         if (!ranged && is_number(c)) {
             call.propose(numeric::card(call.buffer), e);
         }
-        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus; lighter than
-        // the digit alone, so a mark after it does not take the sign. Before a number the
-        // sign joins the two ("5- 7").
+        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus, and an age
+        // rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
+        // does not take the sign. Before a number the sign joins the two ("5- 7").
         const bool number_after = e + 1 < call.chars.size() && call.chars[e] == ' ' &&
                                   common::is_ascii_digit(call.chars[e + 1]);
-        if (!ranged && !number_after && (c == '+' || c == '-') && call.buffer.size() == 2 &&
-            call.buffer[0] >= '1' && call.buffer[0] <= '6') {
-            if (const std::optional<std::string> grade = number_names::cardinal(call.buffer.substr(0, 1), false, false)) {
-                call.propose(*grade + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
+        const std::string_view before_sign = std::string_view(call.buffer).substr(0, call.buffer.size() - 1);
+        const bool grade = call.buffer.size() == 2 && call.buffer[0] >= '1' && call.buffer[0] <= '6';
+        const bool age =
+            c == '+' && !before_sign.empty() && before_sign.size() <= 2 && common::all_ascii_digits(before_sign);
+        if (!ranged && !number_after && (c == '+' || c == '-') && (grade || age)) {
+            if (const std::optional<std::string> n = number_names::cardinal(before_sign, false, false)) {
+                call.propose(*n + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
             }
         }
     }
