@@ -305,4 +305,14 @@ TEST(CsSentences, TechnicalUnits) {
     textnorm_test::check(cases, "cs");
 }
 
+// Age ratings and round the clock are fixed words; other numbers before a sign stay.
+TEST(CsSentences, AgeRatingsAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
+         "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
+        {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

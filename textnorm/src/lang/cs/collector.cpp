@@ -1360,7 +1360,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
-    if (!common::is_ascii_digit(s[0])) {
+    // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
+    if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
