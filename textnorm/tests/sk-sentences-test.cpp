@@ -267,4 +267,13 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     check(cases, "sk");
 }
 
+// Age ratings and round the clock are fixed words.
+TEST(SkSentences, AgeRatingsAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
+         "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace
