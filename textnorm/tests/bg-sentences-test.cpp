@@ -236,12 +236,13 @@ TEST(BgText, HistoryLawSchoolAndAddresses) {
 }
 
 // A blood pressure joins its two values by "на", its unit after the lower one; a fraction
-// keeps its denominator.
-TEST(BgText, PressuresAndRoundTheClock) {
+// keeps its denominator; an age rating is read with "плюс".
+TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Кръвно налягане 120/80, вчера 140/90 мм живачен стълб.",
          "Кръвно налягане сто и двадесет на осемдесет, вчера сто и четиридесет на деветдесет милиметра живачен стълб."},
         {"Работим 24/7, 3/7 от деня.", "Работим двадесет и четири на седем, три седми от деня."},
+        {"Възрастова граница 18+, филм 12+.", "Възрастова граница осемнадесет плюс, филм дванадесет плюс."},
         {"3/4 чаша, 60/12, 120/100", "три четвърти чаша, шестдесет дванадесети, сто и двадесет на сто"},
     };
     check(cases, "bg");
