@@ -364,6 +364,17 @@ TEST(RuText, RatingsAndCountsOutOf) {
     check(cases, "ru");
 }
 
+// Seats, aircraft and flights: a number of up to three digits by a Latin letter is read
+// as one number; longer runs stay digit by digit.
+TEST(RuText, SeatsAircraftAndFlights) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Место 14C, самолёт A320, рейс LH441.",
+         "Место четырнадцать си, самолёт эй триста двадцать, рейс эл эйч четыреста сорок один."},
+        {"У него 10k подписчиков, код ABC1234.", "У него десять кей подписчиков, код эй би си один два три четыре."},
+    };
+    check(cases, "ru");
+}
+
 TEST(RuText, EverydayTimesAndSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"Приходи к 18.30, ужин в 19.00.", "Приходи к восемнадцати часам тридцати минутам, ужин в девятнадцать часов."},
