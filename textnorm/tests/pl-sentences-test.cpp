@@ -47,6 +47,9 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"3/4", "trzy czwarte"},
         {"2 1/2", "dwa i pół"},
         {"-3/4", "minus trzy czwarte"},
+        // A rating with a decimal out of 5, 10 or 100.
+        {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
 }

@@ -25,7 +25,7 @@ constexpr size_t MAX_ORDINAL_BYTES = 8;
 constexpr size_t MAX_EXPRESSION_BYTES = 2 * numeric::MAX_GROUPED_BYTES + 3;
 
 bool in_fraction_scan(char32_t c) {
-    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
+    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == ',' || c == 0xA0 || c == '/' || is_sign(c) ||
            numeric::is_vulgar_fraction(c);
 }
 
