@@ -310,12 +310,14 @@ TEST(UkSentences, HistorySchoolAndAges) {
 }
 
 // A blood pressure joins its two values by "на"; a fraction keeps its denominator; an age
-// rating is read with "плюс".
-TEST(UkSentences, PressuresAgeRatingsAndRoundTheClock) {
+// rating is read with "плюс", a rating with a decimal out of its scale with "з".
+TEST(UkSentences, PressuresRatingsAndRoundTheClock) {
     check({{"Тиск 120/80, вчора 140/90 мм рт.ст.",
             "Тиск сто двадцять на вісімдесят, вчора сто сорок на дев'яносто міліметрів ртутного стовпа."},
            {"Працюємо 24/7, фільм 18+, мультфільм 0+.", "Працюємо двадцять чотири на сім, фільм вісімнадцять плюс, мультфільм нуль плюс."},
-           {"3/4 склянки, 60/12, 120/100", "три четвертих склянки, шістдесят дванадцятих, сто двадцять сотих"}},
+           {"3/4 склянки, 60/12, 120/100", "три четвертих склянки, шістдесят дванадцятих, сто двадцять сотих"},
+           {"Рейтинг 4.5/5, у нас 7,5/10.",
+            "Рейтинг чотири цілих п'ять десятих з п'яти, у нас сім цілих п'ять десятих з десяти."}},
           "uk");
 }
 

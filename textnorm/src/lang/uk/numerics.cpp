@@ -102,6 +102,15 @@ std::optional<std::string> fraction_words(std::string_view text) {
     if (std::optional<std::string> s = fraction::simple(text)) {
         return s;
     }
+    // A rating with a decimal out of 5, 10 or 100: "4,5/5" чотири цілих п'ять десятих з п'яти.
+    const size_t slash = text.find('/');
+    const std::string_view scale = slash == std::string_view::npos ? "" : text.substr(slash + 1);
+    if (scale == "5" || scale == "10" || scale == "100") {
+        const std::optional<std::string> rating = decimal::core(text.substr(0, slash));
+        if (rating) {
+            return *rating + " з " + *cardinal::number(scale, false, true);
+        }
+    }
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {
         const std::optional<std::string> w = wholes(text.substr(0, blank));
