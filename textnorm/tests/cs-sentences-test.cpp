@@ -305,12 +305,15 @@ TEST(CsSentences, TechnicalUnits) {
     textnorm_test::check(cases, "cs");
 }
 
-// Age ratings and round the clock are fixed words; other numbers before a sign stay.
-TEST(CsSentences, AgeRatingsAndRoundTheClock) {
+// Age ratings and round the clock are fixed words; a rating out of its scale takes "z".
+TEST(CsSentences, RatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
          "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".
+        {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
+         "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
     };
     textnorm_test::check(cases, "cs");
 }
