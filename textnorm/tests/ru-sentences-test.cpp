@@ -353,9 +353,12 @@ TEST(RuText, LawCitations) {
     check(cases, "ru");
 }
 
-// Age ratings, round the clock, and a count after "из" in the genitive.
+// Age ratings, round the clock, a rating with a decimal out of its scale, and a count
+// after "из" in the genitive.
 TEST(RuText, RatingsAndCountsOutOf) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Рейтинг 4.5/5, у нас 7,5/10, доля 1/2.",
+         "Рейтинг четыре целых пять десятых из пяти, у нас семь целых пять десятых из десяти, доля одна вторая."},
         {"Фильм 18+, мультфильм 0+, работаем 24/7.",
          "Фильм восемнадцать плюс, мультфильм ноль плюс, работаем двадцать четыре на семь."},
         {"Плейлист из 25 треков, 3 из 5 звёзд.", "Плейлист из двадцати пяти треков, три из пяти звёзд."},

@@ -36,7 +36,7 @@ struct Module {
 
 const std::array<Module, CATEGORIES> MODULES = {{
     {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= 48; }},
-    {fraction::span, fraction::materialize, [](int32_t id) { return id == 0; }},
+    {fraction::span, fraction::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {date::span, date::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {decimal::span, decimal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {measure::span, measure::materialize, [](int32_t id) { return id == 0 || id == 1; }},
@@ -249,7 +249,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     };
     keep(TIME, digit || white || text::among(U"+-.:AMPamp~с\u2013", c) || count <= time_lead);
     const bool vulgar = alive[FRACTION] && is_vulgar(c);
-    keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
+    // A point or a comma stands in the decimal of a rating ("4.5/5").
+    keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || c == '.' || c == ',' || digit ||
+                                     (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
     if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0)) {
