@@ -35,7 +35,7 @@ struct Module {
 };
 
 const std::array<Module, CATEGORIES> MODULES = {{
-    {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= 48; }},
+    {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= time::SCORE_ID; }},
     {fraction::span, fraction::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {date::span, date::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {decimal::span, decimal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
