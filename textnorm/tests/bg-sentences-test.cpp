@@ -236,13 +236,15 @@ TEST(BgText, HistoryLawSchoolAndAddresses) {
 }
 
 // A blood pressure joins its two values by "на", its unit after the lower one; a fraction
-// keeps its denominator; an age rating is read with "плюс".
+// keeps its denominator; an age rating is read with "плюс", a rating with a decimal out of
+// its scale with "от".
 TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
         {"Кръвно налягане 120/80, вчера 140/90 мм живачен стълб.",
          "Кръвно налягане сто и двадесет на осемдесет, вчера сто и четиридесет на деветдесет милиметра живачен стълб."},
         {"Работим 24/7, 3/7 от деня.", "Работим двадесет и четири на седем, три седми от деня."},
         {"Възрастова граница 18+, филм 12+.", "Възрастова граница осемнадесет плюс, филм дванадесет плюс."},
+        {"Оценка 4.5/5, при нас 7,5/10.", "Оценка четири цяло и пет от пет, при нас седем цяло и пет от десет."},
         {"3/4 чаша, 60/12, 120/100", "три четвърти чаша, шестдесет дванадесети, сто и двадесет на сто"},
     };
     check(cases, "bg");

@@ -940,6 +940,12 @@ std::vector<Reading> fraction(std::string_view span) {
         return out;
     }
     const std::string_view below = rest.substr(slash + 1);
+    // A rating with a decimal out of 5, 10 or 100: "4,5/5" четири цяло и пет от пет.
+    if (sign.empty() && (below == "5" || below == "10" || below == "100")) {
+        if (const std::optional<std::string> rating = numeric::decimal(rest.substr(0, slash))) {
+            add(out, *rating + " от ", graph_utils::cardinal(below, NEUTER), "", 0);
+        }
+    }
     if (sign.empty() && rest == "24/7") {
         out.push_back({"двадесет и четири на седем", -0.01});
     }
