@@ -267,9 +267,12 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     check(cases, "sk");
 }
 
-// Age ratings and round the clock are fixed words.
-TEST(SkSentences, AgeRatingsAndRoundTheClock) {
+// Age ratings and round the clock are fixed words; a rating with a decimal out of its
+// scale takes "z".
+TEST(SkSentences, RatingsAndRoundTheClock) {
     const std::pair<const char *, const char *> cases[] = {
+        {"Hodnotenie 4.5/5, u nás 7,5/10, z toho 3/4.",
+         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri štvrtiny."},
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
     };
