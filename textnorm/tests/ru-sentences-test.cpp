@@ -367,6 +367,21 @@ TEST(RuText, RatingsAndCountsOutOf) {
     check(cases, "ru");
 }
 
+// Hotels, opening hours and titles: a price per night, weekday ranges, an opus, and a
+// Roman numeral after "эпизод" or "сезон" as an ordinal.
+TEST(RuText, HotelsHoursAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Номер 305, 3 ночи, 120 €/ночь, 5000 руб./ночь.",
+         "Номер триста пять, три ночи, сто двадцать евро за ночь, пять тысяч рублей за ночь."},
+        {"Пн–Пт с 9:00 до 18:00, Сб-Вс выходной, Вт 13.",
+         "с понедельника по пятницу с девяти часов до восемнадцати часов, в субботу и воскресенье выходной, вторник "
+         "тринадцать."},
+        {"Лампа 60 Вт, соната op. 27 № 2.", "Лампа шестьдесят ватт, соната опус двадцать семь номер два."},
+        {"Звёздные войны: Эпизод IV, сезон II.", "Звёздные войны: Эпизод четвертый, сезон второй."},
+    };
+    check(cases, "ru");
+}
+
 // A score of one digit after the colon is no clock time.
 TEST(RuText, Scores) {
     const std::pair<const char *, const char *> cases[] = {
