@@ -321,4 +321,14 @@ TEST(UkSentences, PressuresRatingsAndRoundTheClock) {
           "uk");
 }
 
+// Opening hours and titles: weekday ranges, an opus, and a Roman numeral after "епізод" or
+// "сезон" as an ordinal.
+TEST(UkSentences, HoursAndTitles) {
+    check({{"Пн–Пт з 9:00 до 18:00, Сб-Нд вихідний.",
+            "з понеділка по п'ятницю з дев'ятої до вісімнадцятої, у суботу й неділю вихідний."},
+           {"Соната op. 27 № 2, Зоряні війни: Епізод IV, сезон II.",
+            "Соната опус двадцять сім номер два, Зоряні війни: Епізод четвертий, сезон другий."}},
+          "uk");
+}
+
 }  // namespace

@@ -34,8 +34,9 @@ constexpr int32_t LITERAL_ID = 12000;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 52> CONTEXT_WORDS = {
-    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "в",
+constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
+    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "Епізод",
+    "епізод", "Сезон",  "сезон",  "в",
     "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
     "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
     "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
