@@ -250,4 +250,13 @@ TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
     check(cases, "bg");
 }
 
+// Opening hours and music: weekday ranges and an opus.
+TEST(BgText, HoursAndOpus) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Пн–Пт от 9:00 до 18:00, Сб-Нд почивен.", "от понеделник до петък от девет до осемнадесет, в събота и неделя почивен."},
+        {"Соната оп. 27 № 2.", "Соната опус двадесет и седем номер две."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace
