@@ -244,6 +244,7 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
+        {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
     };
     textnorm_test::check(cases, "cs");
 }
