@@ -129,6 +129,9 @@ TEST(PolishSentences, MeasureTexts) {
         {"5km", "pięć kilometrów"},
         {"5 cm", "pięć centymetrów"},
         {"1 h", "jedna godzina"},
+        // After hours an "m" is minutes; elsewhere metres.
+        {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
+        {"1 h 1 m", "jedna godzina jedna minuta"},
         {"2 h", "dwie godziny"},
         {"5 h", "pięć godzin"},
         {"2 min.", "dwie minuty."},
