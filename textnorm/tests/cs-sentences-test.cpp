@@ -245,6 +245,9 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
         {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
+        // After hours an "m" is minutes; elsewhere metres.
+        {"Let trvá 2h 15m, běh na 100 m, 1 h 1 m.",
+         "Let trvá dvě hodiny patnáct minut, běh na sto metrů, jedna hodina jedna minuta."},
     };
     textnorm_test::check(cases, "cs");
 }

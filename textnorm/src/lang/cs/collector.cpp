@@ -707,6 +707,13 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
     return out;
 }
 
+// Whether hours stand before `start` and a blank: "2h ", "2 h ".
+bool after_hours(std::u32string_view chars, size_t start) {
+    return start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
+           (common::is_ascii_digit(chars[start - 3]) ||
+            (start >= 4 && chars[start - 3] == ' ' && common::is_ascii_digit(chars[start - 4])));
+}
+
 // One in the instrumental, in the gender of the noun after `end`: «s 1 kamarádkou» s jednou,
 // «s 1 kamarádem» s jedním.
 std::string instrumental_one(std::u32string_view chars, size_t end) {
@@ -787,9 +794,9 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
             continue;
         }
         const bool instrumental = count_case == 'i';
+        const bool declined = count_case == 'g' || instrumental;
         record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
-                                      count_case == 'g' || instrumental ? declined_count(digits, count_case).value_or("") : "",
-                                      instrumental});
+                                      declined ? declined_count(digits, count_case).value_or("") : "", instrumental});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
@@ -1403,8 +1410,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        result.measure_found =
-            (top && counted_measure(view, span.count_case, start, end, out)) || measure_readings(view, end, out);
+        // "2h 15m": an "m" after hours is minutes, not metres.
+        const std::string minutes =
+            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in" : std::string();
+        const std::string_view measured = minutes.empty() ? view : std::string_view(minutes);
+        result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
+                               measure_readings(measured, end, out);
     }
     // «J 3,16»: a chapter and a verse, not a decimal.
     if (span.after_book && !span.whitespace) {
