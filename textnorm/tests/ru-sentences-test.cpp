@@ -382,6 +382,14 @@ TEST(RuText, HotelsHoursAndTitles) {
     check(cases, "ru");
 }
 
+// After hours an "m" is minutes; elsewhere metres.
+TEST(RuText, DurationsWithLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Полёт 2h 15m, бег на 100 m, 1 h 1 m.", "Полёт два часа пятнадцать минут, бег на сто метров, один час одна минута."},
+    };
+    check(cases, "ru");
+}
+
 // A score of one digit after the colon is no clock time.
 TEST(RuText, Scores) {
     const std::pair<const char *, const char *> cases[] = {

@@ -360,6 +360,15 @@ std::vector<lattice::Candidate> & material_scratch() {
     return list;
 }
 
+// Whether hours and a blank stand before `start`: "2h ", "2 ч " ("2h 15m": the "m" is
+// minutes, not metres).
+bool after_hours(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ' || (chars[start - 2] != 'h' && chars[start - 2] != U'ч')) {
+        return false;
+    }
+    return is_digit(chars[start - 3]) || (start >= 4 && chars[start - 3] == ' ' && is_digit(chars[start - 4]));
+}
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -428,6 +437,8 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             } else if (k == MEASURE && chars[end - 1] == U'ч' && whitelist::law_part_at(chars, end - 1)) {
                 // "п. 3 ч. 1 ст. 228": the "ч." after a number is a part, not hours.
                 continue;
+            } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, pos)) {
+                MODULES[k].span(buffer + "in", end, out);
             } else {
                 MODULES[k].span(buffer, end, out);
                 if (k == MEASURE) {
@@ -596,6 +607,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.weight += bonus;
             if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, lower_word_after(chars, candidate.end), candidate);
+            } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
+                buffer += "in";
+                MODULES[k].materialize(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
             }
