@@ -81,6 +81,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
+        {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
+         "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };
     check(cases, "pl");
 }
