@@ -315,6 +315,7 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
          "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
         // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".
         {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
          "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
