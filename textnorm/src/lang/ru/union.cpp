@@ -281,7 +281,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
 
     // The en dash joins the two years of a span of years.
     keep(DATE, digit || white || cyrillic || text::among(U"+-./ABCDE\u2013", c));
-    keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
+    // "1.2M": a small "k" and a capital "M" are scales after a decimal.
+    keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0kM", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013′″", c) ||
                         units::grammar_chars().count(c) != 0;
     // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
