@@ -164,6 +164,9 @@ TEST(PolishSentences, MeasureTexts) {
 TEST(PolishSentences, ScaleAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszło 10 tys. osób.", "Przyszło dziesięć tysięcy osób."},
+        // A small "k" and a capital "M" too.
+        {"Ma 10k obserwujących, film ma 1.2M wyświetleń i 2M polubień.",
+         "Ma dziesięć tysięcy obserwujących, film ma jeden przecinek dwa miliona wyświetleń i dwa miliony polubień."},
         {"Zarobił 1 mln dolarów, a 22 mln zł straty.",
          "Zarobił jeden milion dolarów, a dwadzieścia dwa miliony złotych straty."},
         {"Koszt to 2,5 mld euro i 3,5 tys. podpisów.",
