@@ -106,6 +106,7 @@ TEST(PolishSentences, MoneyTexts) {
         {"1.000 zł", "tysiąc złotych"},
         {"1 000 000 zł", "milion złotych"},
         {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
