@@ -106,6 +106,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
         {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
+        {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
