@@ -250,11 +250,13 @@ TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
     check(cases, "bg");
 }
 
-// Opening hours and music: weekday ranges and an opus.
-TEST(BgText, HoursAndOpus) {
+// Opening hours, music and hotels: weekday ranges, an opus and a price per night.
+TEST(BgText, HoursOpusAndNights) {
     const std::pair<const char *, const char *> cases[] = {
         {"Пн–Пт от 9:00 до 18:00, Сб-Нд почивен.", "от понеделник до петък от девет до осемнадесет, в събота и неделя почивен."},
         {"Соната оп. 27 № 2.", "Соната опус двадесет и седем номер две."},
+        {"Стая 305, 3 нощувки, 120 €/нощ, 50 лв./нощ.",
+         "Стая триста и пет, три нощувки, сто и двадесет евро на нощ, петдесет лева на нощ."},
     };
     check(cases, "bg");
 }
