@@ -315,6 +315,18 @@ TEST(PolishSentences, CaseAfterPrepositions) {
     check(cases, "pl");
 }
 
+// A count before a feminine noun takes the feminine: "dwie osoby", "jedna noc"; before
+// other nouns and in the genitive it stays.
+TEST(PolishSentences, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pokój dla 2 osób: 2 osoby, 1 noc, zniżka na 2 noce.",
+         "Pokój dla dwóch osób: dwie osoby, jedna noc, zniżka na dwie noce."},
+        {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
+         "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+    };
+    check(cases, "pl");
+}
+
 // "z", "przed", "nad" and their like before a noun in the instrumental plural put the
 // count in the instrumental; before other words the count stays.
 TEST(PolishSentences, InstrumentalAfterPrepositions) {

@@ -10,6 +10,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::pl::branches {
@@ -52,6 +53,28 @@ bool instrumental_noun_after(std::u32string_view chars, size_t end) {
     }
     const std::u32string_view word = chars.substr(end + 1, stop - end - 1);
     return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
+}
+
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
+    U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",    U"doby",    U"minuta",  U"minuty",  U"sekunda",
+    U"sekundy", U"godzina", U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda", U"gwiazdy", U"drużyna", U"drużyny",
+    U"runda",   U"rundy",   U"gra",      U"gry",      U"część",   U"części",  U"seria",   U"serie",   U"strona",
+    U"strony",  U"wersja",  U"wersje",   U"klasa",    U"klasy",   U"kobieta", U"kobiety", U"książka", U"książki",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
 struct OrdinalSuffix {
@@ -331,7 +354,7 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
             number = number_names::instrumental(sign.rest);
         }
         if (!number) {
-            number = number_names::cardinal(sign.rest, false, false);
+            number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);
         }
         if (!number) {
             number = numeric::digits(sign.rest);
