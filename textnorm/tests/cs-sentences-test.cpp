@@ -252,6 +252,17 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
     textnorm_test::check(cases, "cs");
 }
 
+// A count before a common feminine noun takes the feminine; before other nouns and in
+// other cases it stays.
+TEST(CsSentences, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
+         "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
+        {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Law, medicine and addresses: a paragraph in its case, doses, and numbers with letters.
 TEST(CsSentences, ParagraphsDosesAndLetteredNumbers) {
     const std::pair<const char *, const char *> cases[] = {
