@@ -268,6 +268,17 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
     check(cases, "sk");
 }
 
+// Before a common feminine noun one and a count ending in two take the feminine; before
+// other nouns and in other cases they stay.
+TEST(SkSentences, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Zľava na 2 noci pre 2 osoby, 1 noc, 22 epizódy.",
+         "Zľava na dve noci pre dve osoby, jedna noc, dvadsaťdve epizódy."},
+        {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
+    };
+    check(cases, "sk");
+}
+
 // Age ratings and round the clock are fixed words; a rating with a decimal out of its
 // scale takes "z".
 TEST(SkSentences, RatingsAndRoundTheClock) {

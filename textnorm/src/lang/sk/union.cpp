@@ -307,6 +307,27 @@ Text joined_groups(const Text & a, const Text & b) {
 
 // Whether chars[start] begins a group of a postal code: "PSČ" and a blank, and perhaps
 // a first group of three digits and a blank, stand before it.
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+    U"noc",    U"noci",   U"osoba",    U"osoby",    U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
+    U"minúta", U"minúty", U"hodina",   U"hodiny",   U"hra",     U"hry",     U"časť",       U"časti",
+    U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 bool in_postal_code(std::u32string_view chars, size_t start) {
     const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
                         common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
@@ -455,6 +476,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id / KIND_SPAN == CARDINAL) {
         if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // Before a common feminine noun one and a count ending in two take the feminine: «1 noc»
+    // jedna noc, «22 osoby» dvadsaťdve osoby.
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && feminine_noun_after(chars, candidate.end)) {
+        if (Text words = number::positive(text)) {
+            if (*words == "jeden") {
+                *words = "jedna";
+            } else if (common::ends_with(*words, "dva")) {
+                words->back() = 'e';
+            }
             candidate.text = name_tag(*words);
             return;
         }
