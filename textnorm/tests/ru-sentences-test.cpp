@@ -382,6 +382,17 @@ TEST(RuText, HotelsHoursAndTitles) {
     check(cases, "ru");
 }
 
+// A count before a common feminine noun takes the feminine; before other nouns and in
+// the genitive it stays.
+TEST(RuText, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Скидка на 2 ночи, 1 ночь, 22 команды и 21 команда.",
+         "Скидка на две ночи, одна ночь, двадцать две команды и двадцать одна команда."},
+        {"2 стола, до 2 недель, 5 ночей.", "два стола, до двух недель, пять ночей."},
+    };
+    check(cases, "ru");
+}
+
 // After hours an "m" is minutes; elsewhere metres.
 TEST(RuText, DurationsWithLetters) {
     const std::pair<const char *, const char *> cases[] = {

@@ -512,6 +512,27 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+    U"ночь",   U"ночи",    U"неделя",  U"недели",  U"звезда",  U"звезды",  U"минута", U"минуты",
+    U"секунда", U"секунды", U"серия",  U"серии",   U"команда", U"команды", U"игра",   U"игры",
+    U"часть",  U"части",   U"книга",   U"книги",   U"песня",   U"песни",   U"комната", U"комнаты",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -596,6 +617,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
         }
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        return;
+    }
+    // Before a common feminine noun a count takes the feminine: «на 2 ночи» на две ночи.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
+        common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0') &&
+        feminine_noun_after(chars, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
         return;
     }
     for (size_t k = 0; k < CATEGORIES; ++k) {
