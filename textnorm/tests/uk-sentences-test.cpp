@@ -331,4 +331,13 @@ TEST(UkSentences, HoursAndTitles) {
           "uk");
 }
 
+// A count before a common feminine noun takes the feminine; before other nouns and in the
+// genitive it stays.
+TEST(UkSentences, CountsBeforeFeminineNouns) {
+    check({{"Знижка на 2 ночі, 1 ніч, 22 команди і 21 команда.",
+            "Знижка на дві ночі, одна ніч, двадцять дві команди і двадцять одна команда."},
+           {"2 столи, до 2 годин, 5 ночей.", "два столи, до двох годин, п'ять ночей."}},
+          "uk");
+}
+
 }  // namespace

@@ -75,6 +75,27 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
     out.push_back({std::string(), end, weight, id});
 }
 
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 22> FEMININE_NOUNS = {
+    U"ніч",     U"ночі",    U"зірка",   U"зірки",   U"хвилина", U"хвилини", U"секунда", U"секунди",
+    U"година",  U"години",  U"серія",   U"серії",   U"команда", U"команди", U"гра",     U"гри",
+    U"частина", U"частини", U"книжка",  U"книжки",  U"кімната", U"кімнати",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && (common::is_alphabetic(chars[stop]) || chars[stop] == '\'')) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
     if (all_letters && !is_read_letter_word(t)) {
         push(out, end, LITERAL_WEIGHT, LITERAL_ID);
@@ -354,6 +375,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && feminine_noun_after(chars, candidate.end)) {
+        if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
             candidate.text = name_tag(*words);
             return;
         }
