@@ -315,12 +315,15 @@ TEST(PolishSentences, CaseAfterPrepositions) {
     check(cases, "pl");
 }
 
-// A count before a feminine noun takes the feminine: "dwie osoby", "jedna noc"; before
-// other nouns and in the genitive it stays.
-TEST(PolishSentences, CountsBeforeFeminineNouns) {
+// A count before a feminine noun takes the feminine: "dwie osoby", "jedna noc", and an
+// ordinal the gender of its noun; before other nouns and in the genitive they stay.
+TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pokój dla 2 osób: 2 osoby, 1 noc, zniżka na 2 noce.",
          "Pokój dla dwóch osób: dwie osoby, jedna noc, zniżka na dwie noce."},
+        // An ordinal with a point before "miejsce" is neuter, before a feminine noun feminine.
+        {"Zajął 1. miejsce, potem 21. miejsce; 2. runda, 1. dzień.",
+         "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
     };

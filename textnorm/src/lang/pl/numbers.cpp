@@ -64,17 +64,38 @@ constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
     U"strony",  U"wersja",  U"wersje",   U"klasa",    U"klasy",   U"kobieta", U"kobiety", U"książka", U"książki",
 };
 
-// Whether one of FEMININE_NOUNS follows `end` after one blank.
-bool feminine_noun_after(std::u32string_view chars, size_t end) {
+// The word after `end` and one blank; empty when none follows.
+std::u32string_view word_after(std::u32string_view chars, size_t end) {
     if (end >= chars.size() || chars[end] != ' ') {
-        return false;
+        return {};
     }
     size_t stop = end + 1;
     while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
         ++stop;
     }
-    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return chars.substr(end + 1, stop - end - 1);
+}
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view noun = word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
+// The neuter of masculine ordinal words: "pierwszy" pierwsze, "trzeci" trzecie ("1. miejsce"
+// pierwsze miejsce); the cardinal words of a compound stay.
+std::string neuter(std::string_view masculine) {
+    std::string out;
+    for (std::string_view word : common::split(masculine, ' ')) {
+        out += out.empty() ? "" : " ";
+        out += word;
+        if (common::ends_with(word, "y")) {
+            out.back() = 'e';
+        } else if (common::ends_with(word, "i")) {
+            out += 'e';
+        }
+    }
+    return out;
 }
 
 struct OrdinalSuffix {
@@ -234,14 +255,18 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
+        const bool place = c == '.' && word_after(call.chars, e) == U"miejsce";
+        const bool feminine_noun = c == '.' && feminine_noun_after(call.chars, e);
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
             if (!common::ends_with(call.buffer, suffix.text)) {
                 continue;
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
-            if (std::optional<std::string> words = number_names::ordinal(number, suffix.feminine, false)) {
-                found.push_back({std::move(*words), 0.0});
+            const bool feminine = suffix.feminine || feminine_noun;
+            if (std::optional<std::string> words = number_names::ordinal(number, feminine, false)) {
+                found.push_back({place ? neuter(*words) : std::move(*words), 0.0});
             }
         }
         call.propose(found, e);
