@@ -187,6 +187,8 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
          "Išiel s piatimi kilogramami batožiny, s troma kilometrami za sebou a s dvoma litrami vody."},
         {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",
+         "Obsadil prvé miesto, potom dvadsiate prvé miesto a na druhom mieste."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
