@@ -454,6 +454,9 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
         // An age rating takes "plus" too.
         {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
+        // A plus before a count is read; before a telephone number's groups it stays a sign.
+        {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
+        {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
         {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},
