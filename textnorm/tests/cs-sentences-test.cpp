@@ -328,6 +328,10 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
         {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
         // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".
+        // A small "k" and a capital "M" are scales; "4K" stays a resolution.
+        {"Má 10k sledujících, video má 1.2M zhlédnutí, 2M lajků, s 5k fanoušky ve 4K.",
+         "Má deset tisíc sledujících, video má jedna celá dva milionu zhlédnutí, dva miliony lajků, s pěti tisíci "
+         "fanoušky ve čtyři K."},
         {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
          "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
     };

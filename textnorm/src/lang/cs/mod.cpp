@@ -79,8 +79,9 @@ std::string counted_words(const CountedReading & r) {
     const std::string & few = r.is_measure ? r.unit->few : r.currency->few;
     const std::string & many = r.is_measure ? r.unit->many : r.currency->many;
     if (!r.declined_amount.empty() && r.instrumental) {
-        // The hard nouns of the units: "kilogramy", "tunami".
-        return name(r.declined_amount + " " + (feminine ? few.substr(0, few.size() - 1) + "ami" : few));
+        // "kilogramy", "tunami", and of a soft noun "tisíci".
+        const std::string stem = few.substr(0, few.size() - 1);
+        return name(r.declined_amount + " " + (feminine ? stem + "ami" : few.back() == 'e' ? stem + "i" : few));
     }
     if (!r.declined_amount.empty()) {
         return name(r.declined_amount + " " + many);
