@@ -81,6 +81,7 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
+        {"Oglądaj S01E05 i s10e112.", "Oglądaj sezon pierwszy, odcinek piąty i sezon dziesiąty, odcinek sto dwunasty."},
         {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
          "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };
