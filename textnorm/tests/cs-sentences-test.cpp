@@ -326,6 +326,7 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
         {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
          "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
         {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        {"Sledujte S01E05 a s10e112.", "Sledujte řada jedna, díl pět a řada deset, díl sto dvanáct."},
         {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
         // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".
         // A small "k" and a capital "M" are scales; "4K" stays a resolution.

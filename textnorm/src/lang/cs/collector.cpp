@@ -1140,6 +1140,12 @@ bool capitals(std::string_view text) {
 }
 
 // `after_version_word`: "verze" stands before, so the "v" of "v2.3" is not read again.
+// `digits` without the zeros that lead it, one zero left of all zeros.
+std::string_view less_leading_zeros(std::string_view digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.substr(0, 1) : digits.substr(first);
+}
+
 std::optional<std::string> technical_reading(std::string_view s, bool after_version_word) {
     for (const Technical & t : TECHNICAL_TOKENS) {
         if (s == t.key) {
@@ -1158,6 +1164,17 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
     }
     if (std::optional<std::string> w = measure::coordinate(s)) {
         return w;
+    }
+    // A season and an episode: "S01E05" řada jedna, díl pět.
+    const size_t e = s.find_first_of("Ee", 1);
+    if (s.size() >= 4 && (s[0] == 'S' || s[0] == 's') && e != std::string_view::npos && e <= 3 &&
+        s.size() - e - 1 <= 3) {
+        const std::string_view season = s.substr(1, e - 1), episode = s.substr(e + 1);
+        const std::optional<std::string> a = numbers::cardinal(less_leading_zeros(season));
+        const std::optional<std::string> b = a ? numbers::cardinal(less_leading_zeros(episode)) : std::nullopt;
+        if (b && common::all_ascii_digits(season) && common::all_ascii_digits(episode)) {
+            return "řada " + *a + ", díl " + *b;
+        }
     }
     // A video resolution: "1080p", "720p".
     if ((s.size() == 4 || s.size() == 5) && (s.back() == 'p' || s.back() == 'i') && s[0] != '0') {
