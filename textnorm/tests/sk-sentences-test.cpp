@@ -289,6 +289,7 @@ TEST(SkSentences, RatingsAndRoundTheClock) {
          "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri štvrtiny."},
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
+        {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
         {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
     };
     check(cases, "sk");
