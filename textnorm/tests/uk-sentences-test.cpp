@@ -340,4 +340,12 @@ TEST(UkSentences, CountsBeforeFeminineNouns) {
           "uk");
 }
 
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(UkSentences, CountsWithScaleLetters) {
+    check({{"У нього 10k підписників, відео набрало 1.2M переглядів і 2M лайків у 4K.",
+            "У нього десять тисяч підписників, відео набрало одна ціла дві десятих мільйона переглядів і два мільйони "
+            "лайків у чотири кей."}},
+          "uk");
+}
+
 }  // namespace

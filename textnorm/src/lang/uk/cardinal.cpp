@@ -318,7 +318,8 @@ constexpr std::array<std::string_view, 3> MILLION = {"мільйон", "міль
 constexpr std::array<std::string_view, 3> THOUSAND = {"тисяча", "тисячі", "тисяч"};
 constexpr std::array<std::string_view, 3> BILLION = {"мільярд", "мільярди", "мільярдів"};
 constexpr std::array<std::string_view, 3> TRILLION = {"трильйон", "трильйони", "трильйонів"};
-const std::array<Scale, 8> SCALE_ABBREVIATIONS = {{
+// "10k підписників", "2M переглядів": a small "k" and a capital "M" are scales too.
+const std::array<Scale, 10> SCALE_ABBREVIATIONS = {{
     {"млн.", false, MILLION},
     {"млн", false, MILLION},
     {"тис.", true, THOUSAND},
@@ -327,6 +328,8 @@ const std::array<Scale, 8> SCALE_ABBREVIATIONS = {{
     {"млрд", false, BILLION},
     {"трлн.", false, TRILLION},
     {"трлн", false, TRILLION},
+    {"k", true, THOUSAND},
+    {"M", false, MILLION},
 }};
 
 std::optional<std::string> scale_reading(std::string_view text, const Scale & s) {

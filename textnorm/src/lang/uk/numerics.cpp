@@ -17,7 +17,7 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 7> DECIMAL_SUFFIXES = {{
+constexpr std::array<Worded, 9> DECIMAL_SUFFIXES = {{
     {"%", "відсотка", 8},
     {"л", "літра", 7},
     {"л.", "літра", 7},
@@ -25,6 +25,8 @@ constexpr std::array<Worded, 7> DECIMAL_SUFFIXES = {{
     {"млн.", "мільйона", 6},
     {"млрд", "мільярда", 6},
     {"млрд.", "мільярда", 6},
+    {"k", "тисячі", 6},
+    {"M", "мільйона", 6},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_CURRENCIES = {{
