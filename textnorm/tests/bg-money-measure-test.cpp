@@ -108,8 +108,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 96u);
-    EXPECT_EQ(measure::units().size(), 34u);
+    EXPECT_EQ(rows, 98u);
+    EXPECT_EQ(measure::units().size(), 36u);
 }
 
 }  // namespace

@@ -261,4 +261,14 @@ TEST(BgText, HoursOpusAndNights) {
     check(cases, "bg");
 }
 
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(BgText, CountsWithScaleLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Той има 10k последователи, видеото има 1.2M гледания и 2M харесвания в 4K.",
+         "Той има десет хиляди последователи, видеото има едно цяло и две милиона гледания и два милиона харесвания в "
+         "четири ка."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace
