@@ -295,4 +295,13 @@ TEST(SkSentences, RatingsAndRoundTheClock) {
     check(cases, "sk");
 }
 
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(SkSentences, CountsWithScaleLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
+         "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace
