@@ -550,6 +550,22 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
     return number::cardinal(std::stoull(span.substr(0, colon))) + " " + number::cardinal(std::stoull(span.substr(colon + 1)));
 }
 
+// A season and an episode at chars[start, end), "S01E05": "первый сезон, пятая серия".
+std::optional<std::string> season_episode(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t e = span.find_first_of("Ee", 1);
+    if (e == std::string::npos || (span[0] != 'S' && span[0] != 's') || e < 2 || e > 3 || e + 1 == span.size() ||
+        span.size() - e - 1 > 3 || !common::all_ascii_digits(span.substr(1, e - 1)) ||
+        !common::all_ascii_digits(span.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t season = std::stoull(span.substr(1, e - 1)), episode = std::stoull(span.substr(e + 1));
+    if (season == 0 || episode == 0) {
+        return std::nullopt;
+    }
+    return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -593,6 +609,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         }
+    }
+    if (const std::optional<std::string> season = season_episode(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*season) + "\"";
+        return;
     }
     // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
     if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
