@@ -207,6 +207,24 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS);
 }
 
+// A season and an episode, "S01E05": *перший сезон, п'ята серія*.
+std::optional<std::string> season_episode(std::string_view span) {
+    const size_t e = span.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || (span[0] != 'S' && span[0] != 's') || e < 2 || e > 3 || e + 1 == span.size() ||
+        span.size() - e - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::string_view season = span.substr(1, e - 1), episode = span.substr(e + 1);
+    const size_t season_at = season.find_first_not_of('0'), episode_at = episode.find_first_not_of('0');
+    if (season_at == std::string_view::npos || episode_at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = ordinal::ordinal(season.substr(season_at), ordinal::MASCULINE);
+    const std::optional<std::string> b =
+        a ? ordinal::ordinal(episode.substr(episode_at), ordinal::FEMININE) : std::nullopt;
+    return b ? std::optional<std::string>(*a + " сезон, " + *b + " серія") : std::nullopt;
+}
+
 // The chapter and verse of "Ів 3:16" (`span` at `start`): *три шістнадцять*.
 std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, std::string_view span) {
     static constexpr std::array<std::u32string_view, 6> BOOKS = {U"Ів", U"Мт", U"Мк", U"Лк", U"Пс", U"Бут"};
@@ -367,6 +385,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const std::string t = text::encode_utf8(span);
     if (const std::optional<std::string> years = bracketed_years(chars, start, candidate.end)) {
         candidate.text = name_tag(*years);
+        return;
+    }
+    if (const std::optional<std::string> season = season_episode(t)) {
+        candidate.text = name_tag(*season);
         return;
     }
     if (const std::optional<std::string> verse = bible_verse(chars, start, t)) {
