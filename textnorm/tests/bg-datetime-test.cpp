@@ -98,7 +98,7 @@ TEST(BgLexical, RomanNumeralsAndTables) {
         EXPECT_NE(std::find(and_forms.begin(), and_forms.end(), form), and_forms.end()) << form;
     }
     EXPECT_EQ(prefixes.at(U'%'), std::vector<std::string>{"%"});
-    EXPECT_EQ(prefixes.at(U'1'), std::vector<std::string>{"10^6"});
+    EXPECT_EQ(prefixes.at(U'1'), (std::vector<std::string>{"12+", "14+", "16+", "18+", "10^6"}));
     const auto & multi = lexical::multiword_prefixes();
     EXPECT_EQ(multi.count("и"), 1u);
     EXPECT_EQ(multi.count("глава"), 1u);

@@ -235,4 +235,40 @@ TEST(BgText, HistoryLawSchoolAndAddresses) {
     check(cases, "bg");
 }
 
+// A blood pressure joins its two values by "на", its unit after the lower one; a fraction
+// keeps its denominator; an age rating is read with "плюс", a rating with a decimal out of
+// its scale with "от".
+TEST(BgText, PressuresAgeRatingsAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Кръвно налягане 120/80, вчера 140/90 мм живачен стълб.",
+         "Кръвно налягане сто и двадесет на осемдесет, вчера сто и четиридесет на деветдесет милиметра живачен стълб."},
+        {"Работим 24/7, 3/7 от деня.", "Работим двадесет и четири на седем, три седми от деня."},
+        {"Възрастова граница 18+, филм 12+.", "Възрастова граница осемнадесет плюс, филм дванадесет плюс."},
+        {"Оценка 4.5/5, при нас 7,5/10.", "Оценка четири цяло и пет от пет, при нас седем цяло и пет от десет."},
+        {"3/4 чаша, 60/12, 120/100", "три четвърти чаша, шестдесет дванадесети, сто и двадесет на сто"},
+    };
+    check(cases, "bg");
+}
+
+// Opening hours, music and hotels: weekday ranges, an opus and a price per night.
+TEST(BgText, HoursOpusAndNights) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Пн–Пт от 9:00 до 18:00, Сб-Нд почивен.", "от понеделник до петък от девет до осемнадесет, в събота и неделя почивен."},
+        {"Соната оп. 27 № 2.", "Соната опус двадесет и седем номер две."},
+        {"Стая 305, 3 нощувки, 120 €/нощ, 50 лв./нощ.",
+         "Стая триста и пет, три нощувки, сто и двадесет евро на нощ, петдесет лева на нощ."},
+    };
+    check(cases, "bg");
+}
+
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(BgText, CountsWithScaleLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Той има 10k последователи, видеото има 1.2M гледания и 2M харесвания в 4K.",
+         "Той има десет хиляди последователи, видеото има едно цяло и две милиона гледания и два милиона харесвания в "
+         "четири ка."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

@@ -226,8 +226,11 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // After v, o and na only a noun in -ch asks the locative.
         {"V 17 letech, ve 3 městech, o 5 minutách.", "V sedmnácti letech, ve třech městech, o pěti minutách."},
         {"V 5 hodin o 5 minut později.", "V pět hodin o pět minut později."},
-        // A final one takes the noun's gender; a year stays a cardinal.
-        {"S 21 body od 2020.", "S dvacet jedna body od dva tisíce dvacet."},
+        // A final one after tens stays "jedna", one alone takes the noun's gender; a year
+        // stays a cardinal.
+        {"S 21 body od 2020.", "S dvaceti jedna body od dva tisíce dvacet."},
+        {"Bez 31 korun, k 41 lidem, po 21 letech.", "Bez třiceti jedna korun, k čtyřiceti jedna lidem, po dvaceti jedna letech."},
+        {"S 1 kamarádem a s 1 kamarádkou před 1 rokem.", "S jedním kamarádem a s jednou kamarádkou před jedním rokem."},
         {"Chodí do 5. třídy ve 3. patře, diabetes 2. typu.",
          "Chodí do páté třídy ve třetím patře, diabetes druhého typu."},
         {"Ve 20. stol. bylo mnoho válek.", "Ve dvacátém století bylo mnoho válek."},
@@ -238,6 +241,24 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // An amount of money or a measure after a preposition of the genitive.
         {"Bez 3 Kč, od 5 do 10 km, z 2 l vody; stojí 3 Kč.",
          "Bez tří korun, od pěti do deseti kilometrů, z dvou litrů vody; stojí tři koruny."},
+        // A measure after a preposition of the instrumental.
+        {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
+         "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
+        {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
+        // After hours an "m" is minutes; elsewhere metres.
+        {"Let trvá 2h 15m, běh na 100 m, 1 h 1 m.",
+         "Let trvá dvě hodiny patnáct minut, běh na sto metrů, jedna hodina jedna minuta."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// A count before a common feminine noun takes the feminine; before other nouns and in
+// other cases it stays.
+TEST(CsSentences, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sleva na 2 noci pro 2 osoby, film má 2 hvězdy a 22 epizody.",
+         "Sleva na dvě noci pro dvě osoby, film má dvě hvězdy a dvacet dvě epizody."},
+        {"2 kamarádi, bez 2 osob, 5 nocí.", "dva kamarádi, bez dvou osob, pět nocí."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -295,6 +316,25 @@ TEST(CsSentences, TechnicalUnits) {
         // After "verze" its number is a version and its "v" is not read again.
         {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// Age ratings and round the clock are fixed words; a rating out of its scale takes "z".
+TEST(CsSentences, RatingsAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Film přístupný od 15+, hra 18+, otevřeno 24/7.",
+         "Film přístupný od patnáct plus, hra osmnáct plus, otevřeno dvacet čtyři sedm."},
+        {"Skóre 3:1 a 24 hodin.", "Skóre tři jedna a dvacet čtyři hodin."},
+        {"Sledujte S01E05 a s10e112.", "Sledujte řada jedna, díl pět a řada deset, díl sto dvanáct."},
+        {"Sonáta op. 27 č. 2, otevřeno Po–Pá ráno.", "Sonáta opus dvacet sedm číslo dva, otevřeno od pondělí do pátku ráno."},
+        // A rating with a decimal out of 5, 10 or 100; other numbers by a solidus stay "lomeno".
+        // A small "k" and a capital "M" are scales; "4K" stays a resolution.
+        {"Má 10k sledujících, video má 1.2M zhlédnutí, 2M lajků, s 5k fanoušky ve 4K.",
+         "Má deset tisíc sledujících, video má jedna celá dva milionu zhlédnutí, dva miliony lajků, s pěti tisíci "
+         "fanoušky ve čtyři K."},
+        {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
+         "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +66,16 @@ TEST(PolishNumberNames, Cardinals) {
     };
     for (const NumberCase & c : cases) {
         EXPECT_EQ(or_none(names::cardinal(c.digits, c.feminine, c.genitive)), c.words) << c.digits;
+    }
+}
+
+TEST(PolishNumberNames, Instrumental) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2", "dwoma"},          {"5", "pięcioma"}, {"12", "dwunastoma"},         {"21", "dwudziestoma jeden"},
+        {"345", "trzystoma czterdziestoma pięcioma"}, {"600", "sześciuset"}, {"1000", NONE}, {"05", NONE},
+    };
+    for (const auto & [digits, words] : cases) {
+        EXPECT_EQ(or_none(names::instrumental(digits)), words) << digits;
     }
 }
 

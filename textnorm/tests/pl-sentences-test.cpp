@@ -47,6 +47,9 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"3/4", "trzy czwarte"},
         {"2 1/2", "dwa i pół"},
         {"-3/4", "minus trzy czwarte"},
+        // A rating with a decimal out of 5, 10 or 100.
+        {"Ocena 4.5/5, u nas 7,5/10.", "Ocena cztery przecinek pięć na pięć, u nas siedem przecinek pięć na dziesięć."},
+        {"1, 2/3", "jeden, dwie trzecie"},
     };
     check(cases, "pl");
 }
@@ -78,6 +81,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
+        {"Oglądaj S01E05 i s10e112.", "Oglądaj sezon pierwszy, odcinek piąty i sezon dziesiąty, odcinek sto dwunasty."},
+        {"Sonata op. 27 nr 2, czynne pn.–pt. rano.",
+         "Sonata opus dwadzieścia siedem numer dwa, czynne od poniedziałku do piątku rano."},
     };
     check(cases, "pl");
 }
@@ -101,6 +107,7 @@ TEST(PolishSentences, MoneyTexts) {
         {"1.000 zł", "tysiąc złotych"},
         {"1 000 000 zł", "milion złotych"},
         {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"Pokój 305, 3 noce, 120 zł/noc.", "Pokój trzysta pięć, trzy noce, sto dwadzieścia złotych za noc."},
         {"10 PLN/os.", "dziesięć złotych za osobę."},
         {"100 zł/miesiąc", "sto złotych za miesiąc"},
         {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
@@ -126,6 +133,9 @@ TEST(PolishSentences, MeasureTexts) {
         {"5km", "pięć kilometrów"},
         {"5 cm", "pięć centymetrów"},
         {"1 h", "jedna godzina"},
+        // After hours an "m" is minutes; elsewhere metres.
+        {"Lot trwa 2h 15m, bieg na 100 m.", "Lot trwa dwie godziny piętnaście minut, bieg na sto metrów."},
+        {"1 h 1 m", "jedna godzina jedna minuta"},
         {"2 h", "dwie godziny"},
         {"5 h", "pięć godzin"},
         {"2 min.", "dwie minuty."},
@@ -156,6 +166,9 @@ TEST(PolishSentences, MeasureTexts) {
 TEST(PolishSentences, ScaleAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszło 10 tys. osób.", "Przyszło dziesięć tysięcy osób."},
+        // A small "k" and a capital "M" too.
+        {"Ma 10k obserwujących, film ma 1.2M wyświetleń i 2M polubień.",
+         "Ma dziesięć tysięcy obserwujących, film ma jeden przecinek dwa miliona wyświetleń i dwa miliony polubień."},
         {"Zarobił 1 mln dolarów, a 22 mln zł straty.",
          "Zarobił jeden milion dolarów, a dwadzieścia dwa miliony złotych straty."},
         {"Koszt to 2,5 mld euro i 3,5 tys. podpisów.",
@@ -303,6 +316,35 @@ TEST(PolishSentences, CaseAfterPrepositions) {
     check(cases, "pl");
 }
 
+// A count before a feminine noun takes the feminine: "dwie osoby", "jedna noc", and an
+// ordinal the gender of its noun; before other nouns and in the genitive they stay.
+TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pokój dla 2 osób: 2 osoby, 1 noc, zniżka na 2 noce.",
+         "Pokój dla dwóch osób: dwie osoby, jedna noc, zniżka na dwie noce."},
+        // An ordinal with a point before "miejsce" is neuter, before a feminine noun feminine.
+        {"Zajął 1. miejsce, potem 21. miejsce; 2. runda, 1. dzień.",
+         "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
+        {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
+         "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+    };
+    check(cases, "pl");
+}
+
+// "z", "przed", "nad" and their like before a noun in the instrumental plural put the
+// count in the instrumental; before other words the count stays.
+TEST(PolishSentences, InstrumentalAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
+        {"To było przed 2 laty.", "To było przed dwoma laty."},
+        {"Lecieliśmy nad 3 miastami, rozmawiał z 21 osobami.",
+         "Lecieliśmy nad trzema miastami, rozmawiał z dwudziestoma jeden osobami."},
+        {"Ze 12 dziećmi przed 10 minutami", "Ze dwunastoma dziećmi przed dziesięcioma minutami"},
+        {"z 5 kg", "z pięć kilogramów"},
+    };
+    check(cases, "pl");
+}
+
 // Hours and minutes with a period are a clock time after "godz." and after "o"; elsewhere
 // they stay a decimal.
 TEST(PolishSentences, ClockTimesWithAPeriod) {
@@ -411,6 +453,11 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
         {"Dostał 5+, a potem 4-.", "Dostał pięć plus, a potem cztery minus."},
+        // An age rating takes "plus" too.
+        {"Film od lat 18+, gra PEGI 7+.", "Film od lat osiemnaście plus, gra PEGI siedem plus."},
+        // A plus before a count is read; before a telephone number's groups it stays a sign.
+        {"Zdobądź +50 XP, temperatura +3.", "Zdobądź plus pięćdziesiąt XP, temperatura plus trzy."},
+        {"+48 601 234 567", "plus cztery osiem sześć zero jeden dwa trzy cztery pięć sześć siedem"},
         {"Wynik 2+2 i strony 5- 7.", "Wynik dwa plus dwa i strony pięć - siedem."},
         // Without a preposition of the genitive "klasy" counts classes.
         {"Szkoła ma 5 klas i 2 piętra.", "Szkoła ma pięć klas i dwa piętra."},

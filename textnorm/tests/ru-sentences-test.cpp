@@ -245,7 +245,7 @@ TEST(RuText, MendedReadings) {
 TEST(RuText, NoReading) {
     const char * cases[] = {
         "Код 1234567890123.", "Это x^02.", "Доля 1/2000.", "Время 24:00 и 23:60.", "Время 12:30:5.",
-        "Дата 05/12.", "Счет 2:1 и 10:2.",
+        "Дата 05/12.",
     };
     for (const char * text : cases) {
         EXPECT_EQ(normalize(text, "ru"), text);
@@ -336,6 +336,93 @@ TEST(RuText, HistoryMedicineAndAddresses) {
         // A hashtag and a handle; a number sign before digits stays "номер".
         {"Пишите @ivan_petrov с тегом #новости, заказ #5.",
          "Пишите собака ivan нижнее подчеркивание petrov с тегом хештег новости, заказ номер пять."},
+    };
+    check(cases, "ru");
+}
+
+// "ч." between a number and "ст." is a part of an article, not hours; elsewhere "ч." after
+// a number stays hours.
+TEST(RuText, LawCitations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Согласно ч. 2 ст. 105 УК РФ.", "Согласно часть два статьи сто пять УК РФ."},
+        {"По п. 3 ч. 1 ст. 228, ст. 5 Конституции.",
+         "По пункт три часть один статьи двести двадцать восемь, статья пять Конституции."},
+        {"Он ехал 2 ч. 15 мин., ст. Лихоборы.", "Он ехал два часа. пятнадцать минут, ст. Лихоборы."},
+        {"ч. 3 и п. 5", "ч. три и п. пять"},
+    };
+    check(cases, "ru");
+}
+
+// Age ratings, round the clock, a rating with a decimal out of its scale, and a count
+// after "из" in the genitive.
+TEST(RuText, RatingsAndCountsOutOf) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Рейтинг 4.5/5, у нас 7,5/10, доля 1/2.",
+         "Рейтинг четыре целых пять десятых из пяти, у нас семь целых пять десятых из десяти, доля одна вторая."},
+        {"Фильм 18+, мультфильм 0+, работаем 24/7.",
+         "Фильм восемнадцать плюс, мультфильм ноль плюс, работаем двадцать четыре на семь."},
+        {"Плейлист из 25 треков, 3 из 5 звёзд.", "Плейлист из двадцати пяти треков, три из пяти звёзд."},
+        {"Из 10 человек пришли 7, из 2020 года.", "Из десяти человек пришли семь, из две тысячи двадцатого года."},
+    };
+    check(cases, "ru");
+}
+
+// Hotels, opening hours and titles: a price per night, weekday ranges, an opus, and a
+// Roman numeral after "эпизод" or "сезон" as an ordinal.
+TEST(RuText, HotelsHoursAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Номер 305, 3 ночи, 120 €/ночь, 5000 руб./ночь.",
+         "Номер триста пять, три ночи, сто двадцать евро за ночь, пять тысяч рублей за ночь."},
+        {"Пн–Пт с 9:00 до 18:00, Сб-Вс выходной, Вт 13.",
+         "с понедельника по пятницу с девяти часов до восемнадцати часов, в субботу и воскресенье выходной, вторник "
+         "тринадцать."},
+        {"Лампа 60 Вт, соната op. 27 № 2.", "Лампа шестьдесят ватт, соната опус двадцать семь номер два."},
+        {"Звёздные войны: Эпизод IV, сезон II.", "Звёздные войны: Эпизод четвертый, сезон второй."},
+        {"Смотрите S01E05 и s10e112.", "Смотрите первый сезон, пятая серия и десятый сезон, сто двенадцатая серия."},
+    };
+    check(cases, "ru");
+}
+
+// A count before a common feminine noun takes the feminine; before other nouns and in
+// the genitive it stays.
+TEST(RuText, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Скидка на 2 ночи, 1 ночь, 22 команды и 21 команда.",
+         "Скидка на две ночи, одна ночь, двадцать две команды и двадцать одна команда."},
+        {"2 стола, до 2 недель, 5 ночей.", "два стола, до двух недель, пять ночей."},
+    };
+    check(cases, "ru");
+}
+
+// After hours an "m" is minutes; elsewhere metres.
+TEST(RuText, DurationsWithLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Полёт 2h 15m, бег на 100 m, 1 h 1 m.", "Полёт два часа пятнадцать минут, бег на сто метров, один час одна минута."},
+    };
+    check(cases, "ru");
+}
+
+// A score of one digit after the colon is no clock time.
+TEST(RuText, Scores) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Счёт 3:1, матч закончился со счётом 2:0 в 21:45.",
+         "Счёт три один, матч закончился со счётом два ноль в двадцать один час сорок пять минут."},
+        {"Счет 2:1 и 10:2.", "Счет два один и десять два."},
+    };
+    check(cases, "ru");
+}
+
+// Seats, aircraft and flights: a number of up to three digits by a Latin letter is read
+// as one number; longer runs stay digit by digit.
+TEST(RuText, SeatsAircraftAndFlights) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Место 14C, самолёт A320, рейс LH441.",
+         "Место четырнадцать си, самолёт эй триста двадцать, рейс эл эйч четыреста сорок один."},
+        {"У него 10k подписчиков, код ABC1234.", "У него десять тысяч подписчиков, код эй би си один два три четыре."},
+        // A small "k" and a capital "M" are scales; "4K" stays a resolution.
+        {"Видео набрало 1.2M просмотров, 2,5k лайков и 2M репостов в 4K.",
+         "Видео набрало одна целая две десятых миллиона просмотров, две целых пять десятых тысячи лайков и два "
+         "миллиона репостов в четыре кей."},
     };
     check(cases, "ru");
 }

@@ -106,6 +106,7 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
         {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
         {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
+        {"Izba 305, 3 noci, 120 €/noc.", "Izba tristo päť, tri noci, sto dvadsať eur za noc."},
         {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
         {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
         {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
@@ -181,7 +182,13 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Bez 3 eur, od 5 do 10 km, z 2 l vody, do 3,5 kg; stojí 3 eurá.",
          "Bez troch eur, od piatich do desiatich kilometrov, z dvoch litrov vody, do tri celé päť desatín kilogramu; "
          "stojí tri eurá."},
+        // Measures after a preposition of the instrumental, and one in the gender of its noun.
+        {"Išiel s 5 kg batožiny, s 3 km za sebou a s 2 l vody.",
+         "Išiel s piatimi kilogramami batožiny, s troma kilometrami za sebou a s dvoma litrami vody."},
+        {"S 1 kamarátom a s 1 kamarátkou pred 1 rokom.", "S jedným kamarátom a s jednou kamarátkou pred jedným rokom."},
         {"Do 5. triedy na 3. poschodí, diabetes 2. typu.", "Do piatej triedy na treťom poschodí, diabetes druhého typu."},
+        {"Obsadil 1. miesto, potom 21. miesto a na 2. mieste.",
+         "Obsadil prvé miesto, potom dvadsiate prvé miesto a na druhom mieste."},
         {"Alžbeta II. vládla dlho.", "Alžbeta druhá vládla dlho."},
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
@@ -259,6 +266,40 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+    };
+    check(cases, "sk");
+}
+
+// Before a common feminine noun one and a count ending in two take the feminine; before
+// other nouns and in other cases they stay.
+TEST(SkSentences, CountsBeforeFeminineNouns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Zľava na 2 noci pre 2 osoby, 1 noc, 22 epizódy.",
+         "Zľava na dve noci pre dve osoby, jedna noc, dvadsaťdve epizódy."},
+        {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
+    };
+    check(cases, "sk");
+}
+
+// Age ratings and round the clock are fixed words; a rating with a decimal out of its
+// scale takes "z".
+TEST(SkSentences, RatingsAndRoundTheClock) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hodnotenie 4.5/5, u nás 7,5/10, z toho 3/4.",
+         "Hodnotenie štyri celé päť desatín z piatich, u nás sedem celých päť desatín z desiatich, z toho tri štvrtiny."},
+        {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
+         "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
+        {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
+        {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
+    };
+    check(cases, "sk");
+}
+
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(SkSentences, CountsWithScaleLetters) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
+         "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
     };
     check(cases, "sk");
 }

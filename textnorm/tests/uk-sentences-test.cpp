@@ -309,4 +309,44 @@ TEST(UkSentences, HistorySchoolAndAges) {
           "uk");
 }
 
+// A blood pressure joins its two values by "на"; a fraction keeps its denominator; an age
+// rating is read with "плюс", a rating with a decimal out of its scale with "з".
+TEST(UkSentences, PressuresRatingsAndRoundTheClock) {
+    check({{"Тиск 120/80, вчора 140/90 мм рт.ст.",
+            "Тиск сто двадцять на вісімдесят, вчора сто сорок на дев'яносто міліметрів ртутного стовпа."},
+           {"Працюємо 24/7, фільм 18+, мультфільм 0+.", "Працюємо двадцять чотири на сім, фільм вісімнадцять плюс, мультфільм нуль плюс."},
+           {"3/4 склянки, 60/12, 120/100", "три четвертих склянки, шістдесят дванадцятих, сто двадцять сотих"},
+           {"Рейтинг 4.5/5, у нас 7,5/10.",
+            "Рейтинг чотири цілих п'ять десятих з п'яти, у нас сім цілих п'ять десятих з десяти."}},
+          "uk");
+}
+
+// Opening hours and titles: weekday ranges, an opus, and a Roman numeral after "епізод" or
+// "сезон" as an ordinal.
+TEST(UkSentences, HoursAndTitles) {
+    check({{"Пн–Пт з 9:00 до 18:00, Сб-Нд вихідний.",
+            "з понеділка по п'ятницю з дев'ятої до вісімнадцятої, у суботу й неділю вихідний."},
+           {"Дивіться S01E05 і s10e112.", "Дивіться перший сезон, п'ята серія і десятий сезон, сто дванадцята серія."},
+           {"Соната op. 27 № 2, Зоряні війни: Епізод IV, сезон II.",
+            "Соната опус двадцять сім номер два, Зоряні війни: Епізод четвертий, сезон другий."}},
+          "uk");
+}
+
+// A count before a common feminine noun takes the feminine; before other nouns and in the
+// genitive it stays.
+TEST(UkSentences, CountsBeforeFeminineNouns) {
+    check({{"Знижка на 2 ночі, 1 ніч, 22 команди і 21 команда.",
+            "Знижка на дві ночі, одна ніч, двадцять дві команди і двадцять одна команда."},
+           {"2 столи, до 2 годин, 5 ночей.", "два столи, до двох годин, п'ять ночей."}},
+          "uk");
+}
+
+// A small "k" and a capital "M" are scales; "4K" stays a resolution.
+TEST(UkSentences, CountsWithScaleLetters) {
+    check({{"У нього 10k підписників, відео набрало 1.2M переглядів і 2M лайків у 4K.",
+            "У нього десять тисяч підписників, відео набрало одна ціла дві десятих мільйона переглядів і два мільйони "
+            "лайків у чотири кей."}},
+          "uk");
+}
+
 }  // namespace

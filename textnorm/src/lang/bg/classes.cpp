@@ -98,7 +98,8 @@ struct Flags {
         separators += c == ' ' || c == '-' || c == '.';
         digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
         number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤\u00A0\u00B1\u2013\u2014\u2212", c));
-        fraction_chars = fraction_chars && (d || text::among(U" -/\u2212", c) || is_vulgar(c));
+        // A point or a comma stands in the decimal of a rating ("4,5/5").
+        fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
         decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c));
         decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнортя", c));
         time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));

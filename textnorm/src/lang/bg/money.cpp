@@ -15,12 +15,13 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PER_UNIT = {{
     {"/h", "на час"},
     {"/ч", "на час"},
     {"/час", "на час"},
     {"/kg", "на килограм"},
     {"/кг", "на килограм"},
+    {"/нощ", "на нощ"},
 }};
 constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
 constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};
@@ -191,8 +192,11 @@ const std::vector<char32_t> & end_chars() {
                 out.push_back(measure::last_char(c.symbol));
             }
         }
-        for (std::string_view suffix : {"k", "K", "M", "млн", "млн.", "/h", "/ч", "/час", "/kg", "/кг"}) {
+        for (std::string_view suffix : {"k", "K", "M", "млн", "млн."}) {
             out.push_back(measure::last_char(suffix));
+        }
+        for (const auto & per : PER_UNIT) {
+            out.push_back(measure::last_char(per.first));
         }
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -793,6 +793,23 @@ void money(std::string_view span, const Sink & sink) {
     sink.eager(MONEY_CLASS, 1.07, money::classify(span));
 }
 
+namespace {
+
+// A blood pressure, two numbers of two or three digits, the upper one larger, read joined
+// by "на" ("120/80" сто и двадесет на осемдесет). Below 30 the lower one is a denominator.
+bool pressure(std::string_view upper, std::string_view lower) {
+    for (const std::string_view part : {upper, lower}) {
+        if (part.size() < 2 || part.size() > 3 || part[0] == '0' || !common::all_ascii_digits(part)) {
+            return false;
+        }
+    }
+    const int high = std::stoi(std::string(upper));
+    const int low = std::stoi(std::string(lower));
+    return low >= 30 && high > low;
+}
+
+}  // namespace
+
 void measure(std::string_view span, const Sink & sink) {
     if (std::optional<std::string> words = measure::coordinate(span)) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
@@ -829,6 +846,18 @@ void measure(std::string_view span, const Sink & sink) {
             ok = ok || (common::ends_with(span, row.written) &&
                         measure::numeric_body(span.substr(0, span.size() - row.written.size())));
         }
+    }
+    const size_t slash = span.find('/');
+    if (!ok && slash != std::string_view::npos) {
+        // "140/90 мм": a blood pressure with its unit after the lower number.
+        const std::string_view lower = span.substr(slash + 1, span.find(' ', slash) - slash - 1);
+        std::vector<Reading> out;
+        if (pressure(span.substr(0, slash), lower)) {
+            for (std::string & text : measure::base(span.substr(slash + 1))) {
+                add(out, "", graph_utils::cardinal(span.substr(0, slash), NEUTER), " на " + text, 1.0);
+            }
+        }
+        sink.eager(MEASURE_CLASS, 1.08, out);
     }
     if (!ok) {
         return;
@@ -911,6 +940,19 @@ std::vector<Reading> fraction(std::string_view span) {
         return out;
     }
     const std::string_view below = rest.substr(slash + 1);
+    // A rating with a decimal out of 5, 10 or 100: "4,5/5" четири цяло и пет от пет.
+    if (sign.empty() && (below == "5" || below == "10" || below == "100")) {
+        if (const std::optional<std::string> rating = numeric::decimal(rest.substr(0, slash))) {
+            add(out, *rating + " от ", graph_utils::cardinal(below, NEUTER), "", 0);
+        }
+    }
+    if (sign.empty() && rest == "24/7") {
+        out.push_back({"двадесет и четири на седем", -0.01});
+    }
+    if (sign.empty() && pressure(rest.substr(0, slash), below)) {
+        const std::optional<std::string> lower = graph_utils::cardinal(below, NEUTER);
+        add(out, "", graph_utils::cardinal(rest.substr(0, slash), NEUTER), " на " + lower.value_or(""), 0);
+    }
     for (const Denominator & d : DENOMINATORS) {
         if (below != d.digits) {
             continue;

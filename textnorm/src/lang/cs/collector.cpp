@@ -115,6 +115,7 @@ bool is_dash(char32_t c) {
 
 struct Span {
     std::string text;
+    std::u32string_view chars;  // the whole text the span is of
     // The case a word before the span and a blank gives a century: 'l' locative after
     // "v", 'g' genitive after "do", "od", "z", ... , 0 none.
     char        century_case = 0;
@@ -672,12 +673,17 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
 }
 
 // A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
-// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one takes the
-// noun's gender and is left out.
+// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one after tens
+// stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes the noun's gender
+// and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
     const std::optional<uint64_t> n = small_value(digits);
-    if (!n || *n < 2 || *n > 99 || (*n % 10 == 1 && *n != 11)) {
+    if (!n || *n < 2 || *n > 99) {
         return std::nullopt;
+    }
+    if (*n % 10 == 1 && *n != 11) {
+        const std::optional<std::string> tens = declined_count(std::string(digits.substr(0, 1)) + "0", count_case);
+        return tens ? std::optional<std::string>(*tens + " jedna") : std::nullopt;
     }
     const size_t at = std::string_view("gdli").find(count_case);
     const std::string words = graph_utils::under_thousand(*n, false);
@@ -699,6 +705,25 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         }
     }
     return out;
+}
+
+// Whether hours stand before `start` and a blank: "2h ", "2 h ".
+bool after_hours(std::u32string_view chars, size_t start) {
+    return start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
+           (common::is_ascii_digit(chars[start - 3]) ||
+            (start >= 4 && chars[start - 3] == ' ' && common::is_ascii_digit(chars[start - 4])));
+}
+
+// One in the instrumental, in the gender of the noun after `end`: «s 1 kamarádkou» s jednou,
+// «s 1 kamarádem» s jedním.
+std::string instrumental_one(std::u32string_view chars, size_t end) {
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const bool feminine = end < chars.size() && chars[end] == ' ' && stop >= end + 4 &&
+                          chars.substr(stop - 2, 2) == U"ou";
+    return feminine ? "jednou" : "jedním";
 }
 
 // `count_case`: the case a preposition before the span gives; after one of the genitive
@@ -768,8 +793,10 @@ bool counted_measure(std::string_view s, char count_case, size_t start, size_t e
         if (!amount) {
             continue;
         }
+        const bool instrumental = count_case == 'i';
+        const bool declined = count_case == 'g' || instrumental;
         record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount,
-                                      count_case == 'g' ? declined_count(digits, 'g').value_or("") : ""});
+                                      declined ? declined_count(digits, count_case).value_or("") : "", instrumental});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
@@ -1113,6 +1140,12 @@ bool capitals(std::string_view text) {
 }
 
 // `after_version_word`: "verze" stands before, so the "v" of "v2.3" is not read again.
+// `digits` without the zeros that lead it, one zero left of all zeros.
+std::string_view less_leading_zeros(std::string_view digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.substr(0, 1) : digits.substr(first);
+}
+
 std::optional<std::string> technical_reading(std::string_view s, bool after_version_word) {
     for (const Technical & t : TECHNICAL_TOKENS) {
         if (s == t.key) {
@@ -1131,6 +1164,17 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
     }
     if (std::optional<std::string> w = measure::coordinate(s)) {
         return w;
+    }
+    // A season and an episode: "S01E05" řada jedna, díl pět.
+    const size_t e = s.find_first_of("Ee", 1);
+    if (s.size() >= 4 && (s[0] == 'S' || s[0] == 's') && e != std::string_view::npos && e <= 3 &&
+        s.size() - e - 1 <= 3) {
+        const std::string_view season = s.substr(1, e - 1), episode = s.substr(e + 1);
+        const std::optional<std::string> a = numbers::cardinal(less_leading_zeros(season));
+        const std::optional<std::string> b = a ? numbers::cardinal(less_leading_zeros(episode)) : std::nullopt;
+        if (b && common::all_ascii_digits(season) && common::all_ascii_digits(episode)) {
+            return "řada " + *a + ", díl " + *b;
+        }
     }
     // A video resolution: "1080p", "720p".
     if ((s.size() == 4 || s.size() == 5) && (s.back() == 'p' || s.back() == 'i') && s[0] != '0') {
@@ -1340,7 +1384,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
-    if (!common::is_ascii_digit(s[0])) {
+    // Of the spans led by a digit only the fixed ones ("18+", "24/7") read as words.
+    if (!common::is_ascii_digit(s[0]) || whitelist::expansion(s)) {
         words_and_signs(s, span.count_case != 0 ? span.count_case : span.century_case, end, out);
     }
     // A span that ends in a full stop reads only as an e-mail address here: an IP address
@@ -1382,8 +1427,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        result.measure_found =
-            (top && counted_measure(view, span.count_case, start, end, out)) || measure_readings(view, end, out);
+        // "2h 15m": an "m" after hours is minutes, not metres.
+        const std::string minutes =
+            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in" : std::string();
+        const std::string_view measured = minutes.empty() ? view : std::string_view(minutes);
+        result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
+                               measure_readings(measured, end, out);
     }
     // «J 3,16»: a chapter and a verse, not a decimal.
     if (span.after_book && !span.whitespace) {
@@ -1421,6 +1470,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
             std::optional<std::string> words =
                 span.all_digits && span.count_case != 0 ? declined_count(view, span.count_case) : std::nullopt;
+            if (view == "1" && span.count_case == 'i') {
+                words = instrumental_one(span.chars, end);
+            }
             if (words || (words = cardinal_reading(view))) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
@@ -1468,6 +1520,7 @@ constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_W
 void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
     Span span;
     span.text.reserve(std::min<size_t>(32, chars.size() - pos));
+    span.chars = chars;
     span.century_case = common::case_before(chars, pos, CASE_WORDS);
     span.count_case = count_case(chars, pos);
     span.after_book = common::any_word_before(chars, pos, BIBLE_BOOKS);

@@ -14,6 +14,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 
@@ -48,6 +49,27 @@ bool word_letter(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
+// Feminine nouns a count often stands before, in the form after two to four:
+// «2 noci» dvě noci, «2 osoby» dvě osoby.
+constexpr std::array<std::u32string_view, 20> FEMININE_NOUNS = {
+    U"noci",    U"osoby",  U"hvězdy", U"hvězdičky", U"minuty", U"hodiny",    U"sekundy", U"hry",    U"části",
+    U"série",   U"epizody", U"řady",  U"kapitoly",  U"strany", U"verze",     U"třídy",   U"ženy",   U"knihy",
+    U"vstupenky", U"jízdenky",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 // The counted words of a money or measure record, as materialize writes them.
 std::string counted_words(const CountedReading & r) {
     std::string words;
@@ -56,8 +78,13 @@ std::string counted_words(const CountedReading & r) {
     const std::string & one = r.is_measure ? r.unit->one : r.currency->one;
     const std::string & few = r.is_measure ? r.unit->few : r.currency->few;
     const std::string & many = r.is_measure ? r.unit->many : r.currency->many;
-    if (!r.genitive_amount.empty()) {
-        return name(r.genitive_amount + " " + many);
+    if (!r.declined_amount.empty() && r.instrumental) {
+        // "kilogramy", "tunami", and of a soft noun "tisíci".
+        const std::string stem = few.substr(0, few.size() - 1);
+        return name(r.declined_amount + " " + (feminine ? stem + "ami" : few.back() == 'e' ? stem + "i" : few));
+    }
+    if (!r.declined_amount.empty()) {
+        return name(r.declined_amount + " " + many);
     }
     switch (r.amount) {
         case 1:
@@ -224,7 +251,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (!words) {
         fatal(clock ? "recognized Czech clock" : "recognized Czech cardinal");
     }
-    candidate.text = name(*words);
+    candidate.text = name(!clock && feminine_noun_after(chars, candidate.end) ? measure::agreed(*words, true) : *words);
 }
 
 Czech::Czech() : classifiers_{&union_} {}

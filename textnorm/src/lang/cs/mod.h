@@ -52,8 +52,10 @@ struct CountedReading {
     const measure::Unit *   unit = nullptr;      // when is_measure
     uint32_t                amount = 0;
     // The amount in the genitive after a preposition of the genitive, read with the noun's
-    // form of many ("bez tří korun", "do pěti kilometrů"); empty otherwise.
-    std::string             genitive_amount;
+    // form of many ("bez tří korun", "do pěti kilometrů"), or for a measure in the
+    // instrumental after one of the instrumental ("s pěti kilogramy"); empty otherwise.
+    std::string             declined_amount;
+    bool                    instrumental = false;
 };
 
 // The process-wide punctuation classifier, weight 1.1.

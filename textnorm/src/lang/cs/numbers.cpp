@@ -249,6 +249,16 @@ std::optional<std::string> slashed(std::string_view text) {
     if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) {
         return std::nullopt;
     }
+    // A rating with a decimal out of 5, 10 or 100: «4,5/5» čtyři celé pět z pěti.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SCALES = {
+        {{"5", "z pěti"}, {"10", "z deseti"}, {"100", "ze sta"}}};
+    for (const auto & [scale, words] : SCALES) {
+        if (text.substr(slash + 1) == scale) {
+            if (const std::optional<Reading> rating = decimal(text.substr(0, slash))) {
+                return rating->words + " " + std::string(words);
+            }
+        }
+    }
     const std::optional<std::string> left = unsigned_words(text.substr(0, slash));
     const std::optional<std::string> right = unsigned_words(text.substr(slash + 1));
     if (!left || !right) {

@@ -246,9 +246,16 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     if (!candidate.text.empty()) {
         return;
     }
-    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
     if (span.empty()) {
         return;
+    }
+    // "2h 15m": an "m" after hours is minutes, not metres.
+    const bool after_hours = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
+                             (common::is_ascii_digit(chars[start - 3]) ||
+                              (start >= 4 && chars[start - 3] == ' ' && common::is_ascii_digit(chars[start - 4])));
+    if (after_hours && span.back() == 'm') {
+        span += "in";
     }
     const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     if (const std::optional<std::string> words =

@@ -43,6 +43,18 @@ constexpr std::array<Costs, BRANCH_COUNT> COSTS = {{
     {100000000, 100000000},
 }};
 
+// Whether a plus at `pos` opens a count ("+50 XP"): one to four digits follow, and no
+// group of digits after a blank, which would make a telephone number ("+48 601 234 567").
+bool plus_count(std::u32string_view chars, size_t pos) {
+    size_t end = pos + 1;
+    while (end < chars.size() && end - pos <= 5 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const bool group_after = end + 1 < chars.size() && chars[end] == ' ' && common::is_ascii_digit(chars[end + 1]);
+    return end > pos + 1 && end - pos <= 5 && (end == chars.size() || !common::is_ascii_digit(chars[end])) &&
+           !group_after;
+}
+
 bool starts(int kind, std::u32string_view chars, size_t pos) {
     const char32_t c = chars[pos];
     switch (kind) {
@@ -51,7 +63,7 @@ bool starts(int kind, std::u32string_view chars, size_t pos) {
     case 8:
         return common::is_ascii_digit(c);
     case 9:
-        return common::is_ascii_digit(c) || is_sign(c) ||
+        return common::is_ascii_digit(c) || is_sign(c) || (c == '+' && plus_count(chars, pos)) ||
                (common::is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
     case 10:
     case 12:

@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 13> RATES = {{
+constexpr std::array<Rate, 14> RATES = {{
     {"/h", " za godzinę"},
     {"/godz.", " za godzinę"},
     {"/godz", " za godzinę"},
@@ -37,6 +37,7 @@ constexpr std::array<Rate, 13> RATES = {{
     {"/osobę", " za osobę"},
     {"/szt.", " za sztukę"},
     {"/sztukę", " za sztukę"},
+    {"/noc", " za noc"},
 }};
 
 constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};

@@ -14,8 +14,8 @@ namespace {
 // Words of 0 to 999; empty where the table has none.
 using Words = std::array<std::string, 1000>;
 
-// Columns of the cardinal table: nominative, nominative feminine, genitive.
-enum CardinalForm { NOMINATIVE, NOMINATIVE_FEMININE, GENITIVE, CARDINAL_FORMS };
+// Columns of the cardinal table: nominative, nominative feminine, genitive, instrumental.
+enum CardinalForm { NOMINATIVE, NOMINATIVE_FEMININE, GENITIVE, INSTRUMENTAL, CARDINAL_FORMS };
 // Columns of the ordinal table, in the order of ordinal_form.
 constexpr size_t ORDINAL_FORMS = 4;
 
@@ -42,7 +42,7 @@ std::array<Words, N> read_words(const char * name, const std::array<int, N> & fa
 
 const std::array<Words, CARDINAL_FORMS> & cardinal_words() {
     static const std::array<Words, CARDINAL_FORMS> WORDS =
-        read_words<CARDINAL_FORMS>("pl-cardinal-words.tsv", {NOMINATIVE, NOMINATIVE, GENITIVE});
+        read_words<CARDINAL_FORMS>("pl-cardinal-words.tsv", {NOMINATIVE, NOMINATIVE, GENITIVE, GENITIVE});
     return WORDS;
 }
 
@@ -102,14 +102,8 @@ const char * count_form(const Scale & scale, uint64_t m) {
     return units >= 2 && units <= 4 && (tens < 12 || tens > 14) ? scale.few : scale.many;
 }
 
-}  // namespace
-
-std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive) {
-    const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
-    const Words & rest = words[genitive ? GENITIVE : NOMINATIVE];
-    // One ends a larger number as "jeden" in every gender: "dwadzieścia jeden minut".
-    const bool one_after_tens = n % 10 == 1 && n != 1;
-    const Words & units = words[genitive ? GENITIVE : feminine && !one_after_tens ? NOMINATIVE_FEMININE : NOMINATIVE];
+// One group of three digits, the hundreds and tens from `rest`, the units from `units`.
+std::optional<std::string> group_words(uint16_t n, const Words & units, const Words & rest) {
     std::string out;
     if (n >= 100 && !append(out, rest[n / 100 * 100])) {
         return std::nullopt;
@@ -118,6 +112,27 @@ std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool geniti
         return std::nullopt;
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive) {
+    const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
+    // One ends a larger number as "jeden" in every gender: "dwadzieścia jeden minut".
+    const bool one_after_tens = n % 10 == 1 && n != 1;
+    const Words & units = words[genitive ? GENITIVE : feminine && !one_after_tens ? NOMINATIVE_FEMININE : NOMINATIVE];
+    return group_words(n, units, words[genitive ? GENITIVE : NOMINATIVE]);
+}
+
+std::optional<std::string> instrumental(std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || digits[0] == '0' || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    const uint16_t n = static_cast<uint16_t>(digits_value(digits));
+    const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
+    // "z dwudziestoma jeden osobami": one after tens stays "jeden".
+    const Words & units = words[n % 10 == 1 && n != 1 ? NOMINATIVE : INSTRUMENTAL];
+    return group_words(n, units, words[INSTRUMENTAL]);
 }
 
 std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitive) {

@@ -10,6 +10,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::pl::branches {
@@ -25,13 +26,76 @@ constexpr size_t MAX_ORDINAL_BYTES = 8;
 constexpr size_t MAX_EXPRESSION_BYTES = 2 * numeric::MAX_GROUPED_BYTES + 3;
 
 bool in_fraction_scan(char32_t c) {
-    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
+    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == ',' || c == 0xA0 || c == '/' || is_sign(c) ||
            numeric::is_vulgar_fraction(c);
 }
 
 bool in_decimal_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == ',' || c == '%' || is_sign(c) ||
            c == 0x2013 || c == 0x2014 || c == 0x2030;
+}
+
+// Words before a number that take the instrumental when a noun in the instrumental plural
+// follows: "z pięcioma osobami", "przed dwoma laty".
+constexpr std::array<std::u32string_view, 14> INSTRUMENTAL_PREPOSITIONS = {
+    U"z", U"Z", U"ze", U"Ze", U"przed", U"Przed", U"nad", U"Nad", U"pod", U"Pod", U"za", U"Za", U"między", U"Między",
+};
+
+// Whether the word after one blank at `end` is a noun in the instrumental plural: it ends
+// in "mi" after at least two letters ("osobami", "ludźmi") or is "laty".
+bool instrumental_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view word = chars.substr(end + 1, stop - end - 1);
+    return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
+}
+
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
+    U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",    U"doby",    U"minuta",  U"minuty",  U"sekunda",
+    U"sekundy", U"godzina", U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda", U"gwiazdy", U"drużyna", U"drużyny",
+    U"runda",   U"rundy",   U"gra",      U"gry",      U"część",   U"części",  U"seria",   U"serie",   U"strona",
+    U"strony",  U"wersja",  U"wersje",   U"klasa",    U"klasy",   U"kobieta", U"kobiety", U"książka", U"książki",
+};
+
+// The word after `end` and one blank; empty when none follows.
+std::u32string_view word_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    return chars.substr(end + 1, stop - end - 1);
+}
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view noun = word_after(chars, end);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
+// The neuter of masculine ordinal words: "pierwszy" pierwsze, "trzeci" trzecie ("1. miejsce"
+// pierwsze miejsce); the cardinal words of a compound stay.
+std::string neuter(std::string_view masculine) {
+    std::string out;
+    for (std::string_view word : common::split(masculine, ' ')) {
+        out += out.empty() ? "" : " ";
+        out += word;
+        if (common::ends_with(word, "y")) {
+            out.back() = 'e';
+        } else if (common::ends_with(word, "i")) {
+            out += 'e';
+        }
+    }
+    return out;
 }
 
 struct OrdinalSuffix {
@@ -191,14 +255,18 @@ void ordinals(const Call & call) {
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
+        const bool place = c == '.' && word_after(call.chars, e) == U"miejsce";
+        const bool feminine_noun = c == '.' && feminine_noun_after(call.chars, e);
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
             if (!common::ends_with(call.buffer, suffix.text)) {
                 continue;
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
-            if (std::optional<std::string> words = number_names::ordinal(number, suffix.feminine, false)) {
-                found.push_back({std::move(*words), 0.0});
+            const bool feminine = suffix.feminine || feminine_noun;
+            if (std::optional<std::string> words = number_names::ordinal(number, feminine, false)) {
+                found.push_back({place ? neuter(*words) : std::move(*words), 0.0});
             }
         }
         call.propose(found, e);
@@ -274,15 +342,18 @@ void cardinals(const Call & call) {
         if (!ranged && is_number(c)) {
             call.propose(numeric::card(call.buffer), e);
         }
-        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus; lighter than
-        // the digit alone, so a mark after it does not take the sign. Before a number the
-        // sign joins the two ("5- 7").
+        // A school grade with a sign after it: "5+" pięć plus, "4-" cztery minus, and an age
+        // rating "18+" osiemnaście plus; lighter than the number alone, so a mark after it
+        // does not take the sign. Before a number the sign joins the two ("5- 7").
         const bool number_after = e + 1 < call.chars.size() && call.chars[e] == ' ' &&
                                   common::is_ascii_digit(call.chars[e + 1]);
-        if (!ranged && !number_after && (c == '+' || c == '-') && call.buffer.size() == 2 &&
-            call.buffer[0] >= '1' && call.buffer[0] <= '6') {
-            if (const std::optional<std::string> grade = number_names::cardinal(call.buffer.substr(0, 1), false, false)) {
-                call.propose(*grade + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
+        const std::string_view before_sign = std::string_view(call.buffer).substr(0, call.buffer.size() - 1);
+        const bool grade = call.buffer.size() == 2 && call.buffer[0] >= '1' && call.buffer[0] <= '6';
+        const bool age =
+            c == '+' && !before_sign.empty() && before_sign.size() <= 2 && common::all_ascii_digits(before_sign);
+        if (!ranged && !number_after && (c == '+' || c == '-') && (grade || age)) {
+            if (const std::optional<std::string> n = number_names::cardinal(before_sign, false, false)) {
+                call.propose(*n + (c == '+' ? " plus" : " minus"), e, call.base - 1, 0);
             }
         }
     }
@@ -303,8 +374,12 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
         }
+        if (!number && sign.word.empty() && instrumental_noun_after(chars, candidate.end) &&
+            word_before(chars, start, INSTRUMENTAL_PREPOSITIONS) != std::u32string_view::npos) {
+            number = number_names::instrumental(sign.rest);
+        }
         if (!number) {
-            number = number_names::cardinal(sign.rest, false, false);
+            number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);
         }
         if (!number) {
             number = numeric::digits(sign.rest);

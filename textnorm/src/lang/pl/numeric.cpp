@@ -389,6 +389,14 @@ Readings fraction(std::string_view text) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
+    // A rating with a decimal out of 5, 10 or 100: "4,5/5" cztery przecinek pięć na pięć.
+    const size_t slash = sign.rest.find('/');
+    const std::string_view scale = slash == std::string_view::npos ? "" : sign.rest.substr(slash + 1);
+    if (prefix.empty() && (scale == "5" || scale == "10" || scale == "100")) {
+        if (const std::optional<Reading> rating = decimal_core(sign.rest.substr(0, slash))) {
+            add(out, rating->text + " na " + *number_names::cardinal(scale, false, false), rating->weight);
+        }
+    }
     for (const Fraction & f : FRACTIONS) {
         if (sign.rest == f.symbol) {
             add(out, prefix + std::string(f.words));

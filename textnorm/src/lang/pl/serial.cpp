@@ -6,6 +6,8 @@
 #include "number_names.h"
 #include "numeric.h"
 
+#include "../common.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::pl {
@@ -211,6 +213,19 @@ std::optional<std::string> special(std::string_view text) {
     }
     if (text == FLIGHT) {
         return std::string(FLIGHT.substr(0, 2)) + " " + *numeric::digits(FLIGHT.substr(2));
+    }
+    // A season and an episode: "S01E05" sezon pierwszy, odcinek piąty.
+    const size_t e = text.find_first_of("Ee", 1);
+    if (text.size() >= 4 && (text[0] == 'S' || text[0] == 's') && e != std::string_view::npos && e <= 3 &&
+        text.size() - e - 1 <= 3 && common::all_ascii_digits(text.substr(1, e - 1)) &&
+        common::all_ascii_digits(text.substr(e + 1))) {
+        const std::string_view season = text.substr(1, e - 1), episode = text.substr(e + 1);
+        const std::optional<std::string> a = number_names::ordinal(season, false, false);
+        const std::optional<std::string> b = a ? number_names::ordinal(episode, false, false) : std::nullopt;
+        if (b && season.find_first_not_of('0') != std::string_view::npos &&
+            episode.find_first_not_of('0') != std::string_view::npos) {
+            return "sezon " + *a + ", odcinek " + *b;
+        }
     }
     return std::nullopt;
 }

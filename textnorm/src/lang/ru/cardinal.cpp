@@ -11,7 +11,7 @@ namespace talvex_textnorm::lang::ru::cardinal {
 
 const std::vector<std::string_view> PREFIX_WORDS = {
     "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
-    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "возрасте",
+    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "из", "Из", "возрасте",
 };
 
 size_t version_lead(std::string_view text) {
@@ -695,15 +695,23 @@ void append_serial_segment(std::string & out, std::string_view segment, bool as_
         piece(number::cardinal(std::stoull(std::string(segment))));
         return;
     }
-    // Latin letters and one or two digits after them read the digits as one number:
-    // "B12" би двенадцать.
+    // Latin letters and one to three digits after them read the digits as one number:
+    // "B12" би двенадцать, "A320" эй триста двадцать.
     const size_t digits = segment.find_first_of("0123456789");
-    if (digits != std::string_view::npos && digits > 0 && segment.size() - digits <= 2 && segment[digits] != '0' &&
+    if (digits != std::string_view::npos && digits > 0 && segment.size() - digits <= 3 && segment[digits] != '0' &&
         common::all_ascii_digits(segment.substr(digits)) &&
         std::all_of(segment.begin(), segment.begin() + static_cast<std::ptrdiff_t>(digits),
                     [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
         append_serial_segment(out, segment.substr(0, digits), false);
         append_serial_segment(out, segment.substr(digits), true);
+        return;
+    }
+    // One or two digits and a Latin letter after them, as a seat: "14C" четырнадцать си.
+    if (segment.size() >= 2 && segment.size() <= 3 && segment[0] != '0' &&
+        common::all_ascii_digits(segment.substr(0, segment.size() - 1)) &&
+        common::is_ascii_letter(static_cast<unsigned char>(segment.back()))) {
+        append_serial_segment(out, segment.substr(0, segment.size() - 1), true);
+        append_serial_segment(out, segment.substr(segment.size() - 1), false);
         return;
     }
     for (size_t i = 0; i < segment.size();) {

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "decimal.h"
+#include "money.h"
 #include "number.h"
 
 #include <optional>
@@ -96,6 +97,20 @@ std::optional<Parsed> parse_fraction(std::string_view text) {
     return parsed;
 }
 
+// A rating with a decimal out of 5, 10 or 100: "4.5/5" четыре целых пять десятых из пяти.
+std::optional<std::string> rating(std::string_view text) {
+    const size_t slash = text.find('/');
+    const std::string_view scale = slash == std::string_view::npos ? "" : text.substr(slash + 1);
+    if (scale != "5" && scale != "10" && scale != "100") {
+        return std::nullopt;
+    }
+    const std::optional<money::Decimal> value = money::decimal(text.substr(0, slash), true);
+    if (!value) {
+        return std::nullopt;
+    }
+    return money::render_decimal(*value) + " из " + number::cardinal(std::stoull(std::string(scale)), false, true);
+}
+
 }  // namespace
 
 bool is_vulgar(char32_t c) {
@@ -105,10 +120,18 @@ bool is_vulgar(char32_t c) {
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (parse_fraction(text)) {
         out.push_back({"", end, 1100000, 0});
+    } else if (rating(text)) {
+        out.push_back({"", end, 1100000, 1});
     }
 }
 
 void materialize(std::string_view text, lattice::Candidate & candidate) {
+    if (candidate.id == 1) {
+        if (const std::optional<std::string> words = rating(text)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        }
+        return;
+    }
     const std::optional<Parsed> parsed = parse_fraction(text);
     if (!parsed) {
         return;

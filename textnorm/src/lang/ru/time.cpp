@@ -272,6 +272,17 @@ const char * noun_of(uint64_t x, bool genitive, const char * one, const char * f
     return teen ? many : x % 10 == 1 ? one : x % 10 >= 2 && x % 10 <= 4 ? few : many;
 }
 
+// A score, no clock time: one or two digits, a colon and one digit ("3:1" три один).
+std::optional<std::string> score(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon > 2 || colon + 2 != text.size() || !common::all_ascii_digits(text.substr(0, colon)) ||
+        !common::is_ascii_digit(static_cast<unsigned char>(text.back())) || (colon == 2 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(text.substr(0, colon)))) + " " +
+           number::cardinal(static_cast<uint64_t>(text.back() - '0'));
+}
+
 }  // namespace
 
 size_t preposition_lead(std::string_view text) {
@@ -293,9 +304,16 @@ std::string render_plain_minutes(uint64_t minutes, bool genitive) {
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     readings(text, [&](const Reading &, int64_t weight, int32_t id) { out.push_back({"", end, weight, id}); });
+    if (score(text)) {
+        out.push_back({"", end, 1100000, SCORE_ID});
+    }
 }
 
 void materialize(std::string_view text, lattice::Candidate & candidate) {
+    if (const std::optional<std::string> words = candidate.id == SCORE_ID ? score(text) : std::nullopt) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+        return;
+    }
     bool done = false;
     readings(text, [&](const Reading & reading, int64_t weight, int32_t id) {
         if (done || weight != candidate.weight || id != candidate.id) {

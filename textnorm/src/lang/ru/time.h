@@ -2,7 +2,7 @@
 
 // Clock times: approximate ("~7:15") or after a preposition ("до 18:00"), ranges
 // ("с 10:00 - 12:30"), twelve-hour times with an English marker, the colloquial reading of
-// one to eleven o'clock ("половина шестого") and the plain 24-hour clock.
+// one to eleven o'clock ("половина шестого") and the plain 24-hour clock; and a score.
 
 #include "../../lattice.h"
 
@@ -18,6 +18,9 @@ size_t preposition_lead(std::string_view text);
 
 std::string render_plain_hours(uint64_t hours, bool genitive);
 std::string render_plain_minutes(uint64_t minutes, bool genitive);
+
+// The candidate id of a score ("3:1"), after the ids of the clock readings.
+constexpr int32_t SCORE_ID = 49;
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

@@ -35,8 +35,8 @@ struct Module {
 };
 
 const std::array<Module, CATEGORIES> MODULES = {{
-    {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= 48; }},
-    {fraction::span, fraction::materialize, [](int32_t id) { return id == 0; }},
+    {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= time::SCORE_ID; }},
+    {fraction::span, fraction::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {date::span, date::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {decimal::span, decimal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
     {measure::span, measure::materialize, [](int32_t id) { return id == 0 || id == 1; }},
@@ -56,9 +56,9 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 19> APPROXIMATIONS = {
-    U"около", U"Около", U"более", U"Более", U"менее", U"Менее", U"больше", U"Больше", U"меньше",
-    U"Меньше", U"свыше", U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"возрасте",
+const std::array<std::u32string_view, 21> APPROXIMATIONS = {
+    U"около", U"Около", U"более", U"Более", U"менее",   U"Менее", U"больше", U"Больше", U"меньше", U"Меньше", U"свыше",
+    U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте",
 };
 
 bool is_digit(char32_t c) {
@@ -249,7 +249,9 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     };
     keep(TIME, digit || white || text::among(U"+-.:AMPamp~с\u2013", c) || count <= time_lead);
     const bool vulgar = alive[FRACTION] && is_vulgar(c);
-    keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
+    // A point or a comma stands in the decimal of a rating ("4.5/5").
+    keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || c == '.' || c == ',' || digit ||
+                                     (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
     if (text::among(U":AMPamp", c) || (c == '.' && time_lead > 0)) {
@@ -279,7 +281,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
 
     // The en dash joins the two years of a span of years.
     keep(DATE, digit || white || cyrillic || text::among(U"+-./ABCDE\u2013", c));
-    keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
+    // "1.2M": a small "k" and a capital "M" are scales after a decimal.
+    keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0kM", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013′″", c) ||
                         units::grammar_chars().count(c) != 0;
     // A plus opens the span or follows an approximation word and its blank ("до +3 °C").
@@ -358,6 +361,15 @@ std::vector<lattice::Candidate> & material_scratch() {
     return list;
 }
 
+// Whether hours and a blank stand before `start`: "2h ", "2 ч " ("2h 15m": the "m" is
+// minutes, not metres).
+bool after_hours(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ' || (chars[start - 2] != 'h' && chars[start - 2] != U'ч')) {
+        return false;
+    }
+    return is_digit(chars[start - 3]) || (start >= 4 && chars[start - 3] == ' ' && is_digit(chars[start - 4]));
+}
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -423,6 +435,11 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {
                     out.push_back({"", end, graph->weight + DIGITS_CARDINAL_WEIGHT, 0});
                 }
+            } else if (k == MEASURE && chars[end - 1] == U'ч' && whitelist::law_part_at(chars, end - 1)) {
+                // "п. 3 ч. 1 ст. 228": the "ч." after a number is a part, not hours.
+                continue;
+            } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, pos)) {
+                MODULES[k].span(buffer + "in", end, out);
             } else {
                 MODULES[k].span(buffer, end, out);
                 if (k == MEASURE) {
@@ -495,6 +512,27 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return "с " + number::ordinal(std::stoull(first), 4) + " по " + number::ordinal(std::stoull(second), 0) + " год";
 }
 
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+    U"ночь",   U"ночи",    U"неделя",  U"недели",  U"звезда",  U"звезды",  U"минута", U"минуты",
+    U"секунда", U"секунды", U"серия",  U"серии",   U"команда", U"команды", U"игра",   U"игры",
+    U"часть",  U"части",   U"книга",   U"книги",   U"песня",   U"песни",   U"комната", U"комнаты",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -510,6 +548,22 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
         return std::nullopt;
     }
     return number::cardinal(std::stoull(span.substr(0, colon))) + " " + number::cardinal(std::stoull(span.substr(colon + 1)));
+}
+
+// A season and an episode at chars[start, end), "S01E05": "первый сезон, пятая серия".
+std::optional<std::string> season_episode(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    const size_t e = span.find_first_of("Ee", 1);
+    if (e == std::string::npos || (span[0] != 'S' && span[0] != 's') || e < 2 || e > 3 || e + 1 == span.size() ||
+        span.size() - e - 1 > 3 || !common::all_ascii_digits(span.substr(1, e - 1)) ||
+        !common::all_ascii_digits(span.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const uint64_t season = std::stoull(span.substr(1, e - 1)), episode = std::stoull(span.substr(e + 1));
+    if (season == 0 || episode == 0) {
+        return std::nullopt;
+    }
+    return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 
 }  // namespace
@@ -533,7 +587,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if (id == -1 || id == whitelist::TAG_ID || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::ARTICLE_OF_PART_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -555,6 +609,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             }
             return;
         }
+    }
+    if (const std::optional<std::string> season = season_episode(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*season) + "\"";
+        return;
     }
     // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
     if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
@@ -581,6 +639,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
         return;
     }
+    // Before a common feminine noun a count takes the feminine: «на 2 ночи» на две ночи.
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 12 &&
+        common::all_ascii_digits(span) && (span.size() == 1 || span[0] != '0') &&
+        feminine_noun_after(chars, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
+        return;
+    }
     for (size_t k = 0; k < CATEGORIES; ++k) {
         const int32_t local = id - offset(k);
         if (MODULES[k].accepts(local)) {
@@ -591,6 +656,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.weight += bonus;
             if (k == MEASURE && local == 1) {
                 measure::letter_materialize(buffer, lower_word_after(chars, candidate.end), candidate);
+            } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
+                buffer += "in";
+                MODULES[k].materialize(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
             }

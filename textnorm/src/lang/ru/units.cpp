@@ -33,13 +33,14 @@ Nouns read_nouns(const char * name, size_t columns, size_t genitive) {
 
 Nouns build_quantity_nouns() {
     struct Quantity {
-        std::array<const char *, 5> keys;
+        std::vector<const char *>   keys;
         Gender                      gender;
         std::array<const char *, 4> forms;
     };
+    // "10k подписчиков", "1.2M просмотров": a small "k" and a capital "M" are scales too.
     static const Quantity QUANTITIES[] = {
-        {{"тыс", "тыс.", "тысяча", "тысячи", "тысяч"}, Gender::Feminine, {"тысяча", "тысячи", "тысяч", "тысячи"}},
-        {{"млн", "млн.", "миллион", "миллиона", "миллионов"},
+        {{"тыс", "тыс.", "тысяча", "тысячи", "тысяч", "k"}, Gender::Feminine, {"тысяча", "тысячи", "тысяч", "тысячи"}},
+        {{"млн", "млн.", "миллион", "миллиона", "миллионов", "M"},
          Gender::Masculine,
          {"миллион", "миллиона", "миллионов", "миллиона"}},
         {{"млрд", "млрд.", "миллиард", "миллиарда", "миллиардов"},

@@ -100,7 +100,53 @@ bool before_town(std::u32string_view span, std::u32string_view chars, size_t end
            ((chars[end + 1] >= U'А' && chars[end + 1] <= U'Я') || chars[end + 1] == U'Ё');
 }
 
+// The end of the run of one to four digits at `pos`; `pos` when none is there.
+size_t digits_end(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < 4 && common::is_ascii_digit(chars[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// Whether "ч. 2 " stands right before `pos`.
+bool after_law_part(std::u32string_view chars, size_t pos) {
+    if (pos < 5 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start < 4 && common::is_ascii_digit(chars[start - 1])) {
+        --start;
+    }
+    return start < pos - 1 && start >= 3 && law_part_at(chars, start - 3);
+}
+
+// The id of a law citation word at `pos`, or 0.
+int32_t law_word_at(std::u32string_view chars, size_t pos) {
+    if (law_part_at(chars, pos)) {
+        return PART_ID;
+    }
+    if ((chars.substr(pos, 4) == U"ст. " || chars.substr(pos, 4) == U"Ст. ") && digits_end(chars, pos + 4) > pos + 4) {
+        return after_law_part(chars, pos) ? ARTICLE_OF_PART_ID : ARTICLE_ID;
+    }
+    if (chars.substr(pos, 3) == U"п. " || chars.substr(pos, 3) == U"П. ") {
+        const size_t end = digits_end(chars, pos + 3);
+        if (end > pos + 3 && chars.substr(end, 1) == U" " && law_part_at(chars, end + 1)) {
+            return POINT_ID;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool law_part_at(std::u32string_view chars, size_t pos) {
+    if (chars.substr(pos, 3) != U"ч. " && chars.substr(pos, 3) != U"Ч. ") {
+        return false;
+    }
+    const size_t end = digits_end(chars, pos + 3);
+    return end > pos + 3 && chars.substr(end, 4) == U" ст.";
+}
 
 const std::vector<Letter> & latin_to_cyrillic() {
     static const std::vector<Letter> LETTERS = [] {
@@ -150,6 +196,10 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         }
         return;
     }
+    if (const int32_t law = law_word_at(chars, pos)) {
+        out.push_back({"", pos + (law >= PART_ID ? 2 : 3), FIRST_WEIGHT, law});
+        return;
+    }
     const Whitelist & list = whitelist();
     uint32_t node = 0;
     for (size_t i = pos; i < chars.size(); ++i) {
@@ -195,6 +245,10 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
             return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
         }
+    }
+    if (id <= POINT_ID && id >= ARTICLE_OF_PART_ID) {
+        static constexpr std::string_view WORDS[] = {"пункт", "часть", "статья", "статьи"};
+        return "name: \"" + std::string(WORDS[POINT_ID - id]) + "\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

@@ -36,7 +36,7 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 69> FIXED_NUMERIC_WORDS = {
+constexpr std::array<std::string_view, 70> FIXED_NUMERIC_WORDS = {
     "rokov",    "rokoch",   "storočie", "storočia", "storočí",   "stor",      "roku",    "r",        "g",
     "г",        "pred",     "n",        "l",        "BC",        "BCE",       "hod",     "AD",       "CE",
     "roky",     "UTC",      "GMT",      "CET",      "CEST",      "EET",       "mld",     "miliardy", "miliárd",
@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 69> FIXED_NUMERIC_WORDS = {
     "február",  "marca",    "marec",    "apríla",   "apríl",     "mája",      "máj",     "júna",     "jún",
     "júla",     "júl",      "augusta",  "august",   "septembra", "september", "októbra", "október",  "novembra",
     "november", "decembra", "december", "triedy",   "triede",    "polovice",  "polovici", "poschodí", "poschodia",
-    "typu",     "stupňa",   "mieste",   "miesta",   "vydanie",  "vyd"};
+    "typu",     "stupňa",   "mieste",   "miesta",   "miesto",   "vydanie",  "vyd"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -84,8 +84,10 @@ bool tries_words(std::string_view text, const SpanFlags & flags) {
     if (!starts_with_digit(text)) {
         return flags.non_letter;
     }
+    // "18+" and "24/7" are fixed words.
     return common::ends_with(text, "G") || common::ends_with(text, "K") || common::ends_with(text, "²") ||
-           common::ends_with(text, "³") || text.find('^') != std::string_view::npos;
+           common::ends_with(text, "³") || text.find('^') != std::string_view::npos || common::ends_with(text, "+") ||
+           text == "24/7";
 }
 
 bool tries_measures(std::string_view text, const SpanFlags & flags) {

@@ -15,13 +15,14 @@ namespace talvex_textnorm::lang::sk::money {
 namespace {
 
 constexpr std::u32string_view GROUP_SEPARATORS = U" \u00A0\u202F.,";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PER_UNIT = {{
     {"/h", "za hodinu"},
     {"/hr", "za hodinu"},
     {"/kg", "za kilogram"},
     {"/day", "za deň"},
     {"/month", "za mesiac"},
     {"/year", "za rok"},
+    {"/noc", "za noc"},
 }};
 
 // The words when building, else the empty text of an enumerated reading.

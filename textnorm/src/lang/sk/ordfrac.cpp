@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "number.h"
+#include "numeric.h"
 
 #include <array>
 #include <utility>
@@ -162,6 +163,16 @@ Text fraction(std::string_view text) {
     } else if (text.size() >= 3 && common::starts_with(text, "−")) {
         text.remove_prefix(3);
         sign = "mínus ";
+    }
+    // A rating with a decimal out of 5, 10 or 100: «4,5/5» štyri celé päť desatín z piatich.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SCALES = {
+        {{"/5", " z piatich"}, {"/10", " z desiatich"}, {"/100", " zo sto"}}};
+    for (const auto & [scale, words] : SCALES) {
+        if (sign.empty() && text.size() > scale.size() && common::ends_with(text, scale)) {
+            if (const Text rating = numeric::decimal(text.substr(0, text.size() - scale.size()))) {
+                return building() ? *rating + std::string(words) : std::string();
+            }
+        }
     }
     for (const auto & [key, reading] : FRACTIONS) {
         if (text == key) {

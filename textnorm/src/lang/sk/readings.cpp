@@ -243,6 +243,20 @@ std::vector<Costed> word_readings(std::string_view text) {
             return out;
         }
     }
+    // A season and an episode: "S01E05" séria jeden, diel päť.
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e != std::string_view::npos && (text[0] == 'S' || text[0] == 's') && e >= 2 && e <= 3 && e + 1 < text.size() &&
+        text.size() - e - 1 <= 3 && common::all_ascii_digits(text.substr(1, e - 1)) &&
+        common::all_ascii_digits(text.substr(e + 1))) {
+        const std::string_view season = text.substr(1, e - 1), episode = text.substr(e + 1);
+        const Text a = number::positive(season.substr(std::min(season.find_first_not_of('0'), season.size() - 1)));
+        const Text b = a ? number::positive(episode.substr(std::min(episode.find_first_not_of('0'), episode.size() - 1)))
+                         : std::nullopt;
+        if (b) {
+            add(joined({"séria", *a + ",", "diel", *b}));
+            return out;
+        }
+    }
     // "#ahoj" and "@jan_novak": a hashtag or a handle, its word as written.
     if (common::tag_shape(text)) {
         if (std::optional<std::string> words = common::split_tag_words(text, {"hashtag", "zavináč", "podčiarkovník"})) {

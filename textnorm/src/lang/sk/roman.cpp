@@ -136,12 +136,13 @@ struct CaseNoun {
 
 // The nouns whose case an ordinal in digits before them takes: «do 5. triedy» do piatej
 // triedy, «na 3. poschodí» na treťom poschodí, «2. typu» druhého typu, «2. vyd.» druhé
-// vydanie.
-constexpr std::array<CaseNoun, 12> CASE_NOUNS = {{
+// vydanie, «1. miesto» prvé miesto.
+constexpr std::array<CaseNoun, 13> CASE_NOUNS = {{
     {"triedy", 'f', "triedy"},       {"triede", 'f', "triede"},   {"polovice", 'f', "polovice"},
     {"polovici", 'f', "polovici"},   {"poschodí", 'l', "poschodí"}, {"poschodia", 'g', "poschodia"},
     {"typu", 'g', "typu"},           {"stupňa", 'g', "stupňa"},   {"mieste", 'l', "mieste"},
-    {"miesta", 'g', "miesta"},       {"vydanie", 'n', "vydanie"}, {"vyd.", 'n', "vydanie"},
+    {"miesta", 'g', "miesta"},       {"miesto", 'n', "miesto"},   {"vydanie", 'n', "vydanie"},
+    {"vyd.", 'n', "vydanie"},
 }};
 
 // "2. typu", "na 3. poschodí": an ordinal in digits before a noun of CASE_NOUNS.

@@ -307,6 +307,27 @@ Text joined_groups(const Text & a, const Text & b) {
 
 // Whether chars[start] begins a group of a postal code: "PSČ" and a blank, and perhaps
 // a first group of three digits and a blank, stand before it.
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+    U"noc",    U"noci",   U"osoba",    U"osoby",    U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
+    U"minúta", U"minúty", U"hodina",   U"hodiny",   U"hra",     U"hry",     U"časť",       U"časti",
+    U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
+}
+
 bool in_postal_code(std::u32string_view chars, size_t start) {
     const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
                         common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
@@ -413,14 +434,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     // Money or a measure after a preposition of the genitive: «bez 3 eur» bez troch eur, «do
-    // 5 km» do piatich kilometrov; the noun takes its form after five.
-    if ((id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE) && count_case(chars, start, candidate.end) == 'g') {
+    // 5 km» do piatich kilometrov; the noun takes its form after five. After one of the
+    // instrumental a measure whose noun ends in -ov takes -ami: «s 5 kg» s piatimi kilogramami.
+    const char measure_case = id / KIND_SPAN == MONEY || id / KIND_SPAN == MEASURE ? count_case(chars, start, candidate.end) : 0;
+    if (measure_case == 'g' || (measure_case == 'i' && id / KIND_SPAN == MEASURE)) {
         const size_t digits = static_cast<size_t>(
             std::find_if(text.begin(), text.end(), [](char c) { return !common::is_ascii_digit(static_cast<unsigned char>(c)); }) -
             text.begin());
         const bool whole = digits + 1 < text.size() && text[digits] == ' ' &&
                            !common::is_ascii_digit(static_cast<unsigned char>(text[digits + 1]));
-        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), 'g') : std::nullopt;
+        const Text count = whole ? numeric::declined_count(std::string_view(text).substr(0, digits), measure_case) : std::nullopt;
         const std::string five = "5" + text.substr(digits);
         std::string words;
         if (count && id / KIND_SPAN == MEASURE) {
@@ -431,13 +454,41 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words = readings.empty() ? std::string() : readings[0].text;
         }
         constexpr std::string_view FIVE = "päť ";
-        if (common::starts_with(words, FIVE)) {
+        if (measure_case == 'i' && common::ends_with(words, "ov")) {
+            words.replace(words.size() - 2, 2, "ami");
+        }
+        if (common::starts_with(words, FIVE) && (measure_case == 'g' || common::ends_with(words, "ami"))) {
             candidate.text = name_tag(*count + " " + words.substr(FIVE.size()));
             return;
         }
     }
+    // One after a preposition of the instrumental in the gender of its noun: «s 1 kamarátkou»
+    // s jednou, «s 1 kamarátom» s jedným.
+    if (id / KIND_SPAN == CARDINAL && text == "1" && count_case(chars, start, candidate.end) == 'i') {
+        size_t stop = candidate.end + 1;
+        while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
+            ++stop;
+        }
+        const bool feminine = candidate.end < chars.size() && chars[candidate.end] == ' ' && stop >= candidate.end + 4 &&
+                              chars.substr(stop - 2, 2) == U"ou";
+        candidate.text = name_tag(feminine ? "jednou" : "jedným");
+        return;
+    }
     if (id / KIND_SPAN == CARDINAL) {
         if (Text words = numeric::declined_count(text, count_case(chars, start, candidate.end))) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // Before a common feminine noun one and a count ending in two take the feminine: «1 noc»
+    // jedna noc, «22 osoby» dvadsaťdve osoby.
+    if (id / KIND_SPAN == CARDINAL && common::all_ascii_digits(text) && feminine_noun_after(chars, candidate.end)) {
+        if (Text words = number::positive(text)) {
+            if (*words == "jeden") {
+                *words = "jedna";
+            } else if (common::ends_with(*words, "dva")) {
+                words->back() = 'e';
+            }
             candidate.text = name_tag(*words);
             return;
         }

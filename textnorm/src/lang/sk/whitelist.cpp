@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 37> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 45> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -49,6 +49,14 @@ const std::array<std::pair<std::string_view, std::string_view>, 37> ABBREVIATION
     {"kap.", "kapitola"},
     {"Kap.", "Kapitola"},
     {"obr.", "obrázok"},
+    {"12+", "dvanásť plus"},
+    {"15+", "pätnásť plus"},
+    {"18+", "osemnásť plus"},
+    {"24/7", "dvadsaťštyri sedem"},
+    {"op.", "opus"},
+    {"Op.", "opus"},
+    {"Po–Pi", "od pondelka do piatku"},
+    {"Po-Pi", "od pondelka do piatku"},
 }};
 
 bool is_letter(char32_t c) {

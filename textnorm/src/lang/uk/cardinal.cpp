@@ -159,6 +159,18 @@ std::optional<std::string> graph(std::string_view text, bool feminine, bool geni
     return digits ? number(*digits, feminine, genitive) : std::nullopt;
 }
 
+size_t pressure_slash(std::string_view text) {
+    const size_t at = text.find('/');
+    if (at < 2 || at > 3 || text.size() - at - 1 < 2 || text.size() - at - 1 > 3 || text[0] == '0' ||
+        text[at + 1] == '0' || !common::all_ascii_digits(text.substr(0, at)) ||
+        !common::all_ascii_digits(text.substr(at + 1))) {
+        return 0;
+    }
+    const int upper = std::stoi(std::string(text.substr(0, at)));
+    const int lower = std::stoi(std::string(text.substr(at + 1)));
+    return lower >= 30 && upper > lower ? at : 0;
+}
+
 std::string_view digit_word(char digit) {
     return UNITS[0][static_cast<size_t>(digit - '0')];
 }
@@ -262,6 +274,18 @@ void add_ratio(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
+void add_pressure(std::string_view text, std::vector<Reading> & out) {
+    const size_t at = pressure_slash(text);
+    if (at == 0) {
+        return;
+    }
+    const std::optional<std::string> a = number(text.substr(0, at), false, false);
+    const std::optional<std::string> b = a ? number(text.substr(at + 1), false, false) : std::nullopt;
+    if (b) {
+        out.push_back({*a + " на " + *b, 0});
+    }
+}
+
 void add_comma_list(std::string_view text, std::vector<Reading> & out) {
     std::string words;
     size_t pieces = 0;
@@ -294,7 +318,8 @@ constexpr std::array<std::string_view, 3> MILLION = {"мільйон", "міль
 constexpr std::array<std::string_view, 3> THOUSAND = {"тисяча", "тисячі", "тисяч"};
 constexpr std::array<std::string_view, 3> BILLION = {"мільярд", "мільярди", "мільярдів"};
 constexpr std::array<std::string_view, 3> TRILLION = {"трильйон", "трильйони", "трильйонів"};
-const std::array<Scale, 8> SCALE_ABBREVIATIONS = {{
+// "10k підписників", "2M переглядів": a small "k" and a capital "M" are scales too.
+const std::array<Scale, 10> SCALE_ABBREVIATIONS = {{
     {"млн.", false, MILLION},
     {"млн", false, MILLION},
     {"тис.", true, THOUSAND},
@@ -303,6 +328,8 @@ const std::array<Scale, 8> SCALE_ABBREVIATIONS = {{
     {"млрд", false, BILLION},
     {"трлн.", false, TRILLION},
     {"трлн", false, TRILLION},
+    {"k", true, THOUSAND},
+    {"M", false, MILLION},
 }};
 
 std::optional<std::string> scale_reading(std::string_view text, const Scale & s) {
@@ -437,6 +464,7 @@ std::vector<Reading> classify(std::string_view text) {
     }
     add_ranges(text, out);
     add_ratio(text, out);
+    add_pressure(text, out);
     add_comma_list(text, out);
     add_scales(text, out);
     add_power(text, out);

@@ -34,8 +34,9 @@ constexpr int32_t LITERAL_ID = 12000;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 52> CONTEXT_WORDS = {
-    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "в",
+constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
+    "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "Епізод",
+    "епізод", "Сезон",  "сезон",  "в",
     "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
     "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
     "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
@@ -72,6 +73,27 @@ bool is_plain_number(std::string_view text) {
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
     out.push_back({std::string(), end, weight, id});
+}
+
+// Feminine nouns a count often stands before, in the forms after one and after two to
+// four.
+constexpr std::array<std::u32string_view, 22> FEMININE_NOUNS = {
+    U"ніч",     U"ночі",    U"зірка",   U"зірки",   U"хвилина", U"хвилини", U"секунда", U"секунди",
+    U"година",  U"години",  U"серія",   U"серії",   U"команда", U"команди", U"гра",     U"гри",
+    U"частина", U"частини", U"книжка",  U"книжки",  U"кімната", U"кімнати",
+};
+
+// Whether one of FEMININE_NOUNS follows `end` after one blank.
+bool feminine_noun_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && (common::is_alphabetic(chars[stop]) || chars[stop] == '\'')) {
+        ++stop;
+    }
+    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
 void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
@@ -183,6 +205,24 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS);
+}
+
+// A season and an episode, "S01E05": *перший сезон, п'ята серія*.
+std::optional<std::string> season_episode(std::string_view span) {
+    const size_t e = span.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || (span[0] != 'S' && span[0] != 's') || e < 2 || e > 3 || e + 1 == span.size() ||
+        span.size() - e - 1 > 3) {
+        return std::nullopt;
+    }
+    const std::string_view season = span.substr(1, e - 1), episode = span.substr(e + 1);
+    const size_t season_at = season.find_first_not_of('0'), episode_at = episode.find_first_not_of('0');
+    if (season_at == std::string_view::npos || episode_at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = ordinal::ordinal(season.substr(season_at), ordinal::MASCULINE);
+    const std::optional<std::string> b =
+        a ? ordinal::ordinal(episode.substr(episode_at), ordinal::FEMININE) : std::nullopt;
+    return b ? std::optional<std::string>(*a + " сезон, " + *b + " серія") : std::nullopt;
 }
 
 // The chapter and verse of "Ів 3:16" (`span` at `start`): *три шістнадцять*.
@@ -347,12 +387,23 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*years);
         return;
     }
+    if (const std::optional<std::string> season = season_episode(t)) {
+        candidate.text = name_tag(*season);
+        return;
+    }
     if (const std::optional<std::string> verse = bible_verse(chars, start, t)) {
         candidate.text = name_tag(*verse);
         return;
     }
     if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі.
+    if (id == NUMBER_ID && common::all_ascii_digits(t) && feminine_noun_after(chars, candidate.end)) {
+        if (const std::optional<std::string> words = cardinal::number(t, true, false)) {
             candidate.text = name_tag(*words);
             return;
         }

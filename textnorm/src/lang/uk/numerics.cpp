@@ -17,7 +17,7 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 7> DECIMAL_SUFFIXES = {{
+constexpr std::array<Worded, 9> DECIMAL_SUFFIXES = {{
     {"%", "відсотка", 8},
     {"л", "літра", 7},
     {"л.", "літра", 7},
@@ -25,6 +25,8 @@ constexpr std::array<Worded, 7> DECIMAL_SUFFIXES = {{
     {"млн.", "мільйона", 6},
     {"млрд", "мільярда", 6},
     {"млрд.", "мільярда", 6},
+    {"k", "тисячі", 6},
+    {"M", "мільйона", 6},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_CURRENCIES = {{
@@ -101,6 +103,15 @@ std::optional<std::string> fraction_words(std::string_view text) {
     }
     if (std::optional<std::string> s = fraction::simple(text)) {
         return s;
+    }
+    // A rating with a decimal out of 5, 10 or 100: "4,5/5" чотири цілих п'ять десятих з п'яти.
+    const size_t slash = text.find('/');
+    const std::string_view scale = slash == std::string_view::npos ? "" : text.substr(slash + 1);
+    if (scale == "5" || scale == "10" || scale == "100") {
+        const std::optional<std::string> rating = decimal::core(text.substr(0, slash));
+        if (rating) {
+            return *rating + " з " + *cardinal::number(scale, false, true);
+        }
     }
     const size_t blank = text.find(' ');
     if (blank != std::string_view::npos) {

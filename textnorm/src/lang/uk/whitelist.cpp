@@ -8,7 +8,8 @@ namespace talvex_textnorm::lang::uk::whitelist {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> MASCULINE_CONTEXT = {"Том", "том", "Розділ", "розділ"};
+constexpr std::array<std::string_view, 8> MASCULINE_CONTEXT = {"Том",    "том",    "Розділ", "розділ",
+                                                               "Епізод", "епізод", "Сезон",  "сезон"};
 constexpr std::array<std::string_view, 6> FEMININE_CONTEXT = {"Глава", "глава", "Частина", "частина", "Дія", "дія"};
 
 // The queens' names of uk-regnal-names.tsv, marked "f".
