@@ -526,4 +526,18 @@ TEST(HiSentences, MedicineReferencesAndAddresses) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"गीता 2:47 में कहा गया है।", "गीता अध्याय दो श्लोक सैंतालीस में कहा गया है।"},
+        {"कुरान 2:255", "कुरान सूरह दो आयत दो सौ पचपन"},
+        {"यूहन्ना ३:१६ पढ़ें", "यूहन्ना अध्याय तीन पद सोलह पढ़ें"},
+        {"समय 3:16 है", "समय तीन बजकर सोलह मिनट है"},
+        // Minutes after hours are no metres.
+        {"उड़ान का समय 2h 15m है।", "उड़ान का समय दो घंटे पंद्रह मिनट है।"},
+        {"दूरी 15m है", "दूरी पंद्रह मीटर है"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

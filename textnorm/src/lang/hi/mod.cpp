@@ -351,6 +351,68 @@ std::string cardinal_text(std::string_view span, int64_t weight) {
     return text;
 }
 
+// Below every tagger's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// A number of one to three digits in words, the plainest of its readings.
+std::string cardinal_words(uint64_t n) {
+    const lazy::Restore building(true);
+    std::string words;
+    int64_t best = 0;
+    for (const numbers::Reading & r : numbers::readings(std::to_string(n))) {
+        if (words.empty() || r.second < best) {
+            words = r.first;
+            best = r.second;
+        }
+    }
+    return words;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, CONTEXT_WEIGHT, WHITELIST});
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0966);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: गीता 2:47 गीता अध्याय दो
+// श्लोक सैंतालीस, कुरान 2:255 कुरान सूरह दो आयत ..., यूहन्ना 3:16 यूहन्ना अध्याय तीन पद सोलह.
+void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, start, {U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय", "श्लोक", out) ||
+        push_verse(chars, start, {U"कुरान", U"क़ुरान", U"कुरआन", U"क़ुरआन"}, "सूरह", "आयत", out) ||
+        push_verse(chars, start,
+                   {U"उत्पत्ति", U"निर्गमन", U"भजन संहिता", U"नीतिवचन", U"यशायाह", U"मत्ती", U"मरकुस", U"लूका", U"यूहन्ना",
+                    U"रोमियों", U"प्रकाशितवाक्य"},
+                   "अध्याय", "पद", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: दो घंटे पंद्रह मिनट.
+void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " मिनट");
+}
+
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
 
 Tagger tagger_of(int32_t id) {
@@ -501,6 +563,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         ctx.mask &= ~BIT_ROMAN;
     }
     const lazy::Restore collecting(false);
+    if (ctx.digit_start) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+    }
     grow_spans(*this, chars, start, ctx, out);
     SPAN.clear();
 }
