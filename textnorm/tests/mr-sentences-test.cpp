@@ -456,4 +456,18 @@ TEST(MrSentences, MedicineReferencesAndAddresses) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"गीता 2:47 मध्ये म्हटले आहे", "गीता अध्याय दोन श्लोक सत्तेचाळीस मध्ये म्हटले आहे"},
+        {"कुराण 2:255", "कुराण सूरा दोन आयत दोनशे पंचावन्न"},
+        {"योहान ३:१६ वाचा", "योहान अध्याय तीन वचन सोळा वाचा"},
+        {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
+        // Minutes after hours are no metres.
+        {"विमानाची वेळ 2h 15m", "विमानाची वेळ दोन तास पंधरा मिनिटे"},
+        {"अंतर 15m आहे", "अंतर पंधरा मीटर आहे"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -356,6 +356,65 @@ std::string tag_text(std::string_view cls, std::initializer_list<TagField> field
     return out;
 }
 
+namespace {
+
+// Below every tagger's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// A number of one to three digits in words.
+std::string cardinal_words(uint64_t n) {
+    const lazy::Restore build_mode(true);
+    const numbers::Readings readings = numbers::graph(std::to_string(n));
+    return readings.empty() ? std::string() : readings.front().words;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, CONTEXT_WEIGHT, WHITELIST});
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0966);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: गीता 2:47 गीता अध्याय दोन
+// श्लोक सत्तेचाळीस, कुराण 2:255 कुराण सूरा दोन आयत ..., योहान 3:16 योहान अध्याय तीन वचन सोळा.
+void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, start, {U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय", "श्लोक", out) ||
+        push_verse(chars, start, {U"कुराण", U"कुरआन", U"क़ुरआन"}, "सूरा", "आयत", out) ||
+        push_verse(chars, start,
+                   {U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान",
+                    U"रोमकरांस", U"प्रकटीकरण"},
+                   "अध्याय", "वचन", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: दोन तास पंधरा मिनिटे.
+void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + (n == 1 ? " मिनिट" : " मिनिटे"));
+}
+
+}  // namespace
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary(char32_t c) const {
@@ -367,6 +426,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore lazy_mode(false);
+    if (is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+    }
     generate(chars, start, out);
 }
 
