@@ -567,4 +567,18 @@ TEST(BnSentences, EraYearsAndCenturies) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"গীতা ২:৪৭ এ বলা হয়েছে", "গীতা অধ্যায় দুই শ্লোক সাতচল্লিশ এ বলা হয়েছে"},
+        {"কোরআন 2:255", "কোরআন সূরা দুই আয়াত দুইশো পঞ্চান্ন"},
+        {"যোহন ৩:১৬ পড়ুন", "যোহন অধ্যায় তিন পদ ষোলো পড়ুন"},
+        {"সময় ৩:১৬", "সময় তিনটা ষোলো মিনিট"},
+        // Minutes after hours are no metres.
+        {"ফ্লাইটের সময় 2h 15m", "ফ্লাইটের সময় দুই ঘণ্টা পনেরো মিনিট"},
+        {"দূরত্ব 15m", "দূরত্ব পনেরো মিটার"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

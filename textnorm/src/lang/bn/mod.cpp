@@ -469,6 +469,63 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     return false;
 }
 
+// Below every tagger's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// A number of one to three digits in words.
+std::string cardinal_words(uint64_t n) {
+    const lazy::Restore build(true);
+    const std::vector<numbers::Reading> readings = numbers::graph(std::to_string(n));
+    return readings.empty() ? std::string() : readings.front().text;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, 0});
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x09E6);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: গীতা 2:47 গীতা অধ্যায় দুই
+// শ্লোক সাতচল্লিশ, কোরআন 2:255 কোরআন সূরা দুই আয়াত ..., যোহন 3:16 যোহন অধ্যায় তিন পদ ষোলো.
+void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, start, {U"গীতা", U"ভগবদ্গীতা", U"শ্রীমদ্ভগবদ্গীতা"}, "অধ্যায়", "শ্লোক", out) ||
+        push_verse(chars, start, {U"কোরআন", U"কুরআন", U"কোরান"}, "সূরা", "আয়াত", out) ||
+        push_verse(chars, start,
+                   {U"আদিপুস্তক", U"যাত্রাপুস্তক", U"গীতসংহিতা", U"হিতোপদেশ", U"যিশাইয়", U"মথি", U"মার্ক", U"লূক", U"যোহন",
+                    U"রোমীয়", U"প্রকাশিত বাক্য"},
+                   "অধ্যায়", "পদ", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: দুই ঘণ্টা পনেরো মিনিট.
+void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !numbers::is_digit(chars[start - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 3 && numbers::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " মিনিট");
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -476,6 +533,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore collect(false);
+    if (numbers::is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+    }
     generate(chars, start, out);
     const size_t end = start + 6;
     if (end <= chars.size() && (end == chars.size() || boundary(chars[end])) && after_pin_word(chars, start)) {
