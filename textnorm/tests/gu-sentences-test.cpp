@@ -447,4 +447,22 @@ TEST(GuSentences, MedicineReferencesAndAddresses) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ભગવદ્ ગીતા ૨:૪૭ માં", "ભગવદ્ ગીતા અધ્યાય બે શ્લોક સુડતાલીસ માં"},
+        {"કુરાન 2:255", "કુરાન સૂરા બે આયત બે સો પંચાવન"},
+        {"યોહાન 3:16 વાંચો", "યોહાન અધ્યાય ત્રણ કલમ સોળ વાંચો"},
+        {"સમય 3:16", "સમય ત્રણ વાગીને સોળ મિનિટ"},
+        // Minutes after hours are no metres.
+        {"ફ્લાઇટનો સમય 2h 15m", "ફ્લાઇટનો સમય બે કલાક પંદર મિનિટ"},
+        {"અંતર 15m", "અંતર પંદર મીટર"},
+        // A whole hour before another form of the clock word says the word once.
+        {"ચેક-ઇન બપોરે 2:00 વાગ્યાથી.", "ચેક-ઇન બપોરે બે વાગ્યાથી."},
+        {"10.00 વાગ્યા સુધી", "દસ વાગ્યા સુધી"},
+        {"10:30 વાગ્યે", "દસ વાગીને ત્રીસ મિનિટે"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

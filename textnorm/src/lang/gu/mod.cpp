@@ -126,6 +126,61 @@ std::string name_tag(std::string_view value) {
     return "name: \"" + common::nbsp_for_blanks(value) + "\"";
 }
 
+// Below every tagger's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// A number of one to three digits in words.
+std::string cardinal_words(uint64_t n) {
+    const lazy::Restore build_mode(true);
+    const std::vector<numbers::Reading> readings = numbers::graph(std::to_string(n));
+    return readings.empty() ? std::string() : readings.front().words;
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    out.push_back({name_tag(words), end, CONTEXT_WEIGHT, LISTED});
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0AE6);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: ગીતા 2:47 ગીતા અધ્યાય બે
+// શ્લોક સુડતાલીસ, કુરાન 2:255 કુરાન સૂરા બે આયત ..., યોહાન 3:16 યોહાન અધ્યાય ત્રણ કલમ સોળ.
+void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, start, {U"ગીતા", U"ભગવદ્ગીતા", U"શ્રીમદ્ભગવદ્ગીતા"}, "અધ્યાય", "શ્લોક", out) ||
+        push_verse(chars, start, {U"કુરાન", U"કુરઆન"}, "સૂરા", "આયત", out) ||
+        push_verse(chars, start,
+                   {U"ઉત્પત્તિ", U"નિર્ગમન", U"ગીતશાસ્ત્ર", U"નીતિવચનો", U"યશાયા", U"માથ્થી", U"માર્ક", U"લૂક", U"યોહાન",
+                    U"રોમનો", U"પ્રકટીકરણ"},
+                   "અધ્યાય", "કલમ", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: બે કલાક પંદર મિનિટ.
+void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " મિનિટ");
+}
+
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
 bool fiscal_year_shaped(std::string_view text) {
     if (text.size() < 7 || text.size() > 21) {
@@ -439,6 +494,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore lazy_mode(false);
+    if (is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+    }
     generate(chars, start, out);
 }
 
