@@ -426,4 +426,28 @@ TEST(PaSentences, YearsBeforeAPostposition) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਭਗਵਦ ਗੀਤਾ ੨:੪੭ ਵਿੱਚ", "ਭਗਵਦ ਗੀਤਾ ਅਧਿਆਇ ਦੋ ਸ਼ਲੋਕ ਸੰਤਾਲੀ ਵਿੱਚ"},
+        {"ਕੁਰਾਨ 2:255", "ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ"},
+        {"ਯੂਹੰਨਾ 3:16 ਪੜ੍ਹੋ", "ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ ਪੜ੍ਹੋ"},
+        {"ਸਮਾਂ 3:16", "ਸਮਾਂ ਤਿੰਨ ਵੱਜ ਕੇ ਸੋਲਾਂ ਮਿੰਟ"},
+        // Minutes after hours are no metres.
+        {"ਉਡਾਣ ਦਾ ਸਮਾਂ 2h 05m", "ਉਡਾਣ ਦਾ ਸਮਾਂ ਦੋ ਘੰਟੇ ਪੰਜ ਮਿੰਟ"},
+        {"ਦੂਰੀ 15m", "ਦੂਰੀ ਪੰਦਰਾਂ ਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, MiliIsAVerbUnlessANumberComesBefore) {
+    // ਮਿਲੀ alone is "got"; after a number it is millilitres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਫ਼ਿਲਮ ਨੂੰ 5 ਰੇਟਿੰਗ ਮਿਲੀ।", "ਫ਼ਿਲਮ ਨੂੰ ਪੰਜ ਰੇਟਿੰਗ ਮਿਲੀ।"},
+        {"ਮੈਨੂੰ ਖ਼ਬਰ ਮਿਲੀ", "ਮੈਨੂੰ ਖ਼ਬਰ ਮਿਲੀ"},
+        {"ਦਵਾਈ 10 ਮਿਲੀ ਲਓ", "ਦਵਾਈ ਦਸ ਮਿਲੀਲਿਟਰ ਲਓ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

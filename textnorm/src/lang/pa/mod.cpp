@@ -583,6 +583,60 @@ void word_candidates(std::u32string_view chars, size_t pos, const Least & least,
     }
 }
 
+// Below every member's reading of the same characters; written at once, materialize keeps it.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, CONTEXT_WEIGHT, WHITELIST * 1001});
+}
+
+// The words of a number of one to three digits.
+std::string cardinal_words(uint64_t n) {
+    std::string words;
+    graph_utils::cardinal_into(text::decode_utf8(std::to_string(n)), &words);
+    return words;
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x0A66);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: ਗੀਤਾ 2:47 ਗੀਤਾ ਅਧਿਆਇ ਦੋ
+// ਸ਼ਲੋਕ ਸੰਤਾਲੀ, ਕੁਰਾਨ 2:255 ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ..., ਯੂਹੰਨਾ 3:16 ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ.
+void push_verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, pos, {U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ", "ਸ਼ਲੋਕ", out) ||
+        push_verse(chars, pos, {U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ", "ਆਇਤ", out) ||
+        push_verse(chars, pos,
+                   {U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"}, "ਅਧਿਆਇ",
+                   "ਆਇਤ", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: ਦੋ ਘੰਟੇ ਪੰਦਰਾਂ ਮਿੰਟ.
+void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !graph_utils::is_digit(chars[pos - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 3 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " ਮਿੰਟ");
+}
+
 }  // namespace
 
 bool boundary(char32_t c) {
@@ -622,6 +676,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const uint16_t mask = start_mask(chars, pos);
+    if (graph_utils::is_digit(chars[pos])) {
+        push_verse(chars, pos, out);
+        push_minutes(chars, pos, out);
+    }
     Least least;
     least.fill(std::numeric_limits<int64_t>::max());
     std::array<int8_t, MAX_SPAN + 1> ends;
