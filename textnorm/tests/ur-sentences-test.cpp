@@ -423,4 +423,18 @@ TEST(UrSentences, MedicineReferencesAndAddresses) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"القرآن ۲:۲۵۵ میں", "القرآن سورہ دو آیت دو سو پچپن میں"},
+        {"یوحنا 3:16 پڑھیں", "یوحنا باب تین آیت سولہ پڑھیں"},
+        {"گیتا 2:47", "گیتا ادھیائے دو شلوک سینتالیس"},
+        {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
+        // Minutes after hours are no metres.
+        {"پرواز کا وقت 2h 05m", "پرواز کا وقت دو گھنٹے پانچ منٹ"},
+        {"فاصلہ 15m", "فاصلہ پندرہ میٹر"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

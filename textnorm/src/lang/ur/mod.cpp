@@ -94,6 +94,63 @@ std::optional<std::string> rerun(int32_t id, std::u32string_view chars, size_t s
     }
 }
 
+// Below every tagger's reading of the same characters. The text is written at once: no
+// tagger reruns to an equal candidate, so materialize keeps it.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, taggers::word::ID + 1});
+}
+
+// The words of a number of one to three digits.
+std::string cardinal_words(uint64_t n) {
+    lazy::Restore build(true);
+    const std::optional<taggers::cardinal::Reading> r =
+        taggers::cardinal::without_leading_zeros(text::decode_utf8(std::to_string(n)));
+    return r ? r->words : std::string();
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x06F0);
+    if (found) {
+        push_words(out, found->end,
+                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                       cardinal_words(found->verse));
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: قرآن 2:255 قرآن سورہ دو آیت
+// دو سو پچپن، یوحنا 3:16 یوحنا باب تین آیت سولہ، گیتا 2:47 گیتا ادھیائے دو شلوک سینتالیس.
+void push_verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, pos, {U"قرآن", U"القرآن", U"قران"}, "سورہ", "آیت", out) ||
+        push_verse(chars, pos, {U"زبور", U"امثال", U"یسعیاہ", U"متی", U"مرقس", U"لوقا", U"یوحنا", U"رومیوں", U"مکاشفہ"},
+                   "باب", "آیت", out) ||
+        push_verse(chars, pos, {U"گیتا"}, "ادھیائے", "شلوک", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: دو گھنٹے پندرہ منٹ.
+void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !common::is_ascii_digit(chars[pos - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 3 && common::is_ascii_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == pos || end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " منٹ");
+}
+
 }  // namespace
 
 void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end, taggers::Sink & sink) {
@@ -166,6 +223,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
     }
     lazy::Restore quiet(false);
+    if (common::digit_value(chars[pos], 0x06F0) >= 0) {
+        push_verse(chars, pos, out);
+        push_minutes(chars, pos, out);
+    }
     const Prefix * prefix = prefix_at(chars, pos, chars.size());
     generate_span(chars, pos, std::nullopt, out);
     if (prefix != nullptr) {
