@@ -540,4 +540,23 @@ TEST(HiSentences, ScriptureVersesAndTravelTimes) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, PricesRatingsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night or day over a slash.
+        {"होटल ₹2,500/रात से शुरू", "होटल दो हज़ार पाँच सौ रुपए प्रति रात से शुरू"},
+        {"₹12,000/माह", "बारह हज़ार रुपए प्रति माह"},
+        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए/-"},
+        // A decimal rating over its scale.
+        {"फ़िल्म को 4.5/5 रेटिंग मिली।", "फ़िल्म को चार दशमलव पाँच बटा पाँच रेटिंग मिली।"},
+        {"मैं इसे 8/10 दूँगा।", "मैं इसे आठ बटा दस दूँगा।"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"उसके 10k फ़ॉलोअर्स हैं।", "उसके दस हज़ार फ़ॉलोअर्स हैं।"},
+        {"वीडियो को 1.2M व्यूज़ मिले।", "वीडियो को बारह लाख व्यूज़ मिले।"},
+        {"250k सब्सक्राइबर", "दो लाख पचास हज़ार सब्सक्राइबर"},
+        {"4K वीडियो", "चार के वीडियो"},
+        {"10km दूर", "दस किलोमीटर दूर"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -123,7 +123,8 @@ bool money_may_follow(std::string_view rest) {
     return money::currency_prefix_or_complete(rest);
 }
 
-constexpr std::string_view RATE_SUFFIXES[] = {"/h", "/hr", "/kg", "/g", "/km", "/m", "/L", "/l", "/min"};
+constexpr std::string_view RATE_SUFFIXES[] = {"/h",   "/hr",  "/kg",  "/g",   "/km",    "/m",     "/L",   "/l",
+                                              "/min", "/रात", "/दिन", "/माह", "/महीना", "/व्यक्ति", "/किलो"};
 
 // The money tagger's gate: a currency inside a range, or at an edge of the unsigned span,
 // also before a rate suffix.
@@ -354,7 +355,7 @@ std::string cardinal_text(std::string_view span, int64_t weight) {
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-// A number of one to three digits in words, the plainest of its readings.
+// A number in words, the plainest of its readings.
 std::string cardinal_words(uint64_t n) {
     const lazy::Restore building(true);
     std::string words;
@@ -411,6 +412,36 @@ void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::
         return;
     }
     push_words(out, end + 1, cardinal_words(n) + " मिनट");
+}
+
+// A count with a thousands or millions letter is the number it stands for: 10k followers दस
+// हज़ार, 1.2M views बारह लाख. 4K and 8K stay the screens' names.
+void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 4 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const size_t whole = end - start;
+    size_t places = 0;
+    if (end + 1 < chars.size() && chars[end] == '.' && is_digit(chars[end + 1])) {
+        for (++end; end < chars.size() && places < 3 && is_digit(chars[end]); ++end, ++places) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+        }
+    }
+    const char32_t letter = end < chars.size() ? chars[end] : 0;
+    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
+    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
+                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
+                              chars[end + 1] != 0x0964;
+    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
+    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
@@ -566,6 +597,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (ctx.digit_start) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);
+        push_count(chars, start, out);
     }
     grow_spans(*this, chars, start, ctx, out);
     SPAN.clear();
