@@ -470,4 +470,22 @@ TEST(MrSentences, ScriptureVersesAndTravelTimes) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"हॉटेल ₹2,500/रात्र पासून", "हॉटेल दोन हजार पाचशे रुपये प्रति रात्र पासून"},
+        {"₹500/व्यक्ती", "पाचशे रुपये प्रति व्यक्ती"},
+        // A decimal rating over its scale.
+        {"चित्रपटाला 4.5/5 रेटिंग मिळाले.", "चित्रपटाला चार दशांश पाच बटे पाच रेटिंग मिळाले."},
+        {"मी 8/10 देईन.", "मी आठ बटे दहा देईन."},
+        {"वेगमर्यादा 120 किमी/तास", "वेगमर्यादा एकशे वीस किलोमीटर प्रति तास"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"त्याचे 10k फॉलोअर्स आहेत", "त्याचे दहा हजार फॉलोअर्स आहेत"},
+        {"व्हिडिओला 1.2M व्ह्यूज मिळाले", "व्हिडिओला बारा लाख व्ह्यूज मिळाले"},
+        {"4K व्हिडिओ", "चार के व्हिडिओ"},
+        {"10km अंतर", "दहा किलोमीटर अंतर"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace
