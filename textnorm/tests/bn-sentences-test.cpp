@@ -581,4 +581,21 @@ TEST(BnSentences, ScriptureVersesAndTravelTimes) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, PricesRatingsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"হোটেল ₹২,৫০০/রাত থেকে", "হোটেল দুই হাজার পাঁচশো রুপি প্রতি রাত থেকে"},
+        {"₹60/কেজি", "ষাট রুপি প্রতি কেজি"},
+        // A decimal rating over its scale.
+        {"ছবিটি 4.5/5 রেটিং পেয়েছে।", "ছবিটি পাঁচ ভাগের চার দশমিক পাঁচ রেটিং পেয়েছে।"},
+        {"আমি 8/10 দেব।", "আমি দশ ভাগের আট দেব।"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"তার 10k ফলোয়ার", "তার দশ হাজার ফলোয়ার"},
+        {"ভিডিওটি 1.2M ভিউ পেয়েছে", "ভিডিওটি বারো লাখ ভিউ পেয়েছে"},
+        {"4K ভিডিও", "চার কে ভিডিও"},
+        {"10km দূরে", "দশ কিলোমিটার দূরে"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace
