@@ -465,4 +465,21 @@ TEST(GuSentences, ScriptureVersesAndTravelTimes) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"હોટેલ ₹2,500/રાત થી", "હોટેલ બે હજાર પાંચ સો રૂપિયા પ્રતિ રાત થી"},
+        {"₹500/વ્યક્તિ", "પાંચ સો રૂપિયા પ્રતિ વ્યક્તિ"},
+        // A decimal rating over its scale.
+        {"ફિલ્મને 4.5/5 રેટિંગ મળ્યું.", "ફિલ્મને ચાર દશાંશ પાંચ ના છેદમાં પાંચ રેટિંગ મળ્યું."},
+        {"ઝડપ મર્યાદા 120 કિમી/કલાક", "ઝડપ મર્યાદા એક સો વીસ કિલોમીટર પ્રતિ કલાક"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"તેના 10k ફોલોઅર્સ છે", "તેના દસ હજાર ફોલોઅર્સ છે"},
+        {"વીડિયોને 1.2M વ્યૂઝ મળ્યા", "વીડિયોને બાર લાખ વ્યૂઝ મળ્યા"},
+        {"4K વીડિયો", "ચાર કે વીડિયો"},
+        {"10km દૂર", "દસ કિલોમીટર દૂર"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

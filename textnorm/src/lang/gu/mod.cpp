@@ -129,7 +129,7 @@ std::string name_tag(std::string_view value) {
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-// A number of one to three digits in words.
+// A number in words.
 std::string cardinal_words(uint64_t n) {
     const lazy::Restore build_mode(true);
     const std::vector<numbers::Reading> readings = numbers::graph(std::to_string(n));
@@ -179,6 +179,36 @@ void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::
         return;
     }
     push_words(out, end + 1, cardinal_words(n) + " મિનિટ");
+}
+
+// A count with a thousands or millions letter is the number it stands for: 10k followers
+// દસ હજાર, 1.2M views બાર લાખ. 4K and 8K stay the screens' names.
+void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 4 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const size_t whole = end - start;
+    size_t places = 0;
+    if (end + 1 < chars.size() && chars[end] == '.' && is_digit(chars[end + 1])) {
+        for (++end; end < chars.size() && places < 3 && is_digit(chars[end]); ++end, ++places) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+        }
+    }
+    const char32_t letter = end < chars.size() ? chars[end] : 0;
+    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
+    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
+                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
+                              chars[end + 1] != 0x0964;
+    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
+    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
 }
 
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
@@ -497,6 +527,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);
+        push_count(chars, start, out);
     }
     generate(chars, start, out);
 }
