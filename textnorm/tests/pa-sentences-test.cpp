@@ -450,4 +450,20 @@ TEST(PaSentences, MiliIsAVerbUnlessANumberComesBefore) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, PricesRatingsSpeedsAndScreens) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"ਹੋਟਲ ₹2,500/ਰਾਤ ਤੋਂ", "ਹੋਟਲ ਦੋ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਰਾਤ ਤੋਂ"},
+        {"₹2,500/kg", "ਦੋ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},
+        // A decimal rating over its scale.
+        {"ਫ਼ਿਲਮ ਨੂੰ 4.5/5 ਰੇਟਿੰਗ ਮਿਲੀ।", "ਫ਼ਿਲਮ ਨੂੰ ਚਾਰ ਦਸ਼ਮਲਵ ਪੰਜ ਬਟਾ ਪੰਜ ਰੇਟਿੰਗ ਮਿਲੀ।"},
+        {"29.12.2026 ਨੂੰ", "ਉਣੱਤੀ ਦਸੰਬਰ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ ਨੂੰ"},
+        {"ਰਫ਼ਤਾਰ ਹੱਦ 120 ਕਿਮੀ/ਘੰਟਾ", "ਰਫ਼ਤਾਰ ਹੱਦ ਇੱਕ ਸੌ ਵੀਹ ਕਿਲੋਮੀਟਰ ਪ੍ਰਤੀ ਘੰਟਾ"},
+        // 4K is a screen; other counts with K are thousands.
+        {"4K ਵੀਡੀਓ", "ਚਾਰ ਕੇ ਵੀਡੀਓ"},
+        {"5K ਲਾਈਕਸ", "ਪੰਜ ਹਜ਼ਾਰ ਲਾਈਕਸ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

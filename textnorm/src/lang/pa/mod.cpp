@@ -374,7 +374,8 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         if (c == '/' && ++s.slashes > fraction_slashes()) {
             return false;
         }
-        return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
+        // A dot only in a decimal numerator (4.5/5).
+        return is_digit(c) || in(U" ,-−/.", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
         // No date holds three dashes (date_read).
         if (c == '-' && ++s.dashes == 3) {
@@ -548,7 +549,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
                 token_colon = token_colon || d == ':';
             }
         }
-        if (run_open && !(is_digit(d) || d == ' ' || d == ',' || d == '-' || d == U'−' || text::is_white_space(d))) {
+        if (run_open &&
+            !(is_digit(d) || d == ' ' || d == ',' || d == '-' || d == U'−' || d == '.' || text::is_white_space(d))) {
             run_open = false;
             fraction_marked = d == '/' || in(VULGAR, d);
         }
