@@ -437,4 +437,23 @@ TEST(UrSentences, ScriptureVersesAndTravelTimes) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"3 راتیں، Rs. 12,000/رات", "تین راتیں، بارہ ہزار روپے فی رات"},
+        {"Rs 12,000/kg", "بارہ ہزار روپے فی کلو گرام"},
+        // A decimal rating over its scale.
+        {"فلم کو 4.5/5 ریٹنگ ملی۔", "فلم کو چار اعشاریہ پانچ بٹا پانچ ریٹنگ ملی۔"},
+        {"میں 8/10 دوں گا۔", "میں آٹھ بٹا دس دوں گا۔"},
+        {"29.12.2026 کو", "انتیس دسمبر دو ہزار چھبیس کو"},
+        {"رفتار کی حد 120 کلومیٹر/گھنٹہ", "رفتار کی حد ایک سو بیس کلومیٹر فی گھنٹہ"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"اس کے 10k فالوورز ہیں", "اس کے دس ہزار فالوورز ہیں"},
+        {"ویڈیو کو 1.2M ویوز ملے", "ویڈیو کو بارہ لاکھ ویوز ملے"},
+        {"4K ویڈیو", "چار کے ویڈیو"},
+        {"10km دور", "دس کلومیٹر دور"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::st
     out.push_back({std::move(tag), end, CONTEXT_WEIGHT, taggers::word::ID + 1});
 }
 
-// The words of a number of one to three digits.
+// A number in words.
 std::string cardinal_words(uint64_t n) {
     lazy::Restore build(true);
     const std::optional<taggers::cardinal::Reading> r =
@@ -149,6 +149,37 @@ void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         return;
     }
     push_words(out, end + 1, cardinal_words(n) + " منٹ");
+}
+
+// A count with a thousands or millions letter is the number it stands for: 10k followers
+// دس ہزار, 1.2M views بارہ لاکھ. 4K and 8K stay the screens' names.
+void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 4 && common::is_ascii_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+    }
+    const size_t whole = end - start;
+    size_t places = 0;
+    if (end + 1 < chars.size() && chars[end] == '.' && common::is_ascii_digit(chars[end + 1])) {
+        for (++end; end < chars.size() && places < 3 && common::is_ascii_digit(chars[end]); ++end, ++places) {
+            n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+        }
+    }
+    const char32_t letter = end < chars.size() ? chars[end] : 0;
+    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
+    const bool word_goes_on =
+        end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
+        !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
+        std::u32string_view(U"\u060C\u061F\u06D4").find(chars[end + 1]) == std::u32string_view::npos;
+    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
+    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
 }
 
 }  // namespace
@@ -226,6 +257,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (common::digit_value(chars[pos], 0x06F0) >= 0) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
+        push_count(chars, pos, out);
     }
     const Prefix * prefix = prefix_at(chars, pos, chars.size());
     generate_span(chars, pos, std::nullopt, out);

@@ -525,7 +525,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                  (dec_ok || (c == ' ' && !ord_blank && is_digit(chars[e - 2])) || (ord_blank && c >= 0x80));
         ord_blank = ord_blank || c == ' ';
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
-                  (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
+                  (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || c == '.' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
         dots += c == '.' ? 1 : 0;
         date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() &&
