@@ -559,4 +559,15 @@ TEST(HiSentences, PricesRatingsAndCounts) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimesWithADotBeforeBaje) {
+    // A dot parts hours and minutes before बजे; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रात 9.30 बजे", "रात साढ़े नौ बजे"},
+        {"सुबह 10.15 बजे पहुँचेगी", "सुबह सवा दस बजे पहुँचेगी"},
+        {"14.20 बजे", "चौदह बजकर बीस मिनट"},
+        {"3.5 किलो", "तीन दशमलव पाँच किलो"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -200,7 +200,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         }
         text::append_utf8(SPAN, c);
         if (ctx.digit_start) {
-            if (clock_word > 0 || (!is_digit(c) && c != ':')) {
+            if (clock_word > 0 || (!is_digit(c) && c != ':' && c != '.')) {
                 if (clock_word < CLOCK_WORD.size() && c == CLOCK_WORD[clock_word]) {
                     ++clock_word;
                 } else {
@@ -285,7 +285,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             (is_digit(last) || date::date_ends().count(last) > 0)) {
             date::classify(SPAN, end, out);
         }
-        if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
+        const bool clock_mark = span.find(U':') != std::u32string_view::npos ||
+                                (clock_word == CLOCK_WORD.size() && span.find(U'.') != std::u32string_view::npos);
+        if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && clock_mark) {
             time::tag_clock_time(SPAN, end, out);
         }
         if ((ctx.mask & BIT_MEASURE) &&
