@@ -488,4 +488,15 @@ TEST(MrSentences, PricesRatingsSpeedsAndCounts) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
+    // A dot parts hours and minutes before वाजता; elsewhere it stays a decimal point or a date.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रात्री 9.30 वाजता", "रात्री नऊ वाजून तीस मिनिटे"},
+        {"10.00 वाजता", "दहा वाजता"},
+        {"3.5 किलो", "तीन दशांश पाच किलो"},
+        {"29.12.2026 रोजी", "एकोणतीस डिसेंबर दोन हजार सव्वीस रोजी"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -606,6 +606,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool has_number = false;
         bool date_separator = false;
         bool colon = false;
+        // A dot parts hours and minutes only before the clock word ("9.30 वाजता").
+        bool dot = false;
         size_t phone_digits = 0;
         bool keyword_asked = false;
         std::optional<size_t> phone_keyword_end;
@@ -631,12 +633,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (c == ':' && (time_test || date_test)) {
                 colon = true;
             }
+            dot = dot || (c == '.' && time_test);
             date_test = date_test && (f & DATE_CHAR);
             if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
             if (clock_word > 0 || (time_test && !(f & TIME_CHAR))) {
-                const bool word_goes_on = time_test && colon && clock_word < CLOCK_WORD.size() &&
+                const bool word_goes_on = time_test && (colon || dot) && clock_word < CLOCK_WORD.size() &&
                                           c == CLOCK_WORD[clock_word] && (clock_word > 0 || chars[e - 2] == ' ');
                 clock_word = word_goes_on ? clock_word + 1 : CLOCK_WORD.size();
                 time_test = word_goes_on;
@@ -701,7 +704,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (date_called) {
                     date::classify(text, e, out);
                 }
-                if (time_test && colon && !date_called) {
+                const bool dotted_clock = dot && clock_word == CLOCK_WORD.size();
+                if (time_test && ((colon && !date_called) || dotted_clock)) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||
