@@ -466,4 +466,14 @@ TEST(PaSentences, PricesRatingsSpeedsAndScreens) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, ClockTimesWithADotBeforeVaje) {
+    // A dot parts hours and minutes before ਵਜੇ; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਰਾਤ 9.30 ਵਜੇ", "ਰਾਤ ਨੌਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"10.00 ਵਜੇ", "ਦਸ ਵਜੇ"},
+        {"3.5 ਕਿਲੋ", "ਤਿੰਨ ਦਸ਼ਮਲਵ ਪੰਜ ਕਿਲੋ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

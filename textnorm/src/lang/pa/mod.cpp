@@ -445,7 +445,7 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
-    case TIME: return s.digit && s.colon;
+    case TIME: return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")));
     case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
@@ -529,7 +529,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     }
     // What follows the digits decides the readings that need a mark or an ending.
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    bool token_open = true, token_mark = false, token_colon = false;
+    bool token_open = true, token_mark = false, token_colon = false, token_dot = false;
+    size_t token_end = limit;
     bool run_open = true, fraction_marked = false;
     char32_t f = 0;
     bool f_found = false;
@@ -544,9 +545,11 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
         if (token_open) {
             if (text::is_white_space(d)) {
                 token_open = false;
+                token_end = i;
             } else {
                 token_mark = token_mark || d == '.' || d == '/' || d == '@';
                 token_colon = token_colon || d == ':';
+                token_dot = token_dot || d == '.';
             }
         }
         if (run_open &&
@@ -562,7 +565,9 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     };
     clear(ELECTRONIC, !token_mark);
     clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f) || in(RAISED, f)));
-    clear(TIME, !token_colon);
+    // A dot parts hours and minutes only before the clock word ("9.30 ਵਜੇ").
+    const bool dotted_clock = token_dot && chars.substr(token_end, 4) == U" ਵਜੇ";
+    clear(TIME, !token_colon && !dotted_clock);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));
     clear(DECIMAL, !f_found || f == ' ');
