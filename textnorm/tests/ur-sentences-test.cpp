@@ -456,4 +456,15 @@ TEST(UrSentences, PricesRatingsSpeedsAndCounts) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
+    // A dot parts hours and minutes before بجے; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"شام 7.30 بجے شو", "شام ساڑھے سات بجے شو"},
+        {"10.00 بجے", "دس بجے"},
+        {"14.20 بجے", "چودہ بج کر بیس منٹ"},
+        {"9.30", "نو اعشاریہ تین صفر"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
