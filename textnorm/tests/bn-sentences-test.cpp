@@ -598,4 +598,14 @@ TEST(BnSentences, PricesRatingsAndCounts) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p তে দেখুন", "এক হাজার আশি পি তে দেখুন"},
+        {"720p", "সাতশো কুড়ি পি"},
+        {"1234p", "এক দুই তিন চার পি"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

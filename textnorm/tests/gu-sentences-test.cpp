@@ -482,4 +482,13 @@ TEST(GuSentences, PricesRatingsSpeedsAndCounts) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p માં જુઓ", "એક હજાર એંસી પી માં જુઓ"},
+        {"720p", "સાત સો વીસ પી"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

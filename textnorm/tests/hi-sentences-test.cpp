@@ -570,4 +570,14 @@ TEST(HiSentences, ClockTimesWithADotBeforeBaje) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p में देखें", "एक हज़ार अस्सी पी में देखें"},
+        {"720p", "सात सौ बीस पी"},
+        {"1234p", "एक दो तीन चार पी"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

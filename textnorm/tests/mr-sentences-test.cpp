@@ -499,4 +499,14 @@ TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p मध्ये पाहा", "एक हजार ऐंशी पी मध्ये पाहा"},
+        {"720p", "सातशे वीस पी"},
+        {"1234p", "एक दोन तीन चार पी"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

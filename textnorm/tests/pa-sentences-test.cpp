@@ -476,4 +476,13 @@ TEST(PaSentences, ClockTimesWithADotBeforeVaje) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p ਵਿੱਚ ਦੇਖੋ", "ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ ਵਿੱਚ ਦੇਖੋ"},
+        {"720p", "ਸੱਤ ਸੌ ਵੀਹ ਪੀ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

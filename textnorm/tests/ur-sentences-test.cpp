@@ -467,4 +467,14 @@ TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p میں دیکھیں", "ایک ہزار اسی پی میں دیکھیں"},
+        {"720p", "سات سو بیس پی"},
+        {"1234p", "ایک دو تین چار پی"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -446,6 +446,23 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
 }
 
+// A video's lines before p are a number, 1080p एक हज़ार अस्सी पी: no code read digit by digit.
+void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 5 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
+        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " पी");
+}
+
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
 
 Tagger tagger_of(int32_t id) {
@@ -600,6 +617,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         push_verse(chars, start, out);
         push_minutes(chars, start, out);
         push_count(chars, start, out);
+        push_lines(chars, start, out);
     }
     grow_spans(*this, chars, start, ctx, out);
     SPAN.clear();

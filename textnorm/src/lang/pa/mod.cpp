@@ -644,6 +644,23 @@ void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     push_words(out, end + 1, cardinal_words(n) + " ਮਿੰਟ");
 }
 
+// A video's lines before p are a number, 1080p ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ: no code read digit by digit.
+void push_lines(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 5 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
+        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " ਪੀ");
+}
+
 }  // namespace
 
 bool boundary(char32_t c) {
@@ -686,6 +703,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (graph_utils::is_digit(chars[pos])) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
+        push_lines(chars, pos, out);
     }
     Least least;
     least.fill(std::numeric_limits<int64_t>::max());

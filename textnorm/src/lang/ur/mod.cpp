@@ -18,6 +18,8 @@
 #include "taggers/word.h"
 #include "verbalize.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ur {
 
 const std::u32string_view MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"\u060C\u061B\u061F\u06D4";
@@ -182,6 +184,23 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
 }
 
+// A video's lines before p are a number, 1080p ایک ہزار اسی پی: no code read digit by digit.
+void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 5 && common::is_ascii_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+    }
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
+        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
+        return;
+    }
+    push_words(out, end + 1, cardinal_words(n) + " پی");
+}
+
 }  // namespace
 
 void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end, taggers::Sink & sink) {
@@ -258,6 +277,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
         push_count(chars, pos, out);
+        push_lines(chars, pos, out);
     }
     const Prefix * prefix = prefix_at(chars, pos, chars.size());
     generate_span(chars, pos, std::nullopt, out);
