@@ -417,8 +417,8 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
-        // A sign between words keeps the space before it.
-        {"शेयर +5 बढ़ा", "शेयर +5 बढ़ा"},
+        // A sign between words keeps the space before it; a plus before a number is read.
+        {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
         {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
     };
     check(cases, "hi");
@@ -576,6 +576,17 @@ TEST(HiSentences, VideoLines) {
         {"1080p में देखें", "एक हज़ार अस्सी पी में देखें"},
         {"720p", "सात सौ बीस पी"},
         {"1234p", "एक दो तीन चार पी"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, GamePointsAndSpeedsInMiles) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP मिले", "प्लस पचास XP मिले"},
+        {"तापमान +5 डिग्री", "तापमान प्लस पाँच डिग्री"},
+        {"+91 98765 43210", "प्लस नौ एक नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"60 mph की रफ़्तार", "साठ मील प्रति घंटा की रफ़्तार"},
     };
     check(cases, "hi");
 }

@@ -357,9 +357,8 @@ std::string cardinal_text(std::string_view span, int64_t weight) {
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-// A number in words, the plainest of its readings.
+// A number in words, the plainest of its readings (in the build pass).
 std::string cardinal_words(uint64_t n) {
-    const lazy::Restore building(true);
     std::string words;
     int64_t best = 0;
     for (const numbers::Reading & r : numbers::readings(std::to_string(n))) {
@@ -371,8 +370,10 @@ std::string cardinal_words(uint64_t n) {
     return words;
 }
 
-void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
-    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, CONTEXT_WEIGHT, WHITELIST});
+// A reading of the words `make` writes, in the build pass only.
+template <typename Make> void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+    out.push_back(
+        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
 // Chapter and verse after one of `books`, with the words the scripture calls them by.
@@ -380,9 +381,10 @@ bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<s
                 std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0966);
     if (found) {
-        push_words(out, found->end,
-                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                       cardinal_words(found->verse));
+        push_words(out, found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
     }
     return found.has_value();
 }
@@ -413,7 +415,7 @@ void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::
     if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " मिनट");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " मिनट"; });
 }
 
 // A count with a thousands or millions letter is the number it stands for: 10k followers दस
@@ -443,7 +445,7 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
+    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
 }
 
 // A video's lines before p are a number, 1080p एक हज़ार अस्सी पी: no code read digit by digit.
@@ -460,7 +462,39 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
         std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " पी");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " पी"; });
+}
+
+// A short number after a plus is no telephone's: +50 XP प्लस पचास XP, +1 प्लस एक.
+void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && is_digit(chars[end + 1])
+                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && digit_value(chars[start + 1]) == 0)) {
+        return;
+    }
+    push_words(out, end, [&] { return "प्लस " + cardinal_words(n); });
+}
+
+// The readings that hang on the characters around their span, proposed at `start`.
+void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (chars[start] == '+') {
+        push_plus(chars, start, out);
+    }
+    if (is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+        push_count(chars, start, out);
+        push_lines(chars, start, out);
+    }
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
@@ -613,12 +647,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         ctx.mask &= ~BIT_ROMAN;
     }
     const lazy::Restore collecting(false);
-    if (ctx.digit_start) {
-        push_verse(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
-    }
+    push_context(chars, start, out);
     grow_spans(*this, chars, start, ctx, out);
     SPAN.clear();
 }
@@ -634,6 +663,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + SPAN + "\"";
     } else if (candidate.id == CARDINAL) {
         candidate.text = cardinal_text(SPAN, candidate.weight);
+    } else if (candidate.id == CONTEXT) {
+        std::vector<lattice::Candidate> again;
+        push_context(chars, start, again);
+        for (lattice::Candidate & c : again) {
+            if (c.end == candidate.end) {
+                candidate.text = std::move(c.text);
+                break;
+            }
+        }
     } else if (const Tagger tagger = tagger_of(candidate.id)) {
         std::vector<lattice::Candidate> again;
         tagger(SPAN, candidate.end, again);
