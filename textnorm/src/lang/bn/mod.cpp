@@ -29,6 +29,8 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int32_t NAME_ID = 13;
+// A reading that hangs on the characters around its span ("গীতা 2:47", "2h 15m").
+constexpr int32_t CONTEXT_ID = 14;
 
 // One start grows a span of at most this many characters and offers at most this many
 // ends to the taggers: every reading is far shorter, and a run without stops could
@@ -472,17 +474,21 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-// A number in words.
+// A number in words (in the build pass).
 std::string cardinal_words(uint64_t n) {
-    const lazy::Restore build(true);
     const std::vector<numbers::Reading> readings = numbers::graph(std::to_string(n));
     return readings.empty() ? std::string() : readings.front().text;
 }
 
-void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, 0});
+// A reading of the words `make` writes, in the build pass only.
+template <typename Make>
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+    std::string tag = lazy::tag([&] {
+        std::string text;
+        common::field(text, "name", common::nbsp_for_blanks(make()));
+        return text;
+    });
+    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
 // Chapter and verse after one of `books`, with the words the scripture calls them by.
@@ -490,9 +496,10 @@ bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<s
                 std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x09E6);
     if (found) {
-        push_words(out, found->end,
-                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                       cardinal_words(found->verse));
+        push_words(out, found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
     }
     return found.has_value();
 }
@@ -523,7 +530,7 @@ void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::
     if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " মিনিট");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " মিনিট"; });
 }
 
 // A count with a thousands or millions letter is the number it stands for: 10k followers
@@ -553,7 +560,7 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
+    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
 }
 
 // A video's lines before p are a number, 1080p এক হাজার আশি পি: no code read digit by digit.
@@ -570,7 +577,17 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
         std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " পি");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " পি"; });
+}
+
+// The readings that hang on the characters around their span, proposed at `start`.
+void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (numbers::is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+        push_count(chars, start, out);
+        push_lines(chars, start, out);
+    }
 }
 
 }  // namespace
@@ -580,12 +597,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore collect(false);
-    if (numbers::is_digit(chars[start])) {
-        push_verse(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
-    }
+    push_context(chars, start, out);
     generate(chars, start, out);
     const size_t end = start + 6;
     if (end <= chars.size() && (end == chars.size() || boundary(chars[end])) && after_pin_word(chars, start)) {
@@ -708,6 +720,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (tag) {
             candidate.text = std::move(*tag);
             return;
+        }
+    }
+    if (candidate.id == CONTEXT_ID) {
+        std::vector<lattice::Candidate> again;
+        push_context(chars, start, again);
+        for (lattice::Candidate & c : again) {
+            if (c.end == candidate.end) {
+                candidate.text = std::move(c.text);
+                return;
+            }
         }
     }
     if (candidate.id == 5) {
