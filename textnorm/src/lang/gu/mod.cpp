@@ -129,15 +129,16 @@ std::string name_tag(std::string_view value) {
 // Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-// A number in words.
+// A number in words (in the build pass).
 std::string cardinal_words(uint64_t n) {
-    const lazy::Restore build_mode(true);
     const std::vector<numbers::Reading> readings = numbers::graph(std::to_string(n));
     return readings.empty() ? std::string() : readings.front().words;
 }
 
-void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
-    out.push_back({name_tag(words), end, CONTEXT_WEIGHT, LISTED});
+// A reading of the words `make` writes, in the build pass only.
+template <class Make>
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+    out.push_back({lazy::BUILD ? name_tag(make()) : std::string(), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
 // Chapter and verse after one of `books`, with the words the scripture calls them by.
@@ -145,9 +146,10 @@ bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<s
                 std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0AE6);
     if (found) {
-        push_words(out, found->end,
-                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                       cardinal_words(found->verse));
+        push_words(out, found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
     }
     return found.has_value();
 }
@@ -178,7 +180,7 @@ void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::
     if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " મિનિટ");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " મિનિટ"; });
 }
 
 // A count with a thousands or millions letter is the number it stands for: 10k followers
@@ -208,7 +210,7 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
+    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
 }
 
 // A video's lines before p are a number, 1080p એક હજાર એંસી પી: no code read digit by digit.
@@ -225,7 +227,17 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
         std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " પી");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " પી"; });
+}
+
+// The readings that hang on the characters around their span, proposed at `start`.
+void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_minutes(chars, start, out);
+        push_count(chars, start, out);
+        push_lines(chars, start, out);
+    }
 }
 
 // Four digits, a solidus and two digits: the shape of a fiscal year ("2023/24").
@@ -541,12 +553,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore lazy_mode(false);
-    if (is_digit(chars[start])) {
-        push_verse(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
-    }
+    push_context(chars, start, out);
     generate(chars, start, out);
 }
 
@@ -603,6 +610,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             break;
         case ROMAN:
             roman::classify(s, end, rebuilt);
+            break;
+        case CONTEXT:
+            push_context(chars, start, rebuilt);
             break;
         default:
             break;
