@@ -47,6 +47,8 @@ enum Member : int32_t {
 constexpr int64_t ELECTRONIC_MARGIN = 1000000;
 // A PIN code after its word, below every cardinal reading of its six digits.
 constexpr int32_t PIN_ID = TELEPHONE * 1001 + 1;
+// A reading that hangs on the characters around its span ("ਗੀਤਾ 2:47", "2h 15m").
+constexpr int32_t CONTEXT_ID = WHITELIST * 1001 + 1;
 constexpr int64_t PIN_WEIGHT = 100000;
 
 struct MemberReading {
@@ -590,12 +592,19 @@ void word_candidates(std::u32string_view chars, size_t pos, const Least & least,
     }
 }
 
-// Below every member's reading of the same characters; written at once, materialize keeps it.
+// Below every member's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
 
-void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
-    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, CONTEXT_WEIGHT, WHITELIST * 1001});
-}
+// The context readings' candidates, and with `build` their tag texts.
+struct Context {
+    std::vector<lattice::Candidate> & out;
+    bool build;
+    template <typename Make>
+    void push(size_t end, Make && make) const {
+        std::string tag = build ? "name: \"" + common::nbsp_for_blanks(make()) + "\"" : std::string();
+        out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+    }
+};
 
 // The words of a number of one to three digits.
 std::string cardinal_words(uint64_t n) {
@@ -606,28 +615,28 @@ std::string cardinal_words(uint64_t n) {
 
 // Chapter and verse after one of `books`, with the words the scripture calls them by.
 bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+                std::string_view chapter, std::string_view verse, const Context & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x0A66);
     if (found) {
-        push_words(out, found->end,
-                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                       cardinal_words(found->verse));
+        out.push(found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
     }
     return found.has_value();
 }
 
 // Chapter and verse after a scripture's name are no clock time: ਗੀਤਾ 2:47 ਗੀਤਾ ਅਧਿਆਇ ਦੋ
 // ਸ਼ਲੋਕ ਸੰਤਾਲੀ, ਕੁਰਾਨ 2:255 ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ..., ਯੂਹੰਨਾ 3:16 ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ.
-void push_verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+void push_verse(std::u32string_view chars, size_t pos, const Context & out) {
     push_verse(chars, pos, {U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ", "ਸ਼ਲੋਕ", out) ||
         push_verse(chars, pos, {U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ", "ਆਇਤ", out) ||
-        push_verse(chars, pos,
-                   {U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"}, "ਅਧਿਆਇ",
-                   "ਆਇਤ", out);
+        push_verse(chars, pos, {U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"},
+                   "ਅਧਿਆਇ", "ਆਇਤ", out);
 }
 
 // The minutes of a duration after its hours, 2h 15m, are no metres: ਦੋ ਘੰਟੇ ਪੰਦਰਾਂ ਮਿੰਟ.
-void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+void push_minutes(std::u32string_view chars, size_t pos, const Context & out) {
     if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !graph_utils::is_digit(chars[pos - 3])) {
         return;
     }
@@ -641,11 +650,11 @@ void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     if (end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " ਮਿੰਟ");
+    out.push(end + 1, [&] { return cardinal_words(n) + " ਮਿੰਟ"; });
 }
 
 // A video's lines before p are a number, 1080p ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+void push_lines(std::u32string_view chars, size_t pos, const Context & out) {
     uint64_t n = 0;
     size_t end = pos;
     for (; end < chars.size() && end - pos < 5 && graph_utils::is_digit(chars[end]); ++end) {
@@ -658,7 +667,16 @@ void push_lines(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " ਪੀ");
+    out.push(end + 1, [&] { return cardinal_words(n) + " ਪੀ"; });
+}
+
+// The readings that hang on the characters around their span, proposed at `pos`.
+void push_context(std::u32string_view chars, size_t pos, const Context & out) {
+    if (graph_utils::is_digit(chars[pos])) {
+        push_verse(chars, pos, out);
+        push_minutes(chars, pos, out);
+        push_lines(chars, pos, out);
+    }
 }
 
 }  // namespace
@@ -700,11 +718,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const uint16_t mask = start_mask(chars, pos);
-    if (graph_utils::is_digit(chars[pos])) {
-        push_verse(chars, pos, out);
-        push_minutes(chars, pos, out);
-        push_lines(chars, pos, out);
-    }
+    push_context(chars, pos, {out, false});
     Least least;
     least.fill(std::numeric_limits<int64_t>::max());
     std::array<int8_t, MAX_SPAN + 1> ends;
@@ -774,6 +788,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (candidate.id == PIN_ID) {
         commerce::pin_read(text::encode_utf8(span), &candidate.text);
         return;
+    }
+    if (candidate.id == CONTEXT_ID) {
+        std::vector<lattice::Candidate> again;
+        push_context(chars, start, {again, true});
+        for (lattice::Candidate & c : again) {
+            if (c.end == candidate.end) {
+                candidate.text = std::move(c.text);
+                return;
+            }
+        }
     }
     if (m == WORD_BIT) {
         candidate.text = "name: \"";
