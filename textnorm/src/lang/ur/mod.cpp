@@ -96,19 +96,24 @@ std::optional<std::string> rerun(int32_t id, std::u32string_view chars, size_t s
     }
 }
 
-// Below every tagger's reading of the same characters. The text is written at once: no
-// tagger reruns to an equal candidate, so materialize keeps it.
+// Below every tagger's reading of the same characters.
 constexpr int64_t CONTEXT_WEIGHT = 800000;
+// A reading that hangs on the characters around its span ("قرآن 2:255", "2h 15m").
+constexpr int32_t CONTEXT_ID = taggers::word::ID + 1;
 
-void push_words(std::vector<lattice::Candidate> & out, size_t end, const std::string & words) {
-    std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, taggers::word::ID + 1});
+// A reading of the words `make` writes, in the build pass only.
+template <class Make>
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+    std::string tag = lazy::tag([&] {
+        std::string text;
+        common::field(text, "name", common::nbsp_for_blanks(make()));
+        return text;
+    });
+    out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
-// A number in words.
+// A number in words (in the build pass).
 std::string cardinal_words(uint64_t n) {
-    lazy::Restore build(true);
     const std::optional<taggers::cardinal::Reading> r =
         taggers::cardinal::without_leading_zeros(text::decode_utf8(std::to_string(n)));
     return r ? r->words : std::string();
@@ -119,9 +124,10 @@ bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std
                 std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
     const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x06F0);
     if (found) {
-        push_words(out, found->end,
-                   std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                       cardinal_words(found->verse));
+        push_words(out, found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
     }
     return found.has_value();
 }
@@ -150,7 +156,7 @@ void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     if (end == pos || end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " منٹ");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " منٹ"; });
 }
 
 // A count with a thousands or millions letter is the number it stands for: 10k followers
@@ -181,7 +187,7 @@ void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)));
+    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
 }
 
 // A video's lines before p are a number, 1080p ایک ہزار اسی پی: no code read digit by digit.
@@ -198,7 +204,17 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
         std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
         return;
     }
-    push_words(out, end + 1, cardinal_words(n) + " پی");
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " پی"; });
+}
+
+// The readings that hang on the characters around their span, proposed at `pos`.
+void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (common::digit_value(chars[pos], 0x06F0) >= 0) {
+        push_verse(chars, pos, out);
+        push_minutes(chars, pos, out);
+        push_count(chars, pos, out);
+        push_lines(chars, pos, out);
+    }
 }
 
 }  // namespace
@@ -273,12 +289,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
     }
     lazy::Restore quiet(false);
-    if (common::digit_value(chars[pos], 0x06F0) >= 0) {
-        push_verse(chars, pos, out);
-        push_minutes(chars, pos, out);
-        push_count(chars, pos, out);
-        push_lines(chars, pos, out);
-    }
+    push_context(chars, pos, out);
     const Prefix * prefix = prefix_at(chars, pos, chars.size());
     generate_span(chars, pos, std::nullopt, out);
     if (prefix != nullptr) {
@@ -291,6 +302,17 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const size_t end = candidate.end;
+    if (candidate.id == CONTEXT_ID) {
+        std::vector<lattice::Candidate> again;
+        lazy::Restore build(true);
+        push_context(chars, start, again);
+        for (lattice::Candidate & c : again) {
+            if (c.end == end) {
+                candidate.text = std::move(c.text);
+                return;
+            }
+        }
+    }
     if (candidate.id != taggers::word::ID) {
         if (const Prefix * prefix = prefix_at(chars, start, end)) {
             const size_t j = after_prefix(chars, start, prefix->text.size());
