@@ -608,4 +608,13 @@ TEST(BnSentences, VideoLines) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP পেলাম", "প্লাস পঞ্চাশ XP পেলাম"},
+        {"+91 98765 43210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

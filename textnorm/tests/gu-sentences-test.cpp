@@ -491,4 +491,13 @@ TEST(GuSentences, VideoLines) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP મળ્યા", "પ્લસ પચાસ XP મળ્યા"},
+        {"+91 98765 43210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

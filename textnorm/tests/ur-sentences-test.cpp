@@ -477,4 +477,13 @@ TEST(UrSentences, VideoLines) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP ملے", "پلس پچاس XP ملے"},
+        {"+91 98765 43210", "پلس نو ایک نو آٹھ سات چھ پانچ چار تین دو ایک صفر"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

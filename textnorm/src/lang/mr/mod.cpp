@@ -463,8 +463,30 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     push_words(out, end + 1, [&] { return cardinal_words(n) + " पी"; });
 }
 
+// A short number after a plus is no telephone's: +50 XP प्लस पन्नास XP.
+void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && is_digit(chars[end + 1])
+                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && digit_value(chars[start + 1]) == 0)) {
+        return;
+    }
+    push_words(out, end, [&] { return "प्लस " + cardinal_words(n); });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (chars[start] == '+') {
+        push_plus(chars, start, out);
+    }
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);

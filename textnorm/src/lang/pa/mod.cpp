@@ -670,8 +670,30 @@ void push_lines(std::u32string_view chars, size_t pos, const Context & out) {
     out.push(end + 1, [&] { return cardinal_words(n) + " ਪੀ"; });
 }
 
+// A short number after a plus is no telephone's: +50 XP ਪਲੱਸ ਪੰਜਾਹ XP.
+void push_plus(std::u32string_view chars, size_t start, const Context & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && graph_utils::is_digit(chars[end + 1])
+                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && graph_utils::is_zero_digit(chars[start + 1]))) {
+        return;
+    }
+    out.push(end, [&] { return "ਪਲੱਸ " + cardinal_words(n); });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
+    if (chars[pos] == '+') {
+        push_plus(chars, pos, out);
+    }
     if (graph_utils::is_digit(chars[pos])) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);

@@ -207,8 +207,30 @@ void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Ca
     push_words(out, end + 1, [&] { return cardinal_words(n) + " پی"; });
 }
 
+// A short number after a plus is no telephone's: +50 XP پلس پچاس XP.
+void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && common::is_ascii_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on =
+        text::is_lattice_space(after)
+            ? end + 1 < chars.size() && common::is_ascii_digit(chars[end + 1])
+            : std::u32string_view(U",.!?;)\u060C\u061F\u06D4").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on || (end - start > 2 && chars[start + 1] == '0')) {
+        return;
+    }
+    push_words(out, end, [&] { return "پلس " + cardinal_words(n); });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] == '+') {
+        push_plus(chars, pos, out);
+    }
     if (common::digit_value(chars[pos], 0x06F0) >= 0) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
