@@ -500,4 +500,14 @@ TEST(GuSentences, GamePointsAfterAPlus) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, OneSmallLetterInACode) {
+    // A small letter between digits is named; a small word stays as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5v5 મેચ", "પાંચ વી પાંચ મેચ"},
+        {"ગુણક x2", "ગુણક એક્સ બે"},
+        {"mp3 ફાઇલ", "mp3 ફાઇલ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
