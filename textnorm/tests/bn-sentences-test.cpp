@@ -617,4 +617,13 @@ TEST(BnSentences, GamePointsAfterAPlus) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 দেখেছ?", "সিজন এক পর্ব পাঁচ দেখেছ?"},
+        {"SE05", "এস ই শূন্য পাঁচ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

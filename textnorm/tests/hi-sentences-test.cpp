@@ -591,4 +591,13 @@ TEST(HiSentences, GamePointsAndSpeedsInMiles) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 देखा?", "सीज़न एक एपिसोड पाँच देखा?"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -518,4 +518,13 @@ TEST(MrSentences, GamePointsAfterAPlus) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 पाहिला?", "सीझन एक भाग पाच पाहिला?"},
+        {"SE05", "एस ई शून्य पाच"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -494,4 +494,13 @@ TEST(PaSentences, GamePointsAfterAPlus) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 ਦੇਖਿਆ?", "ਸੀਜ਼ਨ ਇੱਕ ਐਪੀਸੋਡ ਪੰਜ ਦੇਖਿਆ?"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -486,4 +486,13 @@ TEST(UrSentences, GamePointsAfterAPlus) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 دیکھا؟", "سیزن ایک قسط پانچ دیکھا؟"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -226,11 +226,32 @@ void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return "پلس " + cardinal_words(n); });
 }
 
+// A season and an episode, S01E05: سیزن ایک قسط پانچ.
+void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
+        size_t end = at;
+        for (n = 0; end < chars.size() && end - at < most && common::is_ascii_digit(chars[end]); ++end) {
+            n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
+        }
+        return end > at && (end == chars.size() || !common::is_ascii_digit(chars[end])) ? end : 0;
+    };
+    uint64_t season = 0;
+    uint64_t episode = 0;
+    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
+    const size_t end =
+        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
+    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
+        return;
+    }
+    push_words(out, end, [&] { return "سیزن " + cardinal_words(season) + " قسط " + cardinal_words(episode); });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (chars[pos] == '+') {
         push_plus(chars, pos, out);
     }
+    push_episode(chars, pos, out);
     if (common::digit_value(chars[pos], 0x06F0) >= 0) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
