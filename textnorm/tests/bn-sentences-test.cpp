@@ -518,6 +518,8 @@ TEST(BnSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "হ্যাশ India"},
         {"@user এর", "অ্যাট user এর"},
+        {"@virat.kohli এর", "অ্যাট virat ডট kohli এর"},
+        {"দেখুন @user.", "দেখুন অ্যাট user."},
         {"#IPL2024", "হ্যাশ আই পি এল দুই শূন্য দুই চার"},
         {"#1", "নম্বর এক"},
     };

@@ -410,6 +410,8 @@ TEST(GuSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "હેશ India"},
         {"@user નું", "એટ user નું"},
+        {"@virat.kohli નું", "એટ virat ડૉટ kohli નું"},
+        {"જુઓ @user.", "જુઓ એટ user."},
         {"#IPL2024", "હેશ IPL બે શૂન્ય બે ચાર"},
         {"#1", "નંબર એક"},
         {"કલમ 1.2.3 મુજબ", "કલમ એક ડૉટ બે ડૉટ ત્રણ મુજબ"},

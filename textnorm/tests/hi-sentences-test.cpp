@@ -486,6 +486,8 @@ TEST(HiSentences, HashtagsHandlesVersionsAndLongAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "हैशटैग India"},
         {"@user ने लिखा", "एट user ने लिखा"},
+        {"@virat.kohli ने लिखा", "एट virat डॉट kohli ने लिखा"},
+        {"देखें @user.", "देखें एट user."},
         {"#IPL2024 ट्रेंड में", "हैशटैग IPL दो शून्य दो चार ट्रेंड में"},
         {"#1", "नंबर एक"},
         {"ऐप v2.3.1 में", "ऐप वी दो डॉट तीन डॉट एक में"},

@@ -406,6 +406,8 @@ TEST(MrSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "हॅश India"},
         {"@user चे", "ॲट user चे"},
+        {"@virat.kohli चे", "ॲट virat डॉट kohli चे"},
+        {"पाहा @user.", "पाहा ॲट user."},
         {"#IPL2024", "हॅश IPL दोन शून्य दोन चार"},
         {"#1", "क्रमांक एक"},
         {"धारा 1.2.3 नुसार", "धारा एक डॉट दोन डॉट तीन नुसार"},

@@ -371,6 +371,8 @@ TEST(PaSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "ਹੈਸ਼ India"},
         {"@user ਦਾ", "ਐਟ user ਦਾ"},
+        {"@virat.kohli ਦਾ", "ਐਟ virat ਡਾਟ kohli ਦਾ"},
+        {"ਦੇਖੋ @user.", "ਦੇਖੋ ਐਟ user."},
         {"#IPL2024", "ਹੈਸ਼ IPL ਦੋ ਸਿਫ਼ਰ ਦੋ ਚਾਰ"},
         {"#1", "ਨੰਬਰ ਇੱਕ"},
     };

@@ -386,6 +386,8 @@ TEST(UrSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "ہیش ٹیگ India"},
         {"@user کا", "ایٹ user کا"},
+        {"@virat.kohli کا", "ایٹ virat ڈاٹ kohli کا"},
+        {"دیکھیں @user.", "دیکھیں ایٹ user."},
         {"#IPL2024", "ہیش ٹیگ IPL دو صفر دو چار"},
         {"#1", "نمبر ایک"},
     };
