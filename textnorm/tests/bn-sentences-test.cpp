@@ -628,4 +628,13 @@ TEST(BnSentences, SeasonAndEpisode) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"সোম–শুক্র খোলা", "সোমবার থেকে শুক্রবার খোলা"},
+        {"সোম-শুক্রবার", "সোম-শুক্রবার"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

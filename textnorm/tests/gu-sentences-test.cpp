@@ -512,4 +512,13 @@ TEST(GuSentences, OneSmallLetterInACode) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"સોમ–શુક્ર ખુલ્લું", "સોમવાર થી શુક્રવાર ખુલ્લું"},
+        {"સોમ-શુક્રવાર", "સોમ-શુક્રવાર"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -602,4 +602,13 @@ TEST(HiSentences, SeasonAndEpisode) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"सोम–शुक्र खुला", "सोमवार से शुक्रवार खुला"},
+        {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -529,4 +529,13 @@ TEST(MrSentences, SeasonAndEpisode) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"सोम–शुक्र सुरू", "सोमवार ते शुक्रवार सुरू"},
+        {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

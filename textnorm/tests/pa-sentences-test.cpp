@@ -505,4 +505,13 @@ TEST(PaSentences, SeasonAndEpisode) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸੋਮ–ਸ਼ੁੱਕਰ ਖੁੱਲ੍ਹਾ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ ਖੁੱਲ੍ਹਾ"},
+        {"ਸੋਮ-ਸ਼ੁੱਕਰਵਾਰ", "ਸੋਮ-ਸ਼ੁੱਕਰਵਾਰ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -497,4 +497,13 @@ TEST(UrSentences, SeasonAndEpisode) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, WeekdayRanges) {
+    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"پیر–جمعہ کھلا", "پیر سے جمعہ کھلا"},
+        {"پیر-جمعرات۔", "پیر سے جمعرات۔"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -619,12 +619,40 @@ void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::
     push_words(out, end, [&] { return "সিজন " + cardinal_words(season) + " পর্ব " + cardinal_words(episode); });
 }
 
+// A range of weekdays written short, সোম–শুক্র সোমবার থেকে শুক্রবার.
+void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"সোম", "সোমবার"}, {U"মঙ্গল", "মঙ্গলবার"}, {U"বুধ", "বুধবার"},   {U"বৃহস্পতি", "বৃহস্পতিবার"},
+        {U"শুক্র", "শুক্রবার"}, {U"শনি", "শনিবার"},   {U"রবি", "রবিবার"},
+    };
+    const auto day_at = [&](size_t at) -> const std::pair<std::u32string_view, std::string_view> * {
+        for (const auto & day : DAYS) {
+            if (chars.substr(at, day.first.size()) == day.first) {
+                return &day;
+            }
+        }
+        return nullptr;
+    };
+    const auto * first = day_at(start);
+    const size_t dash = first != nullptr ? start + first->first.size() : 0;
+    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
+    const auto * last = dashed ? day_at(dash + 1) : nullptr;
+    const size_t end = last != nullptr ? dash + 1 + last->first.size() : 0;
+    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
+                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
+    if (last == nullptr || !word_ends) {
+        return;
+    }
+    push_words(out, end, [&] { return std::string(first->second) + " থেকে " + std::string(last->second); });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
         push_plus(chars, start, out);
     }
     push_episode(chars, start, out);
+    push_days(chars, start, out);
     if (numbers::is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);

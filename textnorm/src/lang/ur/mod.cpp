@@ -246,12 +246,40 @@ void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::
     push_words(out, end, [&] { return "سیزن " + cardinal_words(season) + " قسط " + cardinal_words(episode); });
 }
 
+// A range of weekdays written short, پیر–جمعہ پیر سے جمعہ.
+void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"پیر", "پیر"},   {U"منگل", "منگل"}, {U"بدھ", "بدھ"},     {U"جمعرات", "جمعرات"},
+        {U"جمعہ", "جمعہ"}, {U"ہفتہ", "ہفتہ"}, {U"اتوار", "اتوار"},
+    };
+    const auto day_at = [&](size_t at) -> const std::pair<std::u32string_view, std::string_view> * {
+        for (const auto & day : DAYS) {
+            if (chars.substr(at, day.first.size()) == day.first) {
+                return &day;
+            }
+        }
+        return nullptr;
+    };
+    const auto * first = day_at(start);
+    const size_t dash = first != nullptr ? start + first->first.size() : 0;
+    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
+    const auto * last = dashed ? day_at(dash + 1) : nullptr;
+    const size_t end = last != nullptr ? dash + 1 + last->first.size() : 0;
+    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
+                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x06D4;
+    if (last == nullptr || !word_ends) {
+        return;
+    }
+    push_words(out, end, [&] { return std::string(first->second) + " سے " + std::string(last->second); });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (chars[pos] == '+') {
         push_plus(chars, pos, out);
     }
     push_episode(chars, pos, out);
+    push_days(chars, pos, out);
     if (common::digit_value(chars[pos], 0x06F0) >= 0) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
