@@ -637,4 +637,11 @@ TEST(BnSentences, WeekdayRanges) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ছবিটি U/A সার্টিফিকেট পেয়েছে", "ছবিটি ইউ এ সার্টিফিকেট পেয়েছে"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

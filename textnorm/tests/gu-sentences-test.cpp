@@ -521,4 +521,11 @@ TEST(GuSentences, WeekdayRanges) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ફિલ્મને U/A પ્રમાણપત્ર મળ્યું", "ફિલ્મને યુ એ પ્રમાણપત્ર મળ્યું"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -611,4 +611,13 @@ TEST(HiSentences, WeekdayRanges) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"फ़िल्म को U/A सर्टिफ़िकेट मिला।", "फ़िल्म को यू ए सर्टिफ़िकेट मिला।"},
+        {"Symphony No. 5", "Symphony नंबर पाँच"},
+        {"Yes or No.", "Yes or No."},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -538,4 +538,11 @@ TEST(MrSentences, WeekdayRanges) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"चित्रपटाला U/A प्रमाणपत्र मिळाले", "चित्रपटाला यू ए प्रमाणपत्र मिळाले"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -531,6 +531,15 @@ void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return std::string(first->second) + " से " + std::string(last->second); });
 }
 
+// "No." before a number is its sign: No. 1 नंबर एक.
+void push_number_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view SIGN = U"No. ";
+    if (chars.substr(start, SIGN.size()) == SIGN && start + SIGN.size() < chars.size() &&
+        is_digit(chars[start + SIGN.size()])) {
+        push_words(out, start + SIGN.size() - 1, [] { return std::string("नंबर"); });
+    }
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
@@ -538,6 +547,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_episode(chars, start, out);
     push_days(chars, start, out);
+    push_number_sign(chars, start, out);
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);
