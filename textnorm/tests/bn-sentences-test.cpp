@@ -644,4 +644,14 @@ TEST(BnSentences, FilmCertificates) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ClockTimesWithAPointBeforeTay) {
+    // A point parts hours and minutes before টায়; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"রাত ৯.৩০টায় শো", "রাত নয়টা ত্রিশ মিনিটে শো"},
+        {"১০.০০টায়", "দশটায়"},
+        {"৩.৫ কেজি", "তিন দশমিক পাঁচ কিলোগ্রাম"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -719,8 +719,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (date_offer(g, span, text, first)) {
             date::classify(text, end, out);
         }
-        // A clock time holds a colon, or a point before its minute word (১০.৩০ মিনিটে).
-        const bool pointed = common::ends_with(text, "মিনিটে") && text.find('.') != std::string_view::npos;
+        // A clock time holds a colon, or a point before its minute word or টায় (১০.৩০ মিনিটে,
+        // ৯.৩০টায়).
+        const bool pointed = (common::ends_with(text, "মিনিটে") || common::ends_with(text, "টায়")) &&
+                             text.find('.') != std::string_view::npos;
         if (g.digit_seen && g.time && (g.colon || pointed)) {
             time::classify(text, end, out);
         }
