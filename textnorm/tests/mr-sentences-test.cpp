@@ -139,7 +139,7 @@ TEST(MrSentences, ClockTimesSayTheFollowingVajataOnce) {
         {"तो 10:00 वाजता आला.", "तो दहा वाजता आला."},
         {"१०:०० वाजता", "दहा वाजता"},
         {"7:00 PM वाजता", "संध्याकाळी सात वाजता"},
-        {"10:00 वाजताच", "दहा वाजता वाजताच"},
+        {"10:00 वाजताच", "दहा वाजताच"},
         {"तो 10 वाजता आला", "तो दहा वाजता आला"},
     };
     check(cases, "mr");
@@ -541,6 +541,18 @@ TEST(MrSentences, WeekdayRanges) {
 TEST(MrSentences, FilmCertificates) {
     const std::pair<const char *, const char *> cases[] = {
         {"चित्रपटाला U/A प्रमाणपत्र मिळाले", "चित्रपटाला यू ए प्रमाणपत्र मिळाले"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ClockTimesFromAndUntil) {
+    // Before पासून and पर्यंत the clock word takes the form that joins them, and says itself once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"चेक-इन दुपारी 2:00 पासून.", "चेक-इन दुपारी दोन वाजल्यापासून."},
+        {"सकाळी 11:00 पर्यंत", "सकाळी अकरा वाजेपर्यंत"},
+        {"10:30 पासून", "दहा वाजून तीस मिनिटांपासून"},
+        {"10:00 वाजल्यापासून", "दहा वाजल्यापासून"},
+        {"10:00 वाजता", "दहा वाजता"},
     };
     check(cases, "mr");
 }

@@ -529,6 +529,51 @@ void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return std::string(first->second) + " ते " + std::string(last->second); });
 }
 
+// A clock time before "from" or "until" takes the clock word's form that joins them:
+// 2:00 पासून दोन वाजल्यापासून, 11:00 पर्यंत अकरा वाजेपर्यंत, 10:30 पासून दहा वाजून तीस
+// मिनिटांपासून; another form of the word after a whole hour follows it (10:00 वाजल्यापासून).
+void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t colon = start;
+    while (colon < chars.size() && colon - start < 3 && is_digit(chars[colon])) {
+        ++colon;
+    }
+    const size_t minutes_end = colon + 3;
+    if (colon == start || colon - start > 2 || minutes_end >= chars.size() || chars[colon] != ':' ||
+        !is_digit(chars[colon + 1]) || !is_digit(chars[colon + 2]) || chars[minutes_end] != ' ') {
+        return;
+    }
+    size_t end = minutes_end + 1;
+    while (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+           !(chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) && chars[end] != 0x0964) {
+        ++end;
+    }
+    const std::u32string_view word = chars.substr(minutes_end + 1, end - minutes_end - 1);
+    const bool whole = digit_value(chars[colon + 1]) == 0 && digit_value(chars[colon + 2]) == 0;
+    const bool from = word == U"पासून";
+    const bool until = word == U"पर्यंत";
+    const bool clock_form = whole && word.size() > 3 && word.substr(0, 3) == U"वाज" && word != U"वाजता";
+    std::string hour;
+    std::string minute;
+    common::append_chars(hour, chars.substr(start, colon - start));
+    common::append_chars(minute, chars.substr(colon + 1, 2));
+    const std::optional<std::string_view> hours = time::hour_words(hour);
+    const std::optional<std::string_view> minutes = time::minute_words(minute);
+    if ((!from && !until && !clock_form) || !hours || (!whole && !minutes)) {
+        return;
+    }
+    push_words(out, end, [&] {
+        std::string words(*hours);
+        if (clock_form) {
+            common::append_chars(words += " ", word);
+        } else if (whole) {
+            words += from ? " वाजल्यापासून" : " वाजेपर्यंत";
+        } else {
+            words += " वाजून " + std::string(*minutes) + (from ? " मिनिटांपासून" : " मिनिटांपर्यंत");
+        }
+        return words;
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
@@ -538,6 +583,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     push_days(chars, start, out);
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
+        push_clock_case(chars, start, out);
         push_minutes(chars, start, out);
         push_count(chars, start, out);
         push_lines(chars, start, out);
