@@ -654,4 +654,13 @@ TEST(BnSentences, ClockTimesWithAPointBeforeTay) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"রেটিং: ★★★★☆", "রেটিং: পাঁচ তারার মধ্যে চার"},
+        {"★★★★★ হোটেল", "পাঁচ তারা হোটেল"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -528,4 +528,13 @@ TEST(GuSentences, FilmCertificates) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"રેટિંગ: ★★★★☆", "રેટિંગ: પાંચ માંથી ચાર સ્ટાર"},
+        {"★★★★★ હોટેલ", "પાંચ સ્ટાર હોટેલ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -620,4 +620,13 @@ TEST(HiSentences, FilmCertificates) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रेटिंग: ★★★★☆", "रेटिंग: पाँच में से चार स्टार"},
+        {"★★★★★ होटल", "पाँच स्टार होटल"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -557,4 +557,13 @@ TEST(MrSentences, ClockTimesFromAndUntil) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रेटिंग: ★★★★☆", "रेटिंग: पाच पैकी चार स्टार"},
+        {"★★★★★ हॉटेल", "पाच स्टार हॉटेल"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

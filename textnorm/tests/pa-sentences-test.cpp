@@ -514,4 +514,13 @@ TEST(PaSentences, WeekdayRanges) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਰੇਟਿੰਗ: ★★★★☆", "ਰੇਟਿੰਗ: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ"},
+        {"★★★★★ ਹੋਟਲ", "ਪੰਜ ਸਟਾਰ ਹੋਟਲ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

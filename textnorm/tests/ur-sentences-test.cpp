@@ -506,4 +506,13 @@ TEST(UrSentences, WeekdayRanges) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ریٹنگ: ★★★★☆", "ریٹنگ: پانچ میں سے چار اسٹار"},
+        {"★★★★★ ہوٹل", "پانچ اسٹار ہوٹل"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -646,6 +646,26 @@ void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return std::string(first->second) + " থেকে " + std::string(last->second); });
 }
 
+// A rating in stars, ★★★★☆: পাঁচ তারার মধ্যে চার.
+void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        return total == filled ? cardinal_words(filled) + " তারা"
+                               : cardinal_words(total) + " তারার মধ্যে " + cardinal_words(filled);
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
@@ -653,6 +673,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_episode(chars, start, out);
     push_days(chars, start, out);
+    push_stars(chars, start, out);
     if (numbers::is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);

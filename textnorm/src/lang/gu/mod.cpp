@@ -276,12 +276,33 @@ void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return std::string(first->second) + " થી " + std::string(last->second); });
 }
 
+// A rating in stars, ★★★★☆: પાંચ માંથી ચાર સ્ટાર.
+void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        const std::string count = cardinal_words(filled) + " સ્ટાર";
+        return total == filled ? count : cardinal_words(total) + " માંથી " + count;
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
         push_plus(chars, start, out);
     }
     push_days(chars, start, out);
+    push_stars(chars, start, out);
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_minutes(chars, start, out);

@@ -574,6 +574,26 @@ void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
+// A rating in stars, ★★★★☆: पाच पैकी चार स्टार.
+void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        const std::string count = cardinal_words(filled) + " स्टार";
+        return total == filled ? count : cardinal_words(total) + " पैकी " + count;
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (chars[start] == '+') {
@@ -581,6 +601,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_episode(chars, start, out);
     push_days(chars, start, out);
+    push_stars(chars, start, out);
     if (is_digit(chars[start])) {
         push_verse(chars, start, out);
         push_clock_case(chars, start, out);

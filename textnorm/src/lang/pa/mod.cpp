@@ -736,6 +736,26 @@ void push_days(std::u32string_view chars, size_t start, const Context & out) {
     out.push(end, [&] { return std::string(first->second) + " ਤੋਂ " + std::string(last->second); });
 }
 
+// A rating in stars, ★★★★☆: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ.
+void push_stars(std::u32string_view chars, size_t start, const Context & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    out.push(end, [&] {
+        const std::string count = cardinal_words(filled) + " ਸਟਾਰ";
+        return total == filled ? count : cardinal_words(total) + " ਵਿੱਚੋਂ " + count;
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     if (chars[pos] == '+') {
@@ -743,6 +763,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     push_episode(chars, pos, out);
     push_days(chars, pos, out);
+    push_stars(chars, pos, out);
     if (graph_utils::is_digit(chars[pos])) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);

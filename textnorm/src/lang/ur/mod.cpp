@@ -273,6 +273,26 @@ void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Can
     push_words(out, end, [&] { return std::string(first->second) + " سے " + std::string(last->second); });
 }
 
+// A rating in stars, ★★★★☆: پانچ میں سے چار اسٹار.
+void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        const std::string count = cardinal_words(filled) + " اسٹار";
+        return total == filled ? count : cardinal_words(total) + " میں سے " + count;
+    });
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (chars[pos] == '+') {
@@ -280,6 +300,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_episode(chars, pos, out);
     push_days(chars, pos, out);
+    push_stars(chars, pos, out);
     if (common::digit_value(chars[pos], 0x06F0) >= 0) {
         push_verse(chars, pos, out);
         push_minutes(chars, pos, out);
