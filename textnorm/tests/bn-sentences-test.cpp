@@ -629,10 +629,11 @@ TEST(BnSentences, SeasonAndEpisode) {
 }
 
 TEST(BnSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"সোম–শুক্র খোলা", "সোমবার থেকে শুক্রবার খোলা"},
-        {"সোম-শুক্রবার", "সোম-শুক্রবার"},
+        {"সোমবার-শুক্রবার খোলা", "সোমবার থেকে শুক্রবার খোলা"},
+        {"রবি-ঠাকুর", "রবি-ঠাকুর"},
     };
     check(cases, "bn");
 }

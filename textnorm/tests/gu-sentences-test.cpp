@@ -513,10 +513,11 @@ TEST(GuSentences, OneSmallLetterInACode) {
 }
 
 TEST(GuSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"સોમ–શુક્ર ખુલ્લું", "સોમવાર થી શુક્રવાર ખુલ્લું"},
-        {"સોમ-શુક્રવાર", "સોમ-શુક્રવાર"},
+        {"સોમવાર-શુક્રવાર", "સોમવાર થી શુક્રવાર"},
+        {"શુક્ર-ગ્રહ", "શુક્ર-ગ્રહ"},
     };
     check(cases, "gu");
 }

@@ -603,10 +603,11 @@ TEST(HiSentences, SeasonAndEpisode) {
 }
 
 TEST(HiSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"सोम–शुक्र खुला", "सोमवार से शुक्रवार खुला"},
         {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+        {"सोमवार-शुक्रवार खुला", "सोमवार से शुक्रवार खुला"},
     };
     check(cases, "hi");
 }

@@ -530,10 +530,11 @@ TEST(MrSentences, SeasonAndEpisode) {
 }
 
 TEST(MrSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"सोम–शुक्र सुरू", "सोमवार ते शुक्रवार सुरू"},
         {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+        {"सोमवार–शनिवार", "सोमवार ते शनिवार"},
     };
     check(cases, "mr");
 }

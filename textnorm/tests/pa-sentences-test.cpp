@@ -506,10 +506,11 @@ TEST(PaSentences, SeasonAndEpisode) {
 }
 
 TEST(PaSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"ਸੋਮ–ਸ਼ੁੱਕਰ ਖੁੱਲ੍ਹਾ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ ਖੁੱਲ੍ਹਾ"},
-        {"ਸੋਮ-ਸ਼ੁੱਕਰਵਾਰ", "ਸੋਮ-ਸ਼ੁੱਕਰਵਾਰ"},
+        {"ਸੋਮਵਾਰ-ਸ਼ੁੱਕਰਵਾਰ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ"},
+        {"ਸ਼ੁੱਕਰ-ਗ੍ਰਹਿ", "ਸ਼ੁੱਕਰ-ਗ੍ਰਹਿ"},
     };
     check(cases, "pa");
 }

@@ -498,7 +498,7 @@ TEST(UrSentences, SeasonAndEpisode) {
 }
 
 TEST(UrSentences, WeekdayRanges) {
-    // Two short weekdays over a dash are a range; a dash inside other words stays.
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
     const std::pair<const char *, const char *> cases[] = {
         {"پیر–جمعہ کھلا", "پیر سے جمعہ کھلا"},
         {"پیر-جمعرات۔", "پیر سے جمعرات۔"},

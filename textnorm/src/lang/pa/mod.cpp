@@ -715,25 +715,32 @@ void push_days(std::u32string_view chars, size_t start, const Context & out) {
         {U"ਸੋਮ", "ਸੋਮਵਾਰ"},   {U"ਮੰਗਲ", "ਮੰਗਲਵਾਰ"}, {U"ਬੁੱਧ", "ਬੁੱਧਵਾਰ"}, {U"ਵੀਰ", "ਵੀਰਵਾਰ"},
         {U"ਸ਼ੁੱਕਰ", "ਸ਼ੁੱਕਰਵਾਰ"}, {U"ਸ਼ਨੀ", "ਸ਼ਨੀਵਾਰ"}, {U"ਐਤ", "ਐਤਵਾਰ"},
     };
-    const auto day_at = [&](size_t at) -> const std::pair<std::u32string_view, std::string_view> * {
+    // Where a day's short name, or its whole name with ਵਾਰ, ends (0 where none stands), and the
+    // whole name.
+    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
+        constexpr std::u32string_view WHOLE = U"ਵਾਰ";
         for (const auto & day : DAYS) {
             if (chars.substr(at, day.first.size()) == day.first) {
-                return &day;
+                const size_t end = at + day.first.size();
+                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
             }
         }
-        return nullptr;
+        return {0, {}};
     };
-    const auto * first = day_at(start);
-    const size_t dash = first != nullptr ? start + first->first.size() : 0;
+    const std::pair<size_t, std::string_view> first = day_at(start);
+    const size_t dash = first.first;
     const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    const auto * last = dashed ? day_at(dash + 1) : nullptr;
-    const size_t end = last != nullptr ? dash + 1 + last->first.size() : 0;
+    std::pair<size_t, std::string_view> last;
+    if (dashed) {
+        last = day_at(dash + 1);
+    }
+    const size_t end = last.first;
     const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
                            (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
-    if (last == nullptr || !word_ends) {
+    if (end == 0 || !word_ends) {
         return;
     }
-    out.push(end, [&] { return std::string(first->second) + " ਤੋਂ " + std::string(last->second); });
+    out.push(end, [&] { return std::string(first.second) + " ਤੋਂ " + std::string(last.second); });
 }
 
 // A rating in stars, ★★★★☆: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ.
