@@ -538,4 +538,13 @@ TEST(GuSentences, RatingsInStars) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, DaysAgo) {
+    // A small d after a number is days; a capital D a dimension.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3d પહેલાં", "ત્રણ દિવસ પહેલાં"},
+        {"3D ફિલ્મ", "ત્રણ ડી ફિલ્મ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

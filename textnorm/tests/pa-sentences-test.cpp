@@ -524,4 +524,13 @@ TEST(PaSentences, RatingsInStars) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, DaysAgo) {
+    // A small d after a number is days; a capital D a dimension.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3d ਪਹਿਲਾਂ", "ਤਿੰਨ ਦਿਨ ਪਹਿਲਾਂ"},
+        {"3D ਫ਼ਿਲਮ", "ਤਿੰਨ ਡੀ ਫ਼ਿਲਮ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace
