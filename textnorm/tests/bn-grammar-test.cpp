@@ -98,7 +98,8 @@ TEST(BnUnion, ProposesOnlyAfterABoundary) {
 TEST(BnUnion, EveryCandidateRebuildsTheSameTagText) {
     const std::u32string chars =
         u32("ঢাকা, ১২ই মার্চ, ২০২৪: ২.৫ কোটি, ৳৫০০-৬০০, $5.05, 5 kg, 10-20 km, 5x10, ১০:৩০ pm, 1½, 3/4, 1st, "
-            "১৯৯০-এর দশক, +880 1712-345678, অধ্যায় XIV, A12, x^2, ডা., #12, info@example.com, H₂O, ০৭");
+            "১৯৯০-এর দশক, +880 1712-345678, অধ্যায় XIV, A12, x^2, ডা., #12, info@example.com, H₂O, ০৭, "
+            "গীতা ২:৪৭, 2h 15m, 1.2M, 1080p");
     const bn::Union union_;
     size_t count = 0;
     for (size_t start = 0; start < chars.size(); ++start) {

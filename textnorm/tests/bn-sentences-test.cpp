@@ -518,6 +518,8 @@ TEST(BnSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "হ্যাশ India"},
         {"@user এর", "অ্যাট user এর"},
+        {"@virat.kohli এর", "অ্যাট virat ডট kohli এর"},
+        {"দেখুন @user.", "দেখুন অ্যাট user."},
         {"#IPL2024", "হ্যাশ আই পি এল দুই শূন্য দুই চার"},
         {"#1", "নম্বর এক"},
     };
@@ -563,6 +565,101 @@ TEST(BnSentences, EraYearsAndCenturies) {
         {"১৯শ শতাব্দী", "ঊনবিংশ শতাব্দী"},
         {"২১শ শতাব্দীর", "একবিংশ শতাব্দীর"},
         {"১২শ শ্রেণি", "দ্বাদশ শ্রেণি"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"গীতা ২:৪৭ এ বলা হয়েছে", "গীতা অধ্যায় দুই শ্লোক সাতচল্লিশ এ বলা হয়েছে"},
+        {"কোরআন 2:255", "কোরআন সূরা দুই আয়াত দুইশো পঞ্চান্ন"},
+        {"যোহন ৩:১৬ পড়ুন", "যোহন অধ্যায় তিন পদ ষোলো পড়ুন"},
+        {"সময় ৩:১৬", "সময় তিনটা ষোলো মিনিট"},
+        // Minutes after hours are no metres.
+        {"ফ্লাইটের সময় 2h 15m", "ফ্লাইটের সময় দুই ঘণ্টা পনেরো মিনিট"},
+        {"দূরত্ব 15m", "দূরত্ব পনেরো মিটার"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, PricesRatingsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"হোটেল ₹২,৫০০/রাত থেকে", "হোটেল দুই হাজার পাঁচশো রুপি প্রতি রাত থেকে"},
+        {"₹60/কেজি", "ষাট রুপি প্রতি কেজি"},
+        // A decimal rating over its scale.
+        {"ছবিটি 4.5/5 রেটিং পেয়েছে।", "ছবিটি পাঁচ ভাগের চার দশমিক পাঁচ রেটিং পেয়েছে।"},
+        {"আমি 8/10 দেব।", "আমি দশ ভাগের আট দেব।"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"তার 10k ফলোয়ার", "তার দশ হাজার ফলোয়ার"},
+        {"ভিডিওটি 1.2M ভিউ পেয়েছে", "ভিডিওটি বারো লাখ ভিউ পেয়েছে"},
+        {"4K ভিডিও", "চার কে ভিডিও"},
+        {"10km দূরে", "দশ কিলোমিটার দূরে"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p তে দেখুন", "এক হাজার আশি পি তে দেখুন"},
+        {"720p", "সাতশো কুড়ি পি"},
+        {"1234p", "এক দুই তিন চার পি"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP পেলাম", "প্লাস পঞ্চাশ XP পেলাম"},
+        {"+91 98765 43210", "প্লাস নয় এক নয় আট সাত ছয় পাঁচ চার তিন দুই এক শূন্য"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 দেখেছ?", "সিজন এক পর্ব পাঁচ দেখেছ?"},
+        {"SE05", "এস ই শূন্য পাঁচ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"সোম–শুক্র খোলা", "সোমবার থেকে শুক্রবার খোলা"},
+        {"সোমবার-শুক্রবার খোলা", "সোমবার থেকে শুক্রবার খোলা"},
+        {"রবি-ঠাকুর", "রবি-ঠাকুর"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ছবিটি U/A সার্টিফিকেট পেয়েছে", "ছবিটি ইউ এ সার্টিফিকেট পেয়েছে"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, ClockTimesWithAPointBeforeTay) {
+    // A point parts hours and minutes before টায়; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"রাত ৯.৩০টায় শো", "রাত নয়টা ত্রিশ মিনিটে শো"},
+        {"১০.০০টায়", "দশটায়"},
+        {"৩.৫ কেজি", "তিন দশমিক পাঁচ কিলোগ্রাম"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"রেটিং: ★★★★☆", "রেটিং: পাঁচ তারার মধ্যে চার"},
+        {"★★★★★ হোটেল", "পাঁচ তারা হোটেল"},
     };
     check(cases, "bn");
 }

@@ -94,7 +94,8 @@ TEST(GuGrammar, EveryCandidateMaterializesTheSameTag) {
     const std::u32string chars = text::decode_utf8(
         "ડૉ. શાહ પાસે 1,00,000 રૂપિયા, 2.5 લાખ, 25મો, 1st, 2½, ~5, 10–20, 3/4, No. 7, A. B. C., "
         "મોબાઇલ નંબર 9876543210 અને +91 98765 43210 તથા 05 છે. 15-08-2020, 10:30 pm, ₹5 લાખ, 5 kg, 5x3, "
-        "3.5 કલાક, અમદાવાદ 380001, B-12 શાંતિ સોસાયટી, info@gujarat.gov.in, AB-12, 10², પ્રકરણ IV, VIIમો.");
+        "3.5 કલાક, અમદાવાદ 380001, B-12 શાંતિ સોસાયટી, info@gujarat.gov.in, AB-12, 10², પ્રકરણ IV, VIIમો. "
+        "ગીતા 2:47, 2h 15m, 1.2M, 1080p.");
     size_t checked = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
         for (const Candidate & c : candidates(chars, start)) {

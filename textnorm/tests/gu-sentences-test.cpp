@@ -410,6 +410,8 @@ TEST(GuSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "હેશ India"},
         {"@user નું", "એટ user નું"},
+        {"@virat.kohli નું", "એટ virat ડૉટ kohli નું"},
+        {"જુઓ @user.", "જુઓ એટ user."},
         {"#IPL2024", "હેશ IPL બે શૂન્ય બે ચાર"},
         {"#1", "નંબર એક"},
         {"કલમ 1.2.3 મુજબ", "કલમ એક ડૉટ બે ડૉટ ત્રણ મુજબ"},
@@ -443,6 +445,104 @@ TEST(GuSentences, MedicineReferencesAndAddresses) {
         {"અનુ. 21", "અનુચ્છેદ એકવીસ"},
         {"ધો. 10 માં", "ધોરણ દસ માં"},
         {"(iv) ચોથો મુદ્દો", "(ચાર) ચોથો મુદ્દો"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ભગવદ્ ગીતા ૨:૪૭ માં", "ભગવદ્ ગીતા અધ્યાય બે શ્લોક સુડતાલીસ માં"},
+        {"કુરાન 2:255", "કુરાન સૂરા બે આયત બે સો પંચાવન"},
+        {"યોહાન 3:16 વાંચો", "યોહાન અધ્યાય ત્રણ કલમ સોળ વાંચો"},
+        {"સમય 3:16", "સમય ત્રણ વાગીને સોળ મિનિટ"},
+        // Minutes after hours are no metres.
+        {"ફ્લાઇટનો સમય 2h 15m", "ફ્લાઇટનો સમય બે કલાક પંદર મિનિટ"},
+        {"અંતર 15m", "અંતર પંદર મીટર"},
+        // A whole hour before another form of the clock word says the word once.
+        {"ચેક-ઇન બપોરે 2:00 વાગ્યાથી.", "ચેક-ઇન બપોરે બે વાગ્યાથી."},
+        {"10.00 વાગ્યા સુધી", "દસ વાગ્યા સુધી"},
+        {"10:30 વાગ્યે", "દસ વાગીને ત્રીસ મિનિટે"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"હોટેલ ₹2,500/રાત થી", "હોટેલ બે હજાર પાંચ સો રૂપિયા પ્રતિ રાત થી"},
+        {"₹500/વ્યક્તિ", "પાંચ સો રૂપિયા પ્રતિ વ્યક્તિ"},
+        // A decimal rating over its scale.
+        {"ફિલ્મને 4.5/5 રેટિંગ મળ્યું.", "ફિલ્મને ચાર દશાંશ પાંચ ના છેદમાં પાંચ રેટિંગ મળ્યું."},
+        {"ઝડપ મર્યાદા 120 કિમી/કલાક", "ઝડપ મર્યાદા એક સો વીસ કિલોમીટર પ્રતિ કલાક"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"તેના 10k ફોલોઅર્સ છે", "તેના દસ હજાર ફોલોઅર્સ છે"},
+        {"વીડિયોને 1.2M વ્યૂઝ મળ્યા", "વીડિયોને બાર લાખ વ્યૂઝ મળ્યા"},
+        {"4K વીડિયો", "ચાર કે વીડિયો"},
+        {"10km દૂર", "દસ કિલોમીટર દૂર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p માં જુઓ", "એક હજાર એંસી પી માં જુઓ"},
+        {"720p", "સાત સો વીસ પી"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP મળ્યા", "પ્લસ પચાસ XP મળ્યા"},
+        {"+91 98765 43210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, OneSmallLetterInACode) {
+    // A small letter between digits is named; a small word stays as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5v5 મેચ", "પાંચ વી પાંચ મેચ"},
+        {"ગુણક x2", "ગુણક એક્સ બે"},
+        {"mp3 ફાઇલ", "mp3 ફાઇલ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"સોમ–શુક્ર ખુલ્લું", "સોમવાર થી શુક્રવાર ખુલ્લું"},
+        {"સોમવાર-શુક્રવાર", "સોમવાર થી શુક્રવાર"},
+        {"શુક્ર-ગ્રહ", "શુક્ર-ગ્રહ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ફિલ્મને U/A પ્રમાણપત્ર મળ્યું", "ફિલ્મને યુ એ પ્રમાણપત્ર મળ્યું"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"રેટિંગ: ★★★★☆", "રેટિંગ: પાંચ માંથી ચાર સ્ટાર"},
+        {"★★★★★ હોટેલ", "પાંચ સ્ટાર હોટેલ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, DaysAgo) {
+    // A small d after a number is days; a capital D a dimension.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3d પહેલાં", "ત્રણ દિવસ પહેલાં"},
+        {"3D ફિલ્મ", "ત્રણ ડી ફિલ્મ"},
     };
     check(cases, "gu");
 }

@@ -30,7 +30,8 @@ TEST(HiGrammar, EveryCandidateMaterializesToTheSameText) {
         "2010-2015 के बीच, 5-7 दिन। 10:30 बजे, ९:४५ बजे, 9:20 बजे, 10:00 बजे। "
         "info@example.com, https://www.example.com, /usr/bin, C:\\Users, 1.2.3.4, report_v2.pdf, H₂O। ₹500, "
         "500₹, ₹ 500, ₹1, INR 500, $1.50, ₹0.50, $2.505, €3.5k, ₹5 लाख, ₹10-20, ₹10 - $20, -₹50/kg, USD  5 लाख, रु. 5 लाख करोड़, ₹10 हजार, 1990s में, 42 किमी। "
-        "5 km, 5kg, 15%, -5 °C, 2.5 m², 1.5 hr, ३.७५hr, 5-10 km, 100 km/h, 2x3, 5yr। AB-12, 5G, A1234, कख12, A-#, m^2, 10^2। 12 गांधी नगर, जयपुर, राजस्थान 302001, गली 5 और सेक्टर 21 में।");
+        "5 km, 5kg, 15%, -5 °C, 2.5 m², 1.5 hr, ३.७५hr, 5-10 km, 100 km/h, 2x3, 5yr। AB-12, 5G, A1234, कख12, A-#, m^2, 10^2। 12 गांधी नगर, जयपुर, राजस्थान 302001, गली 5 और सेक्टर 21 में। "
+        "गीता 2:47, 2h 15m, 1.2M व्यूज़, 1080p, +50 XP।");
     const hi::Union & u = hindi_union();
     size_t proposed = 0;
     for (size_t start = 0; start < text.size(); ++start) {

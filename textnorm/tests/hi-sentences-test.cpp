@@ -417,8 +417,8 @@ TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
         {"मेरे पास 123 किताबें हैं।", "मेरे पास एक सौ तेईस किताबें हैं।"},
         {"(5)", "(पाँच)"},
         {"hello , world", "hello, world"},
-        // A sign between words keeps the space before it.
-        {"शेयर +5 बढ़ा", "शेयर +5 बढ़ा"},
+        // A sign between words keeps the space before it; a plus before a number is read.
+        {"शेयर +5 बढ़ा", "शेयर प्लस पाँच बढ़ा"},
         {"100 USD = 8300 INR", "एक सौ अमेरिकी डॉलर = आठ हज़ार तीन सौ रुपए"},
     };
     check(cases, "hi");
@@ -486,6 +486,8 @@ TEST(HiSentences, HashtagsHandlesVersionsAndLongAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "हैशटैग India"},
         {"@user ने लिखा", "एट user ने लिखा"},
+        {"@virat.kohli ने लिखा", "एट virat डॉट kohli ने लिखा"},
+        {"देखें @user.", "देखें एट user."},
         {"#IPL2024 ट्रेंड में", "हैशटैग IPL दो शून्य दो चार ट्रेंड में"},
         {"#1", "नंबर एक"},
         {"ऐप v2.3.1 में", "ऐप वी दो डॉट तीन डॉट एक में"},
@@ -522,6 +524,108 @@ TEST(HiSentences, MedicineReferencesAndAddresses) {
         {"500 मि.ग्रा. की गोली", "पाँच सौ मिलीग्राम की गोली"},
         {"हीमोग्लोबिन 12.5 g/dL", "हीमोग्लोबिन बारह दशमलव पाँच ग्राम प्रति डेसीलीटर"},
         {"अनु. 21 देखें, उदा. यह", "अनुच्छेद इक्कीस देखें, उदाहरण यह"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"गीता 2:47 में कहा गया है।", "गीता अध्याय दो श्लोक सैंतालीस में कहा गया है।"},
+        {"कुरान 2:255", "कुरान सूरह दो आयत दो सौ पचपन"},
+        {"यूहन्ना ३:१६ पढ़ें", "यूहन्ना अध्याय तीन पद सोलह पढ़ें"},
+        {"समय 3:16 है", "समय तीन बजकर सोलह मिनट है"},
+        // Minutes after hours are no metres.
+        {"उड़ान का समय 2h 15m है।", "उड़ान का समय दो घंटे पंद्रह मिनट है।"},
+        {"दूरी 15m है", "दूरी पंद्रह मीटर है"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, PricesRatingsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night or day over a slash.
+        {"होटल ₹2,500/रात से शुरू", "होटल दो हज़ार पाँच सौ रुपए प्रति रात से शुरू"},
+        {"₹12,000/माह", "बारह हज़ार रुपए प्रति माह"},
+        {"₹2,500/-", "दो हज़ार पाँच सौ रुपए/-"},
+        // A decimal rating over its scale.
+        {"फ़िल्म को 4.5/5 रेटिंग मिली।", "फ़िल्म को चार दशमलव पाँच बटा पाँच रेटिंग मिली।"},
+        {"मैं इसे 8/10 दूँगा।", "मैं इसे आठ बटा दस दूँगा।"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"उसके 10k फ़ॉलोअर्स हैं।", "उसके दस हज़ार फ़ॉलोअर्स हैं।"},
+        {"वीडियो को 1.2M व्यूज़ मिले।", "वीडियो को बारह लाख व्यूज़ मिले।"},
+        {"250k सब्सक्राइबर", "दो लाख पचास हज़ार सब्सक्राइबर"},
+        {"4K वीडियो", "चार के वीडियो"},
+        {"10km दूर", "दस किलोमीटर दूर"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ClockTimesWithADotBeforeBaje) {
+    // A dot parts hours and minutes before बजे; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रात 9.30 बजे", "रात साढ़े नौ बजे"},
+        {"सुबह 10.15 बजे पहुँचेगी", "सुबह सवा दस बजे पहुँचेगी"},
+        {"14.20 बजे", "चौदह बजकर बीस मिनट"},
+        {"3.5 किलो", "तीन दशमलव पाँच किलो"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p में देखें", "एक हज़ार अस्सी पी में देखें"},
+        {"720p", "सात सौ बीस पी"},
+        {"1234p", "एक दो तीन चार पी"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, GamePointsAndSpeedsInMiles) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP मिले", "प्लस पचास XP मिले"},
+        {"तापमान +5 डिग्री", "तापमान प्लस पाँच डिग्री"},
+        {"+91 98765 43210", "प्लस नौ एक नौ आठ सात छह पाँच चार तीन दो एक शून्य"},
+        {"60 mph की रफ़्तार", "साठ मील प्रति घंटा की रफ़्तार"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 देखा?", "सीज़न एक एपिसोड पाँच देखा?"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"सोम–शुक्र खुला", "सोमवार से शुक्रवार खुला"},
+        {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+        {"सोमवार-शुक्रवार खुला", "सोमवार से शुक्रवार खुला"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"फ़िल्म को U/A सर्टिफ़िकेट मिला।", "फ़िल्म को यू ए सर्टिफ़िकेट मिला।"},
+        {"Symphony No. 5", "Symphony नंबर पाँच"},
+        {"Yes or No.", "Yes or No."},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रेटिंग: ★★★★☆", "रेटिंग: पाँच में से चार स्टार"},
+        {"★★★★★ होटल", "पाँच स्टार होटल"},
     };
     check(cases, "hi");
 }

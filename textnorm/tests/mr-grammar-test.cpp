@@ -115,7 +115,7 @@ TEST(MrUnion, EveryProposedCandidateMaterializesTheSameTwice) {
         "C:\\docs\\notes 192.168.1.1 report.pdf ₹500 ₹1 ₹12.50 "
         "₹12.345 $2.5M ₹100 - ₹200 ~ ₹5 ₹50/kg 10 USD 5 km 10-20 cm 2.5 hr 3.75 तास 15% 10 x 20 -5 °C AB-12 AB12 x² "
         "x^2 V2.0 1.200.3 कल12 2^10 x^-2 "
-        "12 शिवाजी रस्ता पुणे 411001 फ्लॅट 4, B-12 सोसायटी मुंबई");
+        "12 शिवाजी रस्ता पुणे 411001 फ्लॅट 4, B-12 सोसायटी मुंबई गीता 2:47 2h 15m 1.2M 1080p 2:00 पासून");
     const mr::Union u;
     std::vector<size_t> starts;
     const std::vector<lattice::Candidate> lazy = proposed(u, chars, starts);

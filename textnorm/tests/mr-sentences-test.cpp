@@ -139,7 +139,7 @@ TEST(MrSentences, ClockTimesSayTheFollowingVajataOnce) {
         {"तो 10:00 वाजता आला.", "तो दहा वाजता आला."},
         {"१०:०० वाजता", "दहा वाजता"},
         {"7:00 PM वाजता", "संध्याकाळी सात वाजता"},
-        {"10:00 वाजताच", "दहा वाजता वाजताच"},
+        {"10:00 वाजताच", "दहा वाजताच"},
         {"तो 10 वाजता आला", "तो दहा वाजता आला"},
     };
     check(cases, "mr");
@@ -406,6 +406,8 @@ TEST(MrSentences, HashtagsHandlesAndDottedNumbers) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "हॅश India"},
         {"@user चे", "ॲट user चे"},
+        {"@virat.kohli चे", "ॲट virat डॉट kohli चे"},
+        {"पाहा @user.", "पाहा ॲट user."},
         {"#IPL2024", "हॅश IPL दोन शून्य दोन चार"},
         {"#1", "क्रमांक एक"},
         {"धारा 1.2.3 नुसार", "धारा एक डॉट दोन डॉट तीन नुसार"},
@@ -452,6 +454,115 @@ TEST(MrSentences, MedicineReferencesAndAddresses) {
         {"500 मि.ग्रॅ. गोळी", "पाचशे मिलिग्रॅम गोळी"},
         {"अनु. 21", "अनुच्छेद एकवीस"},
         {"12.5 g/dL", "बारा दशांश पाच ग्रॅम प्रति डेसीलीटर"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"गीता 2:47 मध्ये म्हटले आहे", "गीता अध्याय दोन श्लोक सत्तेचाळीस मध्ये म्हटले आहे"},
+        {"कुराण 2:255", "कुराण सूरा दोन आयत दोनशे पंचावन्न"},
+        {"योहान ३:१६ वाचा", "योहान अध्याय तीन वचन सोळा वाचा"},
+        {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
+        // Minutes after hours are no metres.
+        {"विमानाची वेळ 2h 15m", "विमानाची वेळ दोन तास पंधरा मिनिटे"},
+        {"अंतर 15m आहे", "अंतर पंधरा मीटर आहे"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"हॉटेल ₹2,500/रात्र पासून", "हॉटेल दोन हजार पाचशे रुपये प्रति रात्र पासून"},
+        {"₹500/व्यक्ती", "पाचशे रुपये प्रति व्यक्ती"},
+        // A decimal rating over its scale.
+        {"चित्रपटाला 4.5/5 रेटिंग मिळाले.", "चित्रपटाला चार दशांश पाच बटे पाच रेटिंग मिळाले."},
+        {"मी 8/10 देईन.", "मी आठ बटे दहा देईन."},
+        {"वेगमर्यादा 120 किमी/तास", "वेगमर्यादा एकशे वीस किलोमीटर प्रति तास"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"त्याचे 10k फॉलोअर्स आहेत", "त्याचे दहा हजार फॉलोअर्स आहेत"},
+        {"व्हिडिओला 1.2M व्ह्यूज मिळाले", "व्हिडिओला बारा लाख व्ह्यूज मिळाले"},
+        {"4K व्हिडिओ", "चार के व्हिडिओ"},
+        {"10km अंतर", "दहा किलोमीटर अंतर"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ClockTimesWithADotBeforeVajta) {
+    // A dot parts hours and minutes before वाजता; elsewhere it stays a decimal point or a date.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रात्री 9.30 वाजता", "रात्री नऊ वाजून तीस मिनिटे"},
+        {"10.00 वाजता", "दहा वाजता"},
+        {"3.5 किलो", "तीन दशांश पाच किलो"},
+        {"29.12.2026 रोजी", "एकोणतीस डिसेंबर दोन हजार सव्वीस रोजी"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p मध्ये पाहा", "एक हजार ऐंशी पी मध्ये पाहा"},
+        {"720p", "सातशे वीस पी"},
+        {"1234p", "एक दोन तीन चार पी"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP मिळाले", "प्लस पन्नास XP मिळाले"},
+        {"+91 98765 43210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 पाहिला?", "सीझन एक भाग पाच पाहिला?"},
+        {"SE05", "एस ई शून्य पाच"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"सोम–शुक्र सुरू", "सोमवार ते शुक्रवार सुरू"},
+        {"शुक्र-ग्रह", "शुक्र-ग्रह"},
+        {"सोमवार–शनिवार", "सोमवार ते शनिवार"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, FilmCertificates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"चित्रपटाला U/A प्रमाणपत्र मिळाले", "चित्रपटाला यू ए प्रमाणपत्र मिळाले"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ClockTimesFromAndUntil) {
+    // Before पासून and पर्यंत the clock word takes the form that joins them, and says itself once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"चेक-इन दुपारी 2:00 पासून.", "चेक-इन दुपारी दोन वाजल्यापासून."},
+        {"सकाळी 11:00 पर्यंत", "सकाळी अकरा वाजेपर्यंत"},
+        {"10:30 पासून", "दहा वाजून तीस मिनिटांपासून"},
+        {"10:00 वाजल्यापासून", "दहा वाजल्यापासून"},
+        {"10:00 वाजता", "दहा वाजता"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"रेटिंग: ★★★★☆", "रेटिंग: पाच पैकी चार स्टार"},
+        {"★★★★★ हॉटेल", "पाच स्टार हॉटेल"},
     };
     check(cases, "mr");
 }

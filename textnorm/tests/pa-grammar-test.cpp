@@ -99,7 +99,7 @@ TEST(PaUnion, EveryCandidateMaterializesAndAgainTheSame) {
     const std::u32string text = text::decode_utf8(
         "ਡਾ. ਸਿੰਘ ਨੇ 15/01/2020 ਨੂੰ ₹2.5 ਲੱਖ, $5-$10, 25 km, 5-10 kg, 10:30 AM, 10:00-11:30, +91 98765 43210, "
         "(011) 2345678, 1,00,000, 5ਵਾਂ, 22nd, 2½, 3/4, ਭਾਗ II, XXਵਾਂ, AB-123, v2.1, 5^2, U.S.A., "
-        "info@pb.in, www.pb.gov.in, H₂O, 1990s, 500 BC, ~5, ±2 °C, 50%, ਨੰ. 7 ਅਤੇ # 12।");
+        "info@pb.in, www.pb.gov.in, H₂O, 1990s, 500 BC, ~5, ±2 °C, 50%, ਨੰ. 7 ਅਤੇ # 12। ਗੀਤਾ 2:47, 2h 15m, 1080p।");
     size_t seen = 0;
     for (size_t pos = 0; pos < text.size(); ++pos) {
         for (lattice::Candidate c : candidates_at(text, pos)) {

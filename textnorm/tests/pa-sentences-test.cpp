@@ -371,6 +371,8 @@ TEST(PaSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "ਹੈਸ਼ India"},
         {"@user ਦਾ", "ਐਟ user ਦਾ"},
+        {"@virat.kohli ਦਾ", "ਐਟ virat ਡਾਟ kohli ਦਾ"},
+        {"ਦੇਖੋ @user.", "ਦੇਖੋ ਐਟ user."},
         {"#IPL2024", "ਹੈਸ਼ IPL ਦੋ ਸਿਫ਼ਰ ਦੋ ਚਾਰ"},
         {"#1", "ਨੰਬਰ ਇੱਕ"},
     };
@@ -422,6 +424,111 @@ TEST(PaSentences, YearsBeforeAPostposition) {
         {"ਸੰਨ 1947", "ਸੰਨ ਉੱਨੀ ਸੌ ਸੰਤਾਲੀ"},
         {"ਜਨਮ 12", "ਜਨਮ ਬਾਰਾਂ"},
         {"5 ਵਿੱਚ", "ਪੰਜ ਵਿੱਚ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਭਗਵਦ ਗੀਤਾ ੨:੪੭ ਵਿੱਚ", "ਭਗਵਦ ਗੀਤਾ ਅਧਿਆਇ ਦੋ ਸ਼ਲੋਕ ਸੰਤਾਲੀ ਵਿੱਚ"},
+        {"ਕੁਰਾਨ 2:255", "ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ"},
+        {"ਯੂਹੰਨਾ 3:16 ਪੜ੍ਹੋ", "ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ ਪੜ੍ਹੋ"},
+        {"ਸਮਾਂ 3:16", "ਸਮਾਂ ਤਿੰਨ ਵੱਜ ਕੇ ਸੋਲਾਂ ਮਿੰਟ"},
+        // Minutes after hours are no metres.
+        {"ਉਡਾਣ ਦਾ ਸਮਾਂ 2h 05m", "ਉਡਾਣ ਦਾ ਸਮਾਂ ਦੋ ਘੰਟੇ ਪੰਜ ਮਿੰਟ"},
+        {"ਦੂਰੀ 15m", "ਦੂਰੀ ਪੰਦਰਾਂ ਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, MiliIsAVerbUnlessANumberComesBefore) {
+    // ਮਿਲੀ alone is "got"; after a number it is millilitres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਫ਼ਿਲਮ ਨੂੰ 5 ਰੇਟਿੰਗ ਮਿਲੀ।", "ਫ਼ਿਲਮ ਨੂੰ ਪੰਜ ਰੇਟਿੰਗ ਮਿਲੀ।"},
+        {"ਮੈਨੂੰ ਖ਼ਬਰ ਮਿਲੀ", "ਮੈਨੂੰ ਖ਼ਬਰ ਮਿਲੀ"},
+        {"ਦਵਾਈ 10 ਮਿਲੀ ਲਓ", "ਦਵਾਈ ਦਸ ਮਿਲੀਲਿਟਰ ਲਓ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, PricesRatingsSpeedsAndScreens) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"ਹੋਟਲ ₹2,500/ਰਾਤ ਤੋਂ", "ਹੋਟਲ ਦੋ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਰਾਤ ਤੋਂ"},
+        {"₹2,500/kg", "ਦੋ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},
+        // A decimal rating over its scale.
+        {"ਫ਼ਿਲਮ ਨੂੰ 4.5/5 ਰੇਟਿੰਗ ਮਿਲੀ।", "ਫ਼ਿਲਮ ਨੂੰ ਚਾਰ ਦਸ਼ਮਲਵ ਪੰਜ ਬਟਾ ਪੰਜ ਰੇਟਿੰਗ ਮਿਲੀ।"},
+        {"29.12.2026 ਨੂੰ", "ਉਣੱਤੀ ਦਸੰਬਰ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ ਨੂੰ"},
+        {"ਰਫ਼ਤਾਰ ਹੱਦ 120 ਕਿਮੀ/ਘੰਟਾ", "ਰਫ਼ਤਾਰ ਹੱਦ ਇੱਕ ਸੌ ਵੀਹ ਕਿਲੋਮੀਟਰ ਪ੍ਰਤੀ ਘੰਟਾ"},
+        // 4K is a screen; other counts with K are thousands.
+        {"4K ਵੀਡੀਓ", "ਚਾਰ ਕੇ ਵੀਡੀਓ"},
+        {"5K ਲਾਈਕਸ", "ਪੰਜ ਹਜ਼ਾਰ ਲਾਈਕਸ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, ClockTimesWithADotBeforeVaje) {
+    // A dot parts hours and minutes before ਵਜੇ; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਰਾਤ 9.30 ਵਜੇ", "ਰਾਤ ਨੌਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"10.00 ਵਜੇ", "ਦਸ ਵਜੇ"},
+        {"3.5 ਕਿਲੋ", "ਤਿੰਨ ਦਸ਼ਮਲਵ ਪੰਜ ਕਿਲੋ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p ਵਿੱਚ ਦੇਖੋ", "ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ ਵਿੱਚ ਦੇਖੋ"},
+        {"720p", "ਸੱਤ ਸੌ ਵੀਹ ਪੀ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP ਮਿਲੇ", "ਪਲੱਸ ਪੰਜਾਹ XP ਮਿਲੇ"},
+        {"+91 98765 43210", "ਪਲੱਸ ਨੌਂ ਇੱਕ ਨੌਂ ਅੱਠ ਸੱਤ ਛੇ ਪੰਜ ਚਾਰ ਤਿੰਨ ਦੋ ਇੱਕ ਸਿਫ਼ਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 ਦੇਖਿਆ?", "ਸੀਜ਼ਨ ਇੱਕ ਐਪੀਸੋਡ ਪੰਜ ਦੇਖਿਆ?"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸੋਮ–ਸ਼ੁੱਕਰ ਖੁੱਲ੍ਹਾ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ ਖੁੱਲ੍ਹਾ"},
+        {"ਸੋਮਵਾਰ-ਸ਼ੁੱਕਰਵਾਰ", "ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ"},
+        {"ਸ਼ੁੱਕਰ-ਗ੍ਰਹਿ", "ਸ਼ੁੱਕਰ-ਗ੍ਰਹਿ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਰੇਟਿੰਗ: ★★★★☆", "ਰੇਟਿੰਗ: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ"},
+        {"★★★★★ ਹੋਟਲ", "ਪੰਜ ਸਟਾਰ ਹੋਟਲ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, DaysAgo) {
+    // A small d after a number is days; a capital D a dimension.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3d ਪਹਿਲਾਂ", "ਤਿੰਨ ਦਿਨ ਪਹਿਲਾਂ"},
+        {"3D ਫ਼ਿਲਮ", "ਤਿੰਨ ਡੀ ਫ਼ਿਲਮ"},
     };
     check(cases, "pa");
 }

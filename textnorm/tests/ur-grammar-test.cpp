@@ -138,7 +138,8 @@ TEST(UrUnion, NameWeightsCountArabicLetters) {
 TEST(UrUnion, EveryCandidateMaterializes) {
     const std::u32string chars = talvex_textnorm::text::decode_utf8(
         "15-03-2021 کو $5.50 اور Rs 1 ملے، 3:30-4:30 بجے 2½ کلو؛ Chapter IV اور XIIویں صدی میں "
-        "§§ 12 کے تحت ~100 لوگ 1,23,456 روپے، 3 pm، 5 مارچ 2020، سن 2020 میں، 1990s، 12⅓ اور 21ویں");
+        "§§ 12 کے تحت ~100 لوگ 1,23,456 روپے، 3 pm، 5 مارچ 2020، سن 2020 میں، 1990s، 12⅓ اور 21ویں "
+        "قرآن 2:255، 2h 15m، 1.2M، 1080p، 7.30 بجے");
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         for (const Candidate & proposed : candidates_at(chars, pos)) {
             Candidate first = proposed;

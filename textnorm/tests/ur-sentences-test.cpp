@@ -386,6 +386,8 @@ TEST(UrSentences, HashtagsAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"#India", "ہیش ٹیگ India"},
         {"@user کا", "ایٹ user کا"},
+        {"@virat.kohli کا", "ایٹ virat ڈاٹ kohli کا"},
+        {"دیکھیں @user.", "دیکھیں ایٹ user."},
         {"#IPL2024", "ہیش ٹیگ IPL دو صفر دو چار"},
         {"#1", "نمبر ایک"},
     };
@@ -419,6 +421,96 @@ TEST(UrSentences, MedicineReferencesAndAddresses) {
         {"(iii) تیسرا", "(تین) تیسرا"},
         {"XIX صدی", "انیسویں صدی"},
         {"VI صدی", "چھٹی صدی"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, ScriptureVersesAndTravelTimes) {
+    // Chapter and verse after a scripture's name; elsewhere the same digits stay a clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"القرآن ۲:۲۵۵ میں", "القرآن سورہ دو آیت دو سو پچپن میں"},
+        {"یوحنا 3:16 پڑھیں", "یوحنا باب تین آیت سولہ پڑھیں"},
+        {"گیتا 2:47", "گیتا ادھیائے دو شلوک سینتالیس"},
+        {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
+        // Minutes after hours are no metres.
+        {"پرواز کا وقت 2h 05m", "پرواز کا وقت دو گھنٹے پانچ منٹ"},
+        {"فاصلہ 15m", "فاصلہ پندرہ میٹر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, PricesRatingsSpeedsAndCounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A price per night over a slash.
+        {"3 راتیں، Rs. 12,000/رات", "تین راتیں، بارہ ہزار روپے فی رات"},
+        {"Rs 12,000/kg", "بارہ ہزار روپے فی کلو گرام"},
+        // A decimal rating over its scale.
+        {"فلم کو 4.5/5 ریٹنگ ملی۔", "فلم کو چار اعشاریہ پانچ بٹا پانچ ریٹنگ ملی۔"},
+        {"میں 8/10 دوں گا۔", "میں آٹھ بٹا دس دوں گا۔"},
+        {"29.12.2026 کو", "انتیس دسمبر دو ہزار چھبیس کو"},
+        {"رفتار کی حد 120 کلومیٹر/گھنٹہ", "رفتار کی حد ایک سو بیس کلومیٹر فی گھنٹہ"},
+        // Counts with k and M are the numbers they stand for; 4K is a screen.
+        {"اس کے 10k فالوورز ہیں", "اس کے دس ہزار فالوورز ہیں"},
+        {"ویڈیو کو 1.2M ویوز ملے", "ویڈیو کو بارہ لاکھ ویوز ملے"},
+        {"4K ویڈیو", "چار کے ویڈیو"},
+        {"10km دور", "دس کلومیٹر دور"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, ClockTimesWithADotBeforeBaje) {
+    // A dot parts hours and minutes before بجے; elsewhere it stays a decimal point.
+    const std::pair<const char *, const char *> cases[] = {
+        {"شام 7.30 بجے شو", "شام ساڑھے سات بجے شو"},
+        {"10.00 بجے", "دس بجے"},
+        {"14.20 بجے", "چودہ بج کر بیس منٹ"},
+        {"9.30", "نو اعشاریہ تین صفر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, VideoLines) {
+    // The lines of a video before p are a number; other digits before p stay a code.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1080p میں دیکھیں", "ایک ہزار اسی پی میں دیکھیں"},
+        {"720p", "سات سو بیس پی"},
+        {"1234p", "ایک دو تین چار پی"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, GamePointsAfterAPlus) {
+    // A short number after a plus is no telephone's; a long one still is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"+50 XP ملے", "پلس پچاس XP ملے"},
+        {"+91 98765 43210", "پلس نو ایک نو آٹھ سات چھ پانچ چار تین دو ایک صفر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, SeasonAndEpisode) {
+    // S01E05 is a season and an episode; a longer code stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"S01E05 دیکھا؟", "سیزن ایک قسط پانچ دیکھا؟"},
+        {"S01E05x", "S01E05x"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, WeekdayRanges) {
+    // Two weekdays, short or whole, over a dash are a range; a dash inside other words stays.
+    const std::pair<const char *, const char *> cases[] = {
+        {"پیر–جمعہ کھلا", "پیر سے جمعہ کھلا"},
+        {"پیر-جمعرات۔", "پیر سے جمعرات۔"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, RatingsInStars) {
+    // The filled stars out of all the stars.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ریٹنگ: ★★★★☆", "ریٹنگ: پانچ میں سے چار اسٹار"},
+        {"★★★★★ ہوٹل", "پانچ اسٹار ہوٹل"},
     };
     check(cases, "ur");
 }

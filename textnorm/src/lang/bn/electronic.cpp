@@ -254,9 +254,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         (!common::ends_with(text, ")") || text.find('(') != std::string_view::npos)) {
         push(out, end, 2300000, {{"fragment_id", text}});
     }
-    // A hashtag or a handle: "#India", "@user_01".
-    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        all_of_class(text.substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside it).
+    const bool handle = text.size() > 1 && text[0] == '@' && text.back() != '.';
+    const auto handle_char = [handle](char32_t c) { return ascii_alnum(c) || c == '_' || (handle && c == '.'); };
+    if (text.size() > 1 && (text[0] == '#' || text[0] == '@') && all_of_class(text.substr(1), handle_char)) {
         push(out, end, 2100000, {{"domain", text}});
     }
     if (const size_t at = text.find('@'); at != std::string_view::npos) {

@@ -311,6 +311,19 @@ void fractions(std::string_view rest, std::optional<std::string_view> sign, size
         whole = numerator.substr(0, space);
         numerator = numerator.substr(space + 1);
     }
+    // A decimal over a whole number, a rating: 4.5/5 পাঁচ ভাগের চার দশমিক পাঁচ.
+    const size_t dot = has_whole ? std::string_view::npos : numerator.find('.');
+    const std::optional<std::string> tenths =
+        dot == std::string_view::npos ? std::nullopt : numbers::digitwise(numerator.substr(dot + 1));
+    if (tenths) {
+        for (const numbers::Reading & d : numbers::graph(denominator)) {
+            for (const numbers::Reading & n : numbers::graph(numerator.substr(0, dot))) {
+                push(out, end, n.weight + d.weight + 1050000, FRACTION, "fraction", sign,
+                     {{"numerator", n.text + " দশমিক " + *tenths}, {"denominator", d.text}});
+            }
+        }
+        return;
+    }
     for (const numbers::Reading & d : numbers::graph(denominator)) {
         for (const numbers::Reading & n : numbers::graph(numerator)) {
             if (!has_whole) {

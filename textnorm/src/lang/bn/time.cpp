@@ -37,8 +37,8 @@ constexpr HalfDay HALF_DAY_SUFFIXES[] = {
 
 // An ending after a clock time, and the words that take it after the hour alone and after
 // the minutes: ১০:০০টায় is দশটায়, ১০:৩০-এ দশটা ত্রিশ মিনিটে. The minute word itself
-// follows only a time with minutes; before মিনিটে ("at") the time may be written with a
-// point (১০.৩০ মিনিটে).
+// follows only a time with minutes; before মিনিটে ("at") and টায় the time may be written
+// with a point (১০.৩০ মিনিটে, ৯.৩০টায়).
 struct Ending {
     std::string_view written;
     std::string_view after_hour;
@@ -48,7 +48,8 @@ struct Ending {
 };
 
 constexpr Ending ENDINGS[] = {
-    {"টায়", "টায়", " মিনিটে"}, {"-টায়", "টায়", " মিনিটে"}, {"-এ", "টায়", " মিনিটে"},   {"-তে", "টায়", " মিনিটে"},
+    {"টায়", "টায়", " মিনিটে", false, true}, {"-টায়", "টায়", " মিনিটে", false, true}, {"-এ", "টায়", " মিনিটে"},
+    {"-তে", "টায়", " মিনিটে"},
     {"টা", "টা", " মিনিট"},     {"-টা", "টা", " মিনিট"},     {"-এর", "টার", " মিনিটের"}, {"-র", "টার", " মিনিটের"},
     {"মিনিটে", "", " মিনিটে", true, true}, {"মিনিটের", "", " মিনিটের", true}, {"মিনিট", "", " মিনিট", true},
 };

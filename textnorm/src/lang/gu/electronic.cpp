@@ -290,9 +290,10 @@ std::optional<uint8_t> symbol(char32_t c) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    // A hashtag or a handle: "#India", "@user_01".
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside it).
+    const bool handle = text.size() > 1 && text[0] == '@' && text.back() != '.';
     if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        all_of(text.substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+        all_of(text.substr(1), [handle](char32_t c) { return ascii_alnum(c) || c == '_' || (handle && c == '.'); })) {
         push(out, end, PLAIN_WEIGHT, {{"domain", text}});
     }
     if (email(text)) {

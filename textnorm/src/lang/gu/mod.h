@@ -174,6 +174,8 @@ enum Category : int32_t {
     SERIAL = 11,
     ROMAN = 12,
     WORD = 13,
+    // A reading that hangs on the characters around its span ("ગીતા 2:47", "2h 15m").
+    CONTEXT = 14,
 };
 
 // The weight of a listed word, a symbol and the initials.

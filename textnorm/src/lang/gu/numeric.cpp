@@ -337,7 +337,16 @@ void digit_fractions(std::string_view rest, Emit & emit) {
                 continue;
             }
         }
-        const std::vector<numbers::Reading> numerators = cardinal(a);
+        std::vector<numbers::Reading> numerators = cardinal(a);
+        // A decimal over a whole number, a rating: 4.5/5 ચાર દશાંશ પાંચ ના છેદમાં પાંચ.
+        const size_t dot = has_whole ? std::string_view::npos : a.find('.');
+        if (const std::optional<std::string> tenths =
+                dot == std::string_view::npos ? std::nullopt : numbers::digitwise(a.substr(dot + 1))) {
+            numerators = cardinal(a.substr(0, dot));
+            for (numbers::Reading & n : numerators) {
+                n.words += " દશાંશ " + *tenths;
+            }
+        }
         const std::vector<numbers::Reading> denominators = cardinal(p.b);
         for (const numbers::Reading & x : wholes) {
             for (const numbers::Reading & n : numerators) {

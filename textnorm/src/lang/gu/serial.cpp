@@ -81,8 +81,8 @@ std::string words_of(std::string_view a, std::string_view b) {
 }
 
 // The readings of one piece of a code, in the order they are tried: as a number, as the
-// names of capitals, as Gujarati letters, as a symbol word. A piece of more than one
-// character reads only as digits, capitals or Gujarati.
+// names of capitals (or of one small letter, "5v5"), as Gujarati letters, as a symbol word.
+// A piece of more than one character reads only as digits, capitals or Gujarati.
 void piece_readings(std::u32string_view piece, Readings & out) {
     out.clear();
     bool digits = true;
@@ -90,7 +90,7 @@ void piece_readings(std::u32string_view piece, Readings & out) {
     bool gujarati = true;
     for (const char32_t c : piece) {
         digits = digits && is_digit(c);
-        capitals = capitals && c >= 'A' && c <= 'Z';
+        capitals = capitals && ((c >= 'A' && c <= 'Z') || (piece.size() == 1 && c >= 'a' && c <= 'z'));
         gujarati = gujarati && gu(c);
     }
     if (piece.size() > 1 && !digits && !capitals && !gujarati) {
@@ -647,6 +647,10 @@ std::optional<std::string_view> letter(char32_t c) {
         }
         return names;
     }();
+    // A small letter is named as its capital.
+    if (c >= 'a' && c <= 'z') {
+        c = c - 'a' + 'A';
+    }
     if (c < 'A' || c > 'Z' || LETTER_INDEX[c - 'A'].empty()) {
         return std::nullopt;
     }

@@ -207,13 +207,7 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
     }
     const size_t minutes_end = mark + 3;
     if (mark == start || mark - start > 2 || minutes_end > chars.size() || (chars[mark] != '.' && chars[mark] != ':') ||
-        !is_digit(chars[mark + 1]) || !is_digit(chars[mark + 2]) ||
-        chars.substr(minutes_end, WORD.size()) != WORD) {
-        return std::nullopt;
-    }
-    const size_t end = minutes_end + WORD.size();
-    if (end < chars.size() && !text::is_lattice_space(chars[end]) &&
-        std::u32string_view(U".,;:!?)").find(chars[end]) == std::u32string_view::npos) {
+        !is_digit(chars[mark + 1]) || !is_digit(chars[mark + 2])) {
         return std::nullopt;
     }
     std::string h;
@@ -222,11 +216,31 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
     common::append_chars(m, chars.substr(mark + 1, 2));
     const std::optional<std::string_view> hour = find(hour_index(), h);
     const std::optional<std::string_view> minute = find(minute_index(), m);
+    const bool whole = m == "00" || m == "\u0AE6\u0AE6";
+    const auto word_ends = [&](size_t at) {
+        return at == chars.size() || text::is_lattice_space(chars[at]) ||
+               std::u32string_view(U".,;:!?)").find(chars[at]) != std::u32string_view::npos;
+    };
+    // "2:00 વાગ્યાથી": the word's other forms follow the hours alone, બે વાગ્યાથી.
+    constexpr std::u32string_view FORMS = U" \u0AB5\u0ABE\u0A97\u0ACD\u0AAF\u0ABE";
+    if (hour && whole && chars.substr(minutes_end, FORMS.size()) == FORMS) {
+        size_t form_end = minutes_end + FORMS.size();
+        while (!word_ends(form_end)) {
+            ++form_end;
+        }
+        std::string words(*hour);
+        common::append_chars(words, chars.substr(minutes_end, form_end - minutes_end));
+        return std::make_pair(form_end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
+    }
+    const size_t end = minutes_end + WORD.size();
+    if (chars.substr(minutes_end, WORD.size()) != WORD || !word_ends(end)) {
+        return std::nullopt;
+    }
     if (!hour || !minute) {
         return std::nullopt;
     }
     std::string words(*hour);
-    words += m == "00" || m == "\u0AE6\u0AE6" ? " વાગ્યે" : " વાગીને " + std::string(*minute) + " મિનિટે";
+    words += whole ? " વાગ્યે" : " વાગીને " + std::string(*minute) + " મિનિટે";
     return std::make_pair(end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
 }
 

@@ -21,8 +21,8 @@ const RowIndex & hour_index();
 const RowIndex & minute_index();
 
 // "10.30 વાગ્યે", "9:30 વાગ્યે": a clock time with its minutes before the word for o'clock,
-// said once as "at so many minutes past" (દસ વાગીને ત્રીસ મિનિટે); its end past the word
-// and its tag.
+// said once as "at so many minutes past" (દસ વાગીને ત્રીસ મિનિટે), and a whole hour before
+// another form of the word (2:00 વાગ્યાથી બે વાગ્યાથી); its end past the word and its tag.
 std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_view chars, size_t start);
 // "સવારે 10.30": after a word for a part of the day a point parts the hours and minutes;
 // the end of the time and its tag.

@@ -203,9 +203,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             push(out, end, WEIGHT, "username", span.substr(0, byte), "domain", span.substr(byte + 1));
         }
     }
-    // A hashtag or a handle: "#India", "@user_01".
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside it).
+    const bool handle = chars.size() > 1 && chars[0] == '@' && chars.back() != '.';
     if (chars.size() > 1 && (chars[0] == '#' || chars[0] == '@') &&
-        all(std::u32string_view(chars).substr(1), [](char32_t c) { return ascii_alnum(c) || c == '_'; })) {
+        all(std::u32string_view(chars).substr(1),
+            [handle](char32_t c) { return ascii_alnum(c) || c == '_' || (handle && c == '.'); })) {
         push(out, end, WEIGHT, "domain", span);
     }
     for (const Prefix & p : URL_PREFIXES) {

@@ -98,6 +98,8 @@ enum Category : int32_t {
     SERIAL = 11,
     ROMAN = 12,
     WORD = 13,
+    // A reading that hangs on the characters around its span ("गीता 2:47", "2h 15m").
+    CONTEXT = 14,
 };
 
 class Union : public lattice::Classifier {

@@ -235,6 +235,21 @@ void slash_fraction(std::string_view rest, const Emitter & emit) {
         return;
     }
     const size_t blank = n.rfind(' ');
+    // A decimal over a whole number, a rating: 4.5/5 चार दशमलव पाँच बटा पाँच.
+    const size_t dot = n.find('.');
+    const std::optional<std::string> tenths = blank == std::string_view::npos && dot != std::string_view::npos
+                                                  ? numbers::digitwise(n.substr(dot + 1))
+                                                  : std::nullopt;
+    if (tenths) {
+        for (const auto & wn_cn : cardinal(n.substr(0, dot))) {
+            for (const auto & wd_cd : denominators) {
+                emit.push("fraction", wn_cn.second + wd_cd.second + FRACTION_BASE, FRACTION,
+                          {{"numerator", lazy::tag([&] { return wn_cn.first + " दशमलव " + *tenths; })},
+                           {"denominator", wd_cd.first}});
+            }
+        }
+        return;
+    }
     if (blank == std::string_view::npos) {
         for (const auto & wn_cn : cardinal(n)) {
             const auto & wn = wn_cn.first;

@@ -79,6 +79,13 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
     if (clock_word) {
         span.remove_suffix(CLOCK_WORD.size());
     }
+    // Before the word a dot parts the hours and minutes too: "9.30 बजे" साढ़े नौ बजे.
+    std::string dotted;
+    if (clock_word && span.find(':') == std::string_view::npos && span.find('.') != std::string_view::npos) {
+        dotted = span;
+        dotted[dotted.find('.')] = ':';
+        span = dotted;
+    }
     const std::string_view said = clock_word ? CLOCK_WORD : std::string_view();
     if (one_of(span, {"1:30", "१:30", "1:३०", "१:३०"})) {
         push(out, end, HALF_WEIGHT,

@@ -247,10 +247,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (text.empty()) {
         return;
     }
-    // A hashtag or a handle: "#India", "@user_01".
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside it).
+    const bool handle = text.size() > 1 && text[0] == '@' && text.back() != '.';
     if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        std::all_of(text.begin() + 1, text.end(),
-                    [](char b) { return common::is_ascii_letter(b) || common::is_ascii_digit(b) || b == '_'; })) {
+        std::all_of(text.begin() + 1, text.end(), [handle](char b) {
+            return common::is_ascii_letter(b) || common::is_ascii_digit(b) || b == '_' || (handle && b == '.');
+        })) {
         push(out, end, WEIGHT, ELECTRONIC, [&] { return tag({{"domain", text}}); });
         return;
     }

@@ -356,6 +356,270 @@ std::string tag_text(std::string_view cls, std::initializer_list<TagField> field
     return out;
 }
 
+namespace {
+
+// Below every tagger's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// A number in words (in the build pass).
+std::string cardinal_words(uint64_t n) {
+    const numbers::Readings readings = numbers::graph(std::to_string(n));
+    return readings.empty() ? std::string() : readings.front().words;
+}
+
+// A reading of the words `make` writes, in the build pass only.
+template <typename Make>
+void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make) {
+    out.push_back(
+        {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, CONTEXT_WEIGHT, CONTEXT});
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0966);
+    if (found) {
+        push_words(out, found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: गीता 2:47 गीता अध्याय दोन
+// श्लोक सत्तेचाळीस, कुराण 2:255 कुराण सूरा दोन आयत ..., योहान 3:16 योहान अध्याय तीन वचन सोळा.
+void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    push_verse(chars, start, {U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय", "श्लोक", out) ||
+        push_verse(chars, start, {U"कुराण", U"कुरआन", U"क़ुरआन"}, "सूरा", "आयत", out) ||
+        push_verse(chars, start,
+                   {U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान",
+                    U"रोमकरांस", U"प्रकटीकरण"},
+                   "अध्याय", "वचन", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: दोन तास पंधरा मिनिटे.
+void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    push_words(out, end + 1, [&] { return cardinal_words(n) + (n == 1 ? " मिनिट" : " मिनिटे"); });
+}
+
+// A count with a thousands or millions letter is the number it stands for: 10k followers
+// दहा हजार, 1.2M views बारा लाख. 4K and 8K stay the screens' names.
+void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 4 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const size_t whole = end - start;
+    size_t places = 0;
+    if (end + 1 < chars.size() && chars[end] == '.' && is_digit(chars[end + 1])) {
+        for (++end; end < chars.size() && places < 3 && is_digit(chars[end]); ++end, ++places) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+        }
+    }
+    const char32_t letter = end < chars.size() ? chars[end] : 0;
+    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
+    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
+                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
+                              chars[end + 1] != 0x0964;
+    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
+    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
+        return;
+    }
+    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
+}
+
+// A video's lines before p are a number, 1080p एक हजार ऐंशी पी: no code read digit by digit.
+void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 5 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
+        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
+        return;
+    }
+    push_words(out, end + 1, [&] { return cardinal_words(n) + " पी"; });
+}
+
+// A short number after a plus is no telephone's: +50 XP प्लस पन्नास XP.
+void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && is_digit(chars[end + 1])
+                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && digit_value(chars[start + 1]) == 0)) {
+        return;
+    }
+    push_words(out, end, [&] { return "प्लस " + cardinal_words(n); });
+}
+
+// A season and an episode, S01E05: सीझन एक भाग पाच.
+void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
+        size_t end = at;
+        for (n = 0; end < chars.size() && end - at < most && is_digit(chars[end]); ++end) {
+            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
+        }
+        return end > at && (end == chars.size() || !is_digit(chars[end])) ? end : 0;
+    };
+    uint64_t season = 0;
+    uint64_t episode = 0;
+    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
+    const size_t end =
+        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
+    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
+        return;
+    }
+    push_words(out, end, [&] { return "सीझन " + cardinal_words(season) + " भाग " + cardinal_words(episode); });
+}
+
+// A range of weekdays written short, सोम–शुक्र सोमवार ते शुक्रवार.
+void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"सोम", "सोमवार"}, {U"मंगळ", "मंगळवार"}, {U"बुध", "बुधवार"},   {U"गुरु", "गुरुवार"},
+        {U"शुक्र", "शुक्रवार"}, {U"शनि", "शनिवार"}, {U"रवि", "रविवार"},
+    };
+    // Where a day's short name, or its whole name with वार, ends (0 where none stands), and the
+    // whole name.
+    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
+        constexpr std::u32string_view WHOLE = U"वार";
+        for (const auto & day : DAYS) {
+            if (chars.substr(at, day.first.size()) == day.first) {
+                const size_t end = at + day.first.size();
+                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
+            }
+        }
+        return {0, {}};
+    };
+    const std::pair<size_t, std::string_view> first = day_at(start);
+    const size_t dash = first.first;
+    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
+    std::pair<size_t, std::string_view> last;
+    if (dashed) {
+        last = day_at(dash + 1);
+    }
+    const size_t end = last.first;
+    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
+                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
+    if (end == 0 || !word_ends) {
+        return;
+    }
+    push_words(out, end, [&] { return std::string(first.second) + " ते " + std::string(last.second); });
+}
+
+// A clock time before "from" or "until" takes the clock word's form that joins them:
+// 2:00 पासून दोन वाजल्यापासून, 11:00 पर्यंत अकरा वाजेपर्यंत, 10:30 पासून दहा वाजून तीस
+// मिनिटांपासून; another form of the word after a whole hour follows it (10:00 वाजल्यापासून).
+void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t colon = start;
+    while (colon < chars.size() && colon - start < 3 && is_digit(chars[colon])) {
+        ++colon;
+    }
+    const size_t minutes_end = colon + 3;
+    if (colon == start || colon - start > 2 || minutes_end >= chars.size() || chars[colon] != ':' ||
+        !is_digit(chars[colon + 1]) || !is_digit(chars[colon + 2]) || chars[minutes_end] != ' ') {
+        return;
+    }
+    size_t end = minutes_end + 1;
+    while (end < chars.size() && !text::is_lattice_space(chars[end]) &&
+           !(chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) && chars[end] != 0x0964) {
+        ++end;
+    }
+    const std::u32string_view word = chars.substr(minutes_end + 1, end - minutes_end - 1);
+    const bool whole = digit_value(chars[colon + 1]) == 0 && digit_value(chars[colon + 2]) == 0;
+    const bool from = word == U"पासून";
+    const bool until = word == U"पर्यंत";
+    const bool clock_form = whole && word.size() > 3 && word.substr(0, 3) == U"वाज" && word != U"वाजता";
+    std::string hour;
+    std::string minute;
+    common::append_chars(hour, chars.substr(start, colon - start));
+    common::append_chars(minute, chars.substr(colon + 1, 2));
+    const std::optional<std::string_view> hours = time::hour_words(hour);
+    const std::optional<std::string_view> minutes = time::minute_words(minute);
+    if ((!from && !until && !clock_form) || !hours || (!whole && !minutes)) {
+        return;
+    }
+    push_words(out, end, [&] {
+        std::string words(*hours);
+        if (clock_form) {
+            common::append_chars(words += " ", word);
+        } else if (whole) {
+            words += from ? " वाजल्यापासून" : " वाजेपर्यंत";
+        } else {
+            words += " वाजून " + std::string(*minutes) + (from ? " मिनिटांपासून" : " मिनिटांपर्यंत");
+        }
+        return words;
+    });
+}
+
+// A rating in stars, ★★★★☆: पाच पैकी चार स्टार.
+void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    push_words(out, end, [&] {
+        const std::string count = cardinal_words(filled) + " स्टार";
+        return total == filled ? count : cardinal_words(total) + " पैकी " + count;
+    });
+}
+
+// The readings that hang on the characters around their span, proposed at `start`.
+void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (chars[start] == '+') {
+        push_plus(chars, start, out);
+    }
+    push_episode(chars, start, out);
+    push_days(chars, start, out);
+    push_stars(chars, start, out);
+    if (is_digit(chars[start])) {
+        push_verse(chars, start, out);
+        push_clock_case(chars, start, out);
+        push_minutes(chars, start, out);
+        push_count(chars, start, out);
+        push_lines(chars, start, out);
+    }
+}
+
+}  // namespace
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary(char32_t c) const {
@@ -367,6 +631,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const lazy::Restore lazy_mode(false);
+    push_context(chars, start, out);
     generate(chars, start, out);
 }
 
@@ -432,6 +697,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             break;
         case ROMAN:
             roman::classify(s, end, rebuilt);
+            break;
+        case CONTEXT:
+            push_context(chars, start, rebuilt);
             break;
         default:
             break;
@@ -512,6 +780,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool has_number = false;
         bool date_separator = false;
         bool colon = false;
+        // A dot parts hours and minutes only before the clock word ("9.30 वाजता").
+        bool dot = false;
         size_t phone_digits = 0;
         bool keyword_asked = false;
         std::optional<size_t> phone_keyword_end;
@@ -537,12 +807,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (c == ':' && (time_test || date_test)) {
                 colon = true;
             }
+            dot = dot || (c == '.' && time_test);
             date_test = date_test && (f & DATE_CHAR);
             if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
             if (clock_word > 0 || (time_test && !(f & TIME_CHAR))) {
-                const bool word_goes_on = time_test && colon && clock_word < CLOCK_WORD.size() &&
+                const bool word_goes_on = time_test && (colon || dot) && clock_word < CLOCK_WORD.size() &&
                                           c == CLOCK_WORD[clock_word] && (clock_word > 0 || chars[e - 2] == ' ');
                 clock_word = word_goes_on ? clock_word + 1 : CLOCK_WORD.size();
                 time_test = word_goes_on;
@@ -607,7 +878,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (date_called) {
                     date::classify(text, e, out);
                 }
-                if (time_test && colon && !date_called) {
+                const bool dotted_clock = dot && clock_word == CLOCK_WORD.size();
+                if (time_test && ((colon && !date_called) || dotted_clock)) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||

@@ -90,6 +90,8 @@ enum Category : int32_t {
     SERIAL = 11,
     ROMAN = 12,
     WORD = 13,
+    // A reading that hangs on the characters around its span ("गीता 2:47", "2h 15m").
+    CONTEXT = 14,
 };
 
 // Appends a candidate whose tag text `format()` writes while the build flag is set.

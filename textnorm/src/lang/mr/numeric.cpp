@@ -503,6 +503,21 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     } else if (!vulgar_parts(part, numerator, denominator)) {
         return;
     }
+    // A decimal over a whole number, a rating: 4.5/5 चार दशांश पाच बटे पाच.
+    const size_t dot = space == std::string_view::npos ? numerator.find('.') : std::string_view::npos;
+    const std::optional<std::string> tenths =
+        dot == std::string_view::npos ? std::nullopt : numbers::digitwise(numerator.substr(dot + 1));
+    if (tenths) {
+        cardinals(numerator.substr(0, dot), false, [&](std::string w1, int64_t c1) {
+            cardinals(denominator, false, [&](std::string w2, int64_t c2) {
+                push(out, end, c1 + c2 + PLAIN_FRACTION_WEIGHT, FRACTION, [&] {
+                    return tag_text("fraction",
+                                    {negative(s), {"numerator", w1 + " दशांश " + *tenths}, {"denominator", w2}});
+                });
+            });
+        });
+        return;
+    }
     cardinals(numerator, false, [&](std::string w1, int64_t c1) {
         cardinals(denominator, false, [&](std::string w2, int64_t c2) {
             if (space == std::string_view::npos) {

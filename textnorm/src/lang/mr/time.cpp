@@ -76,6 +76,13 @@ std::vector<Reading> clock(std::string_view text) {
     if (clock_word) {
         text.remove_suffix(CLOCK_WORD.size());
     }
+    // Before the word a dot parts the hours and minutes too: "9.30 वाजता".
+    std::string dotted;
+    if (clock_word && text.find(':') == std::string_view::npos && text.find('.') != std::string_view::npos) {
+        dotted = text;
+        dotted[dotted.find('.')] = ':';
+        text = dotted;
+    }
     std::vector<Variant> variants = {{text, -1, ""}};
     if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') {
         for (const Zone & z : TIME_ZONES) {

@@ -239,13 +239,16 @@ std::optional<int64_t> money_one(std::string_view text, std::string * tag, bool 
     const size_t slash = rest.rfind('/');
     if (slash != std::string_view::npos) {
         const std::string_view unit = rest.substr(slash + 1);
-        if (unit == "h" || unit == "hr") {
-            m.per_unit = "ਪ੍ਰਤੀ ਘੰਟਾ";
-        } else if (unit == "kg") {
-            m.per_unit = "ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ";
-        } else {
+        static constexpr std::pair<std::string_view, std::string_view> PER_UNITS[] = {
+            {"h", "ਪ੍ਰਤੀ ਘੰਟਾ"},  {"hr", "ਪ੍ਰਤੀ ਘੰਟਾ"},     {"kg", "ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},   {"ਰਾਤ", "ਪ੍ਰਤੀ ਰਾਤ"},
+            {"ਦਿਨ", "ਪ੍ਰਤੀ ਦਿਨ"}, {"ਮਹੀਨਾ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"}, {"ਵਿਅਕਤੀ", "ਪ੍ਰਤੀ ਵਿਅਕਤੀ"}, {"ਕਿਲੋ", "ਪ੍ਰਤੀ ਕਿਲੋ"},
+        };
+        const auto per = std::find_if(std::begin(PER_UNITS), std::end(PER_UNITS),
+                                      [unit](const auto & row) { return row.first == unit; });
+        if (per == std::end(PER_UNITS)) {
             return std::nullopt;
         }
+        m.per_unit = per->second;
         rest = trim_end_spaces(rest.substr(0, slash));
     }
     if (rest.empty()) {

@@ -732,10 +732,16 @@ std::optional<ElectronicReading> electronic_read(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    // A hashtag or a handle: "#India", "@user_01".
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside
+    // it, before no domain ending: "@a.com" is none).
+    const size_t dot = text.rfind('.');
+    const bool handle =
+        text.size() > 1 && text[0] == '@' && text.back() != '.' &&
+        (dot == std::string_view::npos || !graph_utils::lookup(Table::DOMAIN_ENDINGS, text.substr(dot + 1)));
     if (text.size() > 1 && (text[0] == '#' || text[0] == '@') &&
-        std::all_of(text.begin() + 1, text.end(),
-                    [](char c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '_'; })) {
+        std::all_of(text.begin() + 1, text.end(), [handle](char c) {
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '_' || (handle && c == '.');
+        })) {
         return ElectronicReading{Electronic::DOMAIN, text, {}, 1000000};
     }
     // An email address holds "@", a URL a slash or "www." first, a path a slash or a

@@ -637,6 +637,13 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
     if (worded) {
         text.remove_suffix(CLOCK_WORD.size());
     }
+    // Before the word a dot parts the hours and minutes too: "9.30 ਵਜੇ".
+    std::string dotted;
+    if (worded && text.find(':') == std::string_view::npos && text.find('.') != std::string_view::npos) {
+        dotted = text;
+        dotted[dotted.find('.')] = ':';
+        text = dotted;
+    }
     const std::u32string chars = text::decode_utf8(text);
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == '-' || chars[i] == U'\u2013' || chars[i] == U'\u2014') {

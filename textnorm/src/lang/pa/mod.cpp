@@ -47,6 +47,8 @@ enum Member : int32_t {
 constexpr int64_t ELECTRONIC_MARGIN = 1000000;
 // A PIN code after its word, below every cardinal reading of its six digits.
 constexpr int32_t PIN_ID = TELEPHONE * 1001 + 1;
+// A reading that hangs on the characters around its span ("ਗੀਤਾ 2:47", "2h 15m").
+constexpr int32_t CONTEXT_ID = WHITELIST * 1001 + 1;
 constexpr int64_t PIN_WEIGHT = 100000;
 
 struct MemberReading {
@@ -374,7 +376,8 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         if (c == '/' && ++s.slashes > fraction_slashes()) {
             return false;
         }
-        return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
+        // A dot only in a decimal numerator (4.5/5).
+        return is_digit(c) || in(U" ,-−/.", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
         // No date holds three dashes (date_read).
         if (c == '-' && ++s.dashes == 3) {
@@ -444,7 +447,7 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
-    case TIME: return s.digit && s.colon;
+    case TIME: return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")));
     case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
@@ -528,7 +531,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     }
     // What follows the digits decides the readings that need a mark or an ending.
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    bool token_open = true, token_mark = false, token_colon = false;
+    bool token_open = true, token_mark = false, token_colon = false, token_dot = false;
+    size_t token_end = limit;
     bool run_open = true, fraction_marked = false;
     char32_t f = 0;
     bool f_found = false;
@@ -543,12 +547,15 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
         if (token_open) {
             if (text::is_white_space(d)) {
                 token_open = false;
+                token_end = i;
             } else {
                 token_mark = token_mark || d == '.' || d == '/' || d == '@';
                 token_colon = token_colon || d == ':';
+                token_dot = token_dot || d == '.';
             }
         }
-        if (run_open && !(is_digit(d) || d == ' ' || d == ',' || d == '-' || d == U'−' || text::is_white_space(d))) {
+        if (run_open &&
+            !(is_digit(d) || d == ' ' || d == ',' || d == '-' || d == U'−' || d == '.' || text::is_white_space(d))) {
             run_open = false;
             fraction_marked = d == '/' || in(VULGAR, d);
         }
@@ -560,7 +567,9 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     };
     clear(ELECTRONIC, !token_mark);
     clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f) || in(RAISED, f)));
-    clear(TIME, !token_colon);
+    // A dot parts hours and minutes only before the clock word ("9.30 ਵਜੇ").
+    const bool dotted_clock = token_dot && chars.substr(token_end, 4) == U" ਵਜੇ";
+    clear(TIME, !token_colon && !dotted_clock);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));
     clear(DECIMAL, !f_found || f == ' ');
@@ -580,6 +589,192 @@ void word_candidates(std::u32string_view chars, size_t pos, const Least & least,
         if (least[end - pos] >= weight) {
             out.push_back({std::string(), end, weight, WORD_BIT * 1000});
         }
+    }
+}
+
+// Below every member's reading of the same characters.
+constexpr int64_t CONTEXT_WEIGHT = 800000;
+
+// The context readings' candidates, and with `build` their tag texts.
+struct Context {
+    std::vector<lattice::Candidate> & out;
+    bool build;
+    template <typename Make>
+    void push(size_t end, Make && make) const {
+        std::string tag = build ? "name: \"" + common::nbsp_for_blanks(make()) + "\"" : std::string();
+        out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
+    }
+};
+
+// The words of a number of one to three digits.
+std::string cardinal_words(uint64_t n) {
+    std::string words;
+    graph_utils::cardinal_into(text::decode_utf8(std::to_string(n)), &words);
+    return words;
+}
+
+// Chapter and verse after one of `books`, with the words the scripture calls them by.
+bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
+                std::string_view chapter, std::string_view verse, const Context & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x0A66);
+    if (found) {
+        out.push(found->end, [&] {
+            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
+                   cardinal_words(found->verse);
+        });
+    }
+    return found.has_value();
+}
+
+// Chapter and verse after a scripture's name are no clock time: ਗੀਤਾ 2:47 ਗੀਤਾ ਅਧਿਆਇ ਦੋ
+// ਸ਼ਲੋਕ ਸੰਤਾਲੀ, ਕੁਰਾਨ 2:255 ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ..., ਯੂਹੰਨਾ 3:16 ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ.
+void push_verse(std::u32string_view chars, size_t pos, const Context & out) {
+    push_verse(chars, pos, {U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ", "ਸ਼ਲੋਕ", out) ||
+        push_verse(chars, pos, {U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ", "ਆਇਤ", out) ||
+        push_verse(chars, pos, {U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"},
+                   "ਅਧਿਆਇ", "ਆਇਤ", out);
+}
+
+// The minutes of a duration after its hours, 2h 15m, are no metres: ਦੋ ਘੰਟੇ ਪੰਦਰਾਂ ਮਿੰਟ.
+void push_minutes(std::u32string_view chars, size_t pos, const Context & out) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !graph_utils::is_digit(chars[pos - 3])) {
+        return;
+    }
+    uint64_t n = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 3 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
+        return;
+    }
+    out.push(end + 1, [&] { return cardinal_words(n) + " ਮਿੰਟ"; });
+}
+
+// A video's lines before p are a number, 1080p ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ: no code read digit by digit.
+void push_lines(std::u32string_view chars, size_t pos, const Context & out) {
+    uint64_t n = 0;
+    size_t end = pos;
+    for (; end < chars.size() && end - pos < 5 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const bool word_goes_on =
+        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
+    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
+        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
+        return;
+    }
+    out.push(end + 1, [&] { return cardinal_words(n) + " ਪੀ"; });
+}
+
+// A short number after a plus is no telephone's: +50 XP ਪਲੱਸ ਪੰਜਾਹ XP.
+void push_plus(std::u32string_view chars, size_t start, const Context & out) {
+    uint64_t n = 0;
+    size_t end = start + 1;
+    for (; end < chars.size() && end - start <= 5 && graph_utils::is_digit(chars[end]); ++end) {
+        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+    }
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && graph_utils::is_digit(chars[end + 1])
+                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && graph_utils::is_zero_digit(chars[start + 1]))) {
+        return;
+    }
+    out.push(end, [&] { return "ਪਲੱਸ " + cardinal_words(n); });
+}
+
+// A season and an episode, S01E05: ਸੀਜ਼ਨ ਇੱਕ ਐਪੀਸੋਡ ਪੰਜ.
+void push_episode(std::u32string_view chars, size_t start, const Context & out) {
+    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
+        size_t end = at;
+        for (n = 0; end < chars.size() && end - at < most && graph_utils::is_digit(chars[end]); ++end) {
+            n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
+        }
+        return end > at && (end == chars.size() || !graph_utils::is_digit(chars[end])) ? end : 0;
+    };
+    uint64_t season = 0;
+    uint64_t episode = 0;
+    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
+    const size_t end =
+        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
+    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
+        return;
+    }
+    out.push(end, [&] { return "ਸੀਜ਼ਨ " + cardinal_words(season) + " ਐਪੀਸੋਡ " + cardinal_words(episode); });
+}
+
+// A range of weekdays written short, ਸੋਮ–ਸ਼ੁੱਕਰ ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ.
+void push_days(std::u32string_view chars, size_t start, const Context & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+        {U"ਸੋਮ", "ਸੋਮਵਾਰ"},   {U"ਮੰਗਲ", "ਮੰਗਲਵਾਰ"}, {U"ਬੁੱਧ", "ਬੁੱਧਵਾਰ"}, {U"ਵੀਰ", "ਵੀਰਵਾਰ"},
+        {U"ਸ਼ੁੱਕਰ", "ਸ਼ੁੱਕਰਵਾਰ"}, {U"ਸ਼ਨੀ", "ਸ਼ਨੀਵਾਰ"}, {U"ਐਤ", "ਐਤਵਾਰ"},
+    };
+    // Where a day's short name, or its whole name with ਵਾਰ, ends (0 where none stands), and the
+    // whole name.
+    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
+        constexpr std::u32string_view WHOLE = U"ਵਾਰ";
+        for (const auto & day : DAYS) {
+            if (chars.substr(at, day.first.size()) == day.first) {
+                const size_t end = at + day.first.size();
+                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
+            }
+        }
+        return {0, {}};
+    };
+    const std::pair<size_t, std::string_view> first = day_at(start);
+    const size_t dash = first.first;
+    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
+    std::pair<size_t, std::string_view> last;
+    if (dashed) {
+        last = day_at(dash + 1);
+    }
+    const size_t end = last.first;
+    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
+                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
+    if (end == 0 || !word_ends) {
+        return;
+    }
+    out.push(end, [&] { return std::string(first.second) + " ਤੋਂ " + std::string(last.second); });
+}
+
+// A rating in stars, ★★★★☆: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ.
+void push_stars(std::u32string_view chars, size_t start, const Context & out) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return;
+    }
+    out.push(end, [&] {
+        const std::string count = cardinal_words(filled) + " ਸਟਾਰ";
+        return total == filled ? count : cardinal_words(total) + " ਵਿੱਚੋਂ " + count;
+    });
+}
+
+// The readings that hang on the characters around their span, proposed at `pos`.
+void push_context(std::u32string_view chars, size_t pos, const Context & out) {
+    if (chars[pos] == '+') {
+        push_plus(chars, pos, out);
+    }
+    push_episode(chars, pos, out);
+    push_days(chars, pos, out);
+    push_stars(chars, pos, out);
+    if (graph_utils::is_digit(chars[pos])) {
+        push_verse(chars, pos, out);
+        push_minutes(chars, pos, out);
+        push_lines(chars, pos, out);
     }
 }
 
@@ -622,6 +817,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const uint16_t mask = start_mask(chars, pos);
+    push_context(chars, pos, {out, false});
     Least least;
     least.fill(std::numeric_limits<int64_t>::max());
     std::array<int8_t, MAX_SPAN + 1> ends;
@@ -691,6 +887,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (candidate.id == PIN_ID) {
         commerce::pin_read(text::encode_utf8(span), &candidate.text);
         return;
+    }
+    if (candidate.id == CONTEXT_ID) {
+        std::vector<lattice::Candidate> again;
+        push_context(chars, start, {again, true});
+        for (lattice::Candidate & c : again) {
+            if (c.end == candidate.end) {
+                candidate.text = std::move(c.text);
+                return;
+            }
+        }
     }
     if (m == WORD_BIT) {
         candidate.text = "name: \"";

@@ -431,6 +431,10 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
         if ((row.first == "B" || row.first == "b") && before.find('.') == std::string_view::npos) {
             continue;
         }
+        // 4K and 8K are screens, no thousands.
+        if (row.first == "K" && (before == "4" || before == "8")) {
+            continue;
+        }
         if (before.back() == ' ') {
             if (before.find('.') == std::string_view::npos) {
                 continue;
@@ -558,9 +562,16 @@ std::optional<int64_t> fraction_read(std::string_view text, std::string * tag) {
         if (part.empty() && out == &whole_words) {
             continue;
         }
-        const std::optional<int64_t> w = number_to(part, tag ? out : nullptr);
-        if (!w) {
+        // A decimal over a whole number, a rating: 4.5/5 ਚਾਰ ਦਸ਼ਮਲਵ ਪੰਜ ਬਟਾ ਪੰਜ.
+        const size_t dot = out == &num_words && whole.empty() ? part.find('.') : std::string_view::npos;
+        const std::optional<std::string> tenths =
+            dot == std::string_view::npos ? std::nullopt : graph_utils::digitwise(part.substr(dot + 1));
+        const std::optional<int64_t> w = number_to(tenths ? part.substr(0, dot) : part, tag ? out : nullptr);
+        if (!w || (dot != std::string_view::npos && !tenths)) {
             return std::nullopt;
+        }
+        if (tenths && tag) {
+            *out += " ਦਸ਼ਮਲਵ " + *tenths;
         }
         cost += *w;
     }

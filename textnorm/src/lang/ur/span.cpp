@@ -455,11 +455,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool ord_blank = false;
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
-    // Every time starts with an hour of one or two digits followed by ":", a blank or the
-    // first letter of a marker.
+    // Every time starts with an hour of one or two digits followed by ":", a blank, the
+    // first letter of a marker or the dot before the clock word ("9.30 بجے").
     const size_t hour_end = common::digit_run_end(chars, pos);
     bool time_ok = is_digit(c0) && hour_end - pos <= 2 &&
-                   std::u32string_view(U": aApP").find(common::char_at(chars, hour_end)) != std::u32string_view::npos;
+                   std::u32string_view(U": aApP.").find(common::char_at(chars, hour_end)) != std::u32string_view::npos;
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
@@ -525,7 +525,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                  (dec_ok || (c == ' ' && !ord_blank && is_digit(chars[e - 2])) || (ord_blank && c >= 0x80));
         ord_blank = ord_blank || c == ' ';
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
-                  (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
+                  (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || c == '.' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
         dots += c == '.' ? 1 : 0;
         date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() &&

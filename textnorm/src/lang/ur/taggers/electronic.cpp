@@ -272,9 +272,11 @@ void classify(std::string_view text, size_t end, Sink & sink) {
     const auto offer = [&](int64_t weight, std::initializer_list<std::pair<std::string_view, std::string_view>> f) {
         sink.push(end, weight, ID, [&] { return fields(f); });
     };
-    // A hashtag or a handle: "#India", "@user_01".
+    // A hashtag or a handle: "#India", "@user_01", "@virat.kohli" (a handle's dots stand inside it).
+    const bool handle = all.size() > 1 && all[0] == '@' && all.back() != '.';
     if (all.size() > 1 && (all[0] == '#' || all[0] == '@') &&
-        std::all_of(all.begin() + 1, all.end(), [](char32_t c) { return is_alnum(c) || c == '_'; })) {
+        std::all_of(all.begin() + 1, all.end(),
+                    [handle](char32_t c) { return is_alnum(c) || c == '_' || (handle && c == '.'); })) {
         offer(2100000, {{"domain", text}});
     }
     for (const UrlPrefix & row : URL_PREFIXES) {

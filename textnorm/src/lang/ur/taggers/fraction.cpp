@@ -235,6 +235,29 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     if (!run.empty() && common::char_at(chars, run_end) == ' ') {
         slash(run_end + 1, run);
     }
+    // A decimal over a whole number, a rating: 4.5/5 چار اعشاریہ پانچ بٹا پانچ.
+    const size_t tenths_end = common::char_at(chars, run_end) == '.' ? number_run_end(chars, run_end + 1) : run_end;
+    const size_t denominator_end = tenths_end > run_end + 1 && common::char_at(chars, tenths_end) == '/'
+                                       ? number_run_end(chars, tenths_end + 1)
+                                       : tenths_end;
+    const std::optional<std::string> tenths =
+        denominator_end > tenths_end + 1 && sink.wants(denominator_end)
+            ? cardinal::digitwise(chars.substr(run_end + 1, tenths_end - run_end - 1))
+            : std::nullopt;
+    if (!tenths) {
+        return;
+    }
+    cardinal::enumerate_cardinal(run, [&](const cardinal::Reading & n) {
+        cardinal::enumerate_cardinal(chars.substr(tenths_end + 1, denominator_end - tenths_end - 1),
+                                     [&](const cardinal::Reading & d) {
+                                         sink.push(denominator_end, 1050000 + n.weight + d.weight, 0, [&] {
+                                             return Writer(negative)
+                                                 .field("numerator", n.words + " اعشاریہ " + *tenths)
+                                                 .field("denominator", d.words)
+                                                 .done();
+                                         });
+                                     });
+    });
 }
 
 }  // namespace talvex_textnorm::lang::ur::taggers::fraction

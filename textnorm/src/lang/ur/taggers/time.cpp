@@ -8,6 +8,7 @@
 #include "cardinal.h"
 #include "fraction.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ur::taggers::time {
@@ -328,6 +329,41 @@ std::optional<std::pair<size_t, std::string>> check_tz(std::u32string_view chars
     return std::nullopt;
 }
 
+// "9.30 بجے": before the clock word a dot parts the hours and minutes too. The forms of
+// "9:30 بجے" are read from a copy of the few characters with the colon and moved back; a
+// form that leaves the word after it ("ساڑھے نو") takes it in, as a span read alone shows
+// no word after it.
+void dotted_clock(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
+    const std::u32string_view rest = chars.substr(start);
+    if (common::char_at(rest, i) != '.' || common::digit_run_end(rest, i + 1) != i + 3 ||
+        !common::starts_with(rest, i + 3, CLOCK_WORD)) {
+        return;
+    }
+    std::u32string colon(rest.substr(0, i + 3 + CLOCK_WORD.size() + 1));
+    colon[i] = ':';
+    const auto read = [&](Sink & into) {
+        quarter_words(colon, 0, i, into);
+        clock24(colon, 0, i, into);
+    };
+    std::vector<lattice::Candidate> found;
+    Sink all = Sink::collect(found);
+    read(all);
+    const size_t worded = i + 3 + CLOCK_WORD.size();
+    const bool says_word =
+        std::any_of(found.begin(), found.end(), [&](const lattice::Candidate & c) { return c.end == worded; });
+    for (const lattice::Candidate & c : found) {
+        if (c.end != (says_word ? worded : i + 3)) {
+            continue;
+        }
+        sink.push(start + worded, c.weight, c.id, [&] {
+            Sink one = Sink::find(c.end, c.weight, c.id);
+            read(one);
+            return says_word || !one.found() ? one.found()
+                                             : *one.found() + std::string(common::TOKEN_BREAK) + "name: \"بجے\"";
+        });
+    }
+}
+
 void classify_base(std::u32string_view chars, size_t start, Sink & sink) {
     if (start >= chars.size() || !common::is_ascii_digit(chars[start])) {
         return;
@@ -339,6 +375,7 @@ void classify_base(std::u32string_view chars, size_t start, Sink & sink) {
     quarter_words(chars, start, i, sink);
     clock24(chars, start, i, sink);
     clock12(chars, start, i, sink);
+    dotted_clock(chars, start, i, sink);
 }
 
 void classify(std::u32string_view chars, size_t start, Sink & sink) {
