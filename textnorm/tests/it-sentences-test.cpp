@@ -56,6 +56,7 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         // No noun follows.
         {"ore 1 e 30", "ore uno e trenta"},
         {"1 della classe", "uno della classe"},
+        {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
     };
     check(cases, "it");
 }
@@ -188,6 +189,10 @@ TEST(ItalianSentences, Measures) {
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
         // One or two capitals glued to a number.
         {"vitamina B12, MP3 e la F1", "vitamina B dodici, MP tre e la F uno"},
+        // A unit ends with its word; after hours, "m" is minutes.
+        {"Il tram passa ogni 10 min.", "Il tram passa ogni dieci minuti."},
+        {"Dura 1 h 30 min.", "Dura un ora trenta minuti."},
+        {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
     };
     check(cases, "it");
 }
@@ -203,6 +208,9 @@ TEST(ItalianSentences, Ranges) {
         {"È salito del 10-20 %.", "È salito del dieci venti percento."},
         {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // A colon before one digit is a score or a ratio.
+        {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
+        {"alle 9:05", "alle nove e cinque minuti"},
         // Decimals and chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},

@@ -105,6 +105,11 @@ bool completes_key(const text::Table & table, std::u32string_view chars, size_t 
     return first_key_end(table, chars, at).has_value();
 }
 
+// "2h 15m": after a count of hours, "m" is minutes.
+bool after_hours(std::u32string_view chars, size_t u) {
+    return u >= 3 && chars[u - 1] == ' ' && chars[u - 2] == 'h' && is_ascii_digit(chars[u - 3]);
+}
+
 }  // namespace
 
 const text::Table & singular() {
@@ -229,14 +234,18 @@ class Run {
     }
 
     // Number-and-unit readings of the number at u.
-    void with_units(const Number & number, size_t e, int64_t k, bool plural_units) const {
+    void with_units(const Number & number, size_t e, int64_t k, bool plural_units, bool hours_before) const {
         if (!unit_follows(chars_, e, plural_units)) {
             return;
         }
-        const auto report = [&](const Unit & unit) {
+        const text::Table & table = plural_units ? plural() : singular();
+        const auto report = [&](Unit unit) {
             const std::string_view key =
                 unit.first != nullptr && unit.per == nullptr ? std::string_view(unit.first->key) : std::string_view();
             // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
+            if (key == "m" && hours_before) {
+                unit.first = &*table.exact("min").begin();
+            }
             if ((key == "°" && !number.negative && number.dec == nullptr &&
                  ordinal::degree_sign_ordinal(number.digits)) ||
                 (key == "K" && chars_[e] == 'K')) {
@@ -257,12 +266,12 @@ class Run {
     void number_and_unit(size_t u, bool negative) const {
         const decimals::Readings found = decimals::readings(chars_, u);
         for (const decimals::Dec & dec : *found) {
-            with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true);
+            with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true, false);
         }
         // Grouped thousands ("1.200 kg") read as their value, like a cardinal.
         cardinal::digit_runs(chars_, u, [&](const std::string & digits, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(digits)) {
-                with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1");
+                with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1", after_hours(chars_, u));
             }
         });
     }

@@ -26,6 +26,10 @@ const text::Table & graph() {
 }
 
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // An abbreviation starts a word: the "n." of "min." is no "numero".
+    if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
+        return;
+    }
     walk_keys(graph(), chars, pos, [&](size_t end, const text::Row & row) {
         lattice::Candidate c{std::string(), end, base_ + row.weight, 0};
         common::field(c.text, "name", row.value);
