@@ -90,6 +90,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // The integer grouped in threes.
         {"O preço é 1.234,56 euros.", "O preço é mil duzentos e trinta e quatro vírgula cinquenta e seis euros."},
         {"Mede 1 234,5 km", "Mede mil duzentos e trinta e quatro vírgula cinco quilômetros"},
+        // A point before one or two digits; k and M as counts.
+        {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
+        {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
     });
 }
 
@@ -140,6 +143,18 @@ TEST(PortugueseText, Times) {
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
+        // A duration with its minutes apart.
+        {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
+        {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
+    });
+}
+
+// A chapter and a verse after a book of the Bible are no clock time.
+TEST(PortugueseText, ChapterAndVerse) {
+    expect_normalized({
+        {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
+        {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
+        {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
     });
 }
 
@@ -259,5 +274,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
         {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
         {"Ramal 3456-789", "Ramal 3456-789"},
+        // A capital C alone is no degree celsius.
+        {"Assento 14C", "Assento 14C"},
     });
 }
