@@ -73,6 +73,9 @@ TEST(SpanishText, GenderBeforeNouns) {
         // A name is no noun the number agrees with; nor a toll-free number inside it.
         {"28001 Madrid", "veintiocho mil uno Madrid"},
         {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
+        // Nor is the number of a flight or a train after its code.
+        {"El vuelo LH 441 lleva retraso y el AVE 6201 sale.",
+         "El vuelo LH cuatrocientos cuarenta y uno lleva retraso y el AVE seis mil doscientos uno sale."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -87,6 +90,10 @@ TEST(SpanishText, Ranges) {
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
+        // A colon before one digit joins a score or a ratio.
+        {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
+        // Verses after a chapter.
+        {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -196,6 +203,8 @@ TEST(SpanishText, Ordinals) {
         {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
         // A queen's numeral is feminine.
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
+        // After a code of capitals, any numeral is a cardinal.
+        {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -259,6 +268,8 @@ TEST(SpanishText, Times) {
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "8h30"},
+        // Minutes set apart from a glued "h" make a duration.
+        {"Duración: 2h 15m, o 1h 1min.", "Duración: dos horas quince minutos, o una hora un minuto."},
         // After a book of the Bible, a chapter and a verse.
         {"Lee Juan 3:16 y Génesis 1:1.", "Lee Juan tres: dieciséis y Génesis uno: uno."},
     };
@@ -325,6 +336,7 @@ TEST(SpanishText, Dates) {
         {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
         {"siglo XX", "siglo veinte"},
         {"en el siglo XXI.", "en el siglo veintiuno."},
+        {"En el s. XVI.", "En el siglo dieciséis."},
         {"el año MMI", "el año dos mil uno"},
         {"año MMXX", "año dos mil veinte"},
         {"1500 a.c.", "mil quinientos antes de cristo."},

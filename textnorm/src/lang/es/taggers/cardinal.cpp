@@ -365,6 +365,19 @@ bool stands_alone(std::u32string_view chars, size_t end) {
     return false;
 }
 
+// Whether a code of two or more capitals and a blank stand before `start`: the number of a
+// flight or a train (IB 3456, AVE 6201) is a name, of no gender.
+bool after_code(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && chars[b - 1] >= 'A' && chars[b - 1] <= 'Z') {
+        --b;
+    }
+    return start - 1 - b >= 2 && (b == 0 || !is_word_char(chars[b - 1]));
+}
+
 }  // namespace
 
 std::optional<int64_t> cost_at(std::u32string_view chars, size_t start, size_t end) {
@@ -405,9 +418,9 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             std::string words = words_at(chars, start, end);
-            out += stands_alone(chars, end)                       ? graph_utils::strip_cardinal_apocope(words)
-                   : graph_utils::feminine_noun_after(chars, end) ? graph_utils::shift_cardinal_gender(words)
-                                                                  : words;
+            out += stands_alone(chars, end) || after_code(chars, start) ? graph_utils::strip_cardinal_apocope(words)
+                   : graph_utils::feminine_noun_after(chars, end)          ? graph_utils::shift_cardinal_gender(words)
+                                                                           : words;
             out += "\" }";
         });
     }
