@@ -98,6 +98,51 @@ void quantity_readings(std::u32string_view chars, size_t pos, size_t s, lazy::Ta
     }
 }
 
+// A point before one or two digits, as a frequency or a version is written: 98.5 FM,
+// quatre-vingt-dix-huit point cinq (three digits after it group thousands). An article of
+// a law keeps its parts: l'article 49.3.
+void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto after = [&](std::u32string_view word) {
+        return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
+    };
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
+        after(U"article ") || after(U"art. ")) {
+        return;
+    }
+    size_t point = pos;
+    while (point < chars.size() && point - pos < 4 && cardinal::is_ascii_digit(chars[point])) {
+        ++point;
+    }
+    size_t end = point + 1;
+    while (end < chars.size() && end - point < 4 && cardinal::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+        end - point > 3 || (chars[pos] == '0' && point > pos + 1) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
+                                ((chars[end] == '.' || chars[end] == ',') && end + 1 < chars.size() &&
+                                 cardinal::is_ascii_digit(chars[end + 1]))))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, point - pos), writer);
+    writer.push_str(" point ");
+    if (chars[point + 1] == '0') {
+        for (size_t i = point + 1; i < end; ++i) {
+            if (i > point + 1) {
+                writer.push(' ');
+            }
+            write_digit_or_zero(chars[i], writer);
+        }
+    } else {
+        cardinal::reading_into(chars.substr(point + 1, end - point - 1), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 }  // namespace
 
 const text::Table & quantities() {
@@ -225,6 +270,7 @@ void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & tar
 }
 
 void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    point_reading(chars, pos, out);
     lazy::propose(*this, chars, pos, out);
 }
 

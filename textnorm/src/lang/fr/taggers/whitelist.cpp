@@ -130,10 +130,13 @@ const std::vector<std::u32string> & spaced_tails() {
 namespace {
 
 // One or two capitals glued to a number or joined to it by a dash, read before it: vitamine
-// B12, MP3, A-4.
+// B12, MP3, A-4; after an elided article too, l'A7.
 void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    size_t caps = pos;
-    while (caps < chars.size() && caps - pos < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
+    const bool elided = pos + 2 < chars.size() && (chars[pos] == 'l' || chars[pos] == 'L' || chars[pos] == 'd') &&
+                        (chars[pos + 1] == '\'' || chars[pos + 1] == 0x2019);
+    const size_t code = elided ? pos + 2 : pos;
+    size_t caps = code;
+    while (caps < chars.size() && caps - code < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
         ++caps;
     }
     const size_t from = caps < chars.size() && chars[caps] == '-' ? caps + 1 : caps;
@@ -141,7 +144,7 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    if (caps == pos || caps - pos > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+    if (caps == code || caps - code > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
         (end < chars.size() && common::is_alphanumeric(chars[end]))) {
         return;
     }
