@@ -40,6 +40,18 @@ TEST(RoSentences, NumbersAndOrdinals) {
     check(cases, "ro");
 }
 
+// A count takes the form of the noun after it: o, un, două, doi; after a noun in -ul it is a
+// label, and a verb takes no count.
+TEST(RoSentences, CountsAgreeWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
+        {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
+        {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
+        {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
+    };
+    check(cases, "ro");
+}
+
 // Grouped thousands are read as the cardinal of their value wherever a number is read.
 TEST(RoSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
@@ -64,6 +76,8 @@ TEST(RoSentences, GroupedThousands) {
 TEST(RoSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
+        // After a count of hours, "m" is minutes.
+        {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
         {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
         {"Pe 1 Ianuarie 2020 a nins.", "Pe întâi ianuarie două mii douăzeci a nins."},
         {"Muzica din anii '90 și anii 80.", "Muzica din anii nouăzeci și anii optzeci."},
@@ -166,6 +180,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
         {"„Bine” — a spus el…", "„Bine” — a spus el…"},
+        // A chapter and its verses after a book of the Bible.
+        {"Citiți Ioan 3:16 și Ioan 3:16-18.", "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
+                                              "versetele de la șaisprezece la optsprezece."},
+        // A hashtag stays whole.
+        {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
     };
     check(cases, "ro");
 }
