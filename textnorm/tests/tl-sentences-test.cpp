@@ -40,6 +40,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
+        {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
+        // A rating with a decimal.
+        {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
     };
     check(cases, "tl");
 }
@@ -72,6 +75,10 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        // A chapter and verses after a book of the Bible are no clock time.
+        {"Basahin ang Juan 3:16 at Juan 3:16-18.",
+         "Basahin ang Juan kabanata tatlo, talata labing-anim at Juan kabanata tatlo, talata labing-anim hanggang "
+         "labingwalo."},
         // A month and a day past 12 over a slash; fractions in daily use stay fractions.
         {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
         {"Simula 6/15", "Simula labinlima ng Hunyo"},
@@ -98,6 +105,8 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        // After a count of hours, "m" is minutes.
+        {"Tagal: 2h 15m, layo 15 m.", "Tagal: dalawang oras labinlimang minuto, layo labinlimang metro."},
         {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // "ng" after a number is the linker word, not nanograms.

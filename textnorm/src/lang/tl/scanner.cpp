@@ -886,12 +886,41 @@ void WordEnd::code() {
     }
 }
 
+// A chapter and verses after a book of the Bible, no clock time: "Juan 3:16" kabanata tatlo,
+// talata labing-anim; "Juan 3:16-18" talata labing-anim hanggang labingwalo.
+void verse(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(
+        chars, position,
+        {U"Genesis", U"Exodo", U"Awit", U"Kawikaan", U"Isaias", U"Jeremias", U"Mateo", U"Marcos", U"Lucas", U"Juan",
+         U"Gawa", U"Roma", U"Corinto", U"Galacia", U"Efeso", U"Hebreo", U"Santiago", U"Pedro", U"Pahayag"},
+        U'0');
+    if (!found) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    std::string reading = "kabanata " + words(found->chapter) + ", talata " + words(found->verse);
+    size_t end = found->end;
+    size_t last = end + 1;
+    uint64_t to = 0;
+    while (last < chars.size() && last - end <= 3 && common::is_ascii_digit(chars[last])) {
+        to = to * 10 + static_cast<uint64_t>(chars[last] - '0');
+        ++last;
+    }
+    if (end < chars.size() && (chars[end] == '-' || chars[end] == 0x2013) && last > end + 1 && last - end <= 4 &&
+        (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
+        reading += " hanggang " + words(to);
+        end = last;
+    }
+    out.push_back({name(reading), end, TIME_WEIGHT - 1, TIME});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position > 0 && common::is_alphanumeric(chars[position - 1])) {
         return;
     }
+    verse(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
