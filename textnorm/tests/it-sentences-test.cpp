@@ -57,6 +57,8 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"ore 1 e 30", "ore uno e trenta"},
         {"1 della classe", "uno della classe"},
         {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
+        // The noun stands between a whole number and its half.
+        {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
     };
     check(cases, "it");
 }
@@ -193,6 +195,8 @@ TEST(ItalianSentences, Measures) {
         {"Il tram passa ogni 10 min.", "Il tram passa ogni dieci minuti."},
         {"Dura 1 h 30 min.", "Dura un ora trenta minuti."},
         {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
+        // Players against players, no volts.
+        {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
     };
     check(cases, "it");
 }
@@ -245,6 +249,8 @@ TEST(ItalianSentences, Ordinals) {
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
         // A queen's numeral is feminine.
         {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
+        // After a code of capitals, a cardinal.
+        {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
     };
     check(cases, "it");
 }

@@ -378,12 +378,36 @@ void blood_pressure(std::u32string_view chars, size_t p, int64_t base, std::vect
     out.push_back(std::move(c));
 }
 
+// A match of players against players, "1v1", "11v11": uno contro uno.
+void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    size_t v = p;
+    while (v < chars.size() && v - p < 3 && is_ascii_digit(chars[v])) {
+        ++v;
+    }
+    size_t e = v + 1;
+    while (e < chars.size() && e - v < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (v == p || v - p > 2 || v >= chars.size() || chars[v] != 'v' || e == v + 1 || e - v > 3 ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(p, v - p)), words);
+    words += " contro ";
+    cardinal::words_into(text::encode_utf8(chars.substr(v + 1, e - v - 1)), words);
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     if (p == 0 || !common::is_alphanumeric(chars[p - 1])) {
         blood_pressure(chars, p, base_, out);
+        versus(chars, p, base_, out);
     }
     const Run run(chars, base_, out);
     const char32_t c0 = chars[p];
