@@ -143,6 +143,8 @@ TEST(SpanishText, Fractions) {
         {"La temporada 2020/21 y el ejercicio 2023/24.",
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
         {"2023/25", "dos mil veintitrés veinticincoavos"},
+        // So is round the clock.
+        {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
         // A half agrees with a feminine noun.

@@ -99,6 +99,8 @@ TEST(FrenchSentences, Fractions) {
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
+        // So is round the clock.
+        {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
     };
     check(cases, "fr");
 }

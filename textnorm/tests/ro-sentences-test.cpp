@@ -175,6 +175,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Calculați 10 / 2000.", "Calculați zece împărțit la două mii."},
         {"Sezonul 2020/21 și exercițiul 2023/24.",
          "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
+        {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},

@@ -156,7 +156,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
             if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest)) {
                 out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
             }
-            if (l && r && c == '/' && is_season(before, rest)) {
+            // Round the clock, 24/7, reads as the two numbers, as a season does.
+            if (l && r && c == '/' && (is_season(before, rest) || (before == "24" && rest == "7"))) {
                 out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {

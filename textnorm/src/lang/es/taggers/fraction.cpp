@@ -157,7 +157,8 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
     if (!numerator) {
         return;
     }
-    if (is_season(n, d)) {
+    // Round the clock, 24/7, reads as the two numbers, as a season does.
+    if (is_season(n, d) || (n == "24" && d == "7")) {
         if (const std::optional<cardinal::Reading> next = cardinal::number(d)) {
             out.push_back({body_of(numerator->words, next->words, "season"), numerator->cost + next->cost, SOBRE});
         }

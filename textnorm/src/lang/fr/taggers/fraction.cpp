@@ -75,7 +75,8 @@ void body_of(std::u32string_view numerator, const std::string & top, bool numera
     if (!bottom) {
         return;
     }
-    const bool season = is_season(numerator, denominator);
+    // Round the clock, 24/7, reads as the two numbers, as a season does.
+    const bool season = is_season(numerator, denominator) || (numerator == U"24" && denominator == U"7");
     const bool single = numerator.size() == 1 && numerator[0] == '1';
     std::string body = "numerator: \"";
     body.append(top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
