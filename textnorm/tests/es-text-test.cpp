@@ -145,6 +145,8 @@ TEST(SpanishText, Fractions) {
         {"2023/25", "dos mil veintitrés veinticincoavos"},
         // So is round the clock.
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
+        // A rating with a decimal is read "sobre".
+        {"Valoración: 4,5/5.", "Valoración: cuatro coma cinco sobre cinco."},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
         // A half agrees with a feminine noun.
@@ -255,7 +257,10 @@ TEST(SpanishText, Times) {
         {"8h30min", "ocho y media"},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
-        {"La versión 2.10 y el 14.07", "La versión dos punto uno cero y el catorce de julio"},
+        {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
+        // A point before one or two digits: a frequency, a version.
+        {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
+                                                     "versión tres punto cero cinco"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},

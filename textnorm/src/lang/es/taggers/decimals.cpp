@@ -301,11 +301,51 @@ void Dec::write(std::u32string_view chars, size_t start, std::string & out) cons
     }
 }
 
+namespace {
+
+// A point before one or two digits, as a frequency or a version is written: 98.5 FM, noventa
+// y ocho punto cinco (three digits after it group thousands).
+void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return;
+    }
+    size_t point = pos;
+    while (point < chars.size() && point - pos < 4 && cardinal::is_digit(chars[point])) {
+        ++point;
+    }
+    size_t end = point + 1;
+    while (end < chars.size() && end - point < 4 && cardinal::is_digit(chars[end])) {
+        ++end;
+    }
+    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+        end - point > 3 || (chars[pos] == '0' && point > pos + 1) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
+                                ((chars[end] == '.' || chars[end] == ',' || chars[end] == ':') &&
+                                 end + 1 < chars.size() && cardinal::is_digit(chars[end + 1]))))) {
+        return;
+    }
+    std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, point)) + " punto ";
+    if (chars[point + 1] == '0') {
+        for (size_t i = point + 1; i < end; ++i) {
+            words += i > point + 1 ? " " : "";
+            words += graph_digit(static_cast<char>(chars[i]));
+        }
+    } else {
+        words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, point + 1, end));
+    }
+    sink.push(end, BASE_WEIGHT, 0, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+}  // namespace
+
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     const bool negative = cardinal::is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !cardinal::is_digit(chars[start])) {
         return;
+    }
+    if (!negative) {
+        point_reading(chars, pos, sink);
     }
     const Readings readings = wo_negative(chars, start);
     for (const Dec & d : *readings) {

@@ -181,6 +181,40 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
                    numerator->cost + denominator->cost + SOBRE_COST, SOBRE});
 }
 
+// The end of one to `most` digits at `p`, or `p`.
+size_t digits_end(std::u32string_view chars, size_t p, size_t most) {
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && cardinal::is_digit(chars[e])) {
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A rating with a decimal: 4,5/5, cuatro coma cinco sobre cinco.
+void decimal_rating(std::u32string_view chars, size_t p, std::vector<FractionReading> & out) {
+    const size_t comma = digits_end(chars, p, 3);
+    const size_t slash = comma < chars.size() && chars[comma] == ',' ? digits_end(chars, comma + 1, 2) : comma;
+    const size_t end = slash < chars.size() && chars[slash] == '/' ? digits_end(chars, slash + 1, 3) : slash;
+    if (end <= slash + 1 || slash <= comma + 1 || chars[comma + 1] == '0' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+                                ((chars[end] == ',' || chars[end] == '.') && end + 1 < chars.size() &&
+                                 cardinal::is_digit(chars[end + 1]))))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> whole = cardinal::number(text::encode_utf8(chars.substr(p, comma - p)));
+    const std::optional<cardinal::Reading> decimals =
+        cardinal::number(text::encode_utf8(chars.substr(comma + 1, slash - comma - 1)));
+    const std::optional<cardinal::Reading> scale =
+        cardinal::number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!whole || !decimals || !scale) {
+        return;
+    }
+    const std::string numerator = graph_utils::strip_cardinal_apocope(whole->words) + " coma " +
+                                  graph_utils::strip_cardinal_apocope(decimals->words);
+    out.push_back({body_of(numerator, graph_utils::strip_cardinal_apocope(scale->words), ""), end,
+                   whole->cost + decimals->cost + scale->cost + SOBRE_COST, SOBRE});
+}
+
 std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
     std::vector<FractionReading> out;
     std::vector<Body> found;
@@ -219,6 +253,7 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
             }
         }
     }
+    decimal_rating(chars, p, out);
     return out;
 }
 
