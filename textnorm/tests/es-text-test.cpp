@@ -209,6 +209,9 @@ TEST(SpanishText, Ordinals) {
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
+        // A season and an episode.
+        {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
+                                            "XS01E05."},
     };
     expect_all(cases, std::size(cases));
 }

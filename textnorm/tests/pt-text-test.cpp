@@ -158,6 +158,13 @@ TEST(PortugueseText, ChapterAndVerse) {
     });
 }
 
+TEST(PortugueseText, SeasonAndEpisode) {
+    expect_normalized({
+        {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
+                                             "XS01E05."},
+    });
+}
+
 TEST(PortugueseText, Money) {
     expect_normalized({
         {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},

@@ -184,6 +184,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A chapter and its verses after a book of the Bible.
         {"Citiți Ioan 3:16 și Ioan 3:16-18.", "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
                                               "versetele de la șaisprezece la optsprezece."},
+        // A season and an episode.
+        {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
+                                                 "și unu, nu XS01E05."},
         // A hashtag stays whole.
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
     };

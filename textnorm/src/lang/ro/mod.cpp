@@ -37,6 +37,7 @@ constexpr int32_t CARDINAL_ID = CARDINAL * CATEGORY_SPAN;
 constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
 constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
 constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
+constexpr int32_t EPISODE_ID = VERSE_ID + 1;
 
 constexpr std::array<std::string_view, 30> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -325,6 +326,33 @@ std::optional<std::pair<size_t, std::string>> verse(std::u32string_view chars, s
     return std::make_pair(end, reading);
 }
 
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    uint64_t n = 0;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+// A season and an episode, "S01E05", read whole where they end: sezonul unu, episodul cinci.
+std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars, size_t start) {
+    if (chars[start] != 'S') {
+        return std::nullopt;
+    }
+    const auto season = number_at(chars, start + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
+    return std::make_pair(number->second, "sezonul " + words(season->first) + ", episodul " + words(number->first));
+}
+
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
     // The digits as a number and the glued symbol as written ("5€" as "cinci €").
     if (id == GLUED_ID) {
@@ -372,6 +400,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> v = verse(chars, start)) {
         push(out, v->first, CLOCK_WEIGHT - 1, VERSE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> e = episode(chars, start)) {
+        push(out, e->first, CLOCK_WEIGHT, EPISODE_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -480,8 +511,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID) {
-        candidate.text = tag_name(verse(chars, start)->second);
+    if (id == VERSE_ID || id == EPISODE_ID) {
+        candidate.text = tag_name((id == VERSE_ID ? verse(chars, start) : episode(chars, start))->second);
         return;
     }
     if (category == VERBATIM) {

@@ -914,6 +914,34 @@ void verse(std::u32string_view chars, size_t position, std::vector<lattice::Cand
     out.push_back({name(reading), end, TIME_WEIGHT - 1, TIME});
 }
 
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    uint64_t n = 0;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+// A season and an episode, "S01E05": season isa, episode lima.
+void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != 'S') {
+        return;
+    }
+    const auto season = number_at(chars, position + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name("season " + words(season->first) + ", episode " + words(number->first)), number->second,
+                   WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -921,6 +949,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         return;
     }
     verse(chars, position, out);
+    episode(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

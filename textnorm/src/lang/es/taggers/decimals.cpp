@@ -333,7 +333,7 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     } else {
         words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, point + 1, end));
     }
-    sink.push(end, BASE_WEIGHT, 0, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    sink.push(end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../first_chars.h"
+#include "../graph_utils.h"
 
 #include "../../common.h"
 
@@ -35,9 +38,46 @@ const FirstChars & FIRST() {
     return SET;
 }
 
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    std::string digits;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        digits.push_back(static_cast<char>(chars[e]));
+        ++e;
+    }
+    if (e == p || e - p > most) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::to_string(std::stoul(digits)), e);
+}
+
+// A season and an episode, "S01E05": temporada uno, episodio cinco.
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != 'S' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const auto season = number_at(chars, pos + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> s = cardinal::number(season->first);
+    const std::optional<cardinal::Reading> e = cardinal::number(number->first);
+    if (!s || !e) {
+        return;
+    }
+    const std::string words = "temporada " + graph_utils::strip_cardinal_apocope(s->words) + ", episodio " +
+                              graph_utils::strip_cardinal_apocope(e->words);
+    sink.push(number->second, WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    episode(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

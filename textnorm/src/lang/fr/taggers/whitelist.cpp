@@ -157,10 +157,46 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
 }
 
+// The end of a number of one to `most` digits at `p`, or `p`; its digits from its first
+// that is no leading zero.
+size_t number_end(std::u32string_view chars, size_t p, size_t most, size_t & first) {
+    size_t e = p;
+    first = p;
+    while (e < chars.size() && e - p <= most && cardinal::is_ascii_digit(chars[e])) {
+        if (first == e && chars[e] == '0' && e + 1 < chars.size() && cardinal::is_ascii_digit(chars[e + 1])) {
+            ++first;
+        }
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A season and an episode, "S01E05": saison un, épisode cinq.
+void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t season = 0;
+    size_t number = 0;
+    const size_t s = chars[pos] == 'S' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))
+                         ? number_end(chars, pos + 1, 2, season)
+                         : pos + 1;
+    const size_t e = s > pos + 1 && s < chars.size() && chars[s] == 'E' ? number_end(chars, s + 1, 3, number) : s;
+    if (e <= s + 1 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words = "saison ";
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(season, s - season), writer);
+    writer.push_str(", épisode ");
+    cardinal::reading_into(chars.substr(number, e - number), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     code_and_number(chars, pos, out);
+    episode(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

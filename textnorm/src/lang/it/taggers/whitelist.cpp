@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../../common.h"
 
 #include "../../../embedded.h"
@@ -18,6 +20,40 @@ text::Table build_graph() {
     return text::Table::from_rows(std::move(rows));
 }
 
+// The end of a number of one to `most` digits at `p` without its leading zeros, or `p`.
+size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string & digits) {
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && is_ascii_digit(chars[e])) {
+        if (!digits.empty() || chars[e] != '0' || e + 1 == chars.size() || !is_ascii_digit(chars[e + 1])) {
+            digits.push_back(static_cast<char>(chars[e]));
+        }
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A season and an episode, "S01E05": stagione uno, episodio cinque.
+void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    std::string season;
+    std::string number;
+    const size_t s = chars[pos] == 'S' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))
+                         ? number_end(chars, pos + 1, 2, season)
+                         : pos + 1;
+    const size_t e = s > pos + 1 && s < chars.size() && chars[s] == 'E' ? number_end(chars, s + 1, 3, number) : s;
+    std::string words = "stagione ";
+    if (e <= s + 1 || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        !cardinal::words_into(season, words)) {
+        return;
+    }
+    words += ", episodio ";
+    if (!cardinal::words_into(number, words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -26,6 +62,7 @@ const text::Table & graph() {
 }
 
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    episode(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
