@@ -113,6 +113,9 @@ TEST(SpanishText, Decimals) {
         {"-2,5 millones", "menos dos coma cinco millones"},
         {"21 millones", "veintiún millones"},
         {"1,21", "uno coma veintiún"},
+        // Counts written short; 4K is a resolution.
+        {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
+         "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -47,6 +47,9 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"Écoutez 98.5 FM, version 2.10 ou 3.05", "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
                                                 "trois point zéro cinq"},
         {"1.500 habitants", "mille cinq cents habitants"},
+        // Counts written short; 4K is a resolution.
+        {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
+         "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé 4K"},
     };
     check(cases, "fr");
 }

@@ -79,6 +79,9 @@ TEST(ItalianSentences, Decimals) {
         {"1,5 miliardi", "uno virgola cinque miliardi"},
         {"-0,5", "meno zero virgola cinque"},
         {"-1,5 miliardi", "meno uno virgola cinque miliardi"},
+        // Counts written short; 4K is a resolution.
+        {"10k follower, 1,2M di visualizzazioni, 1M di like e una TV 4K",
+         "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV 4K"},
     };
     check(cases, "it");
 }

@@ -336,6 +336,42 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones.
+void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return;
+    }
+    size_t comma = pos;
+    while (comma < chars.size() && comma - pos < 4 && cardinal::is_digit(chars[comma])) {
+        ++comma;
+    }
+    size_t mark = comma;
+    if (comma + 1 < chars.size() && chars[comma] == ',' && cardinal::is_digit(chars[comma + 1]) &&
+        chars[comma + 1] != '0') {
+        mark = comma + 2;
+    }
+    const size_t end = mark + 1;
+    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
+        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(pos, comma - pos));
+    std::string words;
+    if (chars[mark] == 'k') {
+        words = cardinal::number(digits + "000")->words;
+    } else if (digits == "1" && mark == comma) {
+        words = "un mill\xC3\xB3n";
+    } else {
+        words = graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
+        if (mark != comma) {
+            words.append(" coma ").append(graph_digit(static_cast<char>(chars[comma + 1])));
+        }
+        words += " millones";
+    }
+    sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -346,6 +382,7 @@ void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     }
     if (!negative) {
         point_reading(chars, pos, sink);
+        short_count(chars, pos, sink);
     }
     const Readings readings = wo_negative(chars, start);
     for (const Dec & d : *readings) {
