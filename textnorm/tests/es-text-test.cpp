@@ -113,6 +113,9 @@ TEST(SpanishText, Decimals) {
         {"-2,5 millones", "menos dos coma cinco millones"},
         {"21 millones", "veintiún millones"},
         {"1,21", "uno coma veintiún"},
+        // A plus sign before a short number; a telephone number keeps its reading.
+        {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
+        {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},

@@ -93,6 +93,9 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // A point before one or two digits; k and M as counts.
         {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
         {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
+        // A plus sign before a short number; a telephone number keeps its reading.
+        {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "../graph_utils.h"
 
+#include "../../common.h"
+
 #include "../../../fatal.h"
 
 namespace talvex_textnorm::lang::es::taggers::cardinal {
@@ -402,6 +404,23 @@ std::string words_at(std::u32string_view chars, size_t start, size_t end) {
 }
 
 void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    // A plus sign before a number of up to three digits: +18, +50 XP, más dieciocho (a
+    // telephone number is longer).
+    if (chars[pos] == '+') {
+        size_t end = pos + 1;
+        while (end < chars.size() && end - pos <= 4 && is_digit(chars[end])) {
+            ++end;
+        }
+        const size_t after = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+        if (end > pos + 1 && end - pos <= 4 && (end == chars.size() || is_boundary(chars[end])) &&
+            !(after < chars.size() && is_digit(chars[after]))) {
+            sink.push(end, BASE_WEIGHT + *cost_at(chars, pos + 1, end), 1, [&](std::string & out) {
+                out += name_tag(common::nbsp_for_blanks(
+                    "m\xC3\xA1s " + graph_utils::strip_cardinal_apocope(words_at(chars, pos + 1, end))));
+            });
+        }
+        return;
+    }
     const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !is_digit(chars[start])) {

@@ -1,5 +1,7 @@
 #include "cardinal.h"
 
+#include "whitelist.h"
+
 #include "../../common.h"
 
 #include <algorithm>
@@ -497,6 +499,15 @@ std::optional<Words> range(std::u32string_view chars) {
 }  // namespace
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
+    // A plus sign before a number of up to three digits: +18, +50 XP, mais dezoito (a
+    // telephone number is longer).
+    if (!chars.empty() && chars[0] == '+') {
+        const std::optional<Words> w = chars.size() >= 2 && chars.size() <= 4 && ascii_digits(chars.substr(1))
+                                           ? graph_digits(chars.substr(1))
+                                           : std::nullopt;
+        return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
+                 : std::nullopt;
+    }
     const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
@@ -517,10 +528,13 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
 }
 
 bool Cardinal::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c);
+    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+';
 }
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
+    if (chars[start] == '+') {
+        return 1;
+    }
     if (graph_utils::numeric_words(chars, start, 1) != 1) {
         return 0;
     }
