@@ -116,6 +116,8 @@ TEST(SpanishText, Decimals) {
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
+        // The noun stands between a whole number and its half.
+        {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
         // Counts written short; 4K is a resolution.
         {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
          "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},
@@ -157,7 +159,7 @@ TEST(SpanishText, Fractions) {
         {"2½", "2½"},
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
-        {"1 ½ tazas", "una y media tazas"},
+        {"1 ½ tazas", "una taza y media"},
         {"½ kilo", "medio kilo"},
     };
     expect_all(cases, std::size(cases));

@@ -96,6 +96,7 @@ TEST(FrenchSentences, Fractions) {
         // The noun stands between a whole number and its half.
         {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½", "une tasse et demie de lait, deux verres et demi d'eau et un et "
                                                         "demi"},
+        {"1 ½ heures", "une heure et demie"},
         // A decimal mark is read out of its scale.
         {"Note : 4,5/5 et 8/10.", "Note: quatre virgule cinq sur cinq et huit dixièmes."},
         // A year and the next one: a season.

@@ -251,7 +251,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"2 canetas e 1 caneta", "duas canetas e uma caneta"},
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
-        {"1 ½ xícaras", "uma e meia xícaras"},
+        // A whole number and a half put the noun between them, in the singular after one.
+        {"1 ½ xícaras", "uma xícara e meia"},
+        {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},

@@ -293,7 +293,53 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
     return out;
 }
 
+namespace {
+
+// A whole number and a half before a noun, said with the noun between them: 1 ½ taza, una
+// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.).
+void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t whole = pos;
+    while (whole < chars.size() && whole - pos < 4 && cardinal::is_digit(chars[whole])) {
+        ++whole;
+    }
+    const size_t half = whole < chars.size() && chars[whole] == ' ' ? whole + 1 : whole;
+    const size_t noun = half + 2;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[half] != U'½' ||
+        chars[half + 1] != ' ') {
+        return;
+    }
+    size_t e = noun;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    const std::optional<cardinal::Reading> number =
+        cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
+    if (e - noun < 3 || (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.')) || !number) {
+        return;
+    }
+    const bool feminine = graph_utils::feminine_noun_after(chars, half + 1);
+    // After one the noun is said in the singular: 1 ½ tazas, una taza y media.
+    std::u32string_view said = chars.substr(noun, e - noun);
+    const auto ends = [&](std::u32string_view tail) {
+        return said.size() > tail.size() + 2 && said.substr(said.size() - tail.size()) == tail;
+    };
+    if (whole == pos + 1 && chars[pos] == '1' && (ends(U"as") || ends(U"os"))) {
+        said.remove_suffix(1);
+    } else if (whole == pos + 1 && chars[pos] == '1' && (ends(U"res") || ends(U"les") || ends(U"nes"))) {
+        said.remove_suffix(2);
+    }
+    const std::string words = (feminine ? graph_utils::shift_cardinal_gender(number->words) : number->words) + " " +
+                              text::encode_utf8(said) + (feminine ? " y media" : " y medio");
+    sink.push(e, BASE_WEIGHT + number->cost, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+}  // namespace
+
 void Fraction::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (cardinal::is_digit(chars[pos])) {
+        and_a_half(chars, pos, sink);
+    }
     const char32_t c = chars[pos];
     if (!cardinal::is_digit(c) && !cardinal::is_minus(c) && FRACTION_SYMBOLS().prefix_matches(chars, pos).empty()) {
         return;

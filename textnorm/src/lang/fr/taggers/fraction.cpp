@@ -116,7 +116,12 @@ void and_a_half(std::u32string_view chars, size_t s, std::vector<lattice::Candid
     if (feminine && (*words == "un" || common::ends_with(*words, " un"))) {
         words->push_back('e');
     }
-    *words += " " + text::encode_utf8(chars.substr(noun, e - noun)) + (feminine ? " et demie" : " et demi");
+    // After one the noun is said in the singular: 1 ½ tasses, une tasse et demie.
+    std::u32string_view said = chars.substr(noun, e - noun);
+    if (whole == s + 1 && chars[s] == '1' && said.size() > 3 && said.back() == 's' && said != U"fois") {
+        said.remove_suffix(1);
+    }
+    *words += " " + text::encode_utf8(said) + (feminine ? " et demie" : " et demi");
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(*words));
     out.push_back({std::move(tag), e, WEIGHT, 0});
