@@ -69,6 +69,8 @@ TEST(PortugueseText, Ordinals) {
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
+        // The part of a work and a code of capitals take the cardinal.
+        {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
     });
 }
 
