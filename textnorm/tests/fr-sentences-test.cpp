@@ -218,6 +218,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
+        // A capital after a number: a seat, a network; 4K is a resolution.
+        {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
         // A season and an episode.
         {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
                                                    "XS01E05."},

@@ -200,6 +200,8 @@ TEST(ItalianSentences, Measures) {
         {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
         // Players against players, no volts.
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
+        // A capital after a number: a seat, a network; a unit keeps its name.
+        {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
     };
     check(cases, "it");
 }

@@ -157,6 +157,29 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
 }
 
+// A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G. K and M
+// are counts and resolutions (4K, 10M), no letters.
+void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 4 && cardinal::is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    if (letter == pos || letter - pos > 3 || (chars[pos] == '0' && letter > pos + 1) || letter >= chars.size() ||
+        chars[letter] < 'A' || chars[letter] > 'Z' || chars[letter] == 'K' || chars[letter] == 'M' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, letter - pos), writer);
+    writer.push(' ');
+    writer.push(static_cast<char>(chars[letter]));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), letter + 1, 1010000, 0});
+}
+
 // The end of a number of one to `most` digits at `p`, or `p`; its digits from its first
 // that is no leading zero.
 size_t number_end(std::u32string_view chars, size_t p, size_t most, size_t & first) {
@@ -196,6 +219,7 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     code_and_number(chars, pos, out);
+    number_and_letter(chars, pos, out);
     episode(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {

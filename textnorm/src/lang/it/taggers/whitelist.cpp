@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "measure.h"
 
 #include "../../common.h"
 
@@ -30,6 +31,30 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
         ++e;
     }
     return e - p > most ? p : e;
+}
+
+// A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
+// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters.
+void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 4 && is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    if (letter == pos || letter - pos > 3 || (chars[pos] == '0' && letter > pos + 1) || letter >= chars.size() ||
+        chars[letter] < 'A' || chars[letter] > 'Z' || chars[letter] == 'K' || chars[letter] == 'M' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1])) ||
+        !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, letter - pos)), words)) {
+        return;
+    }
+    words.append(" ").push_back(static_cast<char>(chars[letter]));
+    lattice::Candidate c{std::string(), letter + 1, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
 }
 
 // A season and an episode, "S01E05": stagione uno, episodio cinque.
@@ -63,6 +88,7 @@ const text::Table & graph() {
 
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     episode(chars, pos, base_, out);
+    number_and_letter(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
