@@ -42,6 +42,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
+        {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
+         "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
     };
@@ -103,6 +105,7 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Halaga ay ₱5 milyon.", "Halaga ay limang milyong piso."},
         {"Mula ₱100-₱200 ito.", "Mula isang daang piso hanggang dalawang daang piso ito."},
         {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
+        {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},

@@ -925,6 +925,20 @@ std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, 
     return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
 }
 
+// Players against players, "1v1", "5v5": isa laban sa isa.
+void versus(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto left = number_at(chars, position, 2);
+    const auto right = left && left->second < chars.size() && chars[left->second] == 'v'
+                           ? number_at(chars, left->second + 1, 2)
+                           : std::nullopt;
+    if (!right || (right->second < chars.size() && common::is_alphanumeric(chars[right->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name(words(left->first) + " laban sa " + words(right->first)), right->second, NUMBER_WEIGHT - 1,
+                   CARDINAL});
+}
+
 // A season and an episode, "S01E05": season isa, episode lima.
 void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     if (chars[position] != 'S') {
@@ -950,6 +964,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     }
     verse(chars, position, out);
     episode(chars, position, out);
+    versus(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
