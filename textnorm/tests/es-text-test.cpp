@@ -217,6 +217,9 @@ TEST(SpanishText, Ordinals) {
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
+        // Music and games.
+        {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
+        {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         // A season and an episode.
         {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
                                             "XS01E05."},

@@ -220,6 +220,10 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
         // A capital after a number: a seat, a network; 4K is a resolution.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
+        // Music, games and opening hours.
+        {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
+        {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
+                                                    "et sept jours sur sept."},
         // A season and an episode.
         {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
                                                    "XS01E05."},

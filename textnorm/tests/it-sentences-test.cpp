@@ -202,6 +202,9 @@ TEST(ItalianSentences, Measures) {
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
+        // Music.
+        {"Sonata in do# minore, op. 27, in si♭ maggiore.",
+         "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
     };
     check(cases, "it");
 }

@@ -52,6 +52,20 @@ std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view char
     return std::make_pair(std::to_string(std::stoul(digits)), e);
 }
 
+// Players against players, "1v1", "5v5": uno contra uno.
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto left = number_at(chars, pos, 2);
+    const auto right = left && left->second < chars.size() && chars[left->second] == 'v'
+                           ? number_at(chars, left->second + 1, 2)
+                           : std::nullopt;
+    if (!right || (right->second < chars.size() && common::is_alphanumeric(chars[right->second]))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) + " contra " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(right->first)->words);
+    sink.push(right->second, WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A season and an episode, "S01E05": temporada uno, episodio cinco.
 void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     if (chars[pos] != 'S' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
@@ -78,6 +92,7 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
+    versus(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

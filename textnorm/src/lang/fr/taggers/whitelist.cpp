@@ -180,6 +180,30 @@ void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), letter + 1, 1010000, 0});
 }
 
+// Players against players, "1v1", "5v5": un contre un.
+void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t v = pos;
+    while (v < chars.size() && v - pos < 3 && cardinal::is_ascii_digit(chars[v])) {
+        ++v;
+    }
+    size_t e = v + 1;
+    while (e < chars.size() && e - v < 4 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (v == pos || v - pos > 2 || v >= chars.size() || chars[v] != 'v' || e == v + 1 || e - v > 3 ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, v - pos), writer);
+    writer.push_str(" contre ");
+    cardinal::reading_into(chars.substr(v + 1, e - v - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 // The end of a number of one to `most` digits at `p`, or `p`; its digits from its first
 // that is no leading zero.
 size_t number_end(std::u32string_view chars, size_t p, size_t most, size_t & first) {
@@ -220,6 +244,7 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     code_and_number(chars, pos, out);
     number_and_letter(chars, pos, out);
+    versus(chars, pos, out);
     episode(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
