@@ -163,8 +163,11 @@ TEST(PortugueseText, ChapterAndVerse) {
     });
 }
 
-TEST(PortugueseText, SeasonAndEpisode) {
+TEST(PortugueseText, MediaMusicAndGames) {
     expect_normalized({
+        // Music and games.
+        {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
+        {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
                                              "XS01E05."},
     });

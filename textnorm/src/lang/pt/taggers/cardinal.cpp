@@ -508,6 +508,16 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
         return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
                  : std::nullopt;
     }
+    // Players against players, "1v1", "5v5": um contra um.
+    const size_t v = chars.find(U'v');
+    if (v != std::u32string_view::npos && v >= 1 && v <= 2 && chars.size() - v >= 2 && chars.size() - v <= 3 &&
+        ascii_digits(chars.substr(0, v)) && ascii_digits(chars.substr(v + 1))) {
+        const std::optional<Words> left = graph_digits(chars.substr(0, v));
+        const std::optional<Words> right = graph_digits(chars.substr(v + 1));
+        return left && right ? std::optional(graph_utils::Tagged{
+                                   whitelist::name_tag(left->words + " contra " + right->words), left->adjust})
+                             : std::nullopt;
+    }
     const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
@@ -532,7 +542,8 @@ bool Cardinal::starts(char32_t c) const {
 }
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
-    if (chars[start] == '+') {
+    const std::u32string_view word = chars.substr(start, graph_utils::word_end(chars, start) - start);
+    if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos) {
         return 1;
     }
     if (graph_utils::numeric_words(chars, start, 1) != 1) {
