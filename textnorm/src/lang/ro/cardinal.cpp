@@ -201,8 +201,13 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
     }
     const size_t others = letter_run(text, false);
     if (others > 0 && is_letters(text.substr(others))) {
-        if (const std::optional<std::string> n = n0(text.substr(0, others))) {
-            out.push_back({*n + " " + normalize_alpha(text.substr(others)), LETTERS});
+        // A count written short, as in social media: 10k, zece mii.
+        const bool thousands =
+            text.substr(others) == "k" && others <= 3 && common::all_ascii_digits(text.substr(0, others));
+        if (const std::optional<std::string> n =
+                thousands ? graph_utils::number(std::string(text.substr(0, others)) + "000", graph_utils::MASCULINE)
+                          : n0(text.substr(0, others))) {
+            out.push_back({thousands ? *n : *n + " " + normalize_alpha(text.substr(others)), LETTERS});
         }
     }
     const size_t first = text.find('-');

@@ -320,7 +320,8 @@ std::optional<std::pair<size_t, std::string>> verse(std::u32string_view chars, s
     }
     if (end < chars.size() && graph_utils::is_dash(chars[end]) && last > end + 1 && last - end <= 4 &&
         (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
-        reading = "capitolul " + words(found->chapter) + ", versetele de la " + words(found->verse) + " la " + words(to);
+        reading = "capitolul " + words(found->chapter) + ", versetele de la " + words(found->verse) + " la " +
+                  words(to);
         end = last;
     }
     return std::make_pair(end, reading);

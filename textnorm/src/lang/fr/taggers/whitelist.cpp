@@ -191,7 +191,8 @@ void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidat
         ++e;
     }
     if (v == pos || v - pos > 2 || v >= chars.size() || chars[v] != 'v' || e == v + 1 || e - v > 3 ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
     std::string words;

@@ -355,7 +355,8 @@ void short_count(std::u32string_view chars, size_t pos, int64_t base, std::vecto
         ++comma;
     }
     size_t mark = comma;
-    if (comma + 1 < chars.size() && chars[comma] == ',' && is_ascii_digit(chars[comma + 1]) && chars[comma + 1] != '0') {
+    if (comma + 1 < chars.size() && chars[comma] == ',' && is_ascii_digit(chars[comma + 1]) &&
+        chars[comma + 1] != '0') {
         mark = comma + 2;
     }
     const size_t end = mark + 1;
