@@ -217,6 +217,7 @@ TEST(SpanishText, Ordinals) {
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
         // After a code of capitals, any numeral is a cardinal.
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
+        {"Star Wars: Episodio IV y Carlos V.", "Star Wars: Episodio cuatro y Carlos quinto."},
         // Music and games.
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},

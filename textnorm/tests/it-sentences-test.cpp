@@ -259,6 +259,7 @@ TEST(ItalianSentences, Ordinals) {
         {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
+        {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
         // A season and an episode.
         {"Guarda S01E05 e S10E100, non XS01E05.", "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
                                                 "non XS01E05."},

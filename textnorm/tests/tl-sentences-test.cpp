@@ -28,6 +28,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Sa ika-5 ng Hunyo.", "Sa ikalima ng Hunyo."},
         {"Ang 1st at 22nd.", "Ang una at ikadalawampu't dalawa."},
         {"Basahin ang Kabanata IV.", "Basahin ang Kabanata apat."},
+        {"Star Wars: Episode IV.", "Star Wars: Episode apat."},
         {"Ang ika-IV na bahagi.", "Ang ikaapat na bahagi."},
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},

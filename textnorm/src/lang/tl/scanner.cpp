@@ -27,9 +27,9 @@ constexpr int64_t UNIT_WEIGHT = 1110000;
 constexpr int64_t CODE_WEIGHT = 2000000;
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
 
-constexpr std::array<std::string_view, 16> DIVISION_WORDS = {
-    "kabanata", "siglo",    "bahagi", "tomo",  "aklat",  "aralin", "yugto", "baitang",
-    "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig"};
+constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
+    "kabanata", "siglo",    "bahagi",   "tomo",  "aklat",  "aralin", "yugto", "baitang",
+    "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig", "episode"};
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
 constexpr std::array<std::string_view, 12> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "dekada", "mga",
                                                                  "ad",  "a.d.", "mk", "m.k.", "ce",    "c.e."};

@@ -191,7 +191,9 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     while (code > 0 && chars[code - 1] >= 'A' && chars[code - 1] <= 'Z') {
         --code;
     }
-    const bool after_code = blank - code >= 2 && (code == 0 || chars[code - 1] == ' ');
+    // So is any after an episode or a season: Episodio IV, episodio cuatro.
+    const bool after_code = (blank - code >= 2 && (code == 0 || chars[code - 1] == ' ')) || before == "episodio" ||
+                            before == "temporada";
     // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
     const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
                           (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
