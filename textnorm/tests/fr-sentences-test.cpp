@@ -222,6 +222,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
+        {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
                                                     "et sept jours sur sept."},
         // A season and an episode.

@@ -52,6 +52,21 @@ std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view char
     return std::make_pair(std::to_string(std::stoul(digits)), e);
 }
 
+// A sign before a number of one to three digits: a rank, "#1", número uno; a multiplier,
+// "x2", por dos.
+void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '#' && chars[pos] != 'x') {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 3);
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words = std::string(chars[pos] == '#' ? "n\xC3\xBAmero " : "por ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -93,6 +108,7 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
+    sign_and_number(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -180,6 +180,27 @@ void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattic
     out.push_back({std::move(tag), letter + 1, 1010000, 0});
 }
 
+// A sign before a number of one to three digits: a rank, "#1", numéro un; a multiplier, "x2",
+// fois deux.
+void sign_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '#' && chars[pos] != 'x') || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && e - pos <= 3 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos + 1 || e - pos > 4 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words = chars[pos] == '#' ? "numéro " : "fois ";
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos + 1, e - pos - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 // Players against players, "1v1", "5v5": un contre un.
 void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     size_t v = pos;
@@ -246,6 +267,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     code_and_number(chars, pos, out);
     number_and_letter(chars, pos, out);
     versus(chars, pos, out);
+    sign_and_number(chars, pos, out);
     episode(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {

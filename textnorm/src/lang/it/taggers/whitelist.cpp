@@ -57,6 +57,26 @@ void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std:
     out.push_back(std::move(c));
 }
 
+// A sign before a number of one to three digits: a rank, "#1", numero uno; a multiplier,
+// "x2", per due.
+void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '#' && chars[pos] != 'x') || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && e - pos <= 3 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    std::string words = chars[pos] == '#' ? "numero " : "per ";
+    if (e == pos + 1 || e - pos > 4 || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        !cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, e - pos - 1)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A season and an episode, "S01E05": stagione uno, episodio cinque.
 void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     std::string season;
@@ -89,6 +109,7 @@ const text::Table & graph() {
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
+    sign_and_number(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

@@ -127,6 +127,12 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    // A rank, "#1": número um.
+    if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
+        if (const std::optional<std::string> rank = count_words(span.substr(1))) {
+            return graph_utils::Tagged{name_tag("número " + *rank), 0};
+        }
+    }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4.
     size_t caps = 0;
     while (caps < span.size() && caps < 3 && is_capital(span[caps])) {
