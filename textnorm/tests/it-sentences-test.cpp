@@ -203,6 +203,7 @@ TEST(ItalianSentences, Measures) {
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
         {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
+        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
