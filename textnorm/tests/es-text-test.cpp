@@ -222,6 +222,7 @@ TEST(SpanishText, Ordinals) {
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
+        {"Voy por el lvl 5.", "Voy por el nivel cinco."},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
         // A season and an episode.
         {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "

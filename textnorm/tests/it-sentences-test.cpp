@@ -203,6 +203,7 @@ TEST(ItalianSentences, Measures) {
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
         {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
+        {"Sono al lvl 5.", "Sono al livello cinque."},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
@@ -225,6 +226,8 @@ TEST(ItalianSentences, Ranges) {
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
         {"alle 9:05", "alle nove e cinque minuti"},
+        // A model and its variant is no score.
+        {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals and chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},

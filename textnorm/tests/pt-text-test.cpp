@@ -169,6 +169,7 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
+        {"Estou no lvl 5.", "Estou no nível cinco."},
         {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
                                              "XS01E05."},
     });

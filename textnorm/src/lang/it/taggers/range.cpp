@@ -75,6 +75,10 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         (after + 1 < chars.size() && (joins(after) || chars[after] == ':') && is_ascii_digit(chars[after + 1]))) {
         return;
     }
+    // A model and its variant, "787-9", fall too far for a score.
+    if (!colon && dash - pos >= 3 && after == dash + 2) {
+        return;
+    }
     std::string words;
     if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, dash - pos)), words)) {
         return;
