@@ -204,6 +204,8 @@ TEST(ItalianSentences, Measures) {
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
         {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
         {"Sono al lvl 5.", "Sono al livello cinque."},
+        // A price for each night.
+        {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",

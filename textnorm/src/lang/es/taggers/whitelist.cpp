@@ -67,6 +67,26 @@ void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// The euro sign of a price for each of something after its amount: 120 €/noche, ciento veinte
+// euros por noche.
+void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != U'€' || pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2]) ||
+        pos + 1 >= chars.size() || chars[pos + 1] != '/') {
+        return;
+    }
+    size_t e = pos + 2;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    if (e - pos - 2 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    const bool one = chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
+    const std::string words =
+        std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(pos + 2, e - pos - 2));
+    sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -109,6 +129,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
     sign_and_number(chars, pos, sink);
+    euros_per(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

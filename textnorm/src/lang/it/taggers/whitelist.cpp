@@ -77,6 +77,26 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     out.push_back(std::move(c));
 }
 
+// The euro sign of a price for each of something after its amount: 120 €/notte, cento venti
+// euro per notte.
+void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != U'€' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
+        pos + 1 >= chars.size() || chars[pos + 1] != '/') {
+        return;
+    }
+    size_t e = pos + 2;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    if (e - pos - 2 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    const std::string words = "euro per " + text::encode_utf8(chars.substr(pos + 2, e - pos - 2));
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A season and an episode, "S01E05": stagione uno, episodio cinque.
 void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     std::string season;
@@ -110,6 +130,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, base_, out);
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
+    euros_per(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
