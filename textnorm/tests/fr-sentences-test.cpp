@@ -220,6 +220,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
         // A capital after a number: a seat, a network; 4K is a resolution.
         {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
+        {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
         // Music, games and opening hours.
         {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
         {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},

@@ -202,6 +202,7 @@ TEST(ItalianSentences, Measures) {
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
         {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
+        {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
         {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.

@@ -34,14 +34,17 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
-// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters.
+// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters. A
+// video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     size_t letter = pos;
-    while (letter < chars.size() && letter - pos < 4 && is_ascii_digit(chars[letter])) {
+    while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {
         ++letter;
     }
-    if (letter == pos || letter - pos > 3 || (chars[pos] == '0' && letter > pos + 1) || letter >= chars.size() ||
-        chars[letter] < 'A' || chars[letter] > 'Z' || chars[letter] == 'K' || chars[letter] == 'M' ||
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' ||
         (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
         (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1])) ||
         !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
