@@ -223,6 +223,8 @@ TEST(SpanishText, Ordinals) {
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
         {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
         {"Voy por el lvl 5.", "Voy por el nivel cinco."},
+        // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
+        {"Asiento 14C, la 5G y una tele 4K en 1080p", "Asiento catorce C, la cinco G y una tele 4K en mil ochenta p"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},

@@ -87,6 +87,29 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
+// are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
+void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 5 && common::is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' || (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> number =
+        cardinal::number(text::encode_utf8(chars.substr(pos, letter - pos)));
+    if (!number) {
+        return;
+    }
+    const std::string words =
+        graph_utils::strip_cardinal_apocope(number->words) + " " + std::string(1, static_cast<char>(chars[letter]));
+    sink.push(letter + 1, WEIGHT, 5, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // Players against players, "1v1", "5v5": uno contra uno.
 void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto left = number_at(chars, pos, 2);
@@ -130,6 +153,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     versus(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     euros_per(chars, pos, sink);
+    number_and_letter(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
