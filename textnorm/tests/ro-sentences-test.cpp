@@ -26,6 +26,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
+        {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
         {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},

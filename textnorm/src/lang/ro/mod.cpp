@@ -39,10 +39,11 @@ constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
 constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
 constexpr int32_t EPISODE_ID = VERSE_ID + 1;
 
-constexpr std::array<std::string_view, 30> GATE_WORDS = {
+constexpr std::array<std::string_view, 32> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
+    "Episodul", "episodul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
