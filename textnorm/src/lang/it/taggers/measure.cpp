@@ -242,10 +242,10 @@ class Run {
         const auto report = [&](Unit unit) {
             const std::string_view key =
                 unit.first != nullptr && unit.per == nullptr ? std::string_view(unit.first->key) : std::string_view();
-            // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if (key == "m" && hours_before) {
                 unit.first = &*table.exact("min").begin();
             }
+            // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if ((key == "°" && !number.negative && number.dec == nullptr &&
                  ordinal::degree_sign_ordinal(number.digits)) ||
                 (key == "K" && chars_[e] == 'K')) {
