@@ -35,6 +35,8 @@ TEST(PortugueseText, RangesAndScores) {
         {"entre 100-200 reais", "entre cem a duzentos reais"},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
+        // A colon before one digit is a score.
+        {"Placar final: 3:1, depois 1:3.", "Placar final: três a um, depois um a três."},
         // The en dash as the hyphen.
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},

@@ -462,7 +462,7 @@ bool range_side(std::u32string_view side) {
 // («1990-2000»).
 std::optional<Words> range(std::u32string_view chars) {
     size_t dash = 0;
-    while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013') {
+    while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013' && chars[dash] != ':') {
         ++dash;
     }
     if (dash == chars.size()) {
@@ -470,7 +470,8 @@ std::optional<Words> range(std::u32string_view chars) {
     }
     const std::u32string_view left = chars.substr(0, dash);
     const std::u32string_view right = chars.substr(dash + 1);
-    if (!range_side(left) || !range_side(right)) {
+    // A colon joins a score before one digit, «3:1»; no clock has one.
+    if (!range_side(left) || !range_side(right) || (chars[dash] == ':' && (left.size() > 2 || right.size() != 1))) {
         return std::nullopt;
     }
     auto value = [](std::u32string_view side) {
@@ -543,7 +544,8 @@ bool Cardinal::starts(char32_t c) const {
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
     const std::u32string_view word = chars.substr(start, graph_utils::word_end(chars, start) - start);
-    if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos) {
+    if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos ||
+        word.find(U':') != std::u32string_view::npos) {
         return 1;
     }
     if (graph_utils::numeric_words(chars, start, 1) != 1) {
