@@ -227,6 +227,7 @@ TEST(SpanishText, Ordinals) {
         {"Asiento 14C, la 5G y una tele 4K en 1080p", "Asiento catorce C, la cinco G y una tele 4K en mil ochenta p"},
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
+        {"Desde €120/noche", "Desde ciento veinte euros por noche"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
         // A season and an episode.
         {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "

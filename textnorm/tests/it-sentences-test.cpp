@@ -207,6 +207,7 @@ TEST(ItalianSentences, Measures) {
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
+        {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",

@@ -67,23 +67,30 @@ void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
-// The euro sign of a price for each of something after its amount: 120 €/noche, ciento veinte
-// euros por noche.
+// The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
+// €120/noche, ciento veinte euros por noche.
 void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (chars[pos] != U'€' || pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2]) ||
-        pos + 1 >= chars.size() || chars[pos + 1] != '/') {
+    if (chars[pos] != U'€') {
         return;
     }
-    size_t e = pos + 2;
+    // The amount after the sign, or none.
+    const auto amount = number_at(chars, pos + 1, 4);
+    const size_t slash = amount ? amount->second : pos + 1;
+    if (slash >= chars.size() || chars[slash] != '/' ||
+        (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
+        return;
+    }
+    size_t e = slash + 1;
     while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
         ++e;
     }
-    if (e - pos - 2 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
-    const bool one = chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
-    const std::string words =
-        std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(pos + 2, e - pos - 2));
+    const bool one = amount ? amount->first == "1"
+                            : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
+    std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
+    words += std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
     sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 

@@ -80,22 +80,32 @@ void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::v
     out.push_back(std::move(c));
 }
 
-// The euro sign of a price for each of something after its amount: 120 €/notte, cento venti
-// euro per notte.
+// The euro sign of a price for each of something, after its amount or before it: 120 €/notte,
+// €120/notte, cento venti euro per notte.
 void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (chars[pos] != U'€' || pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]) ||
-        pos + 1 >= chars.size() || chars[pos + 1] != '/') {
+    if (chars[pos] != U'€') {
         return;
     }
-    size_t e = pos + 2;
+    std::string words;
+    std::string amount;
+    const size_t slash = number_end(chars, pos + 1, 4, amount);
+    if (slash >= chars.size() || chars[slash] != '/' ||
+        (slash == pos + 1 && (pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]))) ||
+        (!amount.empty() && !cardinal::words_into(amount, words))) {
+        return;
+    }
+    size_t e = slash + 1;
     while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
         ++e;
     }
-    if (e - pos - 2 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
+    if (amount == "1") {
+        words = "un";
+    }
     lattice::Candidate c{std::string(), e, base, 0};
-    const std::string words = "euro per " + text::encode_utf8(chars.substr(pos + 2, e - pos - 2));
+    words += (words.empty() ? "euro per " : " euro per ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
