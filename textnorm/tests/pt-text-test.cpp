@@ -172,6 +172,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
         {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
         {"Estou no lvl 5.", "Estou no nível cinco."},
+        // A price for each night or month.
+        {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
         {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
                                              "XS01E05."},
     });

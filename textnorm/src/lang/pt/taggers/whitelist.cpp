@@ -127,6 +127,15 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    // The euro sign of a price for each of something, its amount before it: 120 €/noite, cento e
+    // vinte euros por noite (a final mark kept).
+    const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
+    const std::u32string_view per = mark ? span.substr(0, span.size() - 1) : span;
+    if (per.size() >= 5 && per[0] == U'€' && per[1] == '/' && std::all_of(per.begin() + 2, per.end(), [](char32_t c) {
+            return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+        })) {
+        return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
     // A rank, "#1": número um.
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
         if (const std::optional<std::string> rank = count_words(span.substr(1))) {
