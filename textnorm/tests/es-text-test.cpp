@@ -73,6 +73,9 @@ TEST(SpanishText, GenderBeforeNouns) {
         // A name is no noun the number agrees with; nor a toll-free number inside it.
         {"28001 Madrid", "veintiocho mil uno Madrid"},
         {"Vive en el 28001 de Madrid.", "Vive en el veintiocho mil uno de Madrid."},
+        // Nor is the number of a flight or a train after its code.
+        {"El vuelo LH 441 lleva retraso y el AVE 6201 sale.",
+         "El vuelo LH cuatrocientos cuarenta y uno lleva retraso y el AVE seis mil doscientos uno sale."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -87,6 +90,10 @@ TEST(SpanishText, Ranges) {
         {"Pauta 1-0-1.", "Pauta uno - cero - uno."},
         {"Ley 2020-12", "Ley 2020-12"},
         {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
+        // A colon before one digit joins a score or a ratio.
+        {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
+        // Verses after a chapter.
+        {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -106,6 +113,14 @@ TEST(SpanishText, Decimals) {
         {"-2,5 millones", "menos dos coma cinco millones"},
         {"21 millones", "veintiún millones"},
         {"1,21", "uno coma veintiún"},
+        // A plus sign before a short number; a telephone number keeps its reading.
+        {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
+        {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
+        // The noun stands between a whole number and its half.
+        {"1 ½ taza de leche, 2 ½ vasos y 1½ hora", "una taza y media de leche, dos vasos y medio y una hora y media"},
+        // Counts written short; 4K is a resolution.
+        {"10k seguidores, 1,2M de visitas, 1M de likes y una tele 4K",
+         "diez mil seguidores, uno coma dos millones de visitas, un millón de likes y una tele 4K"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -136,11 +151,15 @@ TEST(SpanishText, Fractions) {
         {"La temporada 2020/21 y el ejercicio 2023/24.",
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
         {"2023/25", "dos mil veintitrés veinticincoavos"},
+        // So is round the clock.
+        {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
+        // A rating with a decimal is read "sobre".
+        {"Valoración: 4,5/5.", "Valoración: cuatro coma cinco sobre cinco."},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
-        {"1 ½ tazas", "una y media tazas"},
+        {"1 ½ tazas", "una taza y media"},
         {"½ kilo", "medio kilo"},
     };
     expect_all(cases, std::size(cases));
@@ -196,6 +215,23 @@ TEST(SpanishText, Ordinals) {
         {"El 3° piso y el 29° lugar", "El tercero piso y el vigesimonoveno lugar"},
         // A queen's numeral is feminine.
         {"Isabel II y Felipe II", "Isabel segunda y Felipe segundo"},
+        // After a code of capitals, any numeral is a cardinal.
+        {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
+        {"Star Wars: Episodio IV y Carlos V.", "Star Wars: Episodio cuatro y Carlos quinto."},
+        // Music and games.
+        {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
+        {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
+        {"Es el #1, bonus x2, y #viaje2024.", "Es el número uno, bonus por dos, y #viaje2024."},
+        {"Voy por el lvl 5.", "Voy por el nivel cinco."},
+        // A capital after a number: a seat, a network; 4K is a resolution, 1080p its lines.
+        {"Asiento 14C, la 5G y una tele 4K en 1080p", "Asiento catorce C, la cinco G y una tele 4K en mil ochenta p"},
+        // A price for each night.
+        {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
+        {"Desde €120/noche", "Desde ciento veinte euros por noche"},
+        {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        // A season and an episode.
+        {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
+                                            "XS01E05."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -244,7 +280,10 @@ TEST(SpanishText, Times) {
         {"8h30min", "ocho y media"},
         // A full stop for the colon after "la" or "las"; without them a version, no time or date.
         {"Abre a las 9.30 y cierra a la 1.15.", "Abre a las nueve y media y cierra a la una y cuarto."},
-        {"La versión 2.10 y el 14.07", "La versión dos punto uno cero y el catorce de julio"},
+        {"La versión 2.10 y el 14.07", "La versión dos punto diez y el catorce de julio"},
+        // A point before one or two digits: a frequency, a version.
+        {"Escucha 98.5 FM o la 101.1, versión 3.05", "Escucha noventa y ocho punto cinco FM o la ciento uno punto uno, "
+                                                     "versión tres punto cero cinco"},
         // An "h" apart from the hour is a duration.
         {"Corrió 2 h 15 min.", "Corrió dos horas quince minutos."},
         {"8 h 30 m", "ocho y media"},
@@ -259,6 +298,8 @@ TEST(SpanishText, Times) {
         {"123:00", "123:00"},
         {"10:00 UTC", "diez UTC"},
         {"8h30", "8h30"},
+        // Minutes set apart from a glued "h" make a duration.
+        {"Duración: 2h 15m, o 1h 1min.", "Duración: dos horas quince minutos, o una hora un minuto."},
         // After a book of the Bible, a chapter and a verse.
         {"Lee Juan 3:16 y Génesis 1:1.", "Lee Juan tres: dieciséis y Génesis uno: uno."},
     };
@@ -325,6 +366,7 @@ TEST(SpanishText, Dates) {
         {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
         {"siglo XX", "siglo veinte"},
         {"en el siglo XXI.", "en el siglo veintiuno."},
+        {"En el s. XVI.", "En el siglo dieciséis."},
         {"el año MMI", "el año dos mil uno"},
         {"año MMXX", "año dos mil veinte"},
         {"1500 a.c.", "mil quinientos antes de cristo."},

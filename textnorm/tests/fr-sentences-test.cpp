@@ -43,6 +43,13 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six €"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
+        // A point before one or two digits: a frequency, a version.
+        {"Écoutez 98.5 FM, version 2.10 ou 3.05", "Écoutez quatre-vingt-dix-huit point cinq FM, version deux point dix ou "
+                                                "trois point zéro cinq"},
+        {"1.500 habitants", "mille cinq cents habitants"},
+        // Counts written short; 4K is a resolution.
+        {"10k abonnés, 1,2M de vues, 3M de likes et une télé 4K",
+         "dix mille abonnés, un virgule deux million de vues, trois millions de likes et une télé 4K"},
     };
     check(cases, "fr");
 }
@@ -81,15 +88,23 @@ TEST(FrenchSentences, Fractions) {
         {"2/3 des voix", "deux tiers des voix"},
         {"5/10", "cinq dixièmes"},
         {"1/100", "un centième"},
-        {"1 1/2 heure", "un et demi heure"},
+        {"1 1/2 heure", "une heure et demie"},
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
         {"½ litre, ¾ du gâteau et ⅓ des voix", "un demi litre, trois quarts du gâteau et un tiers des voix"},
-        {"1 ½ heure, 1½ heure et -½", "un et demi heure, un et demi heure et moins un demi"},
+        {"1 ½ heure, 1½ heure et -½", "une heure et demie, une heure et demie et moins un demi"},
+        // The noun stands between a whole number and its half.
+        {"1 ½ tasse de lait, 2 1/2 verres d'eau et 1 ½", "une tasse et demie de lait, deux verres et demi d'eau et un et "
+                                                        "demi"},
+        {"1 ½ heures", "une heure et demie"},
+        // A decimal mark is read out of its scale.
+        {"Note : 4,5/5 et 8/10.", "Note: quatre virgule cinq sur cinq et huit dixièmes."},
         // A year and the next one: a season.
         {"la saison 2020/21 et l'exercice 2023/24",
          "la saison deux mille vingt vingt et un et l'exercice deux mille vingt-trois vingt-quatre"},
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
+        // So is round the clock.
+        {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
     };
     check(cases, "fr");
 }
@@ -112,7 +127,7 @@ TEST(FrenchSentences, Dates) {
         {"l'article 49.3 de la Constitution", "l'article quarante-neuf. trois de la Constitution"},
         // A dotted day and month without a year have two digits each.
         {"le 14.07 et le 14.07.2026", "le quatorze juillet et le quatorze juillet deux mille vingt-six"},
-        {"Python 3.12 pèse 1.5 Go", "Python trois. douze pèse un. cinq gigaoctets"},
+        {"Python 3.12 pèse 1.5 Go", "Python trois point douze pèse un point cinq gigaoctets"},
         // Year first.
         {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
                                             "cent quatre-vingt-dix-neuf."},
@@ -131,6 +146,9 @@ TEST(FrenchSentences, Times) {
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
                                                        "heures trente"},
+        // Minutes apart from a glued "h".
+        {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
+        {"vers 14h", "vers quatorze heures"},
         // No hour, a verse or a longer word.
         {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
     };
@@ -152,6 +170,8 @@ TEST(FrenchSentences, Ranges) {
         // Scores and article numbers are no day and month.
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
+        // A colon between two digits is a score, but after a book of the Bible a verse.
+        {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse un: un"},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
@@ -197,6 +217,20 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Pommes, poires, etc.", "Pommes, poires, et cetera"},
         {"La COVID-19 a frappé.", "La COVID dix-neuf a frappé."},
         {"La vitamine B12, le MP3 et la route A-4", "La vitamine B douze, le MP trois et la route A quatre"},
+        {"Prenez l'A7 puis l’E45.", "Prenez l'A sept puis l’E quarante-cinq."},
+        // A capital after a number: a seat, a network; 4K is a resolution.
+        {"Siège 14C, la 5G et une télé 4K", "Siège quatorze C, la cinq G et une télé 4K"},
+        {"En 1080p ou 720p", "En mille quatre-vingts p ou sept cent vingt p"},
+        // Music, games and opening hours.
+        {"Sonate en do# mineur, op. 27, en si♭ majeur.", "Sonate en do dièse mineur, opus vingt-sept, en si bémol majeur."},
+        {"C'est le #1, bonus x2, et #voyage2024.", "C'est le numéro un, bonus fois deux, et #voyage2024."},
+        {"Je suis lvl 5.", "Je suis niveau cinq."},
+        {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche"},
+        {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
+                                                    "et sept jours sur sept."},
+        // A season and an episode.
+        {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
+                                                   "XS01E05."},
         // A Roman numeral after a name or a word is a cardinal; a lone X is the letter.
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
@@ -228,6 +262,7 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Pouls à 72 bpm.", "Pouls à soixante-douze battements par minute."},
         {"Glycémie 2 g/l, bât. B, esc. 2", "Glycémie deux grammes par litre, bâtiment B, escalier deux"},
         {"10-20 km", "dix à vingt kilomètres"},
+        {"Il roulait à 60 mph, puis 1 mph.", "Il roulait à soixante miles par heure, puis un mile par heure."},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

@@ -56,6 +56,9 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         // No noun follows.
         {"ore 1 e 30", "ore uno e trenta"},
         {"1 della classe", "uno della classe"},
+        {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
+        // The noun stands between a whole number and its half.
+        {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
     };
     check(cases, "it");
 }
@@ -76,6 +79,9 @@ TEST(ItalianSentences, Decimals) {
         {"1,5 miliardi", "uno virgola cinque miliardi"},
         {"-0,5", "meno zero virgola cinque"},
         {"-1,5 miliardi", "meno uno virgola cinque miliardi"},
+        // Counts written short; 4K is a resolution.
+        {"10k follower, 1,2M di visualizzazioni, 1M di like e una TV 4K",
+         "diecimila follower, uno virgola due milioni di visualizzazioni, un milione di like e una TV 4K"},
     };
     check(cases, "it");
 }
@@ -188,6 +194,24 @@ TEST(ItalianSentences, Measures) {
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
         // One or two capitals glued to a number.
         {"vitamina B12, MP3 e la F1", "vitamina B dodici, MP tre e la F uno"},
+        // A unit ends with its word; after hours, "m" is minutes.
+        {"Il tram passa ogni 10 min.", "Il tram passa ogni dieci minuti."},
+        {"Dura 1 h 30 min.", "Dura un ora trenta minuti."},
+        {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
+        // Players against players, no volts.
+        {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
+        // A capital after a number: a seat, a network; a unit keeps its name.
+        {"Posto 14C, il 5G e 10A", "Posto quattordici C, il cinque G e dieci ampere"},
+        {"In 1080p o 720p", "In mille ottanta p o settecento venti p"},
+        {"È il #1, bonus x2, e #viaggio2024.", "È il numero uno, bonus per due, e #viaggio2024."},
+        {"Sono al lvl 5.", "Sono al livello cinque."},
+        // A price for each night.
+        {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
+        {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
+        {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
+        // Music.
+        {"Sonata in do# minore, op. 27, in si♭ maggiore.",
+         "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},
     };
     check(cases, "it");
 }
@@ -203,6 +227,11 @@ TEST(ItalianSentences, Ranges) {
         {"È salito del 10-20 %.", "È salito del dieci venti percento."},
         {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
+        // A colon before one digit is a score or a ratio.
+        {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
+        {"alle 9:05", "alle nove e cinque minuti"},
+        // A model and its variant is no score.
+        {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals and chains keep their dash.
         {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
         {"10-20-30", "dieci - venti - trenta"},
@@ -237,6 +266,12 @@ TEST(ItalianSentences, Ordinals) {
         {"Versione 1.2.2024b, il 32/12/2024.", "Versione uno punto due punto due zero due quattro b, il 32/12/2024."},
         // A queen's numeral is feminine.
         {"Elisabetta II e Carlo III", "Elisabetta seconda e Carlo terzo"},
+        // After a code of capitals, a cardinal.
+        {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
+        {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
+        // A season and an episode.
+        {"Guarda S01E05 e S10E100, non XS01E05.", "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
+                                                "non XS01E05."},
     };
     check(cases, "it");
 }

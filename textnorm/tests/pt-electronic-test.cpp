@@ -36,14 +36,15 @@ TEST(PortugueseElectronic, Tags) {
         {"ana@exemplo.com.br", el_tag("username: \"ana\" domain: \"exemplo.com.br\"")},
         {"@usuario", el_tag("username: \"usuario\"")},
         {"@a.b", el_tag("username: \"a.b\"")},
-        {"3.5", el_tag("domain: \"3.5\"")},
     };
     for (const auto & [text, want] : cases) {
         const size_t length = talvex_textnorm::text::decode_utf8(text).size();
         EXPECT_EQ(candidates(pt::taggers::electronic::Electronic(), W, text), (std::vector<Cand>{{length, W, want}}))
             << text;
     }
-    for (const char * none : {"exemplo", "exemplo.", ".exemplo.com", "a..b", "ação.com", "@", "@a..b", "a@b"}) {
+    // A number with a point, "98.5", is no domain.
+    for (const char * none :
+         {"exemplo", "exemplo.", ".exemplo.com", "a..b", "ação.com", "@", "@a..b", "a@b", "3.5", "98.5", "a.1"}) {
         EXPECT_EQ(candidates(pt::taggers::electronic::Electronic(), W, none), std::vector<Cand>{}) << none;
     }
 }

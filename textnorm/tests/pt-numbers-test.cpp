@@ -141,7 +141,9 @@ TEST(PortugueseDecimal, TagTexts) {
          "decimal { integer_part: \"doze milhões trezentos e quarenta e cinco mil seiscentos e setenta e oito\" "
          "fractional_part: \"nove\" }"},
         {"1.23,5", nullptr},
-        {"1.5", nullptr},
+        {"98.5", "decimal { integer_part: \"noventa e oito\" fractional_part: \"cinco\" separator: \"ponto\" }"},
+        {"1.500", nullptr},
+        {"1.5.5", nullptr},
         {",5", nullptr},
         {"05,5", nullptr},
         {"1,5,5", nullptr},

@@ -35,6 +35,8 @@ TEST(PortugueseText, RangesAndScores) {
         {"entre 100-200 reais", "entre cem a duzentos reais"},
         {"de 1990-2000", "de mil novecentos e noventa a dois mil"},
         {"O jogo ficou 2-0", "O jogo ficou dois a zero"},
+        // A colon before one digit is a score.
+        {"Placar final: 3:1, depois 1:3.", "Placar final: três a um, depois um a três."},
         // The en dash as the hyphen.
         {"A guerra de 1939–1945.", "A guerra de mil novecentos e trinta e nove a mil novecentos e quarenta e cinco."},
         {"Uma queda de 5–10 %", "Uma queda de cinco a dez por cento"},
@@ -69,6 +71,8 @@ TEST(PortugueseText, Ordinals) {
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         // A queen's numeral is feminine.
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
+        // The part of a work and a code of capitals take the cardinal.
+        {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
     });
 }
 
@@ -90,6 +94,12 @@ TEST(PortugueseText, DecimalsAndQuantities) {
         // The integer grouped in threes.
         {"O preço é 1.234,56 euros.", "O preço é mil duzentos e trinta e quatro vírgula cinquenta e seis euros."},
         {"Mede 1 234,5 km", "Mede mil duzentos e trinta e quatro vírgula cinco quilômetros"},
+        // A point before one or two digits; k and M as counts.
+        {"Ouça 98.5 FM, versão 2.5", "Ouça noventa e oito ponto cinco FM, versão dois ponto cinco"},
+        {"10k seguidores e 1,2M de visualizações", "dez mil seguidores e um vírgula dois milhões de visualizações"},
+        // A plus sign before a short number; a telephone number keeps its reading.
+        {"+50 XP, +1 e só +18", "mais cinquenta XP, mais um e só mais dezoito"},
+        {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
     });
 }
 
@@ -140,6 +150,32 @@ TEST(PortugueseText, Times) {
         {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
         {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
         {"Reunião às 18:30h, almoço às 12h15min.", "Reunião às dezoito horas e trinta, almoço às doze horas e quinze."},
+        // A duration with its minutes apart.
+        {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
+        {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
+    });
+}
+
+// A chapter and a verse after a book of the Bible are no clock time.
+TEST(PortugueseText, ChapterAndVerse) {
+    expect_normalized({
+        {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
+        {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
+        {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
+    });
+}
+
+TEST(PortugueseText, MediaMusicAndGames) {
+    expect_normalized({
+        // Music and games.
+        {"Sonata em dó# menor, op. 27, em si♭ maior.", "Sonata em dó sustenido menor, opus vinte e sete, em si bemol maior."},
+        {"Partida 1v1 ou 5v5.", "Partida um contra um ou cinco contra cinco."},
+        {"É o #1 e #viagem2024.", "É o número um e #viagem2024."},
+        {"Estou no lvl 5.", "Estou no nível cinco."},
+        // A price for each night or month.
+        {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
+        {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
+                                             "XS01E05."},
     });
 }
 
@@ -226,7 +262,9 @@ TEST(PortugueseText, GenderBeforeNouns) {
         {"2 canetas e 1 caneta", "duas canetas e uma caneta"},
         {"200 pessoas e 21 cidades.", "duzentas pessoas e vinte e uma cidades."},
         {"½ xícara de leite e ½ copo de água", "meia xícara de leite e meio copo de água"},
-        {"1 ½ xícaras", "uma e meia xícaras"},
+        // A whole number and a half put the noun between them, in the singular after one.
+        {"1 ½ xícaras", "uma xícara e meia"},
+        {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
@@ -259,5 +297,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
         {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
         {"Ramal 3456-789", "Ramal 3456-789"},
+        // A capital C alone is no degree celsius.
+        {"Assento 14C", "Assento 14C"},
     });
 }

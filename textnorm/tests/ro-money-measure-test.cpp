@@ -131,6 +131,10 @@ TEST(RoMeasure, Readings) {
         {"½ min", {"o jumătate de minut"}},
         {"½ cană", {"o jumătate de cană"}},
         {"2 1/2 kg", {"două kilograme și jumătate"}},
+        // A whole number and a half: the noun between them.
+        {"1 ½ cană", {"o cană și jumătate"}},
+        {"1 ½ kg", {"un kilogram și jumătate"}},
+        {"2 ½ căni", {"două căni și jumătate"}},
         {"2½ h", {}},
         {"2,55 kg", {"doi virgulă cincizeci și cinci kilograme"}},
         {"1,85 m", {"unu virgulă optzeci și cinci metri"}},

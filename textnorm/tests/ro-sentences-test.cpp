@@ -26,6 +26,7 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
+        {"Star Wars: Episodul IV.", "Star Wars: Episodul patru."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
         {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
@@ -36,6 +37,18 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
+    };
+    check(cases, "ro");
+}
+
+// A count takes the form of the noun after it: o, un, două, doi; after a noun in -ul it is a
+// label, and a verb takes no count.
+TEST(RoSentences, CountsAgreeWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 1 casă, 1 băiat și 2 mașini.", "Am o casă, un băiat și două mașini."},
+        {"Sunt 12 fete, 22 de case și 2 trenuri.", "Sunt douăsprezece fete, douăzeci și două de case și două trenuri."},
+        {"Sunt 21 de fete și 2 băieți.", "Sunt douăzeci și una de fete și doi băieți."},
+        {"Trenul 2 pleacă, capitolul 1 este scurt.", "Trenul doi pleacă, capitolul unu este scurt."},
     };
     check(cases, "ro");
 }
@@ -64,6 +77,12 @@ TEST(RoSentences, GroupedThousands) {
 TEST(RoSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
+        // After a count of hours, "m" is minutes.
+        {"Durata: 2h 15m, apoi 15 m.", "Durata: două ore cincisprezece minute, apoi cincisprezece metri."},
+        {"Mergea cu 60 mph, apoi cu 1 mph.", "Mergea cu șaizeci de mile pe oră, apoi cu o milă pe oră."},
+        {"Se adaugă 1 ½ cană de lapte.", "Se adaugă o cană și jumătate de lapte."},
+        {"Sonata în do# minor, op. 27, în si♭ major.", "Sonata în do diez minor, opus douăzeci și șapte, în si bemol major."},
+        {"Are 10k urmăritori și 2k aprecieri.", "Are zece mii urmăritori și două mii aprecieri."},
         {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
         {"Pe 1 Ianuarie 2020 a nins.", "Pe întâi ianuarie două mii douăzeci a nins."},
         {"Muzica din anii '90 și anii 80.", "Muzica din anii nouăzeci și anii optzeci."},
@@ -161,11 +180,20 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Calculați 10 / 2000.", "Calculați zece împărțit la două mii."},
         {"Sezonul 2020/21 și exercițiul 2023/24.",
          "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
+        {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
         {"„Bine” — a spus el…", "„Bine” — a spus el…"},
+        // A chapter and its verses after a book of the Bible.
+        {"Citiți Ioan 3:16 și Ioan 3:16-18.", "Citiți Ioan capitolul trei, versetul șaisprezece și Ioan capitolul trei, "
+                                              "versetele de la șaisprezece la optsprezece."},
+        // A season and an episode.
+        {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
+                                                 "și unu, nu XS01E05."},
+        // A hashtag stays whole.
+        {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
     };
     check(cases, "ro");
 }

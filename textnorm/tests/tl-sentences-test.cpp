@@ -28,6 +28,7 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Sa ika-5 ng Hunyo.", "Sa ikalima ng Hunyo."},
         {"Ang 1st at 22nd.", "Ang una at ikadalawampu't dalawa."},
         {"Basahin ang Kabanata IV.", "Basahin ang Kabanata apat."},
+        {"Star Wars: Episode IV.", "Star Wars: Episode apat."},
         {"Ang ika-IV na bahagi.", "Ang ikaapat na bahagi."},
         {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
         {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
@@ -40,6 +41,12 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
+        {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
+        {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
+        {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
+         "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
+        // A rating with a decimal.
+        {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
     };
     check(cases, "tl");
 }
@@ -72,6 +79,10 @@ TEST(TlSentences, DatesAndTimes) {
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
         {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+        // A chapter and verses after a book of the Bible are no clock time.
+        {"Basahin ang Juan 3:16 at Juan 3:16-18.",
+         "Basahin ang Juan kabanata tatlo, talata labing-anim at Juan kabanata tatlo, talata labing-anim hanggang "
+         "labingwalo."},
         // A month and a day past 12 over a slash; fractions in daily use stay fractions.
         {"Magkita tayo sa 12/25.", "Magkita tayo sa dalawampu't lima ng Disyembre."},
         {"Simula 6/15", "Simula labinlima ng Hunyo"},
@@ -95,9 +106,12 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Halaga ay ₱5 milyon.", "Halaga ay limang milyong piso."},
         {"Mula ₱100-₱200 ito.", "Mula isang daang piso hanggang dalawang daang piso ito."},
         {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
+        {"Kwarto sa ₱2,500/gabi.", "Kwarto sa dalawang libo limang daang piso bawat gabi."},
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        // After a count of hours, "m" is minutes.
+        {"Tagal: 2h 15m, layo 15 m.", "Tagal: dalawang oras labinlimang minuto, layo labinlimang metro."},
         {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
         // "ng" after a number is the linker word, not nanograms.

@@ -70,7 +70,7 @@ private:
         static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, TIME, WORD};
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, RANGE, WORD};
-        static constexpr Member AT_EN_DASH[] = {WHITELIST, RANGE, WORD};
+        static constexpr Member AT_EN_DASH_OR_COLON[] = {WHITELIST, RANGE, WORD};
         static constexpr Member AT_VULGAR[] = {WHITELIST, FRACTION, WORD};
         static constexpr Member AT_ROMAN[] = {WHITELIST, ORDINAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
@@ -83,8 +83,8 @@ private:
         if (taggers::cardinal::is_minus(c)) {
             return {AT_MINUS, std::size(AT_MINUS)};
         }
-        if (c == 0x2013) {
-            return {AT_EN_DASH, std::size(AT_EN_DASH)};
+        if (c == 0x2013 || c == ':') {
+            return {AT_EN_DASH_OR_COLON, std::size(AT_EN_DASH_OR_COLON)};
         }
         if (taggers::fraction::is_vulgar(c)) {
             return {AT_VULGAR, std::size(AT_VULGAR)};

@@ -13,6 +13,7 @@
 #include "taggers/roman.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
+#include "taggers/verse.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
@@ -125,6 +126,8 @@ Pt::Pt() {
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
     owned_.push_back(std::make_unique<taggers::roman::Roman>(CLASS_WEIGHT));
+    classifiers_.push_back(owned_.back().get());
+    owned_.push_back(std::make_unique<taggers::verse::Verse>(CLASS_WEIGHT - 1));
     classifiers_.push_back(owned_.back().get());
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::counted::Counted(), CLASS_WEIGHT);

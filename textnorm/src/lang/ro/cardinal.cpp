@@ -156,7 +156,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
             if (l && r && c == '/' && before == graph_utils::drop_space_end(before) && is_act_year(rest)) {
                 out.push_back({*l + " din " + *r, NUMBER_OF_YEAR});
             }
-            if (l && r && c == '/' && is_season(before, rest)) {
+            // Round the clock, 24/7, reads as the two numbers, as a season does.
+            if (l && r && c == '/' && (is_season(before, rest) || (before == "24" && rest == "7"))) {
                 out.push_back({*l + " " + *r, NUMBER_OF_YEAR});
             }
             if (l && r && !word.empty()) {
@@ -200,8 +201,13 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
     }
     const size_t others = letter_run(text, false);
     if (others > 0 && is_letters(text.substr(others))) {
-        if (const std::optional<std::string> n = n0(text.substr(0, others))) {
-            out.push_back({*n + " " + normalize_alpha(text.substr(others)), LETTERS});
+        // A count written short, as in social media: 10k, zece mii.
+        const bool thousands =
+            text.substr(others) == "k" && others <= 3 && common::all_ascii_digits(text.substr(0, others));
+        if (const std::optional<std::string> n =
+                thousands ? graph_utils::number(std::string(text.substr(0, others)) + "000", graph_utils::MASCULINE)
+                          : n0(text.substr(0, others))) {
+            out.push_back({thousands ? *n : *n + " " + normalize_alpha(text.substr(others)), LETTERS});
         }
     }
     const size_t first = text.find('-');

@@ -67,6 +67,10 @@ std::vector<std::string> pure(std::string_view text) {
     }
     const std::string_view numerator = text.substr(0, slash);
     const std::string_view denominator = text.substr(slash + 1);
+    // Round the clock, 24/7, is no fraction.
+    if (numerator == "24" && denominator == "7") {
+        return out;
+    }
     for (const Denominator & d : DENOMINATORS) {
         if (d.digits != denominator) {
             continue;

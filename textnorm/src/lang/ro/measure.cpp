@@ -49,9 +49,17 @@ void for_each_range(std::string_view text, Range && range) {
 }
 
 void halves(std::vector<std::string> & out, std::string_view part, std::string_view form, const Noun & noun) {
+    const size_t blank = part.find(' ');
+    const std::string_view whole = part.substr(0, blank);
+    const std::string_view half = blank == std::string_view::npos ? std::string_view() : part.substr(blank + 1);
     if (part == "½" || part == "1/2") {
         out.push_back("o jumătate de " + noun.singular);
-    } else if ((part == "2½" || part == "2 1/2") && (form == "kg" || form == "kilogram" || form == "kilograme")) {
+    } else if ((half == "½" || half == "1/2") && common::only_ascii_digits(whole)) {
+        // A whole number and a half: o cană și jumătate, două kilograme și jumătate.
+        if (const std::optional<std::string> counted = money::counted(whole, noun.singular, noun.plural, noun.form)) {
+            out.push_back(*counted + " și jumătate");
+        }
+    } else if (part == "2½" && (form == "kg" || form == "kilogram" || form == "kilograme")) {
         out.emplace_back("două kilograme și jumătate");
     }
 }

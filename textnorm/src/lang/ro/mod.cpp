@@ -11,6 +11,7 @@
 #include "telephone.h"
 #include "time.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ro {
@@ -25,6 +26,7 @@ constexpr int64_t RATIO_WEIGHT = 2020000;
 constexpr int64_t MONEY_WEIGHT = 1060000;
 constexpr int64_t MEASURE_WEIGHT = 1070000;
 constexpr int64_t GLUED_WEIGHT = 2220000;
+constexpr int64_t HASHTAG_WEIGHT = 1100000;  // as low as the mark alone
 
 constexpr int32_t CATEGORY_SPAN = 10000;
 constexpr int32_t TIME_ID = TIME * CATEGORY_SPAN;
@@ -34,11 +36,14 @@ constexpr int32_t MEASURE_ID = MEASURE * CATEGORY_SPAN;
 constexpr int32_t CARDINAL_ID = CARDINAL * CATEGORY_SPAN;
 constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
 constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
+constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
+constexpr int32_t EPISODE_ID = VERSE_ID + 1;
 
-constexpr std::array<std::string_view, 30> GATE_WORDS = {
+constexpr std::array<std::string_view, 32> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
+    "Episodul", "episodul",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -243,6 +248,113 @@ std::optional<std::string> time_reading(std::string_view t, size_t j) {
     return std::nullopt;
 }
 
+// The lower-case word that starts at `p`, or empty.
+std::u32string_view word_at(std::u32string_view chars, size_t p) {
+    size_t e = p;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    return e < chars.size() && common::is_alphanumeric(chars[e]) ? std::u32string_view() : chars.substr(p, e - p);
+}
+
+// The form a count takes before the noun after `end` ("de" between them from twenty on): o
+// casă, un băiat, două case, două trenuri, doi băieți. A plural in -e or -uri is feminine or
+// neuter, and so are a few plurals in -i; after a noun in -ul the number is a label (trenul 2
+// pleacă); verbs end no count.
+std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t end) {
+    const auto ends = [](std::u32string_view w, std::u32string_view tail) {
+        return w.size() > tail.size() && w.substr(w.size() - tail.size()) == tail;
+    };
+    if (start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'l' && chars[start - 3] == 'u') {
+        return std::nullopt;
+    }
+    if (end >= chars.size() || chars[end] != ' ') {
+        return std::nullopt;
+    }
+    std::u32string_view noun = word_at(chars, end + 1);
+    if (noun == U"de" && end + 4 < chars.size() && chars[end + 3] == ' ') {
+        noun = word_at(chars, end + 4);
+    }
+    static constexpr std::array<std::u32string_view, 15> NO_NOUNS = {
+        U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
+        U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
+    if (noun.size() < 3 || std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() ||
+        ends(noun, U"ează") || ends(noun, U"ește")) {
+        return std::nullopt;
+    }
+    if (end == start + 1 && chars[start] == '1') {
+        static constexpr std::array<std::u32string_view, 6> FEMININE_IN_E = {U"carte", U"pâine", U"noapte",
+                                                                            U"floare", U"lume", U"vale"};
+        const bool feminine = ends(noun, U"ă") || ends(noun, U"ie") || noun == U"zi" ||
+                              std::find(FEMININE_IN_E.begin(), FEMININE_IN_E.end(), noun) != FEMININE_IN_E.end();
+        return ends(noun, U"e") && !feminine ? std::nullopt
+                                              : std::optional<uint8_t>(feminine ? graph_utils::FEMININE_NOUN
+                                                                                : graph_utils::MASCULINE_NOUN);
+    }
+    static constexpr std::array<std::u32string_view, 9> FEMININE_IN_I = {
+        U"mașini", U"pâini", U"cărți", U"flori", U"nopți", U"luni", U"săptămâni", U"țări", U"ori"};
+    const bool feminine = ends(noun, U"e") || ends(noun, U"uri") || ends(noun, U"ții") ||
+                          std::find(FEMININE_IN_I.begin(), FEMININE_IN_I.end(), noun) != FEMININE_IN_I.end();
+    return feminine ? std::optional<uint8_t>(graph_utils::FEMININE) : std::nullopt;
+}
+
+// A chapter and verses after a book of the Bible: "Ioan 3:16", "Ioan 3:16-18", read whole
+// where they end.
+std::optional<std::pair<size_t, std::string>> verse(std::u32string_view chars, size_t start) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(
+        chars, start,
+        {U"Geneza", U"Facerea", U"Exodul", U"Ieșirea", U"Psalmul", U"Psalmii", U"Proverbele", U"Isaia", U"Ieremia",
+         U"Matei", U"Marcu", U"Luca", U"Ioan", U"Faptele", U"Romani", U"Corinteni", U"Galateni", U"Efeseni", U"Evrei",
+         U"Iacov", U"Petru", U"Apocalipsa"},
+        U'0');
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
+    std::string reading = "capitolul " + words(found->chapter) + ", versetul " + words(found->verse);
+    size_t end = found->end;
+    size_t last = end + 1;
+    uint64_t to = 0;
+    while (last < chars.size() && last - end <= 3 && common::is_ascii_digit(chars[last])) {
+        to = to * 10 + static_cast<uint64_t>(chars[last] - '0');
+        ++last;
+    }
+    if (end < chars.size() && graph_utils::is_dash(chars[end]) && last > end + 1 && last - end <= 4 &&
+        (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
+        reading = "capitolul " + words(found->chapter) + ", versetele de la " + words(found->verse) + " la " +
+                  words(to);
+        end = last;
+    }
+    return std::make_pair(end, reading);
+}
+
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    uint64_t n = 0;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+// A season and an episode, "S01E05", read whole where they end: sezonul unu, episodul cinci.
+std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars, size_t start) {
+    if (chars[start] != 'S') {
+        return std::nullopt;
+    }
+    const auto season = number_at(chars, start + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
+    return std::make_pair(number->second, "sezonul " + words(season->first) + ", episodul " + words(number->first));
+}
+
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
     // The digits as a number and the glued symbol as written ("5€" as "cinci €").
     if (id == GLUED_ID) {
@@ -286,6 +398,21 @@ std::optional<std::string> date_words(const tag::FieldList & date) {
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return;
+    }
+    if (const std::optional<std::pair<size_t, std::string>> v = verse(chars, start)) {
+        push(out, v->first, CLOCK_WEIGHT - 1, VERSE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> e = episode(chars, start)) {
+        push(out, e->first, CLOCK_WEIGHT, EPISODE_ID);
+    }
+    // A hashtag stays whole and as written: #vacanta2024.
+    if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
+        size_t end = start + 1;
+        while (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '_')) {
+            ++end;
+        }
+        push(out, end, HASHTAG_WEIGHT, VERBATIM_ID);
         return;
     }
     size_t word_end = start;
@@ -386,6 +513,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
+    if (id == VERSE_ID || id == EPISODE_ID) {
+        candidate.text = tag_name((id == VERSE_ID ? verse(chars, start) : episode(chars, start))->second);
+        return;
+    }
     if (category == VERBATIM) {
         candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
@@ -396,10 +527,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     } else if (common::only_ascii_digits(t) && category == TELEPHONE) {
         words = telephone::telephone(t);
     } else if (common::only_ascii_digits(t) && category == CARDINAL) {
+        if (const std::optional<uint8_t> form = noun_form(chars, start, candidate.end)) {
+            words = graph_utils::number(t, *form);
+        }
         const std::vector<Weighted> readings = cardinal::cardinal(t);
-        if (!readings.empty()) {
+        if (!words && !readings.empty()) {
             words = readings[0].text;
         }
+    }
+    // "2h 15m": after a count of hours, "m" is minutes.
+    if (!words && id == MEASURE_ID && common::ends_with(t, "m") && start >= 3 && chars[start - 1] == ' ' &&
+        chars[start - 2] == 'h' && common::is_ascii_digit(chars[start - 3])) {
+        words = simple_reading(t + "in", id);
     }
     if (!words) {
         words = simple_reading(t, id);

@@ -275,6 +275,11 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         candidate.text = measure_tag(t, true);
         break;
     case DIGITS_UNIT:
+        // "2h 15m": after a count of hours, "m" is minutes.
+        if (common::ends_with(t, "m") && start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
+            common::is_ascii_digit(chars[start - 3])) {
+            t += "in";
+        }
         candidate.text = measure_tag(t, false);
         break;
     case CARDINAL:

@@ -27,9 +27,9 @@ constexpr int64_t UNIT_WEIGHT = 1110000;
 constexpr int64_t CODE_WEIGHT = 2000000;
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
 
-constexpr std::array<std::string_view, 16> DIVISION_WORDS = {
-    "kabanata", "siglo",    "bahagi", "tomo",  "aklat",  "aralin", "yugto", "baitang",
-    "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig"};
+constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
+    "kabanata", "siglo",    "bahagi",   "tomo",  "aklat",  "aralin", "yugto", "baitang",
+    "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig", "episode"};
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
 constexpr std::array<std::string_view, 12> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "dekada", "mga",
                                                                  "ad",  "a.d.", "mk", "m.k.", "ce",    "c.e."};
@@ -886,12 +886,85 @@ void WordEnd::code() {
     }
 }
 
+// A chapter and verses after a book of the Bible, no clock time: "Juan 3:16" kabanata tatlo,
+// talata labing-anim; "Juan 3:16-18" talata labing-anim hanggang labingwalo.
+void verse(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(
+        chars, position,
+        {U"Genesis", U"Exodo", U"Awit", U"Kawikaan", U"Isaias", U"Jeremias", U"Mateo", U"Marcos", U"Lucas", U"Juan",
+         U"Gawa", U"Roma", U"Corinto", U"Galacia", U"Efeso", U"Hebreo", U"Santiago", U"Pedro", U"Pahayag"},
+        U'0');
+    if (!found) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    std::string reading = "kabanata " + words(found->chapter) + ", talata " + words(found->verse);
+    size_t end = found->end;
+    size_t last = end + 1;
+    uint64_t to = 0;
+    while (last < chars.size() && last - end <= 3 && common::is_ascii_digit(chars[last])) {
+        to = to * 10 + static_cast<uint64_t>(chars[last] - '0');
+        ++last;
+    }
+    if (end < chars.size() && (chars[end] == '-' || chars[end] == 0x2013) && last > end + 1 && last - end <= 4 &&
+        (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
+        reading += " hanggang " + words(to);
+        end = last;
+    }
+    out.push_back({name(reading), end, TIME_WEIGHT - 1, TIME});
+}
+
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    uint64_t n = 0;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+// Players against players, "1v1", "5v5": isa laban sa isa.
+void versus(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto left = number_at(chars, position, 2);
+    const auto right = left && left->second < chars.size() && chars[left->second] == 'v'
+                           ? number_at(chars, left->second + 1, 2)
+                           : std::nullopt;
+    if (!right || (right->second < chars.size() && common::is_alphanumeric(chars[right->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name(words(left->first) + " laban sa " + words(right->first)), right->second, NUMBER_WEIGHT - 1,
+                   CARDINAL});
+}
+
+// A season and an episode, "S01E05": season isa, episode lima.
+void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if (chars[position] != 'S') {
+        return;
+    }
+    const auto season = number_at(chars, position + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name("season " + words(season->first) + ", episode " + words(number->first)), number->second,
+                   WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position > 0 && common::is_alphanumeric(chars[position - 1])) {
         return;
     }
+    verse(chars, position, out);
+    episode(chars, position, out);
+    versus(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 28> PER_UNIT = {{
+constexpr std::array<PerUnit, 30> PER_UNIT = {{
     {"/oras", "bawat oras"},       {"/h", "bawat oras"},       {"/hr", "bawat oras"},
     {"/minuto", "bawat minuto"},   {"/min", "bawat minuto"},   {"/segundo", "bawat segundo"},
     {"/s", "bawat segundo"},       {"/araw", "bawat araw"},    {"/d", "bawat araw"},
@@ -48,7 +48,7 @@ constexpr std::array<PerUnit, 28> PER_UNIT = {{
     {"/g", "bawat gramo"},         {"/litro", "bawat litro"},  {"/l", "bawat litro"},
     {"/L", "bawat litro"},         {"/metro", "bawat metro"},  {"/m", "bawat metro"},
     {"/kilometro", "bawat kilometro"}, {"/km", "bawat kilometro"}, {"/tao", "bawat tao"},
-    {"/unit", "bawat yunit"},
+    {"/unit", "bawat yunit"},          {"/gabi", "bawat gabi"},    {"/night", "bawat gabi"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};
@@ -406,6 +406,10 @@ std::optional<std::string> decimal(std::string_view text) {
 }
 
 std::optional<std::string> fraction(std::string_view text) {
+    // Round the clock, 24/7, is the two numbers.
+    if (text == "24/7") {
+        return name(*graph_utils::cardinal("24") + " " + *graph_utils::cardinal("7"));
+    }
     const Signed s = signed_text(text);
     const std::string_view rest = s.rest;
     std::optional<std::string> whole;
@@ -452,6 +456,15 @@ std::optional<std::string> fraction(std::string_view text) {
             left = left.substr(blank + 1);
         }
         num = graph_utils::cardinal(left);
+        // A rating with a decimal: 4.5/5, apat tuldok lima sa lima.
+        const size_t point = left.find('.');
+        if (!num && point != std::string_view::npos && point + 1 < left.size() && left.size() - point <= 3) {
+            const std::optional<std::string> integer = graph_utils::cardinal(left.substr(0, point));
+            const std::optional<std::string> decimals = graph_utils::digit_sequence(left.substr(point + 1));
+            if (integer && decimals) {
+                num = *integer + " tuldok " + *decimals;
+            }
+        }
         den = graph_utils::cardinal(rest.substr(slash + width));
     }
     if (!num || !den) {

@@ -2,6 +2,8 @@
 
 #include "../graph_utils.h"
 
+#include "../../common.h"
+
 #include "../../../fatal.h"
 
 namespace talvex_textnorm::lang::es::taggers::cardinal {
@@ -365,6 +367,19 @@ bool stands_alone(std::u32string_view chars, size_t end) {
     return false;
 }
 
+// Whether a code of two or more capitals and a blank stand before `start`: the number of a
+// flight or a train (IB 3456, AVE 6201) is a name, of no gender.
+bool after_code(std::u32string_view chars, size_t start) {
+    if (start < 3 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t b = start - 1;
+    while (b > 0 && chars[b - 1] >= 'A' && chars[b - 1] <= 'Z') {
+        --b;
+    }
+    return start - 1 - b >= 2 && (b == 0 || !is_word_char(chars[b - 1]));
+}
+
 }  // namespace
 
 std::optional<int64_t> cost_at(std::u32string_view chars, size_t start, size_t end) {
@@ -389,6 +404,23 @@ std::string words_at(std::u32string_view chars, size_t start, size_t end) {
 }
 
 void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    // A plus sign before a number of up to three digits: +18, +50 XP, más dieciocho (a
+    // telephone number is longer).
+    if (chars[pos] == '+') {
+        size_t end = pos + 1;
+        while (end < chars.size() && end - pos <= 4 && is_digit(chars[end])) {
+            ++end;
+        }
+        const size_t after = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
+        if (end > pos + 1 && end - pos <= 4 && (end == chars.size() || is_boundary(chars[end])) &&
+            !(after < chars.size() && is_digit(chars[after]))) {
+            sink.push(end, BASE_WEIGHT + *cost_at(chars, pos + 1, end), 1, [&](std::string & out) {
+                out += name_tag(common::nbsp_for_blanks(
+                    "m\xC3\xA1s " + graph_utils::strip_cardinal_apocope(words_at(chars, pos + 1, end))));
+            });
+        }
+        return;
+    }
     const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !is_digit(chars[start])) {
@@ -405,9 +437,9 @@ void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             std::string words = words_at(chars, start, end);
-            out += stands_alone(chars, end)                       ? graph_utils::strip_cardinal_apocope(words)
-                   : graph_utils::feminine_noun_after(chars, end) ? graph_utils::shift_cardinal_gender(words)
-                                                                  : words;
+            out += stands_alone(chars, end) || after_code(chars, start) ? graph_utils::strip_cardinal_apocope(words)
+                   : graph_utils::feminine_noun_after(chars, end)          ? graph_utils::shift_cardinal_gender(words)
+                                                                           : words;
             out += "\" }";
         });
     }

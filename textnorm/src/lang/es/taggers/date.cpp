@@ -461,7 +461,10 @@ std::vector<Century> roman_centuries(std::u32string_view chars, size_t pos) {
     if (chars[pos] != 'a' && chars[pos] != 's') {
         return out;
     }
-    for (std::string_view prefix : {std::string_view("siglo "), std::string_view("a\xC3\xB1o ")}) {
+    // "s. XVI" is "siglo dieciséis".
+    static constexpr std::pair<std::string_view, std::string_view> PREFIXES[] = {
+        {"siglo ", "siglo "}, {"a\xC3\xB1o ", "a\xC3\xB1o "}, {"s. ", "siglo "}};
+    for (const auto & [prefix, spoken] : PREFIXES) {
         if (!text_at(chars, pos, prefix)) {
             continue;
         }
@@ -472,7 +475,7 @@ std::vector<Century> roman_centuries(std::u32string_view chars, size_t pos) {
             for (const graph_utils::RomanReading & reading : graph_utils::roman_to_int(numeral)) {
                 if (const Word words = cardinal::number(reading.digits)) {
                     // The numeral ends the phrase: "siglo veintiuno", not "veintiún".
-                    out.push_back({std::string(prefix) + graph_utils::strip_cardinal_apocope(words->words), r + l,
+                    out.push_back({std::string(spoken) + graph_utils::strip_cardinal_apocope(words->words), r + l,
                                    words->cost + reading.cost});
                 }
             }

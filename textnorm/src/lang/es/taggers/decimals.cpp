@@ -301,11 +301,88 @@ void Dec::write(std::u32string_view chars, size_t start, std::string & out) cons
     }
 }
 
+namespace {
+
+// A point before one or two digits, as a frequency or a version is written: 98.5 FM, noventa
+// y ocho punto cinco (three digits after it group thousands).
+void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return;
+    }
+    size_t point = pos;
+    while (point < chars.size() && point - pos < 4 && cardinal::is_digit(chars[point])) {
+        ++point;
+    }
+    size_t end = point + 1;
+    while (end < chars.size() && end - point < 4 && cardinal::is_digit(chars[end])) {
+        ++end;
+    }
+    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+        end - point > 3 || (chars[pos] == '0' && point > pos + 1) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
+                                ((chars[end] == '.' || chars[end] == ',' || chars[end] == ':') &&
+                                 end + 1 < chars.size() && cardinal::is_digit(chars[end + 1]))))) {
+        return;
+    }
+    std::string words = graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, pos, point)) + " punto ";
+    if (chars[point + 1] == '0') {
+        for (size_t i = point + 1; i < end; ++i) {
+            words += i > point + 1 ? " " : "";
+            words += graph_digit(static_cast<char>(chars[i]));
+        }
+    } else {
+        words += graph_utils::strip_cardinal_apocope(cardinal::words_at(chars, point + 1, end));
+    }
+    sink.push(end, BASE_WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones.
+void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return;
+    }
+    size_t comma = pos;
+    while (comma < chars.size() && comma - pos < 4 && cardinal::is_digit(chars[comma])) {
+        ++comma;
+    }
+    size_t mark = comma;
+    if (comma + 1 < chars.size() && chars[comma] == ',' && cardinal::is_digit(chars[comma + 1]) &&
+        chars[comma + 1] != '0') {
+        mark = comma + 2;
+    }
+    const size_t end = mark + 1;
+    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
+        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(pos, comma - pos));
+    std::string words;
+    if (chars[mark] == 'k') {
+        words = cardinal::number(digits + "000")->words;
+    } else if (digits == "1" && mark == comma) {
+        words = "un mill\xC3\xB3n";
+    } else {
+        words = graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
+        if (mark != comma) {
+            words.append(" coma ").append(graph_digit(static_cast<char>(chars[comma + 1])));
+        }
+        words += " millones";
+    }
+    sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+}  // namespace
+
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     const bool negative = cardinal::is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !cardinal::is_digit(chars[start])) {
         return;
+    }
+    if (!negative) {
+        point_reading(chars, pos, sink);
+        short_count(chars, pos, sink);
     }
     const Readings readings = wo_negative(chars, start);
     for (const Dec & d : *readings) {

@@ -206,6 +206,12 @@ void Electronic::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         domains.erase(domains.begin(), domains.end() - 1);
     }
     for (size_t e : domains) {
+        // The last label holds a letter: "98.5" is a number.
+        const size_t stop = chars.substr(pos, e - pos).rfind(U'.');
+        const std::u32string_view last = chars.substr(pos + stop + 1, e - pos - stop - 1);
+        if (std::none_of(last.begin(), last.end(), common::is_ascii_letter)) {
+            continue;
+        }
         push(sink, e, DOMAIN, [&](std::string & out) { common::field(out, "domain", piece(chars, pos, e)); });
     }
     std::vector<size_t> hosts;

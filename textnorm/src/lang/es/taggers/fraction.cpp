@@ -157,7 +157,8 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
     if (!numerator) {
         return;
     }
-    if (is_season(n, d)) {
+    // Round the clock, 24/7, reads as the two numbers, as a season does.
+    if (is_season(n, d) || (n == "24" && d == "7")) {
         if (const std::optional<cardinal::Reading> next = cardinal::number(d)) {
             out.push_back({body_of(numerator->words, next->words, "season"), numerator->cost + next->cost, SOBRE});
         }
@@ -178,6 +179,40 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
     const bool year = d.size() == 4 && (starts_with(d, "19") || starts_with(d, "20")) && d != "2000";
     out.push_back({body_of(numerator->words, denominator->words, year ? "slash" : ""),
                    numerator->cost + denominator->cost + SOBRE_COST, SOBRE});
+}
+
+// The end of one to `most` digits at `p`, or `p`.
+size_t digits_end(std::u32string_view chars, size_t p, size_t most) {
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && cardinal::is_digit(chars[e])) {
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A rating with a decimal: 4,5/5, cuatro coma cinco sobre cinco.
+void decimal_rating(std::u32string_view chars, size_t p, std::vector<FractionReading> & out) {
+    const size_t comma = digits_end(chars, p, 3);
+    const size_t slash = comma < chars.size() && chars[comma] == ',' ? digits_end(chars, comma + 1, 2) : comma;
+    const size_t end = slash < chars.size() && chars[slash] == '/' ? digits_end(chars, slash + 1, 3) : slash;
+    if (end <= slash + 1 || slash <= comma + 1 || chars[comma + 1] == '0' ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+                                ((chars[end] == ',' || chars[end] == '.') && end + 1 < chars.size() &&
+                                 cardinal::is_digit(chars[end + 1]))))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> whole = cardinal::number(text::encode_utf8(chars.substr(p, comma - p)));
+    const std::optional<cardinal::Reading> decimals =
+        cardinal::number(text::encode_utf8(chars.substr(comma + 1, slash - comma - 1)));
+    const std::optional<cardinal::Reading> scale =
+        cardinal::number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!whole || !decimals || !scale) {
+        return;
+    }
+    const std::string numerator = graph_utils::strip_cardinal_apocope(whole->words) + " coma " +
+                                  graph_utils::strip_cardinal_apocope(decimals->words);
+    out.push_back({body_of(numerator, graph_utils::strip_cardinal_apocope(scale->words), ""), end,
+                   whole->cost + decimals->cost + scale->cost + SOBRE_COST, SOBRE});
 }
 
 std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
@@ -218,6 +253,7 @@ std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
             }
         }
     }
+    decimal_rating(chars, p, out);
     return out;
 }
 
@@ -257,7 +293,53 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
     return out;
 }
 
+namespace {
+
+// A whole number and a half before a noun, said with the noun between them: 1 ½ taza, una
+// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.).
+void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t whole = pos;
+    while (whole < chars.size() && whole - pos < 4 && cardinal::is_digit(chars[whole])) {
+        ++whole;
+    }
+    const size_t half = whole < chars.size() && chars[whole] == ' ' ? whole + 1 : whole;
+    const size_t noun = half + 2;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[half] != U'½' ||
+        chars[half + 1] != ' ') {
+        return;
+    }
+    size_t e = noun;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    const std::optional<cardinal::Reading> number =
+        cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
+    if (e - noun < 3 || (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.')) || !number) {
+        return;
+    }
+    const bool feminine = graph_utils::feminine_noun_after(chars, half + 1);
+    // After one the noun is said in the singular: 1 ½ tazas, una taza y media.
+    std::u32string_view said = chars.substr(noun, e - noun);
+    const auto ends = [&](std::u32string_view tail) {
+        return said.size() > tail.size() + 2 && said.substr(said.size() - tail.size()) == tail;
+    };
+    if (whole == pos + 1 && chars[pos] == '1' && (ends(U"as") || ends(U"os"))) {
+        said.remove_suffix(1);
+    } else if (whole == pos + 1 && chars[pos] == '1' && (ends(U"res") || ends(U"les") || ends(U"nes"))) {
+        said.remove_suffix(2);
+    }
+    const std::string words = (feminine ? graph_utils::shift_cardinal_gender(number->words) : number->words) + " " +
+                              text::encode_utf8(said) + (feminine ? " y media" : " y medio");
+    sink.push(e, BASE_WEIGHT + number->cost, 3,
+              [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+}  // namespace
+
 void Fraction::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (cardinal::is_digit(chars[pos])) {
+        and_a_half(chars, pos, sink);
+    }
     const char32_t c = chars[pos];
     if (!cardinal::is_digit(c) && !cardinal::is_minus(c) && FRACTION_SYMBOLS().prefix_matches(chars, pos).empty()) {
         return;

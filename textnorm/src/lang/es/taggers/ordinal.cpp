@@ -185,6 +185,15 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     // After a name or a noun a numeral above ten is said as a cardinal: Luis XIV, capítulo
     // XII; before the noun it stays an ordinal (el XV Congreso).
     const bool after_noun = !before.empty() && DETERMINERS().exact(before).empty();
+    // After a code of capitals any numeral is a cardinal: GTA V, PES VI.
+    const size_t blank = start > 2 && chars[start - 1] == ' ' ? start - 1 : 0;
+    size_t code = blank;
+    while (code > 0 && chars[code - 1] >= 'A' && chars[code - 1] <= 'Z') {
+        --code;
+    }
+    // So is any after an episode or a season: Episodio IV, episodio cuatro.
+    const bool after_code = (blank - code >= 2 && (code == 0 || chars[code - 1] == ' ')) || before == "episodio" ||
+                            before == "temporada";
     // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
     const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
                           (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
@@ -199,11 +208,13 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
             continue;
         }
         const int64_t weight = BASE_WEIGHT + r.cost + words->cost;
-        if (after_noun && r.digits.size() > 1 && r.digits != "10") {
+        if (after_code || (after_noun && r.digits.size() > 1 && r.digits != "10")) {
             const std::optional<cardinal::Reading> c = cardinal::number(r.digits);
             if (c) {
                 sink.push(n, weight, 3, [&](std::string & out) {
-                    out.append("cardinal { integer: \"").append(c->words).append("\" }");
+                    out.append("cardinal { integer: \"")
+                        .append(graph_utils::strip_cardinal_apocope(c->words))
+                        .append("\" }");
                 });
             }
             continue;

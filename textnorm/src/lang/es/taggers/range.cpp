@@ -1,5 +1,7 @@
 #include "range.h"
 
+#include "time.h"
+
 #include "../mod.h"
 
 #include "../../common.h"
@@ -11,10 +13,53 @@ namespace {
 // Below a dash read as a mark.
 constexpr int64_t WEIGHT = 2000000;
 
+bool is_digit(std::u32string_view chars, size_t i) {
+    return i < chars.size() && common::is_ascii_digit(chars[i]);
+}
+
+// The start of the one to three digits that end at `end`, or `end`.
+size_t digits_before(std::u32string_view chars, size_t end) {
+    size_t b = end;
+    while (b > 0 && end - b < 4 && common::is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    return end - b > 3 ? end : b;
+}
+
+// A colon between a number and one digit joins a score or a ratio: "3:1" tres a uno. After a
+// book of the Bible it parts a chapter and a verse.
+bool score_colon(std::u32string_view chars, size_t pos) {
+    const size_t b = digits_before(chars, pos);
+    return chars[pos] == ':' && b < pos && (b == 0 || !common::is_alphanumeric(chars[b - 1])) &&
+           is_digit(chars, pos + 1) && !is_digit(chars, pos + 2) &&
+           (pos + 2 >= chars.size() || (chars[pos + 2] != ':' && !common::is_alphanumeric(chars[pos + 2]))) &&
+           !time::after_bible_book(chars, b);
+}
+
+// A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18" dieciséis al
+// dieciocho.
+bool verse_dash(std::u32string_view chars, size_t pos) {
+    const size_t verse = digits_before(chars, pos);
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || verse == pos || verse == 0 || chars[verse - 1] != ':' ||
+        !is_digit(chars, pos + 1)) {
+        return false;
+    }
+    const size_t chapter = digits_before(chars, verse - 1);
+    return chapter < verse - 1 && time::after_bible_book(chars, chapter);
+}
+
 }  // namespace
 
 void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     // Sides of a clock time or a date (8:30-12:30, 1/5-3/5) are no range either.
+    if (score_colon(chars, pos)) {
+        out.push_back({name_tag("a"), pos + 1, WEIGHT, 0});
+        return;
+    }
+    if (verse_dash(chars, pos)) {
+        out.push_back({name_tag("al"), pos + 1, WEIGHT, 0});
+        return;
+    }
     const std::optional<common::RangeDash> range = common::range_dash(chars, pos, U",.:/", U"entre");
     if (!range) {
         return;

@@ -150,6 +150,10 @@ void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool 
         const cardinal::Reading & hour = *w.hours[h];
         std::vector<T> recorded;
         clock_numbers(chars, e + 1, [&](size_t t, const std::string * minutes, int64_t cost) {
+            // "3:1" is a score or a ratio.
+            if (chars[e] == ':' && t == e + 2 && !digit_at(chars, t) && !char_at(chars, t, ':')) {
+                return;
+            }
             const T base{hour.words, t, cost + hour.cost, view(minutes), std::nullopt, std::nullopt, std::nullopt};
             recorded.push_back(base);
             if (t + 1 < chars.size() && (chars[t] == ':' || chars[t] == '.')) {
@@ -211,17 +215,19 @@ void unit_seconds(std::u32string_view chars, const T & minute, std::vector<T> & 
 }
 
 // "min" or "m" after the minutes at `p`, then optional seconds. After an "h" set apart from
-// the hour, "min" makes a duration (2 h 15 min), no clock time.
+// the hour, "min" makes a duration (2 h 15 min), no clock time; so do minutes set apart from
+// the "h" (2h 15m).
 void minute_unit_seconds(std::u32string_view chars, size_t p, const cardinal::Reading & hour,
-                         const std::string * minutes, int64_t weight, bool h_follows_hour, std::vector<T> & out) {
+                         const std::string * minutes, int64_t weight, bool h_follows_hour, bool minutes_apart,
+                         std::vector<T> & out) {
     const size_t last = skip_space(chars, p);
     for (size_t r = p; r <= last && r < chars.size(); ++r) {
         for (std::u32string_view unit : {std::u32string_view(U"min"), std::u32string_view(U"m")}) {
             if (!text_at(chars, r, unit) || (unit.size() > 1 && !h_follows_hour)) {
                 continue;
             }
-            const T minute{hour.words, r + unit.size(), weight + hour.cost, view(minutes),
-                           std::nullopt, std::nullopt, std::nullopt};
+            const T minute{hour.words,   r + unit.size(), weight + hour.cost, view(minutes),
+                           std::nullopt, std::nullopt,    std::nullopt,       h_follows_hour && minutes_apart};
             zone_opt(chars, minute, out);
             unit_seconds(chars, minute, out);
         }
@@ -237,20 +243,6 @@ template <class Each> void hours_at(std::u32string_view chars, size_t pos, unsig
             each(pos + k, h, *w.hours[h]);
         }
     }
-}
-
-// Whether a book of the Bible stands before `pos` and one space: "Juan 3:16" is a chapter and
-// a verse, no clock time.
-bool after_bible_book(std::u32string_view chars, size_t pos) {
-    static const text::Table BOOKS = common::embedded_table("es-bible-books.tsv");
-    if (pos < 2 || chars[pos - 1] != ' ') {
-        return false;
-    }
-    size_t b = pos - 1;
-    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
-        --b;
-    }
-    return !BOOKS.exact(text::encode_utf8(chars.substr(b, pos - 1 - b))).empty();
 }
 
 bool passes_start_filter(std::u32string_view chars, size_t pos) {
@@ -278,7 +270,7 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
             }
             const size_t l = skip_space(chars, u + 1);
             clock_numbers(chars, l, [&](size_t end, const std::string * minutes, int64_t cost) {
-                minute_unit_seconds(chars, end, hour, minutes, cost, u == p, out);
+                minute_unit_seconds(chars, end, hour, minutes, cost, u == p, l > u + 1, out);
             });
         }
     });
@@ -311,6 +303,20 @@ void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
 }
 
 }  // namespace
+
+// Whether a book of the Bible stands before `pos` and one space: "Juan 3:16" is a chapter and
+// a verse, no clock time.
+bool after_bible_book(std::u32string_view chars, size_t pos) {
+    static const text::Table BOOKS = common::embedded_table("es-bible-books.tsv");
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && common::is_alphabetic(chars[b - 1])) {
+        --b;
+    }
+    return !BOOKS.exact(text::encode_utf8(chars.substr(b, pos - 1 - b))).empty();
+}
 
 void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & list) {
     list.push_back(reading);
@@ -369,6 +375,10 @@ void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & lis
 std::string tag(const T & r) {
     std::string out = "time { ";
     common::field(out, "hours", r.hours);
+    if (r.duration) {
+        out += ' ';
+        common::field(out, "morphosyntactic_features", "duración");
+    }
     const auto optional_field = [&](std::string_view name, const std::optional<std::string_view> & value) {
         if (value) {
             out += ' ';

@@ -29,6 +29,7 @@ struct T {
     std::optional<std::string_view> seconds;
     std::optional<std::string_view> suffix;
     std::optional<Zone>             zone;
+    bool                            duration = false;  // "2h 15m": dos horas quince minutos
 };
 
 // The tag text of a reading.
@@ -36,6 +37,9 @@ std::string tag(const T & reading);
 
 // Appends `reading` and its time-zone variants to `list`.
 void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & list);
+
+// Whether a book of the Bible stands before `pos` and one space: "Juan 3:16".
+bool after_bible_book(std::u32string_view chars, size_t pos);
 
 // Empties this thread's stash (a new text starts).
 void reset_stash();

@@ -1,6 +1,9 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+
 #include "../first_chars.h"
+#include "../graph_utils.h"
 
 #include "../../common.h"
 
@@ -35,9 +38,129 @@ const FirstChars & FIRST() {
     return SET;
 }
 
+// The value of one to `most` digits at `p` and their end, or nothing.
+std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    std::string digits;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
+        digits.push_back(static_cast<char>(chars[e]));
+        ++e;
+    }
+    if (e == p || e - p > most) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::to_string(std::stoul(digits)), e);
+}
+
+// A sign before a number of one to three digits: a rank, "#1", número uno; a multiplier,
+// "x2", por dos.
+void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != '#' && chars[pos] != 'x') {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 3);
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words = std::string(chars[pos] == '#' ? "n\xC3\xBAmero " : "por ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
+// €120/noche, ciento veinte euros por noche.
+void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != U'€') {
+        return;
+    }
+    // The amount after the sign, or none.
+    const auto amount = number_at(chars, pos + 1, 4);
+    const size_t slash = amount ? amount->second : pos + 1;
+    if (slash >= chars.size() || chars[slash] != '/' ||
+        (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
+        return;
+    }
+    size_t e = slash + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    const bool one = amount ? amount->first == "1"
+                            : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
+    std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
+    words += std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
+// are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
+void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 5 && common::is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' || (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> number =
+        cardinal::number(text::encode_utf8(chars.substr(pos, letter - pos)));
+    if (!number) {
+        return;
+    }
+    const std::string words =
+        graph_utils::strip_cardinal_apocope(number->words) + " " + std::string(1, static_cast<char>(chars[letter]));
+    sink.push(letter + 1, WEIGHT, 5, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// Players against players, "1v1", "5v5": uno contra uno.
+void versus(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto left = number_at(chars, pos, 2);
+    const auto right = left && left->second < chars.size() && chars[left->second] == 'v'
+                           ? number_at(chars, left->second + 1, 2)
+                           : std::nullopt;
+    if (!right || (right->second < chars.size() && common::is_alphanumeric(chars[right->second]))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(left->first)->words) + " contra " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(right->first)->words);
+    sink.push(right->second, WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A season and an episode, "S01E05": temporada uno, episodio cinco.
+void episode(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != 'S' || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const auto season = number_at(chars, pos + 1, 2);
+    const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
+                            ? number_at(chars, season->second + 1, 3)
+                            : std::nullopt;
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::optional<cardinal::Reading> s = cardinal::number(season->first);
+    const std::optional<cardinal::Reading> e = cardinal::number(number->first);
+    if (!s || !e) {
+        return;
+    }
+    const std::string words = "temporada " + graph_utils::strip_cardinal_apocope(s->words) + ", episodio " +
+                              graph_utils::strip_cardinal_apocope(e->words);
+    sink.push(number->second, WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    episode(chars, pos, sink);
+    versus(chars, pos, sink);
+    sign_and_number(chars, pos, sink);
+    euros_per(chars, pos, sink);
+    number_and_letter(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

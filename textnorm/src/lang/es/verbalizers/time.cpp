@@ -55,8 +55,18 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
         return std::nullopt;
     }
     std::string out(*hours);
+    const common::Fields::Optional duration = f.opt("morphosyntactic_features");
+    if (duration.error) {
+        return std::nullopt;
+    }
     if (const std::optional<std::string_view> minutes = f.take("minutes")) {
-        if (const std::optional<std::string_view> seconds = f.take("seconds")) {
+        if (duration.value) {
+            out.append(*hours == "una" ? " hora " : " horas ").append(*minutes);
+            out.append(*minutes == "un" ? " minuto" : " minutos");
+            if (const std::optional<std::string_view> seconds = f.take("seconds")) {
+                out.append(" y ").append(*seconds).append(*seconds == "un" ? " segundo" : " segundos");
+            }
+        } else if (const std::optional<std::string_view> seconds = f.take("seconds")) {
             // One hour, minute or second takes the singular.
             out.append(*hours == "una" ? " hora " : " horas ").append(*minutes);
             out.append(*minutes == "un" ? " minuto y " : " minutos y ").append(*seconds);

@@ -98,6 +98,89 @@ void quantity_readings(std::u32string_view chars, size_t pos, size_t s, lazy::Ta
     }
 }
 
+// A point before one or two digits, as a frequency or a version is written: 98.5 FM,
+// quatre-vingt-dix-huit point cinq (three digits after it group thousands). An article of
+// a law keeps its parts: l'article 49.3.
+void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto after = [&](std::u32string_view word) {
+        return pos >= word.size() && chars.substr(pos - word.size(), word.size()) == word;
+    };
+    if ((pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) ||
+        after(U"article ") || after(U"art. ")) {
+        return;
+    }
+    size_t point = pos;
+    while (point < chars.size() && point - pos < 4 && cardinal::is_ascii_digit(chars[point])) {
+        ++point;
+    }
+    size_t end = point + 1;
+    while (end < chars.size() && end - point < 4 && cardinal::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (point == pos || point - pos > 3 || point >= chars.size() || chars[point] != '.' || end == point + 1 ||
+        end - point > 3 || (chars[pos] == '0' && point > pos + 1) ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) ||
+                                ((chars[end] == '.' || chars[end] == ',') && end + 1 < chars.size() &&
+                                 cardinal::is_ascii_digit(chars[end + 1]))))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, point - pos), writer);
+    writer.push_str(" point ");
+    if (chars[point + 1] == '0') {
+        for (size_t i = point + 1; i < end; ++i) {
+            if (i > point + 1) {
+                writer.push(' ');
+            }
+            write_digit_or_zero(chars[i], writer);
+        }
+    } else {
+        cardinal::reading_into(chars.substr(point + 1, end - point - 1), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// A count written short, as in social media: 10k, dix mille; 1,2M, un virgule deux million.
+void short_count(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return;
+    }
+    size_t comma = pos;
+    while (comma < chars.size() && comma - pos < 4 && cardinal::is_ascii_digit(chars[comma])) {
+        ++comma;
+    }
+    size_t mark = comma;
+    if (comma + 1 < chars.size() && chars[comma] == ',' && cardinal::is_ascii_digit(chars[comma + 1]) &&
+        chars[comma + 1] != '0') {
+        mark = comma + 2;
+    }
+    const size_t end = mark + 1;
+    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
+        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const bool single = comma == pos + 1 && chars[pos] == '1';
+    std::string words;
+    lazy::Text writer(words);
+    if (chars[mark] == 'k' && single) {
+        writer.push_str("mille");
+    } else {
+        cardinal::reading_into(chars.substr(pos, comma - pos), writer);
+        if (mark != comma) {
+            writer.push_str(" virgule ");
+            write_digit_or_zero(chars[comma + 1], writer);
+        }
+        writer.push_str(chars[mark] == 'k' ? " mille" : single ? " million" : " millions");
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 }  // namespace
 
 const text::Table & quantities() {
@@ -225,6 +308,8 @@ void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & tar
 }
 
 void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    point_reading(chars, pos, out);
+    short_count(chars, pos, out);
     lazy::propose(*this, chars, pos, out);
 }
 

@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 
+#include "../../common.h"
+
 namespace talvex_textnorm::lang::fr::taggers::fraction {
 
 namespace {
@@ -60,7 +62,9 @@ const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
 bool is_sur(std::u32string_view chars, std::u32string_view numerator, std::u32string_view denominator, size_t end) {
     const size_t unit = end < chars.size() && chars[end] == ' ' ? end + 1 : end;
     const bool mark = denominator == U"20" && (numerator.size() == 1 || (numerator.size() == 2 && numerator <= U"20"));
-    return mark || chars.substr(unit, 4) == U"mmHg";
+    // A rating with a decimal: 4,5/5.
+    const bool rating = numerator.find(',') != std::u32string_view::npos;
+    return mark || rating || chars.substr(unit, 4) == U"mmHg";
 }
 
 // The body of numerator / denominator ending at `end`, `top` the numerator's words.
@@ -71,12 +75,56 @@ void body_of(std::u32string_view numerator, const std::string & top, bool numera
     if (!bottom) {
         return;
     }
-    const bool season = is_season(numerator, denominator);
+    // Round the clock, 24/7, reads as the two numbers, as a season does.
+    const bool season = is_season(numerator, denominator) || (numerator == U"24" && denominator == U"7");
     const bool single = numerator.size() == 1 && numerator[0] == '1';
     std::string body = "numerator: \"";
     body.append(top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
     body.append(sur ? "sur" : season ? "season" : single ? "ième" : "ièmes").append("\"");
     found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
+}
+
+// A whole number and a half before a noun, said with the noun between them: 1 ½ tasse, une
+// tasse et demie; 2 1/2 verres, deux verres et demi. No abbreviation (1 ½ c. à soupe).
+void and_a_half(std::u32string_view chars, size_t s, std::vector<lattice::Candidate> & out) {
+    const size_t whole = run_end(chars, s, 3);
+    const bool spaced = whole < chars.size() && chars[whole] == ' ';
+    const size_t half = spaced ? whole + 1 : whole;
+    size_t sign = 0;  // the length of the half
+    if (spaced && chars.substr(half, 3) == U"1/2") {
+        sign = 3;
+    } else if (half < chars.size() && chars[half] == U'½') {
+        sign = 1;
+    }
+    if (whole == s || whole - s > 3 || sign == 0 || half + sign >= chars.size() || chars[half + sign] != ' ') {
+        return;
+    }
+    const size_t noun = half + sign + 1;
+    size_t e = noun;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    bool exact = false;
+    std::optional<std::string> words = words_of(chars.substr(s, whole - s), exact);
+    if (e - noun < 3 ||
+        (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.' || chars[e] == '\'' ||
+                              chars[e] == 0x2019 || chars[e] == '-')) ||
+        !words) {
+        return;
+    }
+    const bool feminine = cardinal::feminine_noun_after(chars, noun - 1);
+    if (feminine && (*words == "un" || common::ends_with(*words, " un"))) {
+        words->push_back('e');
+    }
+    // After one the noun is said in the singular: 1 ½ tasses, une tasse et demie.
+    std::u32string_view said = chars.substr(noun, e - noun);
+    if (whole == s + 1 && chars[s] == '1' && said.size() > 3 && said.back() == 's' && said != U"fois") {
+        said.remove_suffix(1);
+    }
+    *words += " " + text::encode_utf8(said) + (feminine ? " et demie" : " et demi");
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(*words));
+    out.push_back({std::move(tag), e, WEIGHT, 0});
 }
 
 }  // namespace
@@ -96,14 +144,24 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
         }
         return;
     }
-    const size_t slash = run_end(chars, start, cardinal::MAX_READ_DIGITS);
-    if (slash == start || slash - start > cardinal::MAX_READ_DIGITS || slash + 1 >= chars.size() ||
+    const size_t comma = run_end(chars, start, cardinal::MAX_READ_DIGITS);
+    // A decimal numerator of one or two decimals: 4,5/5.
+    const size_t decimals = comma + 1 < chars.size() && chars[comma] == ',' && chars[comma + 1] != '0'
+                                ? run_end(chars, comma + 1, 2)
+                                : comma + 1;
+    const size_t slash = decimals > comma + 1 && decimals - comma <= 3 ? decimals : comma;
+    if (comma == start || comma - start > cardinal::MAX_READ_DIGITS || slash + 1 >= chars.size() ||
         chars[slash] != '/' || !cardinal::is_ascii_digit(chars[slash + 1])) {
         return;
     }
     const std::u32string_view numerator = chars.substr(start, slash - start);
     bool numerator_exact = false;
-    const std::optional<std::string> top = words_of(numerator, numerator_exact);
+    std::optional<std::string> top = words_of(chars.substr(start, comma - start), numerator_exact);
+    if (top && slash != comma) {
+        bool exact = false;
+        const std::optional<std::string> after = words_of(chars.substr(comma + 1, slash - comma - 1), exact);
+        top = after ? std::optional(*top + " virgule " + *after) : std::nullopt;
+    }
     if (!top) {
         return;
     }
@@ -126,6 +184,9 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     }
     if (s >= chars.size() || !cardinal::is_ascii_digit(chars[s])) {
         return;
+    }
+    if (!negative) {
+        and_a_half(chars, s, out);
     }
     cardinal::digit_prefixes(chars, s, [&](size_t end) {
         // 1 1/2, 1 ½ and 1½.

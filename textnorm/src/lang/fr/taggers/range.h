@@ -1,7 +1,7 @@
 #pragma once
 
 // The dash between two numbers of a range or a score, read "à" (pages 12-15, de 10-20 ans,
-// 1939–1945, 2-1), "et" after "entre".
+// 1939–1945, 2-1), "et" after "entre"; the colon of a score, 3:1.
 
 #include "../../../lattice.h"
 

@@ -94,7 +94,7 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
     }
     const bool colon = chars[h_end] == ':';
     const bool minutes = digit_at(chars, h_end + 1) && digit_at(chars, h_end + 2);
-    const size_t end = minutes ? h_end + 3 : h_end + 1;
+    size_t end = minutes ? h_end + 3 : h_end + 1;
     // 8h and 14h30 end a word; 14:30 needs two digits on each side (Jean 3:16 is a verse)
     // and no seconds.
     if ((colon && (!minutes || h_end != pos + 2)) || (minutes && two_digits(chars, h_end + 1) > 59) ||
@@ -109,6 +109,16 @@ void Time::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         reading += " ";
         const size_t m_start = chars[h_end + 1] == '0' ? h_end + 2 : h_end + 1;
         reading += feminine(chars.substr(m_start, end - m_start));
+    }
+    // A duration with its minutes apart: 2h 15m, 2h 15min.
+    const size_t m_end = colon || minutes ? end : spaced_number_end(chars, end);
+    const std::u32string_view m = m_end != end ? chars.substr(end + 1, m_end - end - 1) : std::u32string_view();
+    const size_t unit = word_at(chars, m_end, U"min") ? 3 : word_at(chars, m_end, U"m") ? 1 : 0;
+    if (!m.empty() && unit != 0 && (m.size() == 1 || m[0] < '6') && m != U"0" && m != U"00") {
+        const size_t m_start = m[0] == '0' ? end + 2 : end + 1;
+        reading += " " + feminine(chars.substr(m_start, m_end - m_start));
+        reading += m.size() > 1 || m[0] > '1' ? " minutes" : " minute";
+        end = m_end + unit;
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(reading));

@@ -130,10 +130,13 @@ const std::vector<std::u32string> & spaced_tails() {
 namespace {
 
 // One or two capitals glued to a number or joined to it by a dash, read before it: vitamine
-// B12, MP3, A-4.
+// B12, MP3, A-4; after an elided article too, l'A7.
 void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    size_t caps = pos;
-    while (caps < chars.size() && caps - pos < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
+    const bool elided = pos + 2 < chars.size() && (chars[pos] == 'l' || chars[pos] == 'L' || chars[pos] == 'd') &&
+                        (chars[pos + 1] == '\'' || chars[pos + 1] == 0x2019);
+    const size_t code = elided ? pos + 2 : pos;
+    size_t caps = code;
+    while (caps < chars.size() && caps - code < 3 && chars[caps] >= 'A' && chars[caps] <= 'Z') {
         ++caps;
     }
     const size_t from = caps < chars.size() && chars[caps] == '-' ? caps + 1 : caps;
@@ -141,7 +144,7 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
-    if (caps == pos || caps - pos > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+    if (caps == code || caps - code > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
         (end < chars.size() && common::is_alphanumeric(chars[end]))) {
         return;
     }
@@ -154,10 +157,120 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
 }
 
+// A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G. K and M
+// are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
+void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 5 && cardinal::is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, letter - pos), writer);
+    writer.push(' ');
+    writer.push(static_cast<char>(chars[letter]));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), letter + 1, 1010000, 0});
+}
+
+// A sign before a number of one to three digits: a rank, "#1", numéro un; a multiplier, "x2",
+// fois deux.
+void sign_and_number(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '#' && chars[pos] != 'x') || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && e - pos <= 3 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == pos + 1 || e - pos > 4 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words = chars[pos] == '#' ? "numéro " : "fois ";
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos + 1, e - pos - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// Players against players, "1v1", "5v5": un contre un.
+void versus(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t v = pos;
+    while (v < chars.size() && v - pos < 3 && cardinal::is_ascii_digit(chars[v])) {
+        ++v;
+    }
+    size_t e = v + 1;
+    while (e < chars.size() && e - v < 4 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (v == pos || v - pos > 2 || v >= chars.size() || chars[v] != 'v' || e == v + 1 || e - v > 3 ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, v - pos), writer);
+    writer.push_str(" contre ");
+    cardinal::reading_into(chars.substr(v + 1, e - v - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// The end of a number of one to `most` digits at `p`, or `p`; its digits from its first
+// that is no leading zero.
+size_t number_end(std::u32string_view chars, size_t p, size_t most, size_t & first) {
+    size_t e = p;
+    first = p;
+    while (e < chars.size() && e - p <= most && cardinal::is_ascii_digit(chars[e])) {
+        if (first == e && chars[e] == '0' && e + 1 < chars.size() && cardinal::is_ascii_digit(chars[e + 1])) {
+            ++first;
+        }
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A season and an episode, "S01E05": saison un, épisode cinq.
+void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    size_t season = 0;
+    size_t number = 0;
+    const size_t s = chars[pos] == 'S' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))
+                         ? number_end(chars, pos + 1, 2, season)
+                         : pos + 1;
+    const size_t e = s > pos + 1 && s < chars.size() && chars[s] == 'E' ? number_end(chars, s + 1, 3, number) : s;
+    if (e <= s + 1 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words = "saison ";
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(season, s - season), writer);
+    writer.push_str(", épisode ");
+    cardinal::reading_into(chars.substr(number, e - number), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     code_and_number(chars, pos, out);
+    number_and_letter(chars, pos, out);
+    versus(chars, pos, out);
+    sign_and_number(chars, pos, out);
+    episode(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

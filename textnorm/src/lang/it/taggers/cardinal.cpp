@@ -332,9 +332,10 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
         ++q;
     }
     const std::u32string_view noun = chars.substr(p, q - p);
-    static constexpr std::array<std::u32string_view, 14> NOT_NOUNS = {
-        U"della", U"alla", U"dalla", U"nella", U"sulla", U"sopra", U"senza",
-        U"contra", U"fra", U"tra", U"una", U"ogni", U"per", U"con"};
+    static constexpr std::array<std::u32string_view, 25> NOT_NOUNS = {
+        U"della", U"alla", U"dalla", U"nella", U"sulla", U"sopra", U"senza", U"contra", U"fra",
+        U"tra",   U"una",  U"ogni",  U"per",   U"con",   U"del",   U"dello", U"dei",    U"degli",
+        U"delle", U"nel",  U"nei",   U"negli", U"nelle", U"sul",   U"sui"};
     if (noun.size() < 3 || (q < chars.size() && common::is_alphanumeric(chars[q])) ||
         std::find(NOT_NOUNS.begin(), NOT_NOUNS.end(), noun) != NOT_NOUNS.end()) {
         return std::nullopt;
@@ -374,9 +375,53 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
     return uno ? "uno" : "un";
 }
 
+// A whole number and a half before a noun, said with the noun between them: 1 ½ tazza, una
+// tazza e mezza; 2 ½ ore, due ore e mezza.
+void and_a_half(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    size_t whole = pos;
+    while (whole < chars.size() && whole - pos < 4 && is_ascii_digit(chars[whole])) {
+        ++whole;
+    }
+    const size_t noun = whole + 3;
+    if (whole == pos || whole - pos > 3 || chars[pos] == '0' || noun >= chars.size() || chars[whole] != ' ' ||
+        chars[whole + 1] != 0xBD || chars[whole + 2] != ' ') {
+        return;
+    }
+    const std::optional<std::string_view> half = counted_form(chars, noun, true);
+    if (!half) {
+        return;
+    }
+    size_t e = noun;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    const std::u32string_view word = chars.substr(noun, e - noun);
+    std::string words;
+    if (whole == pos + 1 && chars[pos] == '1') {
+        const std::optional<std::string_view> one = counted_form(chars, noun, false);
+        if (!one) {
+            return;
+        }
+        words = std::string(*one) + " " + text::encode_utf8(word) + " e " + std::string(*half);
+    } else {
+        // A plural in -e is mostly feminine: ore, tazze; one in -i mostly masculine: bicchieri.
+        const bool feminine = word.back() == 'e' || common::ends_with(text::encode_utf8(word), "zioni");
+        if (!words_into(text::encode_utf8(chars.substr(pos, whole - pos)), words)) {
+            return;
+        }
+        words += " " + text::encode_utf8(word) + (feminine ? " e mezza" : " e mezzo");
+    }
+    lattice::Candidate c{std::string(), e, base - 2, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos == 0 || chars[pos - 1] == ' ') {
+        and_a_half(chars, pos, base_, out);
+    }
     // «1» or «½» before a noun, cheaper than the number alone.
     const bool half = chars[pos] == 0xBD;
     if ((half || (chars[pos] == '1' && (pos + 1 == chars.size() || !is_ascii_digit(chars[pos + 1])))) &&

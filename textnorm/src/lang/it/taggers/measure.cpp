@@ -105,6 +105,11 @@ bool completes_key(const text::Table & table, std::u32string_view chars, size_t 
     return first_key_end(table, chars, at).has_value();
 }
 
+// "2h 15m": after a count of hours, "m" is minutes.
+bool after_hours(std::u32string_view chars, size_t u) {
+    return u >= 3 && chars[u - 1] == ' ' && chars[u - 2] == 'h' && is_ascii_digit(chars[u - 3]);
+}
+
 }  // namespace
 
 const text::Table & singular() {
@@ -229,13 +234,17 @@ class Run {
     }
 
     // Number-and-unit readings of the number at u.
-    void with_units(const Number & number, size_t e, int64_t k, bool plural_units) const {
+    void with_units(const Number & number, size_t e, int64_t k, bool plural_units, bool hours_before) const {
         if (!unit_follows(chars_, e, plural_units)) {
             return;
         }
-        const auto report = [&](const Unit & unit) {
+        const text::Table & table = plural_units ? plural() : singular();
+        const auto report = [&](Unit unit) {
             const std::string_view key =
                 unit.first != nullptr && unit.per == nullptr ? std::string_view(unit.first->key) : std::string_view();
+            if (key == "m" && hours_before) {
+                unit.first = &*table.exact("min").begin();
+            }
             // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if ((key == "°" && !number.negative && number.dec == nullptr &&
                  ordinal::degree_sign_ordinal(number.digits)) ||
@@ -257,12 +266,12 @@ class Run {
     void number_and_unit(size_t u, bool negative) const {
         const decimals::Readings found = decimals::readings(chars_, u);
         for (const decimals::Dec & dec : *found) {
-            with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true);
+            with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true, false);
         }
         // Grouped thousands ("1.200 kg") read as their value, like a cardinal.
         cardinal::digit_runs(chars_, u, [&](const std::string & digits, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(digits)) {
-                with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1");
+                with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1", after_hours(chars_, u));
             }
         });
     }
@@ -369,12 +378,36 @@ void blood_pressure(std::u32string_view chars, size_t p, int64_t base, std::vect
     out.push_back(std::move(c));
 }
 
+// A match of players against players, "1v1", "11v11": uno contro uno.
+void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<lattice::Candidate> & out) {
+    size_t v = p;
+    while (v < chars.size() && v - p < 3 && is_ascii_digit(chars[v])) {
+        ++v;
+    }
+    size_t e = v + 1;
+    while (e < chars.size() && e - v < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (v == p || v - p > 2 || v >= chars.size() || chars[v] != 'v' || e == v + 1 || e - v > 3 ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(p, v - p)), words);
+    words += " contro ";
+    cardinal::words_into(text::encode_utf8(chars.substr(v + 1, e - v - 1)), words);
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     if (p == 0 || !common::is_alphanumeric(chars[p - 1])) {
         blood_pressure(chars, p, base_, out);
+        versus(chars, p, base_, out);
     }
     const Run run(chars, base_, out);
     const char32_t c0 = chars[p];

@@ -60,6 +60,14 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
         ((before == U"la " || before == U"La ") && (pos == 3 || !common::is_alphanumeric(chars[pos - 4])))) {
         word->back() = 'a';
     }
+    // After a code of capitals, an episode or a season the numeral is a cardinal: GTA V, GTA
+    // cinque; Episodio IV, episodio quattro.
+    const std::u32string_view code = name < pos ? chars.substr(name, pos - 1 - name) : std::u32string_view();
+    if ((code.size() >= 2 && std::all_of(code.begin(), code.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; })) ||
+        code == U"Episodio" || code == U"episodio" || code == U"Stagione" || code == U"stagione") {
+        word->clear();
+        cardinal::words_into(std::to_string(value), *word);
+    }
     lattice::Candidate c{std::string(), e, base, 0};
     common::field(c.text, "name", *word);
     out.push_back(std::move(c));

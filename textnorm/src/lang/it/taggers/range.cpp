@@ -1,6 +1,7 @@
 #include "range.h"
 
 #include "cardinal.h"
+#include "time.h"
 
 #include "../../common.h"
 
@@ -64,11 +65,18 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const auto [from, dash] = side(chars, pos);
-    if (!from || dash >= chars.size() || !is_dash(chars[dash]) || (chars[pos] == '0' && dash > pos + 1)) {
+    // A score or a ratio may take a colon before one digit, "3:1"; no clock has one.
+    const bool colon = dash < chars.size() && chars[dash] == ':' && !time::after_bible_book(chars, pos);
+    if (!from || dash >= chars.size() || !(is_dash(chars[dash]) || colon) || (chars[pos] == '0' && dash > pos + 1)) {
         return;
     }
     const auto [to, after] = side(chars, dash + 1);
-    if (!to || (after + 1 < chars.size() && joins(after) && is_ascii_digit(chars[after + 1]))) {
+    if (!to || (colon && after != dash + 2) ||
+        (after + 1 < chars.size() && (joins(after) || chars[after] == ':') && is_ascii_digit(chars[after + 1]))) {
+        return;
+    }
+    // A model and its variant, "787-9", fall too far for a score.
+    if (!colon && dash - pos >= 3 && after == dash + 2) {
         return;
     }
     std::string words;
@@ -77,7 +85,7 @@ void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const std::string before = word_before(chars, pos);
     std::string reading;
-    if (*from >= *to || *from == 0) {
+    if (colon || *from >= *to || *from == 0) {
         reading = words + " a";
     } else if (before == "tra" || before == "fra") {
         reading = words + " e";

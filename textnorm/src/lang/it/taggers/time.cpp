@@ -62,6 +62,8 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     return false;
 }
 
+}  // namespace
+
 // Whether a book of the Bible stands before `p` and one space: "Giovanni 3:16" is a chapter
 // and a verse, no clock time.
 bool after_bible_book(std::u32string_view chars, size_t p) {
@@ -75,8 +77,6 @@ bool after_bible_book(std::u32string_view chars, size_t p) {
     }
     return !BOOKS.exact(text::encode_utf8(chars.substr(b, p - 1 - b))).empty();
 }
-
-}  // namespace
 
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();

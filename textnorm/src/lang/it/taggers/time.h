@@ -15,6 +15,9 @@ std::string tag(size_t end, unsigned hours, bool has_minutes, unsigned minutes, 
 // Minutes or seconds from two digits at i: 10 to 59, or 01 to 09.
 std::optional<unsigned> minute(std::u32string_view text, size_t i);
 
+// Whether a book of the Bible stands before `p` and one space: "Giovanni 3:16".
+bool after_bible_book(std::u32string_view chars, size_t p);
+
 class Time : public Tagger {
   public:
     using Tagger::Tagger;

@@ -1,5 +1,8 @@
 #include "whitelist.h"
 
+#include "cardinal.h"
+#include "measure.h"
+
 #include "../../common.h"
 
 #include "../../../embedded.h"
@@ -18,6 +21,117 @@ text::Table build_graph() {
     return text::Table::from_rows(std::move(rows));
 }
 
+// The end of a number of one to `most` digits at `p` without its leading zeros, or `p`.
+size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string & digits) {
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && is_ascii_digit(chars[e])) {
+        if (!digits.empty() || chars[e] != '0' || e + 1 == chars.size() || !is_ascii_digit(chars[e + 1])) {
+            digits.push_back(static_cast<char>(chars[e]));
+        }
+        ++e;
+    }
+    return e - p > most ? p : e;
+}
+
+// A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
+// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters. A
+// video's lines take a "p": 1080p.
+void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
+        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1])) ||
+        !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, letter - pos)), words)) {
+        return;
+    }
+    words.append(" ").push_back(static_cast<char>(chars[letter]));
+    lattice::Candidate c{std::string(), letter + 1, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A sign before a number of one to three digits: a rank, "#1", numero uno; a multiplier,
+// "x2", per due.
+void sign_and_number(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '#' && chars[pos] != 'x') || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && e - pos <= 3 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    std::string words = chars[pos] == '#' ? "numero " : "per ";
+    if (e == pos + 1 || e - pos > 4 || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        !cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, e - pos - 1)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// The euro sign of a price for each of something, after its amount or before it: 120 €/notte,
+// €120/notte, cento venti euro per notte.
+void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (chars[pos] != U'€') {
+        return;
+    }
+    std::string words;
+    std::string amount;
+    const size_t slash = number_end(chars, pos + 1, 4, amount);
+    if (slash >= chars.size() || chars[slash] != '/' ||
+        (slash == pos + 1 && (pos < 2 || chars[pos - 1] != ' ' || !is_ascii_digit(chars[pos - 2]))) ||
+        (!amount.empty() && !cardinal::words_into(amount, words))) {
+        return;
+    }
+    size_t e = slash + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    if (amount == "1") {
+        words = "un";
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    words += (words.empty() ? "euro per " : " euro per ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A season and an episode, "S01E05": stagione uno, episodio cinque.
+void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    std::string season;
+    std::string number;
+    const size_t s = chars[pos] == 'S' && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]))
+                         ? number_end(chars, pos + 1, 2, season)
+                         : pos + 1;
+    const size_t e = s > pos + 1 && s < chars.size() && chars[s] == 'E' ? number_end(chars, s + 1, 3, number) : s;
+    std::string words = "stagione ";
+    if (e <= s + 1 || (e < chars.size() && common::is_alphanumeric(chars[e])) ||
+        !cardinal::words_into(season, words)) {
+        return;
+    }
+    words += ", episodio ";
+    if (!cardinal::words_into(number, words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -26,6 +140,14 @@ const text::Table & graph() {
 }
 
 void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    episode(chars, pos, base_, out);
+    number_and_letter(chars, pos, base_, out);
+    sign_and_number(chars, pos, base_, out);
+    euros_per(chars, pos, base_, out);
+    // An abbreviation starts a word: the "n." of "min." is no "numero".
+    if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
+        return;
+    }
     walk_keys(graph(), chars, pos, [&](size_t end, const text::Row & row) {
         lattice::Candidate c{std::string(), end, base_ + row.weight, 0};
         common::field(c.text, "name", row.value);

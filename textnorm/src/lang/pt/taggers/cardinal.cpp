@@ -1,5 +1,7 @@
 #include "cardinal.h"
 
+#include "whitelist.h"
+
 #include "../../common.h"
 
 #include <algorithm>
@@ -460,7 +462,7 @@ bool range_side(std::u32string_view side) {
 // («1990-2000»).
 std::optional<Words> range(std::u32string_view chars) {
     size_t dash = 0;
-    while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013') {
+    while (dash < chars.size() && chars[dash] != '-' && chars[dash] != U'\u2013' && chars[dash] != ':') {
         ++dash;
     }
     if (dash == chars.size()) {
@@ -468,7 +470,8 @@ std::optional<Words> range(std::u32string_view chars) {
     }
     const std::u32string_view left = chars.substr(0, dash);
     const std::u32string_view right = chars.substr(dash + 1);
-    if (!range_side(left) || !range_side(right)) {
+    // A colon joins a score before one digit, «3:1»; no clock has one.
+    if (!range_side(left) || !range_side(right) || (chars[dash] == ':' && (left.size() > 2 || right.size() != 1))) {
         return std::nullopt;
     }
     auto value = [](std::u32string_view side) {
@@ -497,6 +500,25 @@ std::optional<Words> range(std::u32string_view chars) {
 }  // namespace
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
+    // A plus sign before a number of up to three digits: +18, +50 XP, mais dezoito (a
+    // telephone number is longer).
+    if (!chars.empty() && chars[0] == '+') {
+        const std::optional<Words> w = chars.size() >= 2 && chars.size() <= 4 && ascii_digits(chars.substr(1))
+                                           ? graph_digits(chars.substr(1))
+                                           : std::nullopt;
+        return w ? std::optional(graph_utils::Tagged{whitelist::name_tag("mais " + w->words), w->adjust})
+                 : std::nullopt;
+    }
+    // Players against players, "1v1", "5v5": um contra um.
+    const size_t v = chars.find(U'v');
+    if (v != std::u32string_view::npos && v >= 1 && v <= 2 && chars.size() - v >= 2 && chars.size() - v <= 3 &&
+        ascii_digits(chars.substr(0, v)) && ascii_digits(chars.substr(v + 1))) {
+        const std::optional<Words> left = graph_digits(chars.substr(0, v));
+        const std::optional<Words> right = graph_digits(chars.substr(v + 1));
+        return left && right ? std::optional(graph_utils::Tagged{
+                                   whitelist::name_tag(left->words + " contra " + right->words), left->adjust})
+                             : std::nullopt;
+    }
     const bool negative = !chars.empty() && graph_utils::is_minus(chars[0]);
     std::optional<Words> w = graph(negative ? chars.substr(1) : chars);
     if (!w && !negative) {
@@ -517,10 +539,15 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
 }
 
 bool Cardinal::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c);
+    return graph_utils::is_ascii_digit(c) || graph_utils::is_minus(c) || c == '+';
 }
 
 size_t Cardinal::word_limit(std::u32string_view chars, size_t start) const {
+    const std::u32string_view word = chars.substr(start, graph_utils::word_end(chars, start) - start);
+    if (chars[start] == '+' || word.find(U'v') != std::u32string_view::npos ||
+        word.find(U':') != std::u32string_view::npos) {
+        return 1;
+    }
     if (graph_utils::numeric_words(chars, start, 1) != 1) {
         return 0;
     }

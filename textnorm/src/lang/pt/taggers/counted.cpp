@@ -87,7 +87,22 @@ std::optional<graph_utils::Tagged> Counted::tag(std::u32string_view span) const 
             return std::nullopt;
         }
         said = feminine ? verbalizers::cardinal::feminine_of(n->words) : n->words;
-        said += half ? " e " : "";
+        // A whole number and a half put the noun between them: uma xícara e meia, the noun
+        // in the singular after one (1 ½ xícaras, uma xícara e meia; 1 ½ colheres, uma colher e meia).
+        if (half) {
+            std::u32string_view said_noun = *noun;
+            const auto ends = [&](std::u32string_view tail) {
+                return said_noun.size() > tail.size() + 2 && said_noun.substr(said_noun.size() - tail.size()) == tail;
+            };
+            if (words[0] == U"1" && (ends(U"as") || ends(U"os"))) {
+                said_noun.remove_suffix(1);
+            } else if (words[0] == U"1" && (ends(U"res") || ends(U"zes"))) {
+                said_noun.remove_suffix(2);
+            }
+            said += ' ' + text::encode_utf8(said_noun) + (feminine ? " e meia" : " e meio") +
+                    text::encode_utf8(words.back().substr(noun->size()));
+            return graph_utils::Tagged{whitelist::name_tag(said), 0};
+        }
     }
     if (!half && !feminine) {
         return std::nullopt;

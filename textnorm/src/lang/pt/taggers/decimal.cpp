@@ -23,9 +23,16 @@ const text::Table & quantity() {
 }  // namespace
 
 std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
-    const size_t c = chars.find(U',');
-    if (c == std::u32string_view::npos) {
-        return std::nullopt;
+    size_t c = chars.find(U',');
+    // A point before one or two digits, as a frequency or a version is written: 98.5, 2.5
+    // (three digits group thousands).
+    const bool point = c == std::u32string_view::npos;
+    if (point) {
+        c = chars.find(U'.');
+        if (c == std::u32string_view::npos || chars.size() - c > 3 ||
+            !std::all_of(chars.begin(), chars.begin() + c, graph_utils::is_ascii_digit)) {
+            return std::nullopt;
+        }
     }
     const std::u32string_view integer = chars.substr(0, c);
     const std::u32string_view fraction = chars.substr(c + 1);
@@ -79,6 +86,10 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
     common::field(out, "integer_part", words.words);
     out.push_back(' ');
     common::field(out, "fractional_part", digits);
+    if (point) {
+        out.push_back(' ');
+        common::field(out, "separator", "ponto");
+    }
     return words.adjust;
 }
 

@@ -58,8 +58,9 @@ bool is_domain(std::u32string_view chars) {
             return false;
         }
         ++labels;
+        // The last label holds a letter: "98.5" is a number.
         if (dot == chars.size()) {
-            return labels >= 2;
+            return labels >= 2 && std::any_of(label.begin(), label.end(), graph_utils::is_ascii_letter);
         }
         start = dot + 1;
     }

@@ -54,9 +54,17 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     const bool queen = std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
     const bool feminine = before == U"a" || before == U"A" || queen;
     const bool article = feminine || before == U"o" || before == U"O";
+    // After a code of capitals or the part of a work the numeral is a cardinal: GTA V,
+    // Episódio IV, capítulo III.
+    static constexpr std::array<std::u32string_view, 10> PARTS = {
+        U"Episódio", U"episódio", U"Capítulo", U"capítulo", U"Parte", U"parte", U"Volume", U"volume", U"Ato", U"ato"};
+    const bool code = before.size() >= 2 && std::all_of(before.begin(), before.end(), [](char32_t c) {
+                          return c >= 'A' && c <= 'Z';
+                      });
+    const bool part = code || std::find(PARTS.begin(), PARTS.end(), before) != PARTS.end();
     std::u32string written = text::decode_utf8(std::to_string(value));
     std::optional<graph_utils::Tagged> tagged;
-    if (value > 10 && !before.empty() && !article) {
+    if (part || (value > 10 && !before.empty() && !article)) {
         tagged = cardinal::tag(written);
     } else {
         written.push_back(feminine ? 0xAA : 0xBA);

@@ -109,6 +109,11 @@ std::optional<std::string> minute(std::u32string_view two) {
 }
 
 size_t Time::word_limit(std::u32string_view chars, size_t start) const {
+    const size_t next = graph_utils::skip_blanks(chars, graph_utils::word_end(chars, start));
+    // «2h 15m»: the minutes are a second word.
+    if (next < chars.size() && graph_utils::is_ascii_digit(chars[next])) {
+        return 2;
+    }
     return date::limit_after_first_word(chars, start, U"da", 3);
 }
 
@@ -168,6 +173,21 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
             }
         } else {
             consumed = digits + 1;
+            // A duration, «2h 15m» or «2h 5min»: the minutes end the span.
+            const size_t m = graph_utils::skip_blanks(w, consumed);
+            size_t e = m;
+            while (e < w.size() && e - m < 3 && graph_utils::is_ascii_digit(w[e])) {
+                ++e;
+            }
+            const std::u32string_view unit = w.substr(e);
+            if (m > consumed && e > m && e - m <= 2 && (unit == U"m" || unit == U"min")) {
+                const size_t v = e - m == 1 ? static_cast<size_t>(w[m] - '0') : value2(w, m);
+                if (v < 1 || v > 59) {
+                    return std::nullopt;
+                }
+                minutes = Part{true, data().number_words[v] + (v == 1 ? " minuto" : " minutos")};
+                consumed = w.size();
+            }
         }
     } else {
         return std::nullopt;

@@ -71,6 +71,30 @@ bool initials_form(std::u32string_view span, std::u32string_view separator) {
     return letters >= 3 && i == span.size();
 }
 
+// The number of a season or an episode, its leading zeros dropped: "05", cinco.
+std::optional<std::string> count_words(std::u32string_view digits) {
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), graph_utils::is_ascii_digit)) {
+        return std::nullopt;
+    }
+    while (digits.size() > 1 && digits[0] == '0') {
+        digits.remove_prefix(1);
+    }
+    const std::optional<cardinal::Words> w = cardinal::graph_digits(digits);
+    return w ? std::optional(w->words) : std::nullopt;
+}
+
+// A season and an episode, "S01E05": temporada um, episódio cinco.
+std::optional<std::string> episode(std::u32string_view span) {
+    const size_t e = span.find(U'E');
+    if (span.empty() || span[0] != 'S' || e == std::u32string_view::npos || e < 2 || e > 3 || span.size() - e < 2 ||
+        span.size() - e > 4) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> season = count_words(span.substr(1, e - 1));
+    const std::optional<std::string> number = season ? count_words(span.substr(e + 1)) : std::nullopt;
+    return number ? std::optional("temporada " + *season + ", episódio " + *number) : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -98,6 +122,24 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             if (m.end == span.size()) {
                 return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
             }
+        }
+    }
+    if (const std::optional<std::string> words = episode(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    // The euro sign of a price for each of something, its amount before it: 120 €/noite, cento e
+    // vinte euros por noite (a final mark kept).
+    const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
+    const std::u32string_view per = mark ? span.substr(0, span.size() - 1) : span;
+    if (per.size() >= 5 && per[0] == U'€' && per[1] == '/' && std::all_of(per.begin() + 2, per.end(), [](char32_t c) {
+            return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+        })) {
+        return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
+    // A rank, "#1": número um.
+    if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
+        if (const std::optional<std::string> rank = count_words(span.substr(1))) {
+            return graph_utils::Tagged{name_tag("número " + *rank), 0};
         }
     }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4.

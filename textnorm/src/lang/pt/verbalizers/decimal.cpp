@@ -43,7 +43,11 @@ std::optional<std::string> numbers(common::Fields & fields) {
     if (!fraction) {
         return std::nullopt;
     }
-    out.append(" ").append(spec().separator).append(" ").append(*fraction);
+    const common::Fields::Optional separator = fields.opt("separator");
+    if (separator.error) {
+        return std::nullopt;
+    }
+    out.append(" ").append(separator.value ? *separator.value : spec().separator).append(" ").append(*fraction);
     if (const std::optional<std::string_view> quantity = fields.take("quantity")) {
         out.append(" ").append(*quantity);
     }
