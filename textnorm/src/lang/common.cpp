@@ -902,6 +902,64 @@ std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::
     return RangeDash{after_between};
 }
 
+// Counts written short.
+std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos) {
+    const auto digit = [&](size_t i) { return i < chars.size() && chars[i] >= '0' && chars[i] <= '9'; };
+    if (pos > 0 && (is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t comma = pos;
+    while (comma - pos < 4 && digit(comma)) {
+        ++comma;
+    }
+    const bool tenth = comma + 1 < chars.size() && chars[comma] == ',' && digit(comma + 1) && chars[comma + 1] != '0';
+    const size_t mark = tenth ? comma + 2 : comma;
+    const size_t end = mark + 1;
+    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
+        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && tenth) ||
+        (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return ShortCount{comma, tenth ? chars[comma + 1] : 0, chars[mark], end};
+}
+
+// Short numbers, codes and units after a slash.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
+    uint64_t n = 0;
+    size_t e = p;
+    while (e < chars.size() && e - p <= most && is_ascii_digit(chars[e])) {
+        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
+        ++e;
+    }
+    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
+}
+
+std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos) {
+    size_t letter = pos;
+    while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {
+        ++letter;
+    }
+    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
+    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
+        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
+        chars[letter] == 'M' || (pos > 0 && is_alphanumeric(chars[pos - 1])) ||
+        (letter + 1 < chars.size() && is_alphanumeric(chars[letter + 1]))) {
+        return std::nullopt;
+    }
+    return letter;
+}
+
+std::optional<size_t> small_word_after_slash(std::u32string_view chars, size_t slash) {
+    size_t e = slash + 1;
+    while (e < chars.size() && is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
+        ++e;
+    }
+    if (e - slash - 1 < 3 || (e < chars.size() && is_alphanumeric(chars[e]))) {
+        return std::nullopt;
+    }
+    return e;
+}
+
 // The gender of nouns: the words and endings are every language's own.
 bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
                    std::initializer_list<std::u32string_view> feminine,

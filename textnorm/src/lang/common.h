@@ -702,6 +702,30 @@ struct RangeDash {
 std::optional<RangeDash> range_dash(std::u32string_view chars, size_t pos, std::u32string_view joins,
                                     std::u32string_view between);
 
+// A count written short, as in social media, at `pos`: "10k", "1,2M". One to three ASCII digits
+// without a leading zero, then 'k', or 'M' with at most one decimal after a comma (not zero); not
+// inside a word or a number.
+struct ShortCount {
+    size_t whole_end;  // after the digits before the comma
+    char32_t tenth;    // the decimal after the comma, or 0
+    char32_t scale;    // 'k' or 'M'
+    size_t end;
+};
+std::optional<ShortCount> short_count(std::u32string_view chars, size_t pos);
+
+// The value of one to `most` ASCII digits at `p` and their end, or nothing.
+std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most);
+
+// A number and one capital glued after it, a seat or a network ("14C", "5G"), or a video's
+// lines and their "p" ("1080p"): where the letter stands. One to three digits (four before the
+// "p") without a leading zero, not inside a word; K and M are counts and resolutions ("4K",
+// "10M"), no letters.
+std::optional<size_t> number_and_letter(std::u32string_view chars, size_t pos);
+
+// The end of the word after the slash at `slash`, of three or more letters, none a capital
+// ("/noche", "/notte"), or nothing.
+std::optional<size_t> small_word_after_slash(std::u32string_view chars, size_t slash);
+
 // Whether a noun is feminine in a language whose feminine nouns mostly end in -a: it is when
 // `listed` (the noun, or the form of it that the word lists hold) is one of `feminine`; it is
 // not when `listed` is one of `not_feminine` or the noun ends in one of `masculine_endings`;

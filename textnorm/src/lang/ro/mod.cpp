@@ -328,25 +328,14 @@ std::optional<std::pair<size_t, std::string>> verse(std::u32string_view chars, s
     return std::make_pair(end, reading);
 }
 
-// The value of one to `most` digits at `p` and their end, or nothing.
-std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
-    uint64_t n = 0;
-    size_t e = p;
-    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
-        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
-        ++e;
-    }
-    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
-}
-
 // A season and an episode, "S01E05", read whole where they end: sezonul unu, episodul cinci.
 std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars, size_t start) {
     if (chars[start] != 'S') {
         return std::nullopt;
     }
-    const auto season = number_at(chars, start + 1, 2);
+    const auto season = common::number_at(chars, start + 1, 2);
     const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
-                            ? number_at(chars, season->second + 1, 3)
+                            ? common::number_at(chars, season->second + 1, 3)
                             : std::nullopt;
     if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
         return std::nullopt;

@@ -914,22 +914,11 @@ void verse(std::u32string_view chars, size_t position, std::vector<lattice::Cand
     out.push_back({name(reading), end, TIME_WEIGHT - 1, TIME});
 }
 
-// The value of one to `most` digits at `p` and their end, or nothing.
-std::optional<std::pair<uint64_t, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
-    uint64_t n = 0;
-    size_t e = p;
-    while (e < chars.size() && e - p <= most && common::is_ascii_digit(chars[e])) {
-        n = n * 10 + static_cast<uint64_t>(chars[e] - '0');
-        ++e;
-    }
-    return e == p || e - p > most ? std::nullopt : std::optional(std::make_pair(n, e));
-}
-
 // Players against players, "1v1", "5v5": isa laban sa isa.
 void versus(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    const auto left = number_at(chars, position, 2);
+    const auto left = common::number_at(chars, position, 2);
     const auto right = left && left->second < chars.size() && chars[left->second] == 'v'
-                           ? number_at(chars, left->second + 1, 2)
+                           ? common::number_at(chars, left->second + 1, 2)
                            : std::nullopt;
     if (!right || (right->second < chars.size() && common::is_alphanumeric(chars[right->second]))) {
         return;
@@ -944,9 +933,9 @@ void episode(std::u32string_view chars, size_t position, std::vector<lattice::Ca
     if (chars[position] != 'S') {
         return;
     }
-    const auto season = number_at(chars, position + 1, 2);
+    const auto season = common::number_at(chars, position + 1, 2);
     const auto number = season && season->second < chars.size() && chars[season->second] == 'E'
-                            ? number_at(chars, season->second + 1, 3)
+                            ? common::number_at(chars, season->second + 1, 3)
                             : std::nullopt;
     if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
         return;

@@ -338,38 +338,24 @@ void point_reading(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A count written short, as in social media: 10k, diez mil; 1,2M, uno coma dos millones.
 void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
-    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+    const std::optional<common::ShortCount> count = common::short_count(chars, pos);
+    if (!count) {
         return;
     }
-    size_t comma = pos;
-    while (comma < chars.size() && comma - pos < 4 && cardinal::is_digit(chars[comma])) {
-        ++comma;
-    }
-    size_t mark = comma;
-    if (comma + 1 < chars.size() && chars[comma] == ',' && cardinal::is_digit(chars[comma + 1]) &&
-        chars[comma + 1] != '0') {
-        mark = comma + 2;
-    }
-    const size_t end = mark + 1;
-    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
-        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return;
-    }
-    const std::string digits = text::encode_utf8(chars.substr(pos, comma - pos));
+    const std::string digits = text::encode_utf8(chars.substr(pos, count->whole_end - pos));
     std::string words;
-    if (chars[mark] == 'k') {
+    if (count->scale == 'k') {
         words = cardinal::number(digits + "000")->words;
-    } else if (digits == "1" && mark == comma) {
+    } else if (digits == "1" && !count->tenth) {
         words = "un mill\xC3\xB3n";
     } else {
         words = graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
-        if (mark != comma) {
-            words.append(" coma ").append(graph_digit(static_cast<char>(chars[comma + 1])));
+        if (count->tenth) {
+            words.append(" coma ").append(graph_digit(static_cast<char>(count->tenth)));
         }
         words += " millones";
     }
-    sink.push(end, BASE_WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    sink.push(count->end, BASE_WEIGHT, 2, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 }  // namespace

@@ -80,13 +80,11 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
         (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
         return;
     }
-    size_t e = slash + 1;
-    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
-        ++e;
-    }
-    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    if (!word_end) {
         return;
     }
+    const size_t e = *word_end;
     const bool one = amount ? amount->first == "1"
                             : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
     std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();

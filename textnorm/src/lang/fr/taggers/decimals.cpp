@@ -145,40 +145,26 @@ void point_reading(std::u32string_view chars, size_t pos, std::vector<lattice::C
 
 // A count written short, as in social media: 10k, dix mille; 1,2M, un virgule deux million.
 void short_count(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+    const std::optional<common::ShortCount> count = common::short_count(chars, pos);
+    if (!count) {
         return;
     }
-    size_t comma = pos;
-    while (comma < chars.size() && comma - pos < 4 && cardinal::is_ascii_digit(chars[comma])) {
-        ++comma;
-    }
-    size_t mark = comma;
-    if (comma + 1 < chars.size() && chars[comma] == ',' && cardinal::is_ascii_digit(chars[comma + 1]) &&
-        chars[comma + 1] != '0') {
-        mark = comma + 2;
-    }
-    const size_t end = mark + 1;
-    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
-        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return;
-    }
-    const bool single = comma == pos + 1 && chars[pos] == '1';
+    const bool single = count->whole_end == pos + 1 && chars[pos] == '1';
     std::string words;
     lazy::Text writer(words);
-    if (chars[mark] == 'k' && single) {
+    if (count->scale == 'k' && single) {
         writer.push_str("mille");
     } else {
-        cardinal::reading_into(chars.substr(pos, comma - pos), writer);
-        if (mark != comma) {
+        cardinal::reading_into(chars.substr(pos, count->whole_end - pos), writer);
+        if (count->tenth) {
             writer.push_str(" virgule ");
-            write_digit_or_zero(chars[comma + 1], writer);
+            write_digit_or_zero(count->tenth, writer);
         }
-        writer.push_str(chars[mark] == 'k' ? " mille" : single ? " million" : " millions");
+        writer.push_str(count->scale == 'k' ? " mille" : single ? " million" : " millions");
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    out.push_back({std::move(tag), count->end, 1010000, 0});
 }
 
 }  // namespace

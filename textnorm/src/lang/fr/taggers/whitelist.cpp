@@ -160,18 +160,11 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
 // A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G. K and M
 // are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    size_t letter = pos;
-    while (letter < chars.size() && letter - pos < 5 && cardinal::is_ascii_digit(chars[letter])) {
-        ++letter;
-    }
-    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
-    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
-        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
-        chars[letter] == 'M' ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+    const std::optional<size_t> found = common::number_and_letter(chars, pos);
+    if (!found) {
         return;
     }
+    const size_t letter = *found;
     std::string words;
     lazy::Text writer(words);
     cardinal::reading_into(chars.substr(pos, letter - pos), writer);

@@ -347,40 +347,26 @@ namespace {
 
 // A count written short, as in social media: 10k, diecimila; 1,2M, uno virgola due milioni.
 void short_count(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == ',')) {
+    const std::optional<common::ShortCount> count = common::short_count(chars, pos);
+    if (!count) {
         return;
     }
-    size_t comma = pos;
-    while (comma < chars.size() && comma - pos < 4 && is_ascii_digit(chars[comma])) {
-        ++comma;
-    }
-    size_t mark = comma;
-    if (comma + 1 < chars.size() && chars[comma] == ',' && is_ascii_digit(chars[comma + 1]) &&
-        chars[comma + 1] != '0') {
-        mark = comma + 2;
-    }
-    const size_t end = mark + 1;
-    if (comma == pos || comma - pos > 3 || (chars[pos] == '0' && comma > pos + 1) || mark >= chars.size() ||
-        (chars[mark] != 'k' && chars[mark] != 'M') || (chars[mark] == 'k' && mark != comma) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return;
-    }
-    const std::string digits = text::encode_utf8(chars.substr(pos, comma - pos));
+    const std::string digits = text::encode_utf8(chars.substr(pos, count->whole_end - pos));
     std::string words;
-    if (chars[mark] == 'k') {
+    if (count->scale == 'k') {
         // Thousands join their number: diecimila, mille.
         cardinal::words_into(digits + "000", words);
-    } else if (digits == "1" && mark == comma) {
+    } else if (digits == "1" && !count->tenth) {
         words = "un milione";
     } else {
         cardinal::words_into(digits, words);
-        if (mark != comma) {
+        if (count->tenth) {
             words += " virgola ";
-            cardinal::words_into(text::encode_utf8(chars.substr(comma + 1, 1)), words);
+            cardinal::words_into(std::string(1, static_cast<char>(count->tenth)), words);
         }
         words += " milioni";
     }
-    lattice::Candidate c{std::string(), end, base, 0};
+    lattice::Candidate c{std::string(), count->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }

@@ -37,17 +37,9 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
 // M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters. A
 // video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    size_t letter = pos;
-    while (letter < chars.size() && letter - pos < 5 && is_ascii_digit(chars[letter])) {
-        ++letter;
-    }
-    const bool lines = letter < chars.size() && chars[letter] == 'p' && letter - pos >= 3;
-    if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
-        letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
-        chars[letter] == 'M' ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1])) ||
-        !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
+    const std::optional<size_t> found = common::number_and_letter(chars, pos);
+    const size_t letter = found ? *found : pos;
+    if (!found || !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
         return;
     }
     std::string words;
@@ -94,13 +86,11 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    size_t e = slash + 1;
-    while (e < chars.size() && common::is_alphabetic(chars[e]) && !(chars[e] >= 'A' && chars[e] <= 'Z')) {
-        ++e;
-    }
-    if (e - slash - 1 < 3 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    if (!word_end) {
         return;
     }
+    const size_t e = *word_end;
     if (amount == "1") {
         words = "un";
     }
