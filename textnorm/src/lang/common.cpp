@@ -6,6 +6,7 @@
 #include "../permute.h"
 #include "../wrapper.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -979,6 +980,251 @@ bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
         return false;
     }
     return ends_in_one(feminine_endings);
+}
+
+// The Indian grammars' readings around a number: only the scanning, each language its words.
+namespace {
+
+// A number and where its reading ends.
+struct NumberEnd {
+    uint64_t n;
+    size_t end;
+};
+
+// The value of at most `most` digits from `at`, and where they end.
+NumberEnd digits_at(std::u32string_view chars, size_t at, size_t most, char32_t zero) {
+    NumberEnd number{0, at};
+    for (; number.end < chars.size() && number.end - at < most && digit_value(chars[number.end], zero) >= 0;
+         ++number.end) {
+        number.n = number.n * 10 + static_cast<uint64_t>(digit_value(chars[number.end], zero));
+    }
+    return number;
+}
+
+bool ascii_alphanumeric(char32_t c) {
+    return c < 0x80 && std::isalnum(static_cast<int>(c));
+}
+
+// Whether a word ends before `at`: at the end, a blank, an ASCII mark or one of `stops`.
+bool word_ends(std::u32string_view chars, size_t at, std::u32string_view stops) {
+    return at == chars.size() || text::is_lattice_space(chars[at]) ||
+           (chars[at] < 0x80 && std::ispunct(static_cast<int>(chars[at]))) ||
+           stops.find(chars[at]) != std::u32string_view::npos;
+}
+
+// One or two digits after hours and a blank ("2h 15m"), before an "m" that no ASCII letter
+// or digit follows.
+std::optional<NumberEnd> duration_minutes(std::u32string_view chars, size_t start, char32_t zero) {
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || digit_value(chars[start - 3], zero) < 0) {
+        return std::nullopt;
+    }
+    const NumberEnd minutes = digits_at(chars, start, 3, zero);
+    const size_t end = minutes.end;
+    if (end == start || end - start > 2 || end == chars.size() || chars[end] != 'm' ||
+        (end + 1 < chars.size() && ascii_alphanumeric(chars[end + 1]))) {
+        return std::nullopt;
+    }
+    return NumberEnd{minutes.n, end + 1};
+}
+
+// One to three digits and at most two places with "k", "K" or "M" after them that no word
+// goes on, the number they stand for; no "4K" or "8K", nothing after a dot or a comma.
+std::optional<NumberEnd> letter_count(std::u32string_view chars, size_t start, char32_t zero,
+                                      std::u32string_view stops) {
+    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    NumberEnd number = digits_at(chars, start, 4, zero);
+    const size_t whole = number.end - start;
+    size_t places = 0;
+    if (number.end + 1 < chars.size() && chars[number.end] == '.' && digit_value(chars[number.end + 1], zero) >= 0) {
+        const NumberEnd fraction = digits_at(chars, number.end + 1, 3, zero);
+        places = fraction.end - number.end - 1;
+        for (size_t i = 0; i < places; ++i) {
+            number.n *= 10;
+        }
+        number.n += fraction.n;
+        number.end = fraction.end;
+    }
+    const size_t end = number.end;
+    const char32_t letter = end < chars.size() ? chars[end] : 0;
+    const bool screen = letter == 'K' && whole == 1 && places == 0 && (number.n == 4 || number.n == 8);
+    const bool word_goes_on = end + 1 < chars.size() && !word_ends(chars, end + 1, stops);
+    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
+    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || number.n == 0) {
+        return std::nullopt;
+    }
+    return NumberEnd{number.n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100), end + 1};
+}
+
+// One of the usual counts of lines before a "p" that no ASCII letter or digit follows.
+std::optional<NumberEnd> video_lines(std::u32string_view chars, size_t start, char32_t zero) {
+    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
+    const NumberEnd lines = digits_at(chars, start, 5, zero);
+    const size_t end = lines.end;
+    if (end == chars.size() || chars[end] != 'p' || (end + 1 < chars.size() && ascii_alphanumeric(chars[end + 1])) ||
+        std::find(std::begin(LINES), std::end(LINES), lines.n) == std::end(LINES)) {
+        return std::nullopt;
+    }
+    return NumberEnd{lines.n, end + 1};
+}
+
+// One to four digits after the plus at `start`, no leading zero in more than one, before a
+// stop or a blank without a digit after it.
+std::optional<NumberEnd> plus_number(std::u32string_view chars, size_t start, char32_t zero,
+                                     std::u32string_view stops) {
+    const NumberEnd number = digits_at(chars, start + 1, 5, zero);
+    const size_t end = number.end;
+    const char32_t after = end < chars.size() ? chars[end] : ' ';
+    // Another group of digits after a blank goes on with a telephone number.
+    const bool number_goes_on = text::is_lattice_space(after)
+                                    ? end + 1 < chars.size() && digit_value(chars[end + 1], zero) >= 0
+                                    : std::u32string_view(U",.!?;)").find(after) == std::u32string_view::npos &&
+                                          stops.find(after) == std::u32string_view::npos;
+    if (end == start + 1 || end - start > 5 || number_goes_on ||
+        (end - start > 2 && digit_value(chars[start + 1], zero) == 0)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// A season of one or two digits and an episode of one to three ("S01E05", either letter also
+// small), no ASCII letter or digit after.
+struct SeasonEpisode {
+    uint64_t season;
+    uint64_t episode;
+    size_t end;
+};
+
+std::optional<SeasonEpisode> season_episode(std::u32string_view chars, size_t start, char32_t zero) {
+    // The number from `at`, if no digit goes on after it.
+    const auto number_at = [&](size_t at, size_t most) -> std::optional<NumberEnd> {
+        const NumberEnd number = digits_at(chars, at, most, zero);
+        if (number.end == at || (number.end < chars.size() && digit_value(chars[number.end], zero) >= 0)) {
+            return std::nullopt;
+        }
+        return number;
+    };
+    const std::optional<NumberEnd> season =
+        chars[start] == 'S' || chars[start] == 's' ? number_at(start + 1, 2) : std::nullopt;
+    const size_t e = season ? season->end : 0;
+    const std::optional<NumberEnd> episode =
+        season && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3) : std::nullopt;
+    if (!episode || (episode->end < chars.size() && ascii_alphanumeric(chars[episode->end]))) {
+        return std::nullopt;
+    }
+    return SeasonEpisode{season->n, episode->n, episode->end};
+}
+
+// Two weekdays parted by a dash ("-" or "–"), each written short or with `suffix` after it,
+// and no word going on after: their whole names.
+struct WeekdayRange {
+    std::string_view first;
+    std::string_view last;
+    size_t end;
+};
+
+std::optional<WeekdayRange> weekday_range(std::u32string_view chars, size_t start, const Weekday (&days)[7],
+                                          std::u32string_view suffix, std::u32string_view stops) {
+    // The day written at `at` and where it ends.
+    const auto day_at = [&](size_t at) -> std::optional<std::pair<std::string_view, size_t>> {
+        for (const Weekday & day : days) {
+            if (chars.substr(at, day.written.size()) == day.written) {
+                const size_t end = at + day.written.size();
+                return std::make_pair(day.whole,
+                                      chars.substr(end, suffix.size()) == suffix ? end + suffix.size() : end);
+            }
+        }
+        return std::nullopt;
+    };
+    const auto first = day_at(start);
+    const size_t dash = first ? first->second : 0;
+    const bool dashed = first && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
+    const auto last = dashed ? day_at(dash + 1) : std::nullopt;
+    if (!last || !word_ends(chars, last->second, stops)) {
+        return std::nullopt;
+    }
+    return WeekdayRange{first->first, last->first, last->second};
+}
+
+// One or more filled stars and then empty ones, ten at most.
+struct StarRating {
+    size_t filled;
+    size_t total;
+    size_t end;
+};
+
+std::optional<StarRating> star_rating(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
+        ++filled;
+    }
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
+    }
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
+        return std::nullopt;
+    }
+    return StarRating{filled, total, end};
+}
+
+}  // namespace
+
+std::optional<AroundReading> around_reading(std::u32string_view chars, size_t start, const AroundWords & words) {
+    const char32_t zero = words.zero;
+    const auto number = [&](std::string_view pattern, std::optional<NumberEnd> found) -> std::optional<AroundReading> {
+        if (pattern.empty() || !found) {
+            return std::nullopt;
+        }
+        return AroundReading{pattern, {found->n, 0}, {}, found->end};
+    };
+    if (chars[start] == '+') {
+        return number(words.plus, plus_number(chars, start, zero, words.stops));
+    }
+    if (const auto show = words.episode.empty() ? std::nullopt : season_episode(chars, start, zero)) {
+        return AroundReading{words.episode, {show->season, show->episode}, {}, show->end};
+    }
+    if (const auto days = weekday_range(chars, start, words.days, words.day_suffix, words.stops)) {
+        return AroundReading{words.day_range, {}, {days->first, days->last}, days->end};
+    }
+    if (const auto stars = star_rating(chars, start)) {
+        return stars->total == stars->filled
+                   ? AroundReading{words.stars, {stars->filled, 0}, {}, stars->end}
+                   : AroundReading{words.stars_of, {stars->total, stars->filled}, {}, stars->end};
+    }
+    if (digit_value(chars[start], zero) < 0) {
+        return std::nullopt;
+    }
+    for (const Scripture & scripture : words.scriptures) {
+        if (const auto found = chapter_verse(chars, start, scripture.books, zero)) {
+            return AroundReading{scripture.words, {found->chapter, found->verse}, {}, found->end};
+        }
+    }
+    if (const auto minutes = duration_minutes(chars, start, zero)) {
+        return number(minutes->n == 1 ? words.minute : words.minutes, minutes);
+    }
+    if (const auto count = number(words.count, letter_count(chars, start, zero, words.stops))) {
+        return count;
+    }
+    return number(words.lines, video_lines(chars, start, zero));
+}
+
+std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second) {
+    const std::string_view fill[] = {reading.names[0].empty() ? first : reading.names[0],
+                                     reading.names[1].empty() ? second : reading.names[1]};
+    std::string text;
+    size_t next = 0;
+    for (size_t i = 0; i < reading.words.size(); ++i) {
+        if (reading.words.compare(i, 2, "{}") == 0 && next < 2) {
+            text += fill[next++];
+            ++i;
+        } else {
+            text += reading.words[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -736,4 +736,57 @@ bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
                    std::initializer_list<std::u32string_view> masculine_endings,
                    std::initializer_list<std::u32string_view> feminine_endings);
 
+// The Indian grammars' readings that hang on the characters around a number: the scanning is
+// shared, each language gives its words. A language's words are patterns in which "{}" stands
+// for a number's words or a day's name, in order.
+//
+// A scripture's books and its chapter and verse ("अध्याय {} श्लोक {}").
+struct Scripture {
+    std::initializer_list<std::u32string_view> books;
+    std::string_view words;
+};
+// A weekday written short and its whole name.
+struct Weekday {
+    std::u32string_view written;
+    std::string_view whole;
+};
+// Digits are ASCII or of the script whose zero is `zero`; `stops` are the script's marks that
+// end a word besides the blanks and the ASCII marks. An empty pattern is not read.
+struct AroundWords {
+    char32_t zero;
+    std::u32string_view stops;
+    // Chapter and verse after a scripture's name and a blank (the first scripture that stands).
+    const Scripture (&scriptures)[3];
+    // The minutes of a duration after its hours and a blank ("2h 15m"): of one, of more.
+    std::string_view minute;
+    std::string_view minutes;
+    // A count with a thousands or millions letter ("10k", "1.2M"), not "4K" or "8K".
+    std::string_view count;
+    // A video's lines before a "p" ("1080p").
+    std::string_view lines;
+    // A number of one to four digits after a plus ("+50 XP") that no telephone number goes on.
+    std::string_view plus;
+    // A season and an episode ("S01E05").
+    std::string_view episode;
+    // A range of two weekdays parted by a dash, each written short or with `day_suffix`.
+    const Weekday (&days)[7];
+    std::u32string_view day_suffix;
+    std::string_view day_range;
+    // A rating in stars ("★★★★☆"): the filled ones when all are; else all, then the filled.
+    std::string_view stars;
+    std::string_view stars_of;
+};
+// The reading at `start` of one of those shapes: its pattern, its numbers or days' names
+// (names where any), and where it ends.
+struct AroundReading {
+    std::string_view words;
+    std::array<uint64_t, 2> numbers;
+    std::array<std::string_view, 2> names;
+    size_t end;
+};
+std::optional<AroundReading> around_reading(std::u32string_view chars, size_t start, const AroundWords & words);
+// The pattern of `reading` with its days' names or else `first` and `second` (the words of its
+// numbers) in place of its "{}".
+std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second);
+
 }  // namespace talvex_textnorm::lang::common

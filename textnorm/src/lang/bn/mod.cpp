@@ -491,201 +491,31 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make)
     out.push_back({std::move(tag), end, CONTEXT_WEIGHT, CONTEXT_ID});
 }
 
-// Chapter and verse after one of `books`, with the words the scripture calls them by.
-bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x09E6);
-    if (found) {
-        push_words(out, found->end, [&] {
-            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                   cardinal_words(found->verse);
-        });
-    }
-    return found.has_value();
-}
-
-// Chapter and verse after a scripture's name are no clock time: গীতা 2:47 গীতা অধ্যায় দুই
-// শ্লোক সাতচল্লিশ, কোরআন 2:255 কোরআন সূরা দুই আয়াত ..., যোহন 3:16 যোহন অধ্যায় তিন পদ ষোলো.
-void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    push_verse(chars, start, {U"গীতা", U"ভগবদ্গীতা", U"শ্রীমদ্ভগবদ্গীতা"}, "অধ্যায়", "শ্লোক", out) ||
-        push_verse(chars, start, {U"কোরআন", U"কুরআন", U"কোরান"}, "সূরা", "আয়াত", out) ||
-        push_verse(chars, start,
-                   {U"আদিপুস্তক", U"যাত্রাপুস্তক", U"গীতসংহিতা", U"হিতোপদেশ", U"যিশাইয়", U"মথি", U"মার্ক", U"লূক", U"যোহন",
-                    U"রোমীয়", U"প্রকাশিত বাক্য"},
-                   "অধ্যায়", "পদ", out);
-}
-
-// The minutes of a duration after its hours, 2h 15m, are no metres: দুই ঘণ্টা পনেরো মিনিট.
-void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !numbers::is_digit(chars[start - 3])) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 3 && numbers::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-    }
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " মিনিট"; });
-}
-
-// A count with a thousands or millions letter is the number it stands for: 10k followers
-// দশ হাজার, 1.2M views বারো লাখ. 4K and 8K stay the screens' names.
-void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 4 && numbers::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-    }
-    const size_t whole = end - start;
-    size_t places = 0;
-    if (end + 1 < chars.size() && chars[end] == '.' && numbers::is_digit(chars[end + 1])) {
-        for (++end; end < chars.size() && places < 3 && numbers::is_digit(chars[end]); ++end, ++places) {
-            n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-        }
-    }
-    const char32_t letter = end < chars.size() ? chars[end] : 0;
-    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
-    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
-                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
-                              chars[end + 1] != 0x0964;
-    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
-    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
-}
-
-// A video's lines before p are a number, 1080p এক হাজার আশি পি: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 5 && numbers::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-    }
-    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
-        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " পি"; });
-}
-
-// A short number after a plus is no telephone's: +50 XP প্লাস পঞ্চাশ XP.
-void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start + 1;
-    for (; end < chars.size() && end - start <= 5 && numbers::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-    }
-    const char32_t after = end < chars.size() ? chars[end] : ' ';
-    // Another group of digits after a blank goes on with a telephone number.
-    const bool number_goes_on = text::is_lattice_space(after)
-                                    ? end + 1 < chars.size() && numbers::is_digit(chars[end + 1])
-                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
-    if (end == start + 1 || end - start > 5 || number_goes_on ||
-        (end - start > 2 && numbers::is_zero(chars[start + 1]))) {
-        return;
-    }
-    push_words(out, end, [&] { return "প্লাস " + cardinal_words(n); });
-}
-
-// A season and an episode, S01E05: সিজন এক পর্ব পাঁচ.
-void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
-        size_t end = at;
-        for (n = 0; end < chars.size() && end - at < most && numbers::is_digit(chars[end]); ++end) {
-            n = n * 10 + static_cast<uint64_t>(numbers::digit_value(chars[end]));
-        }
-        return end > at && (end == chars.size() || !numbers::is_digit(chars[end])) ? end : 0;
-    };
-    uint64_t season = 0;
-    uint64_t episode = 0;
-    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
-    const size_t end =
-        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
-    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
-        return;
-    }
-    push_words(out, end, [&] { return "সিজন " + cardinal_words(season) + " পর্ব " + cardinal_words(episode); });
-}
-
-// A range of weekdays written short, সোম–শুক্র সোমবার থেকে শুক্রবার.
-void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-        {U"সোম", "সোমবার"}, {U"মঙ্গল", "মঙ্গলবার"}, {U"বুধ", "বুধবার"},   {U"বৃহস্পতি", "বৃহস্পতিবার"},
-        {U"শুক্র", "শুক্রবার"}, {U"শনি", "শনিবার"},   {U"রবি", "রবিবার"},
-    };
-    // Where a day's short name, or its whole name with বার, ends (0 where none stands), and the
-    // whole name.
-    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
-        constexpr std::u32string_view WHOLE = U"বার";
-        for (const auto & day : DAYS) {
-            if (chars.substr(at, day.first.size()) == day.first) {
-                const size_t end = at + day.first.size();
-                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
-            }
-        }
-        return {0, {}};
-    };
-    const std::pair<size_t, std::string_view> first = day_at(start);
-    const size_t dash = first.first;
-    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    std::pair<size_t, std::string_view> last;
-    if (dashed) {
-        last = day_at(dash + 1);
-    }
-    const size_t end = last.first;
-    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
-                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
-    if (end == 0 || !word_ends) {
-        return;
-    }
-    push_words(out, end, [&] { return std::string(first.second) + " থেকে " + std::string(last.second); });
-}
-
-// A rating in stars, ★★★★☆: পাঁচ তারার মধ্যে চার.
-void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return;
-    }
-    push_words(out, end, [&] {
-        return total == filled ? cardinal_words(filled) + " তারা"
-                               : cardinal_words(total) + " তারার মধ্যে " + cardinal_words(filled);
-    });
-}
+// The books of the scriptures whose chapter and verse are read.
+const common::Scripture SCRIPTURES[] = {
+    {{U"গীতা", U"ভগবদ্গীতা", U"শ্রীমদ্ভগবদ্গীতা"}, "অধ্যায় {} শ্লোক {}"},
+    {{U"কোরআন", U"কুরআন", U"কোরান"}, "সূরা {} আয়াত {}"},
+    {{U"আদিপুস্তক", U"যাত্রাপুস্তক", U"গীতসংহিতা", U"হিতোপদেশ", U"যিশাইয়", U"মথি", U"মার্ক", U"লূক", U"যোহন", U"রোমীয়",
+      U"প্রকাশিত বাক্য"},
+     "অধ্যায় {} পদ {}"},
+};
+// The weekdays written short, and their whole names.
+constexpr common::Weekday DAYS[] = {
+    {U"সোম", "সোমবার"}, {U"মঙ্গল", "মঙ্গলবার"}, {U"বুধ", "বুধবার"},   {U"বৃহস্পতি", "বৃহস্পতিবার"},
+    {U"শুক্র", "শুক্রবার"}, {U"শনি", "শনিবার"},   {U"রবি", "রবিবার"},
+};
+// The words of the readings around a number.
+const common::AroundWords AROUND = {
+    0x09E6,    U"\u0964",        SCRIPTURES, "{} মিনিট", "{} মিনিট",   "{}",      "{} পি",
+    "প্লাস {}", "সিজন {} পর্ব {}", DAYS,       U"বার",     "{} থেকে {}", "{} তারা", "{} তারার মধ্যে {}",
+};
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (chars[start] == '+') {
-        push_plus(chars, start, out);
-    }
-    push_episode(chars, start, out);
-    push_days(chars, start, out);
-    push_stars(chars, start, out);
-    if (numbers::is_digit(chars[start])) {
-        push_verse(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
+    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+        push_words(out, around->end, [&] {
+            return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
     }
 }
 

@@ -141,180 +141,31 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make)
     out.push_back({lazy::BUILD ? name_tag(make()) : std::string(), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
-// Chapter and verse after one of `books`, with the words the scripture calls them by.
-bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0AE6);
-    if (found) {
-        push_words(out, found->end, [&] {
-            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                   cardinal_words(found->verse);
-        });
-    }
-    return found.has_value();
-}
-
-// Chapter and verse after a scripture's name are no clock time: ગીતા 2:47 ગીતા અધ્યાય બે
-// શ્લોક સુડતાલીસ, કુરાન 2:255 કુરાન સૂરા બે આયત ..., યોહાન 3:16 યોહાન અધ્યાય ત્રણ કલમ સોળ.
-void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    push_verse(chars, start, {U"ગીતા", U"ભગવદ્ગીતા", U"શ્રીમદ્ભગવદ્ગીતા"}, "અધ્યાય", "શ્લોક", out) ||
-        push_verse(chars, start, {U"કુરાન", U"કુરઆન"}, "સૂરા", "આયત", out) ||
-        push_verse(chars, start,
-                   {U"ઉત્પત્તિ", U"નિર્ગમન", U"ગીતશાસ્ત્ર", U"નીતિવચનો", U"યશાયા", U"માથ્થી", U"માર્ક", U"લૂક", U"યોહાન",
-                    U"રોમનો", U"પ્રકટીકરણ"},
-                   "અધ્યાય", "કલમ", out);
-}
-
-// The minutes of a duration after its hours, 2h 15m, are no metres: બે કલાક પંદર મિનિટ.
-void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " મિનિટ"; });
-}
-
-// A count with a thousands or millions letter is the number it stands for: 10k followers
-// દસ હજાર, 1.2M views બાર લાખ. 4K and 8K stay the screens' names.
-void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 4 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const size_t whole = end - start;
-    size_t places = 0;
-    if (end + 1 < chars.size() && chars[end] == '.' && is_digit(chars[end + 1])) {
-        for (++end; end < chars.size() && places < 3 && is_digit(chars[end]); ++end, ++places) {
-            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-        }
-    }
-    const char32_t letter = end < chars.size() ? chars[end] : 0;
-    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
-    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
-                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
-                              chars[end + 1] != 0x0964;
-    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
-    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
-}
-
-// A video's lines before p are a number, 1080p એક હજાર એંસી પી: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 5 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
-        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " પી"; });
-}
-
-// A short number after a plus is no telephone's: +50 XP પ્લસ પચાસ XP.
-void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start + 1;
-    for (; end < chars.size() && end - start <= 5 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const char32_t after = end < chars.size() ? chars[end] : ' ';
-    // Another group of digits after a blank goes on with a telephone number.
-    const bool number_goes_on = text::is_lattice_space(after)
-                                    ? end + 1 < chars.size() && is_digit(chars[end + 1])
-                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
-    if (end == start + 1 || end - start > 5 || number_goes_on ||
-        (end - start > 2 && digit_value(chars[start + 1]) == 0)) {
-        return;
-    }
-    push_words(out, end, [&] { return "પ્લસ " + cardinal_words(n); });
-}
-
-// A range of weekdays written short, સોમ–શુક્ર સોમવાર થી શુક્રવાર.
-void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-        {U"સોમ", "સોમવાર"}, {U"મંગળ", "મંગળવાર"}, {U"બુધ", "બુધવાર"},   {U"ગુરુ", "ગુરુવાર"},
-        {U"શુક્ર", "શુક્રવાર"}, {U"શનિ", "શનિવાર"}, {U"રવિ", "રવિવાર"},
-    };
-    // Where a day's short name, or its whole name with વાર, ends (0 where none stands), and the
-    // whole name.
-    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
-        constexpr std::u32string_view WHOLE = U"વાર";
-        for (const auto & day : DAYS) {
-            if (chars.substr(at, day.first.size()) == day.first) {
-                const size_t end = at + day.first.size();
-                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
-            }
-        }
-        return {0, {}};
-    };
-    const std::pair<size_t, std::string_view> first = day_at(start);
-    const size_t dash = first.first;
-    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    std::pair<size_t, std::string_view> last;
-    if (dashed) {
-        last = day_at(dash + 1);
-    }
-    const size_t end = last.first;
-    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
-                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
-    if (end == 0 || !word_ends) {
-        return;
-    }
-    push_words(out, end, [&] { return std::string(first.second) + " થી " + std::string(last.second); });
-}
-
-// A rating in stars, ★★★★☆: પાંચ માંથી ચાર સ્ટાર.
-void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return;
-    }
-    push_words(out, end, [&] {
-        const std::string count = cardinal_words(filled) + " સ્ટાર";
-        return total == filled ? count : cardinal_words(total) + " માંથી " + count;
-    });
-}
+// The books of the scriptures whose chapter and verse are read.
+const common::Scripture SCRIPTURES[] = {
+    {{U"ગીતા", U"ભગવદ્ગીતા", U"શ્રીમદ્ભગવદ્ગીતા"}, "અધ્યાય {} શ્લોક {}"},
+    {{U"કુરાન", U"કુરઆન"}, "સૂરા {} આયત {}"},
+    {{U"ઉત્પત્તિ", U"નિર્ગમન", U"ગીતશાસ્ત્ર", U"નીતિવચનો", U"યશાયા", U"માથ્થી", U"માર્ક", U"લૂક", U"યોહાન", U"રોમનો",
+      U"પ્રકટીકરણ"},
+     "અધ્યાય {} કલમ {}"},
+};
+// The weekdays written short, and their whole names.
+constexpr common::Weekday DAYS[] = {
+    {U"સોમ", "સોમવાર"}, {U"મંગળ", "મંગળવાર"}, {U"બુધ", "બુધવાર"},   {U"ગુરુ", "ગુરુવાર"},
+    {U"શુક્ર", "શુક્રવાર"}, {U"શનિ", "શનિવાર"}, {U"રવિ", "રવિવાર"},
+};
+// The words of the readings around a number.
+const common::AroundWords AROUND = {
+    0x0AE6,   U"\u0964", SCRIPTURES, "{} મિનિટ", "{} મિનિટ", "{}",      "{} પી",
+    "પ્લસ {}", "",        DAYS,       U"વાર",     "{} થી {}", "{} સ્ટાર", "{} માંથી {} સ્ટાર",
+};
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (chars[start] == '+') {
-        push_plus(chars, start, out);
-    }
-    push_days(chars, start, out);
-    push_stars(chars, start, out);
-    if (is_digit(chars[start])) {
-        push_verse(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
+    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+        push_words(out, around->end, [&] {
+            return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
     }
 }
 

@@ -374,167 +374,24 @@ void push_words(std::vector<lattice::Candidate> & out, size_t end, Make && make)
         {lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(make()) + "\""; }), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
-// Chapter and verse after one of `books`, with the words the scripture calls them by.
-bool push_verse(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, start, books, 0x0966);
-    if (found) {
-        push_words(out, found->end, [&] {
-            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                   cardinal_words(found->verse);
-        });
-    }
-    return found.has_value();
-}
-
-// Chapter and verse after a scripture's name are no clock time: गीता 2:47 गीता अध्याय दोन
-// श्लोक सत्तेचाळीस, कुराण 2:255 कुराण सूरा दोन आयत ..., योहान 3:16 योहान अध्याय तीन वचन सोळा.
-void push_verse(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    push_verse(chars, start, {U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय", "श्लोक", out) ||
-        push_verse(chars, start, {U"कुराण", U"कुरआन", U"क़ुरआन"}, "सूरा", "आयत", out) ||
-        push_verse(chars, start,
-                   {U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान",
-                    U"रोमकरांस", U"प्रकटीकरण"},
-                   "अध्याय", "वचन", out);
-}
-
-// The minutes of a duration after its hours, 2h 15m, are no metres: दोन तास पंधरा मिनिटे.
-void push_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != 'h' || !is_digit(chars[start - 3])) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 3 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end - start > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + (n == 1 ? " मिनिट" : " मिनिटे"); });
-}
-
-// A count with a thousands or millions letter is the number it stands for: 10k followers
-// दहा हजार, 1.2M views बारा लाख. 4K and 8K stay the screens' names.
-void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 4 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const size_t whole = end - start;
-    size_t places = 0;
-    if (end + 1 < chars.size() && chars[end] == '.' && is_digit(chars[end + 1])) {
-        for (++end; end < chars.size() && places < 3 && is_digit(chars[end]); ++end, ++places) {
-            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-        }
-    }
-    const char32_t letter = end < chars.size() ? chars[end] : 0;
-    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
-    const bool word_goes_on = end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
-                              !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
-                              chars[end + 1] != 0x0964;
-    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
-    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
-}
-
-// A video's lines before p are a number, 1080p एक हजार ऐंशी पी: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 5 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
-        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " पी"; });
-}
-
-// A short number after a plus is no telephone's: +50 XP प्लस पन्नास XP.
-void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start + 1;
-    for (; end < chars.size() && end - start <= 5 && is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-    }
-    const char32_t after = end < chars.size() ? chars[end] : ' ';
-    // Another group of digits after a blank goes on with a telephone number.
-    const bool number_goes_on = text::is_lattice_space(after)
-                                    ? end + 1 < chars.size() && is_digit(chars[end + 1])
-                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
-    if (end == start + 1 || end - start > 5 || number_goes_on ||
-        (end - start > 2 && digit_value(chars[start + 1]) == 0)) {
-        return;
-    }
-    push_words(out, end, [&] { return "प्लस " + cardinal_words(n); });
-}
-
-// A season and an episode, S01E05: सीझन एक भाग पाच.
-void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
-        size_t end = at;
-        for (n = 0; end < chars.size() && end - at < most && is_digit(chars[end]); ++end) {
-            n = n * 10 + static_cast<uint64_t>(digit_value(chars[end]));
-        }
-        return end > at && (end == chars.size() || !is_digit(chars[end])) ? end : 0;
-    };
-    uint64_t season = 0;
-    uint64_t episode = 0;
-    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
-    const size_t end =
-        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
-    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
-        return;
-    }
-    push_words(out, end, [&] { return "सीझन " + cardinal_words(season) + " भाग " + cardinal_words(episode); });
-}
-
-// A range of weekdays written short, सोम–शुक्र सोमवार ते शुक्रवार.
-void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-        {U"सोम", "सोमवार"}, {U"मंगळ", "मंगळवार"}, {U"बुध", "बुधवार"},   {U"गुरु", "गुरुवार"},
-        {U"शुक्र", "शुक्रवार"}, {U"शनि", "शनिवार"}, {U"रवि", "रविवार"},
-    };
-    // Where a day's short name, or its whole name with वार, ends (0 where none stands), and the
-    // whole name.
-    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
-        constexpr std::u32string_view WHOLE = U"वार";
-        for (const auto & day : DAYS) {
-            if (chars.substr(at, day.first.size()) == day.first) {
-                const size_t end = at + day.first.size();
-                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
-            }
-        }
-        return {0, {}};
-    };
-    const std::pair<size_t, std::string_view> first = day_at(start);
-    const size_t dash = first.first;
-    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    std::pair<size_t, std::string_view> last;
-    if (dashed) {
-        last = day_at(dash + 1);
-    }
-    const size_t end = last.first;
-    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
-                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
-    if (end == 0 || !word_ends) {
-        return;
-    }
-    push_words(out, end, [&] { return std::string(first.second) + " ते " + std::string(last.second); });
-}
+// The books of the scriptures whose chapter and verse are read.
+const common::Scripture SCRIPTURES[] = {
+    {{U"गीता", U"भगवद्गीता", U"श्रीमद्भगवद्गीता"}, "अध्याय {} श्लोक {}"},
+    {{U"कुराण", U"कुरआन", U"क़ुरआन"}, "सूरा {} आयत {}"},
+    {{U"उत्पत्ती", U"निर्गम", U"स्तोत्रसंहिता", U"नीतिसूत्रे", U"यशया", U"मत्तय", U"मार्क", U"लूक", U"योहान", U"रोमकरांस",
+      U"प्रकटीकरण"},
+     "अध्याय {} वचन {}"},
+};
+// The weekdays written short, and their whole names.
+constexpr common::Weekday DAYS[] = {
+    {U"सोम", "सोमवार"}, {U"मंगळ", "मंगळवार"}, {U"बुध", "बुधवार"},   {U"गुरु", "गुरुवार"},
+    {U"शुक्र", "शुक्रवार"}, {U"शनि", "शनिवार"}, {U"रवि", "रविवार"},
+};
+// The words of the readings around a number.
+const common::AroundWords AROUND = {
+    0x0966,   U"\u0964",        SCRIPTURES, "{} मिनिट", "{} मिनिटे", "{}",      "{} पी",
+    "प्लस {}", "सीझन {} भाग {}", DAYS,       U"वार",     "{} ते {}",  "{} स्टार", "{} पैकी {} स्टार",
+};
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
 // 2:00 पासून दोन वाजल्यापासून, 11:00 पर्यंत अकरा वाजेपर्यंत, 10:30 पासून दहा वाजून तीस
@@ -581,41 +438,14 @@ void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
-// A rating in stars, ★★★★☆: पाच पैकी चार स्टार.
-void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return;
-    }
-    push_words(out, end, [&] {
-        const std::string count = cardinal_words(filled) + " स्टार";
-        return total == filled ? count : cardinal_words(total) + " पैकी " + count;
-    });
-}
-
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (chars[start] == '+') {
-        push_plus(chars, start, out);
+    if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
+        push_words(out, around->end, [&] {
+            return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
     }
-    push_episode(chars, start, out);
-    push_days(chars, start, out);
-    push_stars(chars, start, out);
-    if (is_digit(chars[start])) {
-        push_verse(chars, start, out);
-        push_clock_case(chars, start, out);
-        push_minutes(chars, start, out);
-        push_count(chars, start, out);
-        push_lines(chars, start, out);
-    }
+    push_clock_case(chars, start, out);
 }
 
 }  // namespace

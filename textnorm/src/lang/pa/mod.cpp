@@ -613,168 +613,29 @@ std::string cardinal_words(uint64_t n) {
     return words;
 }
 
-// Chapter and verse after one of `books`, with the words the scripture calls them by.
-bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, const Context & out) {
-    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x0A66);
-    if (found) {
-        out.push(found->end, [&] {
-            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                   cardinal_words(found->verse);
-        });
-    }
-    return found.has_value();
-}
-
-// Chapter and verse after a scripture's name are no clock time: ਗੀਤਾ 2:47 ਗੀਤਾ ਅਧਿਆਇ ਦੋ
-// ਸ਼ਲੋਕ ਸੰਤਾਲੀ, ਕੁਰਾਨ 2:255 ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ..., ਯੂਹੰਨਾ 3:16 ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ.
-void push_verse(std::u32string_view chars, size_t pos, const Context & out) {
-    push_verse(chars, pos, {U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ", "ਸ਼ਲੋਕ", out) ||
-        push_verse(chars, pos, {U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ", "ਆਇਤ", out) ||
-        push_verse(chars, pos, {U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"},
-                   "ਅਧਿਆਇ", "ਆਇਤ", out);
-}
-
-// The minutes of a duration after its hours, 2h 15m, are no metres: ਦੋ ਘੰਟੇ ਪੰਦਰਾਂ ਮਿੰਟ.
-void push_minutes(std::u32string_view chars, size_t pos, const Context & out) {
-    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !graph_utils::is_digit(chars[pos - 3])) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = pos;
-    for (; end < chars.size() && end - pos < 3 && graph_utils::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
-    }
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
-        return;
-    }
-    out.push(end + 1, [&] { return cardinal_words(n) + " ਮਿੰਟ"; });
-}
-
-// A video's lines before p are a number, 1080p ਇੱਕ ਹਜ਼ਾਰ ਅੱਸੀ ਪੀ: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t pos, const Context & out) {
-    uint64_t n = 0;
-    size_t end = pos;
-    for (; end < chars.size() && end - pos < 5 && graph_utils::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
-    }
-    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
-        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
-        return;
-    }
-    out.push(end + 1, [&] { return cardinal_words(n) + " ਪੀ"; });
-}
-
-// A short number after a plus is no telephone's: +50 XP ਪਲੱਸ ਪੰਜਾਹ XP.
-void push_plus(std::u32string_view chars, size_t start, const Context & out) {
-    uint64_t n = 0;
-    size_t end = start + 1;
-    for (; end < chars.size() && end - start <= 5 && graph_utils::is_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
-    }
-    const char32_t after = end < chars.size() ? chars[end] : ' ';
-    // Another group of digits after a blank goes on with a telephone number.
-    const bool number_goes_on = text::is_lattice_space(after)
-                                    ? end + 1 < chars.size() && graph_utils::is_digit(chars[end + 1])
-                                    : std::u32string_view(U",.!?;)\u0964").find(after) == std::u32string_view::npos;
-    if (end == start + 1 || end - start > 5 || number_goes_on ||
-        (end - start > 2 && graph_utils::is_zero_digit(chars[start + 1]))) {
-        return;
-    }
-    out.push(end, [&] { return "ਪਲੱਸ " + cardinal_words(n); });
-}
-
-// A season and an episode, S01E05: ਸੀਜ਼ਨ ਇੱਕ ਐਪੀਸੋਡ ਪੰਜ.
-void push_episode(std::u32string_view chars, size_t start, const Context & out) {
-    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
-        size_t end = at;
-        for (n = 0; end < chars.size() && end - at < most && graph_utils::is_digit(chars[end]); ++end) {
-            n = n * 10 + static_cast<uint64_t>(graph_utils::digit(chars[end]));
-        }
-        return end > at && (end == chars.size() || !graph_utils::is_digit(chars[end])) ? end : 0;
-    };
-    uint64_t season = 0;
-    uint64_t episode = 0;
-    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
-    const size_t end =
-        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
-    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
-        return;
-    }
-    out.push(end, [&] { return "ਸੀਜ਼ਨ " + cardinal_words(season) + " ਐਪੀਸੋਡ " + cardinal_words(episode); });
-}
-
-// A range of weekdays written short, ਸੋਮ–ਸ਼ੁੱਕਰ ਸੋਮਵਾਰ ਤੋਂ ਸ਼ੁੱਕਰਵਾਰ.
-void push_days(std::u32string_view chars, size_t start, const Context & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-        {U"ਸੋਮ", "ਸੋਮਵਾਰ"},   {U"ਮੰਗਲ", "ਮੰਗਲਵਾਰ"}, {U"ਬੁੱਧ", "ਬੁੱਧਵਾਰ"}, {U"ਵੀਰ", "ਵੀਰਵਾਰ"},
-        {U"ਸ਼ੁੱਕਰ", "ਸ਼ੁੱਕਰਵਾਰ"}, {U"ਸ਼ਨੀ", "ਸ਼ਨੀਵਾਰ"}, {U"ਐਤ", "ਐਤਵਾਰ"},
-    };
-    // Where a day's short name, or its whole name with ਵਾਰ, ends (0 where none stands), and the
-    // whole name.
-    const auto day_at = [&](size_t at) -> std::pair<size_t, std::string_view> {
-        constexpr std::u32string_view WHOLE = U"ਵਾਰ";
-        for (const auto & day : DAYS) {
-            if (chars.substr(at, day.first.size()) == day.first) {
-                const size_t end = at + day.first.size();
-                return {chars.substr(end, WHOLE.size()) == WHOLE ? end + WHOLE.size() : end, day.second};
-            }
-        }
-        return {0, {}};
-    };
-    const std::pair<size_t, std::string_view> first = day_at(start);
-    const size_t dash = first.first;
-    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    std::pair<size_t, std::string_view> last;
-    if (dashed) {
-        last = day_at(dash + 1);
-    }
-    const size_t end = last.first;
-    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
-                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x0964;
-    if (end == 0 || !word_ends) {
-        return;
-    }
-    out.push(end, [&] { return std::string(first.second) + " ਤੋਂ " + std::string(last.second); });
-}
-
-// A rating in stars, ★★★★☆: ਪੰਜ ਵਿੱਚੋਂ ਚਾਰ ਸਟਾਰ.
-void push_stars(std::u32string_view chars, size_t start, const Context & out) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return;
-    }
-    out.push(end, [&] {
-        const std::string count = cardinal_words(filled) + " ਸਟਾਰ";
-        return total == filled ? count : cardinal_words(total) + " ਵਿੱਚੋਂ " + count;
-    });
-}
+// The books of the scriptures whose chapter and verse are read.
+const common::Scripture SCRIPTURES[] = {
+    {{U"ਗੀਤਾ", U"ਭਗਵਦਗੀਤਾ"}, "ਅਧਿਆਇ {} ਸ਼ਲੋਕ {}"},
+    {{U"ਕੁਰਾਨ", U"ਕੁਰਆਨ"}, "ਸੂਰਾ {} ਆਇਤ {}"},
+    {{U"ਉਤਪਤ", U"ਜ਼ਬੂਰ", U"ਕਹਾਉਤਾਂ", U"ਯਸਾਯਾਹ", U"ਮੱਤੀ", U"ਮਰਕੁਸ", U"ਲੂਕਾ", U"ਯੂਹੰਨਾ", U"ਰੋਮੀਆਂ"}, "ਅਧਿਆਇ {} ਆਇਤ {}"},
+};
+// The weekdays written short, and their whole names.
+constexpr common::Weekday DAYS[] = {
+    {U"ਸੋਮ", "ਸੋਮਵਾਰ"},   {U"ਮੰਗਲ", "ਮੰਗਲਵਾਰ"}, {U"ਬੁੱਧ", "ਬੁੱਧਵਾਰ"}, {U"ਵੀਰ", "ਵੀਰਵਾਰ"},
+    {U"ਸ਼ੁੱਕਰ", "ਸ਼ੁੱਕਰਵਾਰ"}, {U"ਸ਼ਨੀ", "ਸ਼ਨੀਵਾਰ"}, {U"ਐਤ", "ਐਤਵਾਰ"},
+};
+// The words of the readings around a number.
+const common::AroundWords AROUND = {
+    0x0A66,   U"\u0964",          SCRIPTURES, "{} ਮਿੰਟ", "{} ਮਿੰਟ",  "",        "{} ਪੀ",
+    "ਪਲੱਸ {}", "ਸੀਜ਼ਨ {} ਐਪੀਸੋਡ {}", DAYS,       U"ਵਾਰ",   "{} ਤੋਂ {}", "{} ਸਟਾਰ", "{} ਵਿੱਚੋਂ {} ਸਟਾਰ",
+};
 
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
-    if (chars[pos] == '+') {
-        push_plus(chars, pos, out);
-    }
-    push_episode(chars, pos, out);
-    push_days(chars, pos, out);
-    push_stars(chars, pos, out);
-    if (graph_utils::is_digit(chars[pos])) {
-        push_verse(chars, pos, out);
-        push_minutes(chars, pos, out);
-        push_lines(chars, pos, out);
+    if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
+        out.push(around->end, [&] {
+            return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
     }
 }
 

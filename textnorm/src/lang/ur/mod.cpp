@@ -119,193 +119,29 @@ std::string cardinal_words(uint64_t n) {
     return r ? r->words : std::string();
 }
 
-// Chapter and verse after one of `books`, with the words the scripture calls them by.
-bool push_verse(std::u32string_view chars, size_t pos, std::initializer_list<std::u32string_view> books,
-                std::string_view chapter, std::string_view verse, std::vector<lattice::Candidate> & out) {
-    const std::optional<common::ChapterVerse> found = common::chapter_verse(chars, pos, books, 0x06F0);
-    if (found) {
-        push_words(out, found->end, [&] {
-            return std::string(chapter) + " " + cardinal_words(found->chapter) + " " + std::string(verse) + " " +
-                   cardinal_words(found->verse);
-        });
-    }
-    return found.has_value();
-}
-
-// Chapter and verse after a scripture's name are no clock time: قرآن 2:255 قرآن سورہ دو آیت
-// دو سو پچپن، یوحنا 3:16 یوحنا باب تین آیت سولہ، گیتا 2:47 گیتا ادھیائے دو شلوک سینتالیس.
-void push_verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    push_verse(chars, pos, {U"قرآن", U"القرآن", U"قران"}, "سورہ", "آیت", out) ||
-        push_verse(chars, pos, {U"زبور", U"امثال", U"یسعیاہ", U"متی", U"مرقس", U"لوقا", U"یوحنا", U"رومیوں", U"مکاشفہ"},
-                   "باب", "آیت", out) ||
-        push_verse(chars, pos, {U"گیتا"}, "ادھیائے", "شلوک", out);
-}
-
-// The minutes of a duration after its hours, 2h 15m, are no metres: دو گھنٹے پندرہ منٹ.
-void push_minutes(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != 'h' || !common::is_ascii_digit(chars[pos - 3])) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = pos;
-    for (; end < chars.size() && end - pos < 3 && common::is_ascii_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-    }
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == pos || end - pos > 2 || end == chars.size() || chars[end] != 'm' || word_goes_on) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " منٹ"; });
-}
-
-// A count with a thousands or millions letter is the number it stands for: 10k followers
-// دس ہزار, 1.2M views بارہ لاکھ. 4K and 8K stay the screens' names.
-void push_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 4 && common::is_ascii_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-    }
-    const size_t whole = end - start;
-    size_t places = 0;
-    if (end + 1 < chars.size() && chars[end] == '.' && common::is_ascii_digit(chars[end + 1])) {
-        for (++end; end < chars.size() && places < 3 && common::is_ascii_digit(chars[end]); ++end, ++places) {
-            n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-        }
-    }
-    const char32_t letter = end < chars.size() ? chars[end] : 0;
-    const bool screen = letter == 'K' && whole == 1 && places == 0 && (n == 4 || n == 8);
-    const bool word_goes_on =
-        end + 1 < chars.size() && !text::is_lattice_space(chars[end + 1]) &&
-        !(chars[end + 1] < 0x80 && std::ispunct(static_cast<int>(chars[end + 1]))) &&
-        std::u32string_view(U"\u060C\u061F\u06D4").find(chars[end + 1]) == std::u32string_view::npos;
-    const uint64_t scale = letter == 'M' ? 1000000 : letter == 'k' || letter == 'K' ? 1000 : 0;
-    if (whole > 3 || places > 2 || screen || word_goes_on || scale == 0 || n == 0) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n * scale / (places == 0 ? 1 : places == 1 ? 10 : 100)); });
-}
-
-// A video's lines before p are a number, 1080p ایک ہزار اسی پی: no code read digit by digit.
-void push_lines(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start < 5 && common::is_ascii_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-    }
-    constexpr uint64_t LINES[] = {144, 240, 360, 480, 720, 1080, 1440, 2160, 4320};
-    const bool word_goes_on =
-        end + 1 < chars.size() && chars[end + 1] < 0x80 && std::isalnum(static_cast<int>(chars[end + 1]));
-    if (end == chars.size() || chars[end] != 'p' || word_goes_on ||
-        std::find(std::begin(LINES), std::end(LINES), n) == std::end(LINES)) {
-        return;
-    }
-    push_words(out, end + 1, [&] { return cardinal_words(n) + " پی"; });
-}
-
-// A short number after a plus is no telephone's: +50 XP پلس پچاس XP.
-void push_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    uint64_t n = 0;
-    size_t end = start + 1;
-    for (; end < chars.size() && end - start <= 5 && common::is_ascii_digit(chars[end]); ++end) {
-        n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-    }
-    const char32_t after = end < chars.size() ? chars[end] : ' ';
-    // Another group of digits after a blank goes on with a telephone number.
-    const bool number_goes_on =
-        text::is_lattice_space(after)
-            ? end + 1 < chars.size() && common::is_ascii_digit(chars[end + 1])
-            : std::u32string_view(U",.!?;)\u060C\u061F\u06D4").find(after) == std::u32string_view::npos;
-    if (end == start + 1 || end - start > 5 || number_goes_on || (end - start > 2 && chars[start + 1] == '0')) {
-        return;
-    }
-    push_words(out, end, [&] { return "پلس " + cardinal_words(n); });
-}
-
-// A season and an episode, S01E05: سیزن ایک قسط پانچ.
-void push_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto number_at = [&](size_t at, size_t most, uint64_t & n) {
-        size_t end = at;
-        for (n = 0; end < chars.size() && end - at < most && common::is_ascii_digit(chars[end]); ++end) {
-            n = n * 10 + static_cast<uint64_t>(chars[end] - '0');
-        }
-        return end > at && (end == chars.size() || !common::is_ascii_digit(chars[end])) ? end : 0;
-    };
-    uint64_t season = 0;
-    uint64_t episode = 0;
-    const size_t e = (chars[start] == 'S' || chars[start] == 's') ? number_at(start + 1, 2, season) : 0;
-    const size_t end =
-        e > 0 && e < chars.size() && (chars[e] == 'E' || chars[e] == 'e') ? number_at(e + 1, 3, episode) : 0;
-    if (end == 0 || (end < chars.size() && chars[end] < 0x80 && std::isalnum(static_cast<int>(chars[end])))) {
-        return;
-    }
-    push_words(out, end, [&] { return "سیزن " + cardinal_words(season) + " قسط " + cardinal_words(episode); });
-}
-
-// A range of weekdays written short, پیر–جمعہ پیر سے جمعہ.
-void push_days(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
-        {U"پیر", "پیر"},   {U"منگل", "منگل"}, {U"بدھ", "بدھ"},     {U"جمعرات", "جمعرات"},
-        {U"جمعہ", "جمعہ"}, {U"ہفتہ", "ہفتہ"}, {U"اتوار", "اتوار"},
-    };
-    const auto day_at = [&](size_t at) -> const std::pair<std::u32string_view, std::string_view> * {
-        for (const auto & day : DAYS) {
-            if (chars.substr(at, day.first.size()) == day.first) {
-                return &day;
-            }
-        }
-        return nullptr;
-    };
-    const auto * first = day_at(start);
-    const size_t dash = first != nullptr ? start + first->first.size() : 0;
-    const bool dashed = dash > 0 && dash + 1 < chars.size() && (chars[dash] == '-' || chars[dash] == 0x2013);
-    const auto * last = dashed ? day_at(dash + 1) : nullptr;
-    const size_t end = last != nullptr ? dash + 1 + last->first.size() : 0;
-    const bool word_ends = end == chars.size() || text::is_lattice_space(chars[end]) ||
-                           (chars[end] < 0x80 && std::ispunct(static_cast<int>(chars[end]))) || chars[end] == 0x06D4;
-    if (last == nullptr || !word_ends) {
-        return;
-    }
-    push_words(out, end, [&] { return std::string(first->second) + " سے " + std::string(last->second); });
-}
-
-// A rating in stars, ★★★★☆: پانچ میں سے چار اسٹار.
-void push_stars(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return;
-    }
-    push_words(out, end, [&] {
-        const std::string count = cardinal_words(filled) + " اسٹار";
-        return total == filled ? count : cardinal_words(total) + " میں سے " + count;
-    });
-}
+// The books of the scriptures whose chapter and verse are read.
+const common::Scripture SCRIPTURES[] = {
+    {{U"قرآن", U"القرآن", U"قران"}, "سورہ {} آیت {}"},
+    {{U"زبور", U"امثال", U"یسعیاہ", U"متی", U"مرقس", U"لوقا", U"یوحنا", U"رومیوں", U"مکاشفہ"}, "باب {} آیت {}"},
+    {{U"گیتا"}, "ادھیائے {} شلوک {}"},
+};
+// The weekdays written short, and their whole names.
+constexpr common::Weekday DAYS[] = {
+    {U"پیر", "پیر"},   {U"منگل", "منگل"}, {U"بدھ", "بدھ"},     {U"جمعرات", "جمعرات"},
+    {U"جمعہ", "جمعہ"}, {U"ہفتہ", "ہفتہ"}, {U"اتوار", "اتوار"},
+};
+// The words of the readings around a number.
+const common::AroundWords AROUND = {
+    0x06F0,   U"\u060C\u061F\u06D4", SCRIPTURES, "{} منٹ", "{} منٹ",   "{}",       "{} پی",
+    "پلس {}", "سیزن {} قسط {}",      DAYS,       U"",      "{} سے {}", "{} اسٹار", "{} میں سے {} اسٹار",
+};
 
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (chars[pos] == '+') {
-        push_plus(chars, pos, out);
-    }
-    push_episode(chars, pos, out);
-    push_days(chars, pos, out);
-    push_stars(chars, pos, out);
-    if (common::digit_value(chars[pos], 0x06F0) >= 0) {
-        push_verse(chars, pos, out);
-        push_minutes(chars, pos, out);
-        push_count(chars, pos, out);
-        push_lines(chars, pos, out);
+    if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
+        push_words(out, around->end, [&] {
+            return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
     }
 }
 
