@@ -923,4 +923,23 @@ bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
     return ends_in_one(feminine_endings);
 }
 
+// Short codes and ranges: the pieces every language reads in its own words.
+std::optional<SeasonEpisode> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !only_ascii_digits(text.substr(1, e - 1)) || !only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return SeasonEpisode{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
 }  // namespace talvex_textnorm::lang::common

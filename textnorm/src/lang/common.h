@@ -712,4 +712,15 @@ bool feminine_noun(std::u32string_view noun, std::u32string_view listed,
                    std::initializer_list<std::u32string_view> masculine_endings,
                    std::initializer_list<std::u32string_view> feminine_endings);
 
+// Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
+// its words.
+//
+// The season and the episode of "S01E05" or "s3e10": "S" or "s", one or two digits, "E" or
+// "e", one to three digits; their leading zeros dropped ("01" as "1", "00" as "0").
+struct SeasonEpisode {
+    std::string_view season;
+    std::string_view episode;
+};
+std::optional<SeasonEpisode> season_episode(std::string_view text);
+
 }  // namespace talvex_textnorm::lang::common

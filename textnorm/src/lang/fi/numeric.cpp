@@ -570,25 +570,6 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
 // Hours written with h and the minutes after them: 2h 15m is kaksi tuntia viisitoista
 // minuuttia, where the m counts no metres.
 std::optional<std::string> duration(std::string_view text) {
@@ -691,8 +672,8 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
     }
     // A season and an episode: S01E05 is kausi yksi jakso viisi.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
-        add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+        add(out, 1.01, WHITELIST, "kausi " + number(parts->season)->text + " jakso " + number(parts->episode)->text);
     }
     // Round the clock, no division.
     if (text == "24/7") {

@@ -87,25 +87,6 @@ void weekday_range(std::string_view span, Readings & out) {
     }
 }
 
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
 // The two counts of players against players, 1v1 or 5v5, or none.
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
     const size_t v = text.find('v');
@@ -172,9 +153,9 @@ Readings whitelist(std::string_view span) {
         out.push_back({*number::cardinal(span.substr(0, span.size() - 1), false) + " pluss", 0.0});
     }
     // A season and an episode: «S01E05» is «sesong en episode fem».
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(span)) {
-        out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
-                           *number::cardinal(parts->second, false),
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(span)) {
+        out.push_back({"sesong " + *number::cardinal(parts->season, false) + " episode " +
+                           *number::cardinal(parts->episode, false),
                        0.0});
     }
     add_signed_number(out, span, "§", "paragraf");

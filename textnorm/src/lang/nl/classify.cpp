@@ -735,25 +735,6 @@ std::optional<std::string> weekday_range(std::string_view text) {
     return std::string(*first) + " tot " + std::string(*last);
 }
 
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
 // The two counts of players against players, 1v1 or 5v5, or none.
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
     const size_t v = text.find('v');
@@ -787,9 +768,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name(*cardinal::raw(text.substr(0, text.size() - 1)) + " plus"), 1.1, CARDINAL);
     }
     // A season and an episode: S01E05 is seizoen een aflevering vijf.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
-        sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)), 1.01,
-                  ABBREVIATION);
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+        sink.push(name("seizoen " + *cardinal::raw(parts->season) + " aflevering " + *cardinal::raw(parts->episode)),
+                  1.01, ABBREVIATION);
     }
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);
