@@ -942,4 +942,14 @@ std::optional<SeasonEpisode> season_episode(std::string_view text) {
     return SeasonEpisode{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
 }
 
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !only_ascii_digits(text.substr(0, v)) ||
+        !only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
+}
+
 }  // namespace talvex_textnorm::lang::common

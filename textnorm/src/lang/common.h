@@ -722,5 +722,8 @@ struct SeasonEpisode {
     std::string_view episode;
 };
 std::optional<SeasonEpisode> season_episode(std::string_view text);
+// The two counts of players against players, "1v1" or "5v5": one or two ASCII digits on
+// each side of "v", neither led by 0.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::common

@@ -195,17 +195,6 @@ Marks marks_of(std::string_view text) {
     return m;
 }
 
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
-
 }  // namespace
 
 // The dashes of `text`, counted once for the time readers. A time holds no dash and two
@@ -510,7 +499,7 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     // Players against players: 1v1 is en mod en.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,
                        WHITELIST});
     }

@@ -593,17 +593,6 @@ std::optional<std::string> duration(std::string_view text) {
            (minutes == "1" ? " minuutti" : " minuuttia");
 }
 
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
-
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
@@ -663,7 +652,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.0, MEASURE, *hours_and_minutes);
     }
     // Players against players: 1v1 is yksi vastaan yksi.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);
     }
     // An age and up: 18+ is kahdeksantoista plus.

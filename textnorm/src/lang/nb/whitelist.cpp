@@ -87,17 +87,6 @@ void weekday_range(std::string_view span, Readings & out) {
     }
 }
 
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
-
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -144,7 +133,7 @@ Readings whitelist(std::string_view span) {
     }
     weekday_range(span, out);
     // Players against players: «1v1» is «en mot en».
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(span)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(span)) {
         out.push_back({*number::cardinal(sides->first, false) + " mot " + *number::cardinal(sides->second, false), 0.0});
     }
     // An age and up: «18+» is «atten pluss».

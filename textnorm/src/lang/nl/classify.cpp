@@ -735,17 +735,6 @@ std::optional<std::string> weekday_range(std::string_view text) {
     return std::string(*first) + " tot " + std::string(*last);
 }
 
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
-
 void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
@@ -759,7 +748,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
     // Players against players: 1v1 is een tegen een.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         sink.push(name(*cardinal::raw(sides->first) + " tegen " + *cardinal::raw(sides->second)), 1.01, ABBREVIATION);
     }
     // An age and up: 18+ is achttien plus.
