@@ -952,4 +952,43 @@ std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_
     return std::pair{text.substr(0, v), text.substr(v + 1)};
 }
 
+namespace {
+
+// The position in `days` of the day `text` shortens, its first letter perhaps an ASCII capital.
+std::optional<size_t> weekday_at(std::string_view text, const std::array<std::string_view, 7> & days) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const char first = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (!days[i].empty() && days[i][0] == first && days[i].substr(1) == text.substr(1)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WeekdayRange> weekday_range(std::string_view text, std::initializer_list<std::string_view> dashes,
+                                          const std::array<std::string_view, 7> & days, bool first_stop) {
+    for (const std::string_view dash : dashes) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view head = text.substr(0, at);
+        if (first_stop && ends_with(head, ".")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<size_t> first = weekday_at(head, days);
+        const std::optional<size_t> last = weekday_at(text.substr(at + dash.size()), days);
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
+            return WeekdayRange{*first, *last};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace talvex_textnorm::lang::common

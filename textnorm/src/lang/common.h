@@ -725,5 +725,15 @@ std::optional<SeasonEpisode> season_episode(std::string_view text);
 // The two counts of players against players, "1v1" or "5v5": one or two ASCII digits on
 // each side of "v", neither led by 0.
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text);
+// The two days of a range of shortened weekday names ("man.–fre.", "Ma-tor"): their
+// positions in `days`, two different days, for the first of `dashes` whose first occurrence
+// parts the text so. Each day may start with an ASCII capital; with `first_stop` the first
+// may end with a full stop.
+struct WeekdayRange {
+    size_t first;
+    size_t last;
+};
+std::optional<WeekdayRange> weekday_range(std::string_view text, std::initializer_list<std::string_view> dashes,
+                                          const std::array<std::string_view, 7> & days, bool first_stop);
 
 }  // namespace talvex_textnorm::lang::common

@@ -47,45 +47,10 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
     }
 }
 
-// Days of the week as opening hours shorten them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
-    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
-    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
-
-// The day `text` shortens, a capital first letter allowed.
-std::optional<std::string_view> weekday(std::string_view text) {
-    std::string day(text);
-    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
-        day[0] = static_cast<char>(day[0] - 'A' + 'a');
-    }
-    for (const auto & [shortened, words] : WEEKDAYS) {
-        if (day == shortened) {
-            return words;
-        }
-    }
-    return std::nullopt;
-}
-
-// A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
-// fredag»; the last full stop may end the sentence.
-void weekday_range(std::string_view span, Readings & out) {
-    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = span.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        std::string_view head = span.substr(0, at);
-        if (common::ends_with(head, ".")) {
-            head.remove_suffix(1);
-        }
-        const std::optional<std::string_view> first = weekday(head);
-        const std::optional<std::string_view> last = weekday(span.substr(at + dash.size()));
-        // One day to itself is no range.
-        if (first && last && *first != *last) {
-            out.push_back({std::string(*first) + " til " + std::string(*last), 0.0});
-        }
-    }
-}
+// Days of the week as opening hours shorten them, and their words.
+constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
+                                                      "fredag", "lørdag",  "søndag"};
 
 }  // namespace
 
@@ -131,7 +96,12 @@ Readings whitelist(std::string_view span) {
             }
         }
     }
-    weekday_range(span, out);
+    // A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
+    // fredag»; the last full stop may end the sentence.
+    if (const std::optional<common::WeekdayRange> days =
+            common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
+        out.push_back({std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]), 0.0});
+    }
     // Players against players: «1v1» is «en mot en».
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(span)) {
         out.push_back({*number::cardinal(sides->first, false) + " mot " + *number::cardinal(sides->second, false), 0.0});
