@@ -991,4 +991,15 @@ std::optional<WeekdayRange> weekday_range(std::string_view text, std::initialize
     return std::nullopt;
 }
 
+std::u32string_view word_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    return chars.substr(end + 1, stop - end - 1);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -735,5 +735,8 @@ struct WeekdayRange {
 };
 std::optional<WeekdayRange> weekday_range(std::string_view text, std::initializer_list<std::string_view> dashes,
                                           const std::array<std::string_view, 7> & days, bool first_stop);
+// The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
+// empty when no blank stands there.
+std::u32string_view word_after(std::u32string_view chars, size_t end);
 
 }  // namespace talvex_textnorm::lang::common
