@@ -1090,13 +1090,13 @@ std::optional<NumberEnd> plus_number(std::u32string_view chars, size_t start, ch
 
 // A season of one or two digits and an episode of one to three ("S01E05", either letter also
 // small), no ASCII letter or digit after.
-struct SeasonEpisode {
+struct EpisodeCode {
     uint64_t season;
     uint64_t episode;
     size_t end;
 };
 
-std::optional<SeasonEpisode> season_episode(std::u32string_view chars, size_t start, char32_t zero) {
+std::optional<EpisodeCode> episode_code(std::u32string_view chars, size_t start, char32_t zero) {
     // The number from `at`, if no digit goes on after it.
     const auto number_at = [&](size_t at, size_t most) -> std::optional<NumberEnd> {
         const NumberEnd number = digits_at(chars, at, most, zero);
@@ -1113,18 +1113,18 @@ std::optional<SeasonEpisode> season_episode(std::u32string_view chars, size_t st
     if (!episode || (episode->end < chars.size() && ascii_alphanumeric(chars[episode->end]))) {
         return std::nullopt;
     }
-    return SeasonEpisode{season->n, episode->n, episode->end};
+    return EpisodeCode{season->n, episode->n, episode->end};
 }
 
 // Two weekdays parted by a dash ("-" or "–"), each written short or with `suffix` after it,
 // and no word going on after: their whole names.
-struct WeekdayRange {
+struct DayRange {
     std::string_view first;
     std::string_view last;
     size_t end;
 };
 
-std::optional<WeekdayRange> weekday_range(std::u32string_view chars, size_t start, const Weekday (&days)[7],
+std::optional<DayRange> day_range(std::u32string_view chars, size_t start, const Weekday (&days)[7],
                                           std::u32string_view suffix, std::u32string_view stops) {
     // The day written at `at` and where it ends.
     const auto day_at = [&](size_t at) -> std::optional<std::pair<std::string_view, size_t>> {
@@ -1144,7 +1144,7 @@ std::optional<WeekdayRange> weekday_range(std::u32string_view chars, size_t star
     if (!last || !word_ends(chars, last->second, stops)) {
         return std::nullopt;
     }
-    return WeekdayRange{first->first, last->first, last->second};
+    return DayRange{first->first, last->first, last->second};
 }
 
 // One or more filled stars and then empty ones, ten at most.
@@ -1183,10 +1183,10 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
     if (chars[start] == '+') {
         return number(words.plus, plus_number(chars, start, zero, words.stops));
     }
-    if (const auto show = words.episode.empty() ? std::nullopt : season_episode(chars, start, zero)) {
+    if (const auto show = words.episode.empty() ? std::nullopt : episode_code(chars, start, zero)) {
         return AroundReading{words.episode, {show->season, show->episode}, {}, show->end};
     }
-    if (const auto days = weekday_range(chars, start, words.days, words.day_suffix, words.stops)) {
+    if (const auto days = day_range(chars, start, words.days, words.day_suffix, words.stops)) {
         return AroundReading{words.day_range, {}, {days->first, days->last}, days->end};
     }
     if (const auto stars = star_rating(chars, start)) {
@@ -1225,6 +1225,85 @@ std::string around_text(const AroundReading & reading, std::string_view first, s
         }
     }
     return text;
+}
+
+// Short codes and ranges: the pieces every language reads in its own words.
+std::optional<SeasonEpisode> season_episode(std::string_view text) {
+    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
+        return std::nullopt;
+    }
+    const size_t e = text.find_first_of("Ee", 1);
+    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
+        !only_ascii_digits(text.substr(1, e - 1)) || !only_ascii_digits(text.substr(e + 1))) {
+        return std::nullopt;
+    }
+    const auto value = [](std::string_view digits) {
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        return digits;
+    };
+    return SeasonEpisode{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
+    const size_t v = text.find('v');
+    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
+        text[0] == '0' || text[v + 1] == '0' || !only_ascii_digits(text.substr(0, v)) ||
+        !only_ascii_digits(text.substr(v + 1))) {
+        return std::nullopt;
+    }
+    return std::pair{text.substr(0, v), text.substr(v + 1)};
+}
+
+namespace {
+
+// The position in `days` of the day `text` shortens, its first letter perhaps an ASCII capital.
+std::optional<size_t> weekday_at(std::string_view text, const std::array<std::string_view, 7> & days) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const char first = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (!days[i].empty() && days[i][0] == first && days[i].substr(1) == text.substr(1)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WeekdayRange> weekday_range(std::string_view text, std::initializer_list<std::string_view> dashes,
+                                          const std::array<std::string_view, 7> & days, bool first_stop) {
+    for (const std::string_view dash : dashes) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view head = text.substr(0, at);
+        if (first_stop && ends_with(head, ".")) {
+            head.remove_suffix(1);
+        }
+        const std::optional<size_t> first = weekday_at(head, days);
+        const std::optional<size_t> last = weekday_at(text.substr(at + dash.size()), days);
+        // One day to itself is no range.
+        if (first && last && *first != *last) {
+            return WeekdayRange{*first, *last};
+        }
+    }
+    return std::nullopt;
+}
+
+std::u32string_view word_after(std::u32string_view chars, size_t end) {
+    if (end >= chars.size() || chars[end] != ' ') {
+        return {};
+    }
+    size_t stop = end + 1;
+    while (stop < chars.size() && is_alphabetic(chars[stop])) {
+        ++stop;
+    }
+    return chars.substr(end + 1, stop - end - 1);
 }
 
 }  // namespace talvex_textnorm::lang::common

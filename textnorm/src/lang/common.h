@@ -789,4 +789,31 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
 // numbers) in place of its "{}".
 std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second);
 
+// Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
+// its words.
+//
+// The season and the episode of "S01E05" or "s3e10": "S" or "s", one or two digits, "E" or
+// "e", one to three digits; their leading zeros dropped ("01" as "1", "00" as "0").
+struct SeasonEpisode {
+    std::string_view season;
+    std::string_view episode;
+};
+std::optional<SeasonEpisode> season_episode(std::string_view text);
+// The two counts of players against players, "1v1" or "5v5": one or two ASCII digits on
+// each side of "v", neither led by 0.
+std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text);
+// The two days of a range of shortened weekday names ("man.–fre.", "Ma-tor"): their
+// positions in `days`, two different days, for the first of `dashes` whose first occurrence
+// parts the text so. Each day may start with an ASCII capital; with `first_stop` the first
+// may end with a full stop.
+struct WeekdayRange {
+    size_t first;
+    size_t last;
+};
+std::optional<WeekdayRange> weekday_range(std::string_view text, std::initializer_list<std::string_view> dashes,
+                                          const std::array<std::string_view, 7> & days, bool first_stop);
+// The letters of the word after one blank at `end` ("noci" after the count of "2 noci");
+// empty when no blank stands there.
+std::u32string_view word_after(std::u32string_view chars, size_t end);
+
 }  // namespace talvex_textnorm::lang::common

@@ -763,45 +763,10 @@ std::optional<std::string> bible_reference(std::string_view text) {
 
 namespace {
 
-// Days of the week as opening hours shorten them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
-    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
-    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
-
-// The day `text` shortens, a capital first letter allowed.
-std::optional<std::string_view> weekday(std::string_view text) {
-    std::string day(text);
-    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
-        day[0] = static_cast<char>(day[0] - 'A' + 'a');
-    }
-    for (const auto & [shortened, words] : WEEKDAYS) {
-        if (day == shortened) {
-            return words;
-        }
-    }
-    return std::nullopt;
-}
-
-// A range of days, the first with or without its full stop: man.–fre. is mandag til fredag;
-// the last full stop may end the sentence.
-void append_weekday_range(std::string_view text, std::vector<std::string> & out) {
-    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = text.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        std::string_view head = text.substr(0, at);
-        if (common::ends_with(head, ".")) {
-            head.remove_suffix(1);
-        }
-        const std::optional<std::string_view> first = weekday(head);
-        const std::optional<std::string_view> last = weekday(text.substr(at + dash.size()));
-        // One day to itself is no range.
-        if (first && last && *first != *last) {
-            out.push_back(std::string(*first) + " til " + std::string(*last));
-        }
-    }
-}
+// Days of the week as opening hours shorten them, and their words.
+constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
+                                                      "fredag", "lørdag",  "søndag"};
 
 }  // namespace
 
@@ -810,7 +775,12 @@ std::vector<std::string> whitelist(std::string_view text) {
     if (const std::optional<std::string_view> spoken = find(whitelist_index(), text)) {
         out.emplace_back(*spoken);
     }
-    append_weekday_range(text, out);
+    // A range of days, the first with or without its full stop: man.–fre. is mandag til fredag;
+    // the last full stop may end the sentence.
+    if (const std::optional<common::WeekdayRange> days =
+            common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
+        out.push_back(std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]));
+    }
     bool digit = false;
     for (size_t at = 0; at < text.size() && !digit;) {
         const char32_t c = text::next_char(text, at);

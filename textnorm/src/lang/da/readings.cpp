@@ -195,36 +195,6 @@ Marks marks_of(std::string_view text) {
     return m;
 }
 
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
-
 }  // namespace
 
 // The dashes of `text`, counted once for the time readers. A time holds no dash and two
@@ -529,7 +499,7 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     // Players against players: 1v1 is en mod en.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,
                        WHITELIST});
     }
@@ -539,10 +509,10 @@ std::vector<Reading> readings(std::string_view text) {
         out.push_back({*numeric::number(text.substr(0, text.size() - 1), false) + " plus", 1.01, WHITELIST});
     }
     // A season and an episode: S01E05 is sæson et afsnit fem.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
-        out.push_back({"sæson " + *numeric::number(parts->first, false) + " afsnit " +
-                           *numeric::number(parts->second, false),
-                       1.01, WHITELIST});
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+        out.push_back(
+            {"sæson " + *numeric::number(parts->season, false) + " afsnit " + *numeric::number(parts->episode, false),
+             1.01, WHITELIST});
     }
     // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.
     const size_t slash = text.find('/');

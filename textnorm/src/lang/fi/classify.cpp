@@ -189,47 +189,21 @@ void prefixed(std::string_view text, std::vector<Reading> & out) {
 
 namespace {
 
-// Days of the week as opening hours shorten them, in the elative and the illative of a range.
-struct Weekday {
-    std::string_view shortened;
-    std::string_view from;
-    std::string_view to;
-};
-
-constexpr std::array<Weekday, 7> WEEKDAYS = {{
-    {"ma", "maanantaista", "maanantaihin"},   {"ti", "tiistaista", "tiistaihin"},
-    {"ke", "keskiviikosta", "keskiviikkoon"}, {"to", "torstaista", "torstaihin"},
-    {"pe", "perjantaista", "perjantaihin"},   {"la", "lauantaista", "lauantaihin"},
-    {"su", "sunnuntaista", "sunnuntaihin"}}};
-
-const Weekday * weekday(std::string_view text) {
-    std::string day(text);
-    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
-        day[0] = static_cast<char>(day[0] - 'A' + 'a');
-    }
-    const auto it = std::find_if(WEEKDAYS.begin(), WEEKDAYS.end(), [&](const Weekday & w) { return w.shortened == day; });
-    return it == WEEKDAYS.end() ? nullptr : &*it;
-}
-
-// A range of days: ma–pe is maanantaista perjantaihin.
-std::optional<std::string> weekday_range(std::string_view text) {
-    for (const std::string_view dash : DASHES) {
-        const std::optional<Split> parts = split_first(text, dash);
-        const Weekday * first = parts ? weekday(parts->left) : nullptr;
-        const Weekday * last = parts ? weekday(parts->right) : nullptr;
-        // One day to itself is no range.
-        if (first && last && first != last) {
-            return std::string(first->from) + " " + std::string(last->to);
-        }
-    }
-    return std::nullopt;
-}
+// Days of the week as opening hours shorten them, and their elatives and illatives for a range.
+constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"ma", "ti", "ke", "to", "pe", "la", "su"};
+constexpr std::array<std::string_view, 7> WEEKDAYS_FROM = {"maanantaista", "tiistaista",  "keskiviikosta", "torstaista",
+                                                           "perjantaista", "lauantaista", "sunnuntaista"};
+constexpr std::array<std::string_view, 7> WEEKDAYS_TO = {"maanantaihin", "tiistaihin",  "keskiviikkoon", "torstaihin",
+                                                         "perjantaihin", "lauantaihin", "sunnuntaihin"};
 
 }  // namespace
 
 void text_forms(std::string_view text, bool top, std::vector<Reading> & out) {
-    if (const std::optional<std::string> days = weekday_range(text)) {
-        out.push_back({1.01, WHITELIST, tag(*days)});
+    // A range of days at any of DASHES, no full stop: ma–pe is maanantaista perjantaihin.
+    if (const std::optional<common::WeekdayRange> days =
+            common::weekday_range(text, {DASHES[0], DASHES[1], DASHES[2]}, SHORT_WEEKDAYS, false)) {
+        out.push_back({1.01, WHITELIST,
+                       tag(std::string(WEEKDAYS_FROM[days->first]) + " " + std::string(WEEKDAYS_TO[days->last]))});
     }
     if (top) {
         prefixed(text, out);

@@ -570,25 +570,6 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
 // Hours written with h and the minutes after them: 2h 15m is kaksi tuntia viisitoista
 // minuuttia, where the m counts no metres.
 std::optional<std::string> duration(std::string_view text) {
@@ -610,17 +591,6 @@ std::optional<std::string> duration(std::string_view text) {
     const std::string_view minutes = rest.substr(0, m);
     return number(hours)->text + (hours == "1" ? " tunti " : " tuntia ") + number(minutes)->text +
            (minutes == "1" ? " minuutti" : " minuuttia");
-}
-
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
 }
 
 }  // namespace
@@ -682,7 +652,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.0, MEASURE, *hours_and_minutes);
     }
     // Players against players: 1v1 is yksi vastaan yksi.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);
     }
     // An age and up: 18+ is kahdeksantoista plus.
@@ -691,8 +661,8 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
     }
     // A season and an episode: S01E05 is kausi yksi jakso viisi.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
-        add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+        add(out, 1.01, WHITELIST, "kausi " + number(parts->season)->text + " jakso " + number(parts->episode)->text);
     }
     // Round the clock, no division.
     if (text == "24/7") {

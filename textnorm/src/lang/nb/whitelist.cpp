@@ -47,75 +47,10 @@ void add_signed_number(Readings & out, std::string_view span, std::string_view s
     }
 }
 
-// Days of the week as opening hours shorten them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
-    {"man", "mandag"}, {"tir", "tirsdag"}, {"ons", "onsdag"}, {"tor", "torsdag"},
-    {"fre", "fredag"}, {"lør", "lørdag"},  {"søn", "søndag"}}};
-
-// The day `text` shortens, a capital first letter allowed.
-std::optional<std::string_view> weekday(std::string_view text) {
-    std::string day(text);
-    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
-        day[0] = static_cast<char>(day[0] - 'A' + 'a');
-    }
-    for (const auto & [shortened, words] : WEEKDAYS) {
-        if (day == shortened) {
-            return words;
-        }
-    }
-    return std::nullopt;
-}
-
-// A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
-// fredag»; the last full stop may end the sentence.
-void weekday_range(std::string_view span, Readings & out) {
-    for (const std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        const size_t at = span.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        std::string_view head = span.substr(0, at);
-        if (common::ends_with(head, ".")) {
-            head.remove_suffix(1);
-        }
-        const std::optional<std::string_view> first = weekday(head);
-        const std::optional<std::string_view> last = weekday(span.substr(at + dash.size()));
-        // One day to itself is no range.
-        if (first && last && *first != *last) {
-            out.push_back({std::string(*first) + " til " + std::string(*last), 0.0});
-        }
-    }
-}
-
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
+// Days of the week as opening hours shorten them, and their words.
+constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons", "tor", "fre", "lør", "søn"};
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
+                                                      "fredag", "lørdag",  "søndag"};
 
 }  // namespace
 
@@ -161,9 +96,14 @@ Readings whitelist(std::string_view span) {
             }
         }
     }
-    weekday_range(span, out);
+    // A range of days, the first with or without its full stop: «man.–fre.» is «mandag til
+    // fredag»; the last full stop may end the sentence.
+    if (const std::optional<common::WeekdayRange> days =
+            common::weekday_range(span, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
+        out.push_back({std::string(WEEKDAYS[days->first]) + " til " + std::string(WEEKDAYS[days->last]), 0.0});
+    }
     // Players against players: «1v1» is «en mot en».
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(span)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(span)) {
         out.push_back({*number::cardinal(sides->first, false) + " mot " + *number::cardinal(sides->second, false), 0.0});
     }
     // An age and up: «18+» is «atten pluss».
@@ -172,9 +112,9 @@ Readings whitelist(std::string_view span) {
         out.push_back({*number::cardinal(span.substr(0, span.size() - 1), false) + " pluss", 0.0});
     }
     // A season and an episode: «S01E05» is «sesong en episode fem».
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(span)) {
-        out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
-                           *number::cardinal(parts->second, false),
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(span)) {
+        out.push_back({"sesong " + *number::cardinal(parts->season, false) + " episode " +
+                           *number::cardinal(parts->episode, false),
                        0.0});
     }
     add_signed_number(out, span, "§", "paragraf");

@@ -696,81 +696,21 @@ std::optional<std::string> postcode(std::string_view text) {
     return out + text[5] + ' ' + text[6];
 }
 
-// Days of the week as opening hours shorten them.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> WEEKDAYS = {{
-    {"ma", "maandag"}, {"di", "dinsdag"},  {"wo", "woensdag"}, {"do", "donderdag"},
-    {"vr", "vrijdag"}, {"za", "zaterdag"}, {"zo", "zondag"}}};
-
-// The day `text` shortens, a capital first letter and a full stop allowed.
-std::optional<std::string_view> weekday(std::string_view text) {
-    std::string day(text);
-    if (common::ends_with(day, ".")) {
-        day.pop_back();
-    }
-    if (!day.empty() && day[0] >= 'A' && day[0] <= 'Z') {
-        day[0] = static_cast<char>(day[0] - 'A' + 'a');
-    }
-    for (const auto & [shortened, words] : WEEKDAYS) {
-        if (day == shortened) {
-            return words;
-        }
-    }
-    return std::nullopt;
-}
-
-// A range of days: ma–vr is maandag tot vrijdag. The last day takes no full stop, which may
-// end the sentence.
-std::optional<std::string> weekday_range(std::string_view text) {
-    const size_t dash = text.find('-');
-    const size_t at = dash != std::string_view::npos ? dash : text.find("\u2013");
-    if (at == std::string_view::npos || common::ends_with(text, ".")) {
-        return std::nullopt;
-    }
-    const std::optional<std::string_view> first = weekday(text.substr(0, at));
-    const std::optional<std::string_view> last = weekday(text.substr(at + (dash != std::string_view::npos ? 1 : 3)));
-    // One day to itself is no range: zo-zo.
-    if (!first || !last || *first == *last) {
-        return std::nullopt;
-    }
-    return std::string(*first) + " tot " + std::string(*last);
-}
-
-// The season and the episode of S01E05, their leading zeros dropped.
-std::optional<std::pair<std::string_view, std::string_view>> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !common::only_ascii_digits(text.substr(1, e - 1)) || !common::only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return std::pair{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
-}
-
-// The two counts of players against players, 1v1 or 5v5, or none.
-std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {
-    const size_t v = text.find('v');
-    if (v == std::string_view::npos || v == 0 || v > 2 || text.size() - v - 1 == 0 || text.size() - v - 1 > 2 ||
-        text[0] == '0' || text[v + 1] == '0' || !common::only_ascii_digits(text.substr(0, v)) ||
-        !common::only_ascii_digits(text.substr(v + 1))) {
-        return std::nullopt;
-    }
-    return std::pair{text.substr(0, v), text.substr(v + 1)};
-}
+// Days of the week as opening hours shorten them, and their words.
+constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"ma", "di", "wo", "do", "vr", "za", "zo"};
+constexpr std::array<std::string_view, 7> WEEKDAYS = {"maandag", "dinsdag",  "woensdag", "donderdag",
+                                                      "vrijdag", "zaterdag", "zondag"};
 
 void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
     }
-    if (const std::optional<std::string> days = weekday_range(text)) {
-        sink.push(name(*days), 1.01, ABBREVIATION);
+    // A range of days, the first with or without its full stop: ma–vr is maandag tot vrijdag.
+    // The last day takes no full stop, which may end the sentence.
+    if (const std::optional<common::WeekdayRange> days =
+            common::weekday_range(text, {"-", "\u2013"}, SHORT_WEEKDAYS, true)) {
+        sink.push(name(std::string(WEEKDAYS[days->first]) + " tot " + std::string(WEEKDAYS[days->last])), 1.01,
+                  ABBREVIATION);
     }
     // A plus sign before a count: +50 XP is plus vijftig XP, +1 plus een.
     if (text.size() >= 2 && text.size() <= 7 && text[0] == '+' && text[1] != '0' &&
@@ -778,7 +718,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
     // Players against players: 1v1 is een tegen een.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = versus(text)) {
+    if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         sink.push(name(*cardinal::raw(sides->first) + " tegen " + *cardinal::raw(sides->second)), 1.01, ABBREVIATION);
     }
     // An age and up: 18+ is achttien plus.
@@ -787,9 +727,9 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name(*cardinal::raw(text.substr(0, text.size() - 1)) + " plus"), 1.1, CARDINAL);
     }
     // A season and an episode: S01E05 is seizoen een aflevering vijf.
-    if (const std::optional<std::pair<std::string_view, std::string_view>> parts = season_episode(text)) {
-        sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)), 1.01,
-                  ABBREVIATION);
+    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+        sink.push(name("seizoen " + *cardinal::raw(parts->season) + " aflevering " + *cardinal::raw(parts->episode)),
+                  1.01, ABBREVIATION);
     }
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);

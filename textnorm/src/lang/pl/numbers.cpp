@@ -44,14 +44,7 @@ constexpr std::array<std::u32string_view, 14> INSTRUMENTAL_PREPOSITIONS = {
 // Whether the word after one blank at `end` is a noun in the instrumental plural: it ends
 // in "mi" after at least two letters ("osobami", "ludźmi") or is "laty".
 bool instrumental_noun_after(std::u32string_view chars, size_t end) {
-    if (end >= chars.size() || chars[end] != ' ') {
-        return false;
-    }
-    size_t stop = end + 1;
-    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
-        ++stop;
-    }
-    const std::u32string_view word = chars.substr(end + 1, stop - end - 1);
+    const std::u32string_view word = common::word_after(chars, end);
     return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
 }
 
@@ -64,21 +57,9 @@ constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
     U"strony",  U"wersja",  U"wersje",   U"klasa",    U"klasy",   U"kobieta", U"kobiety", U"książka", U"książki",
 };
 
-// The word after `end` and one blank; empty when none follows.
-std::u32string_view word_after(std::u32string_view chars, size_t end) {
-    if (end >= chars.size() || chars[end] != ' ') {
-        return {};
-    }
-    size_t stop = end + 1;
-    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
-        ++stop;
-    }
-    return chars.substr(end + 1, stop - end - 1);
-}
-
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
-    const std::u32string_view noun = word_after(chars, end);
+    const std::u32string_view noun = common::word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
@@ -256,7 +237,7 @@ void ordinals(const Call & call) {
             continue;
         }
         // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
-        const bool place = c == '.' && word_after(call.chars, e) == U"miejsce";
+        const bool place = c == '.' && common::word_after(call.chars, e) == U"miejsce";
         const bool feminine_noun = c == '.' && feminine_noun_after(call.chars, e);
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {

@@ -522,14 +522,7 @@ constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
-    if (end >= chars.size() || chars[end] != ' ') {
-        return false;
-    }
-    size_t stop = end + 1;
-    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
-        ++stop;
-    }
-    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    const std::u32string_view noun = common::word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
@@ -553,16 +546,11 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
 // A season and an episode at chars[start, end), "S01E05": "первый сезон, пятая серия".
 std::optional<std::string> season_episode(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
-    const size_t e = span.find_first_of("Ee", 1);
-    if (e == std::string::npos || (span[0] != 'S' && span[0] != 's') || e < 2 || e > 3 || e + 1 == span.size() ||
-        span.size() - e - 1 > 3 || !common::all_ascii_digits(span.substr(1, e - 1)) ||
-        !common::all_ascii_digits(span.substr(e + 1))) {
+    const std::optional<common::SeasonEpisode> parts = common::season_episode(span);
+    if (!parts || parts->season == "0" || parts->episode == "0") {
         return std::nullopt;
     }
-    const uint64_t season = std::stoull(span.substr(1, e - 1)), episode = std::stoull(span.substr(e + 1));
-    if (season == 0 || episode == 0) {
-        return std::nullopt;
-    }
+    const uint64_t season = std::stoull(std::string(parts->season)), episode = std::stoull(std::string(parts->episode));
     return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 

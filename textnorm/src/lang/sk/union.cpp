@@ -317,14 +317,7 @@ constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
-    if (end >= chars.size() || chars[end] != ' ') {
-        return false;
-    }
-    size_t stop = end + 1;
-    while (stop < chars.size() && common::is_alphabetic(chars[stop])) {
-        ++stop;
-    }
-    const std::u32string_view noun = chars.substr(end + 1, stop - end - 1);
+    const std::u32string_view noun = common::word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
