@@ -829,6 +829,38 @@ std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, boo
     return numbered ? std::optional<std::vector<CodeRun>>(std::move(runs)) : std::nullopt;
 }
 
+// Short forms that the Indian, Thai, Indonesian and Malay grammars read at once.
+namespace {
+
+// Whether no letter or digit stands right before `start` or at `end`.
+bool stands_alone(std::u32string_view chars, size_t start, size_t end) {
+    return !(start > 0 && is_alphanumeric(chars[start - 1])) && !is_alphanumeric(char_at(chars, end));
+}
+
+}  // namespace
+
+std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || char_at(chars, h) != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || char_at(chars, m) != 'm') {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, hours_end - start)),
+                      text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)), m + 1};
+}
+
+std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = hours_minutes_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

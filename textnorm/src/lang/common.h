@@ -676,6 +676,21 @@ struct CodeRun {
 };
 std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, bool capitals);
 
+// Short forms that the Indian, Thai, Indonesian and Malay grammars read at once: their pieces,
+// in ASCII digits, and where they end. A shape alone leaves to the caller what may stand
+// before and after it; the others take no letter or digit (is_alphanumeric) there.
+//
+// Two numbers, each after or before its letter: the digits of each and where they end.
+struct NumberPair {
+    std::string first;
+    std::string second;
+    size_t end;
+};
+// Hours and minutes written short ("2h 15m", "2h15m"): one or two digits, "h", one or two
+// digits and "m", one blank allowed before each letter and after "h".
+std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

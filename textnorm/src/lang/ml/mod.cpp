@@ -546,28 +546,13 @@ std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view cha
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const std::optional<Words> hours = number::attributive(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<Words> minutes =
-        hours ? number::attributive(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    const std::optional<Words> hours = shape ? number::attributive(shape->first) : std::nullopt;
+    const std::optional<Words> minutes = hours ? number::attributive(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
+    return std::make_pair(shape->end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ഒന്ന് ദശാംശം രണ്ട് മില്യൺ. Where it

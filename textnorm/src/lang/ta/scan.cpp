@@ -1179,30 +1179,17 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const auto hours = number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const auto minutes = number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    const auto hours = number::cardinal(shape->first);
+    const auto minutes = number::cardinal(shape->second);
     if (!hours || !minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(number::attributive(hours->words) + " மணிநேரம் " +
-                                          number::attributive(minutes->words) + " நிமிடம்"));
+    return std::make_pair(shape->end, name_field(number::attributive(hours->words) + " மணிநேரம் " +
+                                                 number::attributive(minutes->words) + " நிமிடம்"));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ஒன்று புள்ளி இரண்டு மில்லியன், no

@@ -138,32 +138,19 @@ constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
         return;
     }
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return;
-    }
-    const uint64_t hours = std::stoull(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const uint64_t minutes = std::stoull(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    const uint64_t hours = std::stoull(shape->first);
+    const uint64_t minutes = std::stoull(shape->second);
     std::string tag;
     common::field(tag, "name",
                   common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(hours)) +
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
                                           (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no

@@ -487,29 +487,17 @@ size_t era_reach() {
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Thai words may stand glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+    const std::optional<common::NumberPair> shape = common::hours_minutes_shape(chars, start);
+    if (!shape || common::is_ascii_letter(common::char_at(chars, shape->end)) ||
+        is_digit(common::char_at(chars, shape->end))) {
         return std::nullopt;
     }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_digit(chars[end])))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> hours =
-        number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<std::string> minutes =
-        hours ? number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<std::string> hours = number::cardinal(shape->first);
+    const std::optional<std::string> minutes = hours ? number::cardinal(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
+    return std::make_pair(shape->end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
 // A count written short, 10k, 1.2M, or with a plus sign after it, 18+: its number and เค,
