@@ -861,6 +861,31 @@ std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start)
     return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
 }
 
+std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start) {
+    const char32_t s = char_at(chars, start);
+    if (s != 'S' && s != 's') {
+        return std::nullopt;
+    }
+    const size_t season_end = digit_run_end(chars, start + 1);
+    const char32_t e = char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        while (from + 1 < to && chars[from] == '0') {
+            ++from;
+        }
+        return text::encode_utf8(chars.substr(from, to - from));
+    };
+    return NumberPair{value(start + 1, season_end), value(season_end + 1, end), end};
+}
+
+std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = season_episode_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -690,6 +690,10 @@ struct NumberPair {
 // digits and "m", one blank allowed before each letter and after "h".
 std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start);
 std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start);
+// A season and an episode written short ("S01E05"): "S" or "s", one or two digits, "E" or
+// "e" and one to three digits; each number without its leading zeros ("1", "5").
+std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -580,25 +580,13 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
 // and their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    const std::optional<std::string> season = shape ? number::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> episode = season ? number::cardinal(shape->second) : std::nullopt;
+    if (!episode) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
-    if (!season || !episode) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
+    return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}

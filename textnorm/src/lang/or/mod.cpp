@@ -176,25 +176,13 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
 // A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and
 // their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    const std::optional<std::string> season = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> episode = season ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!episode) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
-    if (!season || !episode) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
+    return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
 }
 
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି

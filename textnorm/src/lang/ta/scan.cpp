@@ -1215,27 +1215,16 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 
 // A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string season =
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1))));
-    const std::string episode =
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1))));
-    const auto season_words = number::cardinal(season);
-    const auto episode_words = number::cardinal(episode);
+    const auto season_words = number::cardinal(shape->first);
+    const auto episode_words = number::cardinal(shape->second);
     if (!season_words || !episode_words) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
+    return std::make_pair(shape->end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
 }
 
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.

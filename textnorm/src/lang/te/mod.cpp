@@ -182,24 +182,15 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
 void season_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    if (!shape) {
         return;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return;
-    }
-    const uint64_t season = std::stoull(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)));
-    const uint64_t episode = std::stoull(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)));
     std::string tag;
     common::field(tag, "name",
-                  common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(season) + " ఎపిసోడ్ " +
-                                          numbers::spell_cardinal(episode)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+                  common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(std::stoull(shape->first)) + " ఎపిసోడ్ " +
+                                          numbers::spell_cardinal(std::stoull(shape->second))));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.

@@ -528,26 +528,17 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
 // glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) ||
-        (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode_shape(chars, start);
+    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) || !shape ||
+        common::is_ascii_letter(common::char_at(chars, shape->end)) || is_digit(common::char_at(chars, shape->end))) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    const std::optional<std::string> season = number::cardinal(shape->first);
+    const std::optional<std::string> episode = number::cardinal(shape->second);
     if (!season || !episode) {
         return std::nullopt;
     }
-    return std::make_pair(end, "ซีซั่น" + *season + "ตอนที่" + *episode);
+    return std::make_pair(shape->end, "ซีซั่น" + *season + "ตอนที่" + *episode);
 }
 
 // A rating with a decimal below its scale of up to three digits, 4.5/5: สี่จุดห้าเต็มห้า.
