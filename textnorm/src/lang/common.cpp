@@ -886,6 +886,18 @@ std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start
     return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
 }
 
+std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start) {
+    const size_t point = digit_run_end(chars, start);
+    const size_t letter = char_at(chars, point) == '.' ? digit_run_end(chars, point + 1) : point;
+    const char32_t scale = char_at(chars, letter);
+    if ((start > 0 && chars[start - 1] == '.') || point == start || point - start > 3 || letter - point < 2 ||
+        letter - point > 3 || (scale != 'M' && scale != 'B') || !stands_alone(chars, start, letter + 1)) {
+        return std::nullopt;
+    }
+    return DecimalMillions{text::encode_utf8(chars.substr(start, point - start)),
+                           text::encode_utf8(chars.substr(point + 1, letter - point - 1)), letter + 1, scale == 'B'};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

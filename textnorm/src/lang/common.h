@@ -694,6 +694,16 @@ std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start)
 // "e" and one to three digits; each number without its leading zeros ("1", "5").
 std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start);
 std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start);
+// A count with a decimal in millions or billions ("1.2M"): one to three digits, a point, one
+// or two digits and "M" or "B", no point before it either: the digits before and after the
+// point, where it ends and whether it counts billions.
+struct DecimalMillions {
+    std::string whole;
+    std::string fraction;
+    size_t end;
+    bool billions;
+};
+std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -519,26 +519,14 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
 // A count with a decimal in millions or billions, 1.2M: ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್, no
 // letter code parted at its point. Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
-        return std::nullopt;
-    }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> whole =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        whole ? graph_utils::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)))
-              : std::nullopt;
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    const std::optional<std::string> whole = shape ? graph_utils::cardinal(shape->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? graph_utils::digitwise(shape->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1, other::name(*whole + " ದಶಮಾಂಶ " + *digits + (scale == 'M' ? " ಮಿಲಿಯನ್" : " ಬಿಲಿಯನ್")));
+    return std::make_pair(shape->end,
+                          other::name(*whole + " ದಶಮಾಂಶ " + *digits + (shape->billions ? " ಬಿಲಿಯನ್" : " ಮಿಲಿಯನ್")));
 }
 
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and

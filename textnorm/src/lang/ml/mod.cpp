@@ -558,23 +558,14 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
 // A count with a decimal in millions or billions, 1.2M: ഒന്ന് ദശാംശം രണ്ട് മില്യൺ. Where it
 // ends and its tag.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> whole =
-        number::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        whole ? number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1))) : std::nullopt;
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    const std::optional<std::string> whole = shape ? number::cardinal(shape->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? number::digitwise(shape->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1,
-                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (scale == 'M' ? " മില്യൺ" : " ബില്യൺ")));
+    return std::make_pair(shape->end,
+                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (shape->billions ? " ബില്യൺ" : " മില്യൺ")));
 }
 
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end

@@ -1195,22 +1195,15 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
 // A count with a decimal in millions or billions, 1.2M: ஒன்று புள்ளி இரண்டு மில்லியன், no
 // letter code parted at its point.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const auto count = scaled_count(text::encode_utf8(chars.substr(start, end - start)));
+    const auto count = scaled_count(shape->whole + "." + shape->fraction);
     if (!count) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1, name_field(*count + (scale == 'M' ? " மில்லியன்" : " பில்லியன்")));
+    return std::make_pair(shape->end, name_field(*count + (shape->billions ? " பில்லியன்" : " மில்லியன்")));
 }
 
 // A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.

@@ -156,28 +156,20 @@ void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice:
 // A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no
 // letter code parted at its point.
 void decimal_millions(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    if (!shape) {
         return;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return;
-    }
-    const uint64_t whole = std::stoull(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        numbers::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)));
+    const uint64_t whole = std::stoull(shape->whole);
+    const std::optional<std::string> digits = numbers::digitwise(shape->fraction);
     if (!digits) {
         return;
     }
     std::string tag;
     common::field(tag, "name",
                   common::nbsp_for_blanks(numbers::spell_cardinal(whole) + " దశాంశం " + *digits +
-                                          (scale == 'M' ? " మిలియన్" : " బిలియన్")));
-    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+                                          (shape->billions ? " బిలియన్" : " మిలియన్")));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
