@@ -898,6 +898,36 @@ std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_
                            text::encode_utf8(chars.substr(point + 1, letter - point - 1)), letter + 1, scale == 'B'};
 }
 
+std::optional<Rating> rating_shape(std::u32string_view chars, size_t start) {
+    const size_t whole_end = digit_run_end(chars, start);
+    const size_t fraction_end = char_at(chars, whole_end) == '.' ? digit_run_end(chars, whole_end + 1) : whole_end;
+    const size_t scale_end =
+        char_at(chars, fraction_end) == '/' ? digit_run_end(chars, fraction_end + 1) : fraction_end;
+    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
+        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0') {
+        return std::nullopt;
+    }
+    Rating found{text::encode_utf8(chars.substr(start, whole_end - start)),
+                 text::encode_utf8(chars.substr(whole_end + 1, fraction_end - whole_end - 1)),
+                 text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1)), scale_end};
+    if (std::stoul(found.whole) >= std::stoul(found.scale)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale) {
+    const size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if (fraction.empty() || fraction.size() > 2 || whole.empty() || whole.size() > 2 || !only_ascii_digits(whole) ||
+        scale.empty() || scale.size() > 3 || !only_ascii_digits(scale) ||
+        std::stoul(std::string(whole)) >= std::stoul(std::string(scale))) {
+        return std::nullopt;
+    }
+    return RatingNumerator{whole, fraction};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

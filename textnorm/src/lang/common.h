@@ -704,6 +704,23 @@ struct DecimalMillions {
     bool billions;
 };
 std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start);
+// A rating with a decimal below its scale ("4.5/5"): one or two digits, a point, one or two
+// digits, "/" and a scale of one to three digits that starts with no 0, above the whole
+// number.
+struct Rating {
+    std::string whole;
+    std::string fraction;
+    std::string scale;
+    size_t end;
+};
+std::optional<Rating> rating_shape(std::u32string_view chars, size_t start);
+// The numerator of a rating with a decimal below its scale ("4.5" over "5"): one or two ASCII
+// digits below the scale of one to three ASCII digits, a point and one or two characters.
+struct RatingNumerator {
+    std::string_view whole;
+    std::string_view fraction;
+};
+std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -1226,32 +1226,21 @@ std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, 
         (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == '/')) {
         return std::nullopt;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t fraction_end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const size_t scale_end =
-        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
-    const char32_t after = common::char_at(chars, scale_end);
-    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
-        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
-        common::is_alphanumeric(after) || after == '/' ||
-        (after == '.' && common::is_ascii_digit(common::char_at(chars, scale_end + 1)))) {
+    const std::optional<common::Rating> shape = common::rating_shape(chars, start);
+    const char32_t after = shape ? common::char_at(chars, shape->end) : 0;
+    if (!shape || common::is_alphanumeric(after) || after == '/' ||
+        (after == '.' && common::is_ascii_digit(common::char_at(chars, shape->end + 1)))) {
         return std::nullopt;
     }
-    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
-    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
-    if (std::stoul(whole) >= std::stoul(scale)) {
-        return std::nullopt;
-    }
-    const auto numerator = number::final_graph(whole);
-    const auto digits = number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, fraction_end - whole_end - 1)));
-    const auto denominator = number::final_graph(scale);
+    const auto numerator = number::final_graph(shape->whole);
+    const auto digits = number::digitwise(shape->fraction);
+    const auto denominator = number::final_graph(shape->scale);
     if (!numerator || !digits || !denominator) {
         return std::nullopt;
     }
-    return std::make_pair(scale_end, "fraction { " +
-                                         date_time::fld("numerator", numerator->words + " புள்ளி " + *digits) + " " +
-                                         date_time::fld("denominator", denominator->words) + " }");
+    return std::make_pair(shape->end, "fraction { " +
+                                          date_time::fld("numerator", numerator->words + " புள்ளி " + *digits) + " " +
+                                          date_time::fld("denominator", denominator->words) + " }");
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

@@ -544,29 +544,18 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 // A rating with a decimal below its scale of up to three digits, 4.5/5: สี่จุดห้าเต็มห้า.
 // Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t fraction_end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const size_t scale_end =
-        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
-    const char32_t after = common::char_at(chars, scale_end);
-    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
-        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
-        common::is_ascii_letter(after) || is_digit(after) || after == '/' ||
-        (after == '.' && is_digit(common::char_at(chars, scale_end + 1)))) {
+    const std::optional<common::Rating> shape = common::rating_shape(chars, start);
+    const char32_t after = shape ? common::char_at(chars, shape->end) : 0;
+    if (!shape || common::is_ascii_letter(after) || is_digit(after) || after == '/' ||
+        (after == '.' && is_digit(common::char_at(chars, shape->end + 1)))) {
         return std::nullopt;
     }
-    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
-    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
-    const std::optional<std::string> numerator =
-        std::stoul(whole) < std::stoul(scale)
-            ? decimal::positive(text::encode_utf8(chars.substr(start, fraction_end - start)))
-            : std::nullopt;
-    const std::optional<std::string> out_of = numerator ? number::cardinal(scale) : std::nullopt;
+    const std::optional<std::string> numerator = decimal::positive(shape->whole + "." + shape->fraction);
+    const std::optional<std::string> out_of = numerator ? number::cardinal(shape->scale) : std::nullopt;
     if (!out_of) {
         return std::nullopt;
     }
-    return std::make_pair(scale_end, *numerator + "เต็ม" + *out_of);
+    return std::make_pair(shape->end, *numerator + "เต็ม" + *out_of);
 }
 
 // Books of the Bible most cited by chapter and verse.
