@@ -898,6 +898,25 @@ std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_
                            text::encode_utf8(chars.substr(point + 1, letter - point - 1)), letter + 1, scale == 'B'};
 }
 
+std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text) {
+    const auto run_end = [&](size_t at) {
+        while (at < text.size() && is_ascii_digit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= text.size() || (text[h] != 'j' && text[h] != 'h')) {
+        return std::nullopt;
+    }
+    const size_t m = text[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    if (e == m || e - m > 2 || e + 1 != text.size() || text[e] != 'm') {
+        return std::nullopt;
+    }
+    return GluedHoursMinutes{text.substr(0, h), text.substr(m, e - m)};
+}
+
 std::optional<Rating> rating_shape(std::u32string_view chars, size_t start) {
     const size_t whole_end = digit_run_end(chars, start);
     const size_t fraction_end = char_at(chars, whole_end) == '.' ? digit_run_end(chars, whole_end + 1) : whole_end;

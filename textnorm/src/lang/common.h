@@ -704,6 +704,13 @@ struct DecimalMillions {
     bool billions;
 };
 std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start);
+// Hours and minutes as a whole text, glued or apart ("2j 15m", "2h15m"): one or two digits,
+// "j" or "h", one blank if any, one or two digits and "m" at the end; the digits of each.
+struct GluedHoursMinutes {
+    std::string_view hours;
+    std::string_view minutes;
+};
+std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text);
 // A rating with a decimal below its scale ("4.5/5"): one or two digits, a point, one or two
 // digits, "/" and a scale of one to three digits that starts with no 0, above the whole
 // number.
