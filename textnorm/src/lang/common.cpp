@@ -917,6 +917,42 @@ std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text) {
     return GluedHoursMinutes{text.substr(0, h), text.substr(m, e - m)};
 }
 
+std::optional<std::string> day_range(std::string_view text, const WeekDays & days, std::string_view to) {
+    const auto day = [&](std::string_view word) -> std::optional<std::string_view> {
+        for (const auto & [whole, short_form] : days) {
+            if (word == whole || word == short_form) {
+                return whole;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        const std::optional<std::string_view> first =
+            at == std::string_view::npos ? std::nullopt : day(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " " + std::string(to) + " " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Stars> stars(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    return Stars{filled, filled + empty};
+}
+
 std::optional<Rating> rating_shape(std::u32string_view chars, size_t start) {
     const size_t whole_end = digit_run_end(chars, start);
     const size_t fraction_end = char_at(chars, whole_end) == '.' ? digit_run_end(chars, whole_end + 1) : whole_end;

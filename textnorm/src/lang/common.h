@@ -711,6 +711,18 @@ struct GluedHoursMinutes {
     std::string_view minutes;
 };
 std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text);
+// Two days of the week joined by a dash ("-" or "–"), each written whole or short ("Sen-Jum"):
+// their whole names from `days` (a whole name and its short form each) with the word `to`
+// between them.
+using WeekDays = std::pair<std::string_view, std::string_view>[7];
+std::optional<std::string> day_range(std::string_view text, const WeekDays & days, std::string_view to);
+// A rating in stars, the filled ones ("★") first, then the empty ones ("☆"): at least one
+// filled, at most ten in all.
+struct Stars {
+    size_t filled;
+    size_t total;
+};
+std::optional<Stars> stars(std::string_view text);
 // A rating with a decimal below its scale ("4.5/5"): one or two digits, a point, one or two
 // digits, "/" and a scale of one to three digits that starts with no 0, above the whole
 // number.
