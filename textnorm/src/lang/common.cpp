@@ -830,6 +830,160 @@ std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, boo
     return numbered ? std::optional<std::vector<CodeRun>>(std::move(runs)) : std::nullopt;
 }
 
+// Short forms that the Indian, Thai, Indonesian and Malay grammars read at once.
+namespace {
+
+// Whether no letter or digit stands right before `start` or at `end`.
+bool stands_alone(std::u32string_view chars, size_t start, size_t end) {
+    return !(start > 0 && is_alphanumeric(chars[start - 1])) && !is_alphanumeric(char_at(chars, end));
+}
+
+}  // namespace
+
+std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start) {
+    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
+    const size_t hours_end = digit_run_end(chars, start);
+    const size_t h = blank(hours_end);
+    if (hours_end == start || hours_end - start > 2 || char_at(chars, h) != 'h') {
+        return std::nullopt;
+    }
+    const size_t minutes_start = blank(h + 1);
+    const size_t minutes_end = digit_run_end(chars, minutes_start);
+    const size_t m = blank(minutes_end);
+    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || char_at(chars, m) != 'm') {
+        return std::nullopt;
+    }
+    return NumberPair{text::encode_utf8(chars.substr(start, hours_end - start)),
+                      text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)), m + 1};
+}
+
+std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = hours_minutes_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
+std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start) {
+    const char32_t s = char_at(chars, start);
+    if (s != 'S' && s != 's') {
+        return std::nullopt;
+    }
+    const size_t season_end = digit_run_end(chars, start + 1);
+    const char32_t e = char_at(chars, season_end);
+    const size_t end = e == 'E' || e == 'e' ? digit_run_end(chars, season_end + 1) : season_end;
+    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t from, size_t to) {
+        while (from + 1 < to && chars[from] == '0') {
+            ++from;
+        }
+        return text::encode_utf8(chars.substr(from, to - from));
+    };
+    return NumberPair{value(start + 1, season_end), value(season_end + 1, end), end};
+}
+
+std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = season_episode_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
+std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start) {
+    const size_t point = digit_run_end(chars, start);
+    const size_t letter = char_at(chars, point) == '.' ? digit_run_end(chars, point + 1) : point;
+    const char32_t scale = char_at(chars, letter);
+    if ((start > 0 && chars[start - 1] == '.') || point == start || point - start > 3 || letter - point < 2 ||
+        letter - point > 3 || (scale != 'M' && scale != 'B') || !stands_alone(chars, start, letter + 1)) {
+        return std::nullopt;
+    }
+    return DecimalMillions{text::encode_utf8(chars.substr(start, point - start)),
+                           text::encode_utf8(chars.substr(point + 1, letter - point - 1)), letter + 1, scale == 'B'};
+}
+
+std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text) {
+    const auto run_end = [&](size_t at) {
+        while (at < text.size() && is_ascii_digit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t h = run_end(0);
+    if (h == 0 || h > 2 || h + 2 >= text.size() || (text[h] != 'j' && text[h] != 'h')) {
+        return std::nullopt;
+    }
+    const size_t m = text[h + 1] == ' ' ? h + 2 : h + 1;
+    const size_t e = run_end(m);
+    if (e == m || e - m > 2 || e + 1 != text.size() || text[e] != 'm') {
+        return std::nullopt;
+    }
+    return GluedHoursMinutes{text.substr(0, h), text.substr(m, e - m)};
+}
+
+std::optional<std::string> day_range(std::string_view text, const WeekDays & days, std::string_view to) {
+    const auto day = [&](std::string_view word) -> std::optional<std::string_view> {
+        for (const auto & [whole, short_form] : days) {
+            if (word == whole || word == short_form) {
+                return whole;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        const std::optional<std::string_view> first =
+            at == std::string_view::npos ? std::nullopt : day(text.substr(0, at));
+        const std::optional<std::string_view> last = first ? day(text.substr(at + dash.size())) : std::nullopt;
+        if (last) {
+            return std::string(*first) + " " + std::string(to) + " " + std::string(*last);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Stars> stars(std::string_view text) {
+    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
+    size_t filled = 0, empty = 0, at = 0;
+    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+        ++filled;
+    }
+    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
+        ++empty;
+    }
+    if (filled == 0 || at != text.size() || filled + empty > 10) {
+        return std::nullopt;
+    }
+    return Stars{filled, filled + empty};
+}
+
+std::optional<Rating> rating_shape(std::u32string_view chars, size_t start) {
+    const size_t whole_end = digit_run_end(chars, start);
+    const size_t fraction_end = char_at(chars, whole_end) == '.' ? digit_run_end(chars, whole_end + 1) : whole_end;
+    const size_t scale_end =
+        char_at(chars, fraction_end) == '/' ? digit_run_end(chars, fraction_end + 1) : fraction_end;
+    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
+        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0') {
+        return std::nullopt;
+    }
+    Rating found{text::encode_utf8(chars.substr(start, whole_end - start)),
+                 text::encode_utf8(chars.substr(whole_end + 1, fraction_end - whole_end - 1)),
+                 text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1)), scale_end};
+    if (std::stoul(found.whole) >= std::stoul(found.scale)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale) {
+    const size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+    if (fraction.empty() || fraction.size() > 2 || whole.empty() || whole.size() > 2 || !only_ascii_digits(whole) ||
+        scale.empty() || scale.size() > 3 || !only_ascii_digits(scale) ||
+        std::stoul(std::string(whole)) >= std::stoul(std::string(scale))) {
+        return std::nullopt;
+    }
+    return RatingNumerator{whole, fraction};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -676,6 +676,71 @@ struct CodeRun {
 };
 std::optional<std::vector<CodeRun>> letter_digit_runs(std::string_view text, bool capitals);
 
+// Short forms that the Indian, Thai, Indonesian and Malay grammars read at once: their pieces,
+// in ASCII digits, and where they end. A shape alone leaves to the caller what may stand
+// before and after it; the others take no letter or digit (is_alphanumeric) there.
+//
+// Two numbers, each after or before its letter: the digits of each and where they end.
+struct NumberPair {
+    std::string first;
+    std::string second;
+    size_t end;
+};
+// Hours and minutes written short ("2h 15m", "2h15m"): one or two digits, "h", one or two
+// digits and "m", one blank allowed before each letter and after "h".
+std::optional<NumberPair> hours_minutes_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> hours_minutes(std::u32string_view chars, size_t start);
+// A season and an episode written short ("S01E05"): "S" or "s", one or two digits, "E" or
+// "e" and one to three digits; each number without its leading zeros ("1", "5").
+std::optional<NumberPair> season_episode_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> season_episode(std::u32string_view chars, size_t start);
+// A count with a decimal in millions or billions ("1.2M"): one to three digits, a point, one
+// or two digits and "M" or "B", no point before it either: the digits before and after the
+// point, where it ends and whether it counts billions.
+struct DecimalMillions {
+    std::string whole;
+    std::string fraction;
+    size_t end;
+    bool billions;
+};
+std::optional<DecimalMillions> decimal_millions(std::u32string_view chars, size_t start);
+// Hours and minutes as a whole text, glued or apart ("2j 15m", "2h15m"): one or two digits,
+// "j" or "h", one blank if any, one or two digits and "m" at the end; the digits of each.
+struct GluedHoursMinutes {
+    std::string_view hours;
+    std::string_view minutes;
+};
+std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text);
+// Two days of the week joined by a dash ("-" or "–"), each written whole or short ("Sen-Jum"):
+// their whole names from `days` (a whole name and its short form each) with the word `to`
+// between them.
+using WeekDays = std::pair<std::string_view, std::string_view>[7];
+std::optional<std::string> day_range(std::string_view text, const WeekDays & days, std::string_view to);
+// A rating in stars, the filled ones ("★") first, then the empty ones ("☆"): at least one
+// filled, at most ten in all.
+struct Stars {
+    size_t filled;
+    size_t total;
+};
+std::optional<Stars> stars(std::string_view text);
+// A rating with a decimal below its scale ("4.5/5"): one or two digits, a point, one or two
+// digits, "/" and a scale of one to three digits that starts with no 0, above the whole
+// number.
+struct Rating {
+    std::string whole;
+    std::string fraction;
+    std::string scale;
+    size_t end;
+};
+std::optional<Rating> rating_shape(std::u32string_view chars, size_t start);
+// The numerator of a rating with a decimal below its scale ("4.5" over "5"): one or two ASCII
+// digits below the scale of one to three ASCII digits, a point and one or two characters.
+struct RatingNumerator {
+    std::string_view whole;
+    std::string_view fraction;
+};
+std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

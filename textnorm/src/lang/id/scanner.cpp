@@ -190,52 +190,18 @@ void Call::run() {
     }
 }
 
-// The day of the week a name names, written whole or short ("Senin", "Sen").
-std::optional<std::string_view> day_name(std::string_view word) {
-    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
-        {"Senin", "Sen"}, {"Selasa", "Sel"}, {"Rabu", "Rab"},   {"Kamis", "Kam"},
-        {"Jumat", "Jum"}, {"Sabtu", "Sab"},  {"Minggu", "Min"},
-    };
-    for (const auto & [whole, short_form] : DAYS) {
-        if (word == whole || word == short_form) {
-            return whole;
-        }
-    }
-    return std::nullopt;
-}
-
-// Two days of the week joined by a dash: "Sen-Jum", "Senin–Jumat" Senin sampai Jumat.
-std::optional<std::string> day_range(std::string_view text) {
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = text.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const std::optional<std::string_view> first = day_name(text.substr(0, at));
-        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
-        if (last) {
-            return std::string(*first) + " sampai " + std::string(*last);
-        }
-    }
-    return std::nullopt;
-}
+// The days of the week, whole and short, that a dash joins into a range of two days:
+// "Sen-Jum", "Senin–Jumat" Senin sampai Jumat.
+constexpr common::WeekDays DAYS = {
+    {"Senin", "Sen"}, {"Selasa", "Sel"}, {"Rabu", "Rab"},   {"Kamis", "Kam"},
+    {"Jumat", "Jum"}, {"Sabtu", "Sab"},  {"Minggu", "Min"},
+};
 
 // A rating in stars, the filled ones first: "★★★★☆" empat dari lima bintang.
-std::optional<std::string> star_rating(std::string_view text) {
-    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
-    size_t filled = 0, empty = 0, at = 0;
-    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
-        ++filled;
-    }
-    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
-        ++empty;
-    }
-    if (filled == 0 || at != text.size() || filled + empty > 10) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
-    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
-    return *count + (empty > 0 ? " dari " + *total : std::string()) + " bintang";
+std::string star_words(common::Stars stars) {
+    const std::string of =
+        stars.total > stars.filled ? " dari " + *number::cardinal(std::to_string(stars.total)) : std::string();
+    return *number::cardinal(std::to_string(stars.filled)) + of + " bintang";
 }
 
 void Call::whitelist() {
@@ -243,11 +209,11 @@ void Call::whitelist() {
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
         readings.push_back(other::name(*expansion));
     }
-    if (const std::optional<std::string> days = day_range(text_)) {
+    if (const std::optional<std::string> days = common::day_range(text_, DAYS, "sampai")) {
         readings.push_back(other::name(*days));
     }
-    if (const std::optional<std::string> stars = star_rating(text_)) {
-        readings.push_back(other::name(*stars));
+    if (const std::optional<common::Stars> stars = common::stars(text_)) {
+        readings.push_back(other::name(star_words(*stars)));
     }
     const char32_t first = text_.empty() ? 0 : common::first_char(text_);
     if (first == 'n' || first == 'N' || first == 'U' || first == 'G' || first == 0xA7 || first == 0xA9) {
@@ -278,21 +244,9 @@ void Call::whitelist() {
 // Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit.
 void Call::duration() {
     const std::string_view t = text_;
-    const auto run_end = [&](size_t at) {
-        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
-            ++at;
-        }
-        return at;
-    };
-    const size_t h = run_end(0);
-    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
-        return;
-    }
-    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
-    const size_t e = run_end(m);
-    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
-    const std::optional<std::string> minutes =
-        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    const std::optional<common::GluedHoursMinutes> shape = common::glued_hours_minutes(t);
+    const std::optional<std::string> hours = shape ? number::cardinal(shape->hours) : std::nullopt;
+    const std::optional<std::string> minutes = hours ? number::cardinal(shape->minutes) : std::nullopt;
     if (hours && minutes) {
         push(other::name(*hours + " jam " + *minutes + " menit"), NUMBER_COST, MEASURE);
     }

@@ -507,81 +507,38 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return std::nullopt;
-    }
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> hours =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<std::string> minutes =
-        hours ? graph_utils::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    const std::optional<std::string> hours = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> minutes = hours ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(*hours + " ಗಂಟೆ " + *minutes + " ನಿಮಿಷ"));
+    return std::make_pair(shape->end, other::name(*hours + " ಗಂಟೆ " + *minutes + " ನಿಮಿಷ"));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ಒಂದು ದಶಮಾಂಶ ಎರಡು ಮಿಲಿಯನ್, no
 // letter code parted at its point. Where it ends and its tag.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
-        return std::nullopt;
-    }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> whole =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        whole ? graph_utils::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)))
-              : std::nullopt;
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    const std::optional<std::string> whole = shape ? graph_utils::cardinal(shape->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? graph_utils::digitwise(shape->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1, other::name(*whole + " ದಶಮಾಂಶ " + *digits + (scale == 'M' ? " ಮಿಲಿಯನ್" : " ಬಿಲಿಯನ್")));
+    return std::make_pair(shape->end,
+                          other::name(*whole + " ದಶಮಾಂಶ " + *digits + (shape->billions ? " ಬಿಲಿಯನ್" : " ಮಿಲಿಯನ್")));
 }
 
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
 // their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    const std::optional<std::string> season = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> episode = season ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!episode) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
-    if (!season || !episode) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, other::name("ಸೀಸನ್ " + *season + " ಎಪಿಸೋಡ್ " + *episode));
+    return std::make_pair(shape->end, other::name("ಸೀಸನ್ " + *season + " ಎಪಿಸೋಡ್ " + *episode));
 }
 
 // Chapter and verse after a book of the Bible, ಯೋಹಾನ 3:16, are no clock time: ಮೂರನೇ ಅಧ್ಯಾಯ

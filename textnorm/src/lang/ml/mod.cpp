@@ -546,74 +546,38 @@ std::optional<std::pair<size_t, Reading>> after_day_part(std::u32string_view cha
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const std::optional<Words> hours = number::attributive(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<Words> minutes =
-        hours ? number::attributive(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    const std::optional<Words> hours = shape ? number::attributive(shape->first) : std::nullopt;
+    const std::optional<Words> minutes = hours ? number::attributive(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
+    return std::make_pair(shape->end, lexical::name_tag(hours->words + " മണിക്കൂർ " + minutes->words + " മിനിറ്റ്"));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ഒന്ന് ദശാംശം രണ്ട് മില്യൺ. Where it
 // ends and its tag.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> whole =
-        number::cardinal(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        whole ? number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1))) : std::nullopt;
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    const std::optional<std::string> whole = shape ? number::cardinal(shape->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? number::digitwise(shape->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1,
-                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (scale == 'M' ? " മില്യൺ" : " ബില്യൺ")));
+    return std::make_pair(shape->end,
+                          lexical::name_tag(*whole + " ദശാംശം " + *digits + (shape->billions ? " ബില്യൺ" : " മില്യൺ")));
 }
 
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end
 // and their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    const std::optional<std::string> season = shape ? number::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> episode = season ? number::cardinal(shape->second) : std::nullopt;
+    if (!episode) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
-    if (!season || !episode) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
+    return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}

@@ -81,14 +81,9 @@ std::string last_char_text(std::string_view text) {
 // The numerator of a rating with a decimal below its scale of up to three digits, 4.5/5:
 // നാല് ദശാംശം അഞ്ച്.
 std::optional<Words> decimal_numerator(std::string_view text, std::string_view scale) {
-    const size_t dot = text.find('.');
-    const std::string_view below = text.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    const bool fits = !fraction.empty() && fraction.size() <= 2 && below.size() <= 2 &&
-                      common::only_ascii_digits(below) && scale.size() <= 3 && common::only_ascii_digits(scale) &&
-                      std::stoul(std::string(below)) < std::stoul(std::string(scale));
-    std::optional<Words> whole = fits ? number::final_cardinal(below) : std::nullopt;
-    const std::optional<std::string> digits = whole ? number::digitwise(fraction) : std::nullopt;
+    const std::optional<common::RatingNumerator> parts = common::rating_numerator(text, scale);
+    std::optional<Words> whole = parts ? number::final_cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? number::digitwise(parts->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }

@@ -159,21 +159,9 @@ void money_range(std::string_view t, const Step & step) {
 
 // Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas minit.
 void duration(std::string_view t, const Step & step) {
-    const auto run_end = [&](size_t at) {
-        while (at < t.size() && common::is_ascii_digit(static_cast<unsigned char>(t[at]))) {
-            ++at;
-        }
-        return at;
-    };
-    const size_t h = run_end(0);
-    if (h == 0 || h > 2 || h + 2 >= t.size() || (t[h] != 'j' && t[h] != 'h')) {
-        return;
-    }
-    const size_t m = t[h + 1] == ' ' ? h + 2 : h + 1;
-    const size_t e = run_end(m);
-    const std::optional<std::string> hours = number::cardinal(t.substr(0, h));
-    const std::optional<std::string> minutes =
-        e > m && e - m <= 2 && e + 1 == t.size() && t[e] == 'm' ? number::cardinal(t.substr(m, e - m)) : std::nullopt;
+    const std::optional<common::GluedHoursMinutes> shape = common::glued_hours_minutes(t);
+    const std::optional<std::string> hours = shape ? number::cardinal(shape->hours) : std::nullopt;
+    const std::optional<std::string> minutes = hours ? number::cardinal(shape->minutes) : std::nullopt;
     if (hours && minutes) {
         step.push(other::name(*hours + " jam " + *minutes + " minit"), NUMBER_WEIGHT);
     }

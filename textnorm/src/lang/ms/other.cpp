@@ -275,50 +275,18 @@ bool host(std::string_view text, bool need_dot) {
 
 namespace {
 
-// The day of the week a name names, written whole or short ("Isnin", "Isn").
-std::optional<std::string_view> day_name(std::string_view word) {
-    static constexpr std::pair<std::string_view, std::string_view> DAYS[] = {
-        {"Isnin", "Isn"},   {"Selasa", "Sel"}, {"Rabu", "Rab"}, {"Khamis", "Kha"},
-        {"Jumaat", "Jum"},  {"Sabtu", "Sab"},  {"Ahad", "Ahd"},
-    };
-    for (const auto & [whole, short_form] : DAYS) {
-        if (word == whole || word == short_form) {
-            return whole;
-        }
-    }
-    return std::nullopt;
-}
-
-// Two days of the week joined by a dash: "Isn-Jum", "Isnin–Jumaat" Isnin hingga Jumaat.
-std::optional<std::string> day_range(std::string_view text) {
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = text.find(dash);
-        const std::optional<std::string_view> first =
-            at == std::string_view::npos ? std::nullopt : day_name(text.substr(0, at));
-        const std::optional<std::string_view> last = first ? day_name(text.substr(at + dash.size())) : std::nullopt;
-        if (last) {
-            return std::string(*first) + " hingga " + std::string(*last);
-        }
-    }
-    return std::nullopt;
-}
+// The days of the week, whole and short, that a dash joins into a range of two days:
+// "Isn-Jum", "Isnin–Jumaat" Isnin hingga Jumaat.
+constexpr common::WeekDays DAYS = {
+    {"Isnin", "Isn"},  {"Selasa", "Sel"}, {"Rabu", "Rab"}, {"Khamis", "Kha"},
+    {"Jumaat", "Jum"}, {"Sabtu", "Sab"},  {"Ahad", "Ahd"},
+};
 
 // A rating in stars, the filled ones first: "★★★★☆" empat daripada lima bintang.
-std::optional<std::string> star_rating(std::string_view text) {
-    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
-    size_t filled = 0, empty = 0, at = 0;
-    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
-        ++filled;
-    }
-    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
-        ++empty;
-    }
-    if (filled == 0 || at != text.size() || filled + empty > 10) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> count = number::cardinal(std::to_string(filled));
-    const std::optional<std::string> total = number::cardinal(std::to_string(filled + empty));
-    return *count + (empty > 0 ? " daripada " + *total : std::string()) + " bintang";
+std::string star_words(common::Stars stars) {
+    const std::string of =
+        stars.total > stars.filled ? " daripada " + *number::cardinal(std::to_string(stars.total)) : std::string();
+    return *number::cardinal(std::to_string(stars.filled)) + of + " bintang";
 }
 
 }  // namespace
@@ -330,11 +298,11 @@ std::vector<std::string> whitelist(std::string_view text) {
             out.push_back(name(*reading));
         }
     }
-    if (const std::optional<std::string> days = day_range(text)) {
+    if (const std::optional<std::string> days = common::day_range(text, DAYS, "hingga")) {
         out.push_back(name(*days));
     }
-    if (const std::optional<std::string> stars = star_rating(text)) {
-        out.push_back(name(*stars));
+    if (const std::optional<common::Stars> stars = common::stars(text)) {
+        out.push_back(name(star_words(*stars)));
     }
     for (const Prefix & p : NUMBER_PREFIXES) {
         if (!starts_with(text, p.prefix)) {

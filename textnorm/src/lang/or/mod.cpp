@@ -164,53 +164,25 @@ std::optional<std::pair<size_t, std::string>> versus(std::u32string_view chars, 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Where they end and their words.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> hours =
-        graph_utils::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<std::string> minutes =
-        hours ? graph_utils::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    const std::optional<std::string> hours = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> minutes = hours ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
+    return std::make_pair(shape->end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
 }
 
 // A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and
 // their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    const std::optional<std::string> season = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> episode = season ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!episode) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = graph_utils::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
-    if (!season || !episode) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
+    return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
 }
 
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି

@@ -1179,76 +1179,45 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return std::nullopt;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return std::nullopt;
-    }
-    const auto hours = number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const auto minutes = number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    const auto hours = number::cardinal(shape->first);
+    const auto minutes = number::cardinal(shape->second);
     if (!hours || !minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(number::attributive(hours->words) + " மணிநேரம் " +
-                                          number::attributive(minutes->words) + " நிமிடம்"));
+    return std::make_pair(shape->end, name_field(number::attributive(hours->words) + " மணிநேரம் " +
+                                                 number::attributive(minutes->words) + " நிமிடம்"));
 }
 
 // A count with a decimal in millions or billions, 1.2M: ஒன்று புள்ளி இரண்டு மில்லியன், no
 // letter code parted at its point.
 std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return std::nullopt;
-    }
-    const auto count = scaled_count(text::encode_utf8(chars.substr(start, end - start)));
+    const auto count = scaled_count(shape->whole + "." + shape->fraction);
     if (!count) {
         return std::nullopt;
     }
-    return std::make_pair(end + 1, name_field(*count + (scale == 'M' ? " மில்லியன்" : " பில்லியன்")));
+    return std::make_pair(shape->end, name_field(*count + (shape->billions ? " பில்லியன்" : " மில்லியன்")));
 }
 
 // A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    if (!shape) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string season =
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1))));
-    const std::string episode =
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1))));
-    const auto season_words = number::cardinal(season);
-    const auto episode_words = number::cardinal(episode);
+    const auto season_words = number::cardinal(shape->first);
+    const auto episode_words = number::cardinal(shape->second);
     if (!season_words || !episode_words) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
+    return std::make_pair(shape->end, name_field("சீசன் " + season_words->words + " எபிசோடு " + episode_words->words));
 }
 
 // A rating with a decimal over its scale, 4.5/5: ஐந்தில் நான்கு புள்ளி ஐந்து, no dot and slash.
@@ -1257,32 +1226,21 @@ std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, 
         (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == '/')) {
         return std::nullopt;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t fraction_end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const size_t scale_end =
-        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
-    const char32_t after = common::char_at(chars, scale_end);
-    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
-        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
-        common::is_alphanumeric(after) || after == '/' ||
-        (after == '.' && common::is_ascii_digit(common::char_at(chars, scale_end + 1)))) {
+    const std::optional<common::Rating> shape = common::rating_shape(chars, start);
+    const char32_t after = shape ? common::char_at(chars, shape->end) : 0;
+    if (!shape || common::is_alphanumeric(after) || after == '/' ||
+        (after == '.' && common::is_ascii_digit(common::char_at(chars, shape->end + 1)))) {
         return std::nullopt;
     }
-    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
-    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
-    if (std::stoul(whole) >= std::stoul(scale)) {
-        return std::nullopt;
-    }
-    const auto numerator = number::final_graph(whole);
-    const auto digits = number::digitwise(text::encode_utf8(chars.substr(whole_end + 1, fraction_end - whole_end - 1)));
-    const auto denominator = number::final_graph(scale);
+    const auto numerator = number::final_graph(shape->whole);
+    const auto digits = number::digitwise(shape->fraction);
+    const auto denominator = number::final_graph(shape->scale);
     if (!numerator || !digits || !denominator) {
         return std::nullopt;
     }
-    return std::make_pair(scale_end, "fraction { " +
-                                         date_time::fld("numerator", numerator->words + " புள்ளி " + *digits) + " " +
-                                         date_time::fld("denominator", denominator->words) + " }");
+    return std::make_pair(shape->end, "fraction { " +
+                                          date_time::fld("numerator", numerator->words + " புள்ளி " + *digits) + " " +
+                                          date_time::fld("denominator", denominator->words) + " }");
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

@@ -138,81 +138,51 @@ constexpr int64_t SHORT_FORM_WEIGHT = 900000;
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 void hours_minutes(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::hours_minutes(chars, start);
+    if (!shape) {
         return;
     }
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
-        return;
-    }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
-        return;
-    }
-    const uint64_t hours = std::stoull(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const uint64_t minutes = std::stoull(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)));
+    const uint64_t hours = std::stoull(shape->first);
+    const uint64_t minutes = std::stoull(shape->second);
     std::string tag;
     common::field(tag, "name",
                   common::nbsp_for_blanks(numbers::to_attributive(numbers::spell_cardinal(hours)) +
                                           (hours == 1 ? " గంట " : " గంటలు ") +
                                           numbers::to_attributive(numbers::spell_cardinal(minutes)) +
                                           (minutes == 1 ? " నిమిషం" : " నిమిషాలు")));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A count with a decimal in millions or billions, 1.2M: ఒకటి దశాంశం రెండు మిలియన్, no
 // letter code parted at its point.
 void decimal_millions(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.')) {
+    const std::optional<common::DecimalMillions> shape = common::decimal_millions(chars, start);
+    if (!shape) {
         return;
     }
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t scale = common::char_at(chars, end);
-    if (whole_end == start || whole_end - start > 3 || end - whole_end < 2 || end - whole_end > 3 ||
-        (scale != 'M' && scale != 'B') || common::is_alphanumeric(common::char_at(chars, end + 1))) {
-        return;
-    }
-    const uint64_t whole = std::stoull(text::encode_utf8(chars.substr(start, whole_end - start)));
-    const std::optional<std::string> digits =
-        numbers::digitwise(text::encode_utf8(chars.substr(whole_end + 1, end - whole_end - 1)));
+    const uint64_t whole = std::stoull(shape->whole);
+    const std::optional<std::string> digits = numbers::digitwise(shape->fraction);
     if (!digits) {
         return;
     }
     std::string tag;
     common::field(tag, "name",
                   common::nbsp_for_blanks(numbers::spell_cardinal(whole) + " దశాంశం " + *digits +
-                                          (scale == 'M' ? " మిలియన్" : " బిలియన్")));
-    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+                                          (shape->billions ? " బిలియన్" : " మిలియన్")));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
 void season_episode(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && common::is_alphanumeric(chars[start - 1])) || (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode(chars, start);
+    if (!shape) {
         return;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_alphanumeric(common::char_at(chars, end))) {
-        return;
-    }
-    const uint64_t season = std::stoull(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)));
-    const uint64_t episode = std::stoull(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)));
     std::string tag;
     common::field(tag, "name",
-                  common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(season) + " ఎపిసోడ్ " +
-                                          numbers::spell_cardinal(episode)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+                  common::nbsp_for_blanks("సీజన్ " + numbers::spell_cardinal(std::stoull(shape->first)) + " ఎపిసోడ్ " +
+                                          numbers::spell_cardinal(std::stoull(shape->second))));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.

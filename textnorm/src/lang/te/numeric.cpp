@@ -309,14 +309,9 @@ std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_vie
 // The numerator of a rating with a decimal below its scale of up to three digits, 4.5/5:
 // నాలుగు దశాంశం ఐదు.
 std::optional<std::pair<std::string, int64_t>> decimal_numerator(std::string_view text, std::string_view scale) {
-    const size_t dot = text.find('.');
-    const std::string_view below = text.substr(0, dot);
-    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    const bool fits = !fraction.empty() && fraction.size() <= 2 && below.size() <= 2 &&
-                      common::only_ascii_digits(below) && scale.size() <= 3 && common::only_ascii_digits(scale) &&
-                      std::stoul(std::string(below)) < std::stoul(std::string(scale));
-    const auto whole = fits ? fraction_cardinal(below) : std::nullopt;
-    const std::optional<std::string> digits = whole ? numbers::digitwise(fraction) : std::nullopt;
+    const std::optional<common::RatingNumerator> parts = common::rating_numerator(text, scale);
+    const auto whole = parts ? fraction_cardinal(parts->whole) : std::nullopt;
+    const std::optional<std::string> digits = whole ? numbers::digitwise(parts->fraction) : std::nullopt;
     if (!digits) {
         return std::nullopt;
     }

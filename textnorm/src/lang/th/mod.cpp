@@ -487,29 +487,17 @@ size_t era_reach() {
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
 // Thai words may stand glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view chars, size_t start) {
-    const auto blank = [&](size_t i) { return i + 1 < chars.size() && chars[i] == ' ' ? i + 1 : i; };
-    const size_t hours_end = common::digit_run_end(chars, start);
-    const size_t h = blank(hours_end);
-    if (hours_end == start || hours_end - start > 2 || h >= chars.size() || chars[h] != 'h') {
+    const std::optional<common::NumberPair> shape = common::hours_minutes_shape(chars, start);
+    if (!shape || common::is_ascii_letter(common::char_at(chars, shape->end)) ||
+        is_digit(common::char_at(chars, shape->end))) {
         return std::nullopt;
     }
-    const size_t minutes_start = blank(h + 1);
-    const size_t minutes_end = common::digit_run_end(chars, minutes_start);
-    const size_t m = blank(minutes_end);
-    const size_t end = m + 1;
-    if (minutes_end == minutes_start || minutes_end - minutes_start > 2 || m >= chars.size() || chars[m] != 'm' ||
-        (end < chars.size() && (common::is_ascii_letter(chars[end]) || is_digit(chars[end])))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> hours =
-        number::cardinal(text::encode_utf8(chars.substr(start, hours_end - start)));
-    const std::optional<std::string> minutes =
-        hours ? number::cardinal(text::encode_utf8(chars.substr(minutes_start, minutes_end - minutes_start)))
-              : std::nullopt;
+    const std::optional<std::string> hours = number::cardinal(shape->first);
+    const std::optional<std::string> minutes = hours ? number::cardinal(shape->second) : std::nullopt;
     if (!minutes) {
         return std::nullopt;
     }
-    return std::make_pair(end, *hours + "ชั่วโมง" + *minutes + "นาที");
+    return std::make_pair(shape->end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
 // A count written short, 10k, 1.2M, or with a plus sign after it, 18+: its number and เค,
@@ -540,54 +528,34 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
 // glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
-    const char32_t s = common::char_at(chars, start);
-    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) ||
-        (s != 'S' && s != 's')) {
+    const std::optional<common::NumberPair> shape = common::season_episode_shape(chars, start);
+    if ((start > 0 && (common::is_ascii_letter(chars[start - 1]) || is_digit(chars[start - 1]))) || !shape ||
+        common::is_ascii_letter(common::char_at(chars, shape->end)) || is_digit(common::char_at(chars, shape->end))) {
         return std::nullopt;
     }
-    const size_t season_end = common::digit_run_end(chars, start + 1);
-    const char32_t e = common::char_at(chars, season_end);
-    const size_t end = e == 'E' || e == 'e' ? common::digit_run_end(chars, season_end + 1) : season_end;
-    if (season_end == start + 1 || season_end - start > 3 || end <= season_end + 1 || end - season_end > 4 ||
-        common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> season = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(start + 1, season_end - start - 1)))));
-    const std::optional<std::string> episode = number::cardinal(
-        std::to_string(std::stoul(text::encode_utf8(chars.substr(season_end + 1, end - season_end - 1)))));
+    const std::optional<std::string> season = number::cardinal(shape->first);
+    const std::optional<std::string> episode = number::cardinal(shape->second);
     if (!season || !episode) {
         return std::nullopt;
     }
-    return std::make_pair(end, "ซีซั่น" + *season + "ตอนที่" + *episode);
+    return std::make_pair(shape->end, "ซีซั่น" + *season + "ตอนที่" + *episode);
 }
 
 // A rating with a decimal below its scale of up to three digits, 4.5/5: สี่จุดห้าเต็มห้า.
 // Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> rating(std::u32string_view chars, size_t start) {
-    const size_t whole_end = common::digit_run_end(chars, start);
-    const size_t fraction_end =
-        common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const size_t scale_end =
-        common::char_at(chars, fraction_end) == '/' ? common::digit_run_end(chars, fraction_end + 1) : fraction_end;
-    const char32_t after = common::char_at(chars, scale_end);
-    if (whole_end == start || whole_end - start > 2 || fraction_end - whole_end < 2 || fraction_end - whole_end > 3 ||
-        scale_end - fraction_end < 2 || scale_end - fraction_end > 4 || chars[fraction_end + 1] == '0' ||
-        common::is_ascii_letter(after) || is_digit(after) || after == '/' ||
-        (after == '.' && is_digit(common::char_at(chars, scale_end + 1)))) {
+    const std::optional<common::Rating> shape = common::rating_shape(chars, start);
+    const char32_t after = shape ? common::char_at(chars, shape->end) : 0;
+    if (!shape || common::is_ascii_letter(after) || is_digit(after) || after == '/' ||
+        (after == '.' && is_digit(common::char_at(chars, shape->end + 1)))) {
         return std::nullopt;
     }
-    const std::string whole = text::encode_utf8(chars.substr(start, whole_end - start));
-    const std::string scale = text::encode_utf8(chars.substr(fraction_end + 1, scale_end - fraction_end - 1));
-    const std::optional<std::string> numerator =
-        std::stoul(whole) < std::stoul(scale)
-            ? decimal::positive(text::encode_utf8(chars.substr(start, fraction_end - start)))
-            : std::nullopt;
-    const std::optional<std::string> out_of = numerator ? number::cardinal(scale) : std::nullopt;
+    const std::optional<std::string> numerator = decimal::positive(shape->whole + "." + shape->fraction);
+    const std::optional<std::string> out_of = numerator ? number::cardinal(shape->scale) : std::nullopt;
     if (!out_of) {
         return std::nullopt;
     }
-    return std::make_pair(scale_end, *numerator + "เต็ม" + *out_of);
+    return std::make_pair(shape->end, *numerator + "เต็ม" + *out_of);
 }
 
 // Books of the Bible most cited by chapter and verse.
