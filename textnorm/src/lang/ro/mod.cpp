@@ -313,17 +313,13 @@ std::optional<std::pair<size_t, std::string>> verse(std::u32string_view chars, s
     const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
     std::string reading = "capitolul " + words(found->chapter) + ", versetul " + words(found->verse);
     size_t end = found->end;
-    size_t last = end + 1;
-    uint64_t to = 0;
-    while (last < chars.size() && last - end <= 3 && common::is_ascii_digit(chars[last])) {
-        to = to * 10 + static_cast<uint64_t>(chars[last] - '0');
-        ++last;
-    }
-    if (end < chars.size() && graph_utils::is_dash(chars[end]) && last > end + 1 && last - end <= 4 &&
-        (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
+    // A range of verses after a dash: "3:16-18".
+    const auto last =
+        end < chars.size() && graph_utils::is_dash(chars[end]) ? common::number_at(chars, end + 1, 3) : std::nullopt;
+    if (last && (last->second == chars.size() || !common::is_alphanumeric(chars[last->second]))) {
         reading = "capitolul " + words(found->chapter) + ", versetele de la " + words(found->verse) + " la " +
-                  words(to);
-        end = last;
+                  words(last->first);
+        end = last->second;
     }
     return std::make_pair(end, reading);
 }

@@ -900,16 +900,13 @@ void verse(std::u32string_view chars, size_t position, std::vector<lattice::Cand
     const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
     std::string reading = "kabanata " + words(found->chapter) + ", talata " + words(found->verse);
     size_t end = found->end;
-    size_t last = end + 1;
-    uint64_t to = 0;
-    while (last < chars.size() && last - end <= 3 && common::is_ascii_digit(chars[last])) {
-        to = to * 10 + static_cast<uint64_t>(chars[last] - '0');
-        ++last;
-    }
-    if (end < chars.size() && (chars[end] == '-' || chars[end] == 0x2013) && last > end + 1 && last - end <= 4 &&
-        (last == chars.size() || !common::is_alphanumeric(chars[last]))) {
-        reading += " hanggang " + words(to);
-        end = last;
+    // A range of verses after a dash: "3:16-18".
+    const auto last = end < chars.size() && (chars[end] == '-' || chars[end] == 0x2013)
+                          ? common::number_at(chars, end + 1, 3)
+                          : std::nullopt;
+    if (last && (last->second == chars.size() || !common::is_alphanumeric(chars[last->second]))) {
+        reading += " hanggang " + words(last->first);
+        end = last->second;
     }
     out.push_back({name(reading), end, TIME_WEIGHT - 1, TIME});
 }
