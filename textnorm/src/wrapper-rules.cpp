@@ -1804,6 +1804,14 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
 }  // namespace
 
 Rewrite en_media_words(std::string_view text) {
+    // An episode holds digits, a sharp its sign, a flat its mode ("major", "minor"), a rating its stars.
+    const bool candidates =
+        text.find_first_of("0123456789#") != std::string_view::npos || text.find("ajor") != std::string_view::npos ||
+        text.find("inor") != std::string_view::npos || text.find("\u2605") != std::string_view::npos ||
+        text.find("\u266F") != std::string_view::npos;
+    if (!candidates) {
+        return std::nullopt;
+    }
     return rewrite_each(text, media_word_at);
 }
 

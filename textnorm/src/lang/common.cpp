@@ -939,19 +939,26 @@ std::optional<std::string> day_range(std::string_view text, const WeekDays & day
     return std::nullopt;
 }
 
-std::optional<Stars> stars(std::string_view text) {
-    constexpr std::string_view FILLED = "\u2605", EMPTY = "\u2606";
-    size_t filled = 0, empty = 0, at = 0;
-    for (; starts_with(text.substr(at), FILLED); at += FILLED.size()) {
+std::optional<Stars> stars(std::u32string_view chars, size_t start) {
+    constexpr size_t MOST = 10;
+    size_t filled = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
         ++filled;
     }
-    for (; starts_with(text.substr(at), EMPTY); at += EMPTY.size()) {
-        ++empty;
+    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
     }
-    if (filled == 0 || at != text.size() || filled + empty > 10) {
+    const size_t total = end - start;
+    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
         return std::nullopt;
     }
-    return Stars{filled, filled + empty};
+    return Stars{filled, total, end};
+}
+
+std::optional<Stars> stars(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<Stars> found = stars(chars, 0);
+    return found && found->end == chars.size() ? found : std::nullopt;
 }
 
 std::optional<Rating> rating_shape(std::u32string_view chars, size_t start) {
@@ -1301,29 +1308,6 @@ std::optional<DayRange> day_range(std::u32string_view chars, size_t start, const
     return DayRange{first->first, last->first, last->second};
 }
 
-// One or more filled stars and then empty ones, ten at most.
-struct StarRating {
-    size_t filled;
-    size_t total;
-    size_t end;
-};
-
-std::optional<StarRating> star_rating(std::u32string_view chars, size_t start) {
-    constexpr size_t MOST = 10;
-    size_t filled = 0;
-    size_t end = start;
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2605'; ++end) {
-        ++filled;
-    }
-    for (; end < chars.size() && end - start <= MOST && chars[end] == U'\u2606'; ++end) {
-    }
-    const size_t total = end - start;
-    if (filled == 0 || total > MOST || (end < chars.size() && (chars[end] == U'\u2605' || chars[end] == U'\u2606'))) {
-        return std::nullopt;
-    }
-    return StarRating{filled, total, end};
-}
-
 }  // namespace
 
 std::optional<AroundReading> around_reading(std::u32string_view chars, size_t start, const AroundWords & words) {
@@ -1343,7 +1327,7 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
     if (const auto days = day_range(chars, start, words.days, words.day_suffix, words.stops)) {
         return AroundReading{words.day_range, {}, {days->first, days->last}, days->end};
     }
-    if (const auto stars = star_rating(chars, start)) {
+    if (const auto stars = common::stars(chars, start)) {
         return stars->total == stars->filled
                    ? AroundReading{words.stars, {stars->filled, 0}, {}, stars->end}
                    : AroundReading{words.stars_of, {stars->total, stars->filled}, {}, stars->end};
@@ -1382,22 +1366,10 @@ std::string around_text(const AroundReading & reading, std::string_view first, s
 }
 
 // Short codes and ranges: the pieces every language reads in its own words.
-std::optional<SeasonEpisode> season_episode(std::string_view text) {
-    if (text.size() < 4 || (text[0] != 'S' && text[0] != 's')) {
-        return std::nullopt;
-    }
-    const size_t e = text.find_first_of("Ee", 1);
-    if (e == std::string_view::npos || e < 2 || e > 3 || text.size() - e - 1 > 3 ||
-        !only_ascii_digits(text.substr(1, e - 1)) || !only_ascii_digits(text.substr(e + 1))) {
-        return std::nullopt;
-    }
-    const auto value = [](std::string_view digits) {
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        return digits;
-    };
-    return SeasonEpisode{value(text.substr(1, e - 1)), value(text.substr(e + 1))};
+std::optional<NumberPair> season_episode(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<NumberPair> found = season_episode_shape(chars, 0);
+    return found && found->end == chars.size() ? found : std::nullopt;
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text) {

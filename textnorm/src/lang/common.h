@@ -716,12 +716,14 @@ std::optional<GluedHoursMinutes> glued_hours_minutes(std::string_view text);
 // between them.
 using WeekDays = std::pair<std::string_view, std::string_view>[7];
 std::optional<std::string> day_range(std::string_view text, const WeekDays & days, std::string_view to);
-// A rating in stars, the filled ones ("★") first, then the empty ones ("☆"): at least one
-// filled, at most ten in all.
+// A rating in stars at `start`, the filled ones ("★") first, then the empty ones ("☆"): at least
+// one filled, at most ten in all, no star after them; and the same as a whole text.
 struct Stars {
     size_t filled;
     size_t total;
+    size_t end;
 };
+std::optional<Stars> stars(std::u32string_view chars, size_t start);
 std::optional<Stars> stars(std::string_view text);
 // A rating with a decimal below its scale ("4.5/5"): one or two digits, a point, one or two
 // digits, "/" and a scale of one to three digits that starts with no 0, above the whole
@@ -857,13 +859,9 @@ std::string around_text(const AroundReading & reading, std::string_view first, s
 // Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
 // its words.
 //
-// The season and the episode of "S01E05" or "s3e10": "S" or "s", one or two digits, "E" or
-// "e", one to three digits; their leading zeros dropped ("01" as "1", "00" as "0").
-struct SeasonEpisode {
-    std::string_view season;
-    std::string_view episode;
-};
-std::optional<SeasonEpisode> season_episode(std::string_view text);
+// The season and the episode of a whole text "S01E05" or "s3e10", as season_episode_shape
+// reads them.
+std::optional<NumberPair> season_episode(std::string_view text);
 // The two counts of players against players, "1v1" or "5v5": one or two ASCII digits on
 // each side of "v", neither led by 0.
 std::optional<std::pair<std::string_view, std::string_view>> versus(std::string_view text);

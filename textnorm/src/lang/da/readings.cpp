@@ -509,9 +509,9 @@ std::vector<Reading> readings(std::string_view text) {
         out.push_back({*numeric::number(text.substr(0, text.size() - 1), false) + " plus", 1.01, WHITELIST});
     }
     // A season and an episode: S01E05 is sæson et afsnit fem.
-    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
+    if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
         out.push_back(
-            {"sæson " + *numeric::number(parts->season, false) + " afsnit " + *numeric::number(parts->episode, false),
+            {"sæson " + *numeric::number(parts->first, false) + " afsnit " + *numeric::number(parts->second, false),
              1.01, WHITELIST});
     }
     // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.

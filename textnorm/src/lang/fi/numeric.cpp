@@ -661,8 +661,8 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, number(text.substr(0, text.size() - 1))->text + " plus");
     }
     // A season and an episode: S01E05 is kausi yksi jakso viisi.
-    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
-        add(out, 1.01, WHITELIST, "kausi " + number(parts->season)->text + " jakso " + number(parts->episode)->text);
+    if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
+        add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     // Round the clock, no division.
     if (text == "24/7") {

@@ -112,9 +112,9 @@ Readings whitelist(std::string_view span) {
         out.push_back({*number::cardinal(span.substr(0, span.size() - 1), false) + " pluss", 0.0});
     }
     // A season and an episode: «S01E05» is «sesong en episode fem».
-    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(span)) {
-        out.push_back({"sesong " + *number::cardinal(parts->season, false) + " episode " +
-                           *number::cardinal(parts->episode, false),
+    if (const std::optional<common::NumberPair> parts = common::season_episode(span)) {
+        out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
+                           *number::cardinal(parts->second, false),
                        0.0});
     }
     add_signed_number(out, span, "§", "paragraf");

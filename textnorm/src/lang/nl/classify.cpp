@@ -727,8 +727,8 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.push(name(*cardinal::raw(text.substr(0, text.size() - 1)) + " plus"), 1.1, CARDINAL);
     }
     // A season and an episode: S01E05 is seizoen een aflevering vijf.
-    if (const std::optional<common::SeasonEpisode> parts = common::season_episode(text)) {
-        sink.push(name("seizoen " + *cardinal::raw(parts->season) + " aflevering " + *cardinal::raw(parts->episode)),
+    if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
+        sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)),
                   1.01, ABBREVIATION);
     }
     if (const std::optional<std::string> code = postcode(text)) {

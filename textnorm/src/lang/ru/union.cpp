@@ -546,11 +546,11 @@ std::optional<std::string> bible_verse(std::u32string_view chars, size_t start, 
 // A season and an episode at chars[start, end), "S01E05": "первый сезон, пятая серия".
 std::optional<std::string> season_episode(std::u32string_view chars, size_t start, size_t end) {
     const std::string span = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::SeasonEpisode> parts = common::season_episode(span);
-    if (!parts || parts->season == "0" || parts->episode == "0") {
+    const std::optional<common::NumberPair> parts = common::season_episode(span);
+    if (!parts || parts->first == "0" || parts->second == "0") {
         return std::nullopt;
     }
-    const uint64_t season = std::stoull(std::string(parts->season)), episode = std::stoull(std::string(parts->episode));
+    const uint64_t season = std::stoull(parts->first), episode = std::stoull(parts->second);
     return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 
