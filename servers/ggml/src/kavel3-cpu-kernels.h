@@ -59,7 +59,7 @@ constexpr int64_t kavel3_gemm_scratch(int64_t m, int64_t K) {
     return (m + kavel3_gemm_panel_columns) * (K + kavel3_gemm_rows);
 }
 
-// product_q8_0 may make each pair of a column's blocks ready as 192 bytes, 64-byte aligned.
+// product_q8_0 may make each pair of a column's blocks ready in up to 192 bytes, 64-byte aligned.
 constexpr int64_t kavel3_q8_scratch(int64_t m, int64_t K) { return m * ((K / 32 + 1) / 2) * 192 + 64; }
 
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512_vnni;
