@@ -938,13 +938,15 @@ Rewrite en_reference_words(std::string_view text) {
         {U"ll", "lines"},       {U"Est", "established"}, {U"Pop", "population"},   {U"Elev", "elevation"},
         {U"Figs", "figures"},   {U"Op", "opus"},         {U"op", "opus"},          {U"min", "minimum"},
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
-        {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"}};
+        {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
+        {U"nos", "numbers"}};
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
     const bool candidates =
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
-        text.find("Lvl ") != std::string_view::npos || text.find(':') != std::string_view::npos;
+        text.find("Lvl ") != std::string_view::npos || text.find(':') != std::string_view::npos ||
+        text.find('/') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -969,6 +971,14 @@ Rewrite en_reference_words(std::string_view text) {
         if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
             out += spelled;
             return end;
+        }
+        // "Q1/2026", "H2/2025": a quarter or a half and its year.
+        const bool period = word.size() == 2 && ((word[0] == 'Q' && word[1] >= '1' && word[1] <= '4') ||
+                                                 (word[0] == 'H' && (word[1] == '1' || word[1] == '2')));
+        if (period && end < c.size() && c[end] == '/' && short_run_end(c, end + 1, 4) == end + 5 &&
+            ends_free_number(c, end + 5)) {
+            out += text::encode_utf8(word) + " ";
+            return end + 1;
         }
         // "ISO 9001:2015": a standard and its year.
         const std::u32string_view standard =

@@ -13,7 +13,8 @@ TEST(EnglishSentences, Measures) {
         {"Set it to -3 km and -1 km.", "Set it to minus three kilometers and minus one kilometer."},
         {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
         {"It was 20 \u00B0C and 68 \u00B0F.", "It was twenty degrees Celsius and sixty eight degrees Fahrenheit."},
-        {"A 5 hp motor and 10 TB disks and 7 KM.", "A five HP motor and ten terabytes disks and seven kilometers."},
+        {"A 5 hp motor and 10 TB disks and 7 KM.",
+         "A five horsepower motor and ten terabytes disks and seven kilometers."},
         {"Only 1 ft and 3 sq ft and 50%.", "Only one foot and three square feet and fifty percent."},
         {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
@@ -55,6 +56,39 @@ TEST(EnglishSentences, UnitSingularsAndPlurals) {
         // Only the number 1 keeps the singular.
         {"It is 1.0 kg or 0.5 kg.", "It is one point zero kilograms or zero point five kilograms."},
         {"It is 1 1/2 cm long.", "It is one and a half centimeters long."},
+    });
+}
+
+// Shops, homes, cars, fitness and business: units, counts and codes of those texts.
+TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
+    en_test::expect_sentences({
+        {"A 2.0 L engine with 150 hp and 250 Nm, 40 mpg.",
+         "A two point zero liter engine with one hundred and fifty horsepower and two hundred and fifty newton "
+         "meters, forty miles per gallon."},
+        // A capital N makes newton meters; nanometers keep the small n. An acronym after the
+        // measure is its noun.
+        {"A 5000 mAh battery, a 55\" TV and light of 250 nm.",
+         "A five thousand milliamp hour battery, a fifty five inch TV and light of two hundred and fifty "
+         "nanometers."},
+        {"It has 3 BR, 2 BA.", "It has three bedrooms, two bathrooms."},
+        // Minutes past a day's hours read as a clock's.
+        {"I ran a 5K in 25:30, not 1:25:30.",
+         "I ran a five K in twenty five thirty, not one hour twenty five minutes and thirty seconds."},
+        {"Revenue rose in Q1/2026 and H2/2025.",
+         "Revenue rose in Q one twenty twenty six and H two twenty twenty five."},
+        {"Sales +12% YoY, 8.2% QoQ.",
+         "Sales plus twelve percent year over year, eight point two percent quarter over quarter."},
+        {"Market cap $2.8T, debt $1.5tn, rent £950 pcm.",
+         "Market cap two point eight trillion dollars, debt one point five trillion dollars, rent nine hundred and "
+         "fifty pounds per calendar month."},
+        {"Item no. 4711 and nos. 5 and 6.",
+         "Item number four thousand seven hundred and eleven and numbers five and six."},
+        // Two numbers of ten or more read "over", but hundredths and inch fractions stay.
+        {"They hold 120/150 seats, not 99/100 or 1/250.",
+         "They hold one hundred twenty over one hundred fifty seats, not ninety nine hundredths or one two hundred "
+         "fiftieth."},
+        {"It does 32/40 mpg on 15/32 inch tyres.",
+         "It does thirty two over forty miles per gallon on fifteen thirty seconds inch tyres."},
     });
 }
 

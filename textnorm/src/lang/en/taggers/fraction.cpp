@@ -100,7 +100,9 @@ std::string digits_of(std::u32string_view chars, size_t from, size_t to) {
 }
 
 // A pair above one with a denominator of ten or more reads "over" (blood pressure
-// "120/80"); its ordinal plural would be no reading at all.
+// "120/80"); its ordinal plural would be no reading at all. So do two numbers of ten
+// or more ("32/40 mpg", "120/150" seats) unless the denominator is a power of ten or
+// of two, as in hundredths and in inches ("15/32").
 bool reads_over(std::u32string_view chars, const FracR & record) {
     if (record.glyph || record.integer_end > record.integer_start) {
         return false;
@@ -110,7 +112,15 @@ bool reads_over(std::u32string_view chars, const FracR & record) {
     const auto value_order = [](const std::string & a, const std::string & b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     };
-    return denominator.size() >= 2 && value_order(denominator, numerator);
+    if (denominator.size() >= 2 && value_order(denominator, numerator)) {
+        return true;
+    }
+    if (numerator.size() < 2 || denominator.size() < 2 || denominator.size() > 9) {
+        return false;
+    }
+    const unsigned long value = std::stoul(denominator);
+    const bool power_of_ten = denominator[0] == '1' && denominator.find_first_not_of('0', 1) == std::string::npos;
+    return !power_of_ten && (value & (value - 1)) != 0;
 }
 
 }  // namespace

@@ -90,10 +90,11 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     while (word_end < chars.size() && is_letter(chars[word_end])) {
         ++word_end;
     }
-    const bool noun = end + 1 < chars.size() && chars[end] == U' ' && chars[end + 1] >= U'a' &&
-                      chars[end + 1] <= U'z' &&
-                      std::find(std::begin(JOINING), std::end(JOINING), chars.substr(end + 1, word_end - end - 1)) ==
-                          std::end(JOINING);
+    const auto capital = [&](size_t p) { return p < chars.size() && chars[p] >= U'A' && chars[p] <= U'Z'; };
+    const bool follows = end + 1 < chars.size() && chars[end] == U' ' &&
+                         ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || (capital(end + 1) && capital(end + 2)));
+    const bool noun = follows && std::find(std::begin(JOINING), std::end(JOINING),
+                                           chars.substr(end + 1, word_end - end - 1)) == std::end(JOINING);
     if (!noun || hyphened) {
         return noun;
     }

@@ -163,6 +163,15 @@ void time_spans(std::u32string_view chars, size_t start, const EndTest & keep_en
         const int value = first == 0 ? second : 10 * first + second;
         if (value < 24) {
             hours.push_back({start + 2, static_cast<uint8_t>(value)});
+        } else if (value < 60 && !digit_at(chars, start - 1) && !char_at(chars, start - 1, U':') &&
+                   char_at(chars, start + 2, U':') && valid_pair(chars, start + 3) && !digit_at(chars, start + 5) &&
+                   !char_at(chars, start + 5, U':') && keep_end(start + 5)) {
+            // Minutes and seconds past a day's hours, "finished in 25:30": read as a clock's are.
+            TimeR reading;
+            reading.position = static_cast<uint32_t>(start + 2);
+            reading.hour = static_cast<uint8_t>(value);
+            reading.minutes = DIGIT_PART;
+            report(start + 5, reading);
         }
     }
     const Finder finder{chars, keep_end, report};
