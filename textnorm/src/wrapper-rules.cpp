@@ -1280,8 +1280,11 @@ Rewrite en_two_part_numbers(std::string_view text) {
             return i + 5;
         }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
+        // "A350-900", "Boeing 787-9": a model's variant after a dash.
+        const size_t variant_end = short_run_end(c, i + digits + 1, 3);
+        const bool variant = i + digits < c.size() && c[i + digits] == '-' && variant_end > i + digits + 1;
         if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) ||
-            (i + digits < c.size() && c[i + digits] == '-')) {
+            (i + digits < c.size() && c[i + digits] == '-' && !variant)) {
             return i;
         }
         // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
@@ -1296,13 +1299,17 @@ Rewrite en_two_part_numbers(std::string_view text) {
             ++letters;
         }
         const bool code = letters >= 1 && letters <= 3 && starts_word(c, i - letters);
-        if (!(named || code)) {
+        if (!(named || code) || (variant && !code && before != U"Boeing")) {
             return i;
         }
         if (code) {
             out.push_back(' ');
         }
         append_model_number(out, c, i, digits);
+        if (variant) {
+            out.push_back(' ');
+            return i + digits + 1;
+        }
         return i + digits;
     });
 }

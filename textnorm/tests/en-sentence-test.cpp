@@ -112,6 +112,10 @@ TEST(EnglishSentences, EverydayShapes) {
         // Aircraft, clock shapes and money before the noun it qualifies.
         {"A Boeing 747, a Boeing 707 and an Airbus A320.",
          "A Boeing seven forty seven, a Boeing seven oh seven and an Airbus A three twenty."},
+        // A model's variant after a dash; a range of rooms stays a range.
+        {"A Boeing 787-9, an A350-900 and rooms 101-105.",
+         "A Boeing seven eighty seven nine, an A three fifty nine hundred and rooms one hundred and one to one "
+         "hundred and five."},
         {"Meet at 11.30 tonight, the train leaves at 0700. At 0905 we left.",
          "Meet at eleven thirty tonight, the train leaves at oh seven hundred. At oh nine oh five we left."},
         {"Rates rose at 4.50 per cent.", "Rates rose at four point five zero per cent."},
