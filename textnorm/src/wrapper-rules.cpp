@@ -1429,6 +1429,10 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return i + 3;
     }
+    // "2/$5": a price for so many.
+    if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {
+        return with(end, " for ", end + 1);
+    }
     // "20/20 vision": no fraction.
     if (end == i + 2 && c.compare(i, 5, U"20/20") == 0 && !ascii_digit_at(c, i + 5) && ends_free_number(c, i + 5) &&
         !(i + 5 < c.size() && c[i + 5] == '/')) {

@@ -70,7 +70,12 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"A 5000 mAh battery, a 55\" TV and light of 250 nm.",
          "A five thousand milliamp hour battery, a fifty five inch TV and light of two hundred and fifty "
          "nanometers."},
-        {"It has 3 BR, 2 BA.", "It has three bedrooms, two bathrooms."},
+        {"It has 3 BR, 2 BA, 1,850 sqft and a 450 sq. ft. studio.",
+         "It has three bedrooms, two bathrooms, one thousand eight hundred and fifty square feet and a four hundred "
+         "and fifty square foot studio."},
+        {"A 5.0L V8 makes 192 lb-ft; lag is 5 ms.",
+         "A five point zero liter V eight makes one hundred and ninety two pound feet; lag is five milliseconds."},
+        {"Deal: 2/$5, up 15% y/y.", "Deal: two for five dollars, up fifteen percent year over year."},
         // Minutes past a day's hours read as a clock's.
         {"I ran a 5K in 25:30, not 1:25:30.",
          "I ran a five K in twenty five thirty, not one hour twenty five minutes and thirty seconds."},

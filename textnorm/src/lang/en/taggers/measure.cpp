@@ -90,9 +90,12 @@ bool qualifies_noun(std::u32string_view chars, size_t start, size_t end, bool hy
     while (word_end < chars.size() && is_letter(chars[word_end])) {
         ++word_end;
     }
+    // A word in small letters, or a code of a capital and a capital or a digit ("TV", "V8").
     const auto capital = [&](size_t p) { return p < chars.size() && chars[p] >= U'A' && chars[p] <= U'Z'; };
-    const bool follows = end + 1 < chars.size() && chars[end] == U' ' &&
-                         ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || (capital(end + 1) && capital(end + 2)));
+    const bool code =
+        capital(end + 1) && (capital(end + 2) || (end + 2 < chars.size() && is_ascii_digit(chars[end + 2])));
+    const bool follows =
+        end + 1 < chars.size() && chars[end] == U' ' && ((chars[end + 1] >= U'a' && chars[end + 1] <= U'z') || code);
     const bool noun = follows && std::find(std::begin(JOINING), std::end(JOINING),
                                            chars.substr(end + 1, word_end - end - 1)) == std::end(JOINING);
     if (!noun || hyphened) {
