@@ -972,6 +972,25 @@ Rewrite en_reference_words(std::string_view text) {
             out += spelled;
             return end;
         }
+        // "S/M/L/XL": clothing sizes, one after another.
+        if (!word.empty() && end < c.size() && c[end] == '/') {
+            static constexpr std::u32string_view SIZES[] = {U"XXS", U"XS",   U"S",   U"M",   U"L",   U"XL",
+                                                            U"XXL", U"XXXL", U"2XL", U"3XL", U"4XL", U"5XL"};
+            size_t last = i, sizes = 0;
+            for (std::u32string_view part = word; listed(SIZES, part); part = word_starting_at(c, last + 1)) {
+                ++sizes;
+                last += (sizes > 1 ? 1 : 0) + part.size();
+                if (last >= c.size() || c[last] != '/') {
+                    break;
+                }
+            }
+            if (sizes >= 2 && !(last < c.size() && (c[last] == '/' || word_at(c, last)))) {
+                for (size_t k = i; k < last; ++k) {
+                    out += c[k] == '/' ? std::string(", ") : text::encode_utf8(std::u32string_view(&c[k], 1));
+                }
+                return last;
+            }
+        }
         // "Q1/2026", "H2/2025": a quarter or a half and its year.
         const bool period = word.size() == 2 && ((word[0] == 'Q' && word[1] >= '1' && word[1] <= '4') ||
                                                  (word[0] == 'H' && (word[1] == '1' || word[1] == '2')));
@@ -1322,16 +1341,35 @@ Rewrite en_clock_shapes(std::string_view text) {
         const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
         const size_t hour_end = after_at ? short_run_end(c, i, 4) : i;
         const size_t hour_len = hour_end - i;
-        // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent").
+        // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
+        const size_t minutes_end = hour_end + 3;
+        const bool dash = minutes_end < c.size() && (c[minutes_end] == '-' || c[minutes_end] == U'\u2013');
+        const bool to = minutes_end < c.size() && c.compare(minutes_end, 4, U" to ") == 0;
+        const size_t second = dash ? minutes_end + 1 : to ? minutes_end + 4 : 0;
+        const size_t second_end = second > 0 ? short_run_end(c, second, 3) : 0;
+        const size_t share_end = second_end > second && second_end < c.size() && c[second_end] == '.'
+                                     ? short_run_end(c, second_end + 1, 3)
+                                     : second_end;
+        const bool share_range = second_end > second && share_end < c.size() && c[share_end] == '%';
         const bool dotted =
-            (hour_len == 1 || hour_len == 2) && hour_end < c.size() && c[hour_end] == '.' &&
+            !share_range && (hour_len == 1 || hour_len == 2) && hour_end < c.size() && c[hour_end] == '.' &&
             sixty_part(c, hour_end + 1) && ends_free_number(c, hour_end + 3) &&
             (hour_len == 1 || two_digit_value(c, i) <= 23) && !(hour_end + 3 < c.size() && c[hour_end + 3] == '%') &&
             word_starting_at(c, hour_end + 4) != U"per" && word_starting_at(c, hour_end + 4) != U"percent";
         if (dotted) {
             append_count(out, c, i, hour_end);
             out.push_back(':');
-            return hour_end + 1;
+            // "at 10.30-11.30": the range's end is a clock time too.
+            const bool clock_end = second_end > second && second_end - second <= 2 &&
+                                   (second_end - second == 1 || two_digit_value(c, second) <= 23) &&
+                                   c[second_end] == '.' && sixty_part(c, second_end + 1) &&
+                                   ends_free_number(c, second_end + 3);
+            if (!clock_end) {
+                return hour_end + 1;
+            }
+            out += text::encode_utf8(std::u32string_view(c.data() + hour_end + 1, second_end - hour_end - 1));
+            out.push_back(':');
+            return second_end + 1;
         }
         // "at 0700": a clock time of the day's first ten hours with four digits.
         const bool four_digits =
@@ -1428,6 +1466,16 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
             out.push_back(static_cast<char>(c[i + 2]));
         }
         return i + 3;
+    }
+    // "5%-10%", "5.25% – 5.50%": a range of shares.
+    if (c[i] == '%' && i > 0 && ascii_digit_at(c, i - 1)) {
+        const size_t dash = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+        const size_t next = dash + 1 < c.size() && c[dash + 1] == ' ' && dash > i + 1 ? dash + 2 : dash + 1;
+        if (dash < c.size() && (c[dash] == '-' || c[dash] == U'\u2013') && (dash == i + 1) == (next == dash + 1) &&
+            ascii_digit_at(c, next)) {
+            out += "% to ";
+            return next;
+        }
     }
     // "2/$5": a price for so many.
     if (end > i && end + 2 < c.size() && c[end] == '/' && c[end + 1] == '$' && ascii_digit_at(c, end + 2)) {

@@ -76,6 +76,14 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"A 5.0L V8 makes 192 lb-ft; lag is 5 ms.",
          "A five point zero liter V eight makes one hundred and ninety two pound feet; lag is five milliseconds."},
         {"Deal: 2/$5, up 15% y/y.", "Deal: two for five dollars, up fifteen percent year over year."},
+        {"Sizes S/M/L/XL, a 75 kWh pack; I burned 500 cal.",
+         "Sizes S, M, L, XL, a seventy five kilowatt hour pack; I burned five hundred calories."},
+        // A unit after a number makes a measure, not a house number before a street.
+        {"It gets 33 MPG highway at 33 Pacific Highway.",
+         "It gets thirty three miles per gallon highway at thirty three Pacific Highway."},
+        {"Rates of 5.25%-5.50%, 2% \u2013 3%, not 5% -3.",
+         "Rates of five point two five percent to five point five zero percent, two percent to three percent, not "
+         "five percent minus three."},
         // Minutes past a day's hours read as a clock's.
         {"I ran a 5K in 25:30, not 1:25:30.",
          "I ran a five K in twenty five thirty, not one hour twenty five minutes and thirty seconds."},

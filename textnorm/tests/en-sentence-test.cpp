@@ -119,6 +119,8 @@ TEST(EnglishSentences, EverydayShapes) {
         {"Meet at 11.30 tonight, the train leaves at 0700. At 0905 we left.",
          "Meet at eleven thirty tonight, the train leaves at oh seven hundred. At oh nine oh five we left."},
         {"Rates rose at 4.50 per cent.", "Rates rose at four point five zero per cent."},
+        {"Meet at 10.30-11.30; rates held at 5.25-5.50%.",
+         "Meet at ten thirty to eleven thirty; rates held at five point two five to five point five zero percent."},
         {"A $5 bill, two \u20ac20 notes and a $5.50 fee.",
          "A five dollar bill, two twenty euro notes and a five dollars fifty cents fee."},
         // Factors, feet, an hour range before pm, letter grades and an extension.

@@ -173,7 +173,8 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
     if (h > start && h + 1 < n && chars[h] >= U'A' && chars[h] <= U'Z' && chars[h + 1] == U' ') {
         ++h;
     }
-    if (h >= n || chars[h] != U' ') {
+    // "33 MPG highway": a measure, not a house.
+    if (h >= n || chars[h] != U' ' || unit_starts(chars, h + 1)) {
         return;
     }
     size_t b = h;
