@@ -580,8 +580,9 @@ namespace {
 
 // Whether the word that ends at k (before a blank) puts a date after it: "on 12/25".
 bool date_preposition_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view WORDS[] = {U"on",    U"by",   U"until",  U"till",  U"since",
-                                                    U"from",  U"before", U"after", U"through", U"thru"};
+    static constexpr std::u32string_view WORDS[] = {U"on",   U"by",     U"until",  U"till",    U"since",
+                                                    U"from", U"before", U"after",  U"through", U"thru",
+                                                    U"ends", U"due",    U"expires"};
     return listed_in_either_case(WORDS, std::u32string(word_ending_at(c, k)));
 }
 
@@ -602,19 +603,27 @@ Rewrite en_month_day(std::string_view text) {
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
-        const unsigned month = month_end > i ? std::stoul(text::encode_utf8(c.substr(i, month_end - i))) : 0;
-        const unsigned day =
-            day_end > month_end + 1 ? std::stoul(text::encode_utf8(c.substr(month_end + 1, day_end - month_end - 1))) : 0;
-        // "on 12/25" is a month and a day; a year after a slash stays the date tagger's, and
-        // "9/11" its two numbers.
+        const unsigned first = month_end > i ? std::stoul(text::encode_utf8(c.substr(i, month_end - i))) : 0;
+        const unsigned second = day_end > month_end + 1
+                                    ? std::stoul(text::encode_utf8(c.substr(month_end + 1, day_end - month_end - 1)))
+                                    : 0;
+        // "on 12/25" is a month and a day, "ends 31/12" a day above twelve and a month; a
+        // year after a slash stays the date tagger's, and "9/11" its two numbers.
+        const bool day_first = first > 12 && first <= 31 && second >= 1 && second <= 12;
+        const unsigned month = day_first ? second : first, day = day_first ? first : second;
         if (month < 1 || month > 12 || day < 1 || day > 31 || !ends_free_number(c, day_end) ||
             (day_end < c.size() && c[day_end] == '/') ||
             slash_pair(c, i, month_end - i, month_end + 1, day_end - month_end - 1)) {
             text::append_utf8(out, c[i]);
             continue;
         }
-        out.append(MONTHS[month - 1]).push_back(' ');
-        append_count(out, c, month_end + 1, day_end);
+        if (day_first) {
+            append_count(out, c, i, month_end);
+            out.append(" ").append(MONTHS[month - 1]);
+        } else {
+            out.append(MONTHS[month - 1]).push_back(' ');
+            append_count(out, c, month_end + 1, day_end);
+        }
         i = day_end - 1;
         changed = true;
     }

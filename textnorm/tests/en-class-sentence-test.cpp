@@ -76,6 +76,13 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"A 5.0L V8 makes 192 lb-ft; lag is 5 ms.",
          "A five point zero liter V eight makes one hundred and ninety two pound feet; lag is five milliseconds."},
         {"Deal: 2/$5, up 15% y/y.", "Deal: two for five dollars, up fifteen percent year over year."},
+        {"Ground rent \u00A3250 p.a.; a 120bhp diesel; turnout down 7.6 pts.",
+         "Ground rent two hundred and fifty pounds per annum; a one hundred and twenty brake horsepower diesel; "
+         "turnout down seven point six points."},
+        // A first number above twelve makes the day of a day-first date.
+        {"Offer ends 31/12, payment due 15/3, not by 12/25.",
+         "Offer ends the thirty first of december, payment due the fifteenth of march, not by december twenty "
+         "fifth."},
         {"Sizes S/M/L/XL, a 75 kWh pack; I burned 500 cal.",
          "Sizes S, M, L, XL, a seventy five kilowatt hour pack; I burned five hundred calories."},
         // A unit after a number makes a measure, not a house number before a street.

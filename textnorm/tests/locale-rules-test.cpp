@@ -256,7 +256,7 @@ TEST(EnglishRules, HeightsRaceTimesRatiosMonthDaysAndNumberSigns) {
         {wrapper::en_month_day, "on 12/25, by 7/4.", "on December 25, by July 4."},
         {wrapper::en_month_day, "From 6/01", "From June 1"},
         {wrapper::en_month_day, "on 12/25/2024", std::nullopt},
-        {wrapper::en_month_day, "on 13/5 and 3/4", std::nullopt},
+        {wrapper::en_month_day, "on 13/5 and 3/4", "on 13 May and 3/4"},
         {wrapper::en_month_day, "since 9/11", std::nullopt},
         {wrapper::en_month_day, "add 1/2", std::nullopt},
         {wrapper::en_number_sign, "#1 and (#2)", "number 1 and (number 2)"},
