@@ -40,6 +40,11 @@ TEST(ViSentences, Decimals) {
         {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",
          "Có một phẩy hai triệu lượt xem, một phẩy năm nghìn lượt thích và ba triệu người."},
         {"Chạy 1.5km.", "Chạy một phẩy năm ki lô mét."},
+        // A decimal before a word of time is no clock time.
+        {"Tăng tốc trong 7,5 giây, sạc 2,5 giờ.", "Tăng tốc trong bảy phẩy năm giây, sạc hai phẩy năm giờ."},
+        // A per-unit suffix after a quantity word.
+        {"Thuê 12 triệu/tháng, lương 15tr/tháng, vé 50k/người.",
+         "Thuê mười hai triệu trên tháng, lương mười lăm triệu trên tháng, vé năm mươi nghìn một người."},
     };
     check(cases, "vi");
 }
