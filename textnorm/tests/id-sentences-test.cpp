@@ -173,6 +173,12 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Durasi dua jam lima belas menit, terbang satu jam tiga puluh menit, diunggah dua jam lalu."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
+        // Fuel use, torque, a pace and bedrooms in a listing.
+        {"Konsumsi 5,5 l/100 km, torsi 250 Nm.",
+         "Konsumsi lima koma lima liter per seratus kilometer, torsi dua ratus lima puluh newton meter."},
+        {"Lari 10 km dengan pace 5:20/km, lalu 6:05/km.",
+         "Lari sepuluh kilometer dengan pace lima menit dua puluh detik per kilometer, lalu enam menit lima detik per kilometer."},
+        {"Rumah 3 KT, LT 120 m2.", "Rumah tiga kamar tidur, LT seratus dua puluh meter persegi."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
         {"Hubungi +62 812 3456 789 sekarang.",
