@@ -120,6 +120,12 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Rehat 10 s sahaja.", "Rehat sepuluh saat sahaja."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan lapan puluh milimeter merkuri, nadi tujuh puluh dua denyutan seminit."},
+        // Fuel use, power, a pace, calories and a floor area.
+        {"Penggunaan 5.5 l/100 km, kuasa 150 hp.",
+         "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
+        {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
+         "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
+        {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
         // A letter on the number of a class or a unit labels it.
         {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
     };
