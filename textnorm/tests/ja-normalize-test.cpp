@@ -58,7 +58,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"最低気温は－5℃", "最低気温はマイナス五度"},
         {"−2.5%", "マイナス二点五パーセント"},
         {"3−1", "三−一"},
-        {"10-20%の割引", "十-二十パーセントの割引"},
+        {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between decimals is none.
@@ -115,6 +115,9 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
         {"0:30", "零時三十分"},
         {"00:15に発生", "零時十五分に発生"},
         {"10:005", "十:零零五"},
+        // Hours past midnight count on from 24; no clock time starts inside a number.
+        {"営業時間18:00〜26:00、25:30放送", "営業時間十八時から二十六時、二十五時三十分放送"},
+        {"105:30", "百五:三十"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -158,6 +161,9 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"9:00~12:30", "九時から十二時三十分"},
         {"月～金 10:00～19:00", "月から金 十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
+        // A dash between rising numbers before a counted word; an address keeps its dashes.
+        {"2-3日でお届け、3-5営業日、1-2人", "二から三日でお届け、三から五営業日、一から二人"},
+        {"港区1-2-3", "港区一-二-三"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},

@@ -57,11 +57,18 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(p + 1, end);
 }
 
-// The wave dashes, an en dash between rising numbers, and a dash or tilde between two
-// clock times, read "から".
+// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日"), so that
+// the pair is no address.
+bool counted_after(std::u32string_view chars, size_t p) {
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
+}
+
+// The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
+// counted word, and a dash or tilde between two clock times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
+           (c == '-' && counted_after(chars, p) && between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
