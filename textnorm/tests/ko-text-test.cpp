@@ -329,6 +329,7 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // Percentage points, kilocalories and newton metres.
         {"지지율 3.5%p 상승", "지지율 삼점오 퍼센트포인트 상승"},
         {"250kcal 소모, 토크 250Nm", "이백오십 킬로칼로리 소모, 토크 이백오십 뉴턴미터"},
+        {"최대토크 25.5kg·m", "최대토크 이십오점오 킬로그램미터"},
     };
     check(cases, "ko");
 }
