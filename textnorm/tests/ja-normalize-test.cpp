@@ -305,6 +305,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
         {"5000mAhのバッテリー、最大トルク250Nm", "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
+        {"1LDK・35.5㎡", "一LDK・三十五点五平方メートル"},
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},
