@@ -278,6 +278,8 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         // A quarter and its year.
         {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},
         {"trong quý 4/2022", "trong quý bốn năm hai nghìn hai mươi hai"},
+        // A quarter in Roman numerals.
+        {"Doanh thu quý III/2025 và quý IV/2024", "Doanh thu quý ba năm hai nghìn hai mươi lăm và quý bốn năm hai nghìn hai mươi tư"},
         {"tỉ lệ 3/2023", "tỉ lệ ba phần hai nghìn hai mươi ba"},
     };
     check(cases, "vi");
