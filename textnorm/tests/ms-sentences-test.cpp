@@ -104,6 +104,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
         {"Bajet RM5k.", "Bajet lima ribu ringgit."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        {"Baju RM15/pcs, kain RM3.50/helai.", "Baju lima belas ringgit per pcs, kain tiga ringgit lima puluh sen per helai."},
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
