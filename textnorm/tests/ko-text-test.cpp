@@ -317,6 +317,9 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // Minutes, seconds and hundredths.
         {"1:23.45 기록", "일분 이십삼점사오초 기록"},
         {"결승 기록은 2:05.3이었다", "결승 기록은 이분 오점삼초 이었다"},
+        // Minutes past any hour of the day, and a pace per kilometre.
+        {"5km를 25:30에 완주", "오 킬로미터 를 이십오분 삼십초 에 완주"},
+        {"페이스 5:20/km, 후반 6:00/km", "페이스 오분 이십초 퍼 킬로미터, 후반 육분 퍼 킬로미터"},
         {"3:1로 이겼다", "삼 대 일 로 이겼다"},
         {"12:05:30", "열두시 오분 삼십초"},
         // A tilde before a time of day.
