@@ -306,6 +306,9 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"5000mAhのバッテリー、最大トルク250Nm", "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
         {"1LDK・35.5㎡", "一LDK・三十五点五平方メートル"},
+        // A times sign before a number; an x elsewhere stays.
+        {"3x10回、3セット×10回、1.5L×6本", "三かける十回、三セットかける十回、一点五リットルかける六本"},
+        {"2xとx86", "二xとx八十六"},
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},

@@ -110,6 +110,16 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
                                  [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
 }
 
+// A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
+// after a unit or a word ("1.5L×6本", "3セット×10回"), read "かける".
+bool is_times_sign(std::u32string_view chars, size_t p) {
+    const char32_t c = cardinal::char_at(chars, p);
+    if ((c != 'x' && c != U'×') || p == 0 || !digit_at(chars, p + 1)) {
+        return false;
+    }
+    return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -132,7 +142,8 @@ template <class S>
 void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
-    if (!marks.is_mark(c) && c != '<' && !range_dash && c != U'か') {
+    const bool times = is_times_sign(chars, p);
+    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && c != U'か') {
         return;
     }
     size_t run_end = p;
@@ -152,6 +163,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
         if (j < chars.size() && chars[j] == '>' && j > p + 1 && j + 1 > run_end) {
             sink.push(j + 1, weight, 0, [&](std::string & out) { write_name(chars, p, j + 1, out); });
         }
+    }
+    if (times) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "かける"); });
     }
     if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });

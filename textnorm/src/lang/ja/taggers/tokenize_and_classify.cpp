@@ -93,7 +93,7 @@ Union::Union()
                                   text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) ||
                                   marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★", c);
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×", c);
         word_only_->set(c, !other_tagger);
     }
 }
