@@ -309,6 +309,8 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         // A times sign before a number; an x elsewhere stays.
         {"3x10回、3セット×10回、1.5L×6本", "三かける十回、三セットかける十回、一点五リットルかける六本"},
         {"2xとx86", "二xとx八十六"},
+        // A pace per kilometre, as runners say it.
+        {"平均ペース4:05/km、後半6:00/km", "平均ペースキロ四分五秒、後半キロ六分"},
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},

@@ -129,11 +129,35 @@ template <class S> void stars(std::u32string_view chars, size_t p, int64_t weigh
     }
 }
 
+template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    using cardinal::is_ascii_digit;
+    const size_t colon = cardinal::digit_run_end(chars, p);
+    if (colon == p || colon - p > 2 || (p > 0 && is_ascii_digit(chars[p - 1])) || cardinal::char_at(chars, colon) != ':' ||
+        !is_ascii_digit(cardinal::char_at(chars, colon + 1)) || chars[colon + 1] > '5' ||
+        !is_ascii_digit(cardinal::char_at(chars, colon + 2)) || !cardinal::starts_with(chars, colon + 3, U"/km") ||
+        common::is_ascii_letter(cardinal::char_at(chars, colon + 6))) {
+        return;
+    }
+    sink.push(colon + 6, weight, 0, [&](std::string & out) {
+        std::string name = "キロ";
+        cardinal::spell_into(chars.substr(p, colon - p), name);
+        name += "分";
+        if (chars[colon + 1] != '0' || chars[colon + 2] != '0') {
+            const size_t tens = chars[colon + 1] == '0' ? 1 : 0;
+            cardinal::spell_into(chars.substr(colon + 1 + tens, 2 - tens), name);
+            name += "秒";
+        }
+        common::field(out, "name", name);
+    });
+}
+
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void pace<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void pace<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit
