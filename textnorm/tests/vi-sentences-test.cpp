@@ -144,6 +144,9 @@ TEST(ViSentences, Times) {
         {"Ống 5 mm", "Ống năm mi li mét"},
         // Hours and minutes with an 'm', glued or apart.
         {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
+        // A pace per kilometre is no clock time.
+        {"Chạy pace 4:05/km, sau đó 6:00/km.",
+         "Chạy pace bốn phút năm giây một ki lô mét, sau đó sáu phút một ki lô mét."},
         // Chapter and verse after a book of the Bible are no clock time.
         {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
         {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
