@@ -96,6 +96,9 @@ TEST(IdSentences, Money) {
         {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
         {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
         {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
+        // A price per piece, sheet or portion.
+        {"Kaos Rp15.000/pcs, kertas Rp3.500/lembar, nasi Rp25rb/porsi.",
+         "Kaos lima belas ribu rupiah per pcs, kertas tiga ribu lima ratus rupiah per lembar, nasi dua puluh lima ribu rupiah per porsi."},
         {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
         {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
         {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
@@ -173,6 +176,12 @@ TEST(IdSentences, MeasuresAndTelephones) {
          "Durasi dua jam lima belas menit, terbang satu jam tiga puluh menit, diunggah dua jam lalu."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan delapan puluh milimeter air raksa, nadi tujuh puluh dua denyut per menit."},
+        // Fuel use, torque, a pace and bedrooms in a listing.
+        {"Konsumsi 5,5 l/100 km, torsi 250 Nm.",
+         "Konsumsi lima koma lima liter per seratus kilometer, torsi dua ratus lima puluh newton meter."},
+        {"Lari 10 km dengan pace 5:20/km, lalu 6:05/km.",
+         "Lari sepuluh kilometer dengan pace lima menit dua puluh detik per kilometer, lalu enam menit lima detik per kilometer."},
+        {"Rumah 3 KT, LT 120 m2.", "Rumah tiga kamar tidur, LT seratus dua puluh meter persegi."},
         {"Hubungi 0812-3456-7890 sekarang.",
          "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
         {"Hubungi +62 812 3456 789 sekarang.",

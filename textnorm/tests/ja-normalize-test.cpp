@@ -58,7 +58,7 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"最低気温は－5℃", "最低気温はマイナス五度"},
         {"−2.5%", "マイナス二点五パーセント"},
         {"3−1", "三−一"},
-        {"10-20%の割引", "十-二十パーセントの割引"},
+        {"10-20%の割引", "十から二十パーセントの割引"},
         {"3-1で勝った", "三対一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
         // A date keeps one separator; a dash between decimals is none.
@@ -115,6 +115,9 @@ TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
         {"0:30", "零時三十分"},
         {"00:15に発生", "零時十五分に発生"},
         {"10:005", "十:零零五"},
+        // Hours past midnight count on from 24; no clock time starts inside a number.
+        {"営業時間18:00〜26:00、25:30放送", "営業時間十八時から二十六時、二十五時三十分放送"},
+        {"105:30", "百五:三十"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -158,6 +161,9 @@ TEST(JapaneseNormalize, ReadsDashesBetweenClockTimesAndWaveDashesAsRanges) {
         {"9:00~12:30", "九時から十二時三十分"},
         {"月～金 10:00～19:00", "月から金 十時から十九時"},
         {"気温は20～25度", "気温は二十から二十五度"},
+        // A dash between rising numbers before a counted word; an address keeps its dashes.
+        {"2-3日でお届け、3-5営業日、1-2人", "二から三日でお届け、三から五営業日、一から二人"},
+        {"港区1-2-3", "港区一-二-三"},
         // An en dash between rising numbers is a range too: a lifespan, pages.
         {"シェイクスピア（1564–1616）", "シェイクスピア（千五百六十四から千六百十六）"},
         {"10–20人", "十から二十人"},
@@ -296,6 +302,15 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"2GBのメモリ", "二ギガバイトのメモリ"},
         // Minutes after hours, and miles an hour.
         {"所要時間2h15m、1h5m", "所要時間二時間十五分、一時間五分"},
+        {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
+        {"5000mAhのバッテリー、最大トルク250Nm", "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
+        {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
+        {"1LDK・35.5㎡", "一LDK・三十五点五平方メートル"},
+        // A times sign before a number; an x elsewhere stays.
+        {"3x10回、3セット×10回、1.5L×6本", "三かける十回、三セットかける十回、一点五リットルかける六本"},
+        {"2xとx86", "二xとx八十六"},
+        // A pace per kilometre, as runners say it.
+        {"平均ペース4:05/km、後半6:00/km", "平均ペースキロ四分五秒、後半キロ六分"},
         {"約60mph", "約六十マイル毎時"},
         // A currency symbol before an amount is said after it.
         {"1泊¥12,000、€120、$9.99", "一泊一万二千円、百二十ユーロ、九点九九ドル"},

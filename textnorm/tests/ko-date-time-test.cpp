@@ -96,7 +96,8 @@ TEST(KoTime, ColonTimes) {
               seconds_dropped.end());
     EXPECT_EQ(whole(taggers::time::tag, "3:30:15"), (Texts{"hours: \"세시\" minutes: \"삼십분\" seconds: \"십오초\""}));
     EXPECT_EQ(whole(taggers::time::tag, "오후 3:30"), (Texts{"suffix: \"오후\" hours: \"세시\" minutes: \"삼십분\""}));
-    EXPECT_TRUE(reports(taggers::time::tag, "25:00").empty());
+    // Past any hour of the day the colon stands between minutes and seconds.
+    EXPECT_EQ(whole(taggers::time::tag, "25:00"), (Texts{"minutes: \"이십오분\""}));
 }
 
 TEST(KoDate, NumericDates) {

@@ -86,7 +86,8 @@ TEST(KoCardinal, PlainAndSignedNumbers) {
     EXPECT_EQ(reports(taggers::cardinal::tag, "007"), (std::vector<Report>{plain(1, "영")}));
     EXPECT_EQ(reports(taggers::cardinal::tag, "007", 1), (std::vector<Report>{plain(2, "영")}));
     EXPECT_EQ(reports(taggers::cardinal::tag, "007", 2), (std::vector<Report>{plain(3, "칠")}));
-    EXPECT_EQ(reports(taggers::cardinal::tag, "+5"), (std::vector<Report>{plain(2, "오")}));
+    // A plus sign is its own token: the cardinal does not swallow it.
+    EXPECT_TRUE(reports(taggers::cardinal::tag, "+5").empty());
     EXPECT_EQ(reports(taggers::cardinal::tag, "-5"),
               (std::vector<Report>{{2, 0, "cardinal { negative: \"true\" integer: \"오\" }"}}));
     EXPECT_TRUE(reports(taggers::cardinal::tag, "-").empty());

@@ -18,7 +18,7 @@ TEST(KoText, Numbers) {
         {"코드 0123", "코드 영 일 이 삼"},
         {"007", "영 영 칠"},
         {"-5", "마이너스 오"},
-        {"+5", "오"},
+        {"+5", "플러스 오"},
         {"(12)", "마이너스 십이"},
         {"( 12 )", "마이너스 십이"},
         {"3개", "세개"},
@@ -123,7 +123,11 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"기온이 -5도", "기온이 마이너스 오 도"},
         // A plus before a number is a sign; after a digit it adds.
         {"코스피는 +2.5% 올랐다.", "코스피는 플러스 이점오 퍼센트 올랐다."},
+        {"득실차 +50, 승점 +3점", "득실차 플러스 오십, 승점 플러스 삼 점"},
         {"3+4", "삼 더하기 사"},
+        // A shop's offer of one free; a sum has a number or a sign around it.
+        {"편의점 1+1 행사, 2+1상품", "편의점 원 플러스 원 행사, 투 플러스 원 상품"},
+        {"1+1=2이고 1+1은 2", "일 더하기 일=이 이고 일 더하기 일 은 이"},
         {"후반 90+3분", "후반 구십 더하기 삼분"},
         {"3 -5", "삼 마이너스 오"},
         {"DR. Kim", "DR. Kim"},
@@ -316,12 +320,23 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         // Minutes, seconds and hundredths.
         {"1:23.45 기록", "일분 이십삼점사오초 기록"},
         {"결승 기록은 2:05.3이었다", "결승 기록은 이분 오점삼초 이었다"},
+        // Minutes past any hour of the day, and a pace per kilometre.
+        {"5km를 25:30에 완주", "오 킬로미터 를 이십오분 삼십초 에 완주"},
+        {"페이스 5:20/km, 후반 6:00/km", "페이스 오분 이십초 퍼 킬로미터, 후반 육분 퍼 킬로미터"},
         {"3:1로 이겼다", "삼 대 일 로 이겼다"},
         {"12:05:30", "열두시 오분 삼십초"},
         // A tilde before a time of day.
         {"영업시간은 오전 9시~오후 6시입니다", "영업시간은 오전 아홉시 부터 오후 여섯시 입니다"},
         {"오전 9시~12시", "오전 아홉시 부터 열두시"},
         {"10:00~19:00", "열시 부터 십구시"},
+        // A dash after a counter written onto its number is a range too.
+        {"회의는 오전 9시-10시", "회의는 오전 아홉시 부터 열시"},
+        {"1일-3일 휴무", "일일 부터 삼일 휴무"},
+        // Percentage points, kilocalories and newton metres.
+        {"지지율 3.5%p 상승", "지지율 삼점오 퍼센트포인트 상승"},
+        {"250kcal 소모, 토크 250Nm", "이백오십 킬로칼로리 소모, 토크 이백오십 뉴턴미터"},
+        {"최대토크 25.5kg·m", "최대토크 이십오점오 킬로그램미터"},
+        {"복합연비 12.5km/ℓ, 우유 500mℓ", "복합연비 십이점오 킬로미터 퍼 리터, 우유 오백 밀리리터"},
     };
     check(cases, "ko");
 }

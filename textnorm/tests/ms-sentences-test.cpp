@@ -104,6 +104,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
         {"Bajet RM5k.", "Bajet lima ribu ringgit."},
         {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        {"Baju RM15/pcs, kain RM3.50/helai.", "Baju lima belas ringgit per pcs, kain tiga ringgit lima puluh sen per helai."},
         {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
         {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
         {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
@@ -120,6 +121,12 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Rehat 10 s sahaja.", "Rehat sepuluh saat sahaja."},
         {"Tekanan 80 mmHg, nadi 72 bpm.",
          "Tekanan lapan puluh milimeter merkuri, nadi tujuh puluh dua denyutan seminit."},
+        // Fuel use, power, a pace, calories and a floor area.
+        {"Penggunaan 5.5 l/100 km, kuasa 150 hp.",
+         "Penggunaan lima perpuluhan lima liter per seratus kilometer, kuasa seratus lima puluh kuasa kuda."},
+        {"Larian 5 km pada 5:20/km, bakar 250 kkal.",
+         "Larian lima kilometer pada lima minit dua puluh saat per kilometer, bakar dua ratus lima puluh kilokalori."},
+        {"Rumah 1,200 sq ft untuk disewa.", "Rumah seribu dua ratus kaki persegi untuk disewa."},
         // A letter on the number of a class or a unit labels it.
         {"Kelas 5B di Unit 4B.", "Kelas lima B di Unit empat B."},
     };

@@ -54,6 +54,9 @@ TEST(ViMeasureSentences, Measures) {
         {"Ghế 14C, quốc lộ 1A, đường QL1A.", "Ghế mười bốn C, quốc lộ một A, đường QL một A."},
         {"Trận 1v1 và 5v5, pin 5V.", "Trận một v một và năm v năm, pin năm vôn."},
         {"Tốc độ 60 mph.", "Tốc độ sáu mươi dặm trên giờ."},
+        // Bedrooms in a listing, and a torque.
+        {"Căn hộ 2PN, mô-men xoắn 250 Nm.", "Căn hộ hai phòng ngủ, mô-men xoắn hai trăm năm mươi niu tơn mét."},
+        {"Tiêu thụ 5,5 l/100 km.", "Tiêu thụ năm phẩy năm lít trên một trăm ki lô mét."},
         // Blood pressure and pulse.
         {"Huyết áp 120/80 mmHg.", "Huyết áp một trăm hai mươi trên tám mươi mi li mét thủy ngân."},
         {"Huyết áp 80 mmHg, nhịp tim 72 bpm.",

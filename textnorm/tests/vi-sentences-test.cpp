@@ -40,6 +40,11 @@ TEST(ViSentences, Decimals) {
         {"Có 1.2M lượt xem, 1.5k lượt thích và 3M người.",
          "Có một phẩy hai triệu lượt xem, một phẩy năm nghìn lượt thích và ba triệu người."},
         {"Chạy 1.5km.", "Chạy một phẩy năm ki lô mét."},
+        // A decimal before a word of time is no clock time.
+        {"Tăng tốc trong 7,5 giây, sạc 2,5 giờ.", "Tăng tốc trong bảy phẩy năm giây, sạc hai phẩy năm giờ."},
+        // A per-unit suffix after a quantity word.
+        {"Thuê 12 triệu/tháng, lương 15tr/tháng, vé 50k/người.",
+         "Thuê mười hai triệu trên tháng, lương mười lăm triệu trên tháng, vé năm mươi nghìn một người."},
     };
     check(cases, "vi");
 }
@@ -139,6 +144,9 @@ TEST(ViSentences, Times) {
         {"Ống 5 mm", "Ống năm mi li mét"},
         // Hours and minutes with an 'm', glued or apart.
         {"Bay 2h 15m, nghỉ 1h30m.", "Bay hai giờ mười lăm phút, nghỉ một giờ ba mươi phút."},
+        // A pace per kilometre is no clock time.
+        {"Chạy pace 4:05/km, sau đó 6:00/km.",
+         "Chạy pace bốn phút năm giây một ki lô mét, sau đó sáu phút một ki lô mét."},
         // Chapter and verse after a book of the Bible are no clock time.
         {"Đọc Giăng 3:16 nhé.", "Đọc Giăng chương ba câu mười sáu nhé."},
         {"Ma-thi-ơ 5:3-12, Thi thiên 23:1.",
@@ -273,6 +281,8 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         // A quarter and its year.
         {"Quý 3/2023 tăng trưởng", "Quý ba năm hai nghìn hai mươi ba tăng trưởng"},
         {"trong quý 4/2022", "trong quý bốn năm hai nghìn hai mươi hai"},
+        // A quarter in Roman numerals.
+        {"Doanh thu quý III/2025 và quý IV/2024", "Doanh thu quý ba năm hai nghìn hai mươi lăm và quý bốn năm hai nghìn hai mươi tư"},
         {"tỉ lệ 3/2023", "tỉ lệ ba phần hai nghìn hai mươi ba"},
     };
     check(cases, "vi");

@@ -126,9 +126,9 @@ TEST(ChineseMeasure, ProposesNumbersWithUnits) {
 
 TEST(ChineseMeasure, UnitTables) {
     namespace measure = taggers::measure;
-    EXPECT_EQ(measure::units_en().rows.size(), 73u);
-    EXPECT_EQ(measure::all_units().rows.size(), 103u);
-    const std::u32string firsts = decode_utf8("GHLMVWabcdfghklmnoprstvy°ºμω℃℉");
+    EXPECT_EQ(measure::units_en().rows.size(), 76u);
+    EXPECT_EQ(measure::all_units().rows.size(), 106u);
+    const std::u32string firsts = decode_utf8("GHLMNVWabcdfghklmnoprstvy°ºμω℃℉㎡");
     EXPECT_EQ(measure::unit_first(), std::vector<char32_t>(firsts.begin(), firsts.end()));
     auto unit = [](const char * key) {
         const auto rows = measure::all_units().exact(key);
@@ -141,6 +141,7 @@ TEST(ChineseMeasure, UnitTables) {
     EXPECT_EQ(unit("kw"), "千瓦");
     EXPECT_EQ(unit("m2"), "平方米");
     EXPECT_EQ(unit("m²"), "平方米");
+    EXPECT_EQ(unit("㎡"), "平方米");
     EXPECT_EQ(unit("m"), "米");
     EXPECT_EQ(unit("Hz"), "赫兹");
     EXPECT_EQ(unit("mL"), "毫升");

@@ -416,6 +416,12 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
         {"比分21:19，21:19出发", "比分二十一比十九，二十一点十九分出发"},
         // A price per night or person, and an aircraft's number digit by digit.
         {"房价¥580/晚，580元/晚，30美元/人", "房价五百八十圆每晚，五百八十元每晚，三十美元每人"},
+        // A unit price per weight, piece or area, with or without a decimal.
+        {"猪肉9.9元/斤，苹果12元/kg，T恤29.9元/件", "猪肉九点九元每斤，苹果十二元每千克，T恤二十九点九元每件"},
+        {"单价5.2万元/㎡，面积85㎡，扭矩250N·m", "单价五点二万元每平方米，面积八十五平方米，扭矩二百五十牛米"},
+        {"综合油耗5.5L/100km", "综合油耗五点五升每百公里"},
+        // A pace in primes is minutes and seconds; a prime alone stays.
+        {"配速5'20\"，最快5′05″，他说'5'", "配速五分二十秒，最快五分五秒，他说'五'"},
         {"波音747和空客A320", "波音七四七和空客A三二零"},
         // A sharp or flat note before a key; elsewhere the mark stays.
         {"C#小调和B♭大调，C#语言", "升C小调和降B大调，C#语言"},

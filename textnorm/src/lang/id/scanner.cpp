@@ -241,7 +241,7 @@ void Call::whitelist() {
     }
 }
 
-// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit.
+// Hours and minutes, glued or apart: "2j 15m", "2h15m" dua jam lima belas menit; a pace.
 void Call::duration() {
     const std::string_view t = text_;
     const std::optional<common::GluedHoursMinutes> shape = common::glued_hours_minutes(t);
@@ -249,6 +249,21 @@ void Call::duration() {
     const std::optional<std::string> minutes = hours ? number::cardinal(shape->minutes) : std::nullopt;
     if (hours && minutes) {
         push(other::name(*hours + " jam " + *minutes + " menit"), NUMBER_COST, MEASURE);
+    }
+    // A pace, minutes and seconds per kilometre: "5:20/km".
+    const size_t colon = t.find(':');
+    if (colon == std::string_view::npos || colon < 1 || colon > 2 || t.size() != colon + 6 ||
+        t.substr(colon + 3) != "/km" || !common::all_ascii_digits(t.substr(0, colon)) ||
+        !common::all_ascii_digits(t.substr(colon + 1, 2)) || t[colon + 1] > '5') {
+        return;
+    }
+    const size_t tens = t[colon + 1] == '0' ? 1 : 0;
+    const std::string_view seconds = t.substr(colon + 1 + tens, 2 - tens);
+    const std::optional<std::string> pace_minutes = number::cardinal(t.substr(0, colon));
+    const std::optional<std::string> pace_seconds = number::cardinal(seconds);
+    if (pace_minutes && pace_seconds) {
+        const std::string tail = seconds == "0" ? "" : " " + *pace_seconds + " detik";
+        push(other::name(*pace_minutes + " menit" + tail + " per kilometer"), NUMBER_COST, MEASURE);
     }
 }
 

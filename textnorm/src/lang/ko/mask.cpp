@@ -140,8 +140,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
         m |= bit(DATE);
     }
-    // A whitelist key of digits over a slash: "24/7".
-    if (f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) {
+    // A whitelist key of digits over a slash: "24/7"; a shop's offer: "1+1".
+    if ((f == '/' && (lead().of(chars[k]) & bit(WHITELIST)) != 0) || (f == '+' && run_end - k == 1)) {
         m |= bit(WHITELIST);
     }
     if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
@@ -182,8 +182,10 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     } else {
         m |= bit(WORD);
     }
-    if ((c == '-' || c == U'\u2013' || c == '~' || c == ':') && k > 0 &&
-        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1]))) &&
+    const bool dash = c == '-' || c == U'\u2013';
+    const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
+    if ((dash || c == '~' || c == ':') && k > 0 &&
+        (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
         (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && taggers::punctuation::day_period_at(chars, k + 1)))) {
         m |= bit(PUNCTUATION);
     }

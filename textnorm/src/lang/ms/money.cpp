@@ -141,7 +141,7 @@ struct PerUnit {
     std::string_view spoken;
 };
 
-constexpr std::array<PerUnit, 42> PER_UNITS = {{
+constexpr std::array<PerUnit, 50> PER_UNITS = {{
     {"/h", "per jam"},          {"/jam", "per jam"},          {"/j", "per jam"},         {"/hr", "per jam"},
     {"/minit", "per minit"},    {"/min", "per minit"},        {"/mnt", "per minit"},     {"/menit", "per minit"},
     {"/saat", "per saat"},      {"/s", "per saat"},           {"/sec", "per saat"},      {"/detik", "per saat"},
@@ -152,7 +152,9 @@ constexpr std::array<PerUnit, 42> PER_UNITS = {{
     {"/l", "per liter"},        {"/L", "per liter"},          {"/ml", "per mililiter"},  {"/mL", "per mililiter"},
     {"/m", "per meter"},        {"/km", "per kilometer"},     {"/m²", "per meter persegi"}, {"/m2", "per meter persegi"},
     {"/m³", "per meter padu"},  {"/m3", "per meter padu"},    {"/kWh", "per kilowatt-jam"}, {"/orang", "per orang"},
-    {"/malam", "per malam"},    {"/unit", "per unit"},
+    {"/malam", "per malam"},    {"/unit", "per unit"},        {"/pcs", "per pcs"},       {"/biji", "per biji"},
+    {"/helai", "per helai"},    {"/pek", "per pek"},          {"/bungkus", "per bungkus"}, {"/botol", "per botol"},
+    {"/kotak", "per kotak"},    {"/bilik", "per bilik"},
 }};
 
 constexpr std::array<std::string_view, 3> SPACES = {" ", "\u00A0", "\u202F"};

@@ -292,6 +292,9 @@ private:
     void month_words(size_t start) const;
     void year_words(size_t start) const;
     void numeric(size_t start) const;
+    // A year of four digits at `year_start` after a quarter: "quý ba năm ...".
+    void quarter_year(size_t year_start, std::string_view quarter) const;
+    void roman_quarter(size_t start) const;
 
     std::u32string_view chars_;
     bool                build_;
@@ -447,6 +450,31 @@ void Scan::year_words(size_t start) const {
     }
 }
 
+void Scan::quarter_year(size_t year_start, std::string_view quarter) const {
+    if (!digit_at(chars_, year_start) || chars_[year_start] == U'0') {
+        return;
+    }
+    years(year_start, [&](size_t end, int64_t cost, const std::string & year) {
+        if (end == year_start + 4 && !digit_at(chars_, end)) {
+            emit(end, cost, {{"text", std::string(quarter) + " năm " + year}});
+        }
+    });
+}
+
+// A quarter in Roman numerals and its year after "quý": "quý III/2025" reads "quý ba năm ...".
+void Scan::roman_quarter(size_t start) const {
+    static constexpr std::u32string_view QUARTERS[] = {U"I", U"II", U"III", U"IV"};
+    if (!after_word(chars_, start, U"quý")) {
+        return;
+    }
+    for (size_t q = 0; q < std::size(QUARTERS); ++q) {
+        const size_t slash = start + QUARTERS[q].size();
+        if (common::starts_with(chars_, start, QUARTERS[q]) && char_at(chars_, slash, U'/')) {
+            quarter_year(slash + 1, DAYS[q + 1]);
+        }
+    }
+}
+
 void Scan::numeric(size_t start) const {
     const std::u32string_view c = chars_;
     if (!digit_at(c, start)) {
@@ -531,13 +559,8 @@ void Scan::numeric(size_t start) const {
         }
     }
     // A quarter and its year after "quý": "quý 3/2023" reads "quý ba năm hai nghìn ...".
-    if (after_word(c, start, U"quý") && c[start] >= U'1' && c[start] <= U'4' && char_at(c, start + 1, U'/') &&
-        digit_at(c, start + 2) && c[start + 2] != U'0') {
-        years(start + 2, [&](size_t end, int64_t cost, const std::string & year) {
-            if (end == start + 6 && !digit_at(c, end)) {
-                emit(end, cost, {{"text", std::string(DAYS[c[start] - U'0']) + " năm " + year}});
-            }
-        });
+    if (after_word(c, start, U"quý") && c[start] >= U'1' && c[start] <= U'4' && char_at(c, start + 1, U'/')) {
+        quarter_year(start + 2, DAYS[c[start] - U'0']);
     }
     // A month and its year from 1900 to 2099 alone: "3/2021" reads "tháng ba năm ...". A
     // number after a word that counts something else over the year ("tuần 3/2021", "kỳ 2/2020")
@@ -587,6 +610,7 @@ void Scan::run(size_t start) {
     day_words(start);
     month_words(start);
     year_words(start);
+    roman_quarter(start);
     numeric(start);
 }
 
@@ -594,7 +618,7 @@ void Scan::run(size_t start) {
 
 bool date_word_start(std::u32string_view chars, size_t position) {
     return word_at(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
-           word_at(chars, position, U"tháng ");
+           word_at(chars, position, U"tháng ") || (chars[position] == U'I' && after_word(chars, position, U"quý"));
 }
 
 std::optional<std::string_view> get_era(std::string_view text) {

@@ -13,7 +13,8 @@
 
 namespace talvex_textnorm::lang::vi::taggers::date {
 
-// "ngày ", "tháng " or "năm " at the position ("Ngày " and "Tháng " also capitalised).
+// "ngày ", "tháng " or "năm " at the position ("Ngày " and "Tháng " also capitalised), or a
+// Roman quarter after "quý ".
 bool date_word_start(std::u32string_view chars, size_t position);
 
 // The spoken era of an abbreviation (tcn, TCN, BC, CN, ...), or nothing.

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "chars.h"
+#include "money.h"
 #include "numbers.h"
 
 #include <array>
@@ -36,13 +37,21 @@ constexpr size_t TR_ROWS = 3;
 // The rows of "k", "K" and "M", written in English style after a point too ("1.5k", "1.2M").
 constexpr std::array<size_t, 3> COUNT_ROWS = {3, 4, 7};
 
+void field(std::string & out, std::string_view name, std::string_view value) {
+    if (!out.empty()) {
+        out += ' ';
+    }
+    common::field(out, name, value);
+}
+
 // One scan: the text, the caller's choice of texts and the receiver of readings.
 class Scan {
 public:
     Scan(std::u32string_view chars, const Decimal::Want & want, const Decimal::Emit & emit)
         : chars_(chars), want_(want), emit_(emit) {}
 
-    // Offers a reading; `write` appends its fields when the text is wanted.
+    // Offers a reading; `write` appends its fields when the text is wanted. A quantity word
+    // takes a per-unit suffix after it too ("12 triệu/tháng", "5tr/tháng").
     template <typename Write>
     void offer(size_t end, int64_t cost, Write && write) const {
         std::string fields;
@@ -50,6 +59,17 @@ public:
             write(fields);
         }
         emit_(end, std::move(fields), cost);
+        if (end == 0 || !char_at(chars_, end, U'/') || !common::is_alphabetic(chars_[end - 1])) {
+            return;
+        }
+        money::scan_per_unit(chars_, end, [&](size_t unit_end, const money::PerUnit & per_unit) {
+            std::string longer;
+            if (want_ && want_(unit_end, cost)) {
+                write(longer);
+                field(longer, "morphosyntactic_features", money::per_unit_words(per_unit));
+            }
+            emit_(unit_end, std::move(longer), cost);
+        });
     }
 
     // Each quantity word at q, after at most one space: `with(end, word)`.
@@ -109,13 +129,6 @@ private:
     const Decimal::Want &  want_;
     const Decimal::Emit &  emit_;
 };
-
-void field(std::string & out, std::string_view name, std::string_view value) {
-    if (!out.empty()) {
-        out += ' ';
-    }
-    common::field(out, name, value);
-}
 
 void Scan::phase_leading_comma(size_t start) const {
     for (size_t h = start + 1; digit_at(chars_, h); ++h) {

@@ -359,6 +359,18 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         return;
     }
     const size_t whole = common::digit_run_end(chars, position);
+    // A pace, minutes and seconds per kilometre: "5:20/km" năm phút hai mươi giây một ki lô mét.
+    if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
+        chars[whole + 1] <= U'5' && digit_at(chars, whole + 2) && common::starts_with(chars, whole + 3, U"/km") &&
+        !common::is_ascii_letter(common::char_at(chars, whole + 6))) {
+        std::string words = run_words(chars.substr(position, whole - position)) + " phút";
+        if (chars[whole + 1] != U'0' || chars[whole + 2] != U'0') {
+            const size_t tens = chars[whole + 1] == U'0' ? 1 : 0;
+            words += " " + run_words(chars.substr(whole + 1 + tens, 2 - tens)) + " giây";
+        }
+        out.push_back({name_tag(words + " một ki lô mét"), whole + 6, READ_OVER_WEIGHT, 0});
+        return;
+    }
     // Round the clock: "24/7".
     if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
         !char_at(chars, position + 4, U'/')) {

@@ -3,7 +3,7 @@
 // Five small taggers: "thứ " and digits as an ordinal, and days of the week written short
 // in a range ('T2-T6'); '~' before an amount as "khoảng"; one to four letters raised to a
 // power ('m^2', 's^-1'); chapter and verse after a book of the Bible ('Giăng 3:16'); and
-// slashes and stars read "trên" ('24/7', '4.5/5', '★★★★☆').
+// slashes and stars read "trên" ('24/7', '4.5/5', '★★★★☆'), and a pace ('5:20/km').
 
 #include "../../lattice.h"
 

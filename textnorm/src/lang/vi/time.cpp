@@ -270,8 +270,10 @@ void Scan::duration(size_t start) {
 }
 
 void Scan::run(size_t start) {
-    // No time starts inside a number: "720p" is no 7 and 20 minutes.
-    if (!digit_at(chars_, start) || (start > 0 && digit_at(chars_, start - 1))) {
+    // No time starts inside a number: "720p" is no 7 and 20 minutes, "7,5 giây" no 5 seconds.
+    const bool after_point = start >= 2 && (chars_[start - 1] == ',' || chars_[start - 1] == '.') &&
+                             digit_at(chars_, start - 2);
+    if (!digit_at(chars_, start) || (start > 0 && digit_at(chars_, start - 1)) || after_point) {
         return;
     }
     clock(start);

@@ -458,8 +458,10 @@ std::optional<std::string> verbalize(const FieldList & fields) {
                          {"fractional_part"},
                          {"integer_part", "fractional_part"},
                          {"integer_part", "quantity"},
-                         {"integer_part", "fractional_part", "quantity"}}) ||
-        !well_typed(fields, {"negative", "integer_part", "fractional_part", "quantity"})) {
+                         {"integer_part", "fractional_part", "quantity"},
+                         {"integer_part", "quantity", "morphosyntactic_features"},
+                         {"integer_part", "fractional_part", "quantity", "morphosyntactic_features"}}) ||
+        !well_typed(fields, {"negative", "integer_part", "fractional_part", "quantity", "morphosyntactic_features"})) {
         return std::nullopt;
     }
     std::string out = negative ? "âm " : "";
@@ -473,9 +475,11 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         out += "phẩy ";
         out += value_of(rest, "fractional_part");
     }
-    if (has(rest, "quantity")) {
-        out += ' ';
-        out += value_of(rest, "quantity");
+    for (const std::string_view name : {"quantity", "morphosyntactic_features"}) {
+        if (has(rest, name)) {
+            out += ' ';
+            out += value_of(rest, name);
+        }
     }
     return out;
 }

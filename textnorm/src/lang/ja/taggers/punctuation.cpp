@@ -57,11 +57,18 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
     return value(start, p) < value(p + 1, end);
 }
 
-// The wave dashes, an en dash between rising numbers, and a dash or tilde between two
-// clock times, read "から".
+// Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日"), so that
+// the pair is no address.
+bool counted_after(std::u32string_view chars, size_t p) {
+    return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
+}
+
+// The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
+// counted word, and a dash or tilde between two clock times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
+           (c == '-' && counted_after(chars, p) && between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
@@ -103,6 +110,16 @@ bool is_score_dash(std::u32string_view chars, size_t p) {
                                  [&](std::u32string_view w) { return cardinal::starts_with(chars, end, w); });
 }
 
+// A times sign before a number: "x" between two numbers ("3x10回", "1920x1080"), "×" also
+// after a unit or a word ("1.5L×6本", "3セット×10回"), read "かける".
+bool is_times_sign(std::u32string_view chars, size_t p) {
+    const char32_t c = cardinal::char_at(chars, p);
+    if ((c != 'x' && c != U'×') || p == 0 || !digit_at(chars, p + 1)) {
+        return false;
+    }
+    return digit_at(chars, p - 1) || (c == U'×' && !text::is_lattice_space(chars[p - 1]));
+}
+
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {
     out += "name: \"";
     for (size_t k = from; k < to; ++k) {
@@ -125,7 +142,8 @@ template <class S>
 void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool range_dash = is_range_dash(chars, p);
-    if (!marks.is_mark(c) && c != '<' && !range_dash && c != U'か') {
+    const bool times = is_times_sign(chars, p);
+    if (!marks.is_mark(c) && c != '<' && !range_dash && !times && c != U'か') {
         return;
     }
     size_t run_end = p;
@@ -145,6 +163,9 @@ void run(const common::Punctuation & marks, std::u32string_view chars, size_t p,
         if (j < chars.size() && chars[j] == '>' && j > p + 1 && j + 1 > run_end) {
             sink.push(j + 1, weight, 0, [&](std::string & out) { write_name(chars, p, j + 1, out); });
         }
+    }
+    if (times) {
+        sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "かける"); });
     }
     if (is_score_colon(chars, p) || is_score_dash(chars, p)) {
         sink.push(p + 1, 0, 0, [](std::string & out) { common::field(out, "name", "対"); });

@@ -18,8 +18,10 @@ using cardinal::char_at;
 using cardinal::is_ascii_digit;
 using cardinal::number_end;
 
+// Hours past midnight count on from 24, as late opening hours and programmes are written
+// ("10:00〜26:00", "25:30").
 const text::Table & HOUR() {
-    static const text::Table table = cardinal::numbers_table(24);
+    static const text::Table table = cardinal::numbers_table(29);
     return table;
 }
 
@@ -271,6 +273,10 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
                 reader.individual(m.end, m.row->value);
             }
         }
+        return;
+    }
+    // No time starts inside a number: "25:30" holds no "5:30".
+    if (p > 0 && is_ascii_digit(chars[p - 1])) {
         return;
     }
     const size_t run = cardinal::digit_run_end(chars, p);

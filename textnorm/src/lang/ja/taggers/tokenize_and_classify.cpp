@@ -93,7 +93,7 @@ Union::Union()
                                   text::among(division_first, c) || text::among(whitelist_first, c) ||
                                   text::among(unit_first, c) ||
                                   marks_.is_mark(c) || text::among(U"\t\n\r -<", c) ||
-                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★", c);
+                                  text::among(U"\u00A0\u2212\u221A\u301C\uFF0D\uFF5E~か第マ〒$¥￥€£₩★x×", c);
         word_only_->set(c, !other_tagger);
     }
 }
@@ -130,6 +130,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
         unit::run(chars, p, UNIT_WEIGHT, sink);
         unit::currency(chars, p, UNIT_WEIGHT, sink);
         unit::stars(chars, p, UNIT_WEIGHT, sink);
+        unit::pace(chars, p, UNIT_WEIGHT, sink);
         break;
     case PHONE:
         phone::run(chars, p, PHONE_WEIGHT, sink);

@@ -19,21 +19,33 @@ const text::Table & UNITS() {
 namespace {
 
 // Whether the number of one or two digits that ends at p follows hours, where "m" is
-// minutes ("2h15m", "2h 15m").
+// minutes ("2h15m", "2h 15m", "1 h 30 m").
 bool after_hours(std::u32string_view chars, size_t p) {
     using cardinal::is_ascii_digit;
     size_t b = p >= 2 && is_ascii_digit(chars[p - 2]) ? p - 2 : p - 1;
     if (b > 0 && chars[b - 1] == ' ') {
         --b;
     }
-    return b >= 2 && chars[b - 1] == 'h' && is_ascii_digit(chars[b - 2]);
+    if (b == 0 || chars[b - 1] != 'h') {
+        return false;
+    }
+    --b;
+    if (b > 0 && chars[b - 1] == ' ') {
+        --b;
+    }
+    return b > 0 && is_ascii_digit(chars[b - 1]);
 }
 
-// Whether minutes of one or two digits and "m" follow hours ending at e ("2h15m").
+// Whether minutes of one or two digits and "m" or "min" follow hours ending at e, with or
+// without blanks ("2h15m", "2h 15m", "1 h 30 min").
 bool minutes_follow(std::u32string_view chars, size_t e) {
     using cardinal::is_ascii_digit;
-    const size_t m = is_ascii_digit(cardinal::char_at(chars, e + 1)) ? e + 2 : e + 1;
-    return is_ascii_digit(cardinal::char_at(chars, e)) && cardinal::char_at(chars, m) == 'm';
+    const size_t d = cardinal::char_at(chars, e) == ' ' ? e + 1 : e;
+    size_t m = is_ascii_digit(cardinal::char_at(chars, d + 1)) ? d + 2 : d + 1;
+    if (cardinal::char_at(chars, m) == ' ') {
+        ++m;
+    }
+    return is_ascii_digit(cardinal::char_at(chars, d)) && cardinal::char_at(chars, m) == 'm';
 }
 
 }  // namespace
@@ -52,7 +64,11 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ")) {
             const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")
                                                                                   : std::string_view(m.row->value);
-            sink.push(m.end, weight + m.row->weight, 0, [&](std::string & out) { common::field(out, "name", name); });
+            // Hours take the blank before their minutes: the minutes are read as their own token.
+            const bool blank_to_minutes =
+                m.row->key == "h" && cardinal::char_at(chars, m.end) == ' ' && minutes_follow(chars, m.end);
+            sink.push(m.end + (blank_to_minutes ? 1 : 0), weight + m.row->weight, 0,
+                      [&](std::string & out) { common::field(out, "name", name); });
         }
     }
 }
@@ -113,11 +129,35 @@ template <class S> void stars(std::u32string_view chars, size_t p, int64_t weigh
     }
 }
 
+template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    using cardinal::is_ascii_digit;
+    const size_t colon = cardinal::digit_run_end(chars, p);
+    if (colon == p || colon - p > 2 || (p > 0 && is_ascii_digit(chars[p - 1])) || cardinal::char_at(chars, colon) != ':' ||
+        !is_ascii_digit(cardinal::char_at(chars, colon + 1)) || chars[colon + 1] > '5' ||
+        !is_ascii_digit(cardinal::char_at(chars, colon + 2)) || !cardinal::starts_with(chars, colon + 3, U"/km") ||
+        common::is_ascii_letter(cardinal::char_at(chars, colon + 6))) {
+        return;
+    }
+    sink.push(colon + 6, weight, 0, [&](std::string & out) {
+        std::string name = "キロ";
+        cardinal::spell_into(chars.substr(p, colon - p), name);
+        name += "分";
+        if (chars[colon + 1] != '0' || chars[colon + 2] != '0') {
+            const size_t tens = chars[colon + 1] == '0' ? 1 : 0;
+            cardinal::spell_into(chars.substr(colon + 1 + tens, 2 - tens), name);
+            name += "秒";
+        }
+        common::field(out, "name", name);
+    });
+}
+
 template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void currency<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void currency<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void stars<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void stars<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void pace<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void pace<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::unit

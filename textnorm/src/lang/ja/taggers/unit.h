@@ -25,4 +25,7 @@ template <class S> void currency(std::u32string_view chars, size_t p, int64_t we
 // A rating in stars, the filled ones first, counted with the native numbers ("★★★★☆" 星四つ).
 template <class S> void stars(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
+// A pace, minutes and seconds per kilometre ("5:20/km"), read as runners say it (キロ五分二十秒).
+template <class S> void pace(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
 }  // namespace talvex_textnorm::lang::ja::taggers::unit

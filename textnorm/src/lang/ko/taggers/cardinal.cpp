@@ -233,11 +233,11 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const char32_t c = chars[start];
     const bool negative = is_minus_sign(c);
-    // As with the minus, a plus right after a digit is no sign: "1+1" adds.
-    if ((negative && !minus_at(chars, start)) || (c == '+' && start > 0 && is_ascii_digit(chars[start - 1]))) {
+    // A plus sign is said on its own (플러스, 더하기), before the number.
+    if (negative && !minus_at(chars, start)) {
         return;
     }
-    const size_t n = negative || c == '+' ? start + 1 : start;
+    const size_t n = negative ? start + 1 : start;
     if (n == start && !is_ascii_digit(c)) {
         return;
     }

@@ -43,10 +43,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
          (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
+    const bool dash = c == '-' || c == U'\u2013';
+    // A dash after a counter written onto its number is a range too ("9시-10시", "1일-3일").
+    if (dash && start >= 2 && is_hangul_syllable(chars[start - 1]) && is_ascii_digit(chars[start - 2]) &&
+        is_ascii_digit(char_at(chars, start + 1))) {
+        report(start + 1, 0, false, writer);
+    }
     // A dash or an en dash between two numbers: a range when the second is larger ("10-20",
     // "1939–1945") or is the next year's last two digits ("2023-24"), a score when both have
     // at most two digits ("3-1", "1-1").
-    if ((c == '-' || c == U'\u2013') && start > 0 && is_ascii_digit(chars[start - 1]) &&
+    if (dash && start > 0 && is_ascii_digit(chars[start - 1]) &&
         is_ascii_digit(char_at(chars, start + 1))) {
         size_t a = start - 1;
         while (a > 0 && is_ascii_digit(chars[a - 1])) {

@@ -364,23 +364,38 @@ bool bible_verse(Chars chars, size_t start, size_t colon, SpanCallback report) {
     return true;
 }
 
-// A race time, minutes and seconds with a decimal point ("1:23.45"): one field reads
-// "일분 이십삼점사오초".
+// A race time, minutes and seconds with a decimal point ("1:23.45") or past any hour of
+// the day ("25:30"), and a pace per kilometre ("5:20/km"): one field reads "일분 이십삼점사오초",
+// "이십오분 삼십초", "오분 이십초 퍼 킬로미터".
 void race_time(Chars chars, size_t start, size_t colon, SpanCallback report) {
     const size_t point = colon + 3;
-    if (colon - start > 2 || !is_ascii_digit(char_at(chars, colon + 1)) || !is_ascii_digit(char_at(chars, colon + 2)) ||
-        char_at(chars, point) != '.' || !is_ascii_digit(char_at(chars, point + 1))) {
+    if (colon - start > 2 || !is_ascii_digit(char_at(chars, colon + 1)) || chars[colon + 1] > '5' ||
+        !is_ascii_digit(char_at(chars, colon + 2))) {
         return;
     }
-    const size_t end = digit_run_end(chars, point + 1);
+    const bool decimal = char_at(chars, point) == '.' && is_ascii_digit(char_at(chars, point + 1));
+    const bool pace = starts_with(chars, point, U"/km") && !common::is_ascii_letter(char_at(chars, point + 3));
+    const bool past_hours = colon - start == 2 && (chars[start] > '2' || (chars[start] == '2' && chars[start + 1] > '4')) &&
+                            !is_ascii_digit(char_at(chars, point)) && char_at(chars, point) != ':';
+    if (!decimal && !pace && !past_hours) {
+        return;
+    }
+    const size_t end = decimal ? digit_run_end(chars, point + 1) : pace ? point + 3 : point;
+    const bool whole_minute = !decimal && chars[colon + 1] == '0' && chars[colon + 2] == '0';
     report(end, 0, false, [&](std::string & out) {
         out += "minutes: \"";
         cardinal::push_reading(chars, start, colon, out);
-        out += "분 ";
-        cardinal::push_reading(chars, chars[colon + 1] == '0' ? colon + 2 : colon + 1, point, out);
-        out += "점";
-        decimal::push_digit_syllables(chars, point + 1, end, out);
-        out += "초\"";
+        out += "분";
+        if (!whole_minute) {
+            out += ' ';
+            cardinal::push_reading(chars, chars[colon + 1] == '0' ? colon + 2 : colon + 1, point, out);
+            if (decimal) {
+                out += "점";
+                decimal::push_digit_syllables(chars, point + 1, end, out);
+            }
+            out += "초";
+        }
+        out += pace ? " 퍼 킬로미터\"" : "\"";
     });
 }
 

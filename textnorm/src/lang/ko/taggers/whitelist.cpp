@@ -32,11 +32,34 @@ void stars(Chars chars, size_t start, Spans & result) {
     }
 }
 
+// A shop's offer of one free with one or two bought, before a word ("1+1 행사", "2+1상품"):
+// 원 플러스 원, 투 플러스 원. A sum stands alone or before a sign or a particle ("1+1=2",
+// "1+1은").
+void bundle(Chars chars, size_t start, Spans & result) {
+    const char32_t c = chars[start];
+    if ((c != '1' && c != '2') || char_at(chars, start + 1) != '+' || char_at(chars, start + 2) != '1' ||
+        (start > 0 && !text::is_lattice_space(chars[start - 1]))) {
+        return;
+    }
+    const size_t end = start + 3;
+    const bool noun = starts_with(chars, end, U"행사") || starts_with(chars, end, U"상품") ||
+                      starts_with(chars, end, U"이벤트");
+    const bool word_after = text::is_lattice_space(char_at(chars, end)) &&
+                            is_hangul_syllable(char_at(chars, skip_space(chars, end)));
+    if (!noun && !word_after) {
+        return;
+    }
+    std::string text;
+    graph_utils::name_field(text, c == '1' ? "원\u00A0플러스\u00A0원" : "투\u00A0플러스\u00A0원");
+    graph_utils::add(result, end, std::move(text), 0);
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
     stars(chars, start, result);
+    bundle(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);

@@ -1,6 +1,7 @@
 #include "money.h"
 
 #include "cardinal.h"
+#include "measure.h"
 #include "mod.h"
 
 #include "../../common.h"
@@ -286,16 +287,28 @@ void with_magnitudes(Chars chars, size_t end, Number && number) {
     number(std::u32string_view(), end);
 }
 
-// A price per night, day or person after an amount that ends at `end` ("¥580/晚",
-// "580元/晚"): the amount `money` writes and 每 with the word.
+// A price per night, day, person, piece or measure after an amount that ends at `end`
+// ("¥580/晚", "580元/晚", "9.9元/斤", "9.9元/kg", "5万元/㎡"): the amount `money` writes and
+// 每 with the word.
 template <class Write>
 void per_unit(Chars chars, size_t end, int64_t delta, Sink & sink, Write && money) {
-    if (end + 1 < chars.size() && chars[end] == U'/' && text::among(U"晚天日人位次月年", chars[end + 1])) {
-        sink.offer(end + 2, delta, [&](std::string & t) {
+    if (end + 1 >= chars.size() || chars[end] != U'/') {
+        return;
+    }
+    const auto offer = [&](size_t to, const std::string & word) {
+        sink.offer(to, delta, [&](std::string & t) {
             money(t);
             t.append(common::TOKEN_BREAK);
-            field(t, "name", U"每" + std::u32string(1, chars[end + 1]));
+            field(t, "name", "每" + word);
         });
+    };
+    if (text::among(U"晚天日人位次月年斤件个瓶盒箱袋份张平", chars[end + 1])) {
+        offer(end + 2, text::encode_utf8(chars.substr(end + 1, 1)));
+    }
+    for (const text::PrefixMatch & m : measure::all_units().prefix_matches(chars, end + 1)) {
+        if (m.end > end + 1 && !common::is_ascii_letter(common::char_at(chars, m.end))) {
+            offer(m.end, m.row->value);
+        }
     }
 }
 
@@ -351,7 +364,7 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
         }
         for (const int dec : decimals(chars, q, nodes)) {
             with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t end) {
-                sink.offer(end, -1000000, [&](std::string & t) {
+                const auto money = [&](std::string & t) {
                     t.append("money { ");
                     write_chain(chars, nodes, index, t);
                     t.push_back(' ');
@@ -361,7 +374,9 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
                         field(t, "quantity", magnitude);
                     }
                     t.append(" }");
-                });
+                };
+                sink.offer(end, -1000000, money);
+                per_unit(chars, end, -1000000, sink, money);
             });
         }
     }
@@ -440,7 +455,7 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
                     Node node;
                     node.currency = name;
                     const int index = add(nodes, parent, node, end);
-                    sink.offer(end, -1000000, [&](std::string & t) {
+                    const auto money = [&](std::string & t) {
                         t.append("money { ");
                         write_chain(chars, nodes, dec, t);
                         if (!magnitude.empty()) {
@@ -450,7 +465,9 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
                         t.push_back(' ');
                         write_chain(chars, nodes, index, t);
                         t.append(" }");
-                    });
+                    };
+                    sink.offer(end, -1000000, money);
+                    per_unit(chars, end, -1000000, sink, money);
                     work.push_back({end, index});
                 });
             }

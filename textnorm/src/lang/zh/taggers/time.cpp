@@ -278,6 +278,17 @@ void spans(Chars chars, size_t p, Sink & sink) {
             components(chars, m_end, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({m, s}, s_end); });
         });
         components(chars, p, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({s}, s_end); });
+        // Minutes and seconds in primes, as a pace or a race time is written ("5'20"", "5′20″").
+        numbers(chars, p, Kind::Minutes, [&](std::string_view m, size_t m_end) {
+            if (m_end >= n || !text::among(U"'′", chars[m_end])) {
+                return;
+            }
+            numbers(chars, m_end + 1, Kind::Seconds, [&](std::string_view s, size_t s_end) {
+                if (s_end == m_end + 3 && s_end < n && text::among(U"\"″", chars[s_end])) {
+                    unit_form({Comp{Kind::Minutes, m, "分"}, Comp{Kind::Seconds, s, "秒"}}, s_end + 1);
+                }
+            });
+        });
     }
 
     // 差 around the hour.

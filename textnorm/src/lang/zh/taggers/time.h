@@ -15,7 +15,7 @@ namespace time {
 using Chars = std::u32string_view;
 
 // The characters after a run of digits at which a time may start.
-constexpr std::u32string_view FOLLOWERS = U":个個分刻小差点秒點：";
+constexpr std::u32string_view FOLLOWERS = U"':个個分刻小差点秒點：′";
 
 enum class Kind : unsigned char { Hours, Minutes, Seconds };
 
