@@ -1008,6 +1008,11 @@ Rewrite en_reference_words(std::string_view text) {
             out += text::encode_utf8(word) + " ";
             return end + 1;
         }
+        // "ISO/IEC 27001": the two bodies of a standard.
+        if (word == U"ISO" && c.compare(end, 5, U"/IEC ") == 0) {
+            out += "ISO IEC";
+            return end + 4;
+        }
         // "ISO 9001:2015": a standard and its year.
         const std::u32string_view standard =
             i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) ? word_ending_at(c, i - 1) : std::u32string_view();

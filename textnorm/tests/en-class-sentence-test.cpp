@@ -101,6 +101,7 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
         {"Market cap $2.8T, debt $1.5tn, rent £950 pcm.",
          "Market cap two point eight trillion dollars, debt one point five trillion dollars, rent nine hundred and "
          "fifty pounds per calendar month."},
+        {"We are ISO/IEC 27001 certified.", "We are ISO IEC two seven zero zero one certified."},
         {"Item no. 4711 and nos. 5 and 6.",
          "Item number four thousand seven hundred and eleven and numbers five and six."},
         // Two numbers of ten or more read "over", but hundredths and inch fractions stay.
