@@ -26,7 +26,7 @@ TEST(FrenchSentences, Cardinals) {
         {"Une dette de −1 500 euros", "Une dette de moins mille cinq cents euros"},
         // Groups written with full stops.
         {"Il y avait 10.000 personnes.", "Il y avait dix mille personnes."},
-        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents € par mois"},
+        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents euros par mois"},
         {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
         {"-2.500", "moins deux mille cinq cents"},
     };
@@ -40,7 +40,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
-        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six €"},
+        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six euros"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
         // A point before one or two digits: a frequency, a version.
@@ -228,6 +228,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche"},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
                                                     "et sept jours sur sept."},
+        // A rating in stars, the empty ones giving its scale.
+        {"Note : ★★★★☆, ★☆☆☆☆ ou ★★★", "Note: quatre étoiles sur cinq, une étoile sur cinq ou trois étoiles"},
         // A season and an episode.
         {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
                                                    "XS01E05."},
@@ -263,8 +265,18 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Glycémie 2 g/l, bât. B, esc. 2", "Glycémie deux grammes par litre, bâtiment B, escalier deux"},
         {"10-20 km", "dix à vingt kilomètres"},
         {"Il roulait à 60 mph, puis 1 mph.", "Il roulait à soixante miles par heure, puis un mile par heure."},
+        // Prices, a price by the unit and amounts in millions.
+        {"Prix : 120 €, 1 € la pièce", "Prix: cent vingt euros, un euro la pièce"},
+        {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
+                                         "mois"},
+        {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},
+        // Power, torque, charge, energy and fuel use.
+        {"110 kW, 150 ch et 250 Nm", "cent dix kilowatts, cent cinquante chevaux et deux cent cinquante newtons-mètres"},
+        {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
+        {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
+        {"ch. 5", "ch. cinq"},
     };
     check(cases, "fr");
 }

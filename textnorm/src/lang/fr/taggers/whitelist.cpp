@@ -256,6 +256,29 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A rating in stars, "★★★★☆": quatre étoiles sur cinq; "★★★": trois étoiles.
+void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    if (!stars) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    if (stars->filled == 1) {
+        writer.push_str("une étoile");
+    } else {
+        cardinal::reading_into(text::decode_utf8(std::to_string(stars->filled)), writer);
+        writer.push_str(" étoiles");
+    }
+    if (stars->total > stars->filled) {
+        writer.push_str(" sur ");
+        cardinal::reading_into(text::decode_utf8(std::to_string(stars->total)), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), stars->end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -264,6 +287,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     versus(chars, pos, out);
     sign_and_number(chars, pos, out);
     episode(chars, pos, out);
+    stars(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
