@@ -229,6 +229,10 @@ TEST(SpanishText, Ordinals) {
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
+        {"Talla XL o XXL", "Talla XL o XXL"},
+        {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
+                                          "estrellas"},
         // A season and an episode.
         {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
                                             "XS01E05."},
@@ -495,6 +499,11 @@ TEST(SpanishText, Measures) {
         {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
         {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
+        // Storage, charge, power and torque.
+        {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
+        {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
+                                                      "cincuenta caballos y doscientos cincuenta newtons metro"},
+        {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
     expect_all(cases, std::size(cases));

@@ -151,6 +151,24 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    if (!stars) {
+        return;
+    }
+    const auto count = [](size_t n) {
+        return n == 1 ? std::string("una")
+                      : graph_utils::strip_cardinal_apocope(cardinal::number(std::to_string(n))->words);
+    };
+    std::string words = count(stars->filled);
+    if (stars->total > stars->filled) {
+        words += " de " + count(stars->total);
+    }
+    words += stars->filled == 1 && stars->total == 1 ? " estrella" : " estrellas";
+    sink.push(stars->end, WEIGHT, 6, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -159,6 +177,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     sign_and_number(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
+    stars(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
