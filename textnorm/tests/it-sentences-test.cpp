@@ -107,6 +107,8 @@ TEST(ItalianSentences, Times) {
         // Elsewhere a full stop between numbers is no clock time.
         {"versione 2.10", "versione due punto dieci"},
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
+        // No hour starts inside a longer number: a race time.
+        {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
     };
@@ -189,6 +191,10 @@ TEST(ItalianSentences, Measures) {
                                                     "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
+        // Storage, charge, power and torque.
+        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
+        {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm", "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
+                                                   "cento cinquanta cavalli e duecento cinquanta newton metro"},
         // Vital signs.
         {"Polso a 72 bpm, pressione 120/80 mmHg.",
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
@@ -226,6 +232,8 @@ TEST(ItalianSentences, Ranges) {
         {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci duemila quindici è cresciuto."},
         {"È salito del 10-20 %.", "È salito del dieci venti percento."},
         {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
+        {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane", "Consegna in due tre giorni, entro tre cinque "
+                                                                       "giorni, per due tre settimane"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
@@ -269,6 +277,8 @@ TEST(ItalianSentences, Ordinals) {
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
+        // A rating in stars gives its scale when some are empty.
+        {"Voto: ★★★★☆, ★☆☆☆☆ o ★★★", "Voto: quattro stelle su cinque, una stella su cinque o tre stelle"},
         // A season and an episode.
         {"Guarda S01E05 e S10E100, non XS01E05.", "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
                                                 "non XS01E05."},

@@ -122,6 +122,25 @@ void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     out.push_back(std::move(c));
 }
 
+// A rating in stars, "★★★★☆": quattro stelle su cinque; "★★★": tre stelle.
+void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    std::string words;
+    if (!stars || (stars->filled > 1 && !cardinal::words_into(std::to_string(stars->filled), words))) {
+        return;
+    }
+    words += stars->filled == 1 ? "una stella" : " stelle";
+    if (stars->total > stars->filled) {
+        words += " su ";
+        if (!cardinal::words_into(std::to_string(stars->total), words)) {
+            return;
+        }
+    }
+    lattice::Candidate c{std::string(), stars->end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -134,6 +153,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
+    stars(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
