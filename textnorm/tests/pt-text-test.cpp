@@ -174,6 +174,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
+        // A rating in stars gives its scale when some are empty.
+        {"Avaliação: ★★★★☆, ★★☆☆☆ ou ★", "Avaliação: quatro de cinco estrelas, duas de cinco estrelas ou uma estrela"},
         {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
                                              "XS01E05."},
     });
@@ -224,6 +226,12 @@ TEST(PortugueseText, Measures) {
                                                  "menos um meio"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
+        // Storage, charge, power and torque.
+        {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
+        {"5000 mAh, 150 cv e 250 Nm", "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
+                                     "newtons-metro"},
+        // A feminine unit takes a feminine number.
+        {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
@@ -281,6 +289,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
+        {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},
