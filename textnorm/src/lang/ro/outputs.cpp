@@ -224,6 +224,17 @@ void context(Sink & sink, std::string_view text) {
     }
 }
 
+// A rating in stars, "★★★★☆": patru stele din cinci; "★★★": trei stele.
+void stars(Sink & sink, std::string_view text) {
+    if (const std::optional<common::Stars> stars = common::stars(text)) {
+        const std::string of = stars->total > stars->filled
+                                   ? " din " + graph_utils::number_value(stars->total, graph_utils::FEMININE_NOUN)
+                                   : std::string();
+        sink.words(ABBREVIATION, graph_utils::number_value(stars->filled, graph_utils::FEMININE_NOUN) +
+                                     (stars->filled == 1 ? " stea" : " stele") + of);
+    }
+}
+
 void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
     if (!t.web_mark) {
         return;
@@ -458,6 +469,7 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
         }
     }
     context(sink, text);
+    stars(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {
         if (measure::may_match(text)) {
