@@ -942,6 +942,19 @@ void episode(std::u32string_view chars, size_t position, std::vector<lattice::Ca
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A rating in stars, "★★★★☆": apat sa limang bituin; "★★★": tatlong bituin.
+void stars(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, position);
+    if (!stars) {
+        return;
+    }
+    const auto words = [](size_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    std::string counted = words(stars->total > stars->filled ? stars->total : stars->filled);
+    graph_utils::link_in_place(counted);
+    const std::string of = stars->total > stars->filled ? words(stars->filled) + " sa " : std::string();
+    out.push_back({name(of + counted + " bituin"), stars->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -951,6 +964,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     verse(chars, position, out);
     episode(chars, position, out);
     versus(chars, position, out);
+    stars(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];
