@@ -237,6 +237,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
+        // A lone V after a name or a title; the letter after an article.
+        {"Henri V, Rocky V et GTA V, mais le V de la victoire", "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
+                                                               "victoire"},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
