@@ -199,6 +199,10 @@ TEST(PortugueseText, Money) {
         {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
+        // A price for each month or unit, the unit read whole.
+        {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².", "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
+                                                           "noventa e nove centavos por quilo ou doze euros e cinquenta "
+                                                           "centavos por metro quadrado."},
     });
 }
 
