@@ -38,6 +38,11 @@ const FirstChars & FIRST() {
     return SET;
 }
 
+const text::Table & UNITS() {
+    static const text::Table TABLE = common::embedded_table("es-measure-unit.tsv");
+    return TABLE;
+}
+
 // The value of one to `most` digits at `p` and their end, or nothing.
 std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
     std::string digits;
@@ -80,7 +85,17 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
         (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
         return;
     }
-    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    // A word, or a unit read whole: 2 €/kg, dos euros por kilogramo.
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    const std::vector<text::PrefixMatch> units =
+        word_end ? std::vector<text::PrefixMatch>() : UNITS().prefix_matches(chars, slash + 1);
+    for (const text::PrefixMatch & m : units) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            word_end = m.end;
+            per = m.row->value;
+        }
+    }
     if (!word_end) {
         return;
     }
@@ -88,7 +103,7 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool one = amount ? amount->first == "1"
                             : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
     std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
-    words += std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    words += std::string(one ? "euro por " : "euros por ") + per;
     sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
