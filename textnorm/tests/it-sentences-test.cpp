@@ -214,6 +214,9 @@ TEST(ItalianSentences, Measures) {
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
+        // A price for each unit, the unit read whole.
+        {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
+                                     "euro per litro"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",

@@ -86,7 +86,17 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    // A word, or a unit read whole: 2 €/kg, due euro per chilogrammo.
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    const std::vector<text::PrefixMatch> units =
+        word_end ? std::vector<text::PrefixMatch>() : measure::singular().prefix_matches(chars, slash + 1);
+    for (const text::PrefixMatch & m : units) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            word_end = m.end;
+            per = common::nbsp_as_space(m.row->value);
+        }
+    }
     if (!word_end) {
         return;
     }
@@ -95,7 +105,7 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         words = "un";
     }
     lattice::Candidate c{std::string(), e, base, 0};
-    words += (words.empty() ? "euro per " : " euro per ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    words += (words.empty() ? "euro per " : " euro per ") + per;
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
