@@ -506,6 +506,8 @@ TEST(SpanishText, Measures) {
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
                                                       "cincuenta caballos y doscientos cincuenta newtons metro"},
+        // Millions of a currency written short.
+        {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
