@@ -195,6 +195,9 @@ TEST(ItalianSentences, Measures) {
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm", "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
                                                    "cento cinquanta cavalli e duecento cinquanta newton metro"},
+        // Millions and billions of a currency written short.
+        {"Un utile di 2,5 mln €, 1 mln € e 5 mld $", "Un utile di due virgola cinque milioni di euro, un milione di euro e "
+                                                   "cinque miliardi di dollari"},
         // Vital signs.
         {"Polso a 72 bpm, pressione 120/80 mmHg.",
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
