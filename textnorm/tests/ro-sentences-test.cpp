@@ -146,6 +146,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Scorul e +3.", "Scorul e plus trei."},
         {"Valoarea e ≈ 3, sub ≈5, nu < 10 și ≥ 18.", "Valoarea e aproximativ trei, sub aproximativ cinci, nu mai mic decât "
                                                 "zece și mai mare sau egal cu optsprezece."},
+        // Millions and billions of a currency written short.
+        {"Are 1 mil. €, 20 mil. € și 5 mld. $.", "Are un milion de euro, douăzeci de milioane de euro și cinci miliarde de "
+                                               "dolari."},
         // Torque and horsepower.
         {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
                                         "un cal putere."},
