@@ -240,6 +240,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A lone V after a name or a title; the letter after an article.
         {"Henri V, Rocky V et GTA V, mais le V de la victoire", "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
                                                                "victoire"},
+        // A tyre size is no fraction.
+        {"Pneus 205/55 R16, 225/45 R17.", "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
+                                          "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
