@@ -232,6 +232,9 @@ TEST(SpanishText, Ordinals) {
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        // A tyre size is no fraction.
+        {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
+                                               "veinticinco cuarenta y cinco R diecisiete."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
         {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
