@@ -280,6 +280,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW, 150 ch et 250 Nm", "cent dix kilowatts, cent cinquante chevaux et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        // Litres written L and seconds; an elision is no unit.
+        {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
+                                                 "secondes"},
+        {"J'en prends 3 s'il en reste", "J'en prends trois s'il en reste"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
         {"ch. 5", "ch. cinq"},

@@ -319,8 +319,10 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         matches = whitelist().prefix_matches(chars, pos);
     }
     if (after_number(chars, pos)) {
+        // No unit before an apostrophe: "3 s'il en reste".
         for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
-            if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            if (m.end == chars.size() ||
+                (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {
                 matches.push_back(m);
             }
         }
