@@ -234,6 +234,8 @@ TEST(PortugueseText, Measures) {
         {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
         {"5000 mAh, 150 cv e 250 Nm", "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
                                      "newtons-metro"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
         // A feminine unit takes a feminine number.
         {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
