@@ -149,6 +149,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         // Millions and billions of a currency written short.
         {"Are 1 mil. €, 20 mil. € și 5 mld. $.", "Are un milion de euro, douăzeci de milioane de euro și cinci miliarde de "
                                                "dolari."},
+        // Fuel use.
+        {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
         // Torque and horsepower.
         {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
                                         "un cal putere."},
