@@ -153,6 +153,10 @@ TEST(PortugueseText, Times) {
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
+        // A range of two clock times; a chain of three stays as written.
+        {"Reunião 10:00–11:30, plantão 9h-18h.", "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
+                                                "horas."},
+        {"10:00-11:30-12:00", "10:00-11:30-12:00"},
     });
 }
 
