@@ -157,6 +157,8 @@ TEST(PortugueseText, Times) {
         {"Reunião 10:00–11:30, plantão 9h-18h.", "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
                                                 "horas."},
         {"10:00-11:30-12:00", "10:00-11:30-12:00"},
+        // Opening days, a range of two weekdays written short.
+        {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
     });
 }
 

@@ -126,6 +126,20 @@ std::optional<std::string> star_words(std::u32string_view span) {
            text::encode_utf8(span.substr(stars->end));
 }
 
+// A range of two weekdays written short, "Seg-Sex": segunda a sexta.
+std::optional<std::string> day_range(std::u32string_view span) {
+    static constexpr common::WeekDays DAYS = {{"segunda", "seg"}, {"terça", "ter"}, {"quarta", "qua"},
+                                              {"quinta", "qui"},  {"sexta", "sex"}, {"sábado", "sáb"},
+                                              {"domingo", "dom"}};
+    std::string lower = text::encode_utf8(span);
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return common::day_range(lower, DAYS, "a");
+}
+
 bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
@@ -157,6 +171,10 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
         })) {
         return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
+    // A range of weekdays, a final mark kept too.
+    if (const std::optional<std::string> days = day_range(per)) {
+        return graph_utils::Tagged{name_tag(*days + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // A rank, "#1": número um.
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
