@@ -240,6 +240,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A lone V after a name or a title; the letter after an article.
         {"Henri V, Rocky V et GTA V, mais le V de la victoire", "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
                                                                "victoire"},
+        // Opening days, a range of two weekdays.
+        {"Ouvert lun-ven, Lun–Sam et mardi-jeudi, pas lun-ven9", "Ouvert lundi au vendredi, lundi au samedi et mardi au "
+                                                              "jeudi, pas lun-ven9"},
         // A tyre size is no fraction.
         {"Pneus 205/55 R16, 225/45 R17.", "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
                                           "R dix-sept."},

@@ -256,6 +256,36 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
+void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
+                                              {"jeudi", "jeu"},   {"vendredi", "ven"}, {"samedi", "sam"},
+                                              {"dimanche", "dim"}};
+    constexpr size_t LONGEST = 17;  // "mercredi-vendredi"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "au")) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*days));
+        out.push_back({std::move(tag), e, 1010000, 0});
+    }
+}
+
 // A tyre size, "205/55 R16": deux cent cinq cinquante-cinq R seize, no fraction.
 void tyre(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto digits = [&](size_t p, size_t n) {
@@ -314,6 +344,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, out);
     stars(chars, pos, out);
     tyre(chars, pos, out);
+    day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
