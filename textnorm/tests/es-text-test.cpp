@@ -231,6 +231,9 @@ TEST(SpanishText, Ordinals) {
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
                                      "por litro"},
+        // Opening days, a range of two weekdays.
+        {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
+                                                               "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "

@@ -166,6 +166,34 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A range of two weekdays written short or whole, "lun-vie", "Lun–Sáb": lunes a viernes.
+void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr common::WeekDays DAYS = {{"lunes", "lun"},  {"martes", "mar"},  {"miércoles", "mié"},
+                                              {"jueves", "jue"}, {"viernes", "vie"}, {"sábado", "sáb"},
+                                              {"domingo", "dom"}};
+    constexpr size_t LONGEST = 17;  // "miércoles-viernes"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "a")) {
+        sink.push(e, WEIGHT, 8, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*days)); });
+    }
+}
+
 // A tyre size, "205/55 R16": doscientos cinco cincuenta y cinco R dieciséis, no fraction.
 void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     const auto is = [&](size_t p, char32_t c) { return p < chars.size() && chars[p] == c; };
@@ -214,6 +242,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
+    day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
