@@ -47,6 +47,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
+        // Opening days, a range of two weekdays.
+        {"Bukas Lun-Biy, Sab–Lin.", "Bukas lunes hanggang biyernes, sabado hanggang linggo."},
         // A rating in stars gives its scale when some are empty.
         {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
     };
