@@ -222,6 +222,9 @@ TEST(ItalianSentences, Measures) {
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
                                      "euro per litro"},
+        // Opening days, a range of two weekdays.
+        {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9", "Aperto da lunedì a venerdì, da lunedì a sabato e "
+                                                                 "da martedì a giovedì, non lun-ven9"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",

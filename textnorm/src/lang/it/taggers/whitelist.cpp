@@ -132,6 +132,36 @@ void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     out.push_back(std::move(c));
 }
 
+// A range of two weekdays written short or whole, "lun-ven", "Lun–Sab": da lunedì a venerdì.
+void day_range(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr common::WeekDays DAYS = {{"lunedì", "lun"},  {"martedì", "mar"}, {"mercoledì", "mer"},
+                                              {"giovedì", "gio"}, {"venerdì", "ven"}, {"sabato", "sab"},
+                                              {"domenica", "dom"}};
+    constexpr size_t LONGEST = 17;  // "mercoledì-venerdì"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "a")) {
+        lattice::Candidate c{std::string(), e, base, 0};
+        common::field(c.text, "name", common::nbsp_for_blanks("da " + *days));
+        out.push_back(std::move(c));
+    }
+}
+
 // A rating in stars, "★★★★☆": quattro stelle su cinque; "★★★": tre stelle.
 void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -164,6 +194,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     sign_and_number(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
+    day_range(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
