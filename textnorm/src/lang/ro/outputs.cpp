@@ -235,6 +235,22 @@ void stars(Sink & sink, std::string_view text) {
     }
 }
 
+// A range of two weekdays written short or whole, "Lun-Vin": de luni până vineri.
+void day_range(Sink & sink, std::string_view text) {
+    static constexpr common::WeekDays DAYS = {{"luni", "lun"},    {"marți", "mar"},  {"miercuri", "mie"},
+                                              {"joi", "joi"},     {"vineri", "vin"}, {"sâmbătă", "sâm"},
+                                              {"duminică", "dum"}};
+    std::string lower(text);
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "până")) {
+        sink.words(ABBREVIATION, "de " + *days);
+    }
+}
+
 void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
     if (!t.web_mark) {
         return;
@@ -470,6 +486,7 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     context(sink, text);
     stars(sink, text);
+    day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {
         if (measure::may_match(text)) {
