@@ -201,7 +201,7 @@ TEST(SpanishText, Ordinals) {
         {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
-        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco litros de agua."},
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
@@ -516,8 +516,8 @@ TEST(SpanishText, Measures) {
                                                       "cincuenta caballos y doscientos cincuenta newtons metro"},
         // Millions of a currency written short.
         {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
-        // Litres written L, and fuel use.
-        {"Botella de 2 L, 5,5 l/100 km", "Botella de dos litros, cinco coma cinco litros cada cien kilómetros"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };

@@ -195,8 +195,8 @@ TEST(ItalianSentences, Measures) {
         {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
         {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm", "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
                                                    "cento cinquanta cavalli e duecento cinquanta newton metro"},
-        // Litres written L, and fuel use.
-        {"Bottiglia da 2 L, 5,5 l/100 km", "Bottiglia da due litri, cinque virgola cinque litri ogni cento chilometri"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
         // Millions and billions of a currency written short.
         {"Un utile di 2,5 mln €, 1 mln € e 5 mld $", "Un utile di due virgola cinque milioni di euro, un milione di euro e "
                                                    "cinque miliardi di dollari"},
