@@ -201,7 +201,7 @@ TEST(SpanishText, Ordinals) {
         {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
-        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco litros de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
@@ -519,7 +519,7 @@ TEST(SpanishText, Measures) {
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
         // The digits after a point take no unit of their own.
-        {"Motor 2.0 l y 1.000 m", "Motor dos punto cero l y mil metros"},
+        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };

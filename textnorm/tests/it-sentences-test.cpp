@@ -198,7 +198,7 @@ TEST(ItalianSentences, Measures) {
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
         // The digits after a point take no unit of their own.
-        {"Motore 2.0 l e 1.000 m", "Motore due punto zero l e mille metri"},
+        {"Motore 2.0 L, acqua 1,5 L e 1.000 m", "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},
         // Millions and billions of a currency written short.
         {"Un utile di 2,5 mln €, 1 mln € e 5 mld $", "Un utile di due virgola cinque milioni di euro, un milione di euro e "
                                                    "cinque miliardi di dollari"},
