@@ -201,7 +201,7 @@ TEST(SpanishText, Ordinals) {
         {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
-        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco L de agua."},
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco litros de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
@@ -228,7 +228,20 @@ TEST(SpanishText, Ordinals) {
         // A price for each night.
         {"3 noches a 120 €/noche, 1 €/persona", "tres noches a ciento veinte euros por noche, un euro por persona"},
         {"Desde €120/noche", "Desde ciento veinte euros por noche"},
+        // A price for each unit, the unit read whole.
+        {"2 €/kg, 12,50 €/m² y €3/l", "dos euros por kilogramo, doce coma cincuenta euros por metro cuadrado y tres euros "
+                                     "por litro"},
+        // Opening days, a range of two weekdays.
+        {"Abierto lun-vie, Lun–Sáb y martes-jueves, no lun-vie9", "Abierto lunes a viernes, lunes a sábado y martes a "
+                                                               "jueves, no lun-vie9"},
         {"Abierto de lun. a vie., el 5 mar. 2020", "Abierto de lunes a viernes, el cinco de marzo de dos mil veinte"},
+        // A tyre size is no fraction.
+        {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
+                                               "veinticinco cuarenta y cinco R diecisiete."},
+        // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
+        {"Talla XL o XXL", "Talla XL o XXL"},
+        {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
+                                          "estrellas"},
         // A season and an episode.
         {"Mira S01E05 y S1E21, no XS01E05.", "Mira temporada uno, episodio cinco y temporada uno, episodio veintiuno, no "
                                             "XS01E05."},
@@ -259,6 +272,8 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // A dash between two clock times.
+        {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},
         {"8:05", "ocho y cinco"},
         {"8:00", "ocho"},
@@ -495,6 +510,17 @@ TEST(SpanishText, Measures) {
         {"0,5 mg/kg al día", "cero coma cinco miligramos por kilogramo al día"},
         {"Pulso de 72 lpm.", "Pulso de setenta y dos latidos por minuto."},
         {"Glucosa 110 mg/dl.", "Glucosa ciento diez miligramos por decilitro."},
+        // Storage, charge, power and torque.
+        {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
+        {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
+                                                      "cincuenta caballos y doscientos cincuenta newtons metro"},
+        // Millions of a currency written short.
+        {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinco coma cinco litros cada cien kilómetros"},
+        // The digits after a point take no unit of their own.
+        {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
+        {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
     };
     expect_all(cases, std::size(cases));

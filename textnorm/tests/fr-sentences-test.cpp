@@ -26,7 +26,7 @@ TEST(FrenchSentences, Cardinals) {
         {"Une dette de −1 500 euros", "Une dette de moins mille cinq cents euros"},
         // Groups written with full stops.
         {"Il y avait 10.000 personnes.", "Il y avait dix mille personnes."},
-        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents € par mois"},
+        {"Ça coûte 1.500 € par mois", "Ça coûte mille cinq cents euros par mois"},
         {"1.250.000 habitants", "un million deux cent cinquante mille habitants"},
         {"-2.500", "moins deux mille cinq cents"},
     };
@@ -40,7 +40,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
-        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six €"},
+        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six euros"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
         // A point before one or two digits: a frequency, a version.
@@ -228,6 +228,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Ouvert du lun. au ven., fermé sam. et dim.", "Ouvert du lundi au vendredi, fermé samedi et dimanche"},
         {"Un match en 1v1, ouvert 24h/24 et 7j/7.", "Un match en un contre un, ouvert vingt-quatre heures sur vingt-quatre "
                                                     "et sept jours sur sept."},
+        // A rating in stars, the empty ones giving its scale.
+        {"Note : ★★★★☆, ★☆☆☆☆ ou ★★★", "Note: quatre étoiles sur cinq, une étoile sur cinq ou trois étoiles"},
         // A season and an episode.
         {"Regardez S01E05 et S10E100, pas XS01E05.", "Regardez saison un, épisode cinq et saison dix, épisode cent, pas "
                                                    "XS01E05."},
@@ -235,6 +237,15 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         {"Louis XIV et Élisabeth II", "Louis quatorze et Élisabeth deux"},
         {"Acte II, scène 3.", "Acte deux, scène trois."},
         {"Malcolm X", "Malcolm X"},
+        // A lone V after a name or a title; the letter after an article.
+        {"Henri V, Rocky V et GTA V, mais le V de la victoire", "Henri cinq, Rocky cinq et GTA cinq, mais le V de la "
+                                                               "victoire"},
+        // Opening days, a range of two weekdays.
+        {"Ouvert lun-ven, Lun–Sam et mardi-jeudi, pas lun-ven9", "Ouvert lundi au vendredi, lundi au samedi et mardi au "
+                                                              "jeudi, pas lun-ven9"},
+        // A tyre size is no fraction.
+        {"Pneus 205/55 R16, 225/45 R17.", "Pneus deux cent cinq cinquante-cinq R seize, deux cent vingt-cinq quarante-cinq "
+                                          "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
@@ -263,6 +274,19 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Glycémie 2 g/l, bât. B, esc. 2", "Glycémie deux grammes par litre, bâtiment B, escalier deux"},
         {"10-20 km", "dix à vingt kilomètres"},
         {"Il roulait à 60 mph, puis 1 mph.", "Il roulait à soixante miles par heure, puis un mile par heure."},
+        // Prices, a price by the unit and amounts in millions.
+        {"Prix : 120 €, 1 € la pièce", "Prix: cent vingt euros, un euro la pièce"},
+        {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
+                                         "mois"},
+        {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},
+        // Power, torque, charge, energy and fuel use.
+        {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
+        {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
+        {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        // Litres written L and seconds; an elision is no unit.
+        {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
+                                                 "secondes"},
+        {"J'en prends 3 s'il en reste", "J'en prends trois s'il en reste"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

@@ -107,6 +107,8 @@ TEST(ItalianSentences, Times) {
         // Elsewhere a full stop between numbers is no clock time.
         {"versione 2.10", "versione due punto dieci"},
         {"Leggi art. 3.12 del codice.", "Leggi articolo tre punto dodici del codice."},
+        // No hour starts inside a longer number: a race time.
+        {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
     };
@@ -189,6 +191,17 @@ TEST(ItalianSentences, Measures) {
                                                     "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
+        // Storage, charge, power and torque.
+        {"Disco da 1 TB e 16 GB di RAM", "Disco da un terabyte e sedici gigabytes di RAM"},
+        {"5000 mAh, 65 W, 110 kW, 150 CV e 250 Nm", "cinquemila milliampereora, sessantacinque watt, cento dieci kilowatt, "
+                                                   "cento cinquanta cavalli e duecento cinquanta newton metro"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinque virgola cinque litri ogni cento chilometri"},
+        // The digits after a point take no unit of their own.
+        {"Motore 2.0 L, acqua 1,5 L e 1.000 m", "Motore due punto zero L, acqua uno virgola cinque litri e mille metri"},
+        // Millions and billions of a currency written short.
+        {"Un utile di 2,5 mln €, 1 mln € e 5 mld $", "Un utile di due virgola cinque milioni di euro, un milione di euro e "
+                                                   "cinque miliardi di dollari"},
         // Vital signs.
         {"Polso a 72 bpm, pressione 120/80 mmHg.",
          "Polso a settantadue battiti al minuto, pressione cento venti su ottanta millimetri di mercurio."},
@@ -208,6 +221,12 @@ TEST(ItalianSentences, Measures) {
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
+        // A price for each unit, the unit read whole.
+        {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "
+                                     "euro per litro"},
+        // Opening days, a range of two weekdays.
+        {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9", "Aperto da lunedì a venerdì, da lunedì a sabato e "
+                                                                 "da martedì a giovedì, non lun-ven9"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
@@ -226,6 +245,8 @@ TEST(ItalianSentences, Ranges) {
         {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci duemila quindici è cresciuto."},
         {"È salito del 10-20 %.", "È salito del dieci venti percento."},
         {"Il 12–15 marzo, un calo del 5–10 %", "Il dodici quindici marzo, un calo del cinque dieci percento"},
+        {"Consegna in 2-3 giorni, entro 3-5 giorni, per 2-3 settimane", "Consegna in due tre giorni, entro tre cinque "
+                                                                       "giorni, per due tre settimane"},
         {"Il Milan ha vinto 2-1, poi 0-2.", "Il Milan ha vinto due a uno, poi zero a due."},
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
@@ -269,6 +290,8 @@ TEST(ItalianSentences, Ordinals) {
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
+        // A rating in stars gives its scale when some are empty.
+        {"Voto: ★★★★☆, ★☆☆☆☆ o ★★★", "Voto: quattro stelle su cinque, una stella su cinque o tre stelle"},
         // A season and an episode.
         {"Guarda S01E05 e S10E100, non XS01E05.", "Guarda stagione uno, episodio cinque e stagione dieci, episodio cento, "
                                                 "non XS01E05."},

@@ -153,6 +153,12 @@ TEST(PortugueseText, Times) {
         // A duration with its minutes apart.
         {"Duração: 2h 15m, ou 1h 1min.", "Duração: duas horas e quinze minutos, ou uma hora e um minuto."},
         {"Às 10h 3 pessoas", "Às dez horas três pessoas"},
+        // A range of two clock times; a chain of three stays as written.
+        {"Reunião 10:00–11:30, plantão 9h-18h.", "Reunião dez horas às onze horas e trinta, plantão nove horas às dezoito "
+                                                "horas."},
+        {"10:00-11:30-12:00", "10:00-11:30-12:00"},
+        // Opening days, a range of two weekdays written short.
+        {"Aberto Seg-Sex 9h-18h, sáb–dom.", "Aberto segunda a sexta nove horas às dezoito horas, sábado a domingo."},
     });
 }
 
@@ -174,6 +180,8 @@ TEST(PortugueseText, MediaMusicAndGames) {
         {"Estou no lvl 5.", "Estou no nível cinco."},
         // A price for each night or month.
         {"3 noites a 120 €/noite, 50 €/mês.", "três noites a cento e vinte euros por noite, cinquenta euros por mês."},
+        // A rating in stars gives its scale when some are empty.
+        {"Avaliação: ★★★★☆, ★★☆☆☆ ou ★", "Avaliação: quatro de cinco estrelas, duas de cinco estrelas ou uma estrela"},
         {"Veja S01E05 e S1E21, não XS01E05.", "Veja temporada um, episódio cinco e temporada um, episódio vinte e um, não "
                                              "XS01E05."},
     });
@@ -197,6 +205,10 @@ TEST(PortugueseText, Money) {
         {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
+        // A price for each month or unit, the unit read whole.
+        {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².", "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
+                                                           "noventa e nove centavos por quilo ou doze euros e cinquenta "
+                                                           "centavos por metro quadrado."},
     });
 }
 
@@ -224,6 +236,14 @@ TEST(PortugueseText, Measures) {
                                                  "menos um meio"},
         {"Ventos de 50 km/h no litoral", "Ventos de cinquenta quilômetros por hora no litoral"},
         {"A 1 km/h ou a 120km/h", "A um quilômetro por hora ou a cento e vinte quilômetros por hora"},
+        // Storage, charge, power and torque.
+        {"Disco de 1 TB e 16 GB de RAM", "Disco de um terabyte e dezesseis gigabytes de RAM"},
+        {"5000 mAh, 150 cv e 250 Nm", "cinco mil miliamperes-hora, cento e cinquenta cavalos e duzentos e cinquenta "
+                                     "newtons-metro"},
+        // Fuel use.
+        {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        // A feminine unit takes a feminine number.
+        {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
@@ -281,6 +301,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
+        {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
         {"A.B. fim", "A.B. fim"},

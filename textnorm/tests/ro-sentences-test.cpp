@@ -129,6 +129,11 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
         {"Costă lei 5.", "Costă lei cinci."},
+        // A price for each day, month, year or square metre.
+        {"Chirie: 1.200 €/lună, 100 lei/lună sau 30.000 €/an.", "Chirie: o mie două sute de euro pe lună, o sută de lei "
+                                                              "pe lună sau treizeci de mii de euro pe an."},
+        {"Costă 12,50 €/m² sau 1 €/zi.", "Costă doisprezece euro și cincizeci de cenți pe metru pătrat sau un euro pe "
+                                        "zi."},
         {"Între 5 lei - 10 lei.", "Între cinci lei până la zece lei."},
         {"Între 5-10 lei.", "Între cinci până la zece lei."},
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
@@ -141,6 +146,14 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Scorul e +3.", "Scorul e plus trei."},
         {"Valoarea e ≈ 3, sub ≈5, nu < 10 și ≥ 18.", "Valoarea e aproximativ trei, sub aproximativ cinci, nu mai mic decât "
                                                 "zece și mai mare sau egal cu optsprezece."},
+        // Millions and billions of a currency written short.
+        {"Are 1 mil. €, 20 mil. € și 5 mld. $.", "Are un milion de euro, douăzeci de milioane de euro și cinci miliarde de "
+                                               "dolari."},
+        // Fuel use.
+        {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        // Torque and horsepower.
+        {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
+                                        "un cal putere."},
         {"Apa are 20 grade Celsius.", "Apa are douăzeci de grade celsius."},
         {"Distanța e 10-20 m.", "Distanța e zece până la douăzeci de metri."},
         {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},
@@ -192,6 +205,11 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A season and an episode.
         {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
                                                  "și unu, nu XS01E05."},
+        // Opening days, a range of two weekdays.
+        {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
+        // A rating in stars gives its scale when some are empty; more than ten stay as written.
+        {"Rating: ★★★★☆, ★☆☆☆☆ sau ★★★.", "Rating: patru stele din cinci, o stea din cinci sau trei stele."},
+        {"★★★★★★★★★★★★", "★★★★★★★★★★★★"},
         // A hashtag stays whole.
         {"Urmăriți #vacanta2024 și #1.", "Urmăriți #vacanta2024 și numărul unu."},
     };

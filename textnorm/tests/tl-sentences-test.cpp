@@ -47,6 +47,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
         {"Rating: 4.5/5 at 8/10.", "Rating: apat tuldok lima sa lima at walo sa sampu."},
+        // Opening days, a range of two weekdays.
+        {"Bukas Lun-Biy, Sab–Lin.", "Bukas lunes hanggang biyernes, sabado hanggang linggo."},
+        // A rating in stars gives its scale when some are empty.
+        {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
     };
     check(cases, "tl");
 }
@@ -110,6 +114,10 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Layo: 5 km.", "Layo: limang kilometro."},
         {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
         {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        // Floor areas as listings write them, and torque.
+        {"Condo na 85 sqm, bahay na 1,200 sq ft.", "Condo na walumpu't limang parisukat na metro, bahay na isang libo "
+                                                  "dalawang daang parisukat na talampakan."},
+        {"Torque 250 Nm.", "Torque dalawang daan at limampung newton-metro."},
         // After a count of hours, "m" is minutes.
         {"Tagal: 2h 15m, layo 15 m.", "Tagal: dalawang oras labinlimang minuto, layo labinlimang metro."},
         {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},

@@ -479,8 +479,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         text::append_utf8(buffer, c);
         const size_t next = p + 1;
         // A span of marks alone has no reading but its verbatim text, which its single
-        // characters already give: longer ones are not classified.
-        const bool readable = alphanumeric || next == start + 1;
+        // characters already give: longer ones are not classified, but for a rating in stars.
+        const bool readable = alphanumeric || next == start + 1 || c == U'\u2605' || c == U'\u2606';
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
             const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
             const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';

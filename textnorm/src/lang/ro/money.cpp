@@ -81,8 +81,16 @@ struct Rate {
     std::string_view suffix;
     std::string_view words;
 };
-constexpr std::array<Rate, 5> RATES = {{
-    {"/h", "pe oră"}, {"/ oră", "pe oră"}, {"/oră", "pe oră"}, {"/kg", "pe kilogram"}, {"/ kg", "pe kilogram"}}};
+constexpr std::array<Rate, 10> RATES = {{{"/h", "pe oră"},
+                                         {"/ oră", "pe oră"},
+                                         {"/oră", "pe oră"},
+                                         {"/kg", "pe kilogram"},
+                                         {"/ kg", "pe kilogram"},
+                                         {"/zi", "pe zi"},
+                                         {"/noapte", "pe noapte"},
+                                         {"/lună", "pe lună"},
+                                         {"/an", "pe an"},
+                                         {"/m²", "pe metru pătrat"}}};
 
 void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
     for (size_t i = 0; i < part.size(); ++i) {

@@ -224,6 +224,33 @@ void context(Sink & sink, std::string_view text) {
     }
 }
 
+// A rating in stars, "★★★★☆": patru stele din cinci; "★★★": trei stele.
+void stars(Sink & sink, std::string_view text) {
+    if (const std::optional<common::Stars> stars = common::stars(text)) {
+        const std::string of = stars->total > stars->filled
+                                   ? " din " + graph_utils::number_value(stars->total, graph_utils::FEMININE_NOUN)
+                                   : std::string();
+        sink.words(ABBREVIATION, graph_utils::number_value(stars->filled, graph_utils::FEMININE_NOUN) +
+                                     (stars->filled == 1 ? " stea" : " stele") + of);
+    }
+}
+
+// A range of two weekdays written short or whole, "Lun-Vin": de luni până vineri.
+void day_range(Sink & sink, std::string_view text) {
+    static constexpr common::WeekDays DAYS = {{"luni", "lun"},    {"marți", "mar"},  {"miercuri", "mie"},
+                                              {"joi", "joi"},     {"vineri", "vin"}, {"sâmbătă", "sâm"},
+                                              {"duminică", "dum"}};
+    std::string lower(text);
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "până")) {
+        sink.words(ABBREVIATION, "de " + *days);
+    }
+}
+
 void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
     if (!t.web_mark) {
         return;
@@ -458,6 +485,8 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
         }
     }
     context(sink, text);
+    stars(sink, text);
+    day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {
         if (measure::may_match(text)) {

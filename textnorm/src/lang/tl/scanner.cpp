@@ -942,6 +942,44 @@ void episode(std::u32string_view chars, size_t position, std::vector<lattice::Ca
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A range of two weekdays written short or whole, "Lun-Biy": lunes hanggang biyernes.
+void day_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr common::WeekDays DAYS = {{"lunes", "lun"},   {"martes", "mar"},   {"miyerkules", "miy"},
+                                              {"huwebes", "huw"}, {"biyernes", "biy"}, {"sabado", "sab"},
+                                              {"linggo", "lin"}};
+    constexpr size_t LONGEST = 19;  // "miyerkules-biyernes"
+    size_t e = position;
+    while (e < chars.size() && e - position <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - position > LONGEST || e == position || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(position, e - position));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "hanggang")) {
+        out.push_back({name(*days), e, WHITELIST_WEIGHT, WHITELIST});
+    }
+}
+
+// A rating in stars, "★★★★☆": apat sa limang bituin; "★★★": tatlong bituin.
+void stars(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, position);
+    if (!stars) {
+        return;
+    }
+    const auto words = [](size_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    std::string counted = words(stars->total > stars->filled ? stars->total : stars->filled);
+    graph_utils::link_in_place(counted);
+    const std::string of = stars->total > stars->filled ? words(stars->filled) + " sa " : std::string();
+    out.push_back({name(of + counted + " bituin"), stars->end, WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -951,6 +989,8 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     verse(chars, position, out);
     episode(chars, position, out);
     versus(chars, position, out);
+    stars(chars, position, out);
+    day_range(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

@@ -576,7 +576,9 @@ std::vector<Reading> graph(std::u32string_view chars, size_t pos) {
     const bool negative = cardinal::is_minus(chars[pos]);
     const size_t i = negative ? pos + 1 : pos;
     const std::string sign = negative ? "negative: \"true\" " : "";
-    if (digit_at(chars, i)) {
+    // The digits after the point of "2.5 GB" take no unit of their own.
+    const bool after_point = i >= 2 && chars[i - 1] == '.' && cardinal::is_digit(chars[i - 2]);
+    if (digit_at(chars, i) && !after_point) {
         decimal_with_unit(chars, i, sign, out);
         integer_with_unit(chars, i, sign, out);
     }

@@ -38,6 +38,11 @@ const FirstChars & FIRST() {
     return SET;
 }
 
+const text::Table & UNITS() {
+    static const text::Table TABLE = common::embedded_table("es-measure-unit.tsv");
+    return TABLE;
+}
+
 // The value of one to `most` digits at `p` and their end, or nothing.
 std::optional<std::pair<std::string, size_t>> number_at(std::u32string_view chars, size_t p, size_t most) {
     std::string digits;
@@ -80,7 +85,17 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
         (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
         return;
     }
-    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    // A word, or a unit read whole: 2 €/kg, dos euros por kilogramo.
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    const std::vector<text::PrefixMatch> units =
+        word_end ? std::vector<text::PrefixMatch>() : UNITS().prefix_matches(chars, slash + 1);
+    for (const text::PrefixMatch & m : units) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            word_end = m.end;
+            per = m.row->value;
+        }
+    }
     if (!word_end) {
         return;
     }
@@ -88,7 +103,7 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool one = amount ? amount->first == "1"
                             : chars[pos - 2] == '1' && (pos == 2 || !common::is_alphanumeric(chars[pos - 3]));
     std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
-    words += std::string(one ? "euro por " : "euros por ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    words += std::string(one ? "euro por " : "euros por ") + per;
     sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
@@ -151,6 +166,72 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 1, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A range of two weekdays written short or whole, "lun-vie", "Lun–Sáb": lunes a viernes.
+void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr common::WeekDays DAYS = {{"lunes", "lun"},  {"martes", "mar"},  {"miércoles", "mié"},
+                                              {"jueves", "jue"}, {"viernes", "vie"}, {"sábado", "sáb"},
+                                              {"domingo", "dom"}};
+    constexpr size_t LONGEST = 17;  // "miércoles-viernes"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "a")) {
+        sink.push(e, WEIGHT, 8, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*days)); });
+    }
+}
+
+// A tyre size, "205/55 R16": doscientos cinco cincuenta y cinco R dieciséis, no fraction.
+void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
+    const auto is = [&](size_t p, char32_t c) { return p < chars.size() && chars[p] == c; };
+    const auto width = number_at(chars, pos, 3);
+    const auto ratio =
+        width && width->second == pos + 3 && is(pos + 3, '/') ? number_at(chars, pos + 4, 2) : std::nullopt;
+    const auto rim = ratio && ratio->second == pos + 6 && is(pos + 6, ' ') && is(pos + 7, 'R')
+                         ? number_at(chars, pos + 8, 2)
+                         : std::nullopt;
+    if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !rim || rim->second != pos + 10 ||
+        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
+        return;
+    }
+    const auto words = [](const std::string & n) {
+        return graph_utils::strip_cardinal_apocope(cardinal::number(n)->words);
+    };
+    const std::string reading = words(width->first) + " " + words(ratio->first) + " R " + words(rim->first);
+    sink.push(rim->second, WEIGHT, 7, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading)); });
+}
+
+// A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    if (!stars) {
+        return;
+    }
+    const auto count = [](size_t n) {
+        return n == 1 ? std::string("una")
+                      : graph_utils::strip_cardinal_apocope(cardinal::number(std::to_string(n))->words);
+    };
+    std::string words = count(stars->filled);
+    if (stars->total > stars->filled) {
+        words += " de " + count(stars->total);
+    }
+    words += stars->filled == 1 && stars->total == 1 ? " estrella" : " estrellas";
+    sink.push(stars->end, WEIGHT, 6, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 }  // namespace
 
 void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -159,6 +240,9 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     sign_and_number(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
+    stars(chars, pos, sink);
+    tyre(chars, pos, sink);
+    day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -72,9 +72,15 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
             const std::u32string digits = text::decode_utf8(std::to_string(value));
             with_suffix(digits, end, true);
         }
-        // Louis XIV, acte II: after a word, a numeral of two letters or more is a cardinal.
+        // Louis XIV, acte II: after a word, a numeral of two letters or more is a cardinal; so is
+        // a V after a capitalized word (Henri V, GTA V), not the letter of "le V".
         const bool after_word = pos >= 2 && chars[pos - 1] == ' ' && common::is_alphabetic(chars[pos - 2]);
-        if (value != 0 && end - pos >= 2 && after_word &&
+        size_t word = pos - 1;
+        while (after_word && word > 0 && common::is_alphabetic(chars[word - 1])) {
+            --word;
+        }
+        const bool after_name = after_word && chars[word] >= 'A' && chars[word] <= 'Z';
+        if (value != 0 && (end - pos >= 2 || (chars[pos] == 'V' && after_name)) && after_word &&
             (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
             std::string words;
             lazy::Text writer(words);

@@ -256,6 +256,84 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
+void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
+                                              {"jeudi", "jeu"},   {"vendredi", "ven"}, {"samedi", "sam"},
+                                              {"dimanche", "dim"}};
+    constexpr size_t LONGEST = 17;  // "mercredi-vendredi"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "au")) {
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(*days));
+        out.push_back({std::move(tag), e, 1010000, 0});
+    }
+}
+
+// A tyre size, "205/55 R16": deux cent cinq cinquante-cinq R seize, no fraction.
+void tyre(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto digits = [&](size_t p, size_t n) {
+        return p + n <= chars.size() && std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(p),
+                                                    chars.begin() + static_cast<std::ptrdiff_t>(p + n),
+                                                    [](char32_t c) { return cardinal::is_ascii_digit(c); });
+    };
+    const size_t e = pos + 10;
+    if ((pos > 0 && common::is_alphanumeric(chars[pos - 1])) || !digits(pos, 3) || !digits(pos + 4, 2) ||
+        !digits(pos + 8, 2) || chars[pos + 3] != '/' || chars[pos + 6] != ' ' || chars[pos + 7] != 'R' ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, 3), writer);
+    writer.push_str(" ");
+    cardinal::reading_into(chars.substr(pos + 4, 2), writer);
+    writer.push_str(" R ");
+    cardinal::reading_into(chars.substr(pos + 8, 2), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// A rating in stars, "★★★★☆": quatre étoiles sur cinq; "★★★": trois étoiles.
+void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    if (!stars) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    if (stars->filled == 1) {
+        writer.push_str("une étoile");
+    } else {
+        cardinal::reading_into(text::decode_utf8(std::to_string(stars->filled)), writer);
+        writer.push_str(" étoiles");
+    }
+    if (stars->total > stars->filled) {
+        writer.push_str(" sur ");
+        cardinal::reading_into(text::decode_utf8(std::to_string(stars->total)), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), stars->end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -264,13 +342,18 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     versus(chars, pos, out);
     sign_and_number(chars, pos, out);
     episode(chars, pos, out);
+    stars(chars, pos, out);
+    tyre(chars, pos, out);
+    day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
     }
     if (after_number(chars, pos)) {
+        // No unit before an apostrophe: "3 s'il en reste".
         for (const text::PrefixMatch & m : units().prefix_matches(chars, pos)) {
-            if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            if (m.end == chars.size() ||
+                (!common::is_alphanumeric(chars[m.end]) && chars[m.end] != '\'' && chars[m.end] != 0x2019)) {
                 matches.push_back(m);
             }
         }

@@ -90,9 +90,10 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     push(p + 1, d1, false, 0, false, 0);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
     // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
-    const bool verse = after_bible_book(chars, p);
+    // No clock after a book of the Bible, nor inside a longer number ("45:30" is no 5:30).
+    const bool no_clock = after_bible_book(chars, p) || (p > 0 && is_ascii_digit(chars[p - 1]));
     const auto clock = [&](size_t q, unsigned h) {
-        if (verse || q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
+        if (no_clock || q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
             return;
         }
         const bool stop = chars[q] == '.';

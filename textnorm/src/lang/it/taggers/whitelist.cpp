@@ -86,7 +86,17 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    const std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    // A word, or a unit read whole: 2 €/kg, due euro per chilogrammo.
+    std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
+    std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
+    const std::vector<text::PrefixMatch> units =
+        word_end ? std::vector<text::PrefixMatch>() : measure::singular().prefix_matches(chars, slash + 1);
+    for (const text::PrefixMatch & m : units) {
+        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+            word_end = m.end;
+            per = common::nbsp_as_space(m.row->value);
+        }
+    }
     if (!word_end) {
         return;
     }
@@ -95,7 +105,7 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         words = "un";
     }
     lattice::Candidate c{std::string(), e, base, 0};
-    words += (words.empty() ? "euro per " : " euro per ") + text::encode_utf8(chars.substr(slash + 1, e - slash - 1));
+    words += (words.empty() ? "euro per " : " euro per ") + per;
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
@@ -122,6 +132,55 @@ void episode(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     out.push_back(std::move(c));
 }
 
+// A range of two weekdays written short or whole, "lun-ven", "Lun–Sab": da lunedì a venerdì.
+void day_range(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr common::WeekDays DAYS = {{"lunedì", "lun"},  {"martedì", "mar"}, {"mercoledì", "mer"},
+                                              {"giovedì", "gio"}, {"venerdì", "ven"}, {"sabato", "sab"},
+                                              {"domenica", "dom"}};
+    constexpr size_t LONGEST = 17;  // "mercoledì-venerdì"
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= LONGEST &&
+           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "a")) {
+        lattice::Candidate c{std::string(), e, base, 0};
+        common::field(c.text, "name", common::nbsp_for_blanks("da " + *days));
+        out.push_back(std::move(c));
+    }
+}
+
+// A rating in stars, "★★★★☆": quattro stelle su cinque; "★★★": tre stelle.
+void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::Stars> stars = common::stars(chars, pos);
+    std::string words;
+    if (!stars || (stars->filled > 1 && !cardinal::words_into(std::to_string(stars->filled), words))) {
+        return;
+    }
+    words += stars->filled == 1 ? "una stella" : " stelle";
+    if (stars->total > stars->filled) {
+        words += " su ";
+        if (!cardinal::words_into(std::to_string(stars->total), words)) {
+            return;
+        }
+    }
+    lattice::Candidate c{std::string(), stars->end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -134,6 +193,8 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     number_and_letter(chars, pos, base_, out);
     sign_and_number(chars, pos, base_, out);
     euros_per(chars, pos, base_, out);
+    stars(chars, pos, base_, out);
+    day_range(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 #include "decimal.h"
+#include "measure.h"
 
 #include "../../common.h"
 
@@ -288,6 +289,22 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
             scaled->text.append(common::TOKEN_BREAK);
             common::field(scaled->text, "name", graph_utils::utf8(span.substr(body_end)));
             return scaled;
+        }
+    }
+    // «R$ 2.500/mês», «R$ 9,99/kg»: a price for each of something, por mês, por quilo.
+    const size_t slash = span.rfind('/');
+    if (slash != std::u32string_view::npos && slash > 0 && slash + 1 < span.size() &&
+        span.substr(0, slash).find('/') == std::u32string_view::npos &&
+        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(slash + 1), span.end(),
+                    [](char32_t c) { return is_alphabetic(c) || c == U'²'; })) {
+        std::optional<graph_utils::Tagged> price = tag(span.substr(0, slash));
+        if (price) {
+            const std::string per = graph_utils::utf8(span.substr(slash + 1));
+            const text::RowRange unit = measure::singular().exact(per);
+            price->text.append(common::TOKEN_BREAK);
+            common::field(price->text, "name",
+                          common::nbsp_for_blanks("por " + (unit.empty() ? per : (*unit.begin()).value)));
+            return price;
         }
     }
     const bool has_symbol = std::any_of(currencies().begin(), currencies().end(), [span](const Currency & c) {

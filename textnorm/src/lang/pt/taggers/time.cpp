@@ -192,6 +192,16 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
     } else {
         return std::nullopt;
     }
+    // «10:00–11:30»: a range of two clock times, dez horas às onze horas e trinta.
+    std::optional<graph_utils::Tagged> until;
+    if (consumed < w.size() && (w[consumed] == '-' || w[consumed] == 0x2013)) {
+        const std::u32string_view rest = w.substr(consumed + 1);
+        until = rest.find_first_of(U"-\u2013") == std::u32string_view::npos ? tag(rest) : std::nullopt;
+        if (!until) {
+            return std::nullopt;
+        }
+        consumed = w.size();
+    }
     const Period * period = nullptr;
     if (consumed < w.size()) {
         size_t pos = graph_utils::skip_blanks(w, consumed);
@@ -223,6 +233,9 @@ std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
         common::field(out.text, "suffix", period->phrase);
     }
     out.text.append(" preserve_order: true }");
+    if (until) {
+        out.text.append(common::TOKEN_BREAK).append("name: \"às\"").append(common::TOKEN_BREAK).append(until->text);
+    }
     return out;
 }
 

@@ -107,8 +107,41 @@ bool is_initials(std::u32string_view span) {
     return !span.empty() && is_capital(span[0]) && (initials_form(span, U".") || initials_form(span, U". "));
 }
 
+// A rating in stars, "★★★★☆": quatro de cinco estrelas; "★★★": três estrelas (a final mark
+// kept).
+std::optional<std::string> star_words(std::u32string_view span) {
+    const std::optional<common::Stars> stars = common::stars(span, 0);
+    const bool mark = stars && stars->end + 1 == span.size() &&
+                      std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
+    if (!stars || (stars->end != span.size() && !mark)) {
+        return std::nullopt;
+    }
+    const auto count = [](size_t n) {
+        return n == 1   ? std::string("uma")
+               : n == 2 ? std::string("duas")
+                        : *count_words(text::decode_utf8(std::to_string(n)));
+    };
+    const std::string of = stars->total > stars->filled ? " de " + count(stars->total) : std::string();
+    return count(stars->filled) + of + (stars->total == 1 ? " estrela" : " estrelas") +
+           text::encode_utf8(span.substr(stars->end));
+}
+
+// A range of two weekdays written short, "Seg-Sex": segunda a sexta.
+std::optional<std::string> day_range(std::u32string_view span) {
+    static constexpr common::WeekDays DAYS = {{"segunda", "seg"}, {"terça", "ter"}, {"quarta", "qua"},
+                                              {"quinta", "qui"},  {"sexta", "sex"}, {"sábado", "sáb"},
+                                              {"domingo", "dom"}};
+    std::string lower = text::encode_utf8(span);
+    for (char & c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return common::day_range(lower, DAYS, "a");
+}
+
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+    return is_capital(c) || c == U'\u2605' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
@@ -127,6 +160,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    if (const std::optional<std::string> words = star_words(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
     // The euro sign of a price for each of something, its amount before it: 120 €/noite, cento e
     // vinte euros por noite (a final mark kept).
     const bool mark = !span.empty() && std::u32string_view(U".,;:!?").find(span.back()) != std::u32string_view::npos;
@@ -135,6 +171,10 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
         })) {
         return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
+    // A range of weekdays, a final mark kept too.
+    if (const std::optional<std::string> days = day_range(per)) {
+        return graph_utils::Tagged{name_tag(*days + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // A rank, "#1": número um.
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {

@@ -67,6 +67,19 @@ std::optional<std::string> fraction_of_unit(const tag::FieldList & fields, const
     return count + " " + (*integer == "um" ? *one : std::string(units)) + " e " + meio;
 }
 
+// Whether the unit named `units` is feminine: duas horas, duzentas quilocalorias.
+bool feminine_unit(std::string_view units) {
+    const std::string plain = common::nbsp_as_space(units);
+    const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
+    for (std::string_view noun : {"hora", "tonelada", "caloria", "quilocaloria", "milha", "rotação", "rotações"}) {
+        if (first == noun ||
+            (first.size() == noun.size() + 1 && first.substr(0, noun.size()) == noun && first.back() == 's')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
@@ -90,7 +103,7 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
         }
     } else if (const tag::FieldList * c = f.dict("cardinal")) {
         units = f.take("units");
-        const bool feminine = units && (*units == "hora" || *units == "horas");
+        const bool feminine = units && feminine_unit(*units);
         number =
             units ? whole(*c, [feminine](common::Fields & k) { return cardinal::number(k, feminine); }) : std::nullopt;
     }
