@@ -664,4 +664,17 @@ TEST(BnSentences, RatingsInStars) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
+    // cricket near, are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR পাঁচ উইকেটে একশো আশি"},
+        {"বাংলাদেশ 50 ওভারে 245/7 রান", "বাংলাদেশ পঞ্চাশ ওভারে সাত উইকেটে দুইশো পঁয়তাল্লিশ রান"},
+        {"স্কোর 98/2 (15 ওভার)", "স্কোর দুই উইকেটে আটানব্বই (পনেরো ওভার)"},
+        {"KKR 180/11", "KKR এগারো ভাগের একশো আশি"},
+        {"3/4 কাপ দুধ", "তিন চতুর্থাংশ কাপ দুধ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -630,4 +630,17 @@ TEST(HiSentences, RatingsInStars) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
+    // cricket near, are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR पाँच विकेट पर एक सौ अस्सी"},
+        {"भारत ने 50 ओवर में 245/7 रन बनाए", "भारत ने पचास ओवर में सात विकेट पर दो सौ पैंतालीस रन बनाए"},
+        {"स्कोर 98/2 (15 ओवर)", "स्कोर दो विकेट पर अट्ठानबे (पंद्रह ओवर)"},
+        {"KKR 180/11", "KKR एक सौ अस्सी बटा ग्यारह"},
+        {"3/4 कप दूध", "तीन चौथाई कप दूध"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

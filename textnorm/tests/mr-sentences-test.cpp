@@ -567,4 +567,17 @@ TEST(MrSentences, RatingsInStars) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
+    // cricket near, are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR पाच बाद एकशे ऐंशी"},
+        {"भारताने 50 षटकांत 245/7 धावा केल्या", "भारताने पन्नास षटकांत सात बाद दोनशे पंचेचाळीस धावा केल्या"},
+        {"धावसंख्या 98/2 (15 षटके)", "धावसंख्या दोन बाद अठ्ठ्याण्णव (पंधरा षटके)"},
+        {"KKR 180/11", "KKR एकशे ऐंशी बटे अकरा"},
+        {"3/4 कप दूध", "पाऊण कप दूध"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -533,4 +533,17 @@ TEST(PaSentences, DaysAgo) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
+    // cricket near, are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR ਪੰਜ ਵਿਕਟਾਂ ਉੱਤੇ ਇੱਕ ਸੌ ਅੱਸੀ"},
+        {"ਭਾਰਤ ਨੇ 50 ਓਵਰਾਂ ਵਿੱਚ 245/7 ਦੌੜਾਂ ਬਣਾਈਆਂ", "ਭਾਰਤ ਨੇ ਪੰਜਾਹ ਓਵਰਾਂ ਵਿੱਚ ਸੱਤ ਵਿਕਟਾਂ ਉੱਤੇ ਦੋ ਸੌ ਪੰਤਾਲੀ ਦੌੜਾਂ ਬਣਾਈਆਂ"},
+        {"ਸਕੋਰ 98/1 (15 ਓਵਰ)", "ਸਕੋਰ ਇੱਕ ਵਿਕਟ ਉੱਤੇ ਅਠਾਨਵੇ (ਪੰਦਰਾਂ ਓਵਰ)"},
+        {"KKR 180/11", "KKR ਇੱਕ ਸੌ ਅੱਸੀ ਬਟਾ ਗਿਆਰਾਂ"},
+        {"3/4 ਕੱਪ ਦੁੱਧ", "ਪੌਣਾ ਕੱਪ ਦੁੱਧ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

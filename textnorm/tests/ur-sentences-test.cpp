@@ -515,4 +515,17 @@ TEST(UrSentences, RatingsInStars) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
+    // cricket near, are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR پانچ وکٹوں پر ایک سو اسی"},
+        {"پاکستان نے 50 اوورز میں 245/7 رنز بنائے", "پاکستان نے پچاس اوورز میں سات وکٹوں پر دو سو پینتالیس رنز بنائے"},
+        {"اسکور 98/1 (15 اوورز)", "اسکور ایک وکٹ پر اٹھانوے (پندرہ اوورز)"},
+        {"KKR 180/11", "KKR ایک سو اسی بٹا گیارہ"},
+        {"3/4 کپ دودھ", "تین چوتھائی کپ دودھ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -136,11 +136,77 @@ const common::AroundWords AROUND = {
     "پلس {}", "سیزن {} قسط {}",      DAYS,       U"",      "{} سے {}", "{} اسٹار", "{} میں سے {} اسٹار",
 };
 
+// The words that tell a cricket score.
+constexpr std::u32string_view CRICKET_WORDS[] = {U"اوور", U"اوورز", U"اووروں", U"رن", U"رنز", U"وکٹ", U"وکٹیں", U"ov", U"overs"};
+// Whether a cricket word, or just before `pos` a team's capitals ("KKR"), stands within three
+// words before `pos` (or, `forward`, after it).
+bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
+    const auto word_char = [](char32_t c) {
+        return !text::is_lattice_space(c) && std::u32string_view(U"()[],;").find(c) == std::u32string_view::npos &&
+               AROUND.stops.find(c) == std::u32string_view::npos;
+    };
+    for (int words = 0; words < 3; ++words) {
+        while (forward ? pos < chars.size() && !word_char(chars[pos]) : pos > 0 && !word_char(chars[pos - 1])) {
+            forward ? ++pos : --pos;
+        }
+        const size_t from = pos;
+        while (forward ? pos < chars.size() && word_char(chars[pos]) && pos - from < 12
+                       : pos > 0 && word_char(chars[pos - 1]) && from - pos < 12) {
+            forward ? ++pos : --pos;
+        }
+        const std::u32string_view word = forward ? chars.substr(from, pos - from) : chars.substr(pos, from - pos);
+        const bool team = !forward && words == 0 && word.size() >= 2 && word.size() <= 4 &&
+                          std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        if (word.empty() || team ||
+            std::find(std::begin(CRICKET_WORDS), std::end(CRICKET_WORDS), word) != std::end(CRICKET_WORDS)) {
+            return !word.empty();
+        }
+    }
+    return false;
+}
+
+// A cricket score at `start`, runs and up to ten wickets near a team or a cricket word
+// ("KKR 180/5", "245/7 (50 اوورز)").
+struct CricketScore {
+    uint64_t runs;
+    uint64_t wickets;
+    size_t end;
+};
+std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
+    CricketScore score{0, 0, start};
+    while (digit(score.end) >= 0 && score.end - start < 4) {
+        score.runs = score.runs * 10 + static_cast<uint64_t>(digit(score.end++));
+    }
+    if (score.end == start || score.end - start > 3 || score.end >= chars.size() || chars[score.end] != '/' ||
+        digit(score.end + 1) < 0) {
+        return std::nullopt;
+    }
+    const size_t runs_end = score.end++;
+    while (digit(score.end) >= 0 && score.end - runs_end < 3) {
+        score.wickets = score.wickets * 10 + static_cast<uint64_t>(digit(score.end++));
+    }
+    const size_t end = score.end;
+    const bool more = end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+                                             (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos &&
+                                              digit(end + 1) >= 0));
+    if (score.wickets > 10 || more || !(cricket_near(chars, start, false) || cricket_near(chars, end, true))) {
+        return std::nullopt;
+    }
+    return score;
+}
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
+        });
+    }
+    if (const std::optional<CricketScore> score = cricket_score(chars, pos)) {
+        push_words(out, score->end, [&] {
+            return cardinal_words(score->wickets) + (score->wickets == 1 ? " وکٹ پر " : " وکٹوں پر ") +
+                   cardinal_words(score->runs);
         });
     }
 }
