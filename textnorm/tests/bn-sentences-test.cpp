@@ -677,4 +677,18 @@ TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm টর্ক", "দুইশো পঞ্চাশ নিউটন মিটার টর্ক"},
+        {"1200 sq ft ফ্ল্যাট", "এক হাজার দুইশো বর্গ ফুট ফ্ল্যাট"},
+        {"6 x 1.5 লিটার জল", "ছয় বাই এক দশমিক পাঁচ লিটার জল"},
+        {"120 x 60 x 75 সেমি", "একশো কুড়ি বাই ষাট বাই পঁচাত্তর সেন্টিমিটার"},
+        {"$3bn চুক্তি", "তিন বিলিয়ন ডলার চুক্তি"},
+        {"$2.5m", "দুই দশমিক পাঁচ মিলিয়ন ডলার"},
+        {"2.5m দৌড়", "দুই দশমিক পাঁচ মিটার দৌড়"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -560,4 +560,28 @@ TEST(GuSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ટોર્ક", "બે સો પચાસ ન્યૂટન મીટર ટોર્ક"},
+        {"1200 sq ft ફ્લેટ", "એક હજાર બે સો ચોરસ ફૂટ ફ્લેટ"},
+        {"6 x 1.5 લિટર પાણી", "છ બાય એક દશાંશ પાંચ લિટર પાણી"},
+        {"120 x 60 x 75 સેમી", "એક સો વીસ બાય સાઠ બાય પંચોતેર સેન્ટિમીટર"},
+        {"XL અને XXL સાઇઝ", "XL અને XXL સાઇઝ"},
+        {"પ્રકરણ XIV", "પ્રકરણ ચૌદ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"આ 1500 ઘર છે", "આ એક હજાર પાંચ સો ઘર છે"},
+        {"3 BHK ફ્લેટ ભાડે", "ત્રણ BHK ફ્લેટ ભાડે"},
+        {"ફ્લેટ 302, સેક્ટર 21", "ફ્લેટ ત્રણ સો બે, સેક્ટર એકવીસ"},
+        {"45 ગાંધી રોડ", "પિસ્તાલીસ ગાંધી રોડ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -643,4 +643,17 @@ TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm टॉर्क", "दो सौ पचास न्यूटन मीटर टॉर्क"},
+        {"1200 sq ft का घर", "एक हज़ार दो सौ वर्ग फीट का घर"},
+        {"XL और XXL साइज़", "XL और XXL साइज़"},
+        {"M और L साइज़", "M और L साइज़"},
+        {"अध्याय XIV", "अध्याय चौदह"},
+        {"$3bn का सौदा", "तीन अरब डॉलर का सौदा"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

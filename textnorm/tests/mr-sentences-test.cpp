@@ -580,4 +580,15 @@ TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm टॉर्क", "दोनशे पन्नास न्यूटन मीटर टॉर्क"},
+        {"साइज XL", "साइज XL"},
+        {"XL आणि XXL साइज", "XL आणि XXL साइज"},
+        {"प्रकरण XIV", "प्रकरण चौदा"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -546,4 +546,15 @@ TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ਟਾਰਕ", "ਦੋ ਸੌ ਪੰਜਾਹ ਨਿਊਟਨ ਮੀਟਰ ਟਾਰਕ"},
+        {"1200 sq ft ਫਲੈਟ", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਵਰਗ ਫੁੱਟ ਫਲੈਟ"},
+        {"150 hp ਇੰਜਣ", "ਇੱਕ ਸੌ ਪੰਜਾਹ ਹਾਰਸ ਪਾਵਰ ਇੰਜਣ"},
+        {"$3bn ਦਾ ਸੌਦਾ", "ਤਿੰਨ ਬਿਲੀਅਨ ਡਾਲਰ ਦਾ ਸੌਦਾ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

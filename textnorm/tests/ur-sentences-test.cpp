@@ -528,4 +528,24 @@ TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, ShopAndCarSpecs) {
+    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ٹارک", "دو سو پچاس نیوٹن میٹر ٹارک"},
+        {"1200 sq ft فلیٹ", "ایک ہزار دو سو مربع فٹ فلیٹ"},
+        {"$3bn کا معاہدہ", "تین ارب ڈالر کا معاہدہ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1200 ft فلیٹ برائے فروخت", "ایک ہزار دو سو فٹ فلیٹ برائے فروخت"},
+        {"فلیٹ 302، بلاک 5", "فلیٹ تین سو دو، بلاک پانچ"},
+        {"45 مال روڈ", "پینتالیس مال روڈ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

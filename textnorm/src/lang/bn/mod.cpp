@@ -511,7 +511,8 @@ const common::AroundWords AROUND = {
 };
 
 // The words that tell a cricket score.
-constexpr std::u32string_view CRICKET_WORDS[] = {U"ওভার", U"ওভারে", U"রান", U"রানে", U"উইকেট", U"উইকেটে", U"ov", U"overs"};
+constexpr std::u32string_view CRICKET_WORDS[] = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
+                                                 U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
 // Whether a cricket word, or just before `pos` a team's capitals ("KKR"), stands within three
 // words before `pos` (or, `forward`, after it).
 bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
@@ -561,9 +562,10 @@ std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t star
         score.wickets = score.wickets * 10 + static_cast<uint64_t>(digit(score.end++));
     }
     const size_t end = score.end;
-    const bool more = end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
-                                             (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos &&
-                                              digit(end + 1) >= 0));
+    const bool more =
+        end < chars.size() &&
+        (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+         (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
     if (score.wickets > 10 || more || !(cricket_near(chars, start, false) || cricket_near(chars, end, true))) {
         return std::nullopt;
     }

@@ -211,9 +211,10 @@ std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t star
         score.wickets = score.wickets * 10 + static_cast<uint64_t>(digit(score.end++));
     }
     const size_t end = score.end;
-    const bool more = end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
-                                             (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos &&
-                                              digit(end + 1) >= 0));
+    const bool more =
+        end < chars.size() &&
+        (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+         (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
     if (score.wickets > 10 || more || !(cricket_near(chars, start, false) || cricket_near(chars, end, true))) {
         return std::nullopt;
     }

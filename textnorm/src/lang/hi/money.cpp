@@ -35,7 +35,7 @@ constexpr Pair PER_UNIT_SUFFIXES[] = {
 };
 
 constexpr Pair MAGNITUDE_SUFFIXES[] = {
-    {"k", "हज़ार"}, {"K", "हज़ार"}, {"m", "मिलियन"}, {"M", "मिलियन"}, {"b", "अरब"}, {"B", "अरब"},
+    {"k", "हज़ार"}, {"K", "हज़ार"}, {"m", "मिलियन"}, {"M", "मिलियन"}, {"b", "अरब"}, {"B", "अरब"}, {"bn", "अरब"},
 };
 
 constexpr std::string_view RANGE_SEPARATORS[] = {"-", "\u2013", "\u2014"};

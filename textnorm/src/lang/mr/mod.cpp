@@ -394,7 +394,8 @@ const common::AroundWords AROUND = {
 };
 
 // The words that tell a cricket score.
-constexpr std::u32string_view CRICKET_WORDS[] = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा", U"बळी", U"ओव्हर", U"ov", U"overs"};
+constexpr std::u32string_view CRICKET_WORDS[] = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
+                                                 U"बळी", U"ओव्हर",  U"ov",    U"overs"};
 // Whether a cricket word, or just before `pos` a team's capitals ("KKR"), stands within three
 // words before `pos` (or, `forward`, after it).
 bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
@@ -444,9 +445,10 @@ std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t star
         score.wickets = score.wickets * 10 + static_cast<uint64_t>(digit(score.end++));
     }
     const size_t end = score.end;
-    const bool more = end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
-                                             (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos &&
-                                              digit(end + 1) >= 0));
+    const bool more =
+        end < chars.size() &&
+        (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
+         (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
     if (score.wickets > 10 || more || !(cricket_near(chars, start, false) || cricket_near(chars, end, true))) {
         return std::nullopt;
     }
@@ -506,7 +508,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     if (const std::optional<CricketScore> score = cricket_score(chars, start)) {
-        push_words(out, score->end, [&] { return cardinal_words(score->wickets) + " बाद " + cardinal_words(score->runs); });
+        push_words(out, score->end,
+                   [&] { return cardinal_words(score->wickets) + " बाद " + cardinal_words(score->runs); });
     }
     push_clock_case(chars, start, out);
 }

@@ -92,6 +92,10 @@ struct ScaleMatch {
 // The scale at `j`: a Latin scale letter, or an Urdu scale word that ends a word.
 std::optional<ScaleMatch> scale_at(std::u32string_view c, size_t j) {
     const char32_t first = common::char_at(c, j);
+    // A billion written "bn" ("$3bn").
+    if (first == 'b' && common::char_at(c, j + 1) == 'n' && !common::is_alphabetic(common::char_at(c, j + 2))) {
+        return ScaleMatch{"ارب", j + 2};
+    }
     for (const Scale & s : SCALE_WORDS) {
         if (s.letter == first) {
             return ScaleMatch{s.word, j + 1};
