@@ -691,4 +691,15 @@ TEST(BnSentences, ShopAndCarSpecs) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" টিভি", "পঞ্চান্ন ইঞ্চি টিভি"},
+        {"15.6\" ল্যাপটপ", "পনেরো দশমিক ছয় ইঞ্চি ল্যাপটপ"},
+        {"5'11\" উচ্চতা", "পাঁচ ফুট এগারো ইঞ্চি উচ্চতা"},
+        {"তিনি বললেন \"আমার নম্বর 55\" এবং চলে গেলেন", "তিনি বললেন \"আমার নম্বর পঞ্চান্ন\" এবং চলে গেলেন"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -584,4 +584,15 @@ TEST(GuSentences, CountsBeforeAnAddressWord) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ટીવી", "પંચાવન ઇંચ ટીવી"},
+        {"15.6\" લેપટોપ", "પંદર દશાંશ છ ઇંચ લેપટોપ"},
+        {"5'11\" ઊંચાઈ", "પાંચ ફૂટ અગિયાર ઇંચ ઊંચાઈ"},
+        {"તેણે કહ્યું \"મારો નંબર 55\" અને ગયો", "તેણે કહ્યું \"મારો નંબર પંચાવન\" અને ગયો"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -656,4 +656,15 @@ TEST(HiSentences, ShopAndCarSpecs) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" टीवी", "पचपन इंच टीवी"},
+        {"15.6\" लैपटॉप", "पंद्रह दशमलव छह इंच लैपटॉप"},
+        {"5'11\" लंबाई", "पाँच फुट ग्यारह इंच लंबाई"},
+        {"उसने कहा \"मेरा नंबर 55\" और चला गया", "उसने कहा \"मेरा नंबर पचपन\" और चला गया"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -591,4 +591,15 @@ TEST(MrSentences, ShopAndCarSpecs) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" टीव्ही", "पंचावन्न इंच टीव्ही"},
+        {"15.6\" लॅपटॉप", "पंधरा दशांश सहा इंच लॅपटॉप"},
+        {"5'11\" उंची", "पाच फूट अकरा इंच उंची"},
+        {"तो म्हणाला \"माझा नंबर 55\" आणि गेला", "तो म्हणाला \"माझा नंबर पंचावन्न\" आणि गेला"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -557,4 +557,15 @@ TEST(PaSentences, ShopAndCarSpecs) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ਟੀਵੀ", "ਪਚਵੰਜਾ ਇੰਚ ਟੀਵੀ"},
+        {"15.6\" ਲੈਪਟਾਪ", "ਪੰਦਰਾਂ ਦਸ਼ਮਲਵ ਛੇ ਇੰਚ ਲੈਪਟਾਪ"},
+        {"5'11\" ਕੱਦ", "ਪੰਜ ਫੁੱਟ ਗਿਆਰਾਂ ਇੰਚ ਕੱਦ"},
+        {"ਉਸ ਨੇ ਕਿਹਾ \"ਮੇਰਾ ਨੰਬਰ 55\" ਅਤੇ ਚਲਾ ਗਿਆ", "ਉਸ ਨੇ ਕਿਹਾ \"ਮੇਰਾ ਨੰਬਰ ਪਚਵੰਜਾ\" ਅਤੇ ਚਲਾ ਗਿਆ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

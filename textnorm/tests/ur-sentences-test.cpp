@@ -548,4 +548,15 @@ TEST(UrSentences, CountsBeforeAnAddressWord) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ٹی وی", "پچپن انچ ٹی وی"},
+        {"15.6\" لیپ ٹاپ", "پندرہ اعشاریہ چھ انچ لیپ ٹاپ"},
+        {"5'11\" قد", "پانچ فٹ گیارہ انچ قد"},
+        {"اس نے کہا \"میرا نمبر 55\" اور چلا گیا", "اس نے کہا \"میرا نمبر پچپن\" اور چلا گیا"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

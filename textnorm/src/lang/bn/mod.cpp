@@ -510,6 +510,53 @@ const common::AroundWords AROUND = {
     "প্লাস {}", "সিজন {} পর্ব {}", DAYS,       U"বার",     "{} থেকে {}", "{} তারা", "{} তারার মধ্যে {}",
 };
 
+// A size in inches or a height in feet and inches, written with marks ("55\" টিভি",
+// "5'11\""): the feet, the whole inches and their decimal digits, and where it ends. A
+// quotation mark shortly before it may open a quote that the mark closes: then it is none.
+struct Inches {
+    uint64_t feet;
+    uint64_t whole;
+    std::u32string_view decimals;
+    size_t end;
+};
+std::optional<Inches> inches(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
+    const auto number = [&](size_t & at, uint64_t & value) {
+        const size_t from = at;
+        for (value = 0; digit(at) >= 0 && at - from < 4; ++at) {
+            value = value * 10 + static_cast<uint64_t>(digit(at));
+        }
+        return at > from && at - from < 4;
+    };
+    Inches size{0, 0, {}, start};
+    if (!number(size.end, size.whole)) {
+        return std::nullopt;
+    }
+    if (size.end < chars.size() && (chars[size.end] == '\'' || chars[size.end] == U'′')) {
+        size.feet = size.whole;
+        ++size.end;
+        if (size.feet == 0 || size.feet > 8 || !number(size.end, size.whole) || size.whole > 11) {
+            return std::nullopt;
+        }
+    } else if (size.end + 1 < chars.size() && chars[size.end] == '.' && digit(size.end + 1) >= 0) {
+        const size_t from = ++size.end;
+        while (digit(size.end) >= 0 && size.end - from < 3) {
+            ++size.end;
+        }
+        size.decimals = chars.substr(from, size.end - from);
+    }
+    const size_t mark = size.end++;
+    if (mark >= chars.size() || (chars[mark] != '"' && chars[mark] != U'″') ||
+        (size.end < chars.size() && (common::is_alphanumeric(chars[size.end]) || chars[size.end] == '"'))) {
+        return std::nullopt;
+    }
+    const size_t from = start < 40 ? 0 : start - 40;
+    if (chars.substr(from, start - from).find_first_of(U"\"“”") != std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
                                                  U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
@@ -582,6 +629,17 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (const std::optional<CricketScore> score = cricket_score(chars, start)) {
         push_words(out, score->end,
                    [&] { return cardinal_words(score->wickets) + " উইকেটে " + cardinal_words(score->runs); });
+    }
+    if (const std::optional<Inches> size = inches(chars, start)) {
+        push_words(out, size->end, [&] {
+            std::string words = size->feet ? cardinal_words(size->feet) + " ফুট " : std::string();
+            words += cardinal_words(size->whole);
+            for (size_t i = 0; i < size->decimals.size(); ++i) {
+                words += (i ? " " : " দশমিক ") +
+                         cardinal_words(static_cast<uint64_t>(common::digit_value(size->decimals[i], AROUND.zero)));
+            }
+            return words + " ইঞ্চি";
+        });
     }
 }
 
