@@ -702,4 +702,14 @@ TEST(BnSentences, InchesAndFeetMarks) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 সালে মুনাফা", "এফ ওয়াই দুই হাজার চব্বিশ সালে মুনাফা"},
+        {"FY2024-25", "এফ ওয়াই দুই হাজার চব্বিশ পঁচিশ"},
+        {"FY24", "এফ ওয়াই চব্বিশ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -595,4 +595,14 @@ TEST(GuSentences, InchesAndFeetMarks) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 માં નફો", "એફ વાય બે હજાર ચોવીસ માં નફો"},
+        {"FY2024-25", "એફ વાય બે હજાર ચોવીસ પચ્ચીસ"},
+        {"FY24", "એફ વાય ચોવીસ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -667,4 +667,14 @@ TEST(HiSentences, InchesAndFeetMarks) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 में मुनाफ़ा", "एफ वाई दो हज़ार चौबीस में मुनाफ़ा"},
+        {"FY2024-25", "एफ वाई दो हज़ार चौबीस पच्चीस"},
+        {"FY24", "एफ वाई चौबीस"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

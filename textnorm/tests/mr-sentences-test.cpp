@@ -602,4 +602,14 @@ TEST(MrSentences, InchesAndFeetMarks) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 मध्ये नफा", "एफ वाय दोन हजार चोवीस मध्ये नफा"},
+        {"FY2024-25", "एफ वाय दोन हजार चोवीस पंचवीस"},
+        {"FY24", "एफ वाय चोवीस"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

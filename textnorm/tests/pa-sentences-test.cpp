@@ -568,4 +568,14 @@ TEST(PaSentences, InchesAndFeetMarks) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 ਵਿੱਚ ਮੁਨਾਫ਼ਾ", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਵਿੱਚ ਮੁਨਾਫ਼ਾ"},
+        {"FY2024-25", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਪੱਚੀ"},
+        {"FY24", "ਐੱਫ ਵਾਈ ਚੌਵੀ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -559,4 +559,14 @@ TEST(UrSentences, InchesAndFeetMarks) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 میں منافع", "ایف وائی دو ہزار چوبیس میں منافع"},
+        {"FY2024-25", "ایف وائی دو ہزار چوبیس پچیس"},
+        {"FY24", "ایف وائی چوبیس"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -557,6 +557,40 @@ std::optional<Inches> inches(std::u32string_view chars, size_t start) {
     return size;
 }
 
+// A fiscal year glued to its letters, "FY2024" or "FY2024-25": the year, the next year's last
+// two digits if written, and where it ends.
+struct FiscalYear {
+    uint64_t year;
+    std::optional<uint64_t> next;
+    size_t end;
+};
+std::optional<FiscalYear> fiscal_year(std::u32string_view chars, size_t start) {
+    const auto digits = [&](size_t at, size_t n) {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            const int d = i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1;
+            if (d < 0) {
+                return std::optional<uint64_t>();
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+        }
+        return std::optional<uint64_t>(value);
+    };
+    const std::optional<uint64_t> year = chars.substr(start, 2) == U"FY" ? digits(start + 2, 4) : std::nullopt;
+    if (!year || *year < 1900 || *year > 2099) {
+        return std::nullopt;
+    }
+    FiscalYear fiscal{*year, std::nullopt, start + 6};
+    if (fiscal.end < chars.size() && (chars[fiscal.end] == '-' || chars[fiscal.end] == '/') &&
+        (fiscal.next = digits(fiscal.end + 1, 2))) {
+        fiscal.end += 3;
+    }
+    if (fiscal.end < chars.size() && common::is_alphanumeric(chars[fiscal.end])) {
+        return std::nullopt;
+    }
+    return fiscal;
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
                                                  U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
@@ -639,6 +673,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                          cardinal_words(static_cast<uint64_t>(common::digit_value(size->decimals[i], AROUND.zero)));
             }
             return words + " ইঞ্চি";
+        });
+    }
+    if (const std::optional<FiscalYear> fiscal = fiscal_year(chars, start)) {
+        push_words(out, fiscal->end, [&] {
+            const std::string words = "এফ ওয়াই " + cardinal_words(fiscal->year);
+            return fiscal->next ? words + " " + cardinal_words(*fiscal->next) : words;
         });
     }
 }
