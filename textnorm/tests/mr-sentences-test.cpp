@@ -587,6 +587,7 @@ TEST(MrSentences, ShopAndCarSpecs) {
         {"साइज XL", "साइज XL"},
         {"XL आणि XXL साइज", "XL आणि XXL साइज"},
         {"प्रकरण XIV", "प्रकरण चौदा"},
+        {"2.0 L इंजिन", "दोन दशांश शून्य लीटर इंजिन"},
     };
     check(cases, "mr");
 }
@@ -608,6 +609,17 @@ TEST(MrSentences, FiscalYears) {
         {"FY2024 मध्ये नफा", "एफ वाय दोन हजार चोवीस मध्ये नफा"},
         {"FY2024-25", "एफ वाय दोन हजार चोवीस पंचवीस"},
         {"FY24", "एफ वाय चोवीस"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"85 m² फ्लॅट", "पंच्याऐंशी चौरस मीटर फ्लॅट"},
+        {"1200 sq ft फ्लॅट विक्रीला", "एक हजार दोनशे चौरस फूट फ्लॅट विक्रीला"},
+        {"फ्लॅट 302, सेक्टर 21", "फ्लॅट तीनशे दोन, सेक्टर एकवीस"},
+        {"5 B गल्ली", "पाच बी गल्ली"},
     };
     check(cases, "mr");
 }

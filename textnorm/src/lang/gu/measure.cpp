@@ -502,7 +502,9 @@ bool counted(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
     size_t i = chars.size();
     size_t letters = 0;
-    const auto unit_char = [](char32_t c) { return c == ' ' || (c < 0x80 && std::isalpha(static_cast<int>(c))); };
+    const auto unit_char = [](char32_t c) {
+        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
+    };
     for (; i > 0 && unit_char(chars[i - 1]); --i) {
         letters += chars[i - 1] != ' ';
     }

@@ -189,7 +189,9 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
 bool counted(std::u32string_view before) {
     size_t i = before.size();
     size_t letters = 0;
-    const auto unit_char = [](char32_t c) { return c == ' ' || (c < 0x80 && std::isalpha(static_cast<int>(c))); };
+    const auto unit_char = [](char32_t c) {
+        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
+    };
     for (; i > 0 && unit_char(before[i - 1]); --i) {
         letters += before[i - 1] != ' ';
     }
