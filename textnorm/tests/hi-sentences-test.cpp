@@ -677,4 +677,14 @@ TEST(HiSentences, FiscalYears) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimeRanges) {
+    // Two clock times parted by a dash read with से; a clock word after them is said once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बैठक 10:00–11:30", "बैठक दस बजे से साढ़े ग्यारह"},
+        {"9:30-10:30 बजे तक", "साढ़े नौ से साढ़े दस बजे तक"},
+        {"1:30 - 2:30", "डेढ़ से ढाई"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -537,6 +537,56 @@ std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t star
     return score;
 }
 
+// The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
+size_t clock_end(std::u32string_view chars, size_t at) {
+    size_t colon = at;
+    while (colon < chars.size() && is_digit(chars[colon]) && colon - at < 3) {
+        ++colon;
+    }
+    const size_t end = colon + 3;
+    const bool shaped = colon > at && colon - at < 3 && end <= chars.size() && chars[colon] == ':' &&
+                        is_digit(chars[colon + 1]) && is_digit(chars[colon + 2]);
+    return shaped && (end == chars.size() || !(is_digit(chars[end]) || chars[end] == ':')) ? end : 0;
+}
+
+// The tag text of the plainest reading of the clock time `chars`, in the build pass.
+std::string clock_tag(std::u32string_view chars) {
+    std::vector<lattice::Candidate> readings;
+    time::tag_clock_time(text::encode_utf8(chars), chars.size(), readings);
+    const auto best = std::min_element(readings.begin(), readings.end(),
+                                       [](const auto & a, const auto & b) { return a.weight < b.weight; });
+    return best == readings.end() ? std::string() : best->text;
+}
+
+// Two clock times parted by a dash ("10:00–11:30"): दस बजे से साढ़े ग्यारह.
+void push_clock_range(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const size_t first = clock_end(chars, start);
+    size_t second = first + (first < chars.size() && chars[first] == ' ');
+    if (first == 0 || second >= chars.size() || (chars[second] != '-' && chars[second] != 0x2013)) {
+        return;
+    }
+    second += 1 + (second + 1 < chars.size() && chars[second + 1] == ' ');
+    size_t end = clock_end(chars, second);
+    if (end == 0) {
+        return;
+    }
+    // The clock word after the second time is read with it, as after one time.
+    if (chars.substr(end, CLOCK_WORD.size()) == CLOCK_WORD &&
+        (end + CLOCK_WORD.size() == chars.size() || !is_devanagari_letter(chars[end + CLOCK_WORD.size()]))) {
+        end += CLOCK_WORD.size();
+    }
+    std::string text;
+    if (lazy::build()) {
+        const std::string from = clock_tag(chars.substr(start, first - start));
+        const std::string to = clock_tag(chars.substr(second, end - second));
+        if (from.empty() || to.empty()) {
+            return;
+        }
+        text = from + std::string(common::TOKEN_BREAK) + "name: \"से\"" + std::string(common::TOKEN_BREAK) + to;
+    }
+    out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
+}
+
 // "No." before a number is its sign: No. 1 नंबर एक.
 void push_number_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     constexpr std::u32string_view SIGN = U"No. ";
@@ -575,6 +625,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_number_sign(chars, start, out);
+    push_clock_range(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
