@@ -678,7 +678,7 @@ TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(BnSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm টর্ক", "দুইশো পঞ্চাশ নিউটন মিটার টর্ক"},
         {"1200 sq ft ফ্ল্যাট", "এক হাজার দুইশো বর্গ ফুট ফ্ল্যাট"},
@@ -687,6 +687,8 @@ TEST(BnSentences, ShopAndCarSpecs) {
         {"$3bn চুক্তি", "তিন বিলিয়ন ডলার চুক্তি"},
         {"$2.5m", "দুই দশমিক পাঁচ মিলিয়ন ডলার"},
         {"2.5m দৌড়", "দুই দশমিক পাঁচ মিটার দৌড়"},
+        {"20 kmpl", "কুড়ি কিলোমিটার প্রতি লিটার"},
+        {"5.5 l/100 km", "পাঁচ দশমিক পাঁচ লিটার প্রতি একশো কিলোমিটার"},
     };
     check(cases, "bn");
 }

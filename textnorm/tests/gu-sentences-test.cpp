@@ -561,7 +561,7 @@ TEST(GuSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(GuSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ટોર્ક", "બે સો પચાસ ન્યૂટન મીટર ટોર્ક"},
         {"1200 sq ft ફ્લેટ", "એક હજાર બે સો ચોરસ ફૂટ ફ્લેટ"},
@@ -569,6 +569,8 @@ TEST(GuSentences, ShopAndCarSpecs) {
         {"120 x 60 x 75 સેમી", "એક સો વીસ બાય સાઠ બાય પંચોતેર સેન્ટિમીટર"},
         {"XL અને XXL સાઇઝ", "XL અને XXL સાઇઝ"},
         {"પ્રકરણ XIV", "પ્રકરણ ચૌદ"},
+        {"20 kmpl", "વીસ કિલોમીટર પ્રતિ લિટર"},
+        {"5.5 l/100 km", "પાંચ દશાંશ પાંચ લિટર પ્રતિ સો કિલોમીટર"},
     };
     check(cases, "gu");
 }

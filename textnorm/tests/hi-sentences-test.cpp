@@ -644,7 +644,7 @@ TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(HiSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm टॉर्क", "दो सौ पचास न्यूटन मीटर टॉर्क"},
         {"1200 sq ft का घर", "एक हज़ार दो सौ वर्ग फीट का घर"},
@@ -652,6 +652,8 @@ TEST(HiSentences, ShopAndCarSpecs) {
         {"M और L साइज़", "M और L साइज़"},
         {"अध्याय XIV", "अध्याय चौदह"},
         {"$3bn का सौदा", "तीन अरब डॉलर का सौदा"},
+        {"20 kmpl", "बीस किलोमीटर प्रति लीटर"},
+        {"5.5 l/100 km", "पाँच दशमलव पाँच लीटर प्रति सौ किलोमीटर"},
     };
     check(cases, "hi");
 }

@@ -581,13 +581,15 @@ TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(MrSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm टॉर्क", "दोनशे पन्नास न्यूटन मीटर टॉर्क"},
         {"साइज XL", "साइज XL"},
         {"XL आणि XXL साइज", "XL आणि XXL साइज"},
         {"प्रकरण XIV", "प्रकरण चौदा"},
         {"2.0 L इंजिन", "दोन दशांश शून्य लीटर इंजिन"},
+        {"20 kmpl", "वीस किलोमीटर प्रति लीटर"},
+        {"5.5 l/100 km", "पाच दशांश पाच लीटर प्रति शंभर किलोमीटर"},
     };
     check(cases, "mr");
 }

@@ -547,12 +547,14 @@ TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(PaSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ਟਾਰਕ", "ਦੋ ਸੌ ਪੰਜਾਹ ਨਿਊਟਨ ਮੀਟਰ ਟਾਰਕ"},
         {"1200 sq ft ਫਲੈਟ", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਵਰਗ ਫੁੱਟ ਫਲੈਟ"},
         {"150 hp ਇੰਜਣ", "ਇੱਕ ਸੌ ਪੰਜਾਹ ਹਾਰਸ ਪਾਵਰ ਇੰਜਣ"},
         {"$3bn ਦਾ ਸੌਦਾ", "ਤਿੰਨ ਬਿਲੀਅਨ ਡਾਲਰ ਦਾ ਸੌਦਾ"},
+        {"20 kmpl", "ਵੀਹ ਕਿਲੋਮੀਟਰ ਪ੍ਰਤੀ ਲਿਟਰ"},
+        {"5.5 l/100 km", "ਪੰਜ ਦਸ਼ਮਲਵ ਪੰਜ ਲਿਟਰ ਪ੍ਰਤੀ ਸੌ ਕਿਲੋਮੀਟਰ"},
     };
     check(cases, "pa");
 }

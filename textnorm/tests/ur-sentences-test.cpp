@@ -529,11 +529,13 @@ TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(UrSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, sizes and amounts in billions.
+    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ٹارک", "دو سو پچاس نیوٹن میٹر ٹارک"},
         {"1200 sq ft فلیٹ", "ایک ہزار دو سو مربع فٹ فلیٹ"},
         {"$3bn کا معاہدہ", "تین ارب ڈالر کا معاہدہ"},
+        {"20 kmpl", "بیس کلومیٹر فی لیٹر"},
+        {"5.5 l/100 km", "پانچ اعشاریہ پانچ لیٹر فی سو کلومیٹر"},
     };
     check(cases, "ur");
 }
