@@ -678,7 +678,8 @@ TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(BnSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm টর্ক", "দুইশো পঞ্চাশ নিউটন মিটার টর্ক"},
         {"1200 sq ft ফ্ল্যাট", "এক হাজার দুইশো বর্গ ফুট ফ্ল্যাট"},
@@ -689,6 +690,8 @@ TEST(BnSentences, ShopAndCarSpecs) {
         {"2.5m দৌড়", "দুই দশমিক পাঁচ মিটার দৌড়"},
         {"20 kmpl", "কুড়ি কিলোমিটার প্রতি লিটার"},
         {"5.5 l/100 km", "পাঁচ দশমিক পাঁচ লিটার প্রতি একশো কিলোমিটার"},
+        {"118 bhp", "একশো আঠারো ব্রেক হর্সপাওয়ার"},
+        {"165 lbs", "একশো পঁয়ষট্টি পাউন্ড"},
     };
     check(cases, "bn");
 }
@@ -710,6 +713,16 @@ TEST(BnSentences, FiscalYears) {
         {"FY2024 সালে মুনাফা", "এফ ওয়াই দুই হাজার চব্বিশ সালে মুনাফা"},
         {"FY2024-25", "এফ ওয়াই দুই হাজার চব্বিশ পঁচিশ"},
         {"FY24", "এফ ওয়াই চব্বিশ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ধারা 498A অনুযায়ী", "ধারা চারশো আটানব্বই এ অনুযায়ী"},
+        {"অনুচ্ছেদ 35A", "অনুচ্ছেদ পঁয়ত্রিশ এ"},
+        {"16A সকেট", "ষোলো অ্যাম্পিয়ার সকেট"},
     };
     check(cases, "bn");
 }

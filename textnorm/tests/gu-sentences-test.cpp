@@ -561,7 +561,8 @@ TEST(GuSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(GuSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ટોર્ક", "બે સો પચાસ ન્યૂટન મીટર ટોર્ક"},
         {"1200 sq ft ફ્લેટ", "એક હજાર બે સો ચોરસ ફૂટ ફ્લેટ"},
@@ -571,6 +572,8 @@ TEST(GuSentences, ShopAndCarSpecs) {
         {"પ્રકરણ XIV", "પ્રકરણ ચૌદ"},
         {"20 kmpl", "વીસ કિલોમીટર પ્રતિ લિટર"},
         {"5.5 l/100 km", "પાંચ દશાંશ પાંચ લિટર પ્રતિ સો કિલોમીટર"},
+        {"118 bhp", "એક સો અઢાર બ્રેક હોર્સપાવર"},
+        {"165 lbs", "એક સો પાંસઠ પાઉન્ડ"},
     };
     check(cases, "gu");
 }
@@ -604,6 +607,16 @@ TEST(GuSentences, FiscalYears) {
         {"FY2024 માં નફો", "એફ વાય બે હજાર ચોવીસ માં નફો"},
         {"FY2024-25", "એફ વાય બે હજાર ચોવીસ પચ્ચીસ"},
         {"FY24", "એફ વાય ચોવીસ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"કલમ 498A હેઠળ", "કલમ ચાર સો અઠ્ઠાણું એ હેઠળ"},
+        {"અનુચ્છેદ 35A", "અનુચ્છેદ પાંત્રીસ એ"},
+        {"16A સોકેટ", "સોળ એમ્પિયર સોકેટ"},
     };
     check(cases, "gu");
 }

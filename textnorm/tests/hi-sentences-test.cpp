@@ -644,7 +644,8 @@ TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(HiSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm टॉर्क", "दो सौ पचास न्यूटन मीटर टॉर्क"},
         {"1200 sq ft का घर", "एक हज़ार दो सौ वर्ग फीट का घर"},
@@ -654,6 +655,8 @@ TEST(HiSentences, ShopAndCarSpecs) {
         {"$3bn का सौदा", "तीन अरब डॉलर का सौदा"},
         {"20 kmpl", "बीस किलोमीटर प्रति लीटर"},
         {"5.5 l/100 km", "पाँच दशमलव पाँच लीटर प्रति सौ किलोमीटर"},
+        {"118 bhp", "एक सौ अठारह ब्रेक हॉर्सपॉवर"},
+        {"165 lbs", "एक सौ पैंसठ पाउंड"},
     };
     check(cases, "hi");
 }
@@ -685,6 +688,16 @@ TEST(HiSentences, ClockTimeRanges) {
         {"बैठक 10:00–11:30", "बैठक दस बजे से साढ़े ग्यारह"},
         {"9:30-10:30 बजे तक", "साढ़े नौ से साढ़े दस बजे तक"},
         {"1:30 - 2:30", "डेढ़ से ढाई"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"धारा 498A के तहत", "धारा चार सौ अट्ठानबे ए के तहत"},
+        {"अनुच्छेद 35A", "अनुच्छेद पैंतीस ए"},
+        {"16A का सॉकेट", "सोलह एम्पियर का सॉकेट"},
     };
     check(cases, "hi");
 }

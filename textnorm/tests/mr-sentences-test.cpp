@@ -581,7 +581,8 @@ TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(MrSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm टॉर्क", "दोनशे पन्नास न्यूटन मीटर टॉर्क"},
         {"साइज XL", "साइज XL"},
@@ -590,6 +591,8 @@ TEST(MrSentences, ShopAndCarSpecs) {
         {"2.0 L इंजिन", "दोन दशांश शून्य लीटर इंजिन"},
         {"20 kmpl", "वीस किलोमीटर प्रति लीटर"},
         {"5.5 l/100 km", "पाच दशांश पाच लीटर प्रति शंभर किलोमीटर"},
+        {"118 bhp", "एकशे अठरा ब्रेक हॉर्सपॉवर"},
+        {"165 lbs", "एकशे पासष्ट पाउंड"},
     };
     check(cases, "mr");
 }
@@ -622,6 +625,16 @@ TEST(MrSentences, CountsBeforeAnAddressWord) {
         {"1200 sq ft फ्लॅट विक्रीला", "एक हजार दोनशे चौरस फूट फ्लॅट विक्रीला"},
         {"फ्लॅट 302, सेक्टर 21", "फ्लॅट तीनशे दोन, सेक्टर एकवीस"},
         {"5 B गल्ली", "पाच बी गल्ली"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"कलम 498A अंतर्गत", "कलम चारशे अठ्ठ्याण्णव ए अंतर्गत"},
+        {"अनुच्छेद 35A", "अनुच्छेद पस्तीस ए"},
+        {"16A सॉकेट", "सोळा अँपियर सॉकेट"},
     };
     check(cases, "mr");
 }

@@ -547,7 +547,8 @@ TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(PaSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ਟਾਰਕ", "ਦੋ ਸੌ ਪੰਜਾਹ ਨਿਊਟਨ ਮੀਟਰ ਟਾਰਕ"},
         {"1200 sq ft ਫਲੈਟ", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਵਰਗ ਫੁੱਟ ਫਲੈਟ"},
@@ -555,6 +556,8 @@ TEST(PaSentences, ShopAndCarSpecs) {
         {"$3bn ਦਾ ਸੌਦਾ", "ਤਿੰਨ ਬਿਲੀਅਨ ਡਾਲਰ ਦਾ ਸੌਦਾ"},
         {"20 kmpl", "ਵੀਹ ਕਿਲੋਮੀਟਰ ਪ੍ਰਤੀ ਲਿਟਰ"},
         {"5.5 l/100 km", "ਪੰਜ ਦਸ਼ਮਲਵ ਪੰਜ ਲਿਟਰ ਪ੍ਰਤੀ ਸੌ ਕਿਲੋਮੀਟਰ"},
+        {"118 bhp", "ਇੱਕ ਸੌ ਅਠਾਰਾਂ ਬ੍ਰੇਕ ਹਾਰਸ ਪਾਵਰ"},
+        {"165 lbs", "ਇੱਕ ਸੌ ਪੈਂਹਠ ਪੌਂਡ"},
     };
     check(cases, "pa");
 }
@@ -576,6 +579,16 @@ TEST(PaSentences, FiscalYears) {
         {"FY2024 ਵਿੱਚ ਮੁਨਾਫ਼ਾ", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਵਿੱਚ ਮੁਨਾਫ਼ਾ"},
         {"FY2024-25", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਪੱਚੀ"},
         {"FY24", "ਐੱਫ ਵਾਈ ਚੌਵੀ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਧਾਰਾ 498A ਤਹਿਤ", "ਧਾਰਾ ਚਾਰ ਸੌ ਅਠਾਨਵੇ ਏ ਤਹਿਤ"},
+        {"ਆਰਟੀਕਲ 35A", "ਆਰਟੀਕਲ ਪੈਂਤੀ ਏ"},
+        {"16A ਸਾਕਟ", "ਸੋਲਾਂ ਐਮਪੀਅਰ ਸਾਕਟ"},
     };
     check(cases, "pa");
 }

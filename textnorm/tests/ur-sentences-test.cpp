@@ -529,13 +529,16 @@ TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
 }
 
 TEST(UrSentences, ShopAndCarSpecs) {
-    // Shop and car specs: torque, areas in square feet, fuel use, sizes and amounts in billions.
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ٹارک", "دو سو پچاس نیوٹن میٹر ٹارک"},
         {"1200 sq ft فلیٹ", "ایک ہزار دو سو مربع فٹ فلیٹ"},
         {"$3bn کا معاہدہ", "تین ارب ڈالر کا معاہدہ"},
         {"20 kmpl", "بیس کلومیٹر فی لیٹر"},
         {"5.5 l/100 km", "پانچ اعشاریہ پانچ لیٹر فی سو کلومیٹر"},
+        {"118 bhp", "ایک سو اٹھارہ بریک ہارس پاور"},
+        {"165 lbs", "ایک سو پینسٹھ پونڈ"},
     };
     check(cases, "ur");
 }
@@ -568,6 +571,16 @@ TEST(UrSentences, FiscalYears) {
         {"FY2024 میں منافع", "ایف وائی دو ہزار چوبیس میں منافع"},
         {"FY2024-25", "ایف وائی دو ہزار چوبیس پچیس"},
         {"FY24", "ایف وائی چوبیس"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"دفعہ 498A کے تحت", "دفعہ چار سو اٹھانوے اے کے تحت"},
+        {"آرٹیکل 62A", "آرٹیکل باسٹھ اے"},
+        {"16A ساکٹ", "سولہ ایمپیئر ساکٹ"},
     };
     check(cases, "ur");
 }

@@ -474,6 +474,41 @@ std::optional<FiscalYear> fiscal_year(std::u32string_view chars, size_t start) {
     return fiscal;
 }
 
+// The words of a section of a law, after which a number may take a letter.
+constexpr std::u32string_view SECTION_WORDS[] = {U"कलम", U"धारा", U"अनुच्छेद"};
+// A section's number and capital letter glued after a section word ("कलम 498A"): the
+// number, the letter and where it ends; the letter is no unit.
+struct Section {
+    uint64_t number;
+    char32_t letter;
+    size_t end;
+};
+std::optional<Section> lettered_section(std::u32string_view chars, size_t start) {
+    Section section{0, 0, start};
+    for (; section.end < chars.size() && section.end - start < 5; ++section.end) {
+        const int d = common::digit_value(chars[section.end], AROUND.zero);
+        if (d < 0) {
+            break;
+        }
+        section.number = section.number * 10 + static_cast<uint64_t>(d);
+    }
+    const size_t at = section.end++;
+    if (at == start || at - start > 4 || start < 2 || chars[start - 1] != ' ' || at >= chars.size() ||
+        chars[at] < 'A' || chars[at] > 'Z' ||
+        (section.end < chars.size() && common::is_alphanumeric(chars[section.end]))) {
+        return std::nullopt;
+    }
+    section.letter = chars[at];
+    const std::u32string_view before = chars.substr(0, start - 1);
+    for (const std::u32string_view word : SECTION_WORDS) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || !common::is_alphanumeric(before[before.size() - word.size() - 1]))) {
+            return section;
+        }
+    }
+    return std::nullopt;
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
                                                  U"बळी", U"ओव्हर",  U"ov",    U"overs"};
@@ -607,6 +642,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, fiscal->end, [&] {
             const std::string words = "एफ वाय " + cardinal_words(fiscal->year);
             return fiscal->next ? words + " " + cardinal_words(*fiscal->next) : words;
+        });
+    }
+    if (const std::optional<Section> section = lettered_section(chars, start)) {
+        push_words(out, section->end, [&] {
+            return cardinal_words(section->number) + " " +
+                   std::string(serial::letter(section->letter).value_or(std::string_view()));
         });
     }
     push_clock_case(chars, start, out);
