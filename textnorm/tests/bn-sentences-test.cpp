@@ -727,4 +727,14 @@ TEST(BnSentences, LetteredSections) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "দশ কিলোমিটার আটচল্লিশ মিনিট পাঁচ সেকেন্ড"},
+        {"5 km 25:30 সময়ে", "পাঁচ কিলোমিটার পঁচিশ মিনিট ত্রিশ সেকেন্ড সময়ে"},
+        {"28:00", "আঠাশ মিনিট"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

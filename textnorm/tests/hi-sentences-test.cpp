@@ -702,4 +702,14 @@ TEST(HiSentences, LetteredSections) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05 में", "दस किलोमीटर अड़तालीस मिनट पाँच सेकंड में"},
+        {"मैंने 5 km 25:30 में दौड़ा", "मैंने पाँच किलोमीटर पच्चीस मिनट तीस सेकंड में दौड़ा"},
+        {"10:30 बजे", "साढ़े दस बजे"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -593,4 +593,14 @@ TEST(PaSentences, LetteredSections) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "ਦਸ ਕਿਲੋਮੀਟਰ ਅਠਤਾਲੀ ਮਿੰਟ ਪੰਜ ਸਕਿੰਟ"},
+        {"5 km 25:30 ਵਿੱਚ", "ਪੰਜ ਕਿਲੋਮੀਟਰ ਪੱਚੀ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਵਿੱਚ"},
+        {"28:00", "ਅਠਾਈ ਮਿੰਟ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

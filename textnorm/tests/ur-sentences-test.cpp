@@ -585,4 +585,14 @@ TEST(UrSentences, LetteredSections) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "دس کلومیٹر اڑتالیس منٹ پانچ سیکنڈ"},
+        {"5 km 25:30 میں", "پانچ کلومیٹر پچیس منٹ تیس سیکنڈ میں"},
+        {"10:30 بجے", "ساڑھے دس بجے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

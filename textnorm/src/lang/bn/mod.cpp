@@ -627,6 +627,29 @@ std::optional<Section> lettered_section(std::u32string_view chars, size_t start)
     return std::nullopt;
 }
 
+// Minutes and seconds that no clock shows, 25:00 to 59:59 ("5K 25:30"): the minutes, the
+// seconds and where they end.
+struct MinutesSeconds {
+    uint64_t minutes;
+    uint64_t seconds;
+    size_t end;
+};
+std::optional<MinutesSeconds> minutes_seconds(std::u32string_view chars, size_t start) {
+    const auto pair = [&](size_t at) {
+        const int tens = at < chars.size() ? common::digit_value(chars[at], AROUND.zero) : -1;
+        const int ones = at + 1 < chars.size() ? common::digit_value(chars[at + 1], AROUND.zero) : -1;
+        return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
+    };
+    const int minutes = pair(start);
+    const int seconds = start + 2 < chars.size() && chars[start + 2] == ':' ? pair(start + 3) : -1;
+    const size_t end = start + 5;
+    if (minutes < 25 || minutes > 59 || seconds < 0 || seconds > 59 || (start > 0 && chars[start - 1] == ':') ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return std::nullopt;
+    }
+    return MinutesSeconds{static_cast<uint64_t>(minutes), static_cast<uint64_t>(seconds), end};
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
                                                  U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
@@ -721,6 +744,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, section->end, [&] {
             return cardinal_words(section->number) + " " +
                    std::string(latin_letter_name(section->letter).value_or(std::string_view()));
+        });
+    }
+    if (const std::optional<MinutesSeconds> race = minutes_seconds(chars, start)) {
+        push_words(out, race->end, [&] {
+            const std::string minutes = cardinal_words(race->minutes) + " মিনিট";
+            return race->seconds ? minutes + " " + cardinal_words(race->seconds) + " সেকেন্ড" : minutes;
         });
     }
 }
