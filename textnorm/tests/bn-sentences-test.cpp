@@ -728,11 +728,14 @@ TEST(BnSentences, LetteredSections) {
 }
 
 TEST(BnSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05", "দশ কিলোমিটার আটচল্লিশ মিনিট পাঁচ সেকেন্ড"},
         {"5 km 25:30 সময়ে", "পাঁচ কিলোমিটার পঁচিশ মিনিট ত্রিশ সেকেন্ড সময়ে"},
         {"28:00", "আঠাশ মিনিট"},
+        {"5:20/km", "পাঁচ মিনিট কুড়ি সেকেন্ড প্রতি কিলোমিটার"},
+        {"12:05/km", "বারো মিনিট পাঁচ সেকেন্ড প্রতি কিলোমিটার"},
     };
     check(cases, "bn");
 }

@@ -622,11 +622,14 @@ TEST(GuSentences, LetteredSections) {
 }
 
 TEST(GuSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05", "દસ કિલોમીટર અડતાલીસ મિનિટ પાંચ સેકન્ડ"},
         {"5 km 25:30 માં", "પાંચ કિલોમીટર પચ્ચીસ મિનિટ ત્રીસ સેકન્ડ માં"},
         {"28:00", "અઠ્ઠાવીસ મિનિટ"},
+        {"5:20/km", "પાંચ મિનિટ વીસ સેકન્ડ પ્રતિ કિલોમીટર"},
+        {"12:05/km", "બાર મિનિટ પાંચ સેકન્ડ પ્રતિ કિલોમીટર"},
     };
     check(cases, "gu");
 }

@@ -703,11 +703,14 @@ TEST(HiSentences, LetteredSections) {
 }
 
 TEST(HiSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05 में", "दस किलोमीटर अड़तालीस मिनट पाँच सेकंड में"},
         {"मैंने 5 km 25:30 में दौड़ा", "मैंने पाँच किलोमीटर पच्चीस मिनट तीस सेकंड में दौड़ा"},
         {"10:30 बजे", "साढ़े दस बजे"},
+        {"5:20/km", "पाँच मिनट बीस सेकंड प्रति किलोमीटर"},
+        {"12:05/km", "बारह मिनट पाँच सेकंड प्रति किलोमीटर"},
     };
     check(cases, "hi");
 }

@@ -640,11 +640,14 @@ TEST(MrSentences, LetteredSections) {
 }
 
 TEST(MrSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05", "दहा किलोमीटर अठ्ठेचाळीस मिनिटे पाच सेकंद"},
         {"5 km 25:30 मध्ये", "पाच किलोमीटर पंचवीस मिनिटे तीस सेकंद मध्ये"},
         {"28:00", "अठ्ठावीस मिनिटे"},
+        {"5:20/km", "पाच मिनिटे वीस सेकंद प्रति किलोमीटर"},
+        {"12:05/km", "बारा मिनिटे पाच सेकंद प्रति किलोमीटर"},
     };
     check(cases, "mr");
 }

@@ -594,11 +594,14 @@ TEST(PaSentences, LetteredSections) {
 }
 
 TEST(PaSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05", "ਦਸ ਕਿਲੋਮੀਟਰ ਅਠਤਾਲੀ ਮਿੰਟ ਪੰਜ ਸਕਿੰਟ"},
         {"5 km 25:30 ਵਿੱਚ", "ਪੰਜ ਕਿਲੋਮੀਟਰ ਪੱਚੀ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਵਿੱਚ"},
         {"28:00", "ਅਠਾਈ ਮਿੰਟ"},
+        {"5:20/km", "ਪੰਜ ਮਿੰਟ ਵੀਹ ਸਕਿੰਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+        {"12:05/km", "ਬਾਰਾਂ ਮਿੰਟ ਪੰਜ ਸਕਿੰਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
     };
     check(cases, "pa");
 }

@@ -586,11 +586,14 @@ TEST(UrSentences, LetteredSections) {
 }
 
 TEST(UrSentences, RaceTimes) {
-    // Minutes and seconds past any clock hour are a race time; a clock time stays one.
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
     const std::pair<const char *, const char *> cases[] = {
         {"10 km 48:05", "دس کلومیٹر اڑتالیس منٹ پانچ سیکنڈ"},
         {"5 km 25:30 میں", "پانچ کلومیٹر پچیس منٹ تیس سیکنڈ میں"},
         {"10:30 بجے", "ساڑھے دس بجے"},
+        {"5:20/km", "پانچ منٹ بیس سیکنڈ فی کلومیٹر"},
+        {"12:05/km", "بارہ منٹ پانچ سیکنڈ فی کلومیٹر"},
     };
     check(cases, "ur");
 }

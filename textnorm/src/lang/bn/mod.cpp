@@ -627,27 +627,33 @@ std::optional<Section> lettered_section(std::u32string_view chars, size_t start)
     return std::nullopt;
 }
 
-// Minutes and seconds that no clock shows, 25:00 to 59:59 ("5K 25:30"): the minutes, the
-// seconds and where they end.
+// Minutes and seconds that no clock shows, 25:00 to 59:59 ("5K 25:30"), or a pace of
+// minutes and seconds per kilometre ("5:20/km"): the minutes, the seconds, whether per
+// kilometre, and where they end.
 struct MinutesSeconds {
     uint64_t minutes;
     uint64_t seconds;
+    bool per_km;
     size_t end;
 };
 std::optional<MinutesSeconds> minutes_seconds(std::u32string_view chars, size_t start) {
-    const auto pair = [&](size_t at) {
-        const int tens = at < chars.size() ? common::digit_value(chars[at], AROUND.zero) : -1;
-        const int ones = at + 1 < chars.size() ? common::digit_value(chars[at + 1], AROUND.zero) : -1;
-        return tens < 0 || ones < 0 ? -1 : tens * 10 + ones;
-    };
-    const int minutes = pair(start);
-    const int seconds = start + 2 < chars.size() && chars[start + 2] == ':' ? pair(start + 3) : -1;
-    const size_t end = start + 5;
-    if (minutes < 25 || minutes > 59 || seconds < 0 || seconds > 59 || (start > 0 && chars[start - 1] == ':') ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
+    const size_t colon = start + (digit(start + 1) >= 0 ? 2 : 1);
+    if ((start > 0 && chars[start - 1] == ':') || digit(start) < 0 || colon >= chars.size() || chars[colon] != ':' ||
+        digit(colon + 1) < 0 || digit(colon + 2) < 0) {
         return std::nullopt;
     }
-    return MinutesSeconds{static_cast<uint64_t>(minutes), static_cast<uint64_t>(seconds), end};
+    MinutesSeconds race{0, static_cast<uint64_t>(digit(colon + 1) * 10 + digit(colon + 2)), false, colon + 3};
+    for (size_t i = start; i < colon; ++i) {
+        race.minutes = race.minutes * 10 + static_cast<uint64_t>(digit(i));
+    }
+    race.per_km = chars.substr(race.end, 3) == U"/km";
+    race.end += race.per_km ? 3 : 0;
+    if (race.minutes > 59 || race.seconds > 59 || (!race.per_km && race.minutes < 25) ||
+        (race.end < chars.size() && (common::is_alphanumeric(chars[race.end]) || chars[race.end] == ':'))) {
+        return std::nullopt;
+    }
+    return race;
 }
 
 // The words that tell a cricket score.
@@ -749,7 +755,9 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     if (const std::optional<MinutesSeconds> race = minutes_seconds(chars, start)) {
         push_words(out, race->end, [&] {
             const std::string minutes = cardinal_words(race->minutes) + " মিনিট";
-            return race->seconds ? minutes + " " + cardinal_words(race->seconds) + " সেকেন্ড" : minutes;
+            const std::string words =
+                race->seconds ? minutes + " " + cardinal_words(race->seconds) + " সেকেন্ড" : minutes;
+            return race->per_km ? words + " প্রতি কিলোমিটার" : words;
         });
     }
 }
