@@ -708,11 +708,15 @@ TEST(BnSentences, InchesAndFeetMarks) {
 }
 
 TEST(BnSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 সালে মুনাফা", "এফ ওয়াই দুই হাজার চব্বিশ সালে মুনাফা"},
         {"FY2024-25", "এফ ওয়াই দুই হাজার চব্বিশ পঁচিশ"},
         {"FY24", "এফ ওয়াই চব্বিশ"},
+        {"Q1/2026", "কিউ এক দুই হাজার ছাব্বিশ"},
+        {"H2/2025", "এইচ দুই দুই হাজার পঁচিশ"},
+        {"Q1/2026 সালে মুনাফা", "কিউ এক দুই হাজার ছাব্বিশ সালে মুনাফা"},
     };
     check(cases, "bn");
 }

@@ -602,11 +602,14 @@ TEST(GuSentences, InchesAndFeetMarks) {
 }
 
 TEST(GuSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 માં નફો", "એફ વાય બે હજાર ચોવીસ માં નફો"},
         {"FY2024-25", "એફ વાય બે હજાર ચોવીસ પચ્ચીસ"},
         {"FY24", "એફ વાય ચોવીસ"},
+        {"Q1/2026", "ક્યૂ એક બે હજાર છવીસ"},
+        {"H2/2025", "એચ બે બે હજાર પચ્ચીસ"},
     };
     check(cases, "gu");
 }

@@ -673,11 +673,14 @@ TEST(HiSentences, InchesAndFeetMarks) {
 }
 
 TEST(HiSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 में मुनाफ़ा", "एफ वाई दो हज़ार चौबीस में मुनाफ़ा"},
         {"FY2024-25", "एफ वाई दो हज़ार चौबीस पच्चीस"},
         {"FY24", "एफ वाई चौबीस"},
+        {"Q1/2026 में", "क्यू एक दो हज़ार छब्बीस में"},
+        {"H2/2025 के नतीजे", "एच दो दो हज़ार पच्चीस के नतीजे"},
     };
     check(cases, "hi");
 }

@@ -609,11 +609,14 @@ TEST(MrSentences, InchesAndFeetMarks) {
 }
 
 TEST(MrSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 मध्ये नफा", "एफ वाय दोन हजार चोवीस मध्ये नफा"},
         {"FY2024-25", "एफ वाय दोन हजार चोवीस पंचवीस"},
         {"FY24", "एफ वाय चोवीस"},
+        {"Q1/2026", "क्यू एक दोन हजार सव्वीस"},
+        {"H2/2025", "एच दोन दोन हजार पंचवीस"},
     };
     check(cases, "mr");
 }

@@ -574,11 +574,14 @@ TEST(PaSentences, InchesAndFeetMarks) {
 }
 
 TEST(PaSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 ਵਿੱਚ ਮੁਨਾਫ਼ਾ", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਵਿੱਚ ਮੁਨਾਫ਼ਾ"},
         {"FY2024-25", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਪੱਚੀ"},
         {"FY24", "ਐੱਫ ਵਾਈ ਚੌਵੀ"},
+        {"Q1/2026", "ਕਿਊ ਇੱਕ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ"},
+        {"H2/2025", "ਐੱਚ ਦੋ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ"},
     };
     check(cases, "pa");
 }

@@ -566,11 +566,14 @@ TEST(UrSentences, InchesAndFeetMarks) {
 }
 
 TEST(UrSentences, FiscalYears) {
-    // A fiscal year glued to FY is a year, and the next year's two digits follow it.
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
     const std::pair<const char *, const char *> cases[] = {
         {"FY2024 میں منافع", "ایف وائی دو ہزار چوبیس میں منافع"},
         {"FY2024-25", "ایف وائی دو ہزار چوبیس پچیس"},
         {"FY24", "ایف وائی چوبیس"},
+        {"Q1/2026", "کیو ایک دو ہزار چھبیس"},
+        {"H2/2025", "ایچ دو دو ہزار پچیس"},
     };
     check(cases, "ur");
 }

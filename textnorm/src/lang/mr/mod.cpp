@@ -538,6 +538,35 @@ std::optional<MinutesSeconds> minutes_seconds(std::u32string_view chars, size_t 
     return race;
 }
 
+// A quarter or a half of a year before its year, "Q1/2026" or "H2/2025": the letter, the
+// period's number, the year and where it ends.
+struct PeriodYear {
+    char32_t letter;
+    uint64_t period;
+    uint64_t year;
+    size_t end;
+};
+std::optional<PeriodYear> period_year(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
+    PeriodYear period{start < chars.size() ? chars[start] : 0, 0, 0, start + 7};
+    if ((period.letter != 'Q' && period.letter != 'H') || digit(start + 1) < 1 ||
+        digit(start + 1) > (period.letter == 'Q' ? 4 : 2) || start + 2 >= chars.size() || chars[start + 2] != '/') {
+        return std::nullopt;
+    }
+    period.period = static_cast<uint64_t>(digit(start + 1));
+    for (size_t i = start + 3; i < period.end; ++i) {
+        if (digit(i) < 0) {
+            return std::nullopt;
+        }
+        period.year = period.year * 10 + static_cast<uint64_t>(digit(i));
+    }
+    if (period.year < 1900 || period.year > 2099 ||
+        (period.end < chars.size() && common::is_alphanumeric(chars[period.end]))) {
+        return std::nullopt;
+    }
+    return period;
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
                                                  U"बळी", U"ओव्हर",  U"ov",    U"overs"};
@@ -671,6 +700,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, fiscal->end, [&] {
             const std::string words = "एफ वाय " + cardinal_words(fiscal->year);
             return fiscal->next ? words + " " + cardinal_words(*fiscal->next) : words;
+        });
+    }
+    if (const std::optional<PeriodYear> period = period_year(chars, start)) {
+        push_words(out, period->end, [&] {
+            return std::string(serial::letter(period->letter).value_or(std::string_view())) + " " +
+                   cardinal_words(period->period) + " " + cardinal_words(period->year);
         });
     }
     if (const std::optional<Section> section = lettered_section(chars, start)) {
