@@ -744,4 +744,14 @@ TEST(BnSentences, RaceTimes) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ClassifiersWithCaseEndings) {
+    // A classifier with its case ending stays joined to its number.
+    const std::pair<const char *, const char *> cases[] = {
+        {"150টির মধ্যে 120টি আসন", "একশো পঞ্চাশটির মধ্যে একশো কুড়িটি আসন"},
+        {"10টিতে জয়", "দশটিতে জয়"},
+        {"5জনের দল", "পাঁচজনের দল"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace
