@@ -754,4 +754,12 @@ TEST(BnSentences, ClassifiersWithCaseEndings) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳25,000/মাসে ভাড়া", "পঁচিশ হাজার টাকা প্রতি মাসে ভাড়া"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -637,4 +637,13 @@ TEST(GuSentences, RaceTimes) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/મહિને ભાડું", "પચ્ચીસ હજાર રૂપિયા પ્રતિ મહિનો ભાડું"},
+        {"₹25,000/માસ", "પચ્ચીસ હજાર રૂપિયા પ્રતિ માસ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -718,4 +718,13 @@ TEST(HiSentences, RaceTimes) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/महीने किराया", "पच्चीस हज़ार रुपए प्रति महीना किराया"},
+        {"₹2 लाख/साल", "दो लाख रुपए प्रति साल"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

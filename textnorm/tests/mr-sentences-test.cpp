@@ -655,4 +655,12 @@ TEST(MrSentences, RaceTimes) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/महिने भाडे", "पंचवीस हजार रुपये प्रति महिना भाडे"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -609,4 +609,12 @@ TEST(PaSentences, RaceTimes) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/ਮਹੀਨੇ ਕਿਰਾਇਆ", "ਪੱਚੀ ਹਜ਼ਾਰ ਰੁਪਏ ਪ੍ਰਤੀ ਮਹੀਨਾ ਕਿਰਾਇਆ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

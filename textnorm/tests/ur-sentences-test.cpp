@@ -601,4 +601,12 @@ TEST(UrSentences, RaceTimes) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"کرایہ Rs. 25,000/مہینہ", "کرایہ پچیس ہزار روپے فی مہینہ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -123,8 +123,9 @@ bool money_may_follow(std::string_view rest) {
     return money::currency_prefix_or_complete(rest);
 }
 
-constexpr std::string_view RATE_SUFFIXES[] = {"/h",   "/hr",  "/kg",  "/g",   "/km",    "/m",     "/L",   "/l",
-                                              "/min", "/रात", "/दिन", "/माह", "/महीना", "/व्यक्ति", "/किलो"};
+constexpr std::string_view RATE_SUFFIXES[] = {"/h",     "/hr",   "/kg",  "/g",     "/km",  "/m",
+                                              "/L",     "/l",    "/min", "/रात",   "/दिन", "/माह",
+                                              "/महीना", "/महीने", "/साल", "/व्यक्ति", "/किलो"};
 
 // The money tagger's gate: a currency inside a range, or at an edge of the unsigned span,
 // also before a rate suffix.
