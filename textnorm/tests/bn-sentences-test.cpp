@@ -762,4 +762,14 @@ TEST(BnSentences, RentsPerMonth) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr চুক্তি", "এক দশমিক দুই কোটি রুপি চুক্তি"},
+        {"Rs. 1,500 crore", "এক হাজার পাঁচশো কোটি রুপি"},
+        {"₹5 lakh", "পাঁচ লাখ রুপি"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -646,4 +646,14 @@ TEST(GuSentences, RentsPerMonth) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr નો સોદો", "એક દશાંશ બે કરોડ રૂપિયા નો સોદો"},
+        {"Rs. 1,500 crore", "એક હજાર પાંચ સો કરોડ રૂપિયા"},
+        {"₹5 lakh", "પાંચ લાખ રૂપિયા"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

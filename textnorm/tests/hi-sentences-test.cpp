@@ -727,4 +727,14 @@ TEST(HiSentences, RentsPerMonth) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr का सौदा", "एक दशमलव दो करोड़ रुपए का सौदा"},
+        {"Rs. 1,500 crore", "एक हज़ार पाँच सौ करोड़ रुपए"},
+        {"₹5 lakh", "पाँच लाख रुपए"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -663,4 +663,14 @@ TEST(MrSentences, RentsPerMonth) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr चा करार", "एक दशांश दोन कोटी रुपये चा करार"},
+        {"Rs. 1,500 crore", "एक हजार पाचशे कोटी रुपये"},
+        {"₹5 lakh", "पाच लाख रुपये"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

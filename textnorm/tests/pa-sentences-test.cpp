@@ -617,4 +617,14 @@ TEST(PaSentences, RentsPerMonth) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr ਦਾ ਸੌਦਾ", "ਇੱਕ ਦਸ਼ਮਲਵ ਦੋ ਕਰੋੜ ਰੁਪਏ ਦਾ ਸੌਦਾ"},
+        {"Rs. 1,500 crore", "ਇੱਕ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹5 lakh", "ਪੰਜ ਲੱਖ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -609,4 +609,14 @@ TEST(UrSentences, RentsPerMonth) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs. 1.2 Cr کا سودا", "ایک اعشاریہ دو کروڑ روپے کا سودا"},
+        {"Rs. 1,500 crore", "ایک ہزار پانچ سو کروڑ روپے"},
+        {"Rs 5 lakh", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -334,6 +334,53 @@ std::optional<PeriodYear> period_year(std::u32string_view chars, size_t start) {
     return period;
 }
 
+// An amount of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr",
+// "Rs. 500 crore"): the whole part, the decimal digits, whether crores, and where it ends.
+struct RupeeScale {
+    uint64_t whole;
+    std::u32string_view decimals;
+    bool crore;
+    size_t end;
+};
+std::optional<RupeeScale> rupee_scale(std::u32string_view chars, size_t start) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
+    size_t at = start;
+    for (const std::u32string_view sign : {U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
+        if (chars.substr(start, sign.size()) == sign) {
+            at += sign.size();
+            break;
+        }
+    }
+    RupeeScale amount{0, {}, false, at};
+    for (; amount.end < chars.size() && amount.end - at < 10 && (digit(amount.end) >= 0 || chars[amount.end] == ',');
+         ++amount.end) {
+        amount.whole =
+            digit(amount.end) >= 0 ? amount.whole * 10 + static_cast<uint64_t>(digit(amount.end)) : amount.whole;
+    }
+    if (at == start || amount.end == at || digit(at) < 0 || chars[amount.end - 1] == ',') {
+        return std::nullopt;
+    }
+    if (amount.end + 1 < chars.size() && chars[amount.end] == '.' && digit(amount.end + 1) >= 0) {
+        const size_t from = ++amount.end;
+        while (digit(amount.end) >= 0 && amount.end - from < 2) {
+            ++amount.end;
+        }
+        amount.decimals = chars.substr(from, amount.end - from);
+    }
+    amount.end += amount.end < chars.size() && chars[amount.end] == ' ';
+    for (const std::u32string_view word : {U"crores", U"Crores", U"crore", U"Crore", U"Cr", U"cr", U"lakhs", U"Lakhs",
+                                           U"lakh", U"Lakh", U"lacs", U"lac"}) {
+        const size_t end = amount.end + word.size();
+        if (chars.substr(amount.end, word.size()) == word &&
+            (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
+            amount.crore = word[0] == 'c' || word[0] == 'C';
+            amount.end = end;
+            return amount;
+        }
+    }
+    return std::nullopt;
+}
+
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"ઓવર", U"ઓવરમાં", U"રન", U"વિકેટ", U"વિકેટે", U"ov", U"overs"};
 // Whether a cricket word, or just before `pos` a team's capitals ("KKR"), stands within three
@@ -421,6 +468,16 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, fiscal->end, [&] {
             const std::string words = "એફ વાય " + cardinal_words(fiscal->year);
             return fiscal->next ? words + " " + cardinal_words(*fiscal->next) : words;
+        });
+    }
+    if (const std::optional<RupeeScale> amount = rupee_scale(chars, start)) {
+        push_words(out, amount->end, [&] {
+            std::string words = cardinal_words(amount->whole);
+            for (size_t i = 0; i < amount->decimals.size(); ++i) {
+                words += (i ? " " : " દશાંશ ") +
+                         cardinal_words(static_cast<uint64_t>(common::digit_value(amount->decimals[i], AROUND.zero)));
+            }
+            return words + (amount->crore ? " કરોડ " : " લાખ ") + "રૂપિયા";
         });
     }
     if (const std::optional<PeriodYear> period = period_year(chars, start)) {
