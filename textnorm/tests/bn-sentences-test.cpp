@@ -665,14 +665,15 @@ TEST(BnSentences, RatingsInStars) {
 }
 
 TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR পাঁচ উইকেটে একশো আশি"},
         {"বাংলাদেশ 50 ওভারে 245/7 রান", "বাংলাদেশ পঞ্চাশ ওভারে সাত উইকেটে দুইশো পঁয়তাল্লিশ রান"},
         {"স্কোর 98/2 (15 ওভার)", "স্কোর দুই উইকেটে আটানব্বই (পনেরো ওভার)"},
         {"KKR 180/11", "KKR এগারো ভাগের একশো আশি"},
         {"3/4 কাপ দুধ", "তিন চতুর্থাংশ কাপ দুধ"},
+        {"IPL 2/3", "IPL দুই তৃতীয়াংশ"},
     };
     check(cases, "bn");
 }

@@ -548,14 +548,15 @@ TEST(GuSentences, DaysAgo) {
 }
 
 TEST(GuSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR પાંચ વિકેટે એક સો એંસી"},
         {"ભારતે 50 ઓવરમાં 245/7 રન બનાવ્યા", "ભારતે પચાસ ઓવરમાં સાત વિકેટે બે સો પિસ્તાલીસ રન બનાવ્યા"},
         {"સ્કોર 98/2 (15 ઓવર)", "સ્કોર બે વિકેટે અઠ્ઠાણું (પંદર ઓવર)"},
         {"KKR 180/11", "KKR એક સો એંસી ના છેદમાં અગિયાર"},
         {"3/4 કપ દૂધ", "પોણો કપ દૂધ"},
+        {"IPL 2/3", "IPL બે તૃતિયાંશ"},
     };
     check(cases, "gu");
 }

@@ -631,14 +631,15 @@ TEST(HiSentences, RatingsInStars) {
 }
 
 TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR पाँच विकेट पर एक सौ अस्सी"},
         {"भारत ने 50 ओवर में 245/7 रन बनाए", "भारत ने पचास ओवर में सात विकेट पर दो सौ पैंतालीस रन बनाए"},
         {"स्कोर 98/2 (15 ओवर)", "स्कोर दो विकेट पर अट्ठानबे (पंद्रह ओवर)"},
         {"KKR 180/11", "KKR एक सौ अस्सी बटा ग्यारह"},
         {"3/4 कप दूध", "तीन चौथाई कप दूध"},
+        {"IPL 2/3", "IPL दो तिहाई"},
     };
     check(cases, "hi");
 }

@@ -568,14 +568,15 @@ TEST(MrSentences, RatingsInStars) {
 }
 
 TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR पाच बाद एकशे ऐंशी"},
         {"भारताने 50 षटकांत 245/7 धावा केल्या", "भारताने पन्नास षटकांत सात बाद दोनशे पंचेचाळीस धावा केल्या"},
         {"धावसंख्या 98/2 (15 षटके)", "धावसंख्या दोन बाद अठ्ठ्याण्णव (पंधरा षटके)"},
         {"KKR 180/11", "KKR एकशे ऐंशी बटे अकरा"},
         {"3/4 कप दूध", "पाऊण कप दूध"},
+        {"IPL 2/3", "IPL दोन तृतीयांश"},
     };
     check(cases, "mr");
 }

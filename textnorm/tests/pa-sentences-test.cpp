@@ -534,14 +534,15 @@ TEST(PaSentences, DaysAgo) {
 }
 
 TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR ਪੰਜ ਵਿਕਟਾਂ ਉੱਤੇ ਇੱਕ ਸੌ ਅੱਸੀ"},
         {"ਭਾਰਤ ਨੇ 50 ਓਵਰਾਂ ਵਿੱਚ 245/7 ਦੌੜਾਂ ਬਣਾਈਆਂ", "ਭਾਰਤ ਨੇ ਪੰਜਾਹ ਓਵਰਾਂ ਵਿੱਚ ਸੱਤ ਵਿਕਟਾਂ ਉੱਤੇ ਦੋ ਸੌ ਪੰਤਾਲੀ ਦੌੜਾਂ ਬਣਾਈਆਂ"},
         {"ਸਕੋਰ 98/1 (15 ਓਵਰ)", "ਸਕੋਰ ਇੱਕ ਵਿਕਟ ਉੱਤੇ ਅਠਾਨਵੇ (ਪੰਦਰਾਂ ਓਵਰ)"},
         {"KKR 180/11", "KKR ਇੱਕ ਸੌ ਅੱਸੀ ਬਟਾ ਗਿਆਰਾਂ"},
         {"3/4 ਕੱਪ ਦੁੱਧ", "ਪੌਣਾ ਕੱਪ ਦੁੱਧ"},
+        {"IPL 2/3", "IPL ਦੋ ਤਿਹਾਈ"},
     };
     check(cases, "pa");
 }

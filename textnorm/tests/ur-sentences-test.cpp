@@ -516,14 +516,15 @@ TEST(UrSentences, RatingsInStars) {
 }
 
 TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
-    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, or no
-    // cricket near, are no score.
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
     const std::pair<const char *, const char *> cases[] = {
         {"KKR 180/5", "KKR پانچ وکٹوں پر ایک سو اسی"},
         {"پاکستان نے 50 اوورز میں 245/7 رنز بنائے", "پاکستان نے پچاس اوورز میں سات وکٹوں پر دو سو پینتالیس رنز بنائے"},
         {"اسکور 98/1 (15 اوورز)", "اسکور ایک وکٹ پر اٹھانوے (پندرہ اوورز)"},
         {"KKR 180/11", "KKR ایک سو اسی بٹا گیارہ"},
         {"3/4 کپ دودھ", "تین چوتھائی کپ دودھ"},
+        {"IPL 2/3", "IPL دو تہائی"},
     };
     check(cases, "ur");
 }

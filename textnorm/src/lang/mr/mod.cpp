@@ -617,9 +617,9 @@ std::optional<RupeeScale> rupee_scale(std::u32string_view chars, size_t start) {
 // The words that tell a cricket score.
 constexpr std::u32string_view CRICKET_WORDS[] = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
                                                  U"बळी", U"ओव्हर",  U"ov",    U"overs"};
-// Whether a cricket word, or just before `pos` a team's capitals ("KKR"), stands within three
-// words before `pos` (or, `forward`, after it).
-bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
+// Whether a cricket word, or (where `team` counts) just before `pos` a team's capitals ("KKR"),
+// stands within three words before `pos` (or, `forward`, after it).
+bool cricket_near(std::u32string_view chars, size_t pos, bool forward, bool team) {
     const auto word_char = [](char32_t c) {
         return !text::is_lattice_space(c) && std::u32string_view(U"()[],;").find(c) == std::u32string_view::npos &&
                AROUND.stops.find(c) == std::u32string_view::npos;
@@ -634,9 +634,9 @@ bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
             forward ? ++pos : --pos;
         }
         const std::u32string_view word = forward ? chars.substr(from, pos - from) : chars.substr(pos, from - pos);
-        const bool team = !forward && words == 0 && word.size() >= 2 && word.size() <= 4 &&
-                          std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
-        if (word.empty() || team ||
+        const bool capitals = team && words == 0 && word.size() >= 2 && word.size() <= 4 &&
+                              std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        if (word.empty() || capitals ||
             std::find(std::begin(CRICKET_WORDS), std::end(CRICKET_WORDS), word) != std::end(CRICKET_WORDS)) {
             return !word.empty();
         }
@@ -644,7 +644,8 @@ bool cricket_near(std::u32string_view chars, size_t pos, bool forward) {
     return false;
 }
 
-// A cricket score at `start`, runs and up to ten wickets near a team or a cricket word
+// A cricket score at `start`, runs and up to ten wickets near a team or a cricket word; a team
+// alone tells no score that may be a day and a month ("IPL 12/5").
 // ("KKR 180/5", "245/7 (50 षटके)").
 struct CricketScore {
     uint64_t runs;
@@ -670,7 +671,8 @@ std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t star
         end < chars.size() &&
         (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
          (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
-    if (score.wickets > 10 || more || !(cricket_near(chars, start, false) || cricket_near(chars, end, true))) {
+    if (score.wickets > 10 || more ||
+        !(cricket_near(chars, start, false, score.runs > 31) || cricket_near(chars, end, true, false))) {
         return std::nullopt;
     }
     return score;
