@@ -664,4 +664,113 @@ TEST(BnSentences, RatingsInStars) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR পাঁচ উইকেটে একশো আশি"},
+        {"বাংলাদেশ 50 ওভারে 245/7 রান", "বাংলাদেশ পঞ্চাশ ওভারে সাত উইকেটে দুইশো পঁয়তাল্লিশ রান"},
+        {"স্কোর 98/2 (15 ওভার)", "স্কোর দুই উইকেটে আটানব্বই (পনেরো ওভার)"},
+        {"KKR 180/11", "KKR এগারো ভাগের একশো আশি"},
+        {"3/4 কাপ দুধ", "তিন চতুর্থাংশ কাপ দুধ"},
+        {"IPL 2/3", "IPL দুই তৃতীয়াংশ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm টর্ক", "দুইশো পঞ্চাশ নিউটন মিটার টর্ক"},
+        {"1200 sq ft ফ্ল্যাট", "এক হাজার দুইশো বর্গ ফুট ফ্ল্যাট"},
+        {"6 x 1.5 লিটার জল", "ছয় বাই এক দশমিক পাঁচ লিটার জল"},
+        {"120 x 60 x 75 সেমি", "একশো কুড়ি বাই ষাট বাই পঁচাত্তর সেন্টিমিটার"},
+        {"$3bn চুক্তি", "তিন বিলিয়ন ডলার চুক্তি"},
+        {"$2.5m", "দুই দশমিক পাঁচ মিলিয়ন ডলার"},
+        {"2.5m দৌড়", "দুই দশমিক পাঁচ মিটার দৌড়"},
+        {"20 kmpl", "কুড়ি কিলোমিটার প্রতি লিটার"},
+        {"5.5 l/100 km", "পাঁচ দশমিক পাঁচ লিটার প্রতি একশো কিলোমিটার"},
+        {"118 bhp", "একশো আঠারো ব্রেক হর্সপাওয়ার"},
+        {"165 lbs", "একশো পঁয়ষট্টি পাউন্ড"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" টিভি", "পঞ্চান্ন ইঞ্চি টিভি"},
+        {"15.6\" ল্যাপটপ", "পনেরো দশমিক ছয় ইঞ্চি ল্যাপটপ"},
+        {"5'11\" উচ্চতা", "পাঁচ ফুট এগারো ইঞ্চি উচ্চতা"},
+        {"তিনি বললেন \"আমার নম্বর 55\" এবং চলে গেলেন", "তিনি বললেন \"আমার নম্বর পঞ্চান্ন\" এবং চলে গেলেন"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 সালে মুনাফা", "এফ ওয়াই দুই হাজার চব্বিশ সালে মুনাফা"},
+        {"FY2024-25", "এফ ওয়াই দুই হাজার চব্বিশ পঁচিশ"},
+        {"FY24", "এফ ওয়াই চব্বিশ"},
+        {"Q1/2026", "কিউ এক দুই হাজার ছাব্বিশ"},
+        {"H2/2025", "এইচ দুই দুই হাজার পঁচিশ"},
+        {"Q1/2026 সালে মুনাফা", "কিউ এক দুই হাজার ছাব্বিশ সালে মুনাফা"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ধারা 498A অনুযায়ী", "ধারা চারশো আটানব্বই এ অনুযায়ী"},
+        {"অনুচ্ছেদ 35A", "অনুচ্ছেদ পঁয়ত্রিশ এ"},
+        {"16A সকেট", "ষোলো অ্যাম্পিয়ার সকেট"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "দশ কিলোমিটার আটচল্লিশ মিনিট পাঁচ সেকেন্ড"},
+        {"5 km 25:30 সময়ে", "পাঁচ কিলোমিটার পঁচিশ মিনিট ত্রিশ সেকেন্ড সময়ে"},
+        {"28:00", "আঠাশ মিনিট"},
+        {"5:20/km", "পাঁচ মিনিট কুড়ি সেকেন্ড প্রতি কিলোমিটার"},
+        {"12:05/km", "বারো মিনিট পাঁচ সেকেন্ড প্রতি কিলোমিটার"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, ClassifiersWithCaseEndings) {
+    // A classifier with its case ending stays joined to its number.
+    const std::pair<const char *, const char *> cases[] = {
+        {"150টির মধ্যে 120টি আসন", "একশো পঞ্চাশটির মধ্যে একশো কুড়িটি আসন"},
+        {"10টিতে জয়", "দশটিতে জয়"},
+        {"5জনের দল", "পাঁচজনের দল"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳25,000/মাসে ভাড়া", "পঁচিশ হাজার টাকা প্রতি মাসে ভাড়া"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr চুক্তি", "এক দশমিক দুই কোটি রুপি চুক্তি"},
+        {"Rs. 1,500 crore", "এক হাজার পাঁচশো কোটি রুপি"},
+        {"₹5 lakh", "পাঁচ লাখ রুপি"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -547,4 +547,114 @@ TEST(GuSentences, DaysAgo) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR પાંચ વિકેટે એક સો એંસી"},
+        {"ભારતે 50 ઓવરમાં 245/7 રન બનાવ્યા", "ભારતે પચાસ ઓવરમાં સાત વિકેટે બે સો પિસ્તાલીસ રન બનાવ્યા"},
+        {"સ્કોર 98/2 (15 ઓવર)", "સ્કોર બે વિકેટે અઠ્ઠાણું (પંદર ઓવર)"},
+        {"KKR 180/11", "KKR એક સો એંસી ના છેદમાં અગિયાર"},
+        {"3/4 કપ દૂધ", "પોણો કપ દૂધ"},
+        {"IPL 2/3", "IPL બે તૃતિયાંશ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ટોર્ક", "બે સો પચાસ ન્યૂટન મીટર ટોર્ક"},
+        {"1200 sq ft ફ્લેટ", "એક હજાર બે સો ચોરસ ફૂટ ફ્લેટ"},
+        {"6 x 1.5 લિટર પાણી", "છ બાય એક દશાંશ પાંચ લિટર પાણી"},
+        {"120 x 60 x 75 સેમી", "એક સો વીસ બાય સાઠ બાય પંચોતેર સેન્ટિમીટર"},
+        {"XL અને XXL સાઇઝ", "XL અને XXL સાઇઝ"},
+        {"પ્રકરણ XIV", "પ્રકરણ ચૌદ"},
+        {"20 kmpl", "વીસ કિલોમીટર પ્રતિ લિટર"},
+        {"5.5 l/100 km", "પાંચ દશાંશ પાંચ લિટર પ્રતિ સો કિલોમીટર"},
+        {"118 bhp", "એક સો અઢાર બ્રેક હોર્સપાવર"},
+        {"165 lbs", "એક સો પાંસઠ પાઉન્ડ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"આ 1500 ઘર છે", "આ એક હજાર પાંચ સો ઘર છે"},
+        {"3 BHK ફ્લેટ ભાડે", "ત્રણ BHK ફ્લેટ ભાડે"},
+        {"ફ્લેટ 302, સેક્ટર 21", "ફ્લેટ ત્રણ સો બે, સેક્ટર એકવીસ"},
+        {"45 ગાંધી રોડ", "પિસ્તાલીસ ગાંધી રોડ"},
+        {"85 m² ફ્લેટ", "પંચાસી ચોરસ મીટર ફ્લેટ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ટીવી", "પંચાવન ઇંચ ટીવી"},
+        {"15.6\" લેપટોપ", "પંદર દશાંશ છ ઇંચ લેપટોપ"},
+        {"5'11\" ઊંચાઈ", "પાંચ ફૂટ અગિયાર ઇંચ ઊંચાઈ"},
+        {"તેણે કહ્યું \"મારો નંબર 55\" અને ગયો", "તેણે કહ્યું \"મારો નંબર પંચાવન\" અને ગયો"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 માં નફો", "એફ વાય બે હજાર ચોવીસ માં નફો"},
+        {"FY2024-25", "એફ વાય બે હજાર ચોવીસ પચ્ચીસ"},
+        {"FY24", "એફ વાય ચોવીસ"},
+        {"Q1/2026", "ક્યૂ એક બે હજાર છવીસ"},
+        {"H2/2025", "એચ બે બે હજાર પચ્ચીસ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"કલમ 498A હેઠળ", "કલમ ચાર સો અઠ્ઠાણું એ હેઠળ"},
+        {"અનુચ્છેદ 35A", "અનુચ્છેદ પાંત્રીસ એ"},
+        {"16A સોકેટ", "સોળ એમ્પિયર સોકેટ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "દસ કિલોમીટર અડતાલીસ મિનિટ પાંચ સેકન્ડ"},
+        {"5 km 25:30 માં", "પાંચ કિલોમીટર પચ્ચીસ મિનિટ ત્રીસ સેકન્ડ માં"},
+        {"28:00", "અઠ્ઠાવીસ મિનિટ"},
+        {"5:20/km", "પાંચ મિનિટ વીસ સેકન્ડ પ્રતિ કિલોમીટર"},
+        {"12:05/km", "બાર મિનિટ પાંચ સેકન્ડ પ્રતિ કિલોમીટર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/મહિને ભાડું", "પચ્ચીસ હજાર રૂપિયા પ્રતિ મહિનો ભાડું"},
+        {"₹25,000/માસ", "પચ્ચીસ હજાર રૂપિયા પ્રતિ માસ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr નો સોદો", "એક દશાંશ બે કરોડ રૂપિયા નો સોદો"},
+        {"Rs. 1,500 crore", "એક હજાર પાંચ સો કરોડ રૂપિયા"},
+        {"₹5 lakh", "પાંચ લાખ રૂપિયા"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

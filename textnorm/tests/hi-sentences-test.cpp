@@ -630,4 +630,112 @@ TEST(HiSentences, RatingsInStars) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR पाँच विकेट पर एक सौ अस्सी"},
+        {"भारत ने 50 ओवर में 245/7 रन बनाए", "भारत ने पचास ओवर में सात विकेट पर दो सौ पैंतालीस रन बनाए"},
+        {"स्कोर 98/2 (15 ओवर)", "स्कोर दो विकेट पर अट्ठानबे (पंद्रह ओवर)"},
+        {"KKR 180/11", "KKR एक सौ अस्सी बटा ग्यारह"},
+        {"3/4 कप दूध", "तीन चौथाई कप दूध"},
+        {"IPL 2/3", "IPL दो तिहाई"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm टॉर्क", "दो सौ पचास न्यूटन मीटर टॉर्क"},
+        {"1200 sq ft का घर", "एक हज़ार दो सौ वर्ग फीट का घर"},
+        {"XL और XXL साइज़", "XL और XXL साइज़"},
+        {"M और L साइज़", "M और L साइज़"},
+        {"अध्याय XIV", "अध्याय चौदह"},
+        {"$3bn का सौदा", "तीन अरब डॉलर का सौदा"},
+        {"20 kmpl", "बीस किलोमीटर प्रति लीटर"},
+        {"5.5 l/100 km", "पाँच दशमलव पाँच लीटर प्रति सौ किलोमीटर"},
+        {"118 bhp", "एक सौ अठारह ब्रेक हॉर्सपॉवर"},
+        {"165 lbs", "एक सौ पैंसठ पाउंड"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" टीवी", "पचपन इंच टीवी"},
+        {"15.6\" लैपटॉप", "पंद्रह दशमलव छह इंच लैपटॉप"},
+        {"5'11\" लंबाई", "पाँच फुट ग्यारह इंच लंबाई"},
+        {"उसने कहा \"मेरा नंबर 55\" और चला गया", "उसने कहा \"मेरा नंबर पचपन\" और चला गया"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 में मुनाफ़ा", "एफ वाई दो हज़ार चौबीस में मुनाफ़ा"},
+        {"FY2024-25", "एफ वाई दो हज़ार चौबीस पच्चीस"},
+        {"FY24", "एफ वाई चौबीस"},
+        {"Q1/2026 में", "क्यू एक दो हज़ार छब्बीस में"},
+        {"H2/2025 के नतीजे", "एच दो दो हज़ार पच्चीस के नतीजे"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, ClockTimeRanges) {
+    // Two clock times parted by a dash read with से; a clock word after them is said once.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बैठक 10:00–11:30", "बैठक दस बजे से साढ़े ग्यारह"},
+        {"9:30-10:30 बजे तक", "साढ़े नौ से साढ़े दस बजे तक"},
+        {"1:30 - 2:30", "डेढ़ से ढाई"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"धारा 498A के तहत", "धारा चार सौ अट्ठानबे ए के तहत"},
+        {"अनुच्छेद 35A", "अनुच्छेद पैंतीस ए"},
+        {"16A का सॉकेट", "सोलह एम्पियर का सॉकेट"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05 में", "दस किलोमीटर अड़तालीस मिनट पाँच सेकंड में"},
+        {"मैंने 5 km 25:30 में दौड़ा", "मैंने पाँच किलोमीटर पच्चीस मिनट तीस सेकंड में दौड़ा"},
+        {"10:30 बजे", "साढ़े दस बजे"},
+        {"5:20/km", "पाँच मिनट बीस सेकंड प्रति किलोमीटर"},
+        {"12:05/km", "बारह मिनट पाँच सेकंड प्रति किलोमीटर"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/महीने किराया", "पच्चीस हज़ार रुपए प्रति महीना किराया"},
+        {"₹2 लाख/साल", "दो लाख रुपए प्रति साल"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr का सौदा", "एक दशमलव दो करोड़ रुपए का सौदा"},
+        {"Rs. 1,500 crore", "एक हज़ार पाँच सौ करोड़ रुपए"},
+        {"₹5 lakh", "पाँच लाख रुपए"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -567,4 +567,111 @@ TEST(MrSentences, RatingsInStars) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR पाच बाद एकशे ऐंशी"},
+        {"भारताने 50 षटकांत 245/7 धावा केल्या", "भारताने पन्नास षटकांत सात बाद दोनशे पंचेचाळीस धावा केल्या"},
+        {"धावसंख्या 98/2 (15 षटके)", "धावसंख्या दोन बाद अठ्ठ्याण्णव (पंधरा षटके)"},
+        {"KKR 180/11", "KKR एकशे ऐंशी बटे अकरा"},
+        {"3/4 कप दूध", "पाऊण कप दूध"},
+        {"IPL 2/3", "IPL दोन तृतीयांश"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm टॉर्क", "दोनशे पन्नास न्यूटन मीटर टॉर्क"},
+        {"साइज XL", "साइज XL"},
+        {"XL आणि XXL साइज", "XL आणि XXL साइज"},
+        {"प्रकरण XIV", "प्रकरण चौदा"},
+        {"2.0 L इंजिन", "दोन दशांश शून्य लीटर इंजिन"},
+        {"20 kmpl", "वीस किलोमीटर प्रति लीटर"},
+        {"5.5 l/100 km", "पाच दशांश पाच लीटर प्रति शंभर किलोमीटर"},
+        {"118 bhp", "एकशे अठरा ब्रेक हॉर्सपॉवर"},
+        {"165 lbs", "एकशे पासष्ट पाउंड"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" टीव्ही", "पंचावन्न इंच टीव्ही"},
+        {"15.6\" लॅपटॉप", "पंधरा दशांश सहा इंच लॅपटॉप"},
+        {"5'11\" उंची", "पाच फूट अकरा इंच उंची"},
+        {"तो म्हणाला \"माझा नंबर 55\" आणि गेला", "तो म्हणाला \"माझा नंबर पंचावन्न\" आणि गेला"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 मध्ये नफा", "एफ वाय दोन हजार चोवीस मध्ये नफा"},
+        {"FY2024-25", "एफ वाय दोन हजार चोवीस पंचवीस"},
+        {"FY24", "एफ वाय चोवीस"},
+        {"Q1/2026", "क्यू एक दोन हजार सव्वीस"},
+        {"H2/2025", "एच दोन दोन हजार पंचवीस"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"85 m² फ्लॅट", "पंच्याऐंशी चौरस मीटर फ्लॅट"},
+        {"1200 sq ft फ्लॅट विक्रीला", "एक हजार दोनशे चौरस फूट फ्लॅट विक्रीला"},
+        {"फ्लॅट 302, सेक्टर 21", "फ्लॅट तीनशे दोन, सेक्टर एकवीस"},
+        {"5 B गल्ली", "पाच बी गल्ली"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"कलम 498A अंतर्गत", "कलम चारशे अठ्ठ्याण्णव ए अंतर्गत"},
+        {"अनुच्छेद 35A", "अनुच्छेद पस्तीस ए"},
+        {"16A सॉकेट", "सोळा अँपियर सॉकेट"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "दहा किलोमीटर अठ्ठेचाळीस मिनिटे पाच सेकंद"},
+        {"5 km 25:30 मध्ये", "पाच किलोमीटर पंचवीस मिनिटे तीस सेकंद मध्ये"},
+        {"28:00", "अठ्ठावीस मिनिटे"},
+        {"5:20/km", "पाच मिनिटे वीस सेकंद प्रति किलोमीटर"},
+        {"12:05/km", "बारा मिनिटे पाच सेकंद प्रति किलोमीटर"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/महिने भाडे", "पंचवीस हजार रुपये प्रति महिना भाडे"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr चा करार", "एक दशांश दोन कोटी रुपये चा करार"},
+        {"Rs. 1,500 crore", "एक हजार पाचशे कोटी रुपये"},
+        {"₹5 lakh", "पाच लाख रुपये"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -533,4 +533,99 @@ TEST(PaSentences, DaysAgo) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR ਪੰਜ ਵਿਕਟਾਂ ਉੱਤੇ ਇੱਕ ਸੌ ਅੱਸੀ"},
+        {"ਭਾਰਤ ਨੇ 50 ਓਵਰਾਂ ਵਿੱਚ 245/7 ਦੌੜਾਂ ਬਣਾਈਆਂ", "ਭਾਰਤ ਨੇ ਪੰਜਾਹ ਓਵਰਾਂ ਵਿੱਚ ਸੱਤ ਵਿਕਟਾਂ ਉੱਤੇ ਦੋ ਸੌ ਪੰਤਾਲੀ ਦੌੜਾਂ ਬਣਾਈਆਂ"},
+        {"ਸਕੋਰ 98/1 (15 ਓਵਰ)", "ਸਕੋਰ ਇੱਕ ਵਿਕਟ ਉੱਤੇ ਅਠਾਨਵੇ (ਪੰਦਰਾਂ ਓਵਰ)"},
+        {"KKR 180/11", "KKR ਇੱਕ ਸੌ ਅੱਸੀ ਬਟਾ ਗਿਆਰਾਂ"},
+        {"3/4 ਕੱਪ ਦੁੱਧ", "ਪੌਣਾ ਕੱਪ ਦੁੱਧ"},
+        {"IPL 2/3", "IPL ਦੋ ਤਿਹਾਈ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ਟਾਰਕ", "ਦੋ ਸੌ ਪੰਜਾਹ ਨਿਊਟਨ ਮੀਟਰ ਟਾਰਕ"},
+        {"1200 sq ft ਫਲੈਟ", "ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਵਰਗ ਫੁੱਟ ਫਲੈਟ"},
+        {"150 hp ਇੰਜਣ", "ਇੱਕ ਸੌ ਪੰਜਾਹ ਹਾਰਸ ਪਾਵਰ ਇੰਜਣ"},
+        {"$3bn ਦਾ ਸੌਦਾ", "ਤਿੰਨ ਬਿਲੀਅਨ ਡਾਲਰ ਦਾ ਸੌਦਾ"},
+        {"20 kmpl", "ਵੀਹ ਕਿਲੋਮੀਟਰ ਪ੍ਰਤੀ ਲਿਟਰ"},
+        {"5.5 l/100 km", "ਪੰਜ ਦਸ਼ਮਲਵ ਪੰਜ ਲਿਟਰ ਪ੍ਰਤੀ ਸੌ ਕਿਲੋਮੀਟਰ"},
+        {"118 bhp", "ਇੱਕ ਸੌ ਅਠਾਰਾਂ ਬ੍ਰੇਕ ਹਾਰਸ ਪਾਵਰ"},
+        {"165 lbs", "ਇੱਕ ਸੌ ਪੈਂਹਠ ਪੌਂਡ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ਟੀਵੀ", "ਪਚਵੰਜਾ ਇੰਚ ਟੀਵੀ"},
+        {"15.6\" ਲੈਪਟਾਪ", "ਪੰਦਰਾਂ ਦਸ਼ਮਲਵ ਛੇ ਇੰਚ ਲੈਪਟਾਪ"},
+        {"5'11\" ਕੱਦ", "ਪੰਜ ਫੁੱਟ ਗਿਆਰਾਂ ਇੰਚ ਕੱਦ"},
+        {"ਉਸ ਨੇ ਕਿਹਾ \"ਮੇਰਾ ਨੰਬਰ 55\" ਅਤੇ ਚਲਾ ਗਿਆ", "ਉਸ ਨੇ ਕਿਹਾ \"ਮੇਰਾ ਨੰਬਰ ਪਚਵੰਜਾ\" ਅਤੇ ਚਲਾ ਗਿਆ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 ਵਿੱਚ ਮੁਨਾਫ਼ਾ", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਵਿੱਚ ਮੁਨਾਫ਼ਾ"},
+        {"FY2024-25", "ਐੱਫ ਵਾਈ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਪੱਚੀ"},
+        {"FY24", "ਐੱਫ ਵਾਈ ਚੌਵੀ"},
+        {"Q1/2026", "ਕਿਊ ਇੱਕ ਦੋ ਹਜ਼ਾਰ ਛੱਬੀ"},
+        {"H2/2025", "ਐੱਚ ਦੋ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਧਾਰਾ 498A ਤਹਿਤ", "ਧਾਰਾ ਚਾਰ ਸੌ ਅਠਾਨਵੇ ਏ ਤਹਿਤ"},
+        {"ਆਰਟੀਕਲ 35A", "ਆਰਟੀਕਲ ਪੈਂਤੀ ਏ"},
+        {"16A ਸਾਕਟ", "ਸੋਲਾਂ ਐਮਪੀਅਰ ਸਾਕਟ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "ਦਸ ਕਿਲੋਮੀਟਰ ਅਠਤਾਲੀ ਮਿੰਟ ਪੰਜ ਸਕਿੰਟ"},
+        {"5 km 25:30 ਵਿੱਚ", "ਪੰਜ ਕਿਲੋਮੀਟਰ ਪੱਚੀ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ ਵਿੱਚ"},
+        {"28:00", "ਅਠਾਈ ਮਿੰਟ"},
+        {"5:20/km", "ਪੰਜ ਮਿੰਟ ਵੀਹ ਸਕਿੰਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+        {"12:05/km", "ਬਾਰਾਂ ਮਿੰਟ ਪੰਜ ਸਕਿੰਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹25,000/ਮਹੀਨੇ ਕਿਰਾਇਆ", "ਪੱਚੀ ਹਜ਼ਾਰ ਰੁਪਏ ਪ੍ਰਤੀ ਮਹੀਨਾ ਕਿਰਾਇਆ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹1.2 Cr ਦਾ ਸੌਦਾ", "ਇੱਕ ਦਸ਼ਮਲਵ ਦੋ ਕਰੋੜ ਰੁਪਏ ਦਾ ਸੌਦਾ"},
+        {"Rs. 1,500 crore", "ਇੱਕ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਕਰੋੜ ਰੁਪਏ"},
+        {"₹5 lakh", "ਪੰਜ ਲੱਖ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

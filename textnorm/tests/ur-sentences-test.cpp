@@ -515,4 +515,109 @@ TEST(UrSentences, RatingsInStars) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, CricketScoresReadWicketsAndRuns) {
+    // Wickets and runs near a team's capitals or a cricket word; eleven wickets, no cricket
+    // near, or a team before a small number that may be a date or a fraction are no score.
+    const std::pair<const char *, const char *> cases[] = {
+        {"KKR 180/5", "KKR پانچ وکٹوں پر ایک سو اسی"},
+        {"پاکستان نے 50 اوورز میں 245/7 رنز بنائے", "پاکستان نے پچاس اوورز میں سات وکٹوں پر دو سو پینتالیس رنز بنائے"},
+        {"اسکور 98/1 (15 اوورز)", "اسکور ایک وکٹ پر اٹھانوے (پندرہ اوورز)"},
+        {"KKR 180/11", "KKR ایک سو اسی بٹا گیارہ"},
+        {"3/4 کپ دودھ", "تین چوتھائی کپ دودھ"},
+        {"IPL 2/3", "IPL دو تہائی"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, ShopAndCarSpecs) {
+    // Shop, car and fitness specs: torque, power, areas in square feet, fuel use, weights in
+    // pounds, sizes and amounts in billions.
+    const std::pair<const char *, const char *> cases[] = {
+        {"250 Nm ٹارک", "دو سو پچاس نیوٹن میٹر ٹارک"},
+        {"1200 sq ft فلیٹ", "ایک ہزار دو سو مربع فٹ فلیٹ"},
+        {"$3bn کا معاہدہ", "تین ارب ڈالر کا معاہدہ"},
+        {"20 kmpl", "بیس کلومیٹر فی لیٹر"},
+        {"5.5 l/100 km", "پانچ اعشاریہ پانچ لیٹر فی سو کلومیٹر"},
+        {"118 bhp", "ایک سو اٹھارہ بریک ہارس پاور"},
+        {"165 lbs", "ایک سو پینسٹھ پونڈ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, CountsBeforeAnAddressWord) {
+    // A count or a measure before a house or flat word is no house number; one after it is.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1200 ft فلیٹ برائے فروخت", "ایک ہزار دو سو فٹ فلیٹ برائے فروخت"},
+        {"فلیٹ 302، بلاک 5", "فلیٹ تین سو دو، بلاک پانچ"},
+        {"45 مال روڈ", "پینتالیس مال روڈ"},
+        {"85 m² فلیٹ", "پچاسی مربع میٹر فلیٹ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, InchesAndFeetMarks) {
+    // Inches and feet written with marks; a number closing a quote keeps its quote.
+    const std::pair<const char *, const char *> cases[] = {
+        {"55\" ٹی وی", "پچپن انچ ٹی وی"},
+        {"15.6\" لیپ ٹاپ", "پندرہ اعشاریہ چھ انچ لیپ ٹاپ"},
+        {"5'11\" قد", "پانچ فٹ گیارہ انچ قد"},
+        {"اس نے کہا \"میرا نمبر 55\" اور چلا گیا", "اس نے کہا \"میرا نمبر پچپن\" اور چلا گیا"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, FiscalYears) {
+    // A fiscal year glued to FY is a year, and the next year's two digits follow it; a quarter
+    // or a half before a slash and its year reads the year whole.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 میں منافع", "ایف وائی دو ہزار چوبیس میں منافع"},
+        {"FY2024-25", "ایف وائی دو ہزار چوبیس پچیس"},
+        {"FY24", "ایف وائی چوبیس"},
+        {"Q1/2026", "کیو ایک دو ہزار چھبیس"},
+        {"H2/2025", "ایچ دو دو ہزار پچیس"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, LetteredSections) {
+    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"دفعہ 498A کے تحت", "دفعہ چار سو اٹھانوے اے کے تحت"},
+        {"آرٹیکل 62A", "آرٹیکل باسٹھ اے"},
+        {"16A ساکٹ", "سولہ ایمپیئر ساکٹ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, RaceTimes) {
+    // Minutes and seconds past any clock hour are a race time, and per kilometre a pace; a
+    // clock time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10 km 48:05", "دس کلومیٹر اڑتالیس منٹ پانچ سیکنڈ"},
+        {"5 km 25:30 میں", "پانچ کلومیٹر پچیس منٹ تیس سیکنڈ میں"},
+        {"10:30 بجے", "ساڑھے دس بجے"},
+        {"5:20/km", "پانچ منٹ بیس سیکنڈ فی کلومیٹر"},
+        {"12:05/km", "بارہ منٹ پانچ سیکنڈ فی کلومیٹر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, RentsPerMonth) {
+    // A rent or a price per month or year with the month word after a slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"کرایہ Rs. 25,000/مہینہ", "کرایہ پچیس ہزار روپے فی مہینہ"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, RupeesInLakhsAndCrores) {
+    // Rupees in lakhs or crores with the scale word in Latin letters read the scale word.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs. 1.2 Cr کا سودا", "ایک اعشاریہ دو کروڑ روپے کا سودا"},
+        {"Rs. 1,500 crore", "ایک ہزار پانچ سو کروڑ روپے"},
+        {"Rs 5 lakh", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

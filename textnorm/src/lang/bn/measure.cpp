@@ -67,6 +67,25 @@ std::string measure_tag(std::optional<std::string_view> sign, std::string_view i
     return text;
 }
 
+// The readings of a side of a size: a whole number's, a decimal's, or those of the sides
+// parted by a further `sep` ("60 x 75" of "120 x 60 x 75 cm"), which read with বাই.
+std::vector<numbers::Reading> side_readings(std::string_view text, char sep) {
+    const size_t at = text.find(sep);
+    if (at != std::string_view::npos) {
+        const std::optional<std::string> first = parse_range_num(text::trim_lattice_space(text.substr(0, at)));
+        const std::vector<numbers::Reading> rest = side_readings(text::trim_lattice_space(text.substr(at + 1)), sep);
+        if (!first || rest.empty()) {
+            return {};
+        }
+        return {{*first + " বাই " + rest.front().text, rest.front().weight}};
+    }
+    if (text.find('.') == std::string_view::npos) {
+        return numbers::graph(text);
+    }
+    const std::optional<std::string> words = parse_range_num(text);
+    return words ? std::vector<numbers::Reading>{{*words, 0}} : std::vector<numbers::Reading>{};
+}
+
 void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const char sep : {'x', 'X', '*'}) {
         const size_t at = text.find(sep);
@@ -75,13 +94,13 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
         }
         const Sign left = parse_sign(text::trim_lattice_space(text.substr(0, at)));
         const Sign right = parse_sign(text::trim_lattice_space(text.substr(at + 1)));
-        const std::vector<numbers::Reading> lefts = numbers::graph(left.rest);
+        const std::vector<numbers::Reading> lefts = side_readings(left.rest, sep);
         if (lefts.empty()) {
             continue;
         }
         const auto sides = [&](std::string_view second, std::string_view units) {
             for (const numbers::Reading & l : lefts) {
-                for (const numbers::Reading & r : numbers::graph(second)) {
+                for (const numbers::Reading & r : side_readings(second, sep)) {
                     out.push_back({lazy::tag([&] {
                                        std::string tag = measure_tag(left.sign, l.text, {}, "বাই");
                                        tag += common::TOKEN_BREAK;

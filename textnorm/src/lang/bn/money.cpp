@@ -55,8 +55,8 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 std::optional<std::string_view> quantity_letter(char c) {
     switch (c) {
         case 'k': case 'K': return "হাজার";
-        case 'M': return "মিলিয়ন";
-        case 'B': return "বিলিয়ন";
+        case 'm': case 'M': return "মিলিয়ন";
+        case 'b': case 'B': return "বিলিয়ন";
         case 'T': return "ট্রিলিয়ন";
         default: return std::nullopt;
     }
@@ -218,7 +218,10 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
         }
     }
     std::optional<std::string_view> quantity;
-    if (!amount.empty()) {
+    if (common::ends_with(amount, "bn")) {
+        quantity = "বিলিয়ন";
+        amount.remove_suffix(2);
+    } else if (!amount.empty()) {
         quantity = quantity_letter(amount.back());
         if (quantity) {
             amount.remove_suffix(1);

@@ -107,6 +107,38 @@ bool decade(std::string_view text) {
     return (n == 2 && digit_value(first) != 0) || (n == 4 && (first == '1' || first == '2' || first == U'૧' || first == U'૨'));
 }
 
+Readings range_value(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        return numbers::graph(text);
+    }
+    const std::optional<std::string> f = numbers::digitwise(text.substr(dot + 1));
+    if (!f) {
+        return {};
+    }
+    Readings out = numbers::graph(text.substr(0, dot));
+    for (numbers::Reading & r : out) {
+        r.words = lazy::BUILD ? r.words + " દશાંશ " + *f : std::string();
+    }
+    return out;
+}
+
+// The readings of a side of a size: a number's or a decimal's, or those of the sides parted by
+// a further sign ("60 x 75" of "120 x 60 x 75 સેમી"), which read with બાય.
+Readings side_readings(std::string_view text) {
+    const size_t at = text.find_first_of("*xX");
+    if (at == std::string_view::npos) {
+        return range_value(text);
+    }
+    const Readings first = range_value(drop_space_back(text.substr(0, at)));
+    const Readings rest = side_readings(drop_space_front(text.substr(at + 1)));
+    if (first.empty() || rest.empty()) {
+        return {};
+    }
+    const std::string words = lazy::BUILD ? first.front().words + " બાય " + rest.front().words : std::string();
+    return {{words, first.front().weight + rest.front().weight}};
+}
+
 void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     static const std::vector<UnitIndex::Unit> NO_UNITS;
     for (size_t p = 0; p < text.size(); ++p) {
@@ -120,13 +152,13 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
         const std::string_view left = left_side.second;
         const std::string_view rneg = right_side.first;
         const std::string_view right = right_side.second;
-        const Readings lefts = char_count(left) > MAX_OPERAND_CHARS ? Readings() : numbers::graph(left);
+        const Readings lefts = char_count(left) > MAX_OPERAND_CHARS ? Readings() : range_value(left);
         const auto sides = [&](std::string_view number, std::string_view unit) {
             if (char_count(number) > MAX_OPERAND_CHARS) {
                 return;
             }
             for (const numbers::Reading & l : lefts) {
-                for (const numbers::Reading & r : numbers::graph(number)) {
+                for (const numbers::Reading & r : side_readings(number)) {
                     std::string tag;
                     if (lazy::BUILD) {
                         std::string last = "cardinal { " + std::string(rneg) + "integer: \"" + r.words + "\" }";
@@ -148,22 +180,6 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
             }
         }
     }
-}
-
-Readings range_value(std::string_view text) {
-    const size_t dot = text.find('.');
-    if (dot == std::string_view::npos) {
-        return numbers::graph(text);
-    }
-    const std::optional<std::string> f = numbers::digitwise(text.substr(dot + 1));
-    if (!f) {
-        return {};
-    }
-    Readings out = numbers::graph(text.substr(0, dot));
-    for (numbers::Reading & r : out) {
-        r.words = lazy::BUILD ? r.words + " દશાંશ " + *f : std::string();
-    }
-    return out;
 }
 
 void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out,
@@ -479,6 +495,22 @@ std::string_view trim_boundaries_front(std::string_view s) {
     return s;
 }
 
+// Whether `text` before a keyword ends in a count or a measure of what the keyword names
+// ("1500 ઘર", "1200 sq ft ફ્લેટ"): a number, a unit in Latin letters or both; a single
+// letter belongs to a house number ("5 B").
+bool counted(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    size_t i = chars.size();
+    size_t letters = 0;
+    const auto unit_char = [](char32_t c) {
+        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
+    };
+    for (; i > 0 && unit_char(chars[i - 1]); --i) {
+        letters += chars[i - 1] != ' ';
+    }
+    return (i == 0 || is_digit(chars[i - 1])) && letters != 1;
+}
+
 bool accepted(std::string_view text) {
     static const std::vector<std::string_view> MARKERS = lines(address::markers_text());
     for (const std::string_view line : MARKERS) {
@@ -490,7 +522,7 @@ bool accepted(std::string_view text) {
             const size_t e = s + k.size();
             if (s > 0) {
                 if (!address::boundary(common::last_char(text.substr(0, s))) ||
-                    !window(trim_boundaries_end(text.substr(0, s)))) {
+                    !window(trim_boundaries_end(text.substr(0, s))) || counted(text.substr(0, s))) {
                     continue;
                 }
                 if (e == text.size()) {

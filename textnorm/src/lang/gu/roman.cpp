@@ -137,6 +137,11 @@ std::optional<std::string> century_ordinal(std::string_view numeral, std::string
     return std::string(*spoken(numeral)) + "મી";
 }
 
+// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL સાઇઝ").
+bool beside(std::string_view numeral) {
+    return numeral != "L" && numeral != "XL" && spoken(numeral);
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != ' ' && text[i] != '-') {
@@ -144,7 +149,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         const std::string_view left = text.substr(0, i);
         const std::string_view right = text.substr(i + 1);
-        if (phrase(left) && spoken(right)) {
+        if (phrase(left) && beside(right)) {
             if (const std::optional<std::string> nth = regnal_ordinal(left, right)) {
                 push(out, end, IRREGULAR_WEIGHT, {{"key_cardinal", left}, {"integer", right}, {"default_ordinal", *nth}});
             } else {
@@ -152,7 +157,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
         // A key after a numeral is one word: "II નું અવસાન" after a name is no key phrase.
-        if (spoken(left) && phrase(right) && right.find(' ') == std::string_view::npos) {
+        if (beside(left) && phrase(right) && right.find(' ') == std::string_view::npos) {
             if (const std::optional<std::string> nth = century_ordinal(left, right)) {
                 ordinal(left, *nth, right, ROMAN_WEIGHT, end, out);
             } else {

@@ -153,6 +153,11 @@ std::optional<Ordinal> century_ordinal(std::string_view numeral, std::string_vie
     return ordinal(std::string(numeral) + "वीं");
 }
 
+// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज़").
+bool beside(std::string_view numeral) {
+    return numeral != "L" && numeral != "XL" && numeral.size() <= MAX_NUMERAL && numerals().count(numeral) > 0;
+}
+
 }  // namespace
 
 bool phrase(std::string_view text) {
@@ -182,7 +187,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         const std::string_view left = span.substr(0, g);
         const std::string_view right = span.substr(g + 1);
         // A numeral is short: test it before the phrase, which reads the whole side.
-        if (right.size() <= MAX_NUMERAL && numerals().count(right) > 0 && phrase(left)) {
+        if (beside(right) && phrase(left)) {
             push(out, end, WEIGHT, field("key_cardinal", nbsp(left)) + " " + field("integer", right));
         }
         // After a regnal name the numeral is an ordinal; the words after it stay with it, as
@@ -201,7 +206,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                  field("key_cardinal", nbsp(left)) + " " + field("integer", numeral) + " " +
                      field("default_ordinal", nbsp(words)));
         }
-        if (left.size() <= MAX_NUMERAL && numerals().count(left) > 0 && phrase(right)) {
+        if (beside(left) && phrase(right)) {
             push(out, end, WEIGHT, field("integer", left) + " " + field("key_cardinal", nbsp(right)));
             if (const std::optional<Ordinal> nth = century_ordinal(left, right)) {
                 push(out, end, EXCEPTION_WEIGHT,

@@ -138,6 +138,11 @@ std::optional<std::string_view> spoken(std::string_view numeral) {
     return find(numerals(), numeral);
 }
 
+// Whether a numeral may be read beside words: L and XL there are clothing sizes ("XL साइज").
+bool beside(std::string_view numeral) {
+    return numeral != "L" && numeral != "XL" && spoken(numeral);
+}
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     size_t word = 0;  // where the last word before the separator starts
     for (size_t i = 0; i < text.size(); ++i) {
@@ -148,7 +153,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         word = i + 1;
         const std::string_view left = text.substr(0, i);
         const std::string_view right = text.substr(i + 1);
-        if (spoken(right) && phrase(left)) {
+        if (beside(right) && phrase(left)) {
             push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
                 const std::string key = common::nbsp_for_blanks(left);
                 return roman_tag({{"key_cardinal", key}, {"integer", right}});
@@ -176,7 +181,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                                   {"default_ordinal", common::nbsp_for_blanks(words)}});
             });
         }
-        if (spoken(left) && phrase(right)) {
+        if (beside(left) && phrase(right)) {
             push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
                 const std::string key = common::nbsp_for_blanks(right);
                 return roman_tag({{"integer", left}, {"key_cardinal", key}});

@@ -240,8 +240,9 @@ std::optional<int64_t> money_one(std::string_view text, std::string * tag, bool 
     if (slash != std::string_view::npos) {
         const std::string_view unit = rest.substr(slash + 1);
         static constexpr std::pair<std::string_view, std::string_view> PER_UNITS[] = {
-            {"h", "ਪ੍ਰਤੀ ਘੰਟਾ"},  {"hr", "ਪ੍ਰਤੀ ਘੰਟਾ"},     {"kg", "ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},   {"ਰਾਤ", "ਪ੍ਰਤੀ ਰਾਤ"},
-            {"ਦਿਨ", "ਪ੍ਰਤੀ ਦਿਨ"}, {"ਮਹੀਨਾ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"}, {"ਵਿਅਕਤੀ", "ਪ੍ਰਤੀ ਵਿਅਕਤੀ"}, {"ਕਿਲੋ", "ਪ੍ਰਤੀ ਕਿਲੋ"},
+            {"h", "ਪ੍ਰਤੀ ਘੰਟਾ"},      {"hr", "ਪ੍ਰਤੀ ਘੰਟਾ"},        {"kg", "ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},
+            {"ਰਾਤ", "ਪ੍ਰਤੀ ਰਾਤ"},    {"ਦਿਨ", "ਪ੍ਰਤੀ ਦਿਨ"},       {"ਮਹੀਨਾ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"},
+            {"ਮਹੀਨੇ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"}, {"ਵਿਅਕਤੀ", "ਪ੍ਰਤੀ ਵਿਅਕਤੀ"}, {"ਕਿਲੋ", "ਪ੍ਰਤੀ ਕਿਲੋ"},
         };
         const auto per = std::find_if(std::begin(PER_UNITS), std::end(PER_UNITS),
                                       [unit](const auto & row) { return row.first == unit; });

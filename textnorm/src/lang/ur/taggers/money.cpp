@@ -35,7 +35,7 @@ const PerUnit PER_UNITS[] = {
     {U"mL", "فی ملی لیٹر"}, {U"ml", "فی ملی لیٹر"},  {U"m", "فی میٹر"},     {U"km", "فی کلومیٹر"},
     {U"m²", "فی مربع میٹر"}, {U"m2", "فی مربع میٹر"}, {U"m³", "فی کیوبک میٹر"}, {U"m3", "فی کیوبک میٹر"},
     {U"kWh", "فی کلو واٹ آور"}, {U"unit", "فی یونٹ"}, {U"رات", "فی رات"},   {U"دن", "فی دن"},
-    {U"ماہ", "فی ماہ"},         {U"کلو", "فی کلو"},    {U"فرد", "فی فرد"},
+    {U"ماہ", "فی ماہ"},         {U"کلو", "فی کلو"},    {U"فرد", "فی فرد"},    {U"مہینہ", "فی مہینہ"},
 };
 
 struct IntegerMatch {
@@ -92,6 +92,10 @@ struct ScaleMatch {
 // The scale at `j`: a Latin scale letter, or an Urdu scale word that ends a word.
 std::optional<ScaleMatch> scale_at(std::u32string_view c, size_t j) {
     const char32_t first = common::char_at(c, j);
+    // A billion written "bn" ("$3bn").
+    if (first == 'b' && common::char_at(c, j + 1) == 'n' && !common::is_alphabetic(common::char_at(c, j + 2))) {
+        return ScaleMatch{"ارب", j + 2};
+    }
     for (const Scale & s : SCALE_WORDS) {
         if (s.letter == first) {
             return ScaleMatch{s.word, j + 1};
