@@ -576,4 +576,15 @@ TEST(KnSentences, KilometresWrittenWithoutPoints) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ಫಾಲೋವರ್ಸ್", "ಹತ್ತು ಸಾವಿರ ಫಾಲೋವರ್ಸ್"},
+        {"5K ಲೈಕ್‌ಗಳು ಬಂದಿವೆ", "ಐದು ಸಾವಿರ ಲೈಕ್‌ಗಳು ಬಂದಿವೆ"},
+        {"2.5K views", "ಎರಡು ಸಾವಿರದ ಐನೂರು views"},
+        {"ತಾಪಮಾನ 300K", "ತಾಪಮಾನ ಮುನ್ನೂರು ಕೆಲ್ವಿನ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

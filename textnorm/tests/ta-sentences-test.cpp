@@ -551,4 +551,16 @@ TEST(TaSentences, KilometresWrittenWithoutPoints) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K பின்தொடர்பவர்கள்", "பத்தாயிரம் பின்தொடர்பவர்கள்"},
+        {"5K லைக்குகள் கிடைத்தன", "ஐந்தாயிரம் லைக்குகள் கிடைத்தன"},
+        {"2.5K views", "இரண்டாயிரத்து ஐநூறு views"},
+        {"10k steps", "பத்தாயிரம் steps"},
+        {"வெப்பநிலை 300K", "வெப்பநிலை முந்நூறு கெல்வின்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

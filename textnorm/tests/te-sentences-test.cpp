@@ -674,4 +674,15 @@ TEST(TeSentences, KilometresWrittenWithoutPoints) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ఫాలోవర్స్", "పది వేల ఫాలోవర్స్"},
+        {"5K లైకులు వచ్చాయి", "ఐదు వేల లైకులు వచ్చాయి"},
+        {"10k steps", "పది వేల steps"},
+        {"ఉష్ణోగ్రత 300K", "ఉష్ణోగ్రత మూడు వందల కెల్విన్స్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

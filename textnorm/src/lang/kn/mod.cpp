@@ -529,6 +529,52 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
                           other::name(*whole + " ದಶಮಾಂಶ " + *digits + (shape->billions ? " ಬಿಲಿಯನ್" : " ಮಿಲಿಯನ್")));
 }
 
+// Words that count people or things after a count in thousands: 10K ಫಾಲೋವರ್ಸ್.
+constexpr std::u32string_view COUNT_WORDS[] = {
+    U"like",   U"follower", U"view",     U"subscriber", U"fan",      U"comment", U"share",     U"download",
+    U"user",   U"step",     U"member",   U"vote",       U"ಲೈಕ",      U"ಫಾಲೋವರ",  U"ಫಾಲೋಯರ",   U"ವ್ಯೂ",
+    U"ವೀಕ್ಷಣೆ",  U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",    U"ಕಾಮೆಂಟ",   U"ಶೇರ",     U"ಡೌನ್‌ಲೋಡ",  U"ಡೌನ್ಲೋಡ",
+    U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ",    U"ಸದಸ್ಯ",     U"ಮತ",         U"ಜನ",
+};
+
+// A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
+// ಸಾವಿರ, no kelvins. One to three digits, at most two decimals, then K or k.
+std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t i = common::digit_run_end(chars, start);
+    if (i == start || i - start > 3 || chars[start] == '0') {
+        return std::nullopt;
+    }
+    std::string digits;
+    common::append_chars(digits, chars.substr(start, i - start));
+    std::string fraction;
+    if (common::char_at(chars, i) == '.') {
+        const size_t stop = common::digit_run_end(chars, i + 1);
+        if (stop == i + 1 || stop - i - 1 > 2) {
+            return std::nullopt;
+        }
+        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
+        i = stop;
+    }
+    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
+        return std::nullopt;
+    }
+    const size_t end = i + 1;
+    if (common::char_at(chars, end) != ' ' ||
+        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
+                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
+        return std::nullopt;
+    }
+    fraction.resize(3, '0');
+    const std::optional<std::string> words = graph_utils::cardinal(digits + fraction);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*words));
+}
+
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
 // their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -647,6 +693,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, t->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(t->second));
         } else if (std::optional<std::pair<size_t, std::string>> m = decimal_millions(chars, start)) {
             push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
+        } else if (std::optional<std::pair<size_t, std::string>> k = thousands_count(chars, start)) {
+            push(out, k->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(k->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
