@@ -119,7 +119,6 @@ bool digits_or_range(std::string_view text) {
 
 constexpr std::string_view US_DOLLAR = "ಯುಎಸ್ ಡಾಲರ್";
 constexpr std::string_view POINT_WORD = " ದಶಮಾಂಶ ";
-constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 
 struct Word {
     std::string_view key;
@@ -211,7 +210,7 @@ void measure(std::string_view text, Analyses & out) {
                 const auto r = graph_utils::final_cardinal(right);
                 if (l && r) {
                     std::string fields;
-                    common::field(fields, "integer", l->first + std::string(RANGE_WORD) + r->first);
+                    common::field(fields, "integer", graph_utils::range(l->first, r->first));
                     readings.push_back({fields, "cardinal", l->second + r->second});
                 }
             }
@@ -494,7 +493,7 @@ void money(std::string_view text, Analyses & out) {
                     std::string tag = "money { " + sign;
                     common::field(tag, "currency_maj", c.value);
                     tag += ' ';
-                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    common::field(tag, "integer_part", graph_utils::range(*lw, *rw));
                     out.push_back({1078000, 0, tag + per_text + " }"});
                 }
             }
@@ -503,7 +502,7 @@ void money(std::string_view text, Analyses & out) {
                 const auto rw = range_amount(drop_space_end(r.substr(0, r.size() - c.key.size())));
                 if (lw && rw) {
                     std::string tag = "money { " + sign;
-                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    common::field(tag, "integer_part", graph_utils::range(*lw, *rw));
                     tag += ' ';
                     common::field(tag, "currency_maj", c.value);
                     out.push_back({1078000, 0, tag + per_text + " }"});
