@@ -563,4 +563,14 @@ TEST(TaSentences, ACountInThousandsBeforeAWordThatCounts) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ACricketScoreIsRunsForWickets) {
+    // Before ரன் or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்தியா 180/5 ரன்கள் எடுத்தது", "இந்தியா நூற்று எண்பதுக்கு ஐந்து ரன்கள் எடுத்தது"},
+        {"இந்தியா 20 ஓவர்களில் 180/5", "இந்தியா இருபது ஓவர்களில் நூற்று எண்பதுக்கு ஐந்து"},
+        {"180/5", "ஐந்தில் நூற்று எண்பது"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

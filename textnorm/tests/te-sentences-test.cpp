@@ -696,4 +696,14 @@ TEST(TeSentences, AnEndingGluedToAScoreOrARangeJoinsItsLastWord) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ACricketScoreIsRunsForWickets) {
+    // Before పరుగులు or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"భారత్ 180/5 పరుగులు", "భారత్ నూట ఎనభైకి ఐదు పరుగులు"},
+        {"భారత్ 20 ఓవర్లలో 200/3", "భారత్ ఇరవై ఓవర్లలో రెండు వందలకి మూడు"},
+        {"180/5", "ఐదింటిలో నూట ఎనభై"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -529,6 +529,35 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
                           other::name(*whole + " ದಶಮಾಂಶ " + *digits + (shape->billions ? " ಬಿಲಿಯನ್" : " ಮಿಲಿಯನ್")));
 }
 
+// A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
+// ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
+std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
+    const size_t slash = common::digit_run_end(chars, start);
+    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        common::char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
+    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
+    if (std::stoi(wickets) > 10) {
+        return std::nullopt;
+    }
+    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
+    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
+        --before;
+    }
+    const std::u32string_view previous = chars.substr(before, start - before);
+    const bool cricket = common::starts_with(chars, end + 1, U"ರನ್") || common::starts_with(chars, end + 1, U"run") ||
+                         previous.find(U"ಓವರ್") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
+    const std::optional<std::string> r = cricket ? graph_utils::cardinal(runs) : std::nullopt;
+    const std::optional<std::string> w = r ? graph_utils::cardinal(wickets) : std::nullopt;
+    if (!w) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
+}
+
 // Words that count people or things after a count in thousands: 10K ಫಾಲೋವರ್ಸ್.
 constexpr std::u32string_view COUNT_WORDS[] = {
     U"like",   U"follower", U"view",     U"subscriber", U"fan",      U"comment", U"share",     U"download",
@@ -695,6 +724,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, m->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(m->second));
         } else if (std::optional<std::pair<size_t, std::string>> k = thousands_count(chars, start)) {
             push(out, k->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(k->second));
+        } else if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, start)) {
+            push(out, c->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(c->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
