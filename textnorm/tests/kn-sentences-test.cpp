@@ -614,4 +614,16 @@ TEST(KnSentences, ACricketScoreIsRunsForWickets) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ಓಟ 25:30", "ಐದು ಕೆ ಓಟ ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್"},
+        {"ಸರಾಸರಿ 5:20/km", "ಸರಾಸರಿ ಕಿಲೋಮೀಟರ್‌ಗೆ ಐದು ನಿಮಿಷ ಇಪ್ಪತ್ತು ಸೆಕೆಂಡ್"},
+        {"45:00", "ನಲವತ್ತೈದು ನಿಮಿಷ"},
+        {"10:30", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -643,4 +643,16 @@ TEST(MlSentences, ACricketScoreIsRunsForWickets) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ഓട്ടം 25:30", "അഞ്ച് കെ ഓട്ടം ഇരുപത്തിയഞ്ച് മിനിറ്റ് മുപ്പത് സെക്കൻഡ്"},
+        {"ശരാശരി 5:20/km", "ശരാശരി ഒരു കിലോമീറ്ററിന് അഞ്ച് മിനിറ്റ് ഇരുപത് സെക്കൻഡ്"},
+        {"45:00", "നാൽപ്പത്തിയഞ്ച് മിനിറ്റ്"},
+        {"10:30", "പത്ത് മുപ്പത്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -572,4 +572,16 @@ TEST(OrSentences, SharpAndFlatNotes) {
     check(cases, "or");
 }
 
+TEST(OrSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ଦୌଡ଼ 25:30", "ପାଞ୍ଚ K ଦୌଡ଼ ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ"},
+        {"ହାରାହାରି 5:20/km", "ହାରାହାରି ପାଞ୍ଚ ମିନିଟ୍ କୋଡ଼ିଏ ସେକେଣ୍ଡ ପ୍ରତି କିଲୋମିଟର"},
+        {"45:00", "ପଞ୍ଚଚାଳିଶ ମିନିଟ୍"},
+        {"10:30", "ଦଶଟା ତିରିଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

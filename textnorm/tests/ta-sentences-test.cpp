@@ -573,4 +573,16 @@ TEST(TaSentences, ACricketScoreIsRunsForWickets) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ஓட்டம் 25:30", "ஐந்து கே ஓட்டம் இருபத்து ஐந்து நிமிடம் முப்பது விநாடி"},
+        {"சராசரி 5:20/km", "சராசரி ஒரு கிலோமீட்டருக்கு ஐந்து நிமிடம் இருபது விநாடி"},
+        {"45:00", "நாற்பத்து ஐந்து நிமிடம்"},
+        {"10:30", "பத்து மணி முப்பது நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

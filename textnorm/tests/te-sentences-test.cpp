@@ -706,4 +706,16 @@ TEST(TeSentences, ACricketScoreIsRunsForWickets) {
     check(cases, "te");
 }
 
+TEST(TeSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K పరుగు 25:30", "ఐదు కె పరుగు ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు"},
+        {"సగటు 5:20/km", "సగటు కిలోమీటరుకు ఐదు నిమిషాల ఇరవై సెకన్లు"},
+        {"45:00", "నలభై ఐదు నిమిషాలు"},
+        {"10:30", "పది గంటల ముప్పై నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -529,6 +529,42 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
                           other::name(*whole + " ದಶಮಾಂಶ " + *digits + (shape->billions ? " ಬಿಲಿಯನ್" : " ಮಿಲಿಯನ್")));
 }
 
+// A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
+// seconds, ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್, no clock time.
+std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
+    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = common::digit_run_end(chars, start);
+    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
+        common::digit_run_end(chars, colon + 1) != colon + 3) {
+        return std::nullopt;
+    }
+    size_t end = colon + 3;
+    const char32_t after = common::char_at(chars, end);
+    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
+    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
+    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
+    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24)) {
+        return std::nullopt;
+    }
+    end += pace ? 3 : 0;
+    const std::optional<std::string> m = graph_utils::cardinal(std::to_string(minutes));
+    const std::optional<std::string> s = graph_utils::cardinal(std::to_string(seconds));
+    if (!m || !s) {
+        return std::nullopt;
+    }
+    std::string words = pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
+    words += *m + " ನಿಮಿಷ";
+    if (seconds > 0) {
+        words += " " + *s + " ಸೆಕೆಂಡ್";
+    }
+    return std::make_pair(end, other::name(words));
+}
+
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
 // ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
@@ -726,6 +762,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, k->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(k->second));
         } else if (std::optional<std::pair<size_t, std::string>> c = cricket_score(chars, start)) {
             push(out, c->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(c->second));
+        } else if (std::optional<std::pair<size_t, std::string>> r = race_time(chars, start)) {
+            push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
