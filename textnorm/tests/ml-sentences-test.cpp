@@ -655,4 +655,17 @@ TEST(MlSentences, RaceTimesAndPaces) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet and an engine's power, weight and mileage say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വാടക ₹15,000/മാസം", "വാടക പതിനഞ്ചായിരം രൂപ മാസത്തിൽ"},
+        {"₹15,000/month", "പതിനഞ്ചായിരം രൂപ മാസത്തിൽ"},
+        {"1200 sq.ft വീട്", "ആയിരത്തി ഇരുനൂറ് ചതുരശ്ര അടി വീട്"},
+        {"150 hp", "നൂറ്റി അൻപത് കുതിരശക്തി"},
+        {"165 lbs", "നൂറ്റി അറുപത്തിയഞ്ച് പൗണ്ട്"},
+        {"20 km/l", "ഇരുപത് കിലോമീറ്റർ പ്രതി ലിറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace
