@@ -585,4 +585,16 @@ TEST(TaSentences, RaceTimesAndPaces) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet, a mileage and a torque say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"வாடகை ₹15,000/மாதம்", "வாடகை ஒரு மாதத்திற்கு பதினைந்தாயிரம் ரூபாய்"},
+        {"1200 sq.ft வீடு", "ஆயிரத்து இருநூறு சதுர அடி வீடு"},
+        {"1,200 sq ft", "ஆயிரத்து இருநூறு சதுர அடி"},
+        {"20 km/l மைலேஜ்", "ஒரு லிட்டருக்கு இருபது கிலோமீட்டர் மைலேஜ்"},
+        {"250 Nm", "இருநூற்று ஐம்பது நியூட்டன் மீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

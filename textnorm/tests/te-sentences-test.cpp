@@ -718,4 +718,15 @@ TEST(TeSentences, RaceTimesAndPaces) {
     check(cases, "te");
 }
 
+TEST(TeSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet, a mileage and a torque say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹15,000/month", "నెలకు పదిహేను వేల రూపాయలు"},
+        {"1200 sq.ft ఇల్లు", "వెయ్యి రెండు వందల చదరపు అడుగులు ఇల్లు"},
+        {"18 kmpl", "లీటరుకు పద్దెనిమిది కిలోమీటర్లు"},
+        {"250 Nm", "రెండు వందల యాభై న్యూటన్ మీటర్లు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
