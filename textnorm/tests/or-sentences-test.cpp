@@ -584,4 +584,20 @@ TEST(OrSentences, RaceTimesAndPaces) {
     check(cases, "or");
 }
 
+TEST(OrSentences, CountsRentsAreasAndEngines) {
+    // K before a word that counts is a thousand, no kelvin; a rent per month, square feet and
+    // an engine's power, weight and mileage say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ଫଲୋୟର", "ଦଶ ହଜାର ଫଲୋୟର"},
+        {"5K ଲାଇକ୍", "ପାଞ୍ଚ ହଜାର ଲାଇକ୍"},
+        {"300K", "ତିନି ଶହ କେଲଭିନ୍"},
+        {"ଭଡ଼ା ₹15,000/ମାସ", "ଭଡ଼ା ପନ୍ଦର ହଜାର ଟଙ୍କା ପ୍ରତି ମାସ"},
+        {"1200 sq.ft", "ଏକ ହଜାର ଦୁଇ ଶହ ବର୍ଗଫୁଟ"},
+        {"150 hp", "ଏକ ଶହ ପଚାଶ ଅଶ୍ୱଶକ୍ତି"},
+        {"165 lbs", "ଏକ ଶହ ପଞ୍ଚଷଠି ପାଉଣ୍ଡ"},
+        {"20 km/l", "କୋଡ଼ିଏ କିଲୋମିଟର ପ୍ରତି ଲିଟର"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace
