@@ -637,4 +637,14 @@ TEST(KnSentences, RentsAreasAndEngines) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, FiscalYearsAndQuartersAfterLetters) {
+    // The year after FY or a quarter reads as a year, not digit by digit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024ರಲ್ಲಿ", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ"},
+        {"FY2024-25", "ಎಫ್ ವೈ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಿಂದ ಇಪ್ಪತ್ತೈದು"},
+        {"Q1/2026", "ಕ್ಯೂ ಒಂದು ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

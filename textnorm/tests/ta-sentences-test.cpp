@@ -597,4 +597,14 @@ TEST(TaSentences, RentsAreasAndEngines) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, FiscalYearsAndQuartersAfterLetters) {
+    // The year after FY or a quarter reads as a year, not digit by digit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 வருவாய்", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு வருவாய்"},
+        {"FY2024-25", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு முதல் இருபத்து ஐந்து வரை"},
+        {"Q1/2026", "கியூ ஒன்று இரண்டாயிரத்து இருபத்து ஆறு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -729,4 +729,14 @@ TEST(TeSentences, RentsAreasAndEngines) {
     check(cases, "te");
 }
 
+TEST(TeSentences, FiscalYearsAndQuartersAfterLetters) {
+    // The year after FY or a quarter reads as a year, not digit by digit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 ఆదాయం", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు ఆదాయం"},
+        {"FY2024-25", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు"},
+        {"Q1/2026", "క్యూ ఒకటి రెండు వేల ఇరవై ఆరు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

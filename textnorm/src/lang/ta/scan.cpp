@@ -1206,6 +1206,48 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
     return std::make_pair(shape->end, name_field(*count + (shape->billions ? " பில்லியன்" : " மில்லியன்")));
 }
 
+// A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
+// year read as a year, no digits one by one.
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    const bool fiscal = common::starts_with(chars, start, U"FY");
+    const char32_t quarter = common::char_at(chars, start + 1);
+    if (!fiscal && !((chars[start] == 'Q' || chars[start] == 'H') && quarter >= '1' && quarter <= '4' &&
+                     common::char_at(chars, start + 2) == '/')) {
+        return std::nullopt;
+    }
+    const size_t year = start + (fiscal ? 2 : 3);
+    size_t end = common::digit_run_end(chars, year);
+    if (end != year + 4 || !(common::starts_with(chars, year, U"19") || common::starts_with(chars, year, U"20"))) {
+        return std::nullopt;
+    }
+    const bool second = fiscal && common::char_at(chars, end) == '-' && common::digit_run_end(chars, end + 1) == end + 3;
+    end += second ? 3 : 0;
+    if (common::is_alphanumeric(common::char_at(chars, end))) {
+        return std::nullopt;
+    }
+    const std::string head = text::encode_utf8(chars.substr(start, fiscal ? 2 : 1));
+    const std::string digits = text::encode_utf8(chars.substr(year, 4));
+    const std::string last = second ? text::encode_utf8(chars.substr(year + 5, 2)) : std::string();
+    const auto letters = identifiers::letters(head);
+    const auto first = number::cardinal(digits);
+    const auto to = second ? number::cardinal(last) : first;
+    if (!letters || !first || !to) {
+        return std::nullopt;
+    }
+    std::string words = *letters;
+    if (!fiscal) {
+        words += " " + number::cardinal(std::string(1, static_cast<char>(quarter)))->words;
+    }
+    words += " " + first->words;
+    if (second) {
+        words += " முதல் " + to->words + " வரை";
+    }
+    return std::make_pair(end, name_field(words));
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, இருபத்து ஐந்து நிமிடம் முப்பது விநாடி, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -1388,6 +1430,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (auto e = season_episode(chars, start)) {
         out.push_back({std::move(e->second), e->first, 900000, NAME_ID});
+    }
+    if (auto f = fiscal_year(chars, start)) {
+        out.push_back({std::move(f->second), f->first, 900000, NAME_ID});
     }
     if (start < chars.size() && admitted(chars, start)) {
         scan(chars, start, false, out);

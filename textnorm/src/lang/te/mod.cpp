@@ -172,6 +172,42 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
+// year read as a year, no digits one by one.
+void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return;
+    }
+    const bool fiscal = common::starts_with(chars, start, U"FY");
+    const char32_t quarter = common::char_at(chars, start + 1);
+    if (!fiscal && !((chars[start] == 'Q' || chars[start] == 'H') && quarter >= '1' && quarter <= '4' &&
+                     common::char_at(chars, start + 2) == '/')) {
+        return;
+    }
+    const size_t year = start + (fiscal ? 2 : 3);
+    size_t end = common::digit_run_end(chars, year);
+    if (end != year + 4 || !(common::starts_with(chars, year, U"19") || common::starts_with(chars, year, U"20"))) {
+        return;
+    }
+    const bool second = fiscal && common::char_at(chars, end) == '-' && common::digit_run_end(chars, end + 1) == end + 3;
+    end += second ? 3 : 0;
+    const std::optional<std::string> letters = serial::spell_latin_letters(text::encode_utf8(chars.substr(start, fiscal ? 2 : 1)));
+    if (common::is_alphanumeric(common::char_at(chars, end)) || !letters) {
+        return;
+    }
+    std::string words = *letters;
+    if (!fiscal) {
+        words += " " + numbers::spell_cardinal(quarter - '0');
+    }
+    words += " " + numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(year, 4))));
+    if (second) {
+        words += " నుండి " + numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(year + 5, 2))));
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -580,6 +616,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         verse_after_book(chars, start, out);
     }
     season_episode(chars, start, out);
+    fiscal_year(chars, start, out);
     Growth g;
     g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
     g.date = numbers::is_digit(c0) || c0 == '\'';
