@@ -647,4 +647,13 @@ TEST(KnSentences, FiscalYearsAndQuartersAfterLetters) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಎತ್ತರ 5'11\"", "ಎತ್ತರ ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು"},
+        {"6'0\"", "ಆರು ಅಡಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

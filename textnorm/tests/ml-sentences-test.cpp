@@ -668,4 +668,14 @@ TEST(MlSentences, RentsAreasAndEngines) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഉയരം 5'11\"", "ഉയരം അഞ്ച് അടി പതിനൊന്ന് ഇഞ്ച്"},
+        {"5'1\"", "അഞ്ച് അടി ഒരു ഇഞ്ച്"},
+        {"6'0\"", "ആറ് അടി"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -600,4 +600,13 @@ TEST(OrSentences, CountsRentsAreasAndEngines) {
     check(cases, "or");
 }
 
+TEST(OrSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଉଚ୍ଚତା 5'11\"", "ଉଚ୍ଚତା ପାଞ୍ଚ ଫୁଟ ଏଗାର ଇଞ୍ଚ"},
+        {"6'0\"", "ଛଅ ଫୁଟ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -607,4 +607,14 @@ TEST(TaSentences, FiscalYearsAndQuartersAfterLetters) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"உயரம் 5'11\"", "உயரம் ஐந்து அடி பதினொரு அங்குலம்"},
+        {"6'0\"", "ஆறு அடி"},
+        {"5'1\"", "ஐந்து அடி ஒரு அங்குலம்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -739,4 +739,13 @@ TEST(TeSentences, FiscalYearsAndQuartersAfterLetters) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఎత్తు 5'11\"", "ఎత్తు ఐదు అడుగుల పదకొండు అంగుళాలు"},
+        {"6'0\"", "ఆరు అడుగులు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -475,4 +475,13 @@ TEST(ThSentences, HomesCarsAndTraining) {
     check(cases, "th");
 }
 
+TEST(ThSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"สูง 5'11\"", "สูงห้าฟุตสิบเอ็ดนิ้ว"},
+        {"6'0\"", "หกฟุต"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

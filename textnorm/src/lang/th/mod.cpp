@@ -500,6 +500,27 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(shape->end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
+// A height in feet and inches, 5'11": ห้าฟุตสิบเอ็ดนิ้ว. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
+    const char32_t feet = chars[start];
+    const size_t inches = start + 2;
+    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
+        return std::nullopt;
+    }
+    size_t end = common::digit_run_end(chars, inches);
+    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
+        return std::nullopt;
+    }
+    const std::string inch = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
+    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
+    const std::optional<std::string> f = number::cardinal(std::string(1, static_cast<char>(feet)));
+    const std::optional<std::string> i = number::cardinal(inch);
+    if (common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end)) || !f || !i) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *f + "ฟุต" + (inch == "0" ? "" : *i + "นิ้ว"));
+}
+
 // Words that count people or things after a count in thousands: 5K ไลค์.
 constexpr std::u32string_view COUNT_WORDS[] = {
     U"ไลค์", U"ผู้ติดตาม", U"ฟอลโลว", U"วิว", U"ยอดวิว", U"ยอดไลค์", U"ซับ", U"แชร์", U"คอมเมนต์", U"คน", U"ก้าว",
@@ -1531,6 +1552,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, position)) {
+            push(out, height->first, CLOCK_BASE, NUMBER, height->second);
         }
         // Round the clock every day: 24/7 is no house number, but after เลขที่.
         const char32_t after_week = common::char_at(chars, position + 4);
