@@ -656,4 +656,13 @@ TEST(KnSentences, AHeightInFeetAndInches) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 ಲಕ್ಷ ಕೋಟಿ", "ನಲವತ್ತೆಂಟು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
+        {"₹2.5 ಲಕ್ಷ ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -678,4 +678,13 @@ TEST(MlSentences, AHeightInFeetAndInches) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 ലക്ഷം കോടി", "നാൽപ്പത്തിയെട്ട് ലക്ഷം കോടി രൂപ"},
+        {"₹2.5 ലക്ഷം കോടി", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം കോടി രൂപ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -617,4 +617,14 @@ TEST(TaSentences, AHeightInFeetAndInches) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 லட்சம் கோடி பட்ஜெட்", "நாற்பத்து எட்டு லட்சம் கோடி ரூபாய் பட்ஜெட்"},
+        {"₹2.5 லட்சம் கோடி", "இரண்டு புள்ளி ஐந்து லட்சம் கோடி ரூபாய்"},
+        {"₹5 கோடி", "ஐந்து கோடி ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

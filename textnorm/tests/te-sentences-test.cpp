@@ -748,4 +748,13 @@ TEST(TeSentences, AHeightInFeetAndInches) {
     check(cases, "te");
 }
 
+TEST(TeSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 లక్షల కోట్లు", "నలభై ఎనిమిది లక్షల కోట్ల రూపాయలు"},
+        {"₹2.5 లక్షల కోట్లు", "రెండు దశాంశం ఐదు లక్షల కోట్ల రూపాయలు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
