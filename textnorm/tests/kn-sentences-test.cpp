@@ -627,11 +627,12 @@ TEST(KnSentences, RaceTimesAndPaces) {
 }
 
 TEST(KnSentences, RentsAreasAndEngines) {
-    // A rent per month, square feet, a mileage and a torque say their units.
+    // A rent per month, square feet, a mileage, a speed range and a torque say their units.
     const std::pair<const char *, const char *> cases[] = {
         {"ಬಾಡಿಗೆ ₹15,000/ತಿಂಗಳು", "ಬಾಡಿಗೆ ತಿಂಗಳಿಗೆ ಹದಿನೈದು ಸಾವಿರ ರೂಪಾಯಿ"},
         {"1200 sq.ft ಮನೆ", "ಒಂದು ಸಾವಿರದ ಇನ್ನೂರು ಚದರ ಅಡಿ ಮನೆ"},
         {"20 km/l", "ಲೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತು ಕಿಲೋಮೀಟರ್"},
+        {"0-100 km/h", "ಗಂಟೆಗೆ ಸೊನ್ನೆಯಿಂದ ನೂರು ಕಿಲೋಮೀಟರ್"},
         {"250 Nm", "ಇನ್ನೂರ ಐವತ್ತು ನ್ಯೂಟನ್ ಮೀಟರ್"},
     };
     check(cases, "kn");

@@ -197,23 +197,24 @@ void measure(std::string_view text, Analyses & out) {
                     readings.push_back({fields, "cardinal", 0});
                 }
             }
-            for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
-                const size_t at = number.find(dash);
-                if (at == std::string_view::npos) {
-                    continue;
-                }
-                const std::string_view left = drop_space_end(number.substr(0, at));
-                const std::string_view right = drop_space_start(number.substr(at + dash.size()));
-                if (!short_digits(left) || !short_digits(right)) {
-                    continue;
-                }
-                const auto l = graph_utils::final_cardinal(left);
-                const auto r = graph_utils::final_cardinal(right);
-                if (l && r) {
-                    std::string fields;
-                    common::field(fields, "integer", graph_utils::range(l->first, r->first));
-                    readings.push_back({fields, "cardinal", l->second + r->second});
-                }
+        }
+        // A range, also of a rate: ಗಂಟೆಗೆ ಸೊನ್ನೆಯಿಂದ ನೂರು ಕಿಲೋಮೀಟರ್.
+        for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
+            const size_t at = number.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view left = drop_space_end(number.substr(0, at));
+            const std::string_view right = drop_space_start(number.substr(at + dash.size()));
+            if (!short_digits(left) || !short_digits(right)) {
+                continue;
+            }
+            const auto l = graph_utils::final_cardinal(left);
+            const auto r = graph_utils::final_cardinal(right);
+            if (l && r) {
+                std::string fields;
+                common::field(fields, "integer", graph_utils::range(l->first, r->first));
+                readings.push_back({fields, "cardinal", l->second + r->second});
             }
         }
         for (const Reading & r : readings) {
