@@ -609,4 +609,15 @@ TEST(OrSentences, AHeightInFeetAndInches) {
     check(cases, "or");
 }
 
+TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
+    // Past the tenths a fraction is said out of its whole; small ones keep their part words.
+    const std::pair<const char *, const char *> cases[] = {
+        {"120/150 ଆସନ", "ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ ଆସନ"},
+        {"7/100", "ଶହେ ମଧ୍ୟରୁ ସାତ"},
+        {"3/10", "ତିନି ଦଶମାଂଶ"},
+        {"25/12", "25/12"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace
