@@ -222,7 +222,7 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
         // A toll-free number is said digit by digit; a range of years is not one.
         {"టోల్ ఫ్రీ 1800-425-1234.", "టోల్ ఫ్రీ ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు."},
         {"18004251234", "ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు"},
-        {"1800-1900", "వెయ్యి ఎనిమిది వందలు నుండి వెయ్యి తొమ్మిది వందలు"},
+        {"1800-1900", "వెయ్యి ఎనిమిది వందల నుండి వెయ్యి తొమ్మిది వందలు"},
         // A card number in groups of four after its context word is one number; without one
         // the groups stay numbers.
         {"ఆధార్ నంబర్ 1234 5678 9012.", "ఆధార్ నంబర్ ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది సున్నా ఒకటి రెండు."},
