@@ -189,7 +189,7 @@ TEST(MlSentences, MoneyAndMeasures) {
         {"₹5 കോടി", "അഞ്ച് കോടി രൂപ"},
         {"₹2.5 ലക്ഷം", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം രൂപ"},
         {"₹1,500 കോടി", "ആയിരത്തി അഞ്ഞൂറ് കോടി രൂപ"},
-        {"₹1,50,000 കോടി", "ഒരു ലക്ഷത്തി അൻപത് ആയിരം കോടി രൂപ"},
+        {"₹1,50,000 കോടി", "ഒരു ലക്ഷത്തി അൻപതിനായിരം കോടി രൂപ"},
         {"$1,500 മില്യൺ", "ആയിരത്തി അഞ്ഞൂറ് മില്യൺ ഡോളർ"},
         {"₹1 കോടി", "ഒരു കോടി രൂപ"},
         {"$1 ബില്യൺ", "ഒരു ബില്യൺ ഡോളർ"},
@@ -263,7 +263,7 @@ TEST(MlSentences, EndingsWithTtAndPluralCasesJoinTheLastWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"1,000-ത്തിലധികം ആളുകൾ", "ആയിരത്തിലധികം ആളുകൾ"},
         {"1000ത്തിലധികം പേർ", "ആയിരത്തിലധികം പേർ"},
-        {"10,000-ത്തോളം പേർ", "പത്ത് ആയിരത്തോളം പേർ"},
+        {"10,000-ത്തോളം പേർ", "പതിനായിരത്തോളം പേർ"},
         {"1990-കളിൽ", "ആയിരത്തി തൊള്ളായിരത്തി തൊണ്ണൂറുകളിൽ"},
         {"1980കളിലെ സിനിമ", "ആയിരത്തി തൊള്ളായിരത്തി എൺപതുകളിലെ സിനിമ"},
         {"2000-കളിൽ", "രണ്ടായിരങ്ങളിൽ"},
@@ -377,7 +377,7 @@ TEST(MlSentences, PostalCodesAndSpeeds) {
     const std::pair<const char *, const char *> cases[] = {
         {"പിൻ കോഡ്: 695032.", "പിൻ കോഡ്: ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്."},
         {"പിൻകോഡ് 695032", "പിൻകോഡ് ആറ് ഒൻപത് അഞ്ച് പൂജ്യം മൂന്ന് രണ്ട്"},
-        {"ജനസംഖ്യ 695032", "ജനസംഖ്യ ആറ് ലക്ഷത്തി തൊണ്ണൂറ്റിയഞ്ച് ആയിരത്തി മുപ്പത്തിരണ്ട്"},
+        {"ജനസംഖ്യ 695032", "ജനസംഖ്യ ആറ് ലക്ഷത്തി തൊണ്ണൂറ്റിയഞ്ചായിരത്തി മുപ്പത്തിരണ്ട്"},
         {"കാറ്റ് 5 m/s.", "കാറ്റ് അഞ്ച് മീറ്റർ പ്രതി സെക്കൻഡ്."},
         {"15 km/h", "മണിക്കൂറിൽ പതിനഞ്ച് കിലോമീറ്റർ"},
         {"10-15 km/h", "പത്ത് മുതൽ പതിനഞ്ച് വരെ കിലോമീറ്റർ പ്രതി മണിക്കൂർ"},
@@ -404,7 +404,7 @@ TEST(MlSentences, NewsParagraph) {
          "അല്ലെങ്കിൽ info@kerala.gov.in എന്ന വിലാസത്തിൽ എഴുതുക.",
          "പതിനഞ്ച് ഓഗസ്റ്റ് രണ്ടായിരത്തി ഇരുപത്തിനാലിന് സർക്കാർ രണ്ട് ദശാംശം അഞ്ച് കോടി രൂപ ധനസഹായം "
          "പ്രഖ്യാപിച്ചു. വില പതിനഞ്ച് ശതമാനം ഉയർന്നു; യോഗം പത്ത് മുപ്പതിന് ആരംഭിച്ചു. നഗരത്തിലെ ജനസംഖ്യ "
-         "പന്ത്രണ്ട് ലക്ഷത്തി മുപ്പത്തിനാല് ആയിരത്തി അഞ്ഞൂറ്റി അറുപത്തിയേഴ് ആണ്, ഇരുപത്തിയഞ്ച് "
+         "പന്ത്രണ്ട് ലക്ഷത്തി മുപ്പത്തിനാലായിരത്തി അഞ്ഞൂറ്റി അറുപത്തിയേഴ് ആണ്, ഇരുപത്തിയഞ്ച് "
          "മില്ലീമീറ്റർ മഴ പെയ്തു. വിവരങ്ങൾക്ക് www ഡോട്ട് kerala ഡോട്ട് gov ഡോട്ട് in കാണുക അല്ലെങ്കിൽ info "
          "അറ്റ് kerala ഡോട്ട് gov ഡോട്ട് in എന്ന വിലാസത്തിൽ എഴുതുക."},
     };
@@ -606,6 +606,83 @@ TEST(MlSentences, SharpAndFlatNotes) {
 TEST(MlSentences, KilometresWrittenWithoutPoints) {
     const std::pair<const char *, const char *> cases[] = {
         {"10 കിമീ ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ഫോളോവേഴ്സ്", "പതിനായിരം ഫോളോവേഴ്സ്"},
+        {"5K ലൈക്കുകൾ കിട്ടി", "അഞ്ചായിരം ലൈക്കുകൾ കിട്ടി"},
+        {"10k steps", "പതിനായിരം steps"},
+        {"താപനില 300K", "താപനില മുന്നൂറ് കെൽവിൻ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, TensOfThousandsJoinTheirCount) {
+    // പത്ത് and the tens take -ിനായിരം, other counts -ായിരം, never a parted ആയിരം.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10,000 ചുവടുകൾ", "പതിനായിരം ചുവടുകൾ"},
+        {"12,345 വോട്ടുകൾ", "പന്ത്രണ്ടായിരത്തി മുന്നൂറ്റി നാൽപ്പത്തിയഞ്ച് വോട്ടുകൾ"},
+        {"45,000 കിലോമീറ്റർ", "നാൽപ്പത്തിയഞ്ചായിരം കിലോമീറ്റർ"},
+        {"₹50,000", "അൻപതിനായിരം രൂപ"},
+        {"99,999", "തൊണ്ണൂറ്റിയൊൻപതിനായിരത്തി തൊള്ളായിരത്തി തൊണ്ണൂറ്റിയൊൻപത്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ACricketScoreIsRunsForWickets) {
+    // Before റൺസ് or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഇന്ത്യ 180/5 റൺസ്", "ഇന്ത്യ നൂറ്റി എൺപതിന് അഞ്ച് റൺസ്"},
+        {"ഇന്ത്യ 20 ഓവറിൽ 100/0", "ഇന്ത്യ ഇരുപത് ഓവറിൽ നൂറിന് പൂജ്യം"},
+        {"180/5", "അഞ്ചിൽ നൂറ്റി എൺപത്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ഓട്ടം 25:30", "അഞ്ച് കെ ഓട്ടം ഇരുപത്തിയഞ്ച് മിനിറ്റ് മുപ്പത് സെക്കൻഡ്"},
+        {"ശരാശരി 5:20/km", "ശരാശരി ഒരു കിലോമീറ്ററിന് അഞ്ച് മിനിറ്റ് ഇരുപത് സെക്കൻഡ്"},
+        {"45:00", "നാൽപ്പത്തിയഞ്ച് മിനിറ്റ്"},
+        {"10:30", "പത്ത് മുപ്പത്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet and an engine's power, weight and mileage say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വാടക ₹15,000/മാസം", "വാടക പതിനഞ്ചായിരം രൂപ മാസത്തിൽ"},
+        {"₹15,000/month", "പതിനഞ്ചായിരം രൂപ മാസത്തിൽ"},
+        {"1200 sq.ft വീട്", "ആയിരത്തി ഇരുനൂറ് ചതുരശ്ര അടി വീട്"},
+        {"150 hp", "നൂറ്റി അൻപത് കുതിരശക്തി"},
+        {"165 lbs", "നൂറ്റി അറുപത്തിയഞ്ച് പൗണ്ട്"},
+        {"20 km/l", "ഇരുപത് കിലോമീറ്റർ പ്രതി ലിറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഉയരം 5'11\"", "ഉയരം അഞ്ച് അടി പതിനൊന്ന് ഇഞ്ച്"},
+        {"5'1\"", "അഞ്ച് അടി ഒരു ഇഞ്ച്"},
+        {"6'0\"", "ആറ് അടി"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 ലക്ഷം കോടി", "നാൽപ്പത്തിയെട്ട് ലക്ഷം കോടി രൂപ"},
+        {"₹2.5 ലക്ഷം കോടി", "രണ്ട് ദശാംശം അഞ്ച് ലക്ഷം കോടി രൂപ"},
     };
     check(cases, "ml");
 }

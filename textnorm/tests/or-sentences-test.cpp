@@ -572,4 +572,52 @@ TEST(OrSentences, SharpAndFlatNotes) {
     check(cases, "or");
 }
 
+TEST(OrSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ଦୌଡ଼ 25:30", "ପାଞ୍ଚ K ଦୌଡ଼ ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ"},
+        {"ହାରାହାରି 5:20/km", "ହାରାହାରି ପାଞ୍ଚ ମିନିଟ୍ କୋଡ଼ିଏ ସେକେଣ୍ଡ ପ୍ରତି କିଲୋମିଟର"},
+        {"45:00", "ପଞ୍ଚଚାଳିଶ ମିନିଟ୍"},
+        {"10:30", "ଦଶଟା ତିରିଶ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, CountsRentsAreasAndEngines) {
+    // K before a word that counts is a thousand, no kelvin; a rent per month, square feet and
+    // an engine's power, weight and mileage say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ଫଲୋୟର", "ଦଶ ହଜାର ଫଲୋୟର"},
+        {"5K ଲାଇକ୍", "ପାଞ୍ଚ ହଜାର ଲାଇକ୍"},
+        {"300K", "ତିନି ଶହ କେଲଭିନ୍"},
+        {"ଭଡ଼ା ₹15,000/ମାସ", "ଭଡ଼ା ପନ୍ଦର ହଜାର ଟଙ୍କା ପ୍ରତି ମାସ"},
+        {"1200 sq.ft", "ଏକ ହଜାର ଦୁଇ ଶହ ବର୍ଗଫୁଟ"},
+        {"150 hp", "ଏକ ଶହ ପଚାଶ ଅଶ୍ୱଶକ୍ତି"},
+        {"165 lbs", "ଏକ ଶହ ପଞ୍ଚଷଠି ପାଉଣ୍ଡ"},
+        {"20 km/l", "କୋଡ଼ିଏ କିଲୋମିଟର ପ୍ରତି ଲିଟର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଉଚ୍ଚତା 5'11\"", "ଉଚ୍ଚତା ପାଞ୍ଚ ଫୁଟ ଏଗାର ଇଞ୍ଚ"},
+        {"6'0\"", "ଛଅ ଫୁଟ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
+    // Past the tenths a fraction is said out of its whole; small ones keep their part words.
+    const std::pair<const char *, const char *> cases[] = {
+        {"120/150 ଆସନ", "ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ ଆସନ"},
+        {"7/100", "ଶହେ ମଧ୍ୟରୁ ସାତ"},
+        {"3/10", "ତିନି ଦଶମାଂଶ"},
+        {"25/12", "25/12"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -551,4 +551,80 @@ TEST(TaSentences, KilometresWrittenWithoutPoints) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K பின்தொடர்பவர்கள்", "பத்தாயிரம் பின்தொடர்பவர்கள்"},
+        {"5K லைக்குகள் கிடைத்தன", "ஐந்தாயிரம் லைக்குகள் கிடைத்தன"},
+        {"2.5K views", "இரண்டாயிரத்து ஐநூறு views"},
+        {"10k steps", "பத்தாயிரம் steps"},
+        {"வெப்பநிலை 300K", "வெப்பநிலை முந்நூறு கெல்வின்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ACricketScoreIsRunsForWickets) {
+    // Before ரன் or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இந்தியா 180/5 ரன்கள் எடுத்தது", "இந்தியா நூற்று எண்பதுக்கு ஐந்து ரன்கள் எடுத்தது"},
+        {"இந்தியா 20 ஓவர்களில் 180/5", "இந்தியா இருபது ஓவர்களில் நூற்று எண்பதுக்கு ஐந்து"},
+        {"180/5", "ஐந்தில் நூற்று எண்பது"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K ஓட்டம் 25:30", "ஐந்து கே ஓட்டம் இருபத்து ஐந்து நிமிடம் முப்பது விநாடி"},
+        {"சராசரி 5:20/km", "சராசரி ஒரு கிலோமீட்டருக்கு ஐந்து நிமிடம் இருபது விநாடி"},
+        {"45:00", "நாற்பத்து ஐந்து நிமிடம்"},
+        {"10:30", "பத்து மணி முப்பது நிமிடங்கள்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet, a mileage and a torque say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"வாடகை ₹15,000/மாதம்", "வாடகை ஒரு மாதத்திற்கு பதினைந்தாயிரம் ரூபாய்"},
+        {"1200 sq.ft வீடு", "ஆயிரத்து இருநூறு சதுர அடி வீடு"},
+        {"1,200 sq ft", "ஆயிரத்து இருநூறு சதுர அடி"},
+        {"20 km/l மைலேஜ்", "ஒரு லிட்டருக்கு இருபது கிலோமீட்டர் மைலேஜ்"},
+        {"250 Nm", "இருநூற்று ஐம்பது நியூட்டன் மீட்டர்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, FiscalYearsAndQuartersAfterLetters) {
+    // The year after FY or a quarter reads as a year, not digit by digit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 வருவாய்", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு வருவாய்"},
+        {"FY2024-25", "எப் ஒய் இரண்டாயிரத்து இருபத்து நான்கு முதல் இருபத்து ஐந்து வரை"},
+        {"Q1/2026", "கியூ ஒன்று இரண்டாயிரத்து இருபத்து ஆறு"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"உயரம் 5'11\"", "உயரம் ஐந்து அடி பதினொரு அங்குலம்"},
+        {"6'0\"", "ஆறு அடி"},
+        {"5'1\"", "ஐந்து அடி ஒரு அங்குலம்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 லட்சம் கோடி பட்ஜெட்", "நாற்பத்து எட்டு லட்சம் கோடி ரூபாய் பட்ஜெட்"},
+        {"₹2.5 லட்சம் கோடி", "இரண்டு புள்ளி ஐந்து லட்சம் கோடி ரூபாய்"},
+        {"₹5 கோடி", "ஐந்து கோடி ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

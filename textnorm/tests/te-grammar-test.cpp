@@ -212,7 +212,7 @@ TEST(TeGrammar, CompositeLeavesTheFlagAsItFoundIt) {
     EXPECT_EQ(off[0].weight, 1630000);
     EXPECT_EQ(on[0].weight, off[0].weight);
     EXPECT_TRUE(off[0].text.empty());
-    EXPECT_EQ(on[0].text, "name: \"పది\u00A0గంటల\u00A0ముప్పై\u00A0నిమిషాలు\u00A0నుండి\u00A0పదకొండు\u00A0గంటల"
+    EXPECT_EQ(on[0].text, "name: \"పది\u00A0గంటల\u00A0ముప్పై\u00A0నిమిషాల\u00A0నుండి\u00A0పదకొండు\u00A0గంటల"
                           "\u00A0నలభై\u00A0ఐదు\u00A0నిమిషాలు\"");
 }
 

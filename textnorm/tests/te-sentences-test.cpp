@@ -222,7 +222,7 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
         // A toll-free number is said digit by digit; a range of years is not one.
         {"టోల్ ఫ్రీ 1800-425-1234.", "టోల్ ఫ్రీ ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు."},
         {"18004251234", "ఒకటి ఎనిమిది సున్నా సున్నా నాలుగు రెండు ఐదు ఒకటి రెండు మూడు నాలుగు"},
-        {"1800-1900", "వెయ్యి ఎనిమిది వందలు నుండి వెయ్యి తొమ్మిది వందలు"},
+        {"1800-1900", "వెయ్యి ఎనిమిది వందల నుండి వెయ్యి తొమ్మిది వందలు"},
         // A card number in groups of four after its context word is one number; without one
         // the groups stay numbers.
         {"ఆధార్ నంబర్ 1234 5678 9012.", "ఆధార్ నంబర్ ఒకటి రెండు మూడు నాలుగు ఐదు ఆరు ఏడు ఎనిమిది తొమ్మిది సున్నా ఒకటి రెండు."},
@@ -233,9 +233,9 @@ TEST(TeSentences, CodesAddressesAndTelephones) {
 
 TEST(TeSentences, RangesAndSigns) {
     const std::pair<const char *, const char *> cases[] = {
-        {"10:30-11:45", "పది గంటల ముప్పై నిమిషాలు నుండి పదకొండు గంటల నలభై ఐదు నిమిషాలు"},
-        {"10:30 - 11:45", "పది గంటల ముప్పై నిమిషాలు నుండి పదకొండు గంటల నలభై ఐదు నిమిషాలు"},
-        {"9:00–10:00", "తొమ్మిది గంటలు నుండి పది గంటలు"},
+        {"10:30-11:45", "పది గంటల ముప్పై నిమిషాల నుండి పదకొండు గంటల నలభై ఐదు నిమిషాలు"},
+        {"10:30 - 11:45", "పది గంటల ముప్పై నిమిషాల నుండి పదకొండు గంటల నలభై ఐదు నిమిషాలు"},
+        {"9:00–10:00", "తొమ్మిది గంటల నుండి పది గంటలు"},
         {"10–12", "పది నుండి పన్నెండు"},
         {"05–10", "సున్నా ఐదు నుండి పది"},
         {"©2024", "కాపీరైట్ రెండు వేల ఇరవై నాలుగు"},
@@ -379,13 +379,13 @@ TEST(TeSentences, NumbersWithGluedEndings) {
         {"౨౦౨౪లో", "రెండు వేల ఇరవై నాలుగులో"},
         {"1990లలో", "వెయ్యి తొమ్మిది వందల తొంభైలలో"},
         {"5వ", "ఐదవ"},
-        // A dative on a clock time joins its last word; other endings stand apart, as after a
-        // blank.
+        // A dative on a clock time joins its last word, and any ending a year said last; other
+        // endings stand apart, as after a blank.
         {"10:30కి సమావేశం", "పది గంటల ముప్పై నిమిషాలకి సమావేశం"},
         {"ఉదయం 9:00కు", "ఉదయం తొమ్మిది గంటలకు"},
         {"10:30:15కి", "పది గంటల ముప్పై నిమిషాల పదిహేను సెకన్లు కి"},
-        {"2024-25లో", "రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు లో"},
-        {"1999-2004లో", "వెయ్యి తొమ్మిది వందల తొంభై తొమ్మిది నుండి రెండు వేల నాలుగు లో"},
+        {"2024-25లో", "రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదులో"},
+        {"1999-2004లో", "వెయ్యి తొమ్మిది వందల తొంభై తొమ్మిది నుండి రెండు వేల నాలుగులో"},
         // A decimal keeps its point; before కి a full stop may part hours from minutes.
         {"2.5కి పెరిగింది", "రెండు దశాంశం ఐదుకి పెరిగింది"},
         {"3.14లో", "మూడు దశాంశం ఒకటి నాలుగులో"},
@@ -670,6 +670,89 @@ TEST(TeSentences, KilometresWrittenWithoutPoints) {
     const std::pair<const char *, const char *> cases[] = {
         {"80 కిమీ", "ఎనభై కిలోమీటర్లు"},
         {"1 కిమీ దూరం", "ఒక కిలోమీటరు దూరం"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ACountInThousandsBeforeAWordThatCounts) {
+    // K before a word that counts people or things is a thousand, no kelvin.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10K ఫాలోవర్స్", "పది వేల ఫాలోవర్స్"},
+        {"5K లైకులు వచ్చాయి", "ఐదు వేల లైకులు వచ్చాయి"},
+        {"10k steps", "పది వేల steps"},
+        {"ఉష్ణోగ్రత 300K", "ఉష్ణోగ్రత మూడు వందల కెల్విన్స్"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AnEndingGluedToAScoreOrARangeJoinsItsLastWord) {
+    // A score keeps its dash and the ending joins its second number; నుండి takes the oblique.
+    const std::pair<const char *, const char *> cases[] = {
+        {"3-1తో గెలిచింది", "మూడు-ఒకటితో గెలిచింది"},
+        {"2-0తో సిరీస్", "రెండు-సున్నాతో సిరీస్"},
+        {"2019-2024లో", "రెండు వేల పంతొమ్మిది నుండి రెండు వేల ఇరవై నాలుగులో"},
+        {"10:00–11:30", "పది గంటల నుండి పదకొండు గంటల ముప్పై నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ACricketScoreIsRunsForWickets) {
+    // Before పరుగులు or after the overs a score is runs for wickets; elsewhere a slash is a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"భారత్ 180/5 పరుగులు", "భారత్ నూట ఎనభైకి ఐదు పరుగులు"},
+        {"భారత్ 20 ఓవర్లలో 200/3", "భారత్ ఇరవై ఓవర్లలో రెండు వందలకి మూడు"},
+        {"180/5", "ఐదింటిలో నూట ఎనభై"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, RaceTimesAndPaces) {
+    // Past the hours of a day a pair is minutes and seconds, and before /km a pace; a clock
+    // time stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"5K పరుగు 25:30", "ఐదు కె పరుగు ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు"},
+        {"సగటు 5:20/km", "సగటు కిలోమీటరుకు ఐదు నిమిషాల ఇరవై సెకన్లు"},
+        {"45:00", "నలభై ఐదు నిమిషాలు"},
+        {"10:30", "పది గంటల ముప్పై నిమిషాలు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, RentsAreasAndEngines) {
+    // A rent per month, square feet, a mileage and a torque say their units.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹15,000/month", "నెలకు పదిహేను వేల రూపాయలు"},
+        {"1200 sq.ft ఇల్లు", "వెయ్యి రెండు వందల చదరపు అడుగులు ఇల్లు"},
+        {"18 kmpl", "లీటరుకు పద్దెనిమిది కిలోమీటర్లు"},
+        {"250 Nm", "రెండు వందల యాభై న్యూటన్ మీటర్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, FiscalYearsAndQuartersAfterLetters) {
+    // The year after FY or a quarter reads as a year, not digit by digit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"FY2024 ఆదాయం", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు ఆదాయం"},
+        {"FY2024-25", "ఎఫ్ వై రెండు వేల ఇరవై నాలుగు నుండి ఇరవై ఐదు"},
+        {"Q1/2026", "క్యూ ఒకటి రెండు వేల ఇరవై ఆరు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AHeightInFeetAndInches) {
+    // Feet and inches are said with their units; no inches after a zero.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఎత్తు 5'11\"", "ఎత్తు ఐదు అడుగుల పదకొండు అంగుళాలు"},
+        {"6'0\"", "ఆరు అడుగులు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, LakhCroreAmounts) {
+    // Lakh crore is one scale word, said before the currency.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹48 లక్షల కోట్లు", "నలభై ఎనిమిది లక్షల కోట్ల రూపాయలు"},
+        {"₹2.5 లక్షల కోట్లు", "రెండు దశాంశం ఐదు లక్షల కోట్ల రూపాయలు"},
     };
     check(cases, "te");
 }

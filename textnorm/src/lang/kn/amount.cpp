@@ -119,18 +119,18 @@ bool digits_or_range(std::string_view text) {
 
 constexpr std::string_view US_DOLLAR = "ಯುಎಸ್ ಡಾಲರ್";
 constexpr std::string_view POINT_WORD = " ದಶಮಾಂಶ ";
-constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 
 struct Word {
     std::string_view key;
     std::string_view word;
 };
 
-constexpr std::array<Word, 19> PER_WORDS = {{
+constexpr std::array<Word, 22> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"}, {"day", "ದಿನಕ್ಕೆ"}, {"h", "ಗಂಟೆಗೆ"}, {"hr", "ಗಂಟೆಗೆ"}, {"m", "ತಿಂಗಳಿಗೆ"}, {"mo", "ತಿಂಗಳಿಗೆ"},
     {"month", "ತಿಂಗಳಿಗೆ"}, {"s", "ಸೆಕೆಂಡಿಗೆ"}, {"sec", "ಸೆಕೆಂಡಿಗೆ"}, {"min", "ನಿಮಿಷಕ್ಕೆ"}, {"y", "ವರ್ಷಕ್ಕೆ"},
     {"yr", "ವರ್ಷಕ್ಕೆ"}, {"year", "ವರ್ಷಕ್ಕೆ"}, {"g", "ಗ್ರಾಂಗೆ"}, {"kg", "ಕಿಲೋಗ್ರಾಂಗೆ"}, {"l", "ಲೀಟರ್‌ಗೆ"},
-    {"km", "ಕಿಲೋಮೀಟರ್‌ಗೆ"}, {"night", "ರಾತ್ರಿಗೆ"}, {"ರಾತ್ರಿ", "ರಾತ್ರಿಗೆ"},
+    {"km", "ಕಿಲೋಮೀಟರ್‌ಗೆ"}, {"night", "ರಾತ್ರಿಗೆ"}, {"ರಾತ್ರಿ", "ರಾತ್ರಿಗೆ"}, {"ತಿಂಗಳು", "ತಿಂಗಳಿಗೆ"}, {"ದಿನ", "ದಿನಕ್ಕೆ"},
+    {"ವರ್ಷ", "ವರ್ಷಕ್ಕೆ"},
 }};
 
 // Halves before a unit ("½ kg", "2 1/2 kg").
@@ -197,23 +197,24 @@ void measure(std::string_view text, Analyses & out) {
                     readings.push_back({fields, "cardinal", 0});
                 }
             }
-            for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
-                const size_t at = number.find(dash);
-                if (at == std::string_view::npos) {
-                    continue;
-                }
-                const std::string_view left = drop_space_end(number.substr(0, at));
-                const std::string_view right = drop_space_start(number.substr(at + dash.size()));
-                if (!short_digits(left) || !short_digits(right)) {
-                    continue;
-                }
-                const auto l = graph_utils::final_cardinal(left);
-                const auto r = graph_utils::final_cardinal(right);
-                if (l && r) {
-                    std::string fields;
-                    common::field(fields, "integer", l->first + std::string(RANGE_WORD) + r->first);
-                    readings.push_back({fields, "cardinal", l->second + r->second});
-                }
+        }
+        // A range, also of a rate: ಗಂಟೆಗೆ ಸೊನ್ನೆಯಿಂದ ನೂರು ಕಿಲೋಮೀಟರ್.
+        for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
+            const size_t at = number.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view left = drop_space_end(number.substr(0, at));
+            const std::string_view right = drop_space_start(number.substr(at + dash.size()));
+            if (!short_digits(left) || !short_digits(right)) {
+                continue;
+            }
+            const auto l = graph_utils::final_cardinal(left);
+            const auto r = graph_utils::final_cardinal(right);
+            if (l && r) {
+                std::string fields;
+                common::field(fields, "integer", graph_utils::range(l->first, r->first));
+                readings.push_back({fields, "cardinal", l->second + r->second});
             }
         }
         for (const Reading & r : readings) {
@@ -494,7 +495,7 @@ void money(std::string_view text, Analyses & out) {
                     std::string tag = "money { " + sign;
                     common::field(tag, "currency_maj", c.value);
                     tag += ' ';
-                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    common::field(tag, "integer_part", graph_utils::range(*lw, *rw));
                     out.push_back({1078000, 0, tag + per_text + " }"});
                 }
             }
@@ -503,7 +504,7 @@ void money(std::string_view text, Analyses & out) {
                 const auto rw = range_amount(drop_space_end(r.substr(0, r.size() - c.key.size())));
                 if (lw && rw) {
                     std::string tag = "money { " + sign;
-                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    common::field(tag, "integer_part", graph_utils::range(*lw, *rw));
                     tag += ' ';
                     common::field(tag, "currency_maj", c.value);
                     out.push_back({1078000, 0, tag + per_text + " }"});

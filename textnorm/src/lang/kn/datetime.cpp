@@ -24,7 +24,6 @@ const std::vector<Row> & eras() {
 }
 
 
-constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 constexpr int64_t DATE_WEIGHT = 1080000;
 // Below a fraction's: "2023/24" is the fiscal year.
 constexpr int64_t FISCAL_YEAR_WEIGHT = 1040000;
@@ -171,7 +170,7 @@ std::optional<std::string> days(std::string_view text) {
         }
         const std::optional<std::string> from = day(text.substr(0, at));
         const std::optional<std::string> to = from ? day(text.substr(at + dash.size())) : std::nullopt;
-        return to ? std::optional<std::string>(*from + std::string(RANGE_WORD) + *to) : std::nullopt;
+        return to ? std::optional<std::string>(graph_utils::range(*from, *to)) : std::nullopt;
     }
     return day(text);
 }
@@ -265,7 +264,7 @@ void year_range(std::string_view text, Analyses & out) {
             const std::optional<std::string> l = year(sides->first);
             const auto words = graph_utils::final_cardinal(std::to_string(*later));
             if (l && words) {
-                emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + words->first}}, FISCAL_YEAR_WEIGHT);
+                emit(out, "date", {{"year", graph_utils::range(*l, words->first)}}, FISCAL_YEAR_WEIGHT);
             }
         }
     }
@@ -290,7 +289,7 @@ void year_range(std::string_view text, Analyses & out) {
             const std::optional<std::string> l = year(sides->first);
             const auto words = graph_utils::final_cardinal(std::to_string(*later));
             if (l && words) {
-                emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + words->first}},
+                emit(out, "date", {{"year", graph_utils::range(*l, words->first)}},
                      DATE_WEIGHT + year_weight(sides->first));
             }
             continue;
@@ -301,7 +300,7 @@ void year_range(std::string_view text, Analyses & out) {
         const std::optional<std::string> l = year(sides->first);
         const std::optional<std::string> r = year(sides->second);
         if (l && r) {
-            emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + *r}},
+            emit(out, "date", {{"year", graph_utils::range(*l, *r)}},
                  DATE_WEIGHT + year_weight(sides->first) + year_weight(sides->second));
         }
     }
@@ -473,7 +472,7 @@ void clock_range(std::string_view text, Analyses & out) {
         const std::optional<std::string> l = spoken_clock(sides->first);
         const std::optional<std::string> r = spoken_clock(sides->second);
         if (l && r) {
-            out.push_back({1030000, 0, name_tag(*l + std::string(RANGE_WORD) + *r)});
+            out.push_back({1030000, 0, name_tag(graph_utils::range(*l, *r))});
         }
         if (dash == "—") {
             continue;
@@ -487,7 +486,7 @@ void clock_range(std::string_view text, Analyses & out) {
             const std::optional<std::string> hl = field_words(sides->first.substr(0, lc), 24);
             const std::optional<std::string> hr = field_words(sides->second.substr(0, rc), 24);
             if (hl && hr) {
-                emit(out, "time", {{"hours", *hl + " ಗಂಟೆ ರಿಂದ " + *hr}}, 1100000);
+                emit(out, "time", {{"hours", graph_utils::range(*hl + " ಗಂಟೆ", *hr)}}, 1100000);
             }
         }
     }
@@ -573,9 +572,28 @@ void reading_with_ending(std::string_view text, Analyses & out) {
     if (!timed && !dotted_clock) {
         numeric_date(head, times, true);
     }
+    const std::string_view ending = text.substr(cut);
+    const bool joins = !timed && (common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ"));
+    // "1999-2004ರ", "2.5ರಷ್ಟು", "29.12.2026ರಂದು": the ending joins the last word of the last
+    // field, of a date only when that is the year said last; after a clock time it stays a
+    // word of its own.
+    const auto push = [&](Analysis & a, bool year_last) {
+        const size_t close = joins ? a.text.rfind('"') : std::string::npos;
+        size_t open = close != std::string::npos && close > 0 ? a.text.rfind('"', close - 1) : std::string::npos;
+        if (year_last && open != std::string::npos && !common::ends_with(std::string_view(a.text).substr(0, open), "year: ")) {
+            open = std::string::npos;
+        }
+        if (open == std::string::npos) {
+            out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(ending)});
+            return;
+        }
+        a.text.replace(open + 1, close - open - 1,
+                       graph_utils::with_ending(std::string_view(a.text).substr(open + 1, close - open - 1), ending));
+        out.push_back(std::move(a));
+    };
     if (!times.empty() && !timed) {
         for (Analysis & a : times) {
-            out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(text.substr(cut))});
+            push(a, true);
         }
         return;
     }
@@ -589,7 +607,7 @@ void reading_with_ending(std::string_view text, Analyses & out) {
         year_range(head, times);
     }
     for (Analysis & a : times) {
-        out.push_back({a.weight, a.id, a.text + " } tokens { " + name_tag(text.substr(cut))});
+        push(a, false);
     }
 }
 

@@ -321,5 +321,34 @@ std::optional<std::string> ordinal_num(uint64_t n) {
     }
 }
 
+std::string with_ending(std::string_view words, std::string_view ending) {
+    constexpr std::string_view U_SIGN = "ು";
+    constexpr std::string_view KKA = "ಕ್ಕ";
+    const char32_t last = common::last_char(words);
+    std::string out(words);
+    if (common::ends_with(words, U_SIGN)) {
+        out.resize(out.size() - U_SIGN.size());
+        return out + std::string(ending);
+    }
+    const bool r_opens = common::starts_with(ending, "ರ");
+    const std::string_view rest = ending.substr(r_opens ? std::string_view("ರ").size() : 0);
+    if (last == 0x0CBF || last == 0x0CC6 || last == 0x0CC7) {
+        // After a final i or e: ರ becomes ಯ, ಕ್ಕ becomes ಗ.
+        if (r_opens) {
+            return out + "ಯ" + std::string(rest);
+        }
+        return common::starts_with(ending, KKA) ? out + "ಗ" + std::string(ending.substr(KKA.size())) : out + std::string(ending);
+    }
+    if (last >= 0x0C95 && last <= 0x0CB9) {
+        // After a final a (ಸಾವಿರ, ಲಕ್ಷ, ನಿಮಿಷ): ರ becomes ದ.
+        return r_opens ? out + "ದ" + std::string(rest) : out + std::string(ending);
+    }
+    return out + " " + std::string(ending);
+}
+
+std::string range(std::string_view from, std::string_view to) {
+    return with_ending(from, "ರಿಂದ") + " " + std::string(to);
+}
+
 }  // namespace graph_utils
 }  // namespace talvex_textnorm::lang::kn

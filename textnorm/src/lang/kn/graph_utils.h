@@ -79,6 +79,12 @@ std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view t
 std::optional<std::string> ordinal_num(uint64_t n);
 // The digits as ASCII digits.
 std::optional<std::string> ascii_digits(std::string_view text);
+// Number words with a case ending that opens with ರ or ಕ್ಕ, as written after digits, joined
+// to their last word: ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ, ನೂರಕ್ಕೆ, ಸಾವಿರದಿಂದ, ಕೋಟಿಗೆ, ಗಂಟೆಯಿಂದ. A last word in
+// a virama keeps the ending a word of its own.
+std::string with_ending(std::string_view words, std::string_view ending);
+// A range of two readings: the first takes ರಿಂದ.
+std::string range(std::string_view from, std::string_view to);
 
 }  // namespace graph_utils
 }  // namespace talvex_textnorm::lang::kn

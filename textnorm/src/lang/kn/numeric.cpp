@@ -38,7 +38,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> SYMBOL_PR
     {"§", "ವಿಭಾಗ"},
 }};
 
-constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 constexpr std::string_view NEGATIVE = "negative: \"true\" ";
 
 
@@ -222,7 +221,7 @@ void range(std::string_view text, Analyses & out) {
     const auto l = graph_utils::final_cardinal(left);
     const auto r = graph_utils::final_cardinal(right);
     if (l && r) {
-        out.push_back({1030000 + l->second + r->second, 0, name_tag(l->first + std::string(RANGE_WORD) + r->first)});
+        out.push_back({1030000 + l->second + r->second, 0, name_tag(graph_utils::range(l->first, r->first))});
     }
 }
 

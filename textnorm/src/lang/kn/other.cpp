@@ -710,6 +710,7 @@ std::optional<std::string> runs_words(std::string_view text) {
     std::string run;
     Run kind = Run::NONE;
     size_t written = 0;
+    size_t digits_at = std::string::npos;  // where the words of a digit run just written begin
     // A number with a Kannada case ending glued to it ("2024ರಲ್ಲಿ") is a number.
     const auto write = [&](Run next) {
         std::optional<std::string> w;
@@ -727,10 +728,17 @@ std::optional<std::string> runs_words(std::string_view text) {
         if (!w) {
             return false;
         }
-        if (!words.empty() && words.back() != '-' && words.back() != '/') {
-            words += ' ';
+        // An ending that opens with ರ or ಕ್ಕ joins the number: ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ.
+        if (kind == Run::KANNADA && digits_at != std::string::npos &&
+            (common::starts_with(*w, "ರ") || common::starts_with(*w, "ಕ್ಕ"))) {
+            words.replace(digits_at, std::string::npos, graph_utils::with_ending(std::string_view(words).substr(digits_at), *w));
+        } else {
+            if (!words.empty() && words.back() != '-' && words.back() != '/') {
+                words += ' ';
+            }
+            digits_at = kind == Run::DIGITS ? words.size() : std::string::npos;
+            words += *w;
         }
-        words += *w;
         ++written;
         run.clear();
         kind = Run::NONE;

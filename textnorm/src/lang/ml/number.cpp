@@ -127,7 +127,19 @@ std::string cardinal_number(uint64_t n) {
     }
     if (n < 100000) {
         const uint64_t r = n % 1000;
-        const std::string head = join(under_hundred(static_cast<unsigned>(n / 1000)), r == 0 ? "ആയിരം" : "ആയിരത്തി");
+        // The count joins ആയിരം: പത്ത് -> പതിനായിരം, ഇരുപത് -> ഇരുപതിനായിരം, പന്ത്രണ്ട് -> പന്ത്രണ്ടായിരം.
+        std::string head = under_hundred(static_cast<unsigned>(n / 1000));
+        if (common::ends_with(head, "ത്ത്")) {
+            head.resize(head.size() - std::string_view("ത്ത്").size());
+            head += "തിനാ";
+        } else if (common::ends_with(head, "ത്")) {
+            head.resize(head.size() - std::string_view("ത്").size());
+            head += "തിനാ";
+        } else {
+            head.resize(head.size() - std::string_view("്").size());
+            head += "ാ";
+        }
+        head += r == 0 ? "യിരം" : "യിരത്തി";
         return r == 0 ? head : join(head, cardinal_number(r));
     }
     uint64_t scale = 100000;

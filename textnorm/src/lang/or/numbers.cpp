@@ -272,14 +272,30 @@ std::optional<std::string> generic_fraction(std::string_view text) {
         denominator = (*d)[0];
     } else if (d->size() == 2 && (*d)[0] == 1 && (*d)[1] == 0) {
         denominator = 10;
-    } else {
+    } else if (d->empty() || d->size() > 3 || (*d)[0] == 0) {
         return std::nullopt;
     }
     const std::optional<std::string> numerator = graph_utils::cardinal(text.substr(0, slash));
     if (!numerator) {
         return std::nullopt;
     }
-    return *numerator + " " + std::string(DENOMINATORS[denominator]);
+    if (denominator != 0) {
+        return *numerator + " " + std::string(DENOMINATORS[denominator]);
+    }
+    // A part of a larger whole is said out of it, 120/150: ଏକ ଶହ ପଚାଶ ମଧ୍ୟରୁ ଏକ ଶହ କୋଡ଼ିଏ.
+    const std::optional<std::vector<unsigned>> n = graph_utils::digit_values(text.substr(0, slash));
+    const auto value = [](const std::vector<unsigned> & digits) {
+        unsigned v = 0;
+        for (const unsigned digit : digits) {
+            v = v * 10 + digit;
+        }
+        return v;
+    };
+    const std::optional<std::string> whole = graph_utils::cardinal(text.substr(slash + 1));
+    if (!n || n->size() > 3 || value(*n) > value(*d) || !whole) {
+        return std::nullopt;
+    }
+    return *whole + " ମଧ୍ୟରୁ " + *numerator;
 }
 
 // A rating with a decimal below its scale of up to three digits, 4.5/5: ପାଞ୍ଚ ମଧ୍ୟରୁ ଚାରି

@@ -64,7 +64,12 @@ void range(std::string_view text, std::string_view separator, size_t end, std::v
     }
     const std::optional<Reading> right = read(parts->second);
     if (right) {
-        push(out, end, left->second + right->second, left->first + std::string(RANGE_JOINER) + right->first);
+        // నుండి takes a plural's oblique form: పది గంటల నుండి, ముప్పై నిమిషాల నుండి.
+        std::string from = left->first;
+        if (common::ends_with(from, "లు")) {
+            from.resize(from.size() - std::string_view("ు").size());
+        }
+        push(out, end, left->second + right->second, from + std::string(RANGE_JOINER) + right->first);
     }
 }
 

@@ -181,13 +181,13 @@ bool year_range(std::string_view text, size_t end, std::vector<lattice::Candidat
         const std::optional<std::string_view> to = parse_year_4(text.substr(at + separator.size()));
         if (from && to) {
             push(out, end, YEAR_WEIGHT,
-                 [&] { return Fields{{"year", year_words(*from) + " నుండి " + year_words(*to)}}; });
+                 [&] { return Fields{{"year", numbers::to_attributive(year_words(*from)) + " నుండి " + year_words(*to)}}; });
             return true;
         }
         // A fiscal year, "2024-25": the second year by its last two digits, read as a number.
         const std::optional<unsigned> short_to = from ? short_year_after(*from, text.substr(at + separator.size())) : std::nullopt;
         if (short_to) {
-            push(out, end, YEAR_WEIGHT, [&] { return Fields{{"year", year_words(*from) + " నుండి " + day_words(*short_to)}}; });
+            push(out, end, YEAR_WEIGHT, [&] { return Fields{{"year", numbers::to_attributive(year_words(*from)) + " నుండి " + day_words(*short_to)}}; });
             return true;
         }
     }
@@ -199,7 +199,7 @@ bool year_range(std::string_view text, size_t end, std::vector<lattice::Candidat
         const std::u32string year = from ? text::decode_utf8(*from) : std::u32string();
         if (to && *to == (*numbers::digit_val(year[2]) * 10 + *numbers::digit_val(year[3]) + 1) % 100) {
             push(out, end, YEAR_WEIGHT, [&] {
-                return Fields{{"year", year_words(*from) + " నుండి " + day_words(*to)}};
+                return Fields{{"year", numbers::to_attributive(year_words(*from)) + " నుండి " + day_words(*to)}};
             });
             return true;
         }

@@ -28,7 +28,7 @@ constexpr std::string_view CENTS = "సెంట్లు";
 constexpr std::string_view DECIMAL_WORD = " దశాంశం ";
 constexpr std::string_view RANGE_JOINER = " నుండి ";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 28> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 30> PER_UNIT = {{
     {"kWh", "కిలోవాట్ గంటకు"}, {"min", "నిమిషానికి"},    {"sec", "సెకనుకు"},      {"day", "రోజుకు"},
     {"mL", "మిల్లీలీటరుకు"},   {"ml", "మిల్లీలీటరుకు"},  {"mg", "మిల్లీగ్రాముకు"}, {"kg", "కిలోగ్రాముకు"},
     {"km", "కిలోమీటరుకు"},     {"hr", "గంటకు"},          {"wk", "వారానికి"},       {"mo", "నెలకు"},
@@ -36,6 +36,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> PER_UNIT
     {"m2", "చదరపు మీటరుకు"},   {"ft²", "చదరపు అడుగుకు"}, {"h", "గంటకు"},           {"s", "సెకనుకు"},
     {"d", "రోజుకు"},           {"g", "గ్రాముకు"},        {"t", "టన్నుకు"},         {"l", "లీటరుకు"},
     {"L", "లీటరుకు"},          {"m", "మీటరుకు"},         {"night", "రాత్రికి"},    {"రాత్రి", "రాత్రికి"},
+    {"month", "నెలకు"},        {"year", "సంవత్సరానికి"},
 }};
 
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "–", "-"};

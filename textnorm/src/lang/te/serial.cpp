@@ -262,9 +262,26 @@ bool percent_ending(std::u32string_view chars, size_t end, std::vector<lattice::
     return true;
 }
 
+// A score with a Telugu ending glued to it ("3-1తో"): both numbers, the ending joined to the
+// second ("మూడు-ఒకటితో"). One or two digits on each side of the dash.
+bool score_ending(std::u32string_view head, std::u32string_view ending, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t dash = head.find_first_of(U"-–");
+    if (dash == std::u32string_view::npos || dash == 0 || dash > 2 || head.size() - dash - 1 == 0 || head.size() - dash - 1 > 2 ||
+        !numbers::all_digits(head.substr(0, dash)) || !numbers::all_digits(head.substr(dash + 1))) {
+        return false;
+    }
+    push(out, end, CODE_WEIGHT, [&] {
+        std::string words = numbers::spell_cardinal(std::stoull(text::encode_utf8(head.substr(0, dash)))) + "-" +
+                            numbers::spell_cardinal(std::stoull(text::encode_utf8(head.substr(dash + 1))));
+        common::append_chars(words, ending);
+        return words;
+    });
+    return true;
+}
+
 // A clock time, a date or a year range with a Telugu ending glued to it ("10:30కి",
 // "2024-25లో"): the reading, then the ending as a word of its own, as when a blank stands
-// between them.
+// between them; after a year said last the ending joins it ("ఇరవై ఐదులో").
 bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     size_t split = chars.size();
     while (split > 0 && telugu_char(chars[split - 1])) {
@@ -289,12 +306,25 @@ bool clock_or_date_ending(std::u32string_view chars, size_t end, std::vector<lat
     } else if (head.find('.') == std::string::npos) {
         date::classify(head, end, times);
     }
+    if (times.empty() && head.find(':') == std::string::npos) {
+        return score_ending(chars.substr(0, split), ending, end, out);
+    }
     for (lattice::Candidate & t : times) {
         t.text = lazy::tag([&] {
-            std::string ending;
-            common::append_chars(ending, chars.substr(split));
+            std::string written;
+            common::append_chars(written, ending);
+            const size_t close = t.text.rfind('"');
+            const size_t open = close != std::string::npos && close > 0 ? t.text.rfind('"', close - 1) : std::string::npos;
+            if (head.find(':') == std::string::npos && open != std::string::npos &&
+                common::ends_with(std::string_view(t.text).substr(0, open), "year: ")) {
+                std::string year = t.text.substr(open + 1, close - open - 1);
+                if (common::ends_with(year, "వందలు")) {
+                    year.resize(year.size() - std::string_view("ు").size());
+                }
+                return t.text.substr(0, open + 1) + year + written + t.text.substr(close);
+            }
             std::string tag = t.text + " } tokens { ";
-            common::field(tag, "name", ending);
+            common::field(tag, "name", written);
             return tag;
         });
         t.id = SERIAL_ID;

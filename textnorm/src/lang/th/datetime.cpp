@@ -307,6 +307,10 @@ std::optional<Reading> clock(std::string_view text) {
     if (!hours || !minutes) {
         return std::nullopt;
     }
+    // Past the hours of a day a bare pair is minutes and seconds, a race time (25:30).
+    if (parts->cost == 1050000 && std::stoi(*short_digits(parts->hours)) > 24) {
+        return Reading{*hours + "นาที" + (minutes->empty() ? "" : *minutes + "วินาที"), parts->cost};
+    }
     std::string words = *hours + "นาฬิกา";
     if (!minutes->empty()) {
         words += *minutes + "นาที";

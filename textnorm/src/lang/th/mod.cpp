@@ -500,15 +500,45 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(shape->end, *hours + "ชั่วโมง" + *minutes + "นาที");
 }
 
+// A height in feet and inches, 5'11": ห้าฟุตสิบเอ็ดนิ้ว. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
+    const char32_t feet = chars[start];
+    const size_t inches = start + 2;
+    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
+        return std::nullopt;
+    }
+    size_t end = common::digit_run_end(chars, inches);
+    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
+        return std::nullopt;
+    }
+    const std::string inch = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
+    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
+    const std::optional<std::string> f = number::cardinal(std::string(1, static_cast<char>(feet)));
+    const std::optional<std::string> i = number::cardinal(inch);
+    if (common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end)) || !f || !i) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *f + "ฟุต" + (inch == "0" ? "" : *i + "นิ้ว"));
+}
+
+// Words that count people or things after a count in thousands: 5K ไลค์.
+constexpr std::u32string_view COUNT_WORDS[] = {
+    U"ไลค์", U"ผู้ติดตาม", U"ฟอลโลว", U"วิว", U"ยอดวิว", U"ยอดไลค์", U"ซับ", U"แชร์", U"คอมเมนต์", U"คน", U"ก้าว",
+    U"like", U"follower", U"view", U"subscriber", U"share", U"comment", U"step",
+};
+
 // A count written short, 10k, 1.2M, or with a plus sign after it, 18+: its number and เค,
-// ล้าน, พันล้าน or บวก, no raw letter or sign (300K stays kelvins). Thai words may stand
-// glued on either side. Where it ends and its words.
+// ล้าน, พันล้าน or บวก, no raw letter or sign. 300K stays kelvins, but not before a word
+// that counts (5K ไลค์). Thai words may stand glued on either side. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view chars, size_t start) {
     constexpr std::pair<char32_t, std::string_view> MARKS[] = {{'k', "เค"}, {'M', "ล้าน"}, {'B', "พันล้าน"}, {'+', "บวก"}};
     const size_t whole_end = common::digit_run_end(chars, start);
     const size_t end =
         common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1) : whole_end;
-    const char32_t mark = common::char_at(chars, end);
+    const size_t word = end + (common::char_at(chars, end + 1) == ' ' ? 2 : 1);
+    const bool counted = std::any_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
+                                     [&](std::u32string_view w) { return common::starts_with(chars, word, w); });
+    const char32_t mark = common::char_at(chars, end) == 'K' && counted ? U'k' : common::char_at(chars, end);
     const char32_t after = common::char_at(chars, end + 1);
     const auto found =
         std::find_if(std::begin(MARKS), std::end(MARKS), [&](const auto & m) { return m.first == mark; });
@@ -622,6 +652,8 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
     const std::pair<std::string_view, std::string_view> per_unit[] = {
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
         {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
+        {"/เดือน", "ต่อเดือน"}, {"/ปี", "ต่อปี"}, {"/วัน", "ต่อวัน"}, {"/คน", "ต่อคน"}, {"/ชิ้น", "ต่อชิ้น"},
+        {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"},
     };
     for (const auto & unit : per_unit) {
         if (ends_with(span, unit.first)) {
@@ -1499,6 +1531,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     if (const std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, position)) {
         push(out, episode->first, CLOCK_BASE, TIME, episode->second);
     }
+    // An x between two numbers, of sizes and sets (120 x 60 ซม., 3x10), is said คูณ; 0x1F
+    // is a hexadecimal number.
+    const bool hexadecimal = position > 0 && chars[position - 1] == '0' && (position == 1 || !is_digit(chars[position - 2]));
+    if (c == 'x' && !hexadecimal &&
+        is_digit(common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1))) &&
+        position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
@@ -1512,6 +1552,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, position)) {
+            push(out, height->first, CLOCK_BASE, NUMBER, height->second);
         }
         // Round the clock every day: 24/7 is no house number, but after เลขที่.
         const char32_t after_week = common::char_at(chars, position + 4);

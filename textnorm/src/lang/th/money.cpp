@@ -185,9 +185,9 @@ void amount(std::string_view text, size_t r, bool after_prefix, std::string_view
         if (major_words && minor_words) {
             out.push_back({*major_words + row.name + *minor_words, 0});
         }
-        if (major == "0" && text::decode_utf8(cents).size() == 2 && (row.name == "บาท" || row.name == "ดอลลาร์")) {
+        if (major == "0" && text::decode_utf8(cents).size() == 2) {
             if (const std::optional<std::string> only = minor(cents, row.minor, false)) {
-                out.push_back({row.name == "บาท" ? *only : "ศูนย์ดอลลาร์" + *only, 0});
+                out.push_back({row.name == "บาท" ? *only : "ศูนย์" + row.name + *only, 0});
             }
         }
     }
