@@ -134,6 +134,25 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     });
+    // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        sink.push(stars->end, WEIGHT, 2, [&] {
+            std::string filled = cardinal::spell_number(stars->filled, false);
+            if (filled == "kettő") {
+                filled = "két";
+            }
+            filled.append(" csillag");
+            const std::string total = cardinal::spell_number(stars->total, false);
+            const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(stars->filled == stars->total
+                                                      ? filled
+                                                      : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
+                                                            filled));
+            return text;
+        });
+    }
     if (const size_t end = hashtag_end(chars, start); end != start) {
         const size_t full = ending_end(chars, end);
         sink.push(full, WEIGHT, 1, [&] {
