@@ -317,4 +317,13 @@ TEST(ArSentences, VersesDosesScoresAndCounts) {
     check(cases, "ar");
 }
 
+// Hours and minutes written short and ratings in stars, counted as feminine nouns.
+TEST(ArSentences, DurationsAndStars) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"المدة: 2h 15m، الفيلم 1 h 30 min.", "المدة: ساعتان وخمس عشرة دقيقة، الفيلم ساعة واحدة وثلاثون دقيقة."},
+        {"التقييم: ★★★★☆، فندق ★★★★★، ★★.", "التقييم: أربع نجوم من خمس، فندق خمس نجوم، نجمتان."},
+    };
+    check(cases, "ar");
+}
+
 }  // namespace

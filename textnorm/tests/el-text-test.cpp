@@ -499,4 +499,13 @@ TEST(ElText, ThreadsAgree) {
     EXPECT_EQ(spoken, "Στις εννέα και τριάντα π.μ. πλήρωσε δύο ευρώ και πενήντα λεπτά για τρία χιλιόμετρα.");
 }
 
+// A rating in stars: the filled ones out of all of them.
+TEST(ElText, StarRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Βαθμολογία: ★★★★☆, ξενοδοχείο ★★★★★, μόνο ★.",
+         "Βαθμολογία: τέσσερα αστέρια στα πέντε, ξενοδοχείο πέντε αστέρια, μόνο ένα αστέρι."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 }  // namespace

@@ -229,4 +229,14 @@ TEST(HeSentences, NewsParagraph) {
               "אקזמפל נקודה קו נקודה איי אל.");
 }
 
+// Hours and minutes written short, stars, and a percentage after a minus.
+TEST(HeSentences, DurationsRatingsAndDiscounts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"הנסיעה: 2h 15m, הסרט 1 h 30 min.", "הנסיעה: שתי שעות וחמש עשרה דקות, הסרט שעה אחת ושלושים דקות."},
+        {"דירוג: ★★★★☆, מלון ★★★★★.", "דירוג: ארבעה כוכבים מתוך חמישה, מלון חמישה כוכבים."},
+        {"הנחה -20% על הכול, ירידה של -3.5%.", "הנחה מינוס עשרים אחוזים על הכול, ירידה של מינוס שלוש נקודה חמש אחוז."},
+    };
+    check(cases, "he");
+}
+
 }  // namespace

@@ -292,4 +292,18 @@ TEST(KaSentences, NewsParagraph) {
     check(cases, "ka");
 }
 
+// Shopping, cars and ratings: hours and minutes written short, stars, watts (not weeks),
+// horsepower, torque, kilocalories and square metres.
+TEST(KaSentences, ShoppingCarsAndRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"გზა 2h 15m გრძელდება, ფილმი 1 h 30 min.",
+         "გზა ორი საათი თხუთმეტი წუთი გრძელდება, ფილმი ერთი საათი ოცდაათი წუთი."},
+        {"შეფასება: ★★★★☆, სასტუმრო ★★★★★.", "შეფასება: ხუთიდან ოთხი ვარსკვლავი, სასტუმრო ხუთი ვარსკვლავი."},
+        {"დამტენი 65 W, ძრავა 150 hp და 250 Nm.",
+         "დამტენი სამოცდახუთი ვატი, ძრავა ას ორმოცდაათი ცხენის ძალა და ორას ორმოცდაათი ნიუტონმეტრი."},
+        {"250 კკალ, ბინა 85 კვ.მ, 5 w", "ორას ორმოცდაათი კილოკალორია, ბინა ოთხმოცდახუთი კვადრატული მეტრი, ხუთი კვირა"},
+    };
+    check(cases, "ka");
+}
+
 }  // namespace

@@ -270,4 +270,17 @@ TEST(TrText, ThreadsAgree) {
     }
 }
 
+// Shopping, cars and ratings: hours and minutes written short, stars, short scale words
+// before a currency, engine power and torque.
+TEST(TrText, ShoppingCarsAndRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
+        {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
+        {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
+         "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
+        {"Motor 150 HP ve 250 Nm tork üretiyor.", "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

@@ -225,6 +225,21 @@ std::string spell_magnitude(uint64_t count, std::string_view singular, std::stri
     return out;
 }
 
+std::string spell_feminine_count(uint64_t count, std::string_view singular, std::string_view dual,
+                                 std::string_view plural) {
+    if (count == 1) {
+        return std::string(singular) + " واحدة";
+    }
+    if (count == 2) {
+        return std::string(dual);
+    }
+    return spell_feminine(count) + " " + std::string(count <= 10 ? plural : singular);
+}
+
+std::string spell_feminine(uint64_t n) {
+    return cardinal_words(n, true);
+}
+
 std::string spell_cardinal(uint64_t n) {
     return cardinal_words(n, false);
 }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int64_t WEIGHT = 1010000;
 constexpr int32_t TAG = 1;
+constexpr int32_t SHORT_MARKS = 2;
 constexpr size_t MAX_TAG = 64;
 
 // The end of a hashtag or a handle at pos (#انتخابات2022, @ahmad_ali): a sign, then a letter,
@@ -50,6 +51,27 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, or a
+// rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
+        hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
+        if (char_util::right_edge(chars, hm->end)) {
+            return std::make_pair(hm->end,
+                                  cardinal::spell_feminine_count(std::stoul(hm->first), "ساعة", "ساعتان", "ساعات") +
+                                      " و" +
+                                      cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق"));
+        }
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = cardinal::spell_feminine_count(stars->filled, "نجمة", "نجمتان", "نجوم");
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : filled + " من " + cardinal::spell_feminine(stars->total));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const text::Table & whitelist() {
@@ -69,11 +91,18 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const size_t end = tag_end(chars, pos); end != pos) {
         out.push_back({std::string(), end, WEIGHT, TAG});
     }
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
+        out.push_back({std::string(), marks->first, WEIGHT, SHORT_MARKS});
+    }
 }
 
 void WhitelistClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.id == TAG) {
         candidate.text = char_util::name_field(tag_words(chars, start, candidate.end));
+        return;
+    }
+    if (candidate.id == SHORT_MARKS) {
+        candidate.text = char_util::name_field(short_marks(chars, start)->second);
         return;
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, start)) {

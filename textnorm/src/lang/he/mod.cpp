@@ -485,6 +485,39 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
     return out;
 }
 
+// The id and the weight (a whitelist entry's) of a word read by short_marks.
+constexpr int32_t SHORT_MARKS_ID = 2;
+constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
+
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, or a
+// rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
+    if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
+        hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
+        const auto best = [](const Readings & readings) {
+            return std::min_element(readings.begin(), readings.end(),
+                                    [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
+                ->words;
+        };
+        const Readings hours = measure::readings(number(hm->first) + " h");
+        const Readings minutes = measure::readings(number(hm->second) + " min");
+        if ((hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) && !hours.empty() &&
+            !minutes.empty()) {
+            return std::make_pair(hm->end, best(hours) + " ו" + best(minutes));
+        }
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = stars->filled == 1 ? std::string("כוכב אחד")
+                                                      : *cardinal::counting(std::to_string(stars->filled), U"כוכבים") +
+                                                            " כוכבים";
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : filled + " מתוך " + *cardinal::cardinal(std::to_string(stars->total), true));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool is_boundary(char32_t c) {
@@ -508,7 +541,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
-               sign_at(chars, pos) != nullptr;
+               sign_at(chars, pos) != nullptr || (minus && q + 1 < chars.size() && common::is_ascii_digit(chars[q + 1]));
     case DATE:
         return (digit && !round_the_clock(chars, q)) || starts_date_context(chars, q);
     case ROMAN:
@@ -738,6 +771,9 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         }
     };
     propose(pos, WORD_WEIGHT, 0);
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
+        out.push_back({std::string(), marks->first, SHORT_MARKS_WEIGHT, SHORT_MARKS_ID});
+    }
     if (sign_at(chars, pos) != nullptr) {
         const size_t r = body_start(chars, pos);
         if (r < chars.size()) {
@@ -747,6 +783,10 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id == SHORT_MARKS_ID) {
+        candidate.text = plain_form(short_marks(chars, start)->second);
+        return;
+    }
     const Sign * sign = nullptr;
     size_t from = start;
     if (candidate.id == 1) {

@@ -115,6 +115,15 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         if (s.sign != PERCENT) {
             continue;
         }
+        // A fall or a discount: "-20%" is מינוס עשרים אחוזים.
+        std::string_view fall;
+        if (strip_minus(text, fall)) {
+            Readings unsigned_readings;
+            numbers_before_sign(unsigned_readings, fall);
+            for (const Reading & r : unsigned_readings) {
+                out.push_back({"מינוס " + r.words, r.weight});
+            }
+        }
         const size_t dot = num.find('.');
         if (dot != std::string_view::npos && dot + 2 == num.size()) {
             const std::optional<std::string> integer = feminine(num.substr(0, dot));

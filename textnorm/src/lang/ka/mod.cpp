@@ -263,7 +263,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     }
     const numeric::Split u = numeric::split_suffix(s.substr(r.number_bytes));
     const std::string lower = amount::ascii_lower(u.head);
-    std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, lower);
+    std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, u.head);
     if (!unit) {
         unit = lookup(Table::GEORGIAN_UNITS, lower);
     }
@@ -298,6 +298,23 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
+// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, or a rating in stars,
+// "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
+        return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
+                                           " წუთი");
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = number(stars->filled) + " ვარსკვლავი";
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : graph_utils::glue_suffix(number(stars->total), "დან") + " " + filled);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -306,6 +323,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (start == 0) {
         measures().clear();
+    }
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, start)) {
+        out.push_back({cardinal_tag(false, marks->second), marks->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();

@@ -150,7 +150,7 @@ const Starts & starts() {
         for (const whitelist::Weekday & day : whitelist::WEEKDAYS) {
             s.whitelist_starts.insert(first_char(day.written));
         }
-        for (const char32_t c : {U'&', U'©', U'§', U'@', U'+'}) {
+        for (const char32_t c : {U'&', U'©', U'§', U'@', U'+', U'★'}) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -591,8 +591,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             return;
         }
         span.add(c);
-        // A hashtag or a handle is a word after its sign.
-        const bool tag_start = c0 == '#' || c0 == '@';
+        // A hashtag or a handle is a word after its sign; a rating holds up to ten stars.
+        const bool tag_start = c0 == '#' || c0 == '@' || c0 == U'★';
         if (!word_start && !ascii_alnum && !tag_start && !span.has_number && e - s == MAX_SIGN_LEAD) {
             return;
         }

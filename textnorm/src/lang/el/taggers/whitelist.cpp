@@ -265,6 +265,13 @@ number::Words whitelist_words(std::string_view text) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
     }
+    // A rating in stars: "★★★★☆" is τέσσερα αστέρια στα πέντε.
+    if (const std::optional<common::Stars> stars = common::stars(text)) {
+        const std::string filled = *number::cardinal(std::to_string(stars->filled)) +
+                                   (stars->filled == 1 ? " αστέρι" : " αστέρια");
+        return stars->filled == stars->total ? filled
+                                             : filled + " στα " + *number::cardinal(std::to_string(stars->total));
+    }
     // A match of two sides: "5v5" is πέντε εναντίον πέντε.
     if (const size_t v = text.find('v'); v != std::string_view::npos && v > 0 && v <= 2 && text.size() - v <= 3) {
         const number::Words left = number::cardinal(text.substr(0, v));
