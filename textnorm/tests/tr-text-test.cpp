@@ -279,6 +279,9 @@ TEST(TrText, ShoppingCarsAndRatings) {
         {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
          "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
         {"Motor 150 HP ve 250 Nm tork üretiyor.", "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        // Without a year a one-digit month makes no date.
+        {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
+         "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},
     };
     textnorm_test::check(cases, "tr");
 }
