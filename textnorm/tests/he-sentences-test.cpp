@@ -229,12 +229,16 @@ TEST(HeSentences, NewsParagraph) {
               "אקזמפל נקודה קו נקודה איי אל.");
 }
 
-// Hours and minutes written short, stars, and a percentage after a minus.
+// Hours and minutes written short, stars, a percentage after a minus, and car and fitness units.
 TEST(HeSentences, DurationsRatingsAndDiscounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"הנסיעה: 2h 15m, הסרט 1 h 30 min.", "הנסיעה: שתי שעות וחמש עשרה דקות, הסרט שעה אחת ושלושים דקות."},
         {"דירוג: ★★★★☆, מלון ★★★★★.", "דירוג: ארבעה כוכבים מתוך חמישה, מלון חמישה כוכבים."},
         {"הנחה -20% על הכול, ירידה של -3.5%.", "הנחה מינוס עשרים אחוזים על הכול, ירידה של מינוס שלוש נקודה חמש אחוז."},
+        // Engine power and torque, a pulse (פעימה is feminine), kilocalories.
+        {"מנוע 150 כ\"ס ו-250 Nm, דופק 72 bpm, 250 קק\"ל",
+         "מנוע מאה וחמישים כוח סוס ומאתיים וחמישים ניוטון מטר, דופק שבעים ושתיים פעימות לדקה, מאתיים וחמישים קילו "
+         "קלוריות"},
     };
     check(cases, "he");
 }
