@@ -337,12 +337,15 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
     });
 }
 
-// Cars and business: a lone zero after a comma and a quarter or a half-year in Roman numerals.
+// Cars, fitness and business: a lone zero after a comma, horsepower, torque, a pulse, and a
+// quarter or a half-year in Roman numerals.
 TEST(HuSentences, EnginesAndQuarters) {
     expect_readings({
         {"A 2,0 TDI motor a 2025 III. negyedévében 5%-kal drágult.",
          "A két egész nulla tized TDI motor a kettőezer-huszonöt harmadik negyedévében öt százalékkal drágult."},
         {"A II. félévben 1,0 l maradt.", "A második félévben egy egész nulla tized liter maradt."},
+        {"A motor 150 LE és 250 Nm, a pulzus 72 bpm.",
+         "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
     });
 }
 
