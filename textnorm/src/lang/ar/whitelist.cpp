@@ -51,8 +51,8 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, or a
-// rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, a pace or
+// a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
@@ -62,6 +62,22 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                       " و" +
                                       cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق"));
         }
+    }
+    // A pace: "5:20/km" خمس دقائق وعشرون ثانية لكل كيلومتر.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
+                            : common::starts_with(chars, unit, U"/كم") ? unit + 3
+                                                                        : unit;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
+        char_util::right_edge(chars, unit_end)) {
+        const uint64_t s = char_util::digits_value(chars, seconds, unit);
+        return std::make_pair(
+            unit_end, cardinal::spell_feminine_count(char_util::digits_value(chars, start, colon), "دقيقة", "دقيقتان", "دقائق") +
+                          (s == 0 ? std::string() : " و" + cardinal::spell_feminine_count(s, "ثانية", "ثانيتان", "ثوان")) +
+                          " لكل كيلومتر");
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = cardinal::spell_feminine_count(stars->filled, "نجمة", "نجمتان", "نجوم");

@@ -489,17 +489,31 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, or a
-// rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, a pace,
+// or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
+    const auto best = [](const Readings & readings) {
+        return std::min_element(readings.begin(), readings.end(),
+                                [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
+            ->words;
+    };
+    // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' &&
+        common::starts_with(chars, unit, U"/km") && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3]))) {
+        const std::string s = number(text::encode_utf8(chars.substr(seconds, 2)));
+        const Readings minutes = measure::readings(number(text::encode_utf8(chars.substr(start, colon - start))) + " min");
+        const Readings rest = measure::readings(s + " s");
+        if (!minutes.empty() && !rest.empty()) {
+            return std::make_pair(unit + 3, best(minutes) + (s == "0" ? std::string() : " ו" + best(rest)) + " לקילומטר");
+        }
+    }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
-        const auto best = [](const Readings & readings) {
-            return std::min_element(readings.begin(), readings.end(),
-                                    [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
-                ->words;
-        };
         const Readings hours = measure::readings(number(hm->first) + " h");
         const Readings minutes = measure::readings(number(hm->second) + " min");
         if ((hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) && !hours.empty() &&

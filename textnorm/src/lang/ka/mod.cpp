@@ -298,13 +298,30 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
-// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, or a rating in stars,
-// "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pace or a rating in
+// stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
+    }
+    // A pace: "5:20/km" ხუთი წუთი და ოცი წამი კილომეტრზე.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
+                            : common::starts_with(chars, unit, U"/კმ") ? unit + 3
+                                                                        : unit;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
+        (unit_end == chars.size() || !common::is_alphanumeric(chars[unit_end]))) {
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        const size_t s = value(seconds, unit);
+        return std::make_pair(unit_end, number(value(start, colon)) + " წუთი" +
+                                            (s == 0 ? std::string() : " და " + number(s) + " წამი") + " კილომეტრზე");
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " ვარსკვლავი";

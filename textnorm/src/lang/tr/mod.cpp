@@ -125,8 +125,8 @@ std::string ablative(std::string_view words) {
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», or a
-// rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», a pace
+// or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
@@ -135,6 +135,20 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             return std::make_pair(hm->end, number(std::stoul(hm->first)) + " saat " + number(std::stoul(hm->second)) +
                                                " dakika");
         }
+    }
+    // A pace: "5:20/km" «kilometre başına beş dakika yirmi saniye».
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == seconds + 2 && chars[seconds] < '6' &&
+        common::starts_with(chars, seconds + 2, U"/km") &&
+        (seconds + 5 == chars.size() || !common::is_alphanumeric(chars[seconds + 5]))) {
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        const size_t s = value(seconds, seconds + 2);
+        return std::make_pair(seconds + 5, "kilometre başına " + number(value(start, colon)) + " dakika" +
+                                               (s == 0 ? std::string() : " " + number(s) + " saniye"));
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " yıldız";
