@@ -337,8 +337,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
     });
 }
 
-// Cars, fitness and business: a lone zero after a comma, horsepower, torque, a pulse, and a
-// quarter or a half-year in Roman numerals.
+// Cars, fitness and business: a lone zero after a comma, horsepower, torque, a pulse, a pace,
+// and a quarter or a half-year in Roman numerals.
 TEST(HuSentences, EnginesAndQuarters) {
     expect_readings({
         {"A 2,0 TDI motor a 2025 III. negyedévében 5%-kal drágult.",
@@ -346,6 +346,8 @@ TEST(HuSentences, EnginesAndQuarters) {
         {"A II. félévben 1,0 l maradt.", "A második félévben egy egész nulla tized liter maradt."},
         {"A motor 150 LE és 250 Nm, a pulzus 72 bpm.",
          "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
+        {"Tempó: 5:20/km, aztán 4:02/km.",
+         "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
     });
 }
 

@@ -124,6 +124,25 @@ std::string hashtag_words(std::u32string_view tag, std::string_view ending) {
     return out;
 }
 
+// The words of a count before its noun: two is "két" there ("tizenkét perc").
+std::string count_words(size_t value) {
+    std::string words = cardinal::spell_number(value, false);
+    if (common::ends_with(words, "kettő")) {
+        words.replace(words.size() - std::string_view("kettő").size(), std::string_view("kettő").size(), "két");
+    }
+    return words;
+}
+
+// The end of a pace at `start` ("5:20/km"), or `start` when none is there.
+size_t pace_end(std::u32string_view chars, size_t start) {
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t unit = colon + 3;
+    const bool   shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == unit && chars[colon + 1] < '6' &&
+                       common::starts_with(chars, unit, U"/km");
+    return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
@@ -137,11 +156,7 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
     // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         sink.push(stars->end, WEIGHT, 2, [&] {
-            std::string filled = cardinal::spell_number(stars->filled, false);
-            if (filled == "kettő") {
-                filled = "két";
-            }
-            filled.append(" csillag");
+            const std::string filled = count_words(stars->filled) + " csillag";
             const std::string total = cardinal::spell_number(stars->total, false);
             const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
             std::string text;
@@ -150,6 +165,22 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
                                                       ? filled
                                                       : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
                                                             filled));
+            return text;
+        });
+    }
+    // A pace: '5:20/km' is "öt perc húsz másodperc kilométerenként".
+    if (const size_t end = pace_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 3, [&] {
+            const auto value = [&](size_t from, size_t to) {
+                return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+            };
+            const size_t colon = common::digit_run_end(chars, start);
+            const size_t seconds = value(colon + 1, colon + 3);
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(count_words(value(start, colon)) + " perc " +
+                                                  (seconds == 0 ? "" : count_words(seconds) + " másodperc ") +
+                                                  "kilométerenként"));
             return text;
         });
     }
