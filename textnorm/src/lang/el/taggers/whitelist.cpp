@@ -265,6 +265,18 @@ number::Words whitelist_words(std::string_view text) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
     }
+    // A pace: "5:20/km" is πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
+    if (const size_t colon = text.find(':'); colon != std::string_view::npos && colon >= 1 && colon <= 2 &&
+                                             text.size() == colon + 6 && common::ends_with(text, "/km") &&
+                                             common::all_ascii_digits(text.substr(0, colon)) &&
+                                             common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
+        const std::string_view seconds = strip_zeros(text.substr(colon + 1, 2));
+        const std::string_view minutes = strip_zeros(text.substr(0, colon));
+        return *number::cardinal(minutes) + (minutes == "1" ? " λεπτό" : " λεπτά") +
+               (seconds == "0" ? std::string()
+                               : " και " + *number::cardinal(seconds) + (seconds == "1" ? " δευτερόλεπτο" : " δευτερόλεπτα")) +
+               " το χιλιόμετρο";
+    }
     // A rating in stars: "★★★★☆" is τέσσερα αστέρια στα πέντε.
     if (const std::optional<common::Stars> stars = common::stars(text)) {
         const std::string filled = *number::cardinal(std::to_string(stars->filled)) +
