@@ -51,8 +51,8 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, a pace or
-// a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a
+// pace or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
@@ -61,6 +61,24 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                   cardinal::spell_feminine_count(std::stoul(hm->first), "ساعة", "ساعتان", "ساعات") +
                                       " و" +
                                       cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق"));
+        }
+    }
+    // Fuel use: "5.5 l/100 km" خمسة وخمسة من عشرة لتر لكل مئة كيلومتر.
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t fraction_end = common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1)
+                                                                         : whole_end;
+    size_t fuel = fraction_end + (common::char_at(chars, fraction_end) == ' ' ? 1 : 0);
+    if (whole_end > start && fraction_end != whole_end + 1 && fraction_end - whole_end <= 3 &&
+        (common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
+        fuel += 5 + (common::char_at(chars, fuel + 5) == ' ' ? 1 : 0);
+        if ((common::starts_with(chars, fuel, U"km") || common::starts_with(chars, fuel, U"كم")) &&
+            char_util::right_edge(chars, fuel + 2)) {
+            std::string number = cardinal::spell_cardinal(char_util::digits_value(chars, start, whole_end));
+            if (fraction_end > whole_end) {
+                number += " و" + cardinal::spell_cardinal(char_util::digits_value(chars, whole_end + 1, fraction_end)) +
+                          (fraction_end - whole_end == 2 ? " من عشرة" : " من مئة");
+            }
+            return std::make_pair(fuel + 2, number + " لتر لكل مئة كيلومتر");
         }
     }
     // A pace: "5:20/km" خمس دقائق وعشرون ثانية لكل كيلومتر.

@@ -489,8 +489,8 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, a pace,
-// or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
+// a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -498,6 +498,21 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                 [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
             ->words;
     };
+    // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
+    size_t number_end = common::digit_run_end(chars, start);
+    if (number_end > start && common::char_at(chars, number_end) == '.' &&
+        common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    if (number_end > start && (common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
+        fuel += 5 + (common::char_at(chars, fuel + 5) == ' ' ? 1 : 0);
+        const Readings litres = measure::readings(text::encode_utf8(chars.substr(start, number_end - start)) + " l");
+        if (common::starts_with(chars, fuel, U"km") && (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) &&
+            !litres.empty()) {
+            return std::make_pair(fuel + 2, best(litres) + " למאה קילומטר");
+        }
+    }
     // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 1;

@@ -332,6 +332,37 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     return std::nullopt;
 }
 
+// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
+std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
+    size_t number_end = common::digit_run_end(chars, start);
+    const char32_t mark = common::char_at(chars, number_end);
+    if (number_end > start && (mark == ',' || mark == '.') && common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t p = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    static constexpr std::u32string_view LITRES[] = {U"l/100", U"L/100", U"ლ/100"};
+    if (number_end == start || std::none_of(std::begin(LITRES), std::end(LITRES), [&](std::u32string_view l) {
+            return common::starts_with(chars, p, l);
+        })) {
+        return std::nullopt;
+    }
+    p += 5;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    if (!(common::starts_with(chars, p, U"km") || common::starts_with(chars, p, U"კმ")) ||
+        (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, number_end - start));
+    const std::optional<std::string> whole = graph_utils::cardinal(number);
+    const std::optional<numeric::Reading> decimal = whole ? std::nullopt : numeric::decimal_body_weight(number);
+    if (!whole && !decimal) {
+        return std::nullopt;
+    }
+    return std::make_pair(p + 2, numeric::tag("measure", (whole ? cardinal_tag(false, *whole)
+                                                                : numeric::tag("decimal", decimal->first)) +
+                                                             " " + numeric::field("units", "ლიტრი ას კილომეტრზე")));
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -343,6 +374,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, start)) {
         out.push_back({cardinal_tag(false, marks->second), marks->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
+        out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();

@@ -125,8 +125,8 @@ std::string ablative(std::string_view words) {
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
-// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», a pace
-// or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
+// use, a pace or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
@@ -134,6 +134,24 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         if (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) {
             return std::make_pair(hm->end, number(std::stoul(hm->first)) + " saat " + number(std::stoul(hm->second)) +
                                                " dakika");
+        }
+    }
+    // Fuel use: "5,5 l/100 km" «yüz kilometrede beş virgül beş litre».
+    size_t number_end = common::digit_run_end(chars, start);
+    if (number_end > start && (common::char_at(chars, number_end) == ',' || common::char_at(chars, number_end) == '.') &&
+        common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    fuel += common::starts_with(chars, fuel, U"lt/") ? 3 : common::starts_with(chars, fuel, U"l/") || common::starts_with(chars, fuel, U"L/") ? 2 : 0;
+    if (number_end > start && common::char_at(chars, fuel - 1) == '/' && common::starts_with(chars, fuel, U"100")) {
+        fuel += 3 + (common::char_at(chars, fuel + 3) == ' ' ? 1 : 0);
+        const std::string number_text = text::encode_utf8(chars.substr(start, number_end - start));
+        const std::vector<std::string> decimals = decimal::bare(number_text);
+        const std::optional<std::string> whole = graph_utils::cardinal(number_text);
+        if (common::starts_with(chars, fuel, U"km") &&
+            (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) && (whole || !decimals.empty())) {
+            return std::make_pair(fuel + 2, "yüz kilometrede " + (whole ? *whole : decimals.front()) + " litre");
         }
     }
     // A pace: "5:20/km" «kilometre başına beş dakika yirmi saniye».
