@@ -499,8 +499,8 @@ TEST(ElText, ThreadsAgree) {
     EXPECT_EQ(spoken, "Στις εννέα και τριάντα π.μ. πλήρωσε δύο ευρώ και πενήντα λεπτά για τρία χιλιόμετρα.");
 }
 
-// Rents per month and per square metre, engine power and torque, a running pace, and grouped
-// counts that agree with their noun (η ψήφος is feminine).
+// Rents per month and per square metre, engine power and torque, a running pace, fuel use,
+// and grouped counts that agree with their noun (η ψήφος is feminine).
 TEST(ElText, RentsCarsAndVotes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ενοίκιο 1.200 €/μήνα, 12,50 €/m², 150 hp και 250 Nm.",
@@ -509,6 +509,8 @@ TEST(ElText, RentsCarsAndVotes) {
         {"Ρυθμός 5:20/km, μετά 4:01/km.",
          "Ρυθμός πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο, μετά τέσσερα λεπτά και ένα δευτερόλεπτο το "
          "χιλιόμετρο."},
+        {"Κατανάλωση 5,5 l/100 km, στην πόλη 7 l/100km.",
+         "Κατανάλωση πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα, στην πόλη επτά λίτρα ανά εκατό χιλιόμετρα."},
         {"Έλαβε 12.345 ψήφοι, 1.304 βουλευτές και 345 ψήφοι.",
          "Έλαβε δώδεκα χιλιάδες τριακόσιες σαράντα πέντε ψήφοι, χίλιοι τριακόσιοι τέσσερις βουλευτές και τριακόσιες "
          "σαράντα πέντε ψήφοι."},

@@ -337,8 +337,8 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
     });
 }
 
-// Cars, fitness and business: a lone zero after a comma, horsepower, torque, a pulse, a pace,
-// and a quarter or a half-year in Roman numerals.
+// Cars, fitness and business: a lone zero after a comma, horsepower, torque, fuel use, a pulse,
+// a pace, and a quarter or a half-year in Roman numerals.
 TEST(HuSentences, EnginesAndQuarters) {
     expect_readings({
         {"A 2,0 TDI motor a 2025 III. negyedévében 5%-kal drágult.",
@@ -348,6 +348,8 @@ TEST(HuSentences, EnginesAndQuarters) {
          "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
         {"Tempó: 5:20/km, aztán 4:02/km.",
          "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
+        {"Fogyasztás: 5,5 l/100 km, városban 7 l/100km.",
+         "Fogyasztás: öt egész öt tized liter száz kilométerenként, városban hét liter száz kilométerenként."},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "../signs.h"
 #include "../tables.h"
 #include "../write_tags.h"
+#include "decimal.h"
 
 #include <algorithm>
 
@@ -263,6 +264,18 @@ number::Words whitelist_words(std::string_view text) {
         const number::Words part = season ? number::cardinal(strip_zeros(text.substr(e + 1))) : std::nullopt;
         if (part) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
+        }
+    }
+    // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα.
+    for (const std::string_view unit : {"l/100 km", "l/100km"}) {
+        if (common::ends_with(text, unit)) {
+            std::string_view number = text.substr(0, text.size() - unit.size());
+            number = common::ends_with(number, " ") ? number.substr(0, number.size() - 1) : number;
+            const number::Words words =
+                number.find(',') == std::string_view::npos ? number::cardinal(number) : decimal::decimal(number);
+            if (words) {
+                return *words + (number == "1" ? " λίτρο" : " λίτρα") + " ανά εκατό χιλιόμετρα";
+            }
         }
     }
     // A pace: "5:20/km" is πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.

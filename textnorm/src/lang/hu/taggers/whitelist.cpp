@@ -143,6 +143,21 @@ size_t pace_end(std::u32string_view chars, size_t start) {
     return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
 }
 
+// The end of fuel use at `start` ("5,5 l/100 km") and the end of its number, or nothing.
+std::optional<std::pair<size_t, size_t>> fuel_end(std::u32string_view chars, size_t start) {
+    const size_t whole = common::digit_run_end(chars, start);
+    const size_t number = common::char_at(chars, whole) == ',' ? common::digit_run_end(chars, whole + 1) : whole;
+    size_t p = number + (common::char_at(chars, number) == ' ' ? 1 : 0);
+    if (whole == start || number == whole + 1 || number - whole > 3 || !common::starts_with(chars, p, U"l/100")) {
+        return std::nullopt;
+    }
+    p += 5 + (common::char_at(chars, p + 5) == ' ' ? 1 : 0);
+    if (!common::starts_with(chars, p, U"km") || (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(p + 2, number);
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
@@ -165,6 +180,23 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
                                                       ? filled
                                                       : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
                                                             filled));
+            return text;
+        });
+    }
+    // Fuel use: '5,5 l/100 km' is "öt egész öt tized liter száz kilométerenként".
+    if (const std::optional<std::pair<size_t, size_t>> fuel = fuel_end(chars, start)) {
+        sink.push(fuel->first, WEIGHT, 4, [&] {
+            const auto value = [&](size_t from, size_t to) {
+                return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+            };
+            const size_t whole = common::digit_run_end(chars, start);
+            std::string words = count_words(value(start, whole));
+            if (fuel->second > whole) {
+                words += " egész " + count_words(value(whole + 1, fuel->second)) +
+                         (fuel->second - whole == 2 ? " tized" : " század");
+            }
+            std::string text;
+            common::field(text, "name", common::nbsp_for_blanks(words + " liter száz kilométerenként"));
             return text;
         });
     }
