@@ -490,7 +490,7 @@ constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -512,6 +512,20 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
             !litres.empty()) {
             return std::make_pair(fuel + 2, best(litres) + " למאה קילומטר");
         }
+    }
+    // A tyre size: "205/55 R16" מאתיים וחמש חמישים וחמש אר שש עשרה.
+    const size_t width_end = common::digit_run_end(chars, start);
+    const size_t ratio_end = common::char_at(chars, width_end) == '/' ? common::digit_run_end(chars, width_end + 1) : 0;
+    const size_t letters = ratio_end + (common::char_at(chars, ratio_end) == ' ' ? 1 : 0);
+    const bool   zr = common::starts_with(chars, letters, U"ZR");
+    const size_t rim = letters + (zr ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    if (width_end == start + 3 && ratio_end == width_end + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2 &&
+        (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2]))) {
+        const auto digits = [&](size_t from, size_t to) {
+            return *cardinal::base_num(text::encode_utf8(chars.substr(from, to - from)), false);
+        };
+        return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
+                                           (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
     }
     // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);

@@ -298,13 +298,25 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
-// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pace or a rating in
-// stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a tyre size, a pace or a
+// rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
+    }
+    // A tyre size: "205/55 R16" ორას ხუთი ორმოცდათხუთმეტი R თექვსმეტი.
+    const size_t width_end = common::digit_run_end(chars, start);
+    const size_t ratio_end = common::char_at(chars, width_end) == '/' ? common::digit_run_end(chars, width_end + 1) : 0;
+    const size_t letters = ratio_end + (common::char_at(chars, ratio_end) == ' ' ? 1 : 0);
+    const size_t rim = letters + (common::starts_with(chars, letters, U"ZR") ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    if (width_end == start + 3 && ratio_end == width_end + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2 &&
+        (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2]))) {
+        const auto digits = [&](size_t from, size_t to) { return std::stoul(text::encode_utf8(chars.substr(from, to - from))); };
+        return std::make_pair(rim + 2, number(digits(start, width_end)) + " " + number(digits(width_end + 1, ratio_end)) + " " +
+                                           text::encode_utf8(chars.substr(letters, rim - letters)) + " " +
+                                           number(digits(rim, rim + 2)));
     }
     // A pace: "5:20/km" ხუთი წუთი და ოცი წამი კილომეტრზე.
     const size_t colon = common::digit_run_end(chars, start);

@@ -266,6 +266,20 @@ number::Words whitelist_words(std::string_view text) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
     }
+    // A tyre size: "205/55 R16" is διακόσια πέντε πενήντα πέντε R δεκαέξι.
+    if (text.size() >= 9 && text[3] == '/') {
+        const std::string_view width = text.substr(0, 3);
+        const std::string_view ratio = text.substr(4, 2);
+        std::string_view rest = text.substr(6);
+        rest = common::starts_with(rest, " ") ? rest.substr(1) : rest;
+        const std::string_view letters = common::starts_with(rest, "ZR") ? "ZR" : common::starts_with(rest, "R") ? "R" : "";
+        const std::string_view rim = rest.substr(letters.size());
+        if (!letters.empty() && rim.size() == 2 && common::all_ascii_digits(width) && common::all_ascii_digits(ratio) &&
+            common::all_ascii_digits(rim)) {
+            return *number::cardinal(width) + " " + *number::cardinal(ratio) + " " + std::string(letters) + " " +
+                   *number::cardinal(rim);
+        }
+    }
     // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα.
     for (const std::string_view unit : {"l/100 km", "l/100km"}) {
         if (common::ends_with(text, unit)) {

@@ -158,6 +158,16 @@ std::optional<std::pair<size_t, size_t>> fuel_end(std::u32string_view chars, siz
     return std::make_pair(p + 2, number);
 }
 
+// The end of a tyre size at `start` ("205/55 R16", "225/45 ZR17"), or `start` when none is there.
+size_t tyre_end(std::u32string_view chars, size_t start) {
+    const size_t width = common::digit_run_end(chars, start);
+    const size_t ratio = common::char_at(chars, width) == '/' ? common::digit_run_end(chars, width + 1) : 0;
+    const size_t letters = ratio + (common::char_at(chars, ratio) == ' ' ? 1 : 0);
+    const size_t rim = letters + (common::starts_with(chars, letters, U"ZR") ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    const bool   shape = width == start + 3 && ratio == width + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2;
+    return shape && (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2])) ? rim + 2 : start;
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
@@ -180,6 +190,20 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
                                                       ? filled
                                                       : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
                                                             filled));
+            return text;
+        });
+    }
+    // A tyre size: '205/55 R16' is "kétszázöt per ötvenöt R tizenhat".
+    if (const size_t end = tyre_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 5, [&] {
+            const auto number = [&](size_t from, size_t count) {
+                return cardinal::spell_number(std::stoul(text::encode_utf8(chars.substr(from, count))), false);
+            };
+            const bool zr = chars[end - 4] == 'Z';
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(number(start, 3) + " per " + number(start + 4, 2) +
+                                                  (zr ? " Z R " : " R ") + number(end - 2, 2)));
             return text;
         });
     }
