@@ -580,7 +580,7 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     switch (kind_) {
     case WHITELIST:
         return common::is_ascii_letter(c) || digit ||
-               std::u32string_view(U"#&~§©®±™@").find(c) != std::u32string_view::npos ||
+               std::u32string_view(U"#&~§©®±™@₪").find(c) != std::u32string_view::npos ||
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||

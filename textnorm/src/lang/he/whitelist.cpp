@@ -23,8 +23,10 @@ constexpr int64_t PERCENT_RANGE_WEIGHT = 2640000;
 constexpr int64_t LETTERS_WEIGHT = 1700000;
 constexpr int64_t SUM_WEIGHT = 2630000;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOL_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYMBOL_WORDS = {{
     {"&", "וגם"},
+    // After a scale word: "5 מיליון ₪".
+    {"₪", "שקלים"},
     {"©", "כל הזכויות שמורות"},
     {"§", "סעיף"},
     {"®", "סימן רשום"},
