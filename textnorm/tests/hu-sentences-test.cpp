@@ -350,6 +350,7 @@ TEST(HuSentences, EnginesAndQuarters) {
          "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
         {"Fogyasztás: 5,5 l/100 km, városban 7 l/100km.",
          "Fogyasztás: öt egész öt tized liter száz kilométerenként, városban hét liter száz kilométerenként."},
+        {"A cég 5 mrd. Ft-ot költ, 12 Mrd. forintot kap.", "A cég öt milliárd forintot költ, tizenkét milliárd forintot kap."},
         {"Gumi 205/55 R16 és 225/45ZR17 méretben.",
          "Gumi kétszázöt per ötvenöt R tizenhat és kétszázhuszonöt per negyvenöt Z R tizenhét méretben."},
     });

@@ -70,14 +70,14 @@ const Trie & quantity_trie() {
 }
 
 // Calls `found(end, word)` for every quantity word from `position`, shortest first; only
-// when the quantity stands after a space.
+// when the quantity stands after a space. An abbreviation keeps its full stop ('mrd.').
 template <class Found> void quantities(std::u32string_view text, size_t position, bool active, Found && found) {
     if (!active) {
         return;
     }
     const Trie & trie = quantity_trie();
     size_t       node = 0;
-    for (size_t p = position; p < text.size() && is_hungarian_letter(text[p]); ++p) {
+    for (size_t p = position; p < text.size() && (is_hungarian_letter(text[p]) || text[p] == '.'); ++p) {
         node = trie.child(node, text[p]);
         if (node == 0) {
             return;
