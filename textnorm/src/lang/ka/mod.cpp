@@ -298,13 +298,20 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
-// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a tyre size, a pace or a
-// rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
+// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
+// pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
         return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
                                            " წუთი");
+    }
+    // A pack before its size: "6x 0,5 ლ" ექვსი გამრავლებული ნული მთელი ხუთი ლიტრი.
+    const size_t count_end = common::digit_run_end(chars, start);
+    if (count_end > start && count_end - start <= 3 && common::char_at(chars, count_end) == 'x' &&
+        common::char_at(chars, count_end + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, count_end + 2))) {
+        return std::make_pair(count_end + 1, number(std::stoul(text::encode_utf8(chars.substr(start, count_end - start)))) +
+                                                 " გამრავლებული");
     }
     // A tyre size: "205/55 R16" ორას ხუთი ორმოცდათხუთმეტი R თექვსმეტი.
     const size_t width_end = common::digit_run_end(chars, start);

@@ -266,6 +266,11 @@ number::Words whitelist_words(std::string_view text) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
     }
+    // A pack before its size: "6x 1,5 l" is έξι επί ένα κόμμα πέντε λίτρα.
+    if (text.size() >= 2 && text.size() <= 4 && text.back() == 'x' &&
+        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        return *number::cardinal(text.substr(0, text.size() - 1)) + " επί";
+    }
     // A tyre size: "205/55 R16" is διακόσια πέντε πενήντα πέντε R δεκαέξι.
     if (text.size() >= 9 && text[3] == '/') {
         const std::string_view width = text.substr(0, 3);
