@@ -317,4 +317,21 @@ TEST(ArSentences, VersesDosesScoresAndCounts) {
     check(cases, "ar");
 }
 
+// Hours and minutes written short and ratings in stars, counted as feminine nouns; paces, fuel
+// use, car units, and a currency sign after a scale word.
+TEST(ArSentences, DurationsAndStars) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"المدة: 2h 15m، الفيلم 1 h 30 min.", "المدة: ساعتان وخمس عشرة دقيقة، الفيلم ساعة واحدة وثلاثون دقيقة."},
+        {"التقييم: ★★★★☆، فندق ★★★★★، ★★.", "التقييم: أربع نجوم من خمس، فندق خمس نجوم، نجمتان."},
+        {"السرعة 5:20/km ثم 4:05/كم", "السرعة خمس دقائق وعشرون ثانية لكل كيلومتر ثم أربع دقائق وخمس ثوان لكل كيلومتر"},
+        {"الاستهلاك 5.5 l/100 km", "الاستهلاك خمسة وخمسة من عشرة لتر لكل مئة كيلومتر"},
+        // One stands after its noun, as two becomes the noun's dual.
+        {"شقة من 1 غرفة، التوصيل خلال 1 ساعة، وفيها 2 غرفة", "شقة من غرفة واحدة، التوصيل خلال ساعة واحدة، وفيها غرفتان"},
+        // A currency sign after a scale word is said.
+        {"ميزانية 3 مليار $ و 2.5 مليون €", "ميزانية ثلاثة مليار دولار و اثنان وخمسة من عشرة مليون يورو"},
+        {"محرك 150 hp و 250 Nm، النبض 72 bpm", "محرك مئة وخمسون حصان و مئتان وخمسون نيوتن متر، النبض اثنان وسبعون نبضة في الدقيقة"},
+    };
+    check(cases, "ar");
+}
+
 }  // namespace

@@ -32,7 +32,7 @@ TEST(HuDispatch, SpeaksTokensByClass) {
         {"tokens { time { hours: \"tizennégy\" } }", "tizennégy"},
         {"tokens { time { hours: \"öt\" minutes: \"húsz\" } }", "<none>"},
         {"tokens { time { hours: \"kettő\" minutes: \"harminc\" suffix: \"délután\" preserve_order: true } }",
-         "kettő óra harminc délután"},
+         "két óra harminc délután"},
         {"tokens { time { hours: \"nyolc\" minutes: \"öt\" seconds: \"harminc\" suffix: \"másodperc\" zone: \"c e t\" "
          "preserve_order: true } }",
          "<none>"},

@@ -73,9 +73,9 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"3,14", "három egész tizennégy század"},
         {"-0,25", "mínusz nulla egész huszonöt század"},
         {"−1,5", "mínusz egy egész öt tized"},
-        {"12.75", "tizenkettő egész hetvenöt század"},
-        {"2,50", "kettő egész öt tized"},
-        {"2,00", "kettő egész nulla század"},
+        {"12.75", "tizenkét egész hetvenöt század"},
+        {"2,50", "két egész öt tized"},
+        {"2,00", "két egész nulla század"},
         {"1,01", "egy egész egy század"},
         {"3,5 millió", "három egész öt tized millió"},
         {"5 millió", "öt millió"},
@@ -97,7 +97,7 @@ TEST(HuSentences, ClockTimes) {
         {"09.30-kor", "kilenc óra harminc perckor"},
         {"A találkozó 9.15-kor kezdődik.", "A találkozó kilenc óra tizenöt perckor kezdődik."},
         {"Nyitva 8.00-tól 9.30-ig", "Nyitva nyolc órától kilenc óra harminc percig"},
-        {"2:30 pm", "kettő óra harminc délután"},
+        {"2:30 pm", "két óra harminc délután"},
         {"9.30 pm", "kilenc óra harminc délután"},
         {"14:30 cet", "tizennégy óra harminc perc c e t"},
         {"14 óra", "tizennégy óra"},
@@ -155,7 +155,7 @@ TEST(HuSentences, Fractions) {
         {"1/0", "egy nullad"},
         {"0/5", "nulla ötöd"},
         {"1 000 1/2", "ezer és egy fél"},
-        {"2/100", "kettő század"},
+        {"2/100", "két század"},
         {"Ez 1/2 óra.", "Ez egy fél óra."},
         {"3 /4", "három /4"},
         {"a/b", "a/b"},
@@ -173,9 +173,9 @@ TEST(HuSentences, Measures) {
         {"1000000 km", "egymillió kilométer"},
         {"3x", "háromszor"},
         {"5-féle", "öt féle"},
-        {"2,5-szeres", "kettő egész öt tized szeres"},
+        {"2,5-szeres", "két egész öt tized szeres"},
         {"XY-5", "XY öt"},
-        {"2 millió km", "kettő millió kilométer"},
+        {"2 millió km", "két millió kilométer"},
         {"½ kg", "egy fél kilogramm"},
         {"1/2 kg", "egy fél kilogramm"},
         {"5 km/h", "öt kilométer per óra"},
@@ -189,8 +189,8 @@ TEST(HuSentences, Measures) {
         {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},
         {"1995s", "ezerkilencszázkilencvenöt másodperc"},
         {"9,81 m/s²", "kilenc egész nyolcvanegy század méter per másodperc négyzet"},
-        {"2 mol/l", "kettő mól per liter"},
-        {"2 h 15 min", "kettő óra tizenöt perc"},
+        {"2 mol/l", "két mól per liter"},
+        {"2 h 15 min", "két óra tizenöt perc"},
         {"4K kijelző, 60 fps", "négy K kijelző, hatvan képkocka per másodperc"},
         {"4 K", "négy kelvin"},
         {"1080p felbontás", "ezernyolcvan p felbontás"},
@@ -201,7 +201,7 @@ TEST(HuSentences, Measures) {
         {"2 x 500 mg naponta", "kétszer ötszáz milligramm naponta"},
         {"Pulzus 72/perc, 5 percet vártam.", "Pulzus hetvenkettő per perc, öt percet vártam."},
         // A B written onto a house number is a letter; apart from the number it is bytes.
-        {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkettő bájt"},
+        {"Baker Street 221B, 512 B", "Baker Street kétszázhuszonegy B, ötszáztizenkét bájt"},
     });
 }
 
@@ -296,7 +296,7 @@ TEST(HuSentences, TravelMediaAndGames) {
          "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
         {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
         // The m after hours is minutes; elsewhere it stays metres.
-        {"Menetidő: 2h 15m, a fal 2 m magas.", "Menetidő: kettő óra tizenöt perc, a fal kettő méter magas."},
+        {"Menetidő: 2h 15m, a fal 2 m magas.", "Menetidő: két óra tizenöt perc, a fal két méter magas."},
         // Ordinals before a comma or semicolon.
         {"1., 2. és 3. helyezett; a 12., 13. sor.",
          "első, második és harmadik helyezett; a tizenkettedik, tizenharmadik sor."},
@@ -306,7 +306,7 @@ TEST(HuSentences, TravelMediaAndGames) {
          "perckor."},
         {"Lásd Mt 5:3-12 és Jn 3,16-18.", "Lásd Mt öt, háromtól tizenkettőig és Jn három, tizenhattól tizennyolcig."},
         {"1-0-1 tabletta naponta, a meccs 1-0 lett.", "egy nulla egy tabletta naponta, a meccs egy nulla lett."},
-        {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész kettő tized millió megtekintés."},
+        {"10k követő, 1,2M megtekintés.", "tíz ezer követő, egy egész két tized millió megtekintés."},
         {"18+ tartalom, 2+3=5.", "tizennyolc plusz tartalom, kettő plusz három egyenlő öt."},
         {"24/7 nyitva, 3/4 rész.", "huszonnégy per hét nyitva, három negyed rész."},
         {"Értékelés: 4,5/5, 8/10 pont.", "Értékelés: négy egész öt tized per öt, nyolc tized pont."},
@@ -321,6 +321,38 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"Nyitva H–P 9:00–17:00, K–V múzeum, Szo–V zárva.",
          "Nyitva hétfőtől péntekig kilenc órától tizenhét óráig, keddtől vasárnapig múzeum, szombattól vasárnapig "
          "zárva."},
+    });
+}
+
+// Two before a noun is "két", in a number or a measure too; alone, before a verb or a
+// conjunction and in a score it stays "kettő".
+TEST(HuSentences, TwoBeforeANounAndStars) {
+    expect_readings({
+        {"Van 2 ház és 2 autó, de csak kettő kell.", "Van két ház és két autó, de csak kettő kell."},
+        {"A 22 gyerek 12 €-t fizetett, 2,2 kg almát vett.",
+         "A huszonkét gyerek tizenkét eurót fizetett, két egész két tized kilogramm almát vett."},
+        {"2 és 3 között, a 2:2 lett a vége, 2 marad.", "kettő és három között, a kettő kettő lett a vége, kettő marad."},
+        {"Ára 2 millió Ft, 72 m² és 2/3 rész.", "Ára két millió forint, hetvenkét négyzetméter és két harmad rész."},
+        {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
+    });
+}
+
+// Cars, fitness and business: a lone zero after a comma, horsepower, torque, fuel use, a pulse,
+// a pace, and a quarter or a half-year in Roman numerals.
+TEST(HuSentences, EnginesAndQuarters) {
+    expect_readings({
+        {"A 2,0 TDI motor a 2025 III. negyedévében 5%-kal drágult.",
+         "A két egész nulla tized TDI motor a kettőezer-huszonöt harmadik negyedévében öt százalékkal drágult."},
+        {"A II. félévben 1,0 l maradt.", "A második félévben egy egész nulla tized liter maradt."},
+        {"A motor 150 LE és 250 Nm, a pulzus 72 bpm.",
+         "A motor százötven lóerő és kétszázötven newtonméter, a pulzus hetvenkét ütés percenként."},
+        {"Tempó: 5:20/km, aztán 4:02/km.",
+         "Tempó: öt perc húsz másodperc kilométerenként, aztán négy perc két másodperc kilométerenként."},
+        {"Fogyasztás: 5,5 l/100 km, városban 7 l/100km.",
+         "Fogyasztás: öt egész öt tized liter száz kilométerenként, városban hét liter száz kilométerenként."},
+        {"A cég 5 mrd. Ft-ot költ, 12 Mrd. forintot kap.", "A cég öt milliárd forintot költ, tizenkét milliárd forintot kap."},
+        {"Gumi 205/55 R16 és 225/45ZR17 méretben.",
+         "Gumi kétszázöt per ötvenöt R tizenhat és kétszázhuszonöt per negyvenöt Z R tizenhét méretben."},
     });
 }
 

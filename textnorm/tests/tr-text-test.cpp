@@ -270,4 +270,23 @@ TEST(TrText, ThreadsAgree) {
     }
 }
 
+// Shopping, cars and ratings: hours and minutes written short, stars, short scale words
+// before a currency, engine power and torque.
+TEST(TrText, ShoppingCarsAndRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Süre: 2h 15m, film 1 h 30 min.", "Süre: iki saat on beş dakika, film bir saat otuz dakika."},
+        {"Puan: ★★★★☆, otel ★★★★★.", "Puan: beş üzerinden dört yıldız, otel beş yıldız."},
+        {"Tempo 5:20/km, sonra 6:00/km.", "Tempo kilometre başına beş dakika yirmi saniye, sonra kilometre başına altı dakika."},
+        {"Tüketim 5,5 lt/100 km, şehirde 6 l/100km.",
+         "Tüketim yüz kilometrede beş virgül beş litre, şehirde yüz kilometrede altı litre."},
+        {"Şirket 1,2 mn TL kâr, 5 mlr TL ciro açıkladı.",
+         "Şirket bir virgül iki milyon lira kâr, beş milyar lira ciro açıkladı."},
+        {"Motor 150 HP ve 250 Nm tork üretiyor.", "Motor yüz elli beygir gücü ve iki yüz elli newton metre tork üretiyor."},
+        // Without a year a one-digit month makes no date.
+        {"1.6 TDI motor, 15.6 inç ekran, 12.05 tarihinde.",
+         "bir virgül altı TDI motor, on beş virgül altı inç ekran, on iki mayıs tarihinde."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

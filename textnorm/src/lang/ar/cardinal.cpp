@@ -53,6 +53,8 @@ constexpr int32_t AND_OVER = 6;
 constexpr int32_t RATIO = 8;
 // The id of a count with k or M written onto it ("10k" عشرة آلاف).
 constexpr int32_t SCALED = 7;
+// The id of a one read after its noun ("1 ساعة" ساعة واحدة).
+constexpr int32_t ONE = 9;
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
@@ -223,6 +225,21 @@ std::string spell_magnitude(uint64_t count, std::string_view singular, std::stri
         out.append(spell_under_1000(count)).append(" ").append(singular);
     }
     return out;
+}
+
+std::string spell_feminine_count(uint64_t count, std::string_view singular, std::string_view dual,
+                                 std::string_view plural) {
+    if (count == 1) {
+        return std::string(singular) + " واحدة";
+    }
+    if (count == 2) {
+        return std::string(dual);
+    }
+    return spell_feminine(count) + " " + std::string(count <= 10 ? plural : singular);
+}
+
+std::string spell_feminine(uint64_t n) {
+    return cardinal_words(n, true);
 }
 
 std::string spell_cardinal(uint64_t n) {
@@ -449,11 +466,12 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), last, weight_of(0.9), CHAPTER_VERSE});
         }
     }
-    // Two and its noun: the noun's dual.
-    if (!negative && !after_number_word(chars, pos) && chars[f] == '2' && f + 1 < chars.size() && chars[f + 1] == ' ') {
+    // Two and its noun: the noun's dual; one stands after its noun.
+    if (!negative && !after_number_word(chars, pos) && (chars[f] == '2' || chars[f] == '1') && f + 1 < chars.size() &&
+        chars[f + 1] == ' ') {
         const std::u32string_view noun = next_word(chars, f + 1);
         if (std::find(std::begin(DUAL_NOUNS), std::end(DUAL_NOUNS), noun) != std::end(DUAL_NOUNS)) {
-            out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), DUAL});
+            out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), chars[f] == '2' ? DUAL : ONE});
         }
     }
 }
@@ -524,6 +542,13 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     if (candidate.id == DUAL) {
         writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == ONE) {
+        const std::u32string_view noun = next_word(chars, f + 1);
+        writer.field("integer", text::encode_utf8(noun) + (counts_feminine(noun) ? " واحدة" : " واحد"));
         writer.close();
         candidate.text = std::move(text);
         return;

@@ -18,6 +18,12 @@ namespace talvex_textnorm::lang::ar::cardinal {
 std::string spell_cardinal(uint64_t n);
 // A count of one magnitude with the magnitude's three word forms.
 std::string spell_magnitude(uint64_t count, std::string_view singular, std::string_view dual, std::string_view plural);
+// The words of n (below 10^12) in the forms that count a feminine noun.
+std::string spell_feminine(uint64_t n);
+// A count of a feminine noun with the noun's three word forms: ساعة واحدة, ساعتان, ثلاث
+// ساعات, خمس عشرة دقيقة.
+std::string spell_feminine_count(uint64_t count, std::string_view singular, std::string_view dual,
+                                 std::string_view plural);
 // The words of 1 to 999; empty for 0.
 std::string spell_under_1000(uint64_t n);
 // The number of full hundreds among the three-digit groups of n.

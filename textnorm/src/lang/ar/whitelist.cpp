@@ -10,6 +10,7 @@ namespace {
 
 constexpr int64_t WEIGHT = 1010000;
 constexpr int32_t TAG = 1;
+constexpr int32_t SHORT_MARKS = 2;
 constexpr size_t MAX_TAG = 64;
 
 // The end of a hashtag or a handle at pos (#انتخابات2022, @ahmad_ali): a sign, then a letter,
@@ -50,6 +51,61 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a
+// pace or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
+        hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
+        if (char_util::right_edge(chars, hm->end)) {
+            return std::make_pair(hm->end,
+                                  cardinal::spell_feminine_count(std::stoul(hm->first), "ساعة", "ساعتان", "ساعات") +
+                                      " و" +
+                                      cardinal::spell_feminine_count(std::stoul(hm->second), "دقيقة", "دقيقتان", "دقائق"));
+        }
+    }
+    // Fuel use: "5.5 l/100 km" خمسة وخمسة من عشرة لتر لكل مئة كيلومتر.
+    const size_t whole_end = common::digit_run_end(chars, start);
+    const size_t fraction_end = common::char_at(chars, whole_end) == '.' ? common::digit_run_end(chars, whole_end + 1)
+                                                                         : whole_end;
+    size_t fuel = fraction_end + (common::char_at(chars, fraction_end) == ' ' ? 1 : 0);
+    if (whole_end > start && fraction_end != whole_end + 1 && fraction_end - whole_end <= 3 &&
+        (common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
+        fuel += 5 + (common::char_at(chars, fuel + 5) == ' ' ? 1 : 0);
+        if ((common::starts_with(chars, fuel, U"km") || common::starts_with(chars, fuel, U"كم")) &&
+            char_util::right_edge(chars, fuel + 2)) {
+            std::string number = cardinal::spell_cardinal(char_util::digits_value(chars, start, whole_end));
+            if (fraction_end > whole_end) {
+                number += " و" + cardinal::spell_cardinal(char_util::digits_value(chars, whole_end + 1, fraction_end)) +
+                          (fraction_end - whole_end == 2 ? " من عشرة" : " من مئة");
+            }
+            return std::make_pair(fuel + 2, number + " لتر لكل مئة كيلومتر");
+        }
+    }
+    // A pace: "5:20/km" خمس دقائق وعشرون ثانية لكل كيلومتر.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
+                            : common::starts_with(chars, unit, U"/كم") ? unit + 3
+                                                                        : unit;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
+        char_util::right_edge(chars, unit_end)) {
+        const uint64_t s = char_util::digits_value(chars, seconds, unit);
+        return std::make_pair(
+            unit_end, cardinal::spell_feminine_count(char_util::digits_value(chars, start, colon), "دقيقة", "دقيقتان", "دقائق") +
+                          (s == 0 ? std::string() : " و" + cardinal::spell_feminine_count(s, "ثانية", "ثانيتان", "ثوان")) +
+                          " لكل كيلومتر");
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = cardinal::spell_feminine_count(stars->filled, "نجمة", "نجمتان", "نجوم");
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : filled + " من " + cardinal::spell_feminine(stars->total));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const text::Table & whitelist() {
@@ -69,11 +125,18 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
     if (const size_t end = tag_end(chars, pos); end != pos) {
         out.push_back({std::string(), end, WEIGHT, TAG});
     }
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
+        out.push_back({std::string(), marks->first, WEIGHT, SHORT_MARKS});
+    }
 }
 
 void WhitelistClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.id == TAG) {
         candidate.text = char_util::name_field(tag_words(chars, start, candidate.end));
+        return;
+    }
+    if (candidate.id == SHORT_MARKS) {
+        candidate.text = char_util::name_field(short_marks(chars, start)->second);
         return;
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, start)) {

@@ -155,8 +155,12 @@ std::string words_of(std::string_view text, const Shape & shape) {
 }
 
 // Whether a plural noun is masculine (in ים, less the feminine plurals in ים and the duals
-// in יים), feminine (in ות, less the masculine plurals in ות), or neither.
+// in יים), feminine (in ות, less the masculine plurals in ות), or neither; the scale words a
+// count stands before are masculine ("חמישה מיליון").
 std::optional<bool> plural_is_masculine(std::u32string_view noun) {
+    if (noun == U"מיליון" || noun == U"מיליארד") {
+        return true;
+    }
     static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",
                                                           U"מילים", U"ביצים", U"אבנים", U"דרכים"};
     static constexpr std::u32string_view MASCULINE_OT[] = {U"מקומות", U"חלונות", U"שולחנות", U"לילות", U"קולות",

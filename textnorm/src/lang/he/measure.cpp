@@ -109,8 +109,10 @@ Readings readings(std::string_view text) {
         for (const Reading & r : numbers(num)) {
             out.push_back({before_noun(r.words) + name, r.weight + PLAIN_OFFSET});
         }
-        // Degrees and the feminine plural names (דקות, שניות, שעות) take the feminine number.
-        const bool feminine = is_degrees(unit.symbol) || common::ends_with(unit.name, "ות");
+        // Degrees and the feminine plural names (דקות, שניות, שעות, פעימות לדקה) take the
+        // feminine number.
+        const bool feminine = is_degrees(unit.symbol) || common::ends_with(unit.name, "ות") ||
+                              common::ends_with(std::string_view(unit.name).substr(0, unit.name.find(' ')), "ות");
         if (feminine) {
             std::string_view rest;
             const std::string sign = strip_minus(num, rest) ? "מינוס " : "";

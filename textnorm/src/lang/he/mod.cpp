@@ -485,6 +485,82 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
     return out;
 }
 
+// The id and the weight (a whitelist entry's) of a word read by short_marks.
+constexpr int32_t SHORT_MARKS_ID = 2;
+constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
+
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
+// a tyre size, a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
+    const auto best = [](const Readings & readings) {
+        return std::min_element(readings.begin(), readings.end(),
+                                [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
+            ->words;
+    };
+    // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
+    size_t number_end = common::digit_run_end(chars, start);
+    if (number_end > start && common::char_at(chars, number_end) == '.' &&
+        common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    if (number_end > start && (common::starts_with(chars, fuel, U"l/100") || common::starts_with(chars, fuel, U"L/100"))) {
+        fuel += 5 + (common::char_at(chars, fuel + 5) == ' ' ? 1 : 0);
+        const Readings litres = measure::readings(text::encode_utf8(chars.substr(start, number_end - start)) + " l");
+        if (common::starts_with(chars, fuel, U"km") && (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) &&
+            !litres.empty()) {
+            return std::make_pair(fuel + 2, best(litres) + " למאה קילומטר");
+        }
+    }
+    // A tyre size: "205/55 R16" מאתיים וחמש חמישים וחמש אר שש עשרה.
+    const size_t width_end = common::digit_run_end(chars, start);
+    const size_t ratio_end = common::char_at(chars, width_end) == '/' ? common::digit_run_end(chars, width_end + 1) : 0;
+    const size_t letters = ratio_end + (common::char_at(chars, ratio_end) == ' ' ? 1 : 0);
+    const bool   zr = common::starts_with(chars, letters, U"ZR");
+    const size_t rim = letters + (zr ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    if (width_end == start + 3 && ratio_end == width_end + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2 &&
+        (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2]))) {
+        const auto digits = [&](size_t from, size_t to) {
+            return *cardinal::base_num(text::encode_utf8(chars.substr(from, to - from)), false);
+        };
+        return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
+                                           (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
+    }
+    // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' &&
+        common::starts_with(chars, unit, U"/km") && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3]))) {
+        const std::string s = number(text::encode_utf8(chars.substr(seconds, 2)));
+        const Readings minutes = measure::readings(number(text::encode_utf8(chars.substr(start, colon - start))) + " min");
+        const Readings rest = measure::readings(s + " s");
+        if (!minutes.empty() && !rest.empty()) {
+            return std::make_pair(unit + 3, best(minutes) + (s == "0" ? std::string() : " ו" + best(rest)) + " לקילומטר");
+        }
+    }
+    if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
+        hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
+        const Readings hours = measure::readings(number(hm->first) + " h");
+        const Readings minutes = measure::readings(number(hm->second) + " min");
+        if ((hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) && !hours.empty() &&
+            !minutes.empty()) {
+            return std::make_pair(hm->end, best(hours) + " ו" + best(minutes));
+        }
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = stars->filled == 1 ? std::string("כוכב אחד")
+                                                      : *cardinal::counting(std::to_string(stars->filled), U"כוכבים") +
+                                                            " כוכבים";
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : filled + " מתוך " + *cardinal::cardinal(std::to_string(stars->total), true));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool is_boundary(char32_t c) {
@@ -504,11 +580,11 @@ bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     switch (kind_) {
     case WHITELIST:
         return common::is_ascii_letter(c) || digit ||
-               std::u32string_view(U"#&~§©®±™@").find(c) != std::u32string_view::npos ||
+               std::u32string_view(U"#&~§©®±™@₪").find(c) != std::u32string_view::npos ||
                starts_any(chars, q, abbrev_prefixes()) ||
                std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
                            [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
-               sign_at(chars, pos) != nullptr;
+               sign_at(chars, pos) != nullptr || (minus && q + 1 < chars.size() && common::is_ascii_digit(chars[q + 1]));
     case DATE:
         return (digit && !round_the_clock(chars, q)) || starts_date_context(chars, q);
     case ROMAN:
@@ -738,6 +814,9 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         }
     };
     propose(pos, WORD_WEIGHT, 0);
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
+        out.push_back({std::string(), marks->first, SHORT_MARKS_WEIGHT, SHORT_MARKS_ID});
+    }
     if (sign_at(chars, pos) != nullptr) {
         const size_t r = body_start(chars, pos);
         if (r < chars.size()) {
@@ -747,6 +826,10 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
 }
 
 void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id == SHORT_MARKS_ID) {
+        candidate.text = plain_form(short_marks(chars, start)->second);
+        return;
+    }
     const Sign * sign = nullptr;
     size_t from = start;
     if (candidate.id == 1) {

@@ -23,8 +23,10 @@ constexpr int64_t PERCENT_RANGE_WEIGHT = 2640000;
 constexpr int64_t LETTERS_WEIGHT = 1700000;
 constexpr int64_t SUM_WEIGHT = 2630000;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOL_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SYMBOL_WORDS = {{
     {"&", "וגם"},
+    // After a scale word: "5 מיליון ₪".
+    {"₪", "שקלים"},
     {"©", "כל הזכויות שמורות"},
     {"§", "סעיף"},
     {"®", "סימן רשום"},
@@ -114,6 +116,15 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         }
         if (s.sign != PERCENT) {
             continue;
+        }
+        // A fall or a discount: "-20%" is מינוס עשרים אחוזים.
+        std::string_view fall;
+        if (strip_minus(text, fall)) {
+            Readings unsigned_readings;
+            numbers_before_sign(unsigned_readings, fall);
+            for (const Reading & r : unsigned_readings) {
+                out.push_back({"מינוס " + r.words, r.weight});
+            }
         }
         const size_t dot = num.find('.');
         if (dot != std::string_view::npos && dot + 2 == num.size()) {

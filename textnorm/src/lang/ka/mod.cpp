@@ -263,7 +263,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     }
     const numeric::Split u = numeric::split_suffix(s.substr(r.number_bytes));
     const std::string lower = amount::ascii_lower(u.head);
-    std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, lower);
+    std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, u.head);
     if (!unit) {
         unit = lookup(Table::GEORGIAN_UNITS, lower);
     }
@@ -298,6 +298,90 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
 }
 
+// Hours and minutes written short, "2h 15m" ორი საათი თხუთმეტი წუთი, a pack, a tyre size, a
+// pace or a rating in stars, "★★★★☆" ხუთიდან ოთხი ვარსკვლავი, at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (const std::optional<common::NumberPair> hm = common::hours_minutes(chars, start)) {
+        return std::make_pair(hm->end, number(std::stoul(hm->first)) + " საათი " + number(std::stoul(hm->second)) +
+                                           " წუთი");
+    }
+    // A pack before its size: "6x 0,5 ლ" ექვსი გამრავლებული ნული მთელი ხუთი ლიტრი.
+    const size_t count_end = common::digit_run_end(chars, start);
+    if (count_end > start && count_end - start <= 3 && common::char_at(chars, count_end) == 'x' &&
+        common::char_at(chars, count_end + 1) == ' ' && common::is_ascii_digit(common::char_at(chars, count_end + 2))) {
+        return std::make_pair(count_end + 1, number(std::stoul(text::encode_utf8(chars.substr(start, count_end - start)))) +
+                                                 " გამრავლებული");
+    }
+    // A tyre size: "205/55 R16" ორას ხუთი ორმოცდათხუთმეტი R თექვსმეტი.
+    const size_t width_end = common::digit_run_end(chars, start);
+    const size_t ratio_end = common::char_at(chars, width_end) == '/' ? common::digit_run_end(chars, width_end + 1) : 0;
+    const size_t letters = ratio_end + (common::char_at(chars, ratio_end) == ' ' ? 1 : 0);
+    const size_t rim = letters + (common::starts_with(chars, letters, U"ZR") ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    if (width_end == start + 3 && ratio_end == width_end + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2 &&
+        (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2]))) {
+        const auto digits = [&](size_t from, size_t to) { return std::stoul(text::encode_utf8(chars.substr(from, to - from))); };
+        return std::make_pair(rim + 2, number(digits(start, width_end)) + " " + number(digits(width_end + 1, ratio_end)) + " " +
+                                           text::encode_utf8(chars.substr(letters, rim - letters)) + " " +
+                                           number(digits(rim, rim + 2)));
+    }
+    // A pace: "5:20/km" ხუთი წუთი და ოცი წამი კილომეტრზე.
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    const size_t unit = seconds + 2;
+    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
+                            : common::starts_with(chars, unit, U"/კმ") ? unit + 3
+                                                                        : unit;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
+        (unit_end == chars.size() || !common::is_alphanumeric(chars[unit_end]))) {
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        const size_t s = value(seconds, unit);
+        return std::make_pair(unit_end, number(value(start, colon)) + " წუთი" +
+                                            (s == 0 ? std::string() : " და " + number(s) + " წამი") + " კილომეტრზე");
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = number(stars->filled) + " ვარსკვლავი";
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : graph_utils::glue_suffix(number(stars->total), "დან") + " " + filled);
+    }
+    return std::nullopt;
+}
+
+// Fuel use at `start`, "5,5 ლ/100 კმ" ხუთი მთელი ხუთი ლიტრი ას კილომეტრზე: its end and its tag.
+std::optional<std::pair<size_t, std::string>> fuel_use(std::u32string_view chars, size_t start) {
+    size_t number_end = common::digit_run_end(chars, start);
+    const char32_t mark = common::char_at(chars, number_end);
+    if (number_end > start && (mark == ',' || mark == '.') && common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t p = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    static constexpr std::u32string_view LITRES[] = {U"l/100", U"L/100", U"ლ/100"};
+    if (number_end == start || std::none_of(std::begin(LITRES), std::end(LITRES), [&](std::u32string_view l) {
+            return common::starts_with(chars, p, l);
+        })) {
+        return std::nullopt;
+    }
+    p += 5;
+    p += common::char_at(chars, p) == ' ' ? 1 : 0;
+    if (!(common::starts_with(chars, p, U"km") || common::starts_with(chars, p, U"კმ")) ||
+        (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
+        return std::nullopt;
+    }
+    const std::string number = text::encode_utf8(chars.substr(start, number_end - start));
+    const std::optional<std::string> whole = graph_utils::cardinal(number);
+    const std::optional<numeric::Reading> decimal = whole ? std::nullopt : numeric::decimal_body_weight(number);
+    if (!whole && !decimal) {
+        return std::nullopt;
+    }
+    return std::make_pair(p + 2, numeric::tag("measure", (whole ? cardinal_tag(false, *whole)
+                                                                : numeric::tag("decimal", decimal->first)) +
+                                                             " " + numeric::field("units", "ლიტრი ას კილომეტრზე")));
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -306,6 +390,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (start == 0) {
         measures().clear();
+    }
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, start)) {
+        out.push_back({cardinal_tag(false, marks->second), marks->first, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
+        out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();

@@ -169,7 +169,9 @@ void walk(std::string_view text, Emit && emit) {
     if (const size_t dot = trimmed.find('.'); dot != std::string_view::npos) {
         const std::string_view d = trimmed.substr(0, dot);
         const std::string_view m = trimmed.substr(dot + 1);
-        if (is_day(d) && is_month(m)) {
+        // Without a year or a closing point the month takes two digits: "1.6 motor" and
+        // "15.6 inç" are decimals, "5.1." and "5.01" dates.
+        if (is_day(d) && is_month(m) && (m.size() == 2 || trimmed.size() != text.size())) {
             emit([=] { return plain(*day(d) + " " + std::string(*month(m))); }, false);
         }
     }

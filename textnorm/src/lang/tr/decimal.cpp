@@ -14,7 +14,7 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> QUANTITIES[] = {
     {"milyon", "milyon"},   {"milyonluk", "milyonluk"}, {"milyar", "milyar"}, {"milyarlık", "milyarlık"},
     {"trilyon", "trilyon"}, {"katrilyon", "katrilyon"}, {"bin", "bin"},       {"bilyon", "bilyon"},
-    {"biljoner", "biljon"}, {"Mn", "milyon"},
+    {"biljoner", "biljon"}, {"Mn", "milyon"}, {"mn", "milyon"}, {"mlr", "milyar"},
 };
 
 std::string fraction_number(std::string_view fraction) {

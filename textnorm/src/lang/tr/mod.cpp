@@ -121,6 +121,62 @@ std::string ablative(std::string_view words) {
     return std::string(words) + (hard ? "t" : "d") + (back ? "an" : "en");
 }
 
+// The id and the weight (a whitelist entry's) of a candidate read by short_marks.
+constexpr int32_t SHORT_MARKS_ID = -1;
+constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
+
+// Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
+// use, a pace or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
+        hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
+        if (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) {
+            return std::make_pair(hm->end, number(std::stoul(hm->first)) + " saat " + number(std::stoul(hm->second)) +
+                                               " dakika");
+        }
+    }
+    // Fuel use: "5,5 l/100 km" «yüz kilometrede beş virgül beş litre».
+    size_t number_end = common::digit_run_end(chars, start);
+    if (number_end > start && (common::char_at(chars, number_end) == ',' || common::char_at(chars, number_end) == '.') &&
+        common::digit_run_end(chars, number_end + 1) > number_end + 1) {
+        number_end = common::digit_run_end(chars, number_end + 1);
+    }
+    size_t fuel = number_end + (common::char_at(chars, number_end) == ' ' ? 1 : 0);
+    fuel += common::starts_with(chars, fuel, U"lt/") ? 3 : common::starts_with(chars, fuel, U"l/") || common::starts_with(chars, fuel, U"L/") ? 2 : 0;
+    if (number_end > start && common::char_at(chars, fuel - 1) == '/' && common::starts_with(chars, fuel, U"100")) {
+        fuel += 3 + (common::char_at(chars, fuel + 3) == ' ' ? 1 : 0);
+        const std::string number_text = text::encode_utf8(chars.substr(start, number_end - start));
+        const std::vector<std::string> decimals = decimal::bare(number_text);
+        const std::optional<std::string> whole = graph_utils::cardinal(number_text);
+        if (common::starts_with(chars, fuel, U"km") &&
+            (fuel + 2 == chars.size() || !common::is_alphanumeric(chars[fuel + 2])) && (whole || !decimals.empty())) {
+            return std::make_pair(fuel + 2, "yüz kilometrede " + (whole ? *whole : decimals.front()) + " litre");
+        }
+    }
+    // A pace: "5:20/km" «kilometre başına beş dakika yirmi saniye».
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t seconds = colon + 1;
+    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+        common::digit_run_end(chars, seconds) == seconds + 2 && chars[seconds] < '6' &&
+        common::starts_with(chars, seconds + 2, U"/km") &&
+        (seconds + 5 == chars.size() || !common::is_alphanumeric(chars[seconds + 5]))) {
+        const auto value = [&](size_t from, size_t to) {
+            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+        };
+        const size_t s = value(seconds, seconds + 2);
+        return std::make_pair(seconds + 5, "kilometre başına " + number(value(start, colon)) + " dakika" +
+                                               (s == 0 ? std::string() : " " + number(s) + " saniye"));
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        const std::string filled = number(stars->filled) + " yıldız";
+        return std::make_pair(stars->end, stars->filled == stars->total
+                                              ? filled
+                                              : number(stars->total) + " üzerinden " + filled);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool is_comparison(char32_t c) {
@@ -241,6 +297,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos > 0 && !scan.boundaries[pos - 1]) {
         return;
     }
+    if (const std::optional<std::pair<size_t, std::string>> marks = short_marks(chars, pos)) {
+        out.push_back({std::string(), marks->first, SHORT_MARKS_WEIGHT, SHORT_MARKS_ID});
+    }
     for (unsigned kind = 0; kind < KIND_COUNT; ++kind) {
         const size_t first = out.size();
         branch_candidates(kind, chars, pos, out, scan);
@@ -262,6 +321,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id == SHORT_MARKS_ID) {
+        candidate.text = name_tag(short_marks(chars, start)->second);
+        return;
+    }
     const int32_t union_id = candidate.id;
     unsigned kind = static_cast<unsigned>(union_id / 1000);
     int32_t local = union_id % 1000;

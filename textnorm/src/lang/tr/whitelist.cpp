@@ -129,7 +129,8 @@ Pair operator_at(std::string_view text, size_t at) {
     return {};
 }
 
-// Calls `emit(left, word, right)` at every operator of `text`, left to right.
+// Calls `emit(left, word, right)` at the first operator of `text`: no number holds an
+// operator, so the left of a later one reads as none.
 template <class Emit>
 void operators(std::string_view text, Emit && emit) {
     size_t i = 0;
@@ -142,6 +143,7 @@ void operators(std::string_view text, Emit && emit) {
         }
         emit(graph_utils::drop_trailing(text.substr(0, at)), word,
              graph_utils::drop_leading(text.substr(at + written.size()), ' '));
+        return;
     }
 }
 

@@ -92,7 +92,7 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 11> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 15> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
@@ -102,7 +102,11 @@ constexpr std::array<PerUnit, 11> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/κιλό", "ανά κιλό"},
                                                {"/m", "ανά μέτρο"},
                                                {"/τεμ", "το τεμάχιο"},
-                                               {"/τεμάχιο", "το τεμάχιο"}}};
+                                               {"/τεμάχιο", "το τεμάχιο"},
+                                               {"/μήνα", "τον μήνα"},
+                                               {"/month", "τον μήνα"},
+                                               {"/m²", "ανά τετραγωνικό μέτρο"},
+                                               {"/τ.μ.", "ανά τετραγωνικό μέτρο"}}};
 
 std::string_view after_symbol(std::string_view text, size_t symbol_size) {
     std::string_view rest = text.substr(symbol_size);

@@ -150,7 +150,7 @@ const Starts & starts() {
         for (const whitelist::Weekday & day : whitelist::WEEKDAYS) {
             s.whitelist_starts.insert(first_char(day.written));
         }
-        for (const char32_t c : {U'&', U'©', U'§', U'@', U'+'}) {
+        for (const char32_t c : {U'&', U'©', U'§', U'@', U'+', U'★'}) {
             s.whitelist_starts.insert(c);
         }
         return s;
@@ -380,12 +380,13 @@ bool after_feminine_genitive(std::u32string_view chars, size_t p) {
 }
 
 // The gender of the plural noun after the blank at e, when its ending tells it: masculine
-// in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις and the other -ες
-// (τρεις φορές, τέσσερις ώρες); nothing for a neuter or any other word.
+// in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις, the other -ες and a
+// few in -οι (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any other word.
 std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     static const std::u32string_view MASCULINE_ES[] = {U"μήνες",   U"αιώνες",   U"άντρες",  U"άνδρες",
                                                        U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
+    static const std::u32string_view FEMININE_OI[] = {U"ψήφοι", U"περίοδοι", U"μέθοδοι", U"είσοδοι", U"έξοδοι"};
     if (e >= chars.size() || chars[e] != ' ') {
         return std::nullopt;
     }
@@ -400,6 +401,9 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     const auto listed = [noun](const auto & words) {
         return std::find(std::begin(words), std::end(words), noun) != std::end(words);
     };
+    if (listed(FEMININE_OI)) {
+        return false;
+    }
     if (ends(U"οι") || ends(U"οί") || ends(U"είς")) {
         return true;
     }
@@ -410,6 +414,16 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
         return listed(MASCULINE_ES) || ((ends(U"τες") || ends(U"τές")) && !listed(FEMININE_TES));
     }
     return std::nullopt;
+}
+
+// A grouped whole number `span` read as `words` agrees with the plural noun after it:
+// "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
+number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
+    const std::optional<bool> masculine = plural_is_masculine(chars, end);
+    if (words && masculine && span.find(',') == std::string_view::npos) {
+        words = number::agree(*words, *masculine);
+    }
+    return words;
 }
 
 // A count after the genitive article των in the genitive: "κάτω των 13" is δεκατριών.
@@ -591,8 +605,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             return;
         }
         span.add(c);
-        // A hashtag or a handle is a word after its sign.
-        const bool tag_start = c0 == '#' || c0 == '@';
+        // A hashtag or a handle is a word after its sign; a rating holds up to ten stars.
+        const bool tag_start = c0 == '#' || c0 == '@' || c0 == U'★';
         if (!word_start && !ascii_alnum && !tag_start && !span.has_number && e - s == MAX_SIGN_LEAD) {
             return;
         }
@@ -611,7 +625,10 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (whitelist_start &&
             (!digit_start || span.has_plus_mark || c == 'G' || c == 'K' || c == 'p' || S == "24/7" ||
-             (span.later_dashes == 2 && S.size() == 5) || (span.single_word && S.find('v') != std::string::npos))) {
+             (span.later_dashes == 2 && S.size() == 5) || (span.single_word && S.find('v') != std::string::npos) ||
+             (span.has_colon && common::ends_with(S, "/km")) || common::ends_with(S, "/100 km") ||
+             common::ends_with(S, "/100km") || (S.size() >= 9 && S[3] == '/') ||
+             (c == 'x' && e + 1 < n && chars[e] == ' ' && common::is_ascii_digit(chars[e + 1])))) {
             push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
         }
         // The readings of numbers, money, dates, times and telephones all need a digit.
@@ -750,11 +767,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 }
                 break;
             case DECIMAL:
-                words = decimal::decimal(S);
+                words = grouped_count(decimal::decimal(S), S, chars, candidate.end);
                 break;
             case DECIMAL_CORE:
                 if (candidate.weight == DECIMAL_CORE_WEIGHT) {
-                    words = decimal::decimal_core(S);
+                    words = grouped_count(decimal::decimal_core(S), S, chars, candidate.end);
                 } else if (const number::Words house = house_number(chars, start, S)) {
                     words = house;
                 } else {

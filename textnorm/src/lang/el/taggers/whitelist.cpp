@@ -5,6 +5,7 @@
 #include "../signs.h"
 #include "../tables.h"
 #include "../write_tags.h"
+#include "decimal.h"
 
 #include <algorithm>
 
@@ -264,6 +265,56 @@ number::Words whitelist_words(std::string_view text) {
         if (part) {
             return "σεζόν " + *season + ", επεισόδιο " + *part;
         }
+    }
+    // A pack before its size: "6x 1,5 l" is έξι επί ένα κόμμα πέντε λίτρα.
+    if (text.size() >= 2 && text.size() <= 4 && text.back() == 'x' &&
+        common::all_ascii_digits(text.substr(0, text.size() - 1))) {
+        return *number::cardinal(text.substr(0, text.size() - 1)) + " επί";
+    }
+    // A tyre size: "205/55 R16" is διακόσια πέντε πενήντα πέντε R δεκαέξι.
+    if (text.size() >= 9 && text[3] == '/') {
+        const std::string_view width = text.substr(0, 3);
+        const std::string_view ratio = text.substr(4, 2);
+        std::string_view rest = text.substr(6);
+        rest = common::starts_with(rest, " ") ? rest.substr(1) : rest;
+        const std::string_view letters = common::starts_with(rest, "ZR") ? "ZR" : common::starts_with(rest, "R") ? "R" : "";
+        const std::string_view rim = rest.substr(letters.size());
+        if (!letters.empty() && rim.size() == 2 && common::all_ascii_digits(width) && common::all_ascii_digits(ratio) &&
+            common::all_ascii_digits(rim)) {
+            return *number::cardinal(width) + " " + *number::cardinal(ratio) + " " + std::string(letters) + " " +
+                   *number::cardinal(rim);
+        }
+    }
+    // Fuel use: "5,5 l/100 km" is πέντε κόμμα πέντε λίτρα ανά εκατό χιλιόμετρα.
+    for (const std::string_view unit : {"l/100 km", "l/100km"}) {
+        if (common::ends_with(text, unit)) {
+            std::string_view number = text.substr(0, text.size() - unit.size());
+            number = common::ends_with(number, " ") ? number.substr(0, number.size() - 1) : number;
+            const number::Words words =
+                number.find(',') == std::string_view::npos ? number::cardinal(number) : decimal::decimal(number);
+            if (words) {
+                return *words + (number == "1" ? " λίτρο" : " λίτρα") + " ανά εκατό χιλιόμετρα";
+            }
+        }
+    }
+    // A pace: "5:20/km" is πέντε λεπτά και είκοσι δευτερόλεπτα το χιλιόμετρο.
+    if (const size_t colon = text.find(':'); colon != std::string_view::npos && colon >= 1 && colon <= 2 &&
+                                             text.size() == colon + 6 && common::ends_with(text, "/km") &&
+                                             common::all_ascii_digits(text.substr(0, colon)) &&
+                                             common::all_ascii_digits(text.substr(colon + 1, 2)) && text[colon + 1] < '6') {
+        const std::string_view seconds = strip_zeros(text.substr(colon + 1, 2));
+        const std::string_view minutes = strip_zeros(text.substr(0, colon));
+        return *number::cardinal(minutes) + (minutes == "1" ? " λεπτό" : " λεπτά") +
+               (seconds == "0" ? std::string()
+                               : " και " + *number::cardinal(seconds) + (seconds == "1" ? " δευτερόλεπτο" : " δευτερόλεπτα")) +
+               " το χιλιόμετρο";
+    }
+    // A rating in stars: "★★★★☆" is τέσσερα αστέρια στα πέντε.
+    if (const std::optional<common::Stars> stars = common::stars(text)) {
+        const std::string filled = *number::cardinal(std::to_string(stars->filled)) +
+                                   (stars->filled == 1 ? " αστέρι" : " αστέρια");
+        return stars->filled == stars->total ? filled
+                                             : filled + " στα " + *number::cardinal(std::to_string(stars->total));
     }
     // A match of two sides: "5v5" is πέντε εναντίον πέντε.
     if (const size_t v = text.find('v'); v != std::string_view::npos && v > 0 && v <= 2 && text.size() - v <= 3) {

@@ -70,14 +70,14 @@ const Trie & quantity_trie() {
 }
 
 // Calls `found(end, word)` for every quantity word from `position`, shortest first; only
-// when the quantity stands after a space.
+// when the quantity stands after a space. An abbreviation keeps its full stop ('mrd.').
 template <class Found> void quantities(std::u32string_view text, size_t position, bool active, Found && found) {
     if (!active) {
         return;
     }
     const Trie & trie = quantity_trie();
     size_t       node = 0;
-    for (size_t p = position; p < text.size() && is_hungarian_letter(text[p]); ++p) {
+    for (size_t p = position; p < text.size() && (is_hungarian_letter(text[p]) || text[p] == '.'); ++p) {
         node = trie.child(node, text[p]);
         if (node == 0) {
             return;
@@ -175,10 +175,13 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             }
             unsigned place = 0;
             if (z == 0) {
-                if (k < 2) {
+                // A lone zero after a comma ends a decimal of its own: an engine's '2,0 l' is
+                // "két egész nulla tized liter".
+                const bool lone = k == 1 && separator == ',' && !common::is_ascii_digit(common::char_at(text, i + 1));
+                if (k < 2 && !lone) {
                     continue;
                 }
-                place = 2;
+                place = k < 2 ? 1 : 2;
             } else {
                 if (z > 23 || (z > 2 && text[f] == '0' && text[f + 1] == '0')) {
                     continue;
@@ -196,6 +199,9 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             r.separator = separator;
             r.negative = negative;
             callback(r);
+            if (z == 0 && k == 1) {
+                continue;
+            }
             if (const std::optional<std::string_view> scale = short_scale(text, i + 1)) {
                 RawDecimal with = r;
                 with.quantity = scale;

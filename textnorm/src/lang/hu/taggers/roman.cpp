@@ -23,10 +23,11 @@ constexpr int64_t WEIGHT = 1060000;
 
 // The nouns after which a numeral counts parts ('fejezet IV') and before which it is an
 // ordinal without its full stop ('XX század').
-constexpr std::array<std::string_view, 24> POSTPOSED_KEYWORDS = {
+constexpr std::array<std::string_view, 26> POSTPOSED_KEYWORDS = {
     "fejezet",   "század",   "rész",     "kötet",  "cikk",    "szakasz", "paragrafus", "törvénycikk",
     "törvény",   "osztály",  "évfolyam", "emelet", "kerület", "csoport", "fokozat",    "világháború",
     "szimfónia", "felvonás", "jelenet",  "tétel",  "könyv",   "korszak", "évszázad",   "évezred",
+    "negyedév",  "félév",
 };
 
 // 88 (LXXXVIII) is the longest numeral up to 100.
@@ -68,7 +69,7 @@ std::map<std::string, std::string> context_word_map() {
         {"em.", "emelet"},   {"évf.", "évfolyam"}, {"bek.", "bekezdés"},
     };
     for (std::string_view form : {"világháborúban", "világháborúig", "világháborútól", "században", "századi",
-                                  "századtól", "századig", "fejezetben"}) {
+                                  "századtól", "századig", "fejezetben", "negyedévében", "félévében"}) {
         words.emplace(form, form);
     }
     for (std::string_view keyword : POSTPOSED_KEYWORDS) {

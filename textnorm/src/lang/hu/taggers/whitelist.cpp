@@ -124,6 +124,50 @@ std::string hashtag_words(std::u32string_view tag, std::string_view ending) {
     return out;
 }
 
+// The words of a count before its noun: two is "két" there ("tizenkét perc").
+std::string count_words(size_t value) {
+    std::string words = cardinal::spell_number(value, false);
+    if (common::ends_with(words, "kettő")) {
+        words.replace(words.size() - std::string_view("kettő").size(), std::string_view("kettő").size(), "két");
+    }
+    return words;
+}
+
+// The end of a pace at `start` ("5:20/km"), or `start` when none is there.
+size_t pace_end(std::u32string_view chars, size_t start) {
+    const size_t colon = common::digit_run_end(chars, start);
+    const size_t unit = colon + 3;
+    const bool   shape = colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
+                       common::digit_run_end(chars, colon + 1) == unit && chars[colon + 1] < '6' &&
+                       common::starts_with(chars, unit, U"/km");
+    return shape && (unit + 3 == chars.size() || !common::is_alphanumeric(chars[unit + 3])) ? unit + 3 : start;
+}
+
+// The end of fuel use at `start` ("5,5 l/100 km") and the end of its number, or nothing.
+std::optional<std::pair<size_t, size_t>> fuel_end(std::u32string_view chars, size_t start) {
+    const size_t whole = common::digit_run_end(chars, start);
+    const size_t number = common::char_at(chars, whole) == ',' ? common::digit_run_end(chars, whole + 1) : whole;
+    size_t p = number + (common::char_at(chars, number) == ' ' ? 1 : 0);
+    if (whole == start || number == whole + 1 || number - whole > 3 || !common::starts_with(chars, p, U"l/100")) {
+        return std::nullopt;
+    }
+    p += 5 + (common::char_at(chars, p + 5) == ' ' ? 1 : 0);
+    if (!common::starts_with(chars, p, U"km") || (p + 2 < chars.size() && common::is_alphanumeric(chars[p + 2]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(p + 2, number);
+}
+
+// The end of a tyre size at `start` ("205/55 R16", "225/45 ZR17"), or `start` when none is there.
+size_t tyre_end(std::u32string_view chars, size_t start) {
+    const size_t width = common::digit_run_end(chars, start);
+    const size_t ratio = common::char_at(chars, width) == '/' ? common::digit_run_end(chars, width + 1) : 0;
+    const size_t letters = ratio + (common::char_at(chars, ratio) == ' ' ? 1 : 0);
+    const size_t rim = letters + (common::starts_with(chars, letters, U"ZR") ? 2 : common::char_at(chars, letters) == 'R' ? 1 : 0);
+    const bool   shape = width == start + 3 && ratio == width + 3 && rim > letters && common::digit_run_end(chars, rim) == rim + 2;
+    return shape && (rim + 2 == chars.size() || !common::is_alphanumeric(chars[rim + 2])) ? rim + 2 : start;
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
@@ -134,6 +178,68 @@ void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const 
             return text;
         });
     });
+    // A rating in stars: '★★★★☆' is "ötből négy csillag", '★★★' "három csillag".
+    if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
+        sink.push(stars->end, WEIGHT, 2, [&] {
+            const std::string filled = count_words(stars->filled) + " csillag";
+            const std::string total = cardinal::spell_number(stars->total, false);
+            const bool back = total.find_last_of("aou") != std::string::npos || total.find("á") != std::string::npos;
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(stars->filled == stars->total
+                                                      ? filled
+                                                      : cardinal::with_ending(total, back ? "ból" : "ből") + " " +
+                                                            filled));
+            return text;
+        });
+    }
+    // A tyre size: '205/55 R16' is "kétszázöt per ötvenöt R tizenhat".
+    if (const size_t end = tyre_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 5, [&] {
+            const auto number = [&](size_t from, size_t count) {
+                return cardinal::spell_number(std::stoul(text::encode_utf8(chars.substr(from, count))), false);
+            };
+            const bool zr = chars[end - 4] == 'Z';
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(number(start, 3) + " per " + number(start + 4, 2) +
+                                                  (zr ? " Z R " : " R ") + number(end - 2, 2)));
+            return text;
+        });
+    }
+    // Fuel use: '5,5 l/100 km' is "öt egész öt tized liter száz kilométerenként".
+    if (const std::optional<std::pair<size_t, size_t>> fuel = fuel_end(chars, start)) {
+        sink.push(fuel->first, WEIGHT, 4, [&] {
+            const auto value = [&](size_t from, size_t to) {
+                return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+            };
+            const size_t whole = common::digit_run_end(chars, start);
+            std::string words = count_words(value(start, whole));
+            if (fuel->second > whole) {
+                words += " egész " + count_words(value(whole + 1, fuel->second)) +
+                         (fuel->second - whole == 2 ? " tized" : " század");
+            }
+            std::string text;
+            common::field(text, "name", common::nbsp_for_blanks(words + " liter száz kilométerenként"));
+            return text;
+        });
+    }
+    // A pace: '5:20/km' is "öt perc húsz másodperc kilométerenként".
+    if (const size_t end = pace_end(chars, start); end != start) {
+        sink.push(end, WEIGHT, 3, [&] {
+            const auto value = [&](size_t from, size_t to) {
+                return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
+            };
+            const size_t colon = common::digit_run_end(chars, start);
+            const size_t seconds = value(colon + 1, colon + 3);
+            std::string text;
+            common::field(text, "name",
+                          common::nbsp_for_blanks(count_words(value(start, colon)) + " perc " +
+                                                  (seconds == 0 ? "" : count_words(seconds) + " másodperc ") +
+                                                  "kilométerenként"));
+            return text;
+        });
+    }
     if (const size_t end = hashtag_end(chars, start); end != start) {
         const size_t full = ending_end(chars, end);
         sink.push(full, WEIGHT, 1, [&] {
