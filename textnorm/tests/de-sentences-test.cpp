@@ -417,6 +417,25 @@ TEST(GermanSentences, TravelAndSocialMedia) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // " after a number is inch, but not where it closes a quote.
+        {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
+         "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \" fünf \" und ging"},
+        {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
+         "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
+         "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
+        {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
+        // K before a count word is tausend; elsewhere it stays kelvin.
+        {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
+        {"Bewertung ★★★★☆, sonst ★☆☆☆☆", "Bewertung vier von fünf sternen, sonst eins von fünf sternen"},
+        // A title counts with its numeral; a ruler and a century take the ordinal.
+        {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",
+         "Rocky vier, GTA fünf, Typ zwei, Heinrich der achte, Malcolm X, im neunzehnten Jahrhundert"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OneUnitAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},

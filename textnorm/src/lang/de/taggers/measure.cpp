@@ -188,13 +188,24 @@ bool after_hours(std::u32string_view chars, size_t pos) {
     return is_digit(chars[d]);
 }
 
+// Whether a word that counts people or clicks follows one blank at `end`: the K of 5K Likes
+// is tausend, not kelvin.
+bool before_count_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"Likes",  U"Follower",  U"Aufrufe",   U"Views",
+                                                    U"Klicks", U"Abonnenten", U"Downloads", U"Fans"};
+    const std::u32string_view word = common::word_after(chars, end);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
 const text::Row * minute_row() {
     static const text::Row * const MINUTE = &*units().exact("min").begin();
     return MINUTE;
 }
 
+// `quoted` when a quotation mark opens before the number: the " after it closes the quote
+// and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
-                  bool minutes, Sink & sink) {
+                  bool minutes, bool quoted, Sink & sink) {
     auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
             write_measure(
@@ -217,8 +228,16 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
             continue;
         }
         const size_t e = u.end;
+        if (quoted && u.row->key == "\"") {
+            continue;
+        }
         if (minutes && u.row->key == "m") {
             push(e, 1100000 + cost + u.row->weight, minute_row(), nullptr);
+            continue;
+        }
+        if (u.row->key == "K" && before_count_word(chars, e)) {
+            static const text::Row THOUSAND{"K", "tausend"};
+            push(e, 1100000 + cost, &THOUSAND, nullptr);
             continue;
         }
         if (e < chars.size() && chars[e] == '/') {
@@ -239,12 +258,13 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
     }
 }
 
-void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, Sink & sink) {
+void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool quoted,
+               Sink & sink) {
     const Int * integer = std::get_if<Int>(&num);
     const bool minutes = integer != nullptr && after_hours(chars, integer->start);
-    unit_step_at(chars, p, num, cost, plural_unit, minutes, sink);
+    unit_step_at(chars, p, num, cost, plural_unit, minutes, quoted, sink);
     if (p < chars.size() && chars[p] == ' ') {
-        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, sink);
+        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, quoted, sink);
     }
 }
 
@@ -343,13 +363,14 @@ void rating(std::u32string_view chars, size_t pos, Sink & sink) {
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
+    const bool quoted = pos > 0 && chars[pos - 1] == '"';
     if (!neg) {
         blood_pressure(chars, pos, sink);
         rating(chars, pos, sink);
     }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
-        unit_step(chars, e, Num(reading), cost, true, sink);
+        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
     const size_t m = std::min(digit_end(chars, s), s + cardinal::MAX_DIGITS);
     for (size_t e = s + 1; e <= m; ++e) {
@@ -358,17 +379,17 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(s, e - s))) {
             const bool shorten = e == s + 1 && chars[s] == '1';
-            unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, sink);
+            unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, quoted, sink);
         }
     }
     if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, s)) {
         const std::optional<int64_t> cost = cardinal::graph_cost(g->digits);
         if (cost && may_end(g->end)) {
-            unit_step(chars, g->end, Num(Int{pos, g->end, false}), *cost, true, sink);
+            unit_step(chars, g->end, Num(Int{pos, g->end, false}), *cost, true, quoted, sink);
         }
     }
     fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
-        unit_step(chars, e, Num(reading), cost, true, sink);
+        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
     if (neg) {
         return;

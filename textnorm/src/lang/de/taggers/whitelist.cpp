@@ -254,6 +254,21 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A rating in stars of three or more: ★★★★☆ is "vier von fünf sternen".
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> found = common::stars(chars, pos);
+    if (!found || found->total < 3) {
+        return;
+    }
+    sink.push(found->end, 1010000, [&](std::string & out) {
+        const auto digits = [](size_t n) { return text::decode_utf8(std::to_string(n)); };
+        std::string words;
+        cardinal::write_graph(digits(found->filled), words);
+        cardinal::write_graph(digits(found->total), words += " von ");
+        common::field(out, "name", common::nbsp_for_blanks(words + " sternen"));
+    });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -262,7 +277,7 @@ bool WhiteList::may_start(char32_t c) const {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
-           cardinal::is_digit(c);
+           c == U'\u2605' || cardinal::is_digit(c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -278,6 +293,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     weekday_range(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
+    stars(chars, pos, sink);
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
