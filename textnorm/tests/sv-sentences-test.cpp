@@ -316,6 +316,22 @@ TEST(SvText, RomanNumerals) {
         {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
         {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
         {"Påven Pius XL dog", "Påven Pius XL dog"},
+        // After any other word with a capital a numeral of I, V and X counts a title; a lone X
+        // stays a letter.
+        {"Jag såg Rocky IV och spelar GTA V, inte Malcolm X", "Jag såg Rocky fyra och spelar GTA fem, inte Malcolm X"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Nm is newtonmeter, not the folded nm.
+        {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
+        {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
+        {"Vinsten var 2,5 mkr och 3 mdkr", "Vinsten var två komma fem miljoner kronor och tre miljarder kronor"},
+        // K before a count word is tusen; elsewhere it stays kelvin.
+        {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
+        {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},
     };
     check(cases, "sv");
 }

@@ -124,8 +124,10 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
             same = at < chars.size() && is_swedish_letter(chars[at]) &&
                    (key[i] == chars[at] || key[i] == lower(chars[at]));
         }
-        // "SEK" is the currency code, not the folded "sek" (sekund).
-        if (same && money::currency_major().exact(text::encode_utf8(chars.substr(s, key.size()))).empty()) {
+        // "SEK" is the currency code, not the folded "sek" (sekund); "Nm" is a key of its own,
+        // not the folded "nm".
+        const std::string written = text::encode_utf8(chars.substr(s, key.size()));
+        if (same && money::currency_major().exact(written).empty() && table.exact(written).empty()) {
             visit(*entry.second, s + key.size());
         }
     }
@@ -166,6 +168,15 @@ bool after_hours(std::u32string_view chars, size_t end) {
     return common::is_ascii_digit(chars[chars[b - 3] == ' ' && b > 3 ? b - 4 : b - 3]);
 }
 
+// Whether a word that counts people or clicks follows one blank at `end`: the K of "5K
+// följare" is tusen, not kelvin.
+bool before_count_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"gillningar", U"följare",       U"visningar", U"likes",
+                                                    U"prenumeranter", U"nedladdningar", U"lyssningar"};
+    const std::u32string_view word = common::word_after(chars, end);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
 // Every unit reading after a number that ends at `start`.
 void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
     static const text::Row & MINUTE = *units_common().exact("min").begin();
@@ -184,8 +195,10 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             }
         }
         match_units(chars, pos, neuter, [&](const text::Row & matched, size_t end) {
-            const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
-            if (!plural) {
+            static const text::Row THOUSAND{"K", "tusen"};
+            const bool count = matched.key == "K" && before_count_word(chars, end);
+            const text::Row & row = count ? THOUSAND : minutes && matched.key == "m" ? MINUTE : matched;
+            if (!plural || count) {
                 unit_and_per(chars, row.value, end, row.weight, callback);
                 return;
             }

@@ -146,8 +146,20 @@ void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A rating in stars of three or more: ★★★★☆ is "fyra av fem stjärnor".
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> found = common::stars(chars, pos);
+    if (!found || found->total < 3) {
+        return;
+    }
+    const std::string filled = found->filled == 1 ? std::string("en") : *number::cardinal(std::to_string(found->filled));
+    const std::string words = filled + " av " + *number::cardinal(std::to_string(found->total)) + " stjärnor";
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    stars(chars, pos, sink);
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
