@@ -485,7 +485,7 @@ void money_step(std::string_view text, Sink & sink) {
 
 bool measure_trigger(const Chars & chars) {
     const char32_t last = chars.chars.back();
-    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
+    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3\"", last);
 }
 
 void measure_step(std::string_view text, Sink & sink) {
@@ -729,6 +729,12 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     // A season and an episode: S01E05 is seizoen een aflevering vijf.
     if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
         sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)),
+                  1.01, ABBREVIATION);
+    }
+    // A rating in stars of three or more: ★★★★☆ is vier van de vijf sterren.
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total >= 3) {
+        sink.push(name(*cardinal::raw(std::to_string(stars->filled)) + " van de " +
+                       *cardinal::raw(std::to_string(stars->total)) + " sterren"),
                   1.01, ABBREVIATION);
     }
     if (const std::optional<std::string> code = postcode(text)) {
