@@ -198,6 +198,11 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
         {"Vent 1/2 time.", "Vent en halv time."},
+        // " after a number is inch, but not where it closes a quote.
+        {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
+         "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
+        {"Motoren yder 250 Nm.", "Motoren yder tohundrede og halvtreds newtonmeter."},
+        {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -239,6 +244,9 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Følg os på X.", "Følg os på X."},
         {"hus", "hus"},
         {"Han sagde \"hej\" til mig.", "Han sagde \"hej\" til mig."},
+        // After any other word with a capital the numeral counts a title; a lone X stays a letter.
+        {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Christian IV",
+         "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Christian den fjerde"},
     };
     textnorm_test::check(cases, "da");
 }
