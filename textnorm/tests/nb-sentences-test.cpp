@@ -232,6 +232,21 @@ TEST(NbSentences, ShortScaleWords) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, ShoppingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A discount with its sign, and " after a number as inch, but not where it closes a quote.
+        {"Nå -20% på alt, en 55\" TV og en 15,6\" PC",
+         "Nå minus tjue prosent på alt, en femtifem tommer TV og en femten komma seks tommer PC"},
+        {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
+        {"Motoren gir 250 Nm, BRA 85 kvm", "Motoren gir to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
+        // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
+        {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
+         "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
+        {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludvig XIV og Elizabeth II", "Ludvig den fjortende og Elizabeth den andre"},

@@ -208,6 +208,11 @@ bool is_bible_book(std::string_view word) {
     return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.first == word; });
 }
 
+bool is_title_numeral(std::string_view word) {
+    const std::optional<unsigned> v = roman_value(word);
+    return v && *v >= 2 && word != "X" && word.find_first_not_of("IVX") == std::string_view::npos;
+}
+
 std::vector<std::string> titles(std::string_view span) {
     std::vector<std::string> out;
     const size_t blank = span.find(' ');
@@ -232,11 +237,14 @@ std::vector<std::string> titles(std::string_view span) {
             if (common::contains(TITLES, word) || is_regnal_name(word)) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v));
             } else {
-                for (const Pair & chapter : CHAPTER_WORDS) {
-                    if (chapter.first == word) {
-                        out.push_back(std::string(chapter.second) + " " + *number::cardinal(std::to_string(*v), false));
-                        break;
-                    }
+                const auto chapter = std::find_if(CHAPTER_WORDS.begin(), CHAPTER_WORDS.end(),
+                                                  [&](const Pair & c) { return c.first == word; });
+                const std::string count = *number::cardinal(std::to_string(*v), false);
+                if (chapter != CHAPTER_WORDS.end()) {
+                    out.push_back(std::string(chapter->second) + " " + count);
+                } else if (is_title_numeral(span.substr(blank + 1)) && !text::is_lowercase(text::decode_utf8(word)[0])) {
+                    // Any other word with a capital is a title: «Rocky IV» is «Rocky fire».
+                    out.push_back(std::string(word) + " " + count);
                 }
             }
         }
