@@ -193,6 +193,21 @@ TEST(FiSentences, SlashCodesAndDivisions) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, ShoppingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // " after a number is inch, but not where it closes a quote.
+        {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
+         "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \" viisi \" ja lähti"},
+        {"Moottori antaa 250 Nm.", "Moottori antaa kaksisataaviisikymmentä newtonmetriä."},
+        // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
+        // chapter counts to twelve only.
+        {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
+         "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
+        {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, ElectronicFormsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"www.yle.fi", "w w w piste y l e piste f i"},
