@@ -203,6 +203,9 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
          "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
         {"Motoren yder 250 Nm.", "Motoren yder tohundrede og halvtreds newtonmeter."},
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
+        // A tyre size and a pace.
+        {"Dæk 205/55 R16 og 225/45ZR17", "Dæk tohundrede og fem femoghalvtreds R seksten og tohundrede og femogtyve femogfyrre ZR sytten"},
+        {"Snit 5:20/km, til sidst 4:05 min/km", "Snit fem tyve per kilometer, til sidst fire nul fem per kilometer"},
     };
     textnorm_test::check(cases, "da");
 }
