@@ -243,6 +243,9 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
+        // A tyre size and a pace.
+        {"Dekk 205/55 R16 og 225/45ZR17", "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
+        {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
     };
     textnorm_test::check(cases, "nb");
 }
