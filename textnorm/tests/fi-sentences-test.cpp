@@ -204,6 +204,9 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
          "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
         {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
+        // A pace per kilometre.
+        {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
+         "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia kilometrillä"},
     };
     textnorm_test::check(cases, "fi");
 }
