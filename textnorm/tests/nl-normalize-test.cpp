@@ -170,6 +170,9 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
+        // A price per unit keeps its cents, and a pace reads per kilometer.
+        {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
     };
     textnorm_test::check(cases, "nl");
 }
