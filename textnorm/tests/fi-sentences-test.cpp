@@ -204,6 +204,10 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
          "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
         {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
+        // The rooms of a flat, and a currency after a scale word.
+        {"Myydään 2h+kk+s ja 3h+k, hinta 2,5 milj. €",
+         "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi miljoonaa "
+         "euroa"},
         // A pace per kilometre.
         {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
          "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia kilometrillä"},

@@ -12,6 +12,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::fi {
@@ -593,6 +594,31 @@ std::optional<std::string> duration(std::string_view text) {
            (minutes == "1" ? " minuutti" : " minuuttia");
 }
 
+// The rooms of a flat: 3h+k is kolme huonetta ja keittiö, 2h+kk+s kaksi huonetta,
+// keittokomero ja sauna.
+void rooms(std::string_view text, std::vector<Reading> & out) {
+    static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
+        {"k", "keittiö"},       {"kk", "keittokomero"}, {"kt", "keittotila"},       {"s", "sauna"},
+        {"p", "parveke"},       {"las", "lasitettu parveke"}, {"kph", "kylpyhuone"}, {"vh", "vaatehuone"},
+        {"et", "eteinen"},      {"khh", "kodinhoitohuone"}};
+    if (text.size() < 4 || text[0] < '1' || text[0] > '9' || text.substr(1, 2) != "h+") {
+        return;
+    }
+    const uint32_t count = static_cast<uint32_t>(text[0] - '0');
+    std::string reading = small(count) + (count == 1 ? " huone" : " huonetta");
+    for (size_t at = 3; at <= text.size();) {
+        const size_t plus = std::min(text.find('+', at), text.size());
+        const std::string_view part = text.substr(at, plus - at);
+        const auto found = std::find_if(std::begin(PARTS), std::end(PARTS), [part](const auto & p) { return p.first == part; });
+        if (found == std::end(PARTS)) {
+            return;
+        }
+        reading += (plus == text.size() ? " ja " : ", ") + std::string(found->second);
+        at = plus + 1;
+    }
+    add(out, 1.01, WHITELIST, reading);
+}
+
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
 // kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
 void pace(std::string_view text, std::vector<Reading> & out) {
@@ -690,6 +716,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     pace(text, out);
+    rooms(text, out);
     // Round the clock, no division.
     if (text == "24/7") {
         add(out, 1.05, CARDINAL, "kaksikymmentäneljä seitsemän");
