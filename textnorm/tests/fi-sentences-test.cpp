@@ -199,6 +199,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \" viisi \" ja lähti"},
         {"Moottori antaa 250 Nm.", "Moottori antaa kaksisataaviisikymmentä newtonmetriä."},
+        {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
