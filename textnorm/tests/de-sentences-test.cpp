@@ -436,6 +436,12 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
                                                  "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
         {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
         {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
+        // A year after Baujahr or Bj., and the abbreviations of listings.
+        {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
+         "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend zwei "
+         "hundert euro pro Monat zuzüglich NK, inklusive Heizung"},
+        {"Puls 72 bpm, bei 1 bpm, 165 lbs", "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
+                                             "hundert fünf und sechzig pfund"},
     };
     check(cases, "de");
 }
