@@ -240,6 +240,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 250 Nm, BRA 85 kvm", "Motoren gir to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
         {"Byggeår 1998, bygget 1925", "Byggeår nitten nittiåtte, bygget nitten tjuefem"},
+        {"Møtet er kl. 9–10, ellers kl 13-14.30", "Møtet er klokken ni til ti, ellers klokken tretten til fjorten tretti"},
         {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
          "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per liter"},
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.

@@ -271,8 +271,15 @@ std::vector<std::string> clock(std::string_view span) {
     std::vector<std::string> out = basic::single_time(span);
     const std::vector<DashSplit> ranges = dash_splits(span, 1);
     if (!ranges.empty()) {
-        const std::vector<std::string> right = basic::base_time(ranges.front().right);
-        for (const std::string & x : basic::base_time(ranges.front().left)) {
+        // The word before the first time opens the range, whose end may be a bare hour: «kl. 9–10»
+        // is «klokken ni til ti».
+        const std::string_view last = ranges.front().right;
+        std::vector<std::string> right = basic::base_time(last);
+        const bool hour = last.size() <= 2 && common::only_ascii_digits(last) && std::stoi(std::string(last)) <= 24;
+        for (const std::string & x : basic::single_time(ranges.front().left)) {
+            if (hour && right.empty() && common::starts_with(x, "klokken ")) {
+                right.push_back(*number::cardinal(last, false));
+            }
             for (const std::string & y : right) {
                 out.push_back(x + " til " + y);
             }
