@@ -198,7 +198,8 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Uusi 55\" televisio, hän sanoi \"5\" ja lähti",
          "Uusi viisikymmentäviisi tuumaa televisio, hän sanoi \" viisi \" ja lähti"},
-        {"Moottori antaa 250 Nm.", "Moottori antaa kaksisataaviisikymmentä newtonmetriä."},
+        {"Moottori antaa 150 hv ja 250 Nm.", "Moottori antaa sataviisikymmentä hevosvoimaa ja kaksisataaviisikymmentä newtonmetriä."},
+        {"Kerrostalo, 3. krs", "Kerrostalo, kolmas kerros"},
         {"Kulutus 5,5 l/100km.", "Kulutus viisi pilkku viisi litraa sadalla kilometrillä."},
         // A title counts with its numeral; a king takes the ordinal, a lone X stays a letter and a
         // chapter counts to twelve only.
