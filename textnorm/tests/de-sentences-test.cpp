@@ -435,6 +435,8 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
                                                  "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
         {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
+        {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
+                                                      "stunde einer minute"},
         {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
         // A year after Baujahr or Bj., and the abbreviations of listings.
         {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",

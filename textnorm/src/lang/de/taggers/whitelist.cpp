@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "measure.h"
 
 #include "../nbsp.h"
 
@@ -328,6 +329,41 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A time taken, hours and minutes before h: 3:45 h is "drei stunden fünf und vierzig minuten".
+void hours_taken(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view hours = small_number(chars, pos);
+    const size_t colon = pos + hours.size();
+    if (hours.empty() || hours.size() > 2 || common::char_at(chars, colon) != ':' ||
+        !cardinal::is_digit(common::char_at(chars, colon + 1)) || !cardinal::is_digit(common::char_at(chars, colon + 2)) ||
+        chars[colon + 1] > '5') {
+        return;
+    }
+    const size_t h = colon + 3 + (common::char_at(chars, colon + 3) == ' ' ? 1 : 0);
+    if (common::char_at(chars, h) != 'h' || (h + 1 < chars.size() && common::is_alphanumeric(chars[h + 1]))) {
+        return;
+    }
+    const std::u32string_view minutes = chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1,
+                                                     chars[colon + 1] == '0' ? 1 : 2);
+    // One takes the case the word before asks for: in 1:01 h is in einer stunde einer minute.
+    const std::string one = measure::case_after(chars, pos) == measure::Case::Dative ? "einer" : "eine";
+    sink.push(h + 1, 1010000, [&](std::string & out) {
+        std::string words;
+        if (hours == U"1") {
+            words = one + " stunde";
+        } else {
+            cardinal::write_graph(hours, words);
+            words += " stunden";
+        }
+        if (minutes == U"1") {
+            words += " " + one + " minute";
+        } else if (minutes != U"0") {
+            cardinal::write_graph(minutes, words += " ");
+            words += " minuten";
+        }
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
 // A quarter or a half of a year after a slash: Q1/2026 is "Q eins zwei tausend sechs und
 // zwanzig", H2/2025 "H zwei ...".
 void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -393,6 +429,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         versus(chars, pos, sink);
         tyre(chars, pos, sink);
         pace(chars, pos, sink);
+        hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
