@@ -435,6 +435,9 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
                                                  "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
         {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
+        // Digits led by a zero end no range: an invoice number keeps its hyphen.
+        {"Rechnung Nr. 2025-0012 für 12-15 Stück", "Rechnung nummer zwei tausend fünf und zwanzig - null null zwölf für zwölf "
+                                                 "bis fünfzehn Stück"},
         {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
                                                       "stunde einer minute"},
         {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
