@@ -247,8 +247,8 @@ size_t title_numeral_end(std::u32string_view chars, size_t p) {
         ++end;
     }
     const std::string numeral = text::encode_utf8(chars.substr(p, end - p));
-    if (p < 2 || chars[p - 1] != ' ' || (end < chars.size() && common::is_alphanumeric(chars[end])) ||
-        numeral == "I" || numeral == "X" || lexical::roman_cardinal_index().count(numeral) == 0) {
+    if (p < 2 || chars[p - 1] != ' ' || (end < chars.size() && common::is_alphanumeric(chars[end])) || numeral == "I" ||
+        numeral == "X" || lexical::roman_cardinal_index().count(numeral) == 0) {
         return 0;
     }
     size_t start = p - 1;

@@ -204,15 +204,15 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
 
 // A rating in stars of three to ten: ★★★★☆ is neljä tähteä viidestä.
 std::optional<std::pair<size_t, std::string>> star_rating(std::u32string_view chars, size_t start) {
-    static constexpr std::string_view ELATIVES[] = {"kolmesta",     "neljästä",    "viidestä",  "kuudesta",
+    static constexpr std::string_view ELATIVES[] = {"kolmesta",    "neljästä",    "viidestä",   "kuudesta",
                                                     "seitsemästä", "kahdeksasta", "yhdeksästä", "kymmenestä"};
     const std::optional<common::Stars> stars = common::stars(chars, start);
     if (!stars || stars->total < 3) {
         return std::nullopt;
     }
     const uint32_t filled = static_cast<uint32_t>(stars->filled);
-    return std::pair{stars->end, small(filled) + (filled == 1 ? " tähti " : " tähteä ") +
-                                     std::string(ELATIVES[stars->total - 3])};
+    return std::pair{stars->end,
+                     small(filled) + (filled == 1 ? " tähti " : " tähteä ") + std::string(ELATIVES[stars->total - 3])};
 }
 
 std::string required_number_words(std::string_view digits, const char * failure) {

@@ -598,9 +598,9 @@ std::optional<std::string> duration(std::string_view text) {
 // keittokomero ja sauna.
 void rooms(std::string_view text, std::vector<Reading> & out) {
     static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
-        {"k", "keittiö"},       {"kk", "keittokomero"}, {"kt", "keittotila"},       {"s", "sauna"},
-        {"p", "parveke"},       {"las", "lasitettu parveke"}, {"kph", "kylpyhuone"}, {"vh", "vaatehuone"},
-        {"et", "eteinen"},      {"khh", "kodinhoitohuone"}};
+        {"k", "keittiö"},  {"kk", "keittokomero"},       {"kt", "keittotila"},  {"s", "sauna"},
+        {"p", "parveke"},  {"las", "lasitettu parveke"}, {"kph", "kylpyhuone"}, {"vh", "vaatehuone"},
+        {"et", "eteinen"}, {"khh", "kodinhoitohuone"}};
     if (text.size() < 4 || text[0] < '1' || text[0] > '9' || text.substr(1, 2) != "h+") {
         return;
     }
@@ -609,7 +609,8 @@ void rooms(std::string_view text, std::vector<Reading> & out) {
     for (size_t at = 3; at <= text.size();) {
         const size_t plus = std::min(text.find('+', at), text.size());
         const std::string_view part = text.substr(at, plus - at);
-        const auto found = std::find_if(std::begin(PARTS), std::end(PARTS), [part](const auto & p) { return p.first == part; });
+        const auto found =
+            std::find_if(std::begin(PARTS), std::end(PARTS), [part](const auto & p) { return p.first == part; });
         if (found == std::end(PARTS)) {
             return;
         }

@@ -242,7 +242,8 @@ std::vector<std::string> titles(std::string_view span) {
                 const std::string count = *number::cardinal(std::to_string(*v), false);
                 if (chapter != CHAPTER_WORDS.end()) {
                     out.push_back(std::string(chapter->second) + " " + count);
-                } else if (is_title_numeral(span.substr(blank + 1)) && !text::is_lowercase(text::decode_utf8(word)[0])) {
+                } else if (is_title_numeral(span.substr(blank + 1)) &&
+                           !text::is_lowercase(text::decode_utf8(word)[0])) {
                     // Any other word with a capital is a title: «Rocky IV» is «Rocky fire».
                     out.push_back(std::string(word) + " " + count);
                 }

@@ -171,7 +171,7 @@ bool after_hours(std::u32string_view chars, size_t end) {
 // Whether a word that counts people or clicks follows one blank at `end`: the K of "5K
 // följare" is tusen, not kelvin.
 bool before_count_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"gillningar", U"följare",       U"visningar", U"likes",
+    static constexpr std::u32string_view WORDS[] = {U"gillningar",    U"följare",       U"visningar", U"likes",
                                                     U"prenumeranter", U"nedladdningar", U"lyssningar"};
     const std::u32string_view word = common::word_after(chars, end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);

@@ -187,10 +187,10 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const bool zero = chars[colon + 1] == '0';
-    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, colon - pos))) +
-                              (zero ? " noll " : " ") +
-                              *number::cardinal(text::encode_utf8(chars.substr(zero ? colon + 2 : colon + 1, zero ? 1 : 2))) +
-                              " per kilometer";
+    const std::string words =
+        *number::cardinal(text::encode_utf8(chars.substr(pos, colon - pos))) + (zero ? " noll " : " ") +
+        *number::cardinal(text::encode_utf8(chars.substr(zero ? colon + 2 : colon + 1, zero ? 1 : 2))) +
+        " per kilometer";
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
@@ -200,9 +200,11 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!found || found->total < 3) {
         return;
     }
-    const std::string filled = found->filled == 1 ? std::string("en") : *number::cardinal(std::to_string(found->filled));
+    const std::string filled =
+        found->filled == 1 ? std::string("en") : *number::cardinal(std::to_string(found->filled));
     const std::string words = filled + " av " + *number::cardinal(std::to_string(found->total)) + " stjärnor";
-    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {

@@ -71,7 +71,7 @@ std::u32string upper(std::u32string_view name) {
 // A title read with a cardinal: a word with a capital at `pos`, a space and a numeral of I, V
 // and X from 2 on that is no lone X. Rocky IV is "Rocky fyra", GTA V "GTA fem".
 void title(std::u32string_view chars, size_t pos, std::vector<std::pair<size_t, std::string>> & readings) {
-    constexpr size_t LONGEST = 6;  // XXXVIII is the longest numeral up to 39 but for one letter
+    constexpr size_t LONGEST = 7;  // XXXVIII, the longest numeral below 40
     if (!common::is_alphabetic(chars[pos]) || text::is_lowercase(chars[pos]) ||
         (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
         return;
@@ -81,7 +81,7 @@ void title(std::u32string_view chars, size_t pos, std::vector<std::pair<size_t, 
         ++w;
     }
     size_t e = w + 1;
-    while (e < chars.size() && e - w <= LONGEST + 1 && std::u32string_view(U"IVX").find(chars[e]) != std::u32string_view::npos) {
+    while (e < chars.size() && e - w <= LONGEST && text::among(U"IVX", chars[e])) {
         ++e;
     }
     if (common::char_at(chars, w) != ' ' || e <= w + 1 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {

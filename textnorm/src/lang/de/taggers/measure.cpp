@@ -192,7 +192,7 @@ bool after_hours(std::u32string_view chars, size_t pos) {
 // Whether a word that counts people or clicks follows one blank at `end`: the K of 5K Likes
 // is tausend, not kelvin.
 bool before_count_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"Likes",  U"Follower",  U"Aufrufe",   U"Views",
+    static constexpr std::u32string_view WORDS[] = {U"Likes",  U"Follower",   U"Aufrufe",   U"Views",
                                                     U"Klicks", U"Abonnenten", U"Downloads", U"Fans"};
     const std::u32string_view word = common::word_after(chars, end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
@@ -205,8 +205,8 @@ const text::Row * minute_row() {
 
 // `quoted` when a quotation mark opens before the number: the " after it closes the quote
 // and is no inch mark.
-void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
-                  bool minutes, bool quoted, Sink & sink) {
+void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
+                  bool quoted, Sink & sink) {
     auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
             write_measure(

@@ -270,15 +270,15 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     r += common::char_at(chars, r) == ' ' ? 1 : 0;
     const bool zr = common::char_at(chars, r) == 'Z' && common::char_at(chars, r + 1) == 'R';
     const size_t rim = r + (zr ? 2 : 1);
-    const std::u32string_view inches = common::char_at(chars, rim - 1) == 'R' ? small_number(chars, rim)
-                                                                               : std::u32string_view();
+    const std::u32string_view inches =
+        common::char_at(chars, rim - 1) == 'R' ? small_number(chars, rim) : std::u32string_view();
     size_t end = rim + inches.size();
     if (inches.size() != 2 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
         return;
     }
     // A load index and a speed letter may follow: 91V is "ein und neunzig V".
-    const std::u32string_view load = common::char_at(chars, end) == ' ' ? small_number(chars, end + 1)
-                                                                         : std::u32string_view();
+    const std::u32string_view load =
+        common::char_at(chars, end) == ' ' ? small_number(chars, end + 1) : std::u32string_view();
     const size_t speed = end + 1 + load.size();
     const bool indexed = load.size() >= 2 && text::among(U"HTVWY", common::char_at(chars, speed)) &&
                          (speed + 1 == chars.size() || !common::is_alphanumeric(chars[speed + 1]));
@@ -302,8 +302,8 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view minutes = small_number(chars, pos);
     const size_t colon = pos + minutes.size();
     if (minutes.empty() || minutes.size() > 2 || common::char_at(chars, colon) != ':' ||
-        !cardinal::is_digit(common::char_at(chars, colon + 1)) || !cardinal::is_digit(common::char_at(chars, colon + 2)) ||
-        chars[colon + 1] > '5') {
+        !cardinal::is_digit(common::char_at(chars, colon + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, colon + 2)) || chars[colon + 1] > '5') {
         return;
     }
     size_t per = colon + 3;
@@ -334,16 +334,16 @@ void hours_taken(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view hours = small_number(chars, pos);
     const size_t colon = pos + hours.size();
     if (hours.empty() || hours.size() > 2 || common::char_at(chars, colon) != ':' ||
-        !cardinal::is_digit(common::char_at(chars, colon + 1)) || !cardinal::is_digit(common::char_at(chars, colon + 2)) ||
-        chars[colon + 1] > '5') {
+        !cardinal::is_digit(common::char_at(chars, colon + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, colon + 2)) || chars[colon + 1] > '5') {
         return;
     }
     const size_t h = colon + 3 + (common::char_at(chars, colon + 3) == ' ' ? 1 : 0);
     if (common::char_at(chars, h) != 'h' || (h + 1 < chars.size() && common::is_alphanumeric(chars[h + 1]))) {
         return;
     }
-    const std::u32string_view minutes = chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1,
-                                                     chars[colon + 1] == '0' ? 1 : 2);
+    const std::u32string_view minutes =
+        chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1, chars[colon + 1] == '0' ? 1 : 2);
     // One takes the case the word before asks for: in 1:01 h is in einer stunde einer minute.
     const std::string one = measure::case_after(chars, pos) == measure::Case::Dative ? "einer" : "eine";
     sink.push(h + 1, 1010000, [&](std::string & out) {
