@@ -328,7 +328,8 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         // Nm is newtonmeter, not the folded nm.
         {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
         {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
-        {"Vinsten var 2,5 mkr och 3 mdkr", "Vinsten var två komma fem miljoner kronor och tre miljarder kronor"},
+        {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
+         "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
         {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
