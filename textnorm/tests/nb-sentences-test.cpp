@@ -240,6 +240,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
         {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
          "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
+        {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse førtito"},
         {"Byggeår 1998, bygget 1925", "Byggeår nitten nittiåtte, bygget nitten tjuefem"},
         {"Møtet er kl. 9–10, ellers kl 13-14.30", "Møtet er klokken ni til ti, ellers klokken tretten til fjorten tretti"},
         {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
