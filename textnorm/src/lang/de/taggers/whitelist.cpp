@@ -49,7 +49,7 @@ const std::vector<char32_t> & first_chars() {
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
-    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"}};
+    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"},       {U"Gr.", "größe"}};
 
 // Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
 // § 823 Abs. 1 S. 2 the S. is Satz.
