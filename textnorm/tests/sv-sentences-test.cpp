@@ -330,6 +330,7 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
         {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
          "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
+        {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
         {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
