@@ -251,6 +251,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.
         {"Dekk 205/55 R16 og 225/45ZR17", "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
+        {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q en to tusen og tjueseks og H to to tusen og tjuefem"},
         {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
     };
     textnorm_test::check(cases, "nb");

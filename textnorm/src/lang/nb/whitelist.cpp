@@ -69,6 +69,17 @@ std::optional<std::string> tyre_size(std::string_view span) {
            std::string(letters) + " " + *number::cardinal(rim, false);
 }
 
+// A quarter or a half of a year after a slash: «Q1/2026» is «Q en to tusen og tjueseks».
+std::optional<std::string> quarter(std::string_view span) {
+    if (span.size() != 7 || (span[0] != 'Q' && span[0] != 'H') || span[1] < '1' ||
+        span[1] > (span[0] == 'Q' ? '4' : '2') || span[2] != '/' || span[3] == '0' ||
+        !common::only_ascii_digits(span.substr(3))) {
+        return std::nullopt;
+    }
+    return std::string(1, span[0]) + " " + *number::cardinal(span.substr(1, 1), false) + " " +
+           *number::cardinal(span.substr(3), false);
+}
+
 // A pace, minutes and seconds per kilometre: «5:20/km» and «5:20 min/km» are «fem tjue per
 // kilometer», «5:05/km» «fem null fem per kilometer».
 std::optional<std::string> pace(std::string_view span) {
@@ -158,7 +169,7 @@ Readings whitelist(std::string_view span) {
                            *number::cardinal(parts->second, false),
                        0.0});
     }
-    for (std::optional<std::string> words : {tyre_size(span), pace(span)}) {
+    for (std::optional<std::string> words : {tyre_size(span), pace(span), quarter(span)}) {
         if (words) {
             out.push_back({std::move(*words), 0.0});
         }
