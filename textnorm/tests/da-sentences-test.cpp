@@ -208,6 +208,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
         // A tyre size and a pace.
         {"Dæk 205/55 R16 og 225/45ZR17", "Dæk tohundrede og fem femoghalvtreds R seksten og tohundrede og femogtyve femogfyrre ZR sytten"},
+        {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q et to tusind og seksogtyve og H to to tusind og femogtyve"},
         {"Snit 5:20/km, til sidst 4:05 min/km", "Snit fem tyve per kilometer, til sidst fire nul fem per kilometer"},
     };
     textnorm_test::check(cases, "da");

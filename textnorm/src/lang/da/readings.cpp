@@ -212,6 +212,17 @@ std::optional<std::string> tyre_size(std::string_view text) {
            std::string(letters) + " " + *numeric::number(rim, true);
 }
 
+// A quarter or a half of a year after a slash: Q1/2026 is Q et to tusind og seksogtyve.
+std::optional<std::string> quarter(std::string_view text) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
+        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
+        !common::only_ascii_digits(text.substr(3))) {
+        return std::nullopt;
+    }
+    return std::string(1, text[0]) + " " + *numeric::number(text.substr(1, 1), false) + " " +
+           *numeric::number(text.substr(3), false);
+}
+
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are fem tyve per
 // kilometer, 5:05/km fem nul fem per kilometer.
 std::optional<std::string> pace(std::string_view text) {
@@ -560,6 +571,9 @@ std::vector<Reading> readings(std::string_view text) {
     }
     if (std::optional<std::string> per_km = pace(text)) {
         out.push_back({std::move(*per_km), 1.01, WHITELIST});
+    }
+    if (std::optional<std::string> part = quarter(text)) {
+        out.push_back({std::move(*part), 1.01, WHITELIST});
     }
     // A rating, a decimal out of a whole number: 4,5/5 is fire komma fem ud af fem.
     const size_t slash = text.find('/');
