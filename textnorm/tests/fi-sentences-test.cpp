@@ -210,6 +210,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         {"Myydään 2h+kk+s ja 3h+k, hinta 2,5 milj. €",
          "Myydään kaksi huonetta, keittokomero ja sauna ja kolme huonetta ja keittiö, hinta kaksi pilkku viisi miljoonaa "
          "euroa"},
+        {"Tulos Q1/2026 ja H2/2025", "Tulos Q yksi kaksituhattakaksikymmentäkuusi ja H kaksi kaksituhattakaksikymmentäviisi"},
         // A pace per kilometre.
         {"Vauhti 5:20/km, lopussa 4:05 min/km ja 6 min/km",
          "Vauhti viisi kaksikymmentä kilometrillä, lopussa neljä nolla viisi kilometrillä ja kuusi minuuttia kilometrillä"},
