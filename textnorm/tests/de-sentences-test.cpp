@@ -434,7 +434,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",
          "Rocky vier, GTA fünf, Typ zwei, Heinrich der achte, Malcolm X, im neunzehnten Jahrhundert"},
         // A ruler without the full stop keeps the numeral as written.
-        {"Charles III. starb, Charles III lebt", "Charles der dritte starb, Charles III lebt"},        // A tyre size, a pace and a quarter of a year.
+        {"Charles III. starb, Henry VIII. auch, Charles III lebt", "Charles der dritte starb, Henry der achte auch, Charles III lebt"},        // A tyre size, a pace and a quarter of a year.
         {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
                                                  "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
         {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},

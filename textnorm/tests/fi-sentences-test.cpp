@@ -205,7 +205,7 @@ TEST(FiSentences, ShoppingCarsAndTitles) {
         // chapter counts to twelve only.
         {"Näin elokuvan Rocky IV ja pelaan GTA V, en Malcolm X, Kaarle XII tai Luku XIII",
          "Näin elokuvan Rocky neljä ja pelaan GTA viisi, en Malcolm X, Kaarle kahdestoista tai Luku XIII"},
-        {"Johannes Paavali II ja Charles III", "Johannes Paavali toinen ja Charles kolmas"},
+        {"Johannes Paavali II, Charles III ja Henry VIII", "Johannes Paavali toinen, Charles kolmas ja Henry kahdeksas"},
         {"Arvio ★★★★☆, muuten ★☆☆☆☆", "Arvio neljä tähteä viidestä, muuten yksi tähti viidestä"},
         // The rooms of a flat, and a currency after a scale word.
         {"Myydään 2h+kk+s ja 3h+k, hinta 2,5 milj. €",

@@ -169,7 +169,7 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
         {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
          "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
-        {"Charles III en Edward VIII", "Charles de derde en Edward de achtste"},
+        {"Charles III, Henry VIII en Edward VIII", "Charles de derde, Henry de achtste en Edward de achtste"},
         {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
         // A price per unit keeps its cents, and a pace reads per kilometer.
         {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
