@@ -254,6 +254,7 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         // After any other word with a capital the numeral counts a title; a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Christian IV",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Christian den fjerde"},
+        {"NU KOMMER VI, DU OG VI", "NU KOMMER VI, DU OG VI"},
         {"Charles III, Henry VIII og Johannes Paul II", "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
     };
     textnorm_test::check(cases, "da");

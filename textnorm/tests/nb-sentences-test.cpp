@@ -248,6 +248,7 @@ TEST(NbSentences, ShoppingCarsAndTitles) {
         // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
         {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
          "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
+        {"NÅ KOMMER VI, DU OG VI", "NÅ KOMMER VI, DU OG VI"},
         {"Johannes Paul II, Charles III og Henry VIII", "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
         {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
         // A tyre size and a pace.

@@ -319,6 +319,8 @@ TEST(SvText, RomanNumerals) {
         // After any other word with a capital a numeral of I, V and X counts a title; a lone X
         // stays a letter.
         {"Jag såg Rocky IV och spelar GTA V, inte Malcolm X", "Jag såg Rocky fyra och spelar GTA fem, inte Malcolm X"},
+        // In capitals VI may be the word vi.
+        {"NU KOMMER VI, DU OCH VI", "NU KOMMER VI, DU OCH VI"},
     };
     check(cases, "sv");
 }

@@ -256,6 +256,12 @@ size_t title_numeral_end(std::u32string_view chars, size_t p) {
         --start;
     }
     const std::string title = text::encode_utf8(chars.substr(start, p - 1 - start));
+    // In capitals VI may be the word vi: NU KOMMER VI; a short code stays a title (GTA V).
+    const bool capitals = std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(start),
+                                       chars.begin() + static_cast<std::ptrdiff_t>(p - 1), text::is_lowercase);
+    if (capitals && (p - 1 - start > 3 || numeral == "VI")) {
+        return 0;
+    }
     const std::vector<std::string> & regents = lexical::regnal_names();
     const auto & headings = lexical::headings();
     if (start == p - 1 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||

@@ -198,6 +198,17 @@ std::optional<std::string> duration(std::string_view span) {
     return *hours + " " + *measure::amount_and_unit(rest.substr(0, m), "min");
 }
 
+// Whether `word` may be a title before `numeral`: it starts with a capital, and in capitals
+// it is a short code and the numeral no VI, which may be the word vi («NÅ KOMMER VI»).
+bool title_word(std::string_view word, std::string_view numeral) {
+    const std::u32string letters = text::decode_utf8(word);
+    if (letters.empty() || text::is_lowercase(letters[0])) {
+        return false;
+    }
+    const bool capitals = std::none_of(letters.begin(), letters.end(), text::is_lowercase);
+    return !capitals || (letters.size() <= 3 && numeral != "VI");
+}
+
 }  // namespace
 
 bool is_regnal_name(std::string_view word) {
@@ -242,8 +253,7 @@ std::vector<std::string> titles(std::string_view span) {
                 const std::string count = *number::cardinal(std::to_string(*v), false);
                 if (chapter != CHAPTER_WORDS.end()) {
                     out.push_back(std::string(chapter->second) + " " + count);
-                } else if (is_title_numeral(span.substr(blank + 1)) &&
-                           !text::is_lowercase(text::decode_utf8(word)[0])) {
+                } else if (is_title_numeral(span.substr(blank + 1)) && title_word(word, span.substr(blank + 1))) {
                     // Any other word with a capital is a title: «Rocky IV» is «Rocky fire».
                     out.push_back(std::string(word) + " " + count);
                 }

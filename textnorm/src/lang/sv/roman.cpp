@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::sv::roman {
@@ -89,7 +90,10 @@ void title(std::u32string_view chars, size_t pos, std::vector<std::pair<size_t, 
     }
     const std::u32string_view numeral = chars.substr(w + 1, e - w - 1);
     const unsigned v = value_of(numeral);
-    if (v < 2 || numeral == U"X") {
+    // In capitals VI may be the word vi: NU KOMMER VI; a short code stays a title (GTA V).
+    const bool capitals = std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(pos),
+                                       chars.begin() + static_cast<std::ptrdiff_t>(w), text::is_lowercase);
+    if (v < 2 || numeral == U"X" || (capitals && (w - pos > 3 || numeral == U"VI"))) {
         return;
     }
     std::string text;
