@@ -429,6 +429,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
         {"Hose Gr. 38, Gr. M", "Hose größe acht und dreißig, Gr. M"},
         // K before a count word is tausend; elsewhere it stays kelvin.
         {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
+        {"10k Schritte, 1k Follower", "zehn tausend Schritte, ein tausend Follower"},
         {"Bewertung ★★★★☆, sonst ★☆☆☆☆", "Bewertung vier von fünf sternen, sonst eins von fünf sternen"},
         // A title counts with its numeral; a ruler and a century take the ordinal.
         {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",

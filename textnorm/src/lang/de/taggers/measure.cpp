@@ -189,11 +189,11 @@ bool after_hours(std::u32string_view chars, size_t pos) {
     return is_digit(chars[d]);
 }
 
-// Whether a word that counts people or clicks follows one blank at `end`: the K of 5K Likes
-// is tausend, not kelvin.
+// Whether a word that counts people, clicks or steps follows one blank at `end`: the K of 5K
+// Likes is tausend, not kelvin, and so is the k of 10k Schritte.
 bool before_count_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"Likes",  U"Follower",   U"Aufrufe",   U"Views",
-                                                    U"Klicks", U"Abonnenten", U"Downloads", U"Fans"};
+    static constexpr std::u32string_view WORDS[] = {U"Likes",     U"Follower",  U"Aufrufe", U"Views",   U"Klicks",
+                                                    U"Abonnenten", U"Downloads", U"Fans",    U"Schritte"};
     const std::u32string_view word = common::word_after(chars, end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
@@ -289,7 +289,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
+    if (x == 'x' || x == 'X' || (x == 'k' && before_count_word(chars, i + 1)) ||
+        (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
         (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
@@ -396,6 +397,28 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
+    // A whole count glued to k before a count word: 10k Schritte is zehn tausend Schritte.
+    const bool whole = pos == 0 || (chars[pos - 1] != ',' && chars[pos - 1] != '.');
+    if (whole && r - pos <= 3 && common::char_at(chars, r) == 'k' && before_count_word(chars, r + 1)) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
+            const Num integer(Int{pos, r, false});
+            const bool one = r == pos + 1 && chars[pos] == '1';
+            sink.push(r + 1, 1100000 + *cost, [&](std::string & out) {
+                write_measure(
+                    out,
+                    [&](common::TagWriter & tag) {
+                        if (one) {
+                            common::TagWriter count = tag.nested("cardinal");
+                            count.field("integer", "ein");
+                            count.close();
+                        } else {
+                            write_number(integer, chars, tag);
+                        }
+                    },
+                    "tausend");
+            });
+        }
+    }
     // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
     const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
     const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);
