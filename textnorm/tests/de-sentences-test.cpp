@@ -426,6 +426,7 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
          "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
          "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
         {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
+        {"6 x 1,5 L Wasser", "sechs mal eins komma fünf liter Wasser"},
         {"Hose Gr. 38, Gr. M", "Hose größe acht und dreißig, Gr. M"},
         // K before a count word is tausend; elsewhere it stays kelvin.
         {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
