@@ -164,6 +164,7 @@ TEST(NlNormalize, ShoppingCarsAndTitles) {
         // " after a number is inch, but not where it closes a quote.
         {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
          "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+        {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
         {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
          "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
         // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.

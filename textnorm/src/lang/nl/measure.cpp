@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 87> UNITS = {{
+constexpr std::array<Pair, 88> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -36,6 +36,7 @@ constexpr std::array<Pair, 87> UNITS = {{
     {"\xC2\xB5g", "microgram"},
     {"\xCE\xBCg", "microgram"},
     {"l", "liter"},
+    {"L", "liter"},
     {"ml", "milliliter"},
     {"cl", "centiliter"},
     {"dl", "deciliter"},
