@@ -202,6 +202,7 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
          "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
         {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
+        {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
         {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},
         {"Huset er opført 1998, byggeår 1925.", "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
         {"Bilen kører 20 km/l eller 5 l/100 km.", "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
