@@ -336,6 +336,7 @@ TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
         {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
         // K before a count word is tusen; elsewhere it stays kelvin.
         {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
+        {"10k steg och 1k följare", "tio tusen steg och ett tusen följare"},
         {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},        // A tyre size and a pace.
         {"Däck 205/55 R16 och 225/45ZR17", "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
         {"Snitt 5:20/km, sist 4:05 min/km", "Snitt fem tjugo per kilometer, sist fyra noll fem per kilometer"},

@@ -168,11 +168,11 @@ bool after_hours(std::u32string_view chars, size_t end) {
     return common::is_ascii_digit(chars[chars[b - 3] == ' ' && b > 3 ? b - 4 : b - 3]);
 }
 
-// Whether a word that counts people or clicks follows one blank at `end`: the K of "5K
-// följare" is tusen, not kelvin.
+// Whether a word that counts people, clicks or steps follows one blank at `end`: the K of
+// "5K följare" is tusen, not kelvin, and so is the k of "10k steg".
 bool before_count_word(std::u32string_view chars, size_t end) {
-    static constexpr std::u32string_view WORDS[] = {U"gillningar",    U"följare",       U"visningar", U"likes",
-                                                    U"prenumeranter", U"nedladdningar", U"lyssningar"};
+    static constexpr std::u32string_view WORDS[] = {U"gillningar",    U"följare",       U"visningar",  U"likes",
+                                                    U"prenumeranter", U"nedladdningar", U"lyssningar", U"steg"};
     const std::u32string_view word = common::word_after(chars, end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
@@ -181,6 +181,12 @@ bool before_count_word(std::u32string_view chars, size_t end) {
 void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
     static const text::Row & MINUTE = *units_common().exact("min").begin();
     const bool minutes = after_hours(chars, start);
+    // K or k before a count word is tusen, which takes the neuter: 1k följare is ett tusen.
+    const char32_t k = common::char_at(chars, start);
+    const bool thousands = (k == 'k' || k == 'K') && before_count_word(chars, start + 1);
+    if (thousands && neuter) {
+        unit_and_per(chars, "tusen", start + 1, 0, callback);
+    }
     for (size_t pos = start;; ++pos) {
         if (common::char_at(chars, pos) == '/') {
             for (size_t s = pos + 1; s <= pos + 2 && s < chars.size(); ++s) {
@@ -195,10 +201,11 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             }
         }
         match_units(chars, pos, neuter, [&](const text::Row & matched, size_t end) {
-            static const text::Row THOUSAND{"K", "tusen"};
-            const bool count = matched.key == "K" && before_count_word(chars, end);
-            const text::Row & row = count ? THOUSAND : minutes && matched.key == "m" ? MINUTE : matched;
-            if (!plural || count) {
+            if (thousands && end == start + 1) {
+                return;
+            }
+            const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
+            if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);
                 return;
             }
