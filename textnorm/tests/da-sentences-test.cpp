@@ -198,6 +198,19 @@ TEST(DaSentences, FiguresInResultsPricesAndSpecifications) {
         {"Tilsæt 3/4 l vand.", "Tilsæt tre fjerdedele liter vand."},
         {"Tilsæt 2 3/4 l vand.", "Tilsæt to og tre fjerdedele liter vand."},
         {"Vent 1/2 time.", "Vent en halv time."},
+        // " after a number is inch, but not where it closes a quote.
+        {"Et 55\" tv, en 15,6\" bærbar, han sagde \"5\" og gik",
+         "Et femoghalvtreds tommer tv, en femten komma seks tommer bærbar, han sagde \" fem \" og gik"},
+        {"Motoren yder 150 hk og 250 Nm.", "Motoren yder et hundrede og halvtreds hestekræfter og tohundrede og halvtreds newtonmeter."},
+        {"En 3-værelses på 85 kvm og 1,5 L vand", "En treværelses på femogfirs kvadratmeter og en komma fem liter vand"},
+        {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse toogfyrre"},
+        {"Huset er opført 1998, byggeår 1925.", "Huset er opført nitten hundrede og otteoghalvfems, byggeår nitten hundrede og femogtyve."},
+        {"Bilen kører 20 km/l eller 5 l/100 km.", "Bilen kører tyve kilometer per liter eller fem liter per hundrede kilometer."},
+        {"Anmeldelse ★★★★☆, ellers ★☆☆☆☆", "Anmeldelse fire ud af fem stjerner, ellers en ud af fem stjerner"},
+        // A tyre size and a pace.
+        {"Dæk 205/55 R16 og 225/45ZR17", "Dæk tohundrede og fem femoghalvtreds R seksten og tohundrede og femogtyve femogfyrre ZR sytten"},
+        {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q et to tusind og seksogtyve og H to to tusind og femogtyve"},
+        {"Snit 5:20/km, til sidst 4:05 min/km", "Snit fem tyve per kilometer, til sidst fire nul fem per kilometer"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -239,6 +252,11 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
         {"Følg os på X.", "Følg os på X."},
         {"hus", "hus"},
         {"Han sagde \"hej\" til mig.", "Han sagde \"hej\" til mig."},
+        // After any other word with a capital the numeral counts a title; a lone X stays a letter.
+        {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Christian IV",
+         "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Christian den fjerde"},
+        {"NU KOMMER VI, DU OG VI", "NU KOMMER VI, DU OG VI"},
+        {"Charles III, Henry VIII og Johannes Paul II", "Charles den tredje, Henry den ottende og Johannes Paul den anden"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -417,6 +417,45 @@ TEST(GermanSentences, TravelAndSocialMedia) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // " after a number is inch, but not where it closes a quote.
+        {"55\" Fernseher, 15,6\" Laptop, er sagte \"5\" und ging",
+         "fünf und fünfzig zoll Fernseher, fünfzehn komma sechs zoll Laptop, er sagte \" fünf \" und ging"},
+        {"Netzteil mit 65 W, 85 qm Wohnfläche, 250 Nm bei 5,5 l/100 km",
+         "Netzteil mit fünf und sechzig watt, fünf und achtzig quadrat meter Wohnfläche, zwei hundert fünfzig "
+         "newtonmeter bei fünf komma fünf liter pro hundert kilometer"},
+        {"Miete 12,50 €/m² kalt", "Miete zwölf euro fünfzig cent pro quadrat meter kalt"},
+        {"6 x 1,5 L Wasser", "sechs mal eins komma fünf liter Wasser"},
+        {"Hose Gr. 38, Gr. M", "Hose größe acht und dreißig, Gr. M"},
+        // K before a count word is tausend; elsewhere it stays kelvin.
+        {"5K Likes, 10K Follower, bei 300K", "fünf tausend Likes, zehn tausend Follower, bei drei hundert kelvin"},
+        {"10k Schritte, 1k Follower", "zehn tausend Schritte, ein tausend Follower"},
+        {"Bewertung ★★★★☆, sonst ★☆☆☆☆", "Bewertung vier von fünf sternen, sonst eins von fünf sternen"},
+        // A title counts with its numeral; a ruler and a century take the ordinal.
+        {"Rocky IV, GTA V, Typ II, Heinrich VIII., Malcolm X, im XIX. Jahrhundert",
+         "Rocky vier, GTA fünf, Typ zwei, Heinrich der achte, Malcolm X, im neunzehnten Jahrhundert"},
+        // A ruler without the full stop keeps the numeral as written.
+        {"Charles III. starb, Henry VIII. auch, Charles III lebt", "Charles der dritte starb, Henry der achte auch, Charles III lebt"},        // A tyre size, a pace and a quarter of a year.
+        {"Reifen 205/55 R16 91V und 225/45ZR17", "Reifen zwei hundert fünf fünf und fünfzig R sechzehn ein und neunzig V "
+                                                 "und zwei hundert fünf und zwanzig fünf und vierzig ZR siebzehn"},
+        {"Schnitt 5:20/km, am Ende 4:05 min/km", "Schnitt fünf zwanzig pro kilometer, am Ende vier null fünf pro kilometer"},
+        // Digits led by a zero end no range: an invoice number keeps its hyphen.
+        {"Rechnung Nr. 2025-0012 für 12-15 Stück", "Rechnung nummer zwei tausend fünf und zwanzig - null null zwölf für zwölf "
+                                                 "bis fünfzehn Stück"},
+        {"Marathon in 3:45 h, Halbmarathon in 1:01h", "Marathon in drei stunden fünf und vierzig minuten, Halbmarathon in einer "
+                                                      "stunde einer minute"},
+        {"Umsatz im Q1/2026 und H2/2025", "Umsatz im Q eins zwei tausend sechs und zwanzig und H zwei zwei tausend fünf und zwanzig"},
+        // A year after Baujahr or Bj., and the abbreviations of listings.
+        {"2,5 Zi., Bj. 1998, Baujahr 2005, 1.200 €/Monat zzgl. NK, inkl. Heizung",
+         "zwei komma fünf zimmer, baujahr neunzehn hundert acht und neunzig, Baujahr zwei tausend fünf, ein tausend zwei "
+         "hundert euro pro Monat zuzüglich NK, inklusive Heizung"},
+        {"Puls 72 bpm, bei 1 bpm, 165 lbs", "Puls zwei und siebzig schläge pro minute, bei einem schlag pro minute, ein "
+                                             "hundert fünf und sechzig pfund"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OneUnitAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},

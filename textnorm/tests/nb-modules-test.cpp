@@ -67,7 +67,8 @@ TEST(NbModules, DigitsAndDecimals) {
         {"10–20 %", {"ti til tjue prosent"}},
         {"3 ‰", {"tre promille"}},
         {"%", {}},
-        {"-5%", {}},
+        {"-5%", {"minus fem prosent"}},
+        {"−20 %", {"minus tjue prosent"}},
     };
     for (const auto & [text, readings] : percentages) {
         EXPECT_EQ(nb::basic::decimal(text), readings) << text;

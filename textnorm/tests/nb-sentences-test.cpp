@@ -232,6 +232,33 @@ TEST(NbSentences, ShortScaleWords) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, ShoppingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A discount with its sign, and " after a number as inch, but not where it closes a quote.
+        {"Nå -20% på alt, en 55\" TV og en 15,6\" PC",
+         "Nå minus tjue prosent på alt, en femtifem tommer TV og en femten komma seks tommer PC"},
+        {"Han sa \"5\" og gikk", "Han sa \"fem\" og gikk"},
+        {"Motoren gir 150 hk og 250 Nm, BRA 85 kvm",
+         "Motoren gir hundre og femti hestekrefter og to hundre og femti newtonmeter, BRA åttifem kvadratmeter"},
+        {"Skjorte i str. XL, sko i str. 42", "Skjorte i størrelse XL, sko i størrelse førtito"},
+        {"Byggeår 1998, bygget 1925", "Byggeår nitten nittiåtte, bygget nitten tjuefem"},
+        {"Møtet er kl. 9–10, ellers kl 13-14.30", "Møtet er klokken ni til ti, ellers klokken tretten til fjorten tretti"},
+        {"Bilen bruker 0,55 l/mil eller 5 l/100 km, altså 20 km/l",
+         "Bilen bruker null komma fem fem liter per mil eller fem liter per hundre kilometer, altså tjue kilometer per liter"},
+        // A title counts with its numeral; a king takes the ordinal and a lone X stays a letter.
+        {"Jeg så Rocky IV og spiller GTA V, ikke Malcolm X eller Harald V",
+         "Jeg så Rocky fire og spiller GTA fem, ikke Malcolm X eller Harald den femte"},
+        {"NÅ KOMMER VI, DU OG VI", "NÅ KOMMER VI, DU OG VI"},
+        {"Johannes Paul II, Charles III og Henry VIII", "Johannes Paul den andre, Charles den tredje og Henry den åttende"},
+        {"Vurdering ★★★★☆, ellers ★☆☆☆☆", "Vurdering fire av fem stjerner, ellers en av fem stjerner"},
+        // A tyre size and a pace.
+        {"Dekk 205/55 R16 og 225/45ZR17", "Dekk to hundre og fem femtifem R seksten og to hundre og tjuefem førtifem ZR sytten"},
+        {"Resultatet i Q1/2026 og H2/2025", "Resultatet i Q en to tusen og tjueseks og H to to tusen og tjuefem"},
+        {"Snitt 5:20/km, til slutt 4:05 min/km", "Snitt fem tjue per kilometer, til slutt fire null fem per kilometer"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ludvig XIV og Elizabeth II", "Ludvig den fjortende og Elizabeth den andre"},

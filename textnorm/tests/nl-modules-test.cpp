@@ -336,9 +336,7 @@ TEST(NlMoney, Amounts) {
                               "\xE2\x82\xAC"
                               "2,50m",
                               "\xE2\x82\xAC"
-                              "5/abc",
-                              "\xE2\x82\xAC"
-                              "5,50/h"}) {
+                              "5/abc"}) {
         EXPECT_TRUE(nl::money::single(none).empty()) << none;
     }
     EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
@@ -347,6 +345,10 @@ TEST(NlMoney, Amounts) {
     for (const char * cents : {"\xE2\x82\xAC 5,50", "5,50 \xE2\x82\xAC"}) {
         EXPECT_EQ(texts(nl::money::single(cents)), (Texts{"vijf euro en vijftig cent"})) << cents;
     }
+    // An amount per unit keeps its cents.
+    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
+                                      "5,50/h")),
+              (Texts{"vijf euro en vijftig cent per uur"}));
     EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
                                       "5,00")),
               (Texts{"vijf euro"}));

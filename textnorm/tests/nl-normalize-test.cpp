@@ -159,6 +159,26 @@ TEST(NlNormalize, GroupsDegreesHoursAndAddresses) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, ShoppingCarsAndTitles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // " after a number is inch, but not where it closes a quote.
+        {"Een 55\" tv, een 15,6\" laptop, hij zei \"5\" en ging",
+         "Een vijfenvijftig inch tv, een vijftien komma zes inch laptop, hij zei \" vijf \" en ging"},
+        {"Een fles van 1,5 L", "Een fles van een komma vijf liter"},
+        {"Met 250 Nm verbruikt hij 5,5 l/100 km.",
+         "Met tweehonderdvijftig newtonmeter verbruikt hij vijf komma vijf liter per honderd kilometer."},
+        // A title counts with its numeral; a monarch takes the ordinal and a lone X stays a letter.
+        {"Ik zag Rocky IV en speel GTA V, niet Malcolm X of Willem III",
+         "Ik zag Rocky vier en speel GTA vijf, niet Malcolm X of Willem de derde"},
+        {"Charles III, Henry VIII en Edward VIII", "Charles de derde, Henry de achtste en Edward de achtste"},
+        {"Score ★★★★☆, anders ★☆☆☆☆", "Score vier van de vijf sterren, anders een van de vijf sterren"},
+        // A price per unit keeps its cents, and a pace reads per kilometer.
+        {"Kaas €2,49/kg, huur €12,50/m²", "Kaas twee euro en negenenveertig cent per kilogram, huur twaalf euro en vijftig cent per vierkante meter"},
+        {"Gemiddeld 5:20/km, op het eind 4:05 min/km", "Gemiddeld vijf twintig per kilometer, op het eind vier nul vijf per kilometer"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ReferencesMedicineAndHandles) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mw. Smit, zie hfst. 3 en pp. 12\xE2\x80\x93" "15.",

@@ -316,6 +316,30 @@ TEST(SvText, RomanNumerals) {
         {"Gustav II Adolf och Gustav I:s söner", "Gustav den andre Adolf och Gustav den förstes söner"},
         {"Kristina I och Elizabeth II", "Kristina den första och Elizabeth den andra"},
         {"Påven Pius XL dog", "Påven Pius XL dog"},
+        // After any other word with a capital a numeral of I, V and X counts a title; a lone X
+        // stays a letter.
+        {"Jag såg Rocky IV och spelar GTA V, inte Malcolm X", "Jag såg Rocky fyra och spelar GTA fem, inte Malcolm X"},
+        // In capitals VI may be the word vi.
+        {"NU KOMMER VI, DU OCH VI", "NU KOMMER VI, DU OCH VI"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, ShoppingHousingCarsAndSocialMedia) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Nm is newtonmeter, not the folded nm.
+        {"Ett vridmoment på 250 Nm, 5 nm tunt", "Ett vridmoment på tvåhundrafemtio newtonmeter, fem nanometer tunt"},
+        {"2 rok om 65 kvm, 0,55 l/mil", "två rum och kök om sextiofem kvadratmeter, noll komma femtiofem liter per mil"},
+        {"Vinsten var 2,5 mkr, 3 mdkr och 1,2 milj. kr",
+         "Vinsten var två komma fem miljoner kronor, tre miljarder kronor och en komma två miljoner kronor"},
+        {"Tröja strl M, skor strl. 42", "Tröja storlek M, skor storlek fyrtiotvå"},
+        {"Byggår 1998, huset är byggt 1925", "Byggår nittonnittioåtta, huset är byggt nittontjugofem"},
+        // K before a count word is tusen; elsewhere it stays kelvin.
+        {"5K gillningar och 10K följare, men 300K", "fem tusen gillningar och tio tusen följare, men trehundra kelvin"},
+        {"10k steg och 1k följare", "tio tusen steg och ett tusen följare"},
+        {"Betyg ★★★★☆, annars ★☆☆☆☆", "Betyg fyra av fem stjärnor, annars en av fem stjärnor"},        // A tyre size and a pace.
+        {"Däck 205/55 R16 och 225/45ZR17", "Däck tvåhundrafem femtiofem R sexton och tvåhundratjugofem fyrtiofem ZR sjutton"},
+        {"Snitt 5:20/km, sist 4:05 min/km", "Snitt fem tjugo per kilometer, sist fyra noll fem per kilometer"},
     };
     check(cases, "sv");
 }

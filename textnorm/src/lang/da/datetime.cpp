@@ -316,8 +316,8 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
 // A year after a word that names one, said by its hundreds: i 1985 is i nitten hundrede og
 // femogfirs.
 void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
-    static constexpr std::string_view WORDS[] = {"i",     "I",    "år",     "året", "siden",
-                                                 "Siden", "født", "indtil", "f.",   "d."};
+    static constexpr std::string_view WORDS[] = {"i",      "I",  "år", "året",   "siden",   "Siden",  "født",
+                                                 "indtil", "f.", "d.", "opført", "byggeår", "Byggeår"};
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || text.size() != blank + 5 ||
         std::find(std::begin(WORDS), std::end(WORDS), text.substr(0, blank)) == std::end(WORDS)) {

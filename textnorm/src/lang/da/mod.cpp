@@ -35,10 +35,10 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
-constexpr std::array<std::string_view, 21> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 24> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
-    // Words before a year (i 1985, f. 1920).
-    "i", "år", "året", "siden", "Siden", "født", "indtil", "f.", "d."};
+    // Words before a year (i 1985, f. 1920, opført 1998).
+    "i", "år", "året", "siden", "Siden", "født", "indtil", "f.", "d.", "opført", "byggeår", "Byggeår"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -232,6 +232,53 @@ std::string duration_words(const Duration & d) {
         out += minutes == "1" ? " et minut" : " " + *numeric::number(minutes, true) + " minutter";
     }
     return out;
+}
+
+// A Roman numeral read as a cardinal after a title, a word with a capital that names no
+// regent and is no heading: Rocky IV is Rocky fire, GTA V GTA fem.
+constexpr int32_t TITLE_NUMERAL = CARDINAL * 1000 + 901;
+constexpr int64_t TITLE_NUMERAL_WEIGHT = 1040000;
+
+// The end of a numeral of I, V and X from 2 on that is no lone X at p after a title, or 0.
+size_t title_numeral_end(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST_TITLE = 24;
+    size_t end = p;
+    while (end < chars.size() && end - p < 6 && text::among(U"IVX", chars[end])) {
+        ++end;
+    }
+    const std::string numeral = text::encode_utf8(chars.substr(p, end - p));
+    if (p < 2 || chars[p - 1] != ' ' || (end < chars.size() && common::is_alphanumeric(chars[end])) || numeral == "I" ||
+        numeral == "X" || lexical::roman_cardinal_index().count(numeral) == 0) {
+        return 0;
+    }
+    size_t start = p - 1;
+    while (start > 0 && p - start <= LONGEST_TITLE && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    const std::string title = text::encode_utf8(chars.substr(start, p - 1 - start));
+    // In capitals VI may be the word vi: NU KOMMER VI; a short code stays a title (GTA V).
+    const bool capitals = std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(start),
+                                       chars.begin() + static_cast<std::ptrdiff_t>(p - 1), text::is_lowercase);
+    if (capitals && (p - 1 - start > 3 || numeral == "VI")) {
+        return 0;
+    }
+    const std::vector<std::string> & regents = lexical::regnal_names();
+    const auto & headings = lexical::headings();
+    if (start == p - 1 || (start > 0 && common::is_alphanumeric(chars[start - 1])) ||
+        text::is_lowercase(chars[start]) || std::find(regents.begin(), regents.end(), title) != regents.end() ||
+        std::any_of(headings.begin(), headings.end(), [&title](const auto & h) { return h.first == title; })) {
+        return 0;
+    }
+    return end;
+}
+
+// A rating in stars of three or more: ★★★★☆ is fire ud af fem stjerner.
+constexpr int32_t STARS = WHITELIST * 1000 + 900;
+constexpr int64_t STARS_WEIGHT = 1010000;
+
+std::optional<common::Stars> rating_stars(std::u32string_view chars, size_t p) {
+    const std::optional<common::Stars> stars = common::stars(chars, p);
+    return stars && stars->total >= 3 ? stars : std::nullopt;
 }
 
 // 24/7 without a word that opens a date before it is round the clock (åbent 24/7), no 24 July.
@@ -518,6 +565,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (round_the_clock_at(chars, pos)) {
         out.push_back(lazy(pos + 4, ROUND_THE_CLOCK_WEIGHT, ROUND_THE_CLOCK));
     }
+    if (const size_t end = title_numeral_end(chars, pos)) {
+        out.push_back(lazy(end, TITLE_NUMERAL_WEIGHT, TITLE_NUMERAL));
+    }
+    if (const std::optional<common::Stars> stars = rating_stars(chars, pos)) {
+        out.push_back(lazy(stars->end, STARS_WEIGHT, STARS));
+    }
     std::string t;
     size_t word_start = 0;
     bool word_rule = !common::is_alphabetic(c0);
@@ -571,6 +624,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
+        // A number in quotation marks: its closing mark is no inch mark.
+        if (ch == '"' && pos > 0 && chars[pos - 1] == '"') {
+            continue;
+        }
         propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);
     }
 }
@@ -592,6 +649,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (d == ROUND_THE_CLOCK && w == ROUND_THE_CLOCK_WEIGHT) {
         candidate.text = spoken_tag("fireogtyve syv");
+        return;
+    }
+    if (d == STARS && w == STARS_WEIGHT) {
+        const common::Stars stars = *rating_stars(chars, start);
+        candidate.text = spoken_tag(*numeric::number(std::to_string(stars.filled), true) + " ud af " +
+                                    *numeric::number(std::to_string(stars.total), true) + " stjerner");
+        return;
+    }
+    if (d == TITLE_NUMERAL && w == TITLE_NUMERAL_WEIGHT) {
+        candidate.text = spoken_tag(lexical::roman_cardinal_index().at(t));
         return;
     }
     if (d == DURATION && w == DURATION_WEIGHT) {

@@ -120,6 +120,11 @@ std::optional<std::string> ordinal_phrase(std::string_view text) {
         if (common::contains(CHAPTER_WORDS, word) && v <= 12) {
             return std::string(word) + " " + small(static_cast<uint32_t>(v));
         }
+        // Any other word with a capital is a title: Rocky IV is Rocky neljä.
+        if (is_title_numeral(rest) && !common::contains(CHAPTER_WORDS, word) &&
+            !text::is_lowercase(common::first_char(word))) {
+            return std::string(word) + " " + small(static_cast<uint32_t>(v));
+        }
     }
     if (common::ends_with(word, ".")) {
         word.remove_suffix(1);
@@ -161,6 +166,11 @@ bool has_ascii_digit(std::string_view text) {
 
 bool is_regnal_name(std::string_view word) {
     return common::contains(regnal_names(), word);
+}
+
+bool is_title_numeral(std::string_view word) {
+    const size_t v = roman_value(word, 2, 21);
+    return v != 0 && word != "X" && word.find_first_not_of("IVX") == std::string_view::npos;
 }
 
 void prefixed(std::string_view text, std::vector<Reading> & out) {

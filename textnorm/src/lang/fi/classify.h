@@ -16,6 +16,9 @@ std::vector<Reading> classify_inner(std::string_view text, bool top);
 
 // The given names after which a Roman numeral reads as an ordinal.
 bool is_regnal_name(std::string_view word);
+// Whether a title may number itself with the Roman numeral `word`, read as a cardinal
+// (Rocky IV, GTA V): I, V and X from 2 on, no lone X.
+bool is_title_numeral(std::string_view word);
 
 // The words of the text forms (no ASCII digit) and of the numeric forms.
 void text_forms(std::string_view text, bool top, std::vector<Reading> & out);

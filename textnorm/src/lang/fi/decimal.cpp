@@ -95,13 +95,22 @@ std::string_view drop_final_blank(std::string_view text) {
 }
 
 void scale_words(std::string_view text, std::vector<Spoken> & out) {
+    // A currency symbol after the scale word: 2,5 milj. € is kaksi pilkku viisi miljoonaa euroa.
+    std::string currency;
+    for (const Scale & symbol : ABBREVIATED_CURRENCIES) {
+        if (text.size() > symbol.suffix.size() && common::ends_with(text, symbol.suffix)) {
+            text = drop_final_blank(text.substr(0, text.size() - symbol.suffix.size()));
+            currency = " " + std::string(symbol.word);
+            break;
+        }
+    }
     for (const Scale & row : SCALES) {
         if (!common::ends_with(text, row.suffix)) {
             continue;
         }
         const std::string_view amount = drop_final_blank(text.substr(0, text.size() - row.suffix.size()));
         for (const Spoken & r : decimal_or_cardinal(amount)) {
-            out.push_back({r.text + " " + std::string(row.word), r.penalty});
+            out.push_back({r.text + " " + std::string(row.word) + currency, r.penalty});
         }
     }
 }

@@ -57,6 +57,17 @@ bool is_name_word(std::string_view word) {
     return common::contains(ROMAN_10_TO_21, bare) || common::contains(CHAPTER_WORDS, word) || is_regnal_name(word);
 }
 
+// Whether a Roman numeral a title may number stands at `p`, then a boundary: the span of
+// Rocky IV crosses its blank.
+bool title_numeral_at(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST = 7;
+    size_t e = p;
+    while (e < chars.size() && e - p <= LONGEST && !is_boundary(chars[e])) {
+        ++e;
+    }
+    return e - p <= LONGEST && is_title_numeral(text::encode_utf8(chars.substr(p, e - p)));
+}
+
 // Whether a currency key that begins with the word's first character begins the word.
 bool is_currency_word(std::string_view word) {
     for (const size_t row : rows_of(currency_edge_indexes().by_first, common::first_char(word))) {
@@ -191,6 +202,19 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     }
 }
 
+// A rating in stars of three to ten: ★★★★☆ is neljä tähteä viidestä.
+std::optional<std::pair<size_t, std::string>> star_rating(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view ELATIVES[] = {"kolmesta",    "neljästä",    "viidestä",   "kuudesta",
+                                                    "seitsemästä", "kahdeksasta", "yhdeksästä", "kymmenestä"};
+    const std::optional<common::Stars> stars = common::stars(chars, start);
+    if (!stars || stars->total < 3) {
+        return std::nullopt;
+    }
+    const uint32_t filled = static_cast<uint32_t>(stars->filled);
+    return std::pair{stars->end,
+                     small(filled) + (filled == 1 ? " tähti " : " tähteä ") + std::string(ELATIVES[stars->total - 3])};
+}
+
 std::string required_number_words(std::string_view digits, const char * failure) {
     std::optional<std::string> words = number_words(digits);
     if (!words) {
@@ -205,6 +229,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     const size_t n = chars.size();
     if (start >= n || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
         return;
+    }
+    if (const std::optional<std::pair<size_t, std::string>> stars = star_rating(chars, start)) {
+        out.push_back({tag(stars->second), stars->first, 1010000, WHITELIST});
     }
     const char32_t c0 = chars[start];
     const bool first_letter = is_letter(c0);
@@ -256,7 +283,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
             if (c == ' ') {
                 if (!past_blank) {
                     past_blank = true;
-                    name_word = is_name_word(t);
+                    name_word = is_name_word(t) || title_numeral_at(chars, e);
                     currency_word = is_currency_word(t);
                     digit_seen = first_of(t, "0123456789") != std::string::npos;
                 } else if (letter_word || !digit_seen) {
@@ -298,7 +325,9 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         text::append_utf8(t, c);
         all_letters = all_letters && letter;
         has_colon = has_colon || c == ':';
-        const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space);
+        // A number in quotation marks: its closing mark is no inch mark.
+        const bool closes_quote = c == '"' && start > 0 && chars[start - 1] == '"';
+        const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space) && !closes_quote;
         if (boundary) {
             if (first_digit && suffix != std::string::npos && !dash_seen &&
                 !numeric_suffix_prefix(std::string_view(t).substr(suffix))) {

@@ -12,6 +12,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::fi {
@@ -593,6 +594,68 @@ std::optional<std::string> duration(std::string_view text) {
            (minutes == "1" ? " minuutti" : " minuuttia");
 }
 
+// A quarter or a half of a year after a slash: Q1/2026 is Q yksi kaksituhattakaksikymmentäkuusi.
+void quarter(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
+        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
+        !common::only_ascii_digits(text.substr(3))) {
+        return;
+    }
+    add(out, 1.01, WHITELIST,
+        std::string(1, text[0]) + " " + number(text.substr(1, 1))->text + " " + number(text.substr(3))->text);
+}
+
+// The rooms of a flat: 3h+k is kolme huonetta ja keittiö, 2h+kk+s kaksi huonetta,
+// keittokomero ja sauna.
+void rooms(std::string_view text, std::vector<Reading> & out) {
+    static constexpr std::pair<std::string_view, std::string_view> PARTS[] = {
+        {"k", "keittiö"},  {"kk", "keittokomero"},       {"kt", "keittotila"},  {"s", "sauna"},
+        {"p", "parveke"},  {"las", "lasitettu parveke"}, {"kph", "kylpyhuone"}, {"vh", "vaatehuone"},
+        {"et", "eteinen"}, {"khh", "kodinhoitohuone"}};
+    if (text.size() < 4 || text[0] < '1' || text[0] > '9' || text.substr(1, 2) != "h+") {
+        return;
+    }
+    const uint32_t count = static_cast<uint32_t>(text[0] - '0');
+    std::string reading = small(count) + (count == 1 ? " huone" : " huonetta");
+    for (size_t at = 3; at <= text.size();) {
+        const size_t plus = std::min(text.find('+', at), text.size());
+        const std::string_view part = text.substr(at, plus - at);
+        const auto found =
+            std::find_if(std::begin(PARTS), std::end(PARTS), [part](const auto & p) { return p.first == part; });
+        if (found == std::end(PARTS)) {
+            return;
+        }
+        reading += (plus == text.size() ? " ja " : ", ") + std::string(found->second);
+        at = plus + 1;
+    }
+    add(out, 1.01, WHITELIST, reading);
+}
+
+// A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
+// kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
+void pace(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view PER_KM = "/km";
+    if (!common::ends_with(text, PER_KM)) {
+        return;
+    }
+    std::string_view time = text.substr(0, text.size() - PER_KM.size());
+    for (const std::string_view unit : {" min", "min"}) {
+        if (common::ends_with(time, unit)) {
+            time.remove_suffix(unit.size());
+            break;
+        }
+    }
+    const size_t colon = time.find(':');
+    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
+        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
+        return;
+    }
+    const bool zero = time[colon + 1] == '0';
+    add(out, 1.01, WHITELIST,
+        number(time.substr(0, colon))->text + (zero ? " nolla " : " ") +
+            number(time.substr(zero ? colon + 2 : colon + 1))->text + " kilometrillä");
+}
+
 }  // namespace
 
 void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
@@ -664,6 +727,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
+    pace(text, out);
+    rooms(text, out);
+    quarter(text, out);
     // Round the clock, no division.
     if (text == "24/7") {
         add(out, 1.05, CARDINAL, "kaksikymmentäneljä seitsemän");

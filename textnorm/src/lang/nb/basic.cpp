@@ -15,6 +15,7 @@ constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"null", "en",   "to", 
                                                           "fem",  "seks", "sju", "åtte", "ni"};
 
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
+constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 
 constexpr std::array<Pair, 2> PERCENT_SIGNS = {{{"%", "prosent"}, {"\xE2\x80\xB0", "promille"}}};
 
@@ -183,6 +184,10 @@ std::vector<std::string> decimal(std::string_view text) {
         if (number.size() >= 2 && common::starts_with(number, PLUS_MINUS)) {
             number.remove_prefix(PLUS_MINUS.size());
             prefix = "pluss minus ";
+        } else if (number.size() >= 2 && (number[0] == '-' || common::starts_with(number, MINUS_SIGN))) {
+            // A discount or a fall: «-20%» is «minus tjue prosent».
+            number.remove_prefix(number[0] == '-' ? 1 : MINUS_SIGN.size());
+            prefix = "minus ";
         }
         for (const std::string & n : percent_numbers(number)) {
             out.push_back(std::string(prefix) + n + " " + std::string(percent.second));

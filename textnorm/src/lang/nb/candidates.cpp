@@ -10,6 +10,7 @@
 #include "electronic.h"
 #include "measure.h"
 #include "money.h"
+#include "number.h"
 #include "readings.h"
 #include "shapes.h"
 #include "telephone.h"
@@ -45,15 +46,15 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 60> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
     "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
     "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
-    // Words before a year (i 1985, d. 1990).
-    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d."};
+    // Words before a year (i 1985, d. 1990, byggeår 1998).
+    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -112,6 +113,18 @@ bool takes_blank(std::string_view word) {
         }
     }
     return true;
+}
+
+// Whether a Roman numeral of two letters or more that a title may number stands at `p`,
+// then no letter or digit: the span of «Rocky IV» takes its blank, while a lone V may be a
+// letter («Hus V»).
+bool title_numeral_at(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST = 7;
+    size_t e = p;
+    while (e < chars.size() && e - p <= LONGEST && is_alnum(chars[e])) {
+        ++e;
+    }
+    return e - p >= 2 && e - p <= LONGEST && readings::is_title_numeral(text::encode_utf8(chars.substr(p, e - p)));
 }
 
 struct Flags {
@@ -424,6 +437,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
         }
     }
+    // A rating in stars of three or more, longer than a span of marks: «★★★★☆» is «fire av fem
+    // stjerner».
+    if (const std::optional<common::Stars> stars = common::stars(chars, start); stars && stars->total >= 3) {
+        out.push_back({name_tag(*number::cardinal(std::to_string(stars->filled), false) + " av " +
+                                *number::cardinal(std::to_string(stars->total), false) + " stjerner"),
+                       stars->end, 1010000, WHITELIST});
+    }
     std::string buffer;
     std::swap(buffer, SPAN_BUFFER);
     buffer.clear();
@@ -452,7 +472,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
             break;
         }
-        if (c == U' ' && !flags.blank_seen && s.letter && !takes_blank(buffer)) {
+        if (c == U' ' && !flags.blank_seen && s.letter && !takes_blank(buffer) && !title_numeral_at(chars, i + 1)) {
             break;
         }
         if ((i - start == MAX_MARKS_ONLY && !alnum_seen) || (c == U' ' && ++blanks > MAX_BLANKS)) {
@@ -465,7 +485,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         alnum_seen = alnum_seen || is_alnum(c);
         text::append_utf8(buffer, c);
         update(flags, c, buffer, marks_);
-        if (i + 1 == chars.size() || !is_alnum(chars[i + 1])) {
+        // A number in quotation marks: its closing mark is no inch mark.
+        const bool closes_quote = c == U'"' && start > 0 && chars[start - 1] == U'"';
+        if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
             Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }
     }

@@ -237,7 +237,8 @@ Readings parse(std::string_view text) {
         }
     }
     // A year after a word that names one: i 1985 is i nitten åttifem.
-    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født", "f.", "d."}) {
+    for (const std::string_view word :
+         {"i", "år", "året", "siden", "Siden", "født", "f.", "d.", "byggeår", "Byggeår", "bygget"}) {
         if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
             text[word.size() + 1] == '1') {
             for (const Reading & y : year(text.substr(word.size() + 1))) {

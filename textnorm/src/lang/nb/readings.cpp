@@ -198,6 +198,17 @@ std::optional<std::string> duration(std::string_view span) {
     return *hours + " " + *measure::amount_and_unit(rest.substr(0, m), "min");
 }
 
+// Whether `word` may be a title before `numeral`: it starts with a capital, and in capitals
+// it is a short code and the numeral no VI, which may be the word vi («NÅ KOMMER VI»).
+bool title_word(std::string_view word, std::string_view numeral) {
+    const std::u32string letters = text::decode_utf8(word);
+    if (letters.empty() || text::is_lowercase(letters[0])) {
+        return false;
+    }
+    const bool capitals = std::none_of(letters.begin(), letters.end(), text::is_lowercase);
+    return !capitals || (letters.size() <= 3 && numeral != "VI");
+}
+
 }  // namespace
 
 bool is_regnal_name(std::string_view word) {
@@ -206,6 +217,11 @@ bool is_regnal_name(std::string_view word) {
 
 bool is_bible_book(std::string_view word) {
     return std::any_of(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(), [&](const Pair & book) { return book.first == word; });
+}
+
+bool is_title_numeral(std::string_view word) {
+    const std::optional<unsigned> v = roman_value(word);
+    return v && *v >= 2 && word != "X" && word.find_first_not_of("IVX") == std::string_view::npos;
 }
 
 std::vector<std::string> titles(std::string_view span) {
@@ -232,11 +248,14 @@ std::vector<std::string> titles(std::string_view span) {
             if (common::contains(TITLES, word) || is_regnal_name(word)) {
                 out.push_back(std::string(word) + " den " + regnal_ordinal(*v));
             } else {
-                for (const Pair & chapter : CHAPTER_WORDS) {
-                    if (chapter.first == word) {
-                        out.push_back(std::string(chapter.second) + " " + *number::cardinal(std::to_string(*v), false));
-                        break;
-                    }
+                const auto chapter = std::find_if(CHAPTER_WORDS.begin(), CHAPTER_WORDS.end(),
+                                                  [&](const Pair & c) { return c.first == word; });
+                const std::string count = *number::cardinal(std::to_string(*v), false);
+                if (chapter != CHAPTER_WORDS.end()) {
+                    out.push_back(std::string(chapter->second) + " " + count);
+                } else if (is_title_numeral(span.substr(blank + 1)) && title_word(word, span.substr(blank + 1))) {
+                    // Any other word with a capital is a title: «Rocky IV» is «Rocky fire».
+                    out.push_back(std::string(word) + " " + count);
                 }
             }
         }
@@ -263,8 +282,15 @@ std::vector<std::string> clock(std::string_view span) {
     std::vector<std::string> out = basic::single_time(span);
     const std::vector<DashSplit> ranges = dash_splits(span, 1);
     if (!ranges.empty()) {
-        const std::vector<std::string> right = basic::base_time(ranges.front().right);
-        for (const std::string & x : basic::base_time(ranges.front().left)) {
+        // The word before the first time opens the range, whose end may be a bare hour: «kl. 9–10»
+        // is «klokken ni til ti».
+        const std::string_view last = ranges.front().right;
+        std::vector<std::string> right = basic::base_time(last);
+        const bool hour = last.size() <= 2 && common::only_ascii_digits(last) && std::stoi(std::string(last)) <= 24;
+        for (const std::string & x : basic::single_time(ranges.front().left)) {
+            if (hour && right.empty() && common::starts_with(x, "klokken ")) {
+                right.push_back(*number::cardinal(last, false));
+            }
             for (const std::string & y : right) {
                 out.push_back(x + " til " + y);
             }

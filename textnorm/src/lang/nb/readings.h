@@ -18,6 +18,9 @@ namespace talvex_textnorm::lang::nb::readings {
 std::vector<std::string> titles(std::string_view span);
 // Whether a span starting with a letter may take a blank after `word` («Kong V»).
 bool is_regnal_name(std::string_view word);
+// Whether a title may number itself with the Roman numeral `word`, read as a cardinal
+// («Rocky IV», «GTA V»): I, V and X from 2 on, no lone X.
+bool is_title_numeral(std::string_view word);
 // Whether `word` names a book of the Bible before a chapter and verse («Joh 3,16»).
 bool is_bible_book(std::string_view word);
 // Clock times, ranges of times and times with a zone.

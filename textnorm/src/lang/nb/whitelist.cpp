@@ -52,6 +52,58 @@ constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"man", "tir", "ons",
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsdag", "torsdag",
                                                       "fredag", "lørdag",  "søndag"};
 
+// A tyre size: «205/55 R16» is «to hundre og fem femtifem R seksten», the R glued or after a
+// blank, ZR as well.
+std::optional<std::string> tyre_size(std::string_view span) {
+    if (span.size() < 9 || span[3] != '/' || span[0] == '0') {
+        return std::nullopt;
+    }
+    const size_t mark = span[6] == ' ' ? 7 : 6;
+    const std::string_view letters = span.substr(mark, span.size() - mark - 2);
+    const std::string_view rim = span.substr(span.size() - 2);
+    if ((letters != "R" && letters != "ZR") || !common::only_ascii_digits(span.substr(0, 3)) ||
+        !common::only_ascii_digits(span.substr(4, 2)) || !common::only_ascii_digits(rim)) {
+        return std::nullopt;
+    }
+    return *number::cardinal(span.substr(0, 3), false) + " " + *number::cardinal(span.substr(4, 2), false) + " " +
+           std::string(letters) + " " + *number::cardinal(rim, false);
+}
+
+// A quarter or a half of a year after a slash: «Q1/2026» is «Q en to tusen og tjueseks».
+std::optional<std::string> quarter(std::string_view span) {
+    if (span.size() != 7 || (span[0] != 'Q' && span[0] != 'H') || span[1] < '1' ||
+        span[1] > (span[0] == 'Q' ? '4' : '2') || span[2] != '/' || span[3] == '0' ||
+        !common::only_ascii_digits(span.substr(3))) {
+        return std::nullopt;
+    }
+    return std::string(1, span[0]) + " " + *number::cardinal(span.substr(1, 1), false) + " " +
+           *number::cardinal(span.substr(3), false);
+}
+
+// A pace, minutes and seconds per kilometre: «5:20/km» and «5:20 min/km» are «fem tjue per
+// kilometer», «5:05/km» «fem null fem per kilometer».
+std::optional<std::string> pace(std::string_view span) {
+    constexpr std::string_view PER_KM = "/km";
+    if (!common::ends_with(span, PER_KM)) {
+        return std::nullopt;
+    }
+    std::string_view time = span.substr(0, span.size() - PER_KM.size());
+    for (const std::string_view unit : {" min", "min"}) {
+        if (common::ends_with(time, unit)) {
+            time.remove_suffix(unit.size());
+            break;
+        }
+    }
+    const size_t colon = time.find(':');
+    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
+        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
+        return std::nullopt;
+    }
+    const bool zero = time[colon + 1] == '0';
+    return *number::cardinal(time.substr(0, colon), false) + (zero ? " null " : " ") +
+           *number::cardinal(time.substr(zero ? colon + 2 : colon + 1), false) + " per kilometer";
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -116,6 +168,11 @@ Readings whitelist(std::string_view span) {
         out.push_back({"sesong " + *number::cardinal(parts->first, false) + " episode " +
                            *number::cardinal(parts->second, false),
                        0.0});
+    }
+    for (std::optional<std::string> words : {tyre_size(span), pace(span), quarter(span)}) {
+        if (words) {
+            out.push_back({std::move(*words), 0.0});
+        }
     }
     add_signed_number(out, span, "§", "paragraf");
     add_signed_number(out, span, "©", "copyright");

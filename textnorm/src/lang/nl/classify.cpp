@@ -485,7 +485,7 @@ void money_step(std::string_view text, Sink & sink) {
 
 bool measure_trigger(const Chars & chars) {
     const char32_t last = chars.chars.back();
-    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
+    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3\"", last);
 }
 
 void measure_step(std::string_view text, Sink & sink) {
@@ -696,6 +696,30 @@ std::optional<std::string> postcode(std::string_view text) {
     return out + text[5] + ' ' + text[6];
 }
 
+// A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are vijf twintig per
+// kilometer, 5:05/km vijf nul vijf per kilometer.
+std::optional<std::string> pace(std::string_view text) {
+    constexpr std::string_view PER_KM = "/km";
+    if (!common::ends_with(text, PER_KM)) {
+        return std::nullopt;
+    }
+    std::string_view time = text.substr(0, text.size() - PER_KM.size());
+    for (const std::string_view unit : {" min", "min"}) {
+        if (common::ends_with(time, unit)) {
+            time.remove_suffix(unit.size());
+            break;
+        }
+    }
+    const size_t colon = time.find(':');
+    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
+        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
+        return std::nullopt;
+    }
+    const bool zero = time[colon + 1] == '0';
+    return *cardinal::raw(time.substr(0, colon)) + (zero ? " nul " : " ") +
+           *cardinal::raw(time.substr(zero ? colon + 2 : colon + 1)) + " per kilometer";
+}
+
 // Days of the week as opening hours shorten them, and their words.
 constexpr std::array<std::string_view, 7> SHORT_WEEKDAYS = {"ma", "di", "wo", "do", "vr", "za", "zo"};
 constexpr std::array<std::string_view, 7> WEEKDAYS = {"maandag", "dinsdag",  "woensdag", "donderdag",
@@ -730,6 +754,15 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<common::NumberPair> parts = common::season_episode(text)) {
         sink.push(name("seizoen " + *cardinal::raw(parts->first) + " aflevering " + *cardinal::raw(parts->second)),
                   1.01, ABBREVIATION);
+    }
+    // A rating in stars of three or more: ★★★★☆ is vier van de vijf sterren.
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total >= 3) {
+        sink.push(name(*cardinal::raw(std::to_string(stars->filled)) + " van de " +
+                       *cardinal::raw(std::to_string(stars->total)) + " sterren"),
+                  1.01, ABBREVIATION);
+    }
+    if (const std::optional<std::string> per_km = pace(text)) {
+        sink.push(name(*per_km), 1.0, ABBREVIATION);
     }
     if (const std::optional<std::string> code = postcode(text)) {
         sink.push(name(*code), 1.0, CARDINAL);

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 83> UNITS = {{
+constexpr std::array<Pair, 88> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -36,6 +36,7 @@ constexpr std::array<Pair, 83> UNITS = {{
     {"\xC2\xB5g", "microgram"},
     {"\xCE\xBCg", "microgram"},
     {"l", "liter"},
+    {"L", "liter"},
     {"ml", "milliliter"},
     {"cl", "centiliter"},
     {"dl", "deciliter"},
@@ -64,6 +65,10 @@ constexpr std::array<Pair, 83> UNITS = {{
     {"mol/l", "mol per liter"},
     {"mg/kg", "milligram per kilogram"},
     {"mmHg", "millimeter kwik"},
+    {"l/100 km", "liter per honderd kilometer"},
+    {"l/100km", "liter per honderd kilometer"},
+    {"Nm", "newtonmeter"},
+    {"\"", "inch"},
     {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},

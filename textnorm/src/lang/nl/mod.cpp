@@ -198,6 +198,28 @@ void plain_word(std::string_view word, size_t end, std::vector<lattice::Candidat
     out.push_back({std::string(), end, 100000000, VERBATIM});
 }
 
+// The cardinal of a Roman numeral `word` at `start` after a title: a word with a capital that
+// names no monarch, one space before a numeral of I, V and X from 2 on that is no lone X.
+// Rocky IV is Rocky vier, GTA V GTA vijf.
+std::optional<std::string> title_numeral(std::u32string_view chars, size_t start, size_t end, std::string_view word) {
+    constexpr size_t LONGEST_TITLE = 24;
+    const std::optional<unsigned> v = lexical::roman_value(word);
+    if (!v || *v < 2 || word == "X" || word.find_first_not_of("IVX") != std::string_view::npos || start < 2 ||
+        chars[start - 1] != ' ' || (end < chars.size() && is_letter_or_digit(chars[end]))) {
+        return std::nullopt;
+    }
+    size_t w = start - 1;
+    while (w > 0 && start - w <= LONGEST_TITLE && common::is_alphabetic(chars[w - 1])) {
+        --w;
+    }
+    const std::string title = text::encode_utf8(chars.substr(w, start - 1 - w));
+    if (w == start - 1 || (w > 0 && is_letter_or_digit(chars[w - 1])) || text::is_lowercase(chars[w]) ||
+        lexical::is_context_name(title, false) || common::contains(CONTEXT_WORDS, title)) {
+        return std::nullopt;
+    }
+    return cardinal::raw(std::to_string(*v));
+}
+
 }  // namespace
 
 void append_name_text(std::string & out, std::string_view text) {
@@ -239,6 +261,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             ++e;
         }
         const std::string word = text::encode_utf8(chars.substr(start, e - start));
+        if (const std::optional<std::string> count = title_numeral(chars, start, e, word)) {
+            out.push_back({name(*count), e, 1040000, ROMAN});
+        }
         if (e == len || (is_space(chars[e]) && !opens_span(word))) {
             plain_word(word, e, out);
             return;
@@ -285,6 +310,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
         }
         if (k + 1 < len && is_letter_or_digit(chars[k + 1])) {
+            continue;
+        }
+        // A number in quotation marks: its closing mark is no inch mark.
+        if (c == '"' && start > 0 && chars[start - 1] == '"') {
             continue;
         }
         classify(acc, k + 1, std::nullopt, out);

@@ -65,7 +65,7 @@ const std::array<Currency, 43> CURRENCIES = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> PER_UNIT_WORDS = {{
     {"h", "uur"},
     {"m", "meter"},
     {"hr", "uur"},
@@ -79,6 +79,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT
     {"stuk", "stuk"},
     {"persoon", "persoon"},
     {"maand", "maand"},
+    {"m\xC2\xB2", "vierkante meter"},
 }};
 
 const std::unordered_set<std::string_view> & currency_prefixes() {
@@ -129,7 +130,8 @@ Readings per_unit(std::string_view text) {
             continue;
         }
         std::string_view number;
-        if (common::starts_with(part, c.key)) {
+        const bool prefix_form = common::starts_with(part, c.key);
+        if (prefix_form) {
             number = part.substr(c.key.size());
             if (common::starts_with(number, " ")) {
                 number.remove_prefix(1);
@@ -139,8 +141,9 @@ Readings per_unit(std::string_view text) {
         } else {
             continue;
         }
-        for (const Reading & r : numeric::integer(number)) {
-            out.push_back({r.text + " " + std::string(c.major) + " per " + std::string(unit_word), r.cost});
+        // The amount as it reads alone, cents included: €2,49/kg.
+        for (const Reading & r : amount(number, c.major, c.minor, prefix_form, true)) {
+            out.push_back({r.text + " per " + std::string(unit_word), r.cost});
         }
     }
     return out;

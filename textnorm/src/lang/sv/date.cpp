@@ -250,8 +250,8 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     }
     // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
     // The full stop of an abbreviation stays with its word: f. 1920, d. 1990.
-    static constexpr std::u32string_view YEAR_WORDS[] = {U"år",    U"året",   U"År", U"sedan", U"Sedan",
-                                                         U"född", U"föddes", U"f.", U"d."};
+    static constexpr std::u32string_view YEAR_WORDS[] = {U"år",     U"året", U"År", U"sedan",  U"Sedan",  U"född",
+                                                         U"föddes", U"f.",   U"d.", U"byggår", U"Byggår", U"byggt"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;

@@ -54,6 +54,12 @@ void scaled(std::u32string_view chars, size_t q, DecimalRecipe reading, const st
         reading.quantity = Quantity{match.row->value, !one};
         callback(reading);
     }
+    // The m of mkr counts millions, as md of mdkr counts billions: 2,5 mkr.
+    if (common::starts_with(chars, q, U"mkr")) {
+        reading.end = q + 1;
+        reading.quantity = Quantity{"miljon", !one};
+        callback(reading);
+    }
 }
 
 bool has_blank(std::u32string_view chars) {

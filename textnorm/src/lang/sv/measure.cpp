@@ -124,8 +124,10 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
             same = at < chars.size() && is_swedish_letter(chars[at]) &&
                    (key[i] == chars[at] || key[i] == lower(chars[at]));
         }
-        // "SEK" is the currency code, not the folded "sek" (sekund).
-        if (same && money::currency_major().exact(text::encode_utf8(chars.substr(s, key.size()))).empty()) {
+        // "SEK" is the currency code, not the folded "sek" (sekund); "Nm" is a key of its own,
+        // not the folded "nm".
+        const std::string written = text::encode_utf8(chars.substr(s, key.size()));
+        if (same && money::currency_major().exact(written).empty() && table.exact(written).empty()) {
             visit(*entry.second, s + key.size());
         }
     }
@@ -166,10 +168,25 @@ bool after_hours(std::u32string_view chars, size_t end) {
     return common::is_ascii_digit(chars[chars[b - 3] == ' ' && b > 3 ? b - 4 : b - 3]);
 }
 
+// Whether a word that counts people, clicks or steps follows one blank at `end`: the K of
+// "5K följare" is tusen, not kelvin, and so is the k of "10k steg".
+bool before_count_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"gillningar",    U"följare",       U"visningar",  U"likes",
+                                                    U"prenumeranter", U"nedladdningar", U"lyssningar", U"steg"};
+    const std::u32string_view word = common::word_after(chars, end);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
 // Every unit reading after a number that ends at `start`.
 void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
     static const text::Row & MINUTE = *units_common().exact("min").begin();
     const bool minutes = after_hours(chars, start);
+    // K or k before a count word is tusen, which takes the neuter: 1k följare is ett tusen.
+    const char32_t k = common::char_at(chars, start);
+    const bool thousands = (k == 'k' || k == 'K') && before_count_word(chars, start + 1);
+    if (thousands && neuter) {
+        unit_and_per(chars, "tusen", start + 1, 0, callback);
+    }
     for (size_t pos = start;; ++pos) {
         if (common::char_at(chars, pos) == '/') {
             for (size_t s = pos + 1; s <= pos + 2 && s < chars.size(); ++s) {
@@ -184,6 +201,9 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
             }
         }
         match_units(chars, pos, neuter, [&](const text::Row & matched, size_t end) {
+            if (thousands && end == start + 1) {
+                return;
+            }
             const text::Row & row = minutes && matched.key == "m" ? MINUTE : matched;
             if (!plural) {
                 unit_and_per(chars, row.value, end, row.weight, callback);

@@ -146,8 +146,72 @@ void versus(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A tyre size: 205/55 R16 is "tvåhundrafem femtiofem R sexton", the R glued or after a
+// blank, ZR as well.
+void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t slash = digits_end(chars, pos, 3);
+    const size_t ratio_end = common::char_at(chars, slash) == '/' ? digits_end(chars, slash + 1, 2) : slash;
+    const size_t r = ratio_end + (common::char_at(chars, ratio_end) == ' ' ? 1 : 0);
+    const bool zr = common::char_at(chars, r) == 'Z' && common::char_at(chars, r + 1) == 'R';
+    const size_t rim = r + (zr ? 2 : 1);
+    const size_t end = common::char_at(chars, rim - 1) == 'R' ? digits_end(chars, rim, 2) : rim;
+    if (slash - pos != 3 || chars[pos] == '0' || ratio_end - slash != 3 || end - rim != 2 ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const auto number = [chars](size_t from, size_t to) {
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const std::string words =
+        number(pos, slash) + " " + number(slash + 1, ratio_end) + (zr ? " ZR " : " R ") + number(rim, end);
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are "fem tjugo per
+// kilometer", 5:05/km "fem noll fem per kilometer".
+void pace(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digits_end(chars, pos, 2);
+    if (colon == pos || common::char_at(chars, colon) != ':' || digits_end(chars, colon + 1, 2) != colon + 3 ||
+        chars[colon + 1] > '5') {
+        return;
+    }
+    size_t per = colon + 3;
+    for (const std::u32string_view unit : {U" min", U"min"}) {
+        if (common::starts_with(chars, per, unit)) {
+            per += unit.size();
+            break;
+        }
+    }
+    const size_t end = per + 3;
+    if (!common::starts_with(chars, per, U"/km") || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const bool zero = chars[colon + 1] == '0';
+    const std::string words =
+        *number::cardinal(text::encode_utf8(chars.substr(pos, colon - pos))) + (zero ? " noll " : " ") +
+        *number::cardinal(text::encode_utf8(chars.substr(zero ? colon + 2 : colon + 1, zero ? 1 : 2))) +
+        " per kilometer";
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A rating in stars of three or more: ★★★★☆ is "fyra av fem stjärnor".
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> found = common::stars(chars, pos);
+    if (!found || found->total < 3) {
+        return;
+    }
+    const std::string filled =
+        found->filled == 1 ? std::string("en") : *number::cardinal(std::to_string(found->filled));
+    const std::string words = filled + " av " + *number::cardinal(std::to_string(found->total)) + " stjärnor";
+    sink.push(found->end, WHITELIST_WEIGHT, WHITELIST_ID,
+              [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     weekday_range(chars, pos, sink);
+    stars(chars, pos, sink);
+    tyre(chars, pos, sink);
+    pace(chars, pos, sink);
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);

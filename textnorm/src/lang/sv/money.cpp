@@ -257,7 +257,9 @@ struct Tagger {
             callback(a);
             return;
         }
-        if ((separator == '.' && !d.cardinal) || d.end == 0 || !is_swedish_letter(chars[d.end - 1])) {
+        // The scale word may be abbreviated with a full stop: 1,2 milj. kr.
+        if ((separator == '.' && !d.cardinal) || d.end == 0 ||
+            !(is_swedish_letter(chars[d.end - 1]) || chars[d.end - 1] == '.')) {
             return;
         }
         a.amount.kind = Kind::Decimal;

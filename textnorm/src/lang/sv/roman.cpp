@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::sv::roman {
@@ -68,6 +69,40 @@ std::u32string upper(std::u32string_view name) {
     return out;
 }
 
+// A title read with a cardinal: a word with a capital at `pos`, a space and a numeral of I, V
+// and X from 2 on that is no lone X. Rocky IV is "Rocky fyra", GTA V "GTA fem".
+void title(std::u32string_view chars, size_t pos, std::vector<std::pair<size_t, std::string>> & readings) {
+    constexpr size_t LONGEST = 7;  // XXXVIII, the longest numeral below 40
+    if (!common::is_alphabetic(chars[pos]) || text::is_lowercase(chars[pos]) ||
+        (pos > 0 && common::is_alphabetic(chars[pos - 1]))) {
+        return;
+    }
+    size_t w = pos;
+    while (w < chars.size() && common::is_alphabetic(chars[w])) {
+        ++w;
+    }
+    size_t e = w + 1;
+    while (e < chars.size() && e - w <= LONGEST && text::among(U"IVX", chars[e])) {
+        ++e;
+    }
+    if (common::char_at(chars, w) != ' ' || e <= w + 1 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    const std::u32string_view numeral = chars.substr(w + 1, e - w - 1);
+    const unsigned v = value_of(numeral);
+    // In capitals VI may be the word vi: NU KOMMER VI; a short code stays a title (GTA V).
+    const bool capitals = std::none_of(chars.begin() + static_cast<std::ptrdiff_t>(pos),
+                                       chars.begin() + static_cast<std::ptrdiff_t>(w), text::is_lowercase);
+    if (v < 2 || numeral == U"X" || (capitals && (w - pos > 3 || numeral == U"VI"))) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(pos, w - pos));
+    text += common::NBSP;
+    number::cardinal_into(text, std::to_string(v), false, false);
+    readings.emplace_back(e, text);
+}
+
 }  // namespace
 
 std::vector<std::pair<size_t, std::string>> match_roman(std::u32string_view chars, size_t pos) {
@@ -98,11 +133,9 @@ std::vector<std::pair<size_t, std::string>> match_roman(std::u32string_view char
             }
         }
     }
+    static const std::vector<Entry> NONE;
     const auto names = name_index().find(chars[pos]);
-    if (names == name_index().end()) {
-        return readings;
-    }
-    for (const Entry & entry : names->second) {
+    for (const Entry & entry : names == name_index().end() ? NONE : names->second) {
         std::u32string_view written;
         if (key_then_space(chars, pos, entry.key)) {
             written = chars.substr(pos, entry.key.size());
@@ -135,6 +168,9 @@ std::vector<std::pair<size_t, std::string>> match_roman(std::u32string_view char
                 readings.emplace_back(i + 2, text);
             }
         }
+    }
+    if (readings.empty()) {
+        title(chars, pos, readings);
     }
     return readings;
 }

@@ -411,6 +411,11 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (s >= chars.size() || !is_digit(chars[s])) {
         return;
     }
+    // No range runs to digits led by a zero: 2025-0012 is a code.
+    if (s > pos && pos > 0 && is_digit(chars[pos - 1]) && chars[s] == '0' && s + 1 < chars.size() &&
+        is_digit(chars[s + 1])) {
+        return;
+    }
     // No reading is longer than MAX_DIGITS digits, so the run is not walked past them.
     size_t m = s;
     while (m < chars.size() && m < s + MAX_DIGITS && is_digit(chars[m])) {

@@ -30,10 +30,11 @@ size_t letter_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
-// The gender of a unit's name by its last word.
+// The gender of a unit's name by its last word, the one before "pro" in a unit per another.
 Gender gender(std::string_view name) {
+    name = name.substr(0, name.find(std::string(NBSP) + "pro"));
     static constexpr std::string_view FEMININE[] = {"stunde", "minute", "sekunde", "tonne", "meile", "unze", "kalorie"};
-    static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule"};
+    static constexpr std::string_view MASCULINE[] = {"meter", "liter", "grad", "quecksilbersäule", "schlag"};
     const auto ends_in = [name](std::string_view head) {
         return name.size() >= head.size() && name.substr(name.size() - head.size()) == head;
     };
@@ -188,13 +189,24 @@ bool after_hours(std::u32string_view chars, size_t pos) {
     return is_digit(chars[d]);
 }
 
+// Whether a word that counts people, clicks or steps follows one blank at `end`: the K of 5K
+// Likes is tausend, not kelvin, and so is the k of 10k Schritte.
+bool before_count_word(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"Likes",     U"Follower",  U"Aufrufe", U"Views",   U"Klicks",
+                                                    U"Abonnenten", U"Downloads", U"Fans",    U"Schritte"};
+    const std::u32string_view word = common::word_after(chars, end);
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
 const text::Row * minute_row() {
     static const text::Row * const MINUTE = &*units().exact("min").begin();
     return MINUTE;
 }
 
-void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
-                  bool minutes, Sink & sink) {
+// `quoted` when a quotation mark opens before the number: the " after it closes the quote
+// and is no inch mark.
+void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
+                  bool quoted, Sink & sink) {
     auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
             write_measure(
@@ -217,8 +229,16 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
             continue;
         }
         const size_t e = u.end;
+        if (quoted && u.row->key == "\"") {
+            continue;
+        }
         if (minutes && u.row->key == "m") {
             push(e, 1100000 + cost + u.row->weight, minute_row(), nullptr);
+            continue;
+        }
+        if (u.row->key == "K" && before_count_word(chars, e)) {
+            static const text::Row THOUSAND{"K", "tausend"};
+            push(e, 1100000 + cost, &THOUSAND, nullptr);
             continue;
         }
         if (e < chars.size() && chars[e] == '/') {
@@ -239,12 +259,13 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
     }
 }
 
-void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, Sink & sink) {
+void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool quoted,
+               Sink & sink) {
     const Int * integer = std::get_if<Int>(&num);
     const bool minutes = integer != nullptr && after_hours(chars, integer->start);
-    unit_step_at(chars, p, num, cost, plural_unit, minutes, sink);
+    unit_step_at(chars, p, num, cost, plural_unit, minutes, quoted, sink);
     if (p < chars.size() && chars[p] == ' ') {
-        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, sink);
+        unit_step_at(chars, p + 1, num, cost, plural_unit, minutes, quoted, sink);
     }
 }
 
@@ -268,7 +289,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return false;
     }
     const char32_t x = chars[i];
-    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
+    if (x == 'x' || x == 'X' || (x == 'k' && before_count_word(chars, i + 1)) ||
+        (i > pos && chars[i - 1] == '-' && is_letter(x)) ||
         (x == ' ' && chars.substr(i, 3) == U" x ")) {
         return true;
     }
@@ -343,13 +365,14 @@ void rating(std::u32string_view chars, size_t pos, Sink & sink) {
 void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool neg = chars[pos] == '-';
     const size_t s = neg ? pos + 1 : pos;
+    const bool quoted = pos > 0 && chars[pos - 1] == '"';
     if (!neg) {
         blood_pressure(chars, pos, sink);
         rating(chars, pos, sink);
     }
     const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
-        unit_step(chars, e, Num(reading), cost, true, sink);
+        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
     const size_t m = std::min(digit_end(chars, s), s + cardinal::MAX_DIGITS);
     for (size_t e = s + 1; e <= m; ++e) {
@@ -358,22 +381,44 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         }
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(s, e - s))) {
             const bool shorten = e == s + 1 && chars[s] == '1';
-            unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, sink);
+            unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, quoted, sink);
         }
     }
     if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, s)) {
         const std::optional<int64_t> cost = cardinal::graph_cost(g->digits);
         if (cost && may_end(g->end)) {
-            unit_step(chars, g->end, Num(Int{pos, g->end, false}), *cost, true, sink);
+            unit_step(chars, g->end, Num(Int{pos, g->end, false}), *cost, true, quoted, sink);
         }
     }
     fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
-        unit_step(chars, e, Num(reading), cost, true, sink);
+        unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
     if (neg) {
         return;
     }
     const size_t r = digit_end(chars, pos);
+    // A whole count glued to k before a count word: 10k Schritte is zehn tausend Schritte.
+    const bool whole = pos == 0 || (chars[pos - 1] != ',' && chars[pos - 1] != '.');
+    if (whole && r - pos <= 3 && common::char_at(chars, r) == 'k' && before_count_word(chars, r + 1)) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
+            const Num integer(Int{pos, r, false});
+            const bool one = r == pos + 1 && chars[pos] == '1';
+            sink.push(r + 1, 1100000 + *cost, [&](std::string & out) {
+                write_measure(
+                    out,
+                    [&](common::TagWriter & tag) {
+                        if (one) {
+                            common::TagWriter count = tag.nested("cardinal");
+                            count.field("integer", "ein");
+                            count.close();
+                        } else {
+                            write_number(integer, chars, tag);
+                        }
+                    },
+                    "tausend");
+            });
+        }
+    }
     // A count of times, the x glued or spaced before a word: 2 x täglich; 1x is einmal.
     const bool glued_x = r < chars.size() && (chars[r] == 'x' || chars[r] == 'X');
     const bool spaced_x = r + 3 < chars.size() && chars.substr(r, 3) == U" x " && common::is_alphabetic(chars[r + 3]);

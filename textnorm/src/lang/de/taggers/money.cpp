@@ -325,7 +325,7 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // The readings of `spans` pushed again past the unit an amount is priced by, a word or a unit
 // symbol after a slash: 120 €/Nacht is "ein hundert zwanzig euro pro Nacht", 5 €/kg "fünf euro
-// pro kilogramm".
+// pro kilogramm", 12 €/m² "zwölf euro pro quadrat meter".
 template <class Spans> void per_unit(std::u32string_view chars, const Spans & spans, Sink & sink) {
     std::vector<lattice::Candidate> readings;
     Sink collect = Sink::collecting(readings);
@@ -337,6 +337,10 @@ template <class Spans> void per_unit(std::u32string_view chars, const Spans & sp
         }
         size_t e = w;
         while (e < chars.size() && common::is_alphabetic(chars[e])) {
+            ++e;
+        }
+        // A square or cubic unit: 12,50 €/m².
+        if (e < chars.size() && (chars[e] == U'\u00B2' || chars[e] == U'\u00B3')) {
             ++e;
         }
         if (e < chars.size() && common::is_alphanumeric(chars[e])) {

@@ -106,6 +106,21 @@ bool after_part_word(std::u32string_view chars, size_t pos) {
     });
 }
 
+// Whether a title stands before the Roman numeral chars[pos, r) of `value` (one space
+// between): a word with a capital that names no ruler, before a numeral of I, V and X from 2
+// on that is no lone X: Rocky IV, GTA V.
+bool after_title(std::u32string_view chars, size_t pos, size_t r, unsigned value) {
+    if (pos < 2 || chars[pos - 1] != ' ' || value < 2 || chars.substr(pos, r - pos) == U"X" ||
+        chars.substr(pos, r - pos).find_first_not_of(U"IVX") != std::u32string_view::npos) {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    return start < pos - 1 && chars[start] >= 'A' && chars[start] <= 'Z' && !regnal_name(chars, pos);
+}
+
 std::string number_words(unsigned value) {
     std::string words;
     const std::string digits = std::to_string(value);
@@ -117,7 +132,7 @@ std::string number_words(unsigned value) {
 
 // A Roman numeral with a full stop: after a ruler's name (Ludwig XIV.) with its article, or
 // before Jahrhundert (im XIX. Jahrhundert) with the ending the word before asks for. After a
-// part word it counts: Akt II is Akt zwei.
+// part word or a title it counts: Akt II is Akt zwei, Rocky IV Rocky vier.
 void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t r = pos;
     while (r < chars.size() && r - pos < LONGEST_ROMAN && ROMAN_LETTERS.find(chars[r]) != std::u32string_view::npos) {
@@ -127,7 +142,14 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
     if (value == 0 || (r < chars.size() && common::is_alphanumeric(chars[r]))) {
         return;
     }
-    if (after_part_word(chars, pos)) {
+    constexpr std::u32string_view CENTURY = U" Jahrhundert";
+    // A full stop keeps a title's numeral a count only where it ends the sentence: Folge II.
+    // kommt stays as written.
+    const bool stop = r < chars.size() && chars[r] == '.';
+    const bool sentence_end =
+        r + 1 == chars.size() || (chars[r + 1] == ' ' && r + 2 < chars.size() && !text::is_lowercase(chars[r + 2]));
+    const bool century = stop && chars.substr(r + 1, CENTURY.size()) == CENTURY;
+    if (after_part_word(chars, pos) || (!century && (!stop || sentence_end) && after_title(chars, pos, r, value))) {
         sink.push(r, 1100000, [&](std::string & out) {
             common::TagWriter tag(out, "cardinal");
             tag.field("integer", number_words(value));
@@ -139,8 +161,7 @@ void roman(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const std::optional<Ruler> ruler = regnal_name(chars, pos);
-    constexpr std::u32string_view CENTURY = U" Jahrhundert";
-    if (!ruler && chars.substr(r + 1, CENTURY.size()) != CENTURY) {
+    if (!ruler && !century) {
         return;
     }
     const std::pair<std::string, std::string_view> forms =

@@ -1,6 +1,7 @@
 #include "whitelist.h"
 
 #include "cardinal.h"
+#include "measure.h"
 
 #include "../nbsp.h"
 
@@ -48,7 +49,7 @@ const std::vector<char32_t> & first_chars() {
 // may be an initial and Art. a word at the end of a sentence.
 constexpr std::pair<std::u32string_view, std::string_view> BEFORE_NUMBER[] = {
     {U"S.", "seite"}, {U"Art.", "artikel"}, {U"Ziff.", "ziffer"}, {U"Anm.", "anmerkung"}, {U"Ps.", "psalm"},
-    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"}};
+    {U"Ps", "psalm"}, {U"Op.", "opus"},     {U"op.", "opus"},       {U"Gr.", "größe"}};
 
 // Whether "Abs. " and a number of up to three digits and a blank stand before `pos`: in
 // § 823 Abs. 1 S. 2 the S. is Satz.
@@ -254,6 +255,149 @@ void episode(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A tyre size: 205/55 R16 is "zwei hundert fünf fünf und fünfzig R sechzehn", the R glued or
+// after a blank, ZR as well.
+void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view width = small_number(chars, pos);
+    const size_t slash = pos + width.size();
+    const std::u32string_view ratio = width.size() == 3 && common::char_at(chars, slash) == '/'
+                                          ? small_number(chars, slash + 1)
+                                          : std::u32string_view();
+    size_t r = slash + 1 + ratio.size();
+    if (ratio.size() != 2) {
+        return;
+    }
+    r += common::char_at(chars, r) == ' ' ? 1 : 0;
+    const bool zr = common::char_at(chars, r) == 'Z' && common::char_at(chars, r + 1) == 'R';
+    const size_t rim = r + (zr ? 2 : 1);
+    const std::u32string_view inches =
+        common::char_at(chars, rim - 1) == 'R' ? small_number(chars, rim) : std::u32string_view();
+    size_t end = rim + inches.size();
+    if (inches.size() != 2 || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // A load index and a speed letter may follow: 91V is "ein und neunzig V".
+    const std::u32string_view load =
+        common::char_at(chars, end) == ' ' ? small_number(chars, end + 1) : std::u32string_view();
+    const size_t speed = end + 1 + load.size();
+    const bool indexed = load.size() >= 2 && text::among(U"HTVWY", common::char_at(chars, speed)) &&
+                         (speed + 1 == chars.size() || !common::is_alphanumeric(chars[speed + 1]));
+    end = indexed ? speed + 1 : end;
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(width, words);
+        cardinal::write_graph(ratio, words += " ");
+        cardinal::write_graph(inches, words += zr ? " ZR " : " R ");
+        if (indexed) {
+            cardinal::write_graph(load, words += " ");
+            text::append_utf8(words += " ", chars[speed]);
+        }
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are "fünf zwanzig pro
+// kilometer".
+void pace(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view minutes = small_number(chars, pos);
+    const size_t colon = pos + minutes.size();
+    if (minutes.empty() || minutes.size() > 2 || common::char_at(chars, colon) != ':' ||
+        !cardinal::is_digit(common::char_at(chars, colon + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, colon + 2)) || chars[colon + 1] > '5') {
+        return;
+    }
+    size_t per = colon + 3;
+    for (const std::u32string_view unit : {U" min", U"min"}) {
+        if (chars.substr(per, unit.size()) == unit) {
+            per += unit.size();
+            break;
+        }
+    }
+    constexpr std::u32string_view KM = U"/km";
+    const size_t end = per + KM.size();
+    if (chars.substr(per, KM.size()) != KM || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    // Seconds with a leading zero keep it: 5:05 is fünf null fünf.
+    const bool zero = chars[colon + 1] == '0';
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words;
+        cardinal::write_graph(minutes, words);
+        words += zero ? " " + cardinal::words().zero + " " : " ";
+        cardinal::write_graph(chars.substr(zero ? colon + 2 : colon + 1, zero ? 1 : 2), words);
+        common::field(out, "name", common::nbsp_for_blanks(words + " pro kilometer"));
+    });
+}
+
+// A time taken, hours and minutes before h: 3:45 h is "drei stunden fünf und vierzig minuten".
+void hours_taken(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view hours = small_number(chars, pos);
+    const size_t colon = pos + hours.size();
+    if (hours.empty() || hours.size() > 2 || common::char_at(chars, colon) != ':' ||
+        !cardinal::is_digit(common::char_at(chars, colon + 1)) ||
+        !cardinal::is_digit(common::char_at(chars, colon + 2)) || chars[colon + 1] > '5') {
+        return;
+    }
+    const size_t h = colon + 3 + (common::char_at(chars, colon + 3) == ' ' ? 1 : 0);
+    if (common::char_at(chars, h) != 'h' || (h + 1 < chars.size() && common::is_alphanumeric(chars[h + 1]))) {
+        return;
+    }
+    const std::u32string_view minutes =
+        chars.substr(chars[colon + 1] == '0' ? colon + 2 : colon + 1, chars[colon + 1] == '0' ? 1 : 2);
+    // One takes the case the word before asks for: in 1:01 h is in einer stunde einer minute.
+    const std::string one = measure::case_after(chars, pos) == measure::Case::Dative ? "einer" : "eine";
+    sink.push(h + 1, 1010000, [&](std::string & out) {
+        std::string words;
+        if (hours == U"1") {
+            words = one + " stunde";
+        } else {
+            cardinal::write_graph(hours, words);
+            words += " stunden";
+        }
+        if (minutes == U"1") {
+            words += " " + one + " minute";
+        } else if (minutes != U"0") {
+            cardinal::write_graph(minutes, words += " ");
+            words += " minuten";
+        }
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// A quarter or a half of a year after a slash: Q1/2026 is "Q eins zwei tausend sechs und
+// zwanzig", H2/2025 "H zwei ...".
+void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
+    const char32_t part = common::char_at(chars, pos + 1);
+    const std::u32string_view year = common::char_at(chars, pos + 2) == '/' ? chars.substr(pos + 3, 4) : U"";
+    const size_t end = pos + 7;
+    if ((chars[pos] != 'Q' && chars[pos] != 'H') || part < '1' || part > (chars[pos] == 'Q' ? '4' : '2') ||
+        year.size() != 4 || !std::all_of(year.begin(), year.end(), cardinal::is_digit) || year[0] == '0' ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    sink.push(end, 1010000, [&](std::string & out) {
+        std::string words(1, static_cast<char>(chars[pos]));
+        cardinal::write_graph(chars.substr(pos + 1, 1), words += " ");
+        cardinal::write_graph(year, words += " ");
+        common::field(out, "name", common::nbsp_for_blanks(words));
+    });
+}
+
+// A rating in stars of three or more: ★★★★☆ is "vier von fünf sternen".
+void stars(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::Stars> found = common::stars(chars, pos);
+    if (!found || found->total < 3) {
+        return;
+    }
+    sink.push(found->end, 1010000, [&](std::string & out) {
+        const auto digits = [](size_t n) { return text::decode_utf8(std::to_string(n)); };
+        std::string words;
+        cardinal::write_graph(digits(found->filled), words);
+        cardinal::write_graph(digits(found->total), words += " von ");
+        common::field(out, "name", common::nbsp_for_blanks(words + " sternen"));
+    });
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -262,7 +406,7 @@ bool WhiteList::may_start(char32_t c) const {
            std::any_of(std::begin(BEFORE_NUMBER), std::end(BEFORE_NUMBER), starts) ||
            std::any_of(std::begin(BIBLE_BOOKS), std::end(BIBLE_BOOKS), starts) ||
            std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), starts) || c == 's' || c == '+' || c == '#' ||
-           cardinal::is_digit(c);
+           c == U'\u2605' || c == 'Q' || c == 'H' || cardinal::is_digit(c);
 }
 
 void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
@@ -278,9 +422,14 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
     weekday_range(chars, pos, sink);
     episode(chars, pos, sink);
     number_sign(chars, pos, sink);
+    stars(chars, pos, sink);
+    quarter(chars, pos, sink);
     if (digit(chars[pos])) {
         age_and_up(chars, pos, sink);
         versus(chars, pos, sink);
+        tyre(chars, pos, sink);
+        pace(chars, pos, sink);
+        hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
