@@ -284,6 +284,10 @@ std::optional<Reading> recognize(std::string_view text) {
         }
     }
     rest = text;
+    if (drop_sign(rest, "+")) {
+        offer_prefixed(best, "плюс", rest, true, false);
+    }
+    rest = text;
     if (drop_sign(rest, "±")) {
         offer_prefixed(best, "плюс-минус", rest, true, true);
     }

@@ -50,6 +50,8 @@ const std::array<Module, CATEGORIES> MODULES = {{
 constexpr int32_t ROMAN_ID = 1000;
 constexpr int32_t WORD_ID = 12000;
 constexpr int64_t WORD_WEIGHT = 100000000;
+// A rating in stars, far below a word, which would take a mark after the stars too.
+constexpr int64_t STARS_WEIGHT = 1000000;
 constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
 
 int32_t offset(size_t category) {
@@ -160,8 +162,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     } else if (c == U'±') {
         set({MEASURE, CARDINAL, MONEY});
     } else if (c == '+') {
-        // A plus sign before a measure ("+3 °C") is spoken.
-        set({TIME, DATE, TELEPHONE, MEASURE});
+        // A plus sign before a measure ("+3 °C") or a count ("+50 очков") is spoken.
+        set({TIME, DATE, TELEPHONE, MEASURE, CARDINAL});
         s.alive[MONEY] = edge;
     } else if (text::is_white_space(c)) {
         set({TIME, DATE});
@@ -294,7 +296,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus of a time zone ("UTC+3").
     const bool zone_plus = c == '+' && (so_far == U"UTC" || so_far == U"GMT");
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || (count == 1 && cardinal::is_sign_word(c)));
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus ||
+                       (count == 1 && (cardinal::is_sign_word(c) || c == '+')));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -554,6 +557,18 @@ std::optional<std::string> season_episode(std::u32string_view chars, size_t star
     return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 
+// A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
+std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<common::Stars> stars = common::stars(chars, start);
+    if (!stars || stars->end != end) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view STARS[] = {"звезда", "звезды", "звезд"};
+    const std::string words = number::cardinal(stars->filled, true) + " " +
+                              std::string(STARS[number::plural_class(stars->filled)]);
+    return stars->filled == stars->total ? words : words + " из " + number::cardinal(stars->total, false, true);
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -568,6 +583,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
         scan(chars, pos, out);
+    }
+    if (const std::optional<common::Stars> stars = common::stars(chars, pos)) {
+        out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
     }
     word_fallback(chars, pos, out);
 }
@@ -605,6 +623,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
     if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> stars = star_rating(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*stars) + "\"";
         return;
     }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
