@@ -327,6 +327,10 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        // Before a noun in the locative it is in the locative of the noun's gender.
+        {"Mieszkanie na 3. piętrze, na 21. piętrze; na 1. miejscu, w 2. turze, w 3. klasie.",
+         "Mieszkanie na trzecim piętrze, na dwudziestym pierwszym piętrze; na pierwszym miejscu, w drugiej turze, "
+         "w trzeciej klasie."},
     };
     check(cases, "pl");
 }
@@ -337,6 +341,7 @@ TEST(PolishSentences, InstrumentalAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
         {"To było przed 2 laty.", "To było przed dwoma laty."},
+        {"Byłam tam z 2 osobami, on z 2 kolegami.", "Byłam tam z dwiema osobami, on z dwoma kolegami."},
         {"Lecieliśmy nad 3 miastami, rozmawiał z 21 osobami.",
          "Lecieliśmy nad trzema miastami, rozmawiał z dwudziestoma jeden osobami."},
         {"Ze 12 dziećmi przed 10 minutami", "Ze dwunastoma dziećmi przed dziesięcioma minutami"},
@@ -513,6 +518,15 @@ TEST(PolishSentences, SignsBeforeNumbers) {
         // "~" is "około", which takes the genitive.
         {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
          "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
+    };
+    check(cases, "pl");
+}
+
+// A rating in stars is a count of stars out of all of them.
+TEST(PolishSentences, StarRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ocena ★★★★☆, u sąsiadów ★☆☆☆☆ i ★★★★★.",
+         "Ocena cztery gwiazdki na pięć, u sąsiadów jedna gwiazdka na pięć i pięć gwiazdek."},
     };
     check(cases, "pl");
 }

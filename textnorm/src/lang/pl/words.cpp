@@ -2,6 +2,7 @@
 
 #include "branches.h"
 #include "context.h"
+#include "number_names.h"
 
 #include "../common.h"
 
@@ -76,11 +77,30 @@ bool before_feminine_surname(std::u32string_view chars, size_t end) {
     return ending == U"ska" || ending == U"cka" || ending == U"zka" || ending == U"owa";
 }
 
+// A rating in stars, "★★★★☆": cztery gwiazdki na pięć.
+void star_rating(const Call & call) {
+    const std::optional<common::Stars> stars = common::stars(call.chars, call.pos);
+    if (!stars || !call.boundary(stars->end)) {
+        return;
+    }
+    const size_t n = stars->filled;
+    std::string words = *number_names::cardinal(std::to_string(n), true, false) +
+                        (n == 1 ? " gwiazdka" : n <= 4 ? " gwiazdki" : " gwiazdek");
+    if (stars->total > n) {
+        words += " na " + *number_names::cardinal(std::to_string(stars->total), false, false);
+    }
+    call.propose(words, stars->end, call.base, 0);
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
+        return;
+    }
+    if (call.chars[call.pos] == U'★') {
+        star_rating(call);
         return;
     }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
