@@ -114,6 +114,10 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
+        // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
+        {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
+         "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
+        {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
     };
     check(cases, "sk");
 }
@@ -242,6 +246,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
         {"Ak < 10 ľudí, vstup ≥ 18 rokov, hodnota ≤ 100.",
          "Ak menej ako desať ľudí, vstup najmenej osemnásť rokov, hodnota najviac sto."},
         {"Zajtra +5 °C, v noci +1 °C.", "Zajtra plus päť stupňov Celzia, v noci plus jeden stupeň Celzia."},
+        {"Za výhru +50 bodov, volajte +421 905 123 456.",
+         "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
     };
@@ -290,6 +296,8 @@ TEST(SkSentences, RatingsAndRoundTheClock) {
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
         {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
+        {"Recenzia ★★★★☆, inde ★☆☆☆☆ a ★★★★★.",
+         "Recenzia štyri hviezdičky z piatich, inde jedna hviezdička z piatich a päť hviezdičiek."},
         {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
     };
     check(cases, "sk");

@@ -136,7 +136,8 @@ Text decimal(std::string_view text) {
     for (char c : fraction) {
         v = v * 10 + static_cast<unsigned>(c - '0');
     }
-    if (v == 0 || (fraction.size() == 4 && v > 999)) {
+    // "2,0 l" dve celé nula litra; three or four zeros may group thousands.
+    if ((v == 0 && fraction.size() > 2) || (fraction.size() == 4 && v > 999)) {
         return std::nullopt;
     }
     if (!building()) {
@@ -150,7 +151,9 @@ Text decimal(std::string_view text) {
     }
     const FractionNoun & noun = FRACTION_NOUNS[fraction.size() - 1];
     out += ' ';
-    if (v == 1) {
+    if (v == 0) {
+        out += "nula";
+    } else if (v == 1) {
         out += "jedna ";
         out += noun.singular;
     } else if (v == 2) {
