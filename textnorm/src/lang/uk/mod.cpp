@@ -351,10 +351,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         all_digits = all_digits && common::is_ascii_digit(c);
         alphanumeric = alphanumeric || common::is_alphanumeric(c);
         ++i;
-        // A span of marks alone reads only as its few one-character signs; longer ones
-        // are left to the punctuation classifier.
+        // A span of marks alone reads only as its few one-character signs or as a rating
+        // in stars; longer ones are left to the punctuation classifier.
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
-        if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+        if (boundary && (alphanumeric || i - p <= 3 || first == U'★') &&
+            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
             if (!common::no_number_reading(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, i, out);
