@@ -154,6 +154,10 @@ bool prefix_alive(std::string_view span, char32_t first) {
             }
         }
     }
+    // A gain of points ("+50") and a rating in stars are read by readings::symbols.
+    if (first == '+' || first == U'★') {
+        return true;
+    }
     if (!text::among(U"NnНн№§©", first)) {
         return false;
     }

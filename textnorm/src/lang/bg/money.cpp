@@ -15,13 +15,20 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT = {{
     {"/h", "на час"},
     {"/ч", "на час"},
     {"/час", "на час"},
     {"/kg", "на килограм"},
     {"/кг", "на килограм"},
     {"/нощ", "на нощ"},
+    {"/бр.", "на брой"},
+    {"/бр", "на брой"},
+    {"/л", "на литър"},
+    {"/мес.", "на месец"},
+    {"/месец", "на месец"},
+    {"/м²", "на квадратен метър"},
+    {"/кв.м", "на квадратен метър"},
 }};
 constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
 constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};

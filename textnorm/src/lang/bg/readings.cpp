@@ -179,6 +179,19 @@ std::vector<Reading> symbols(std::string_view span) {
     if (common::starts_with(span, "©")) {
         add(out, "авторско право ", ordinal::ordinal(rest_after(span, "©"), FEMININE), "", 0.95);
     }
+    // A gain of points, "+50": плюс петдесет (a longer run is a telephone number).
+    if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
+        add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
+    }
+    // A rating in stars, "★★★★☆": четири звезди от пет.
+    if (const std::optional<common::Stars> stars = common::stars(span)) {
+        const std::string filled = *numeric::number(std::to_string(stars->filled), FEMININE);
+        const std::string noun = stars->filled == 1 ? " звезда" : " звезди";
+        out.push_back({stars->total == stars->filled
+                           ? filled + noun
+                           : filled + noun + " от " + *numeric::number(std::to_string(stars->total), FEMININE),
+                       0.95});
+    }
     return out;
 }
 
