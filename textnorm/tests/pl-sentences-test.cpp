@@ -186,6 +186,8 @@ TEST(PolishSentences, UnitGender) {
         {"2 ft", "dwie stopy"},
         {"2 ms", "dwie milisekundy"},
         {"2 ha", "dwa hektary"},
+        {"2 szt. w koszyku", "dwie sztuki w koszyku"},
+        {"22 szt", "dwadzieścia dwie sztuki"},
     };
     check(cases, "pl");
 }
@@ -518,6 +520,19 @@ TEST(PolishSentences, SignsBeforeNumbers) {
         // "~" is "około", which takes the genitive.
         {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
          "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
+    };
+    check(cases, "pl");
+}
+
+// Shops, homes and cars: pieces, prices per month, square metre or litre, power and torque.
+TEST(PolishSentences, ShopsHomesAndCars) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Opakowanie 6 szt., czynsz 2500 zł/mc i 12,50 zł/m², paliwo 6,99 zł/l.",
+         "Opakowanie sześć sztuk, czynsz dwa tysiące pięćset złotych za miesiąc i dwanaście złotych pięćdziesiąt "
+         "groszy za metr kwadratowy, paliwo sześć złotych dziewięćdziesiąt dziewięć groszy za litr."},
+        {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
+         "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
+         "dwa uderzenia na minutę."},
     };
     check(cases, "pl");
 }
