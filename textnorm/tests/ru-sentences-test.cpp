@@ -511,6 +511,18 @@ TEST(RuText, RangesAfterPrepositions) {
     check(cases, "ru");
 }
 
+// Shops, cars and fitness: pieces, torque, a pulse and a range from zero.
+TEST(RuText, PiecesTorquePulseAndRangesFromZero) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"В упаковке 6 шт., осталась 1 шт. и 2 шт. в корзине.",
+         "В упаковке шесть штук, осталась одна штука и две штуки в корзине."},
+        {"Момент 250 Н·м, разгон 0-100 км/ч за 7,5 с, пульс 72 уд./мин.",
+         "Момент двести пятьдесят ньютон-метров, разгон от нуля до ста километров в час за семь целых пять десятых "
+         "секунды, пульс семьдесят два удара в минуту."},
+    };
+    check(cases, "ru");
+}
+
 // A plus before a count is spoken; a rating in stars is read as a count of stars.
 TEST(RuText, PointsGainedAndStars) {
     const std::pair<const char *, const char *> cases[] = {
