@@ -14,8 +14,10 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 5> SIGNS = {{
+constexpr std::array<Worded, 7> SIGNS = {{
     {"№", "номер", 2},
+    {"ст.", "стаття", 2},
+    {"Ст.", "Стаття", 2},
     {"§", "параграф", 2},
     {"©", "копірайт", 2},
     {"~", "приблизно", 3},
