@@ -261,6 +261,8 @@ TEST(CsSentences, ShopAndHousingTexts) {
         {"Balení 6 ks, zbývá 1 ks a 3 ks.", "Balení šest kusů, zbývá jeden kus a tři kusy."},
         {"Pronajmu byt 2+kk, třída A+, nájem 15 000 Kč/měs.",
          "Pronajmu byt dva plus ká ká, třída á plus, nájem patnáct tisíc korun za měsíc."},
+        {"Točivý moment 250 Nm, tep 72 bpm a 3 Nm navíc.",
+         "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
         {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
          "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
     };
