@@ -203,8 +203,17 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
 }
 
-bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS);
+// "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
+// noun in the instrumental ("з 5 особами").
+constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
+
+bool after_genitive_word(std::u32string_view chars, size_t start, size_t end) {
+    if (common::any_word_before(chars, start, GENITIVE_COUNT_WORDS)) {
+        return true;
+    }
+    const std::u32string_view noun = common::word_after(chars, end);
+    return common::any_word_before(chars, start, FROM_WORDS) &&
+           (noun.size() < 4 || noun.substr(noun.size() - 2) != U"ми");
 }
 
 // A season and an episode, "S01E05": *перший сезон, п'ята серія*.
@@ -396,7 +405,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*verse);
         return;
     }
-    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start, candidate.end)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
             return;
