@@ -328,6 +328,13 @@ Text declined_count(std::string_view digits, char count_case) {
     }};
     static constexpr std::array<std::string_view, 4> ENDINGS = {"ich", "im", "ich", "imi"};
     const size_t at = std::string_view("gdli").find(count_case);
+    // Hundreds stay as they are and the rest is declined: "zo 150" zo sto päťdesiatich.
+    if (at != std::string_view::npos && digits.size() == 3 && digits[0] != '0' && common::all_ascii_digits(digits) &&
+        digits.substr(1) != "00") {
+        const Text hundreds = number::positive(std::string(1, digits[0]) + "00");
+        const Text rest = declined_count(digits.substr(digits[1] == '0' ? 2 : 1), count_case);
+        return hundreds && rest ? Text(*hundreds + " " + *rest) : std::nullopt;
+    }
     if (at == std::string_view::npos || digits.empty() || digits.size() > 2 || digits[0] == '0' ||
         !common::all_ascii_digits(digits)) {
         return std::nullopt;
