@@ -344,6 +344,9 @@ TEST(PolishSentences, InstrumentalAfterPrepositions) {
         {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
         {"To było przed 2 laty.", "To było przed dwoma laty."},
         {"Byłam tam z 2 osobami, on z 2 kolegami.", "Byłam tam z dwiema osobami, on z dwoma kolegami."},
+        // Before other words "z" and "ze" ask the genitive.
+        {"Zdobyli 120 ze 150 mandatów, jedna z 5 osób.",
+         "Zdobyli sto dwadzieścia ze stu pięćdziesięciu mandatów, jedna z pięciu osób."},
         {"Lecieliśmy nad 3 miastami, rozmawiał z 21 osobami.",
          "Lecieliśmy nad trzema miastami, rozmawiał z dwudziestoma jeden osobami."},
         {"Ze 12 dziećmi przed 10 minutami", "Ze dwunastoma dziećmi przed dziesięcioma minutami"},

@@ -374,8 +374,13 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         const numeric::Signed sign = numeric::sign_prefix(span);
         // The genitive stops at 1999; above it the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
-        const bool genitive =
-            sign.genitive || word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+        // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
+        // instrumental the instrumental ("z 5 osobami").
+        static constexpr std::array<std::u32string_view, 4> FROM = {U"z", U"Z", U"ze", U"Ze"};
+        const bool genitive = sign.genitive ||
+                              word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ||
+                              (word_before(chars, start, FROM) != std::u32string_view::npos &&
+                               !instrumental_noun_after(chars, candidate.end));
         if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
         }
