@@ -533,6 +533,10 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Opakowanie 6 szt., czynsz 2500 zł/mc i 12,50 zł/m², paliwo 6,99 zł/l.",
          "Opakowanie sześć sztuk, czynsz dwa tysiące pięćset złotych za miesiąc i dwanaście złotych pięćdziesiąt "
          "groszy za metr kwadratowy, paliwo sześć złotych dziewięćdziesiąt dziewięć groszy za litr."},
+        // A compound written with digits is one word.
+        {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
+         "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
+         "sąsiadka."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
          "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
          "dwa uderzenia na minutę."},
