@@ -118,6 +118,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
          "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
         {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
+        // A compound written with digits is one word.
+        {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
+         "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
         {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
          "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre navyše."},
     };

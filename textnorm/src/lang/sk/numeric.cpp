@@ -269,6 +269,19 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
         if (times && times->find(' ') == std::string::npos) {
             found(2.26, building() ? *times + "krát" : std::string());
         }
+        // "3-izbový" trojizbový: up to 19 or a round ten before five or more small letters.
+        const std::string_view word = text.substr(h + 1);
+        if (h >= 1 && h <= 2 && a[0] != '0' && common::all_ascii_digits(a) && word.size() > 5 &&
+            whitelist::letters(word) && text::is_lowercase(common::first_char(word))) {
+            static constexpr std::string_view SMALL[] = {"", "jedno", "dvoj", "troj", "štvor"};
+            const unsigned n = static_cast<unsigned>(std::stoul(std::string(a)));
+            const Text prefix = n <= 4                 ? Text(std::string(SMALL[n]))
+                                : n < 20 || n % 10 == 0 ? number::positive(a)
+                                                        : std::nullopt;
+            if (prefix) {
+                found(2.26, building() ? *prefix + std::string(word) : std::string());
+            }
+        }
     } else if (hyphens == 2) {
         const size_t h1 = text.find('-');
         const size_t h2 = text.find('-', h1 + 1);
