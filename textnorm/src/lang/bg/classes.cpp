@@ -349,6 +349,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.digit && (!f.colon || f.digits_separators) && number_eligible(span, first, f)) {
         number_class(span, sink);
     }
+    if (f.digit && f.single_word && common::is_ascii_digit(first) && !lighter_than(out, from, 1100000)) {
+        sink.fixed(NUMBER_CLASS, 1100000, readings::compound(span));
+    }
     if (f.digit && f.single_word && !lighter_than(out, from, 2130000)) {
         sink.fixed(NUMBER_CLASS, 2130000, readings::lettered(span));
     }

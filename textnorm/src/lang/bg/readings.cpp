@@ -272,6 +272,35 @@ std::vector<Reading> hashtag_or_handle(std::string_view span) {
     return out;
 }
 
+std::vector<Reading> compound(std::string_view span) {
+    std::vector<Reading> out;
+    const size_t hyphen = span.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || span[0] == '0' ||
+        !common::all_ascii_digits(span.substr(0, hyphen))) {
+        return out;
+    }
+    const std::string_view word = span.substr(hyphen + 1);
+    size_t letters = 0;
+    for (size_t i = 0; i < word.size(); ++letters) {
+        const char32_t c = text::next_char(word, i);
+        if (c < U'а' || c > U'я') {
+            return out;
+        }
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(span.substr(0, hyphen))));
+    if (letters < 5 || (n >= 20 && n % 10 != 0)) {
+        return out;
+    }
+    // One and two join as "едно" and "дву": едностаен, двустаен, тристаен.
+    const std::optional<std::string> prefix = n == 1   ? std::optional<std::string>("едно")
+                                              : n == 2 ? std::optional<std::string>("дву")
+                                                       : numeric::number(span.substr(0, hyphen), MASCULINE);
+    if (prefix && prefix->find(' ') == std::string::npos) {
+        out.push_back({*prefix + std::string(word), 0});
+    }
+    return out;
+}
+
 std::vector<Reading> lettered(std::string_view span) {
     std::vector<Reading> out;
     std::string words;
