@@ -347,6 +347,38 @@ std::vector<Reading> classify(std::string_view text) {
             }
         }
     }
+    // A scale word before a currency sign after the amount: "3 млрд. $" три милиарда долара.
+    for (const auto & [sign, noun] : {std::pair<std::string_view, std::string_view>{"$", "долара"}, {"€", "евро"}}) {
+        if (!common::ends_with(text, sign)) {
+            continue;
+        }
+        std::string_view body = text.substr(0, text.size() - sign.size());
+        if (common::ends_with(body, " ")) {
+            body.remove_suffix(1);
+        }
+        static constexpr std::array<std::array<std::string_view, 3>, 4> SCALE_WORDS = {{
+            {"млрд.", "милиард", "милиарда"},
+            {"млрд", "милиард", "милиарда"},
+            {"млн.", "милион", "милиона"},
+            {"млн", "милион", "милиона"},
+        }};
+        for (const auto & [written, one, many] : SCALE_WORDS) {
+            if (!common::ends_with(body, written)) {
+                continue;
+            }
+            std::string_view count = body.substr(0, body.size() - written.size());
+            if (common::ends_with(count, " ")) {
+                count.remove_suffix(1);
+            }
+            if (count == "1") {
+                out.push_back({"един " + std::string(one) + " " + std::string(noun), 0.95});
+            } else if (const std::optional<std::string> words =
+                           count.find(',') == std::string_view::npos ? numeric::number(count, MASCULINE)
+                                                                      : numeric::decimal(count)) {
+                out.push_back({*words + " " + std::string(many) + " " + std::string(noun), 0.95});
+            }
+        }
+    }
     const bool dollar = common::starts_with(text, "$");
     if (dollar || common::starts_with(text, "€")) {
         const std::string_view body = skip_blank(text.substr(dollar ? 1 : std::string_view("€").size()));

@@ -771,7 +771,8 @@ void money(std::string_view span, const Sink & sink) {
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
-                 common::ends_with(span, "млн") || common::ends_with(span, "млн.") || amount_only(span);
+                 span.find("млн") != std::string_view::npos || span.find("млрд") != std::string_view::npos ||
+                 amount_only(span);
     const std::vector<money::Currency> & table = money::currencies();
     const money::SymbolIndex & index = money::symbol_index();
     size_t i0 = 0;
