@@ -537,6 +537,7 @@ TEST(PolishSentences, ShopsHomesAndCars) {
         {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
          "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
          "sąsiadka."},
+        {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
          "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
          "dwa uderzenia na minutę."},
