@@ -205,6 +205,8 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
         {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
+        // After a preposition of the genitive the hours are declined.
+        {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
         // With koruny, or above a day's hours, h stays haléře.
         {"Stojí 12 Kč 50 h, jinde 50 h.", "Stojí dvanáct korun padesát haléřů, jinde padesát haléřů."},
         {"V 19. století se žilo jinak.", "V devatenáctém století se žilo jinak."},

@@ -1419,6 +1419,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     } else if (digit && s.back() == 'h') {
         if (std::optional<std::string> words = datetime::whole_hours(s)) {
+            // «do 10 h» do deseti hodin: hours after a preposition of the genitive.
+            const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
+            const bool genitive = span.count_case == 'g' && common::all_ascii_digits(hours);
+            const std::optional<std::string> declined = genitive ? declined_count(hours, 'g') : std::nullopt;
+            if (declined) {
+                *words = *declined + " hodin";
+            } else if (genitive && hours == "1") {
+                *words = "jedné hodiny";
+            }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     }
