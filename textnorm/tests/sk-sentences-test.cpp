@@ -202,6 +202,7 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
+        {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
         // Hundreds stay, the rest of the count is declined.
         {"Získali 120 zo 150 mandátov, do 250 km, bez 999 €.",
          "Získali sto dvadsať zo sto päťdesiatich mandátov, do dvesto päťdesiatich kilometrov, bez deväťsto "
