@@ -550,6 +550,8 @@ TEST(PolishSentences, StarRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ocena ★★★★☆, u sąsiadów ★☆☆☆☆ i ★★★★★.",
          "Ocena cztery gwiazdki na pięć, u sąsiadów jedna gwiazdka na pięć i pięć gwiazdek."},
+        // A lone star beside a number is no rating of one star.
+        {"Ocena 4,9 ★ i ★★☆☆☆.", "Ocena cztery przecinek dziewięć ★ i dwie gwiazdki na pięć."},
     };
     check(cases, "pl");
 }

@@ -183,8 +183,8 @@ std::vector<Reading> symbols(std::string_view span) {
     if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
         add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
     }
-    // A rating in stars, "★★★★☆": четири звезди от пет.
-    if (const std::optional<common::Stars> stars = common::stars(span)) {
+    // A rating in stars, "★★★★☆": четири звезди от пет; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(span); stars && stars->total > 1) {
         const std::string filled = *numeric::number(std::to_string(stars->filled), FEMININE);
         const std::string noun = stars->filled == 1 ? " звезда" : " звезди";
         out.push_back({stars->total == stars->filled

@@ -222,7 +222,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             return;
         }
     }
-    if (const std::optional<common::Stars> stars = common::stars(chars, pos)) {
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         offer(out, stars->end, star_rating(*stars), 1.01, WORDS_ID);
         return;
     }

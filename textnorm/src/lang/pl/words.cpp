@@ -80,7 +80,8 @@ bool before_feminine_surname(std::u32string_view chars, size_t end) {
 // A rating in stars, "★★★★☆": cztery gwiazdki na pięć.
 void star_rating(const Call & call) {
     const std::optional<common::Stars> stars = common::stars(call.chars, call.pos);
-    if (!stars || !call.boundary(stars->end)) {
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (!stars || stars->total < 2 || !call.boundary(stars->end)) {
         return;
     }
     const size_t n = stars->filled;

@@ -560,7 +560,8 @@ std::optional<std::string> season_episode(std::u32string_view chars, size_t star
 // A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
 std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::Stars> stars = common::stars(chars, start);
-    if (!stars || stars->end != end) {
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (!stars || stars->end != end || stars->total < 2) {
         return std::nullopt;
     }
     static constexpr std::string_view STARS[] = {"звезда", "звезды", "звезд"};
@@ -584,7 +585,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
         scan(chars, pos, out);
     }
-    if (const std::optional<common::Stars> stars = common::stars(chars, pos)) {
+    if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
         out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
     }
     word_fallback(chars, pos, out);

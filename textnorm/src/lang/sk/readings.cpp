@@ -275,8 +275,8 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({"plus", *n}));
         }
     }
-    // A rating in stars, "★★★★☆": štyri hviezdičky z piatich.
-    if (const std::optional<common::Stars> stars = common::stars(text)) {
+    // A rating in stars, "★★★★☆": štyri hviezdičky z piatich; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
         static constexpr std::string_view COUNTS[] = {"",     "jedna", "dve", "tri",    "štyri", "päť",
                                                       "šesť", "sedem", "osem", "deväť", "desať"};
         static constexpr std::string_view OF[] = {"",       "",        "dvoch",  "troch",   "štyroch", "piatich",

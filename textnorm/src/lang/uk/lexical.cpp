@@ -114,8 +114,8 @@ void abbreviations(std::string_view text, Readings & out) {
             g.add("плюс " + *n, 5);
         }
     }
-    // A rating in stars, "★★★★☆": чотири зірки з п'яти.
-    if (const std::optional<common::Stars> stars = common::stars(text)) {
+    // A rating in stars, "★★★★☆": чотири зірки з п'яти; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
         static constexpr std::string_view COUNTS[] = {"",      "одна", "дві",    "три",       "чотири", "п'ять",
                                                       "шість", "сім",  "вісім", "дев'ять", "десять"};
         static constexpr std::string_view OF[] = {"",      "",      "двох",  "трьох",     "чотирьох", "п'яти",
