@@ -557,6 +557,17 @@ std::optional<std::string> season_episode(std::u32string_view chars, size_t star
     return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 
+// Three digits over two, a tyre size or a blood pressure ("205/55 R16", "120/80"), are no
+// fraction: "двести пять на пятьдесят пять".
+std::optional<std::string> size_pair(std::string_view span) {
+    if (span.size() != 6 || span[3] != '/' || span[0] == '0' || span[4] == '0' ||
+        !common::all_ascii_digits(span.substr(0, 3)) || !common::all_ascii_digits(span.substr(4))) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, 3)))) + " на " +
+           number::cardinal(std::stoull(std::string(span.substr(4))));
+}
+
 // A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
 std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::Stars> stars = common::stars(chars, start);
@@ -624,6 +635,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     // "Ин 3:16": a chapter and a verse after a book of the Bible, not a clock time.
     if (const std::optional<std::string> verse = bible_verse(chars, start, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> pair = size_pair(span)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
         return;
     }
     if (const std::optional<std::string> stars = star_rating(chars, start, candidate.end)) {
