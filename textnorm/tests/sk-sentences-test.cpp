@@ -118,6 +118,9 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
          "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
         {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
+        // Three digits over two are a tyre size or a blood pressure, no fraction.
+        {"Pneumatiky 205/55 R16, tlak 120/80, podiel 3/4.",
+         "Pneumatiky dvesto päť na päťdesiatpäť R šestnásť, tlak sto dvadsať na osemdesiat, podiel tri štvrtiny."},
         // A compound written with digits is one word.
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
