@@ -538,6 +538,7 @@ TEST(PolishSentences, ShopsHomesAndCars) {
          "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
          "sąsiadka."},
         {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
+        {"Przychody +12% r/r.", "Przychody plus dwanaście procent rok do roku."},
         {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
          "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
          "dwa uderzenia na minutę."},
