@@ -231,6 +231,12 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         }
         return;
     }
+    // "6 x 1,5 л", "120 x 60 x 75 см": a letter x between numbers is "на".
+    if ((chars[pos] == 'x' || chars[pos] == U'х') && pos >= 2 && pos + 2 < chars.size() && chars[pos - 1] == ' ' &&
+        chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) && common::is_ascii_digit(chars[pos + 2])) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, BY_ID});
+        return;
+    }
     if (const int32_t law = law_word_at(chars, pos)) {
         out.push_back({"", pos + (law >= PART_ID ? 2 : 3), FIRST_WEIGHT, law});
         return;
@@ -292,6 +298,9 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         const bool inner = id == ARTICLE_OF_PART_ID || (id == PART_ID && after_law_point(chars, start));
         const size_t form = inner ? 1 : law_case(chars, start);
         return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
+    }
+    if (id == BY_ID) {
+        return "name: \"на\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";
