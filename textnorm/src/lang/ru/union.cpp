@@ -529,6 +529,35 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// The words of time and count a range often stands before ("2-3 дня", "3-5 рабочих дней");
+// years are left out, which often give an age ("дети 5-7 лет").
+constexpr std::array<std::u32string_view, 19> RANGE_NOUNS = {
+    U"дня",  U"дней",  U"недели", U"недель",  U"часа",    U"часов", U"минуты", U"минут", U"раза",  U"раз",
+    U"месяца", U"месяцев", U"ночи", U"ночей", U"суток",   U"рабочих", U"человек", U"штуки", U"штук",
+};
+
+// A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
+// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели").
+std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string low = span.substr(0, at), high = span.substr(at + dash.size());
+        const std::u32string_view noun = common::word_after(chars, end);
+        const bool numbers = !low.empty() && low.size() <= 3 && low[0] != '0' && common::all_ascii_digits(low) &&
+                             !high.empty() && high.size() <= 3 && high[0] != '0' && common::all_ascii_digits(high);
+        if (!numbers || std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
+            return std::nullopt;
+        }
+        const bool feminine = feminine_noun_after(chars, end);
+        return number::cardinal(std::stoull(low), feminine) + "-" + number::cardinal(std::stoull(high), feminine);
+    }
+    return std::nullopt;
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -671,6 +700,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         feminine_noun_after(chars, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
         return;
+    }
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
+        if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
+            return;
+        }
     }
     for (size_t k = 0; k < CATEGORIES; ++k) {
         const int32_t local = id - offset(k);
