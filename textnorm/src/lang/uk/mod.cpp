@@ -96,6 +96,35 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
+// years are left out, which often give an age ("діти від 5 до 10 років").
+constexpr std::array<std::u32string_view, 18> RANGE_NOUNS = {
+    U"дні",    U"днів",  U"тижні", U"тижнів",  U"години",  U"годин", U"хвилини", U"хвилин", U"рази",
+    U"разів",  U"місяці", U"місяців", U"ночі", U"ночей",   U"доби",  U"робочих", U"осіб",   U"штуки",
+};
+
+// A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
+// hyphen, the noun agreeing with the last as written ("два-три дні", "дві-три години").
+std::optional<std::string> range_before_noun(std::u32string_view chars, size_t end, std::string_view span) {
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string_view::npos || at == 0 || at > 3 || span.size() - at - dash.size() > 3) {
+            continue;
+        }
+        const std::string_view low = span.substr(0, at), high = span.substr(at + dash.size());
+        const std::u32string_view noun = common::word_after(chars, end);
+        if (!is_plain_number(low) || !is_plain_number(high) ||
+            std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
+            return std::nullopt;
+        }
+        const bool feminine = feminine_noun_after(chars, end);
+        const std::optional<std::string> a = cardinal::number(low, feminine, false);
+        const std::optional<std::string> b = a ? cardinal::number(high, feminine, false) : std::nullopt;
+        return b ? std::optional<std::string>(*a + "-" + *b) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
     if (all_letters && !is_read_letter_word(t)) {
         push(out, end, LITERAL_WEIGHT, LITERAL_ID);
@@ -417,6 +446,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words);
             return;
         }
+    }
+    if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
+        candidate.text = name_tag(*range);
+        return;
     }
     if (const std::optional<std::string> words = direct_words(t, id)) {
         candidate.text = name_tag(*words);
