@@ -560,6 +560,22 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
 }
 
+namespace {
+
+// Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
+// ден, «2 дни» два дни.
+constexpr std::array<std::u32string_view, 18> MASCULINE_NOUNS = {
+    U"ден", U"дни",   U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
+    U"гласа", U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта",
+};
+
+bool masculine_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    return std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end();
+}
+
+}  // namespace
+
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.end < start || candidate.end > chars.size()) {
         std::abort();
@@ -592,6 +608,10 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
+        if (!words && masculine_noun_after(chars, candidate.end) && common::all_ascii_digits(scratch.text) &&
+            scratch.text[0] != '0') {
+            words = graph_utils::cardinal(scratch.text, MASCULINE);
+        }
         if (!words) {
             words = readings::lazy_number(scratch.text);
         }
