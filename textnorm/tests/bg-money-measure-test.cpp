@@ -77,7 +77,7 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
     EXPECT_EQ(money::currencies().size(), 57u);
-    EXPECT_EQ(money::end_chars().size(), 45u);
+    EXPECT_EQ(money::end_chars().size(), 50u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {
@@ -108,7 +108,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 98u);
+    EXPECT_EQ(rows, 103u);
     EXPECT_EQ(measure::units().size(), 36u);
 }
 

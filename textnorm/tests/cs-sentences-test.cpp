@@ -205,6 +205,8 @@ TEST(CsSentences, WholeHoursAndCenturiesAfterPrepositions) {
         {"Večeře v 19 h, schůzka ve 20h.", "Večeře v devatenáct hodin, schůzka ve dvacet hodin."},
         {"Otevřeno po-pá 9-18 h.", "Otevřeno po-pá devět až osmnáct hodin."},
         {"Trvá to 2 h.", "Trvá to dvě hodiny."},
+        // After a preposition of the genitive the hours are declined.
+        {"Otevřeno od 9 do 17 h, v sobotu do 1 h.", "Otevřeno od devíti do sedmnácti hodin, v sobotu do jedné hodiny."},
         // With koruny, or above a day's hours, h stays haléře.
         {"Stojí 12 Kč 50 h, jinde 50 h.", "Stojí dvanáct korun padesát haléřů, jinde padesát haléřů."},
         {"V 19. století se žilo jinak.", "V devatenáctém století se žilo jinak."},
@@ -241,6 +243,9 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // An amount of money or a measure after a preposition of the genitive.
         {"Bez 3 Kč, od 5 do 10 km, z 2 l vody; stojí 3 Kč.",
          "Bez tří korun, od pěti do deseti kilometrů, z dvou litrů vody; stojí tři koruny."},
+        // Hundreds in the genitive too.
+        {"Získali 120 ze 150 mandátů, do 200 km, bez 999 Kč.",
+         "Získali sto dvacet ze sto padesáti mandátů, do dvou set kilometrů, bez devíti set devadesáti devíti korun."},
         // A measure after a preposition of the instrumental.
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
@@ -248,6 +253,20 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         // After hours an "m" is minutes; elsewhere metres.
         {"Let trvá 2h 15m, běh na 100 m, 1 h 1 m.",
          "Let trvá dvě hodiny patnáct minut, běh na sto metrů, jedna hodina jedna minuta."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// Shop and housing texts: pieces, room layouts, energy classes and prices per unit.
+TEST(CsSentences, ShopAndHousingTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Balení 6 ks, zbývá 1 ks a 3 ks.", "Balení šest kusů, zbývá jeden kus a tři kusy."},
+        {"Pronajmu byt 2+kk, třída A+, nájem 15 000 Kč/měs.",
+         "Pronajmu byt dva plus ká ká, třída á plus, nájem patnáct tisíc korun za měsíc."},
+        {"Točivý moment 250 Nm, tep 72 bpm a 3 Nm navíc.",
+         "Točivý moment dvě stě padesát newtonmetrů, tep sedmdesát dva tepů za minutu a tři newtonmetry navíc."},
+        {"Jablka 29,90 Kč/kg, vejce 4,50 Kč/ks.",
+         "Jablka dvacet devět korun devadesát haléřů za kilogram, vejce čtyři koruny padesát haléřů za kus."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -291,6 +310,8 @@ TEST(CsSentences, SignsBeforeNumbers) {
          "Pokud méně než deset lidí, vstup nejméně osmnáct let, cena nejvýše sto korun."},
         {"Zítra +5 °C, v noci +1 °C, ráno +2 °C.",
          "Zítra plus pět stupňů Celsia, v noci plus jeden stupeň Celsia, ráno plus dva stupně Celsia."},
+        {"Za výhru +50 bodů, volejte +420 777 123 456.",
+         "Za výhru plus padesát bodů, volejte plus čtyři dva nula sedm sedm sedm jedna dva tři čtyři pět šest."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -335,6 +356,8 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
          "fanoušky ve čtyři K."},
         {"Hodnocení 4.5/5, u nás 7,5/10 a 12/45.",
          "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
+        {"Recenze ★★★★☆, jinde ★☆☆☆☆ a ★★★★★.",
+         "Recenze čtyři hvězdičky z pěti, jinde jedna hvězdička z pěti a pět hvězdiček."},
     };
     textnorm_test::check(cases, "cs");
 }

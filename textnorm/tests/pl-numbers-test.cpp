@@ -75,7 +75,13 @@ TEST(PolishNumberNames, Instrumental) {
         {"345", "trzystoma czterdziestoma pięcioma"}, {"600", "sześciuset"}, {"1000", NONE}, {"05", NONE},
     };
     for (const auto & [digits, words] : cases) {
-        EXPECT_EQ(or_none(names::instrumental(digits)), words) << digits;
+        EXPECT_EQ(or_none(names::instrumental(digits, false)), words) << digits;
+    }
+    // A feminine count ends in "dwiema" where a masculine one ends in "dwoma".
+    const std::pair<const char *, const char *> feminine[] = {
+        {"2", "dwiema"}, {"32", "trzydziestoma dwiema"}, {"12", "dwunastoma"}, {"5", "pięcioma"}};
+    for (const auto & [digits, words] : feminine) {
+        EXPECT_EQ(or_none(names::instrumental(digits, true)), words) << digits;
     }
 }
 

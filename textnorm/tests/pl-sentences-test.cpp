@@ -186,6 +186,8 @@ TEST(PolishSentences, UnitGender) {
         {"2 ft", "dwie stopy"},
         {"2 ms", "dwie milisekundy"},
         {"2 ha", "dwa hektary"},
+        {"2 szt. w koszyku", "dwie sztuki w koszyku"},
+        {"22 szt", "dwadzieścia dwie sztuki"},
     };
     check(cases, "pl");
 }
@@ -327,6 +329,10 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
          "Zajął pierwsze miejsce, potem dwudzieste pierwsze miejsce; druga runda, pierwszy dzień."},
         {"Film dostał 2 gwiazdki, grały 22 drużyny, 2 koty.",
          "Film dostał dwie gwiazdki, grały dwadzieścia dwie drużyny, dwa koty."},
+        // Before a noun in the locative it is in the locative of the noun's gender.
+        {"Mieszkanie na 3. piętrze, na 21. piętrze; na 1. miejscu, w 2. turze, w 3. klasie.",
+         "Mieszkanie na trzecim piętrze, na dwudziestym pierwszym piętrze; na pierwszym miejscu, w drugiej turze, "
+         "w trzeciej klasie."},
     };
     check(cases, "pl");
 }
@@ -337,6 +343,10 @@ TEST(PolishSentences, InstrumentalAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"Przyszedł z 5 osobami.", "Przyszedł z pięcioma osobami."},
         {"To było przed 2 laty.", "To było przed dwoma laty."},
+        {"Byłam tam z 2 osobami, on z 2 kolegami.", "Byłam tam z dwiema osobami, on z dwoma kolegami."},
+        // Before other words "z" and "ze" ask the genitive.
+        {"Zdobyli 120 ze 150 mandatów, jedna z 5 osób.",
+         "Zdobyli sto dwadzieścia ze stu pięćdziesięciu mandatów, jedna z pięciu osób."},
         {"Lecieliśmy nad 3 miastami, rozmawiał z 21 osobami.",
          "Lecieliśmy nad trzema miastami, rozmawiał z dwudziestoma jeden osobami."},
         {"Ze 12 dziećmi przed 10 minutami", "Ze dwunastoma dziećmi przed dziesięcioma minutami"},
@@ -513,6 +523,36 @@ TEST(PolishSentences, SignsBeforeNumbers) {
         // "~" is "około", which takes the genitive.
         {"Temperatura ~5 °C, ~ 300 osób, ~2 kg.",
          "Temperatura około pięciu stopni Celsjusza, około trzystu osób, około dwóch kilogramów."},
+    };
+    check(cases, "pl");
+}
+
+// Shops, homes and cars: pieces, prices per month, square metre or litre, power and torque.
+TEST(PolishSentences, ShopsHomesAndCars) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Opakowanie 6 szt., czynsz 2500 zł/mc i 12,50 zł/m², paliwo 6,99 zł/l.",
+         "Opakowanie sześć sztuk, czynsz dwa tysiące pięćset złotych za miesiąc i dwanaście złotych pięćdziesiąt "
+         "groszy za metr kwadratowy, paliwo sześć złotych dziewięćdziesiąt dziewięć groszy za litr."},
+        // A compound written with digits is one word.
+        {"Mieszkanie 3-pokojowe w 10-piętrowym bloku, 12-miesięczna gwarancja, 21-letnia sąsiadka.",
+         "Mieszkanie trzypokojowe w dziesięciopiętrowym bloku, dwunastomiesięczna gwarancja, dwudziestojednoletnia "
+         "sąsiadka."},
+        {"Klasa energetyczna A+, lodówka A+.", "Klasa energetyczna a plus, lodówka a plus."},
+        {"Przychody +12% r/r.", "Przychody plus dwanaście procent rok do roku."},
+        {"Silnik 150 KM i 250 Nm, tętno 72 bpm.",
+         "Silnik sto pięćdziesiąt koni mechanicznych i dwieście pięćdziesiąt niutonometrów, tętno siedemdziesiąt "
+         "dwa uderzenia na minutę."},
+    };
+    check(cases, "pl");
+}
+
+// A rating in stars is a count of stars out of all of them.
+TEST(PolishSentences, StarRatings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ocena ★★★★☆, u sąsiadów ★☆☆☆☆ i ★★★★★.",
+         "Ocena cztery gwiazdki na pięć, u sąsiadów jedna gwiazdka na pięć i pięć gwiazdek."},
+        // A lone star beside a number is no rating of one star.
+        {"Ocena 4,9 ★ i ★★☆☆☆.", "Ocena cztery przecinek dziewięć ★ i dwie gwiazdki na pięć."},
     };
     check(cases, "pl");
 }

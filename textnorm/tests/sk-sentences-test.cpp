@@ -114,6 +114,18 @@ TEST(SkSentences, MoneyAndMeasures) {
         {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
         {"Je to okolo 1 m.", "Je to okolo jedného metra."},
         {"Je to ~5 kg.", "Je to približne päť kilogramov."},
+        // Prices per piece, litre or month, pieces and a decimal with a zero fraction.
+        {"Balenie 6 ks, 12 €/ks, 1,20 €/l, nájom 800 €/mesiac.",
+         "Balenie šesť kusov, dvanásť eur za kus, jedno euro dvadsať centov za liter, nájom osemsto eur za mesiac."},
+        {"Motor 2,0 l, trieda A+.", "Motor dve celé nula litra, trieda á plus."},
+        // Three digits over two are a tyre size or a blood pressure, no fraction.
+        {"Pneumatiky 205/55 R16, tlak 120/80, podiel 3/4.",
+         "Pneumatiky dvesto päť na päťdesiatpäť R šestnásť, tlak sto dvadsať na osemdesiat, podiel tri štvrtiny."},
+        // A compound written with digits is one word.
+        {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
+         "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},
+        {"Krútiaci moment 250 Nm, tep 72 bpm a 3 Nm navyše.",
+         "Krútiaci moment dvesto päťdesiat newtonmetrov, tep sedemdesiatdva úderov za minútu a tri newtonmetre navyše."},
     };
     check(cases, "sk");
 }
@@ -193,6 +205,11 @@ TEST(SkSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Kniha, 2. vyd., vyšlo aj 3. vydanie.", "Kniha, druhé vydanie, vyšlo aj tretie vydanie."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
         {"Pozri Jn 3,16 a Mt 5,3; cena 3,5 l.", "Pozri Jn tri šestnásť a Mt päť tri; cena tri celé päť desatín litra."},
+        {"Otvorené od 9 do 17 h, v sobotu do 12 h.", "Otvorené od deviatich do sedemnástich hodín, v sobotu do dvanástich hodín."},
+        // Hundreds stay, the rest of the count is declined.
+        {"Získali 120 zo 150 mandátov, do 250 km, bez 999 €.",
+         "Získali sto dvadsať zo sto päťdesiatich mandátov, do dvesto päťdesiatich kilometrov, bez deväťsto "
+         "deväťdesiatich deviatich eur."},
     };
     check(cases, "sk");
 }
@@ -242,6 +259,8 @@ TEST(SkSentences, SignsBeforeNumbers) {
         {"Ak < 10 ľudí, vstup ≥ 18 rokov, hodnota ≤ 100.",
          "Ak menej ako desať ľudí, vstup najmenej osemnásť rokov, hodnota najviac sto."},
         {"Zajtra +5 °C, v noci +1 °C.", "Zajtra plus päť stupňov Celzia, v noci plus jeden stupeň Celzia."},
+        {"Za výhru +50 bodov, volajte +421 905 123 456.",
+         "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
     };
@@ -290,6 +309,8 @@ TEST(SkSentences, RatingsAndRoundTheClock) {
         {"Film nevhodný do 15+, hra 18+, otvorené 24/7.",
          "Film nevhodný do pätnásť plus, hra osemnásť plus, otvorené dvadsaťštyri sedem."},
         {"Pozrite S01E05 a s10e112.", "Pozrite séria jeden, diel päť a séria desať, diel sto dvanásť."},
+        {"Recenzia ★★★★☆, inde ★☆☆☆☆ a ★★★★★.",
+         "Recenzia štyri hviezdičky z piatich, inde jedna hviezdička z piatich a päť hviezdičiek."},
         {"Sonáta op. 27 č. 2, otvorené Po–Pi ráno.", "Sonáta opus dvadsaťsedem číslo dva, otvorené od pondelka do piatku ráno."},
     };
     check(cases, "sk");

@@ -154,6 +154,10 @@ bool prefix_alive(std::string_view span, char32_t first) {
             }
         }
     }
+    // A gain of points ("+50") and a rating in stars are read by readings::symbols.
+    if (first == '+' || first == U'★') {
+        return true;
+    }
     if (!text::among(U"NnНн№§©", first)) {
         return false;
     }
@@ -344,6 +348,9 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
     if (f.digit && (!f.colon || f.digits_separators) && number_eligible(span, first, f)) {
         number_class(span, sink);
+    }
+    if (f.digit && f.single_word && common::is_ascii_digit(first) && !lighter_than(out, from, 1100000)) {
+        sink.fixed(NUMBER_CLASS, 1100000, readings::compound(span));
     }
     if (f.digit && f.single_word && !lighter_than(out, from, 2130000)) {
         sink.fixed(NUMBER_CLASS, 2130000, readings::lettered(span));
@@ -553,6 +560,22 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     }
 }
 
+namespace {
+
+// Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
+// ден, «2 дни» два дни.
+constexpr std::array<std::u32string_view, 18> MASCULINE_NOUNS = {
+    U"ден", U"дни",   U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
+    U"гласа", U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта",
+};
+
+bool masculine_noun_after(std::u32string_view chars, size_t end) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    return std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end();
+}
+
+}  // namespace
+
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (candidate.end < start || candidate.end > chars.size()) {
         std::abort();
@@ -585,6 +608,10 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
+        if (!words && masculine_noun_after(chars, candidate.end) && common::all_ascii_digits(scratch.text) &&
+            scratch.text[0] != '0') {
+            words = graph_utils::cardinal(scratch.text, MASCULINE);
+        }
         if (!words) {
             words = readings::lazy_number(scratch.text);
         }

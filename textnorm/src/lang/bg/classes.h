@@ -61,6 +61,9 @@ std::vector<Reading> century(std::string_view span);
 std::vector<Reading> hashtag_or_handle(std::string_view span);
 // Digits and one or two letters in runs: "12а" дванадесет а, "B12" B дванадесет, "H1N1".
 std::vector<Reading> lettered(std::string_view span);
+// A compound written with digits, "3-стаен" тристаен: up to 19 or a round ten, a hyphen
+// and five or more small Cyrillic letters.
+std::vector<Reading> compound(std::string_view span);
 // The ISO date comes first, as ready tag text, when the span is one.
 std::vector<Reading> date(std::string_view span, bool & iso);
 void time(std::string_view span, const Sink & sink);

@@ -15,13 +15,20 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT = {{
     {"/h", "на час"},
     {"/ч", "на час"},
     {"/час", "на час"},
     {"/kg", "на килограм"},
     {"/кг", "на килограм"},
     {"/нощ", "на нощ"},
+    {"/бр.", "на брой"},
+    {"/бр", "на брой"},
+    {"/л", "на литър"},
+    {"/мес.", "на месец"},
+    {"/месец", "на месец"},
+    {"/м²", "на квадратен метър"},
+    {"/кв.м", "на квадратен метър"},
 }};
 constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
 constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};
@@ -337,6 +344,38 @@ std::vector<Reading> classify(std::string_view text) {
         if (measure::before_suffix(text, per.first, body)) {
             for (Reading & r : primary(body)) {
                 out.push_back({r.text + " " + std::string(per.second), r.cost + 0.96});
+            }
+        }
+    }
+    // A scale word before a currency sign after the amount: "3 млрд. $" три милиарда долара.
+    for (const auto & [sign, noun] : {std::pair<std::string_view, std::string_view>{"$", "долара"}, {"€", "евро"}}) {
+        if (!common::ends_with(text, sign)) {
+            continue;
+        }
+        std::string_view body = text.substr(0, text.size() - sign.size());
+        if (common::ends_with(body, " ")) {
+            body.remove_suffix(1);
+        }
+        static constexpr std::array<std::array<std::string_view, 3>, 4> SCALE_WORDS = {{
+            {"млрд.", "милиард", "милиарда"},
+            {"млрд", "милиард", "милиарда"},
+            {"млн.", "милион", "милиона"},
+            {"млн", "милион", "милиона"},
+        }};
+        for (const auto & [written, one, many] : SCALE_WORDS) {
+            if (!common::ends_with(body, written)) {
+                continue;
+            }
+            std::string_view count = body.substr(0, body.size() - written.size());
+            if (common::ends_with(count, " ")) {
+                count.remove_suffix(1);
+            }
+            if (count == "1") {
+                out.push_back({"един " + std::string(one) + " " + std::string(noun), 0.95});
+            } else if (const std::optional<std::string> words =
+                           count.find(',') == std::string_view::npos ? numeric::number(count, MASCULINE)
+                                                                      : numeric::decimal(count)) {
+                out.push_back({*words + " " + std::string(many) + " " + std::string(noun), 0.95});
             }
         }
     }

@@ -179,6 +179,19 @@ std::vector<Reading> symbols(std::string_view span) {
     if (common::starts_with(span, "©")) {
         add(out, "авторско право ", ordinal::ordinal(rest_after(span, "©"), FEMININE), "", 0.95);
     }
+    // A gain of points, "+50": плюс петдесет (a longer run is a telephone number).
+    if (span.size() >= 2 && span.size() <= 5 && span[0] == '+' && common::all_ascii_digits(span.substr(1))) {
+        add(out, "плюс ", numeric::number(span.substr(1), NEUTER), "", 0.95);
+    }
+    // A rating in stars, "★★★★☆": четири звезди от пет; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(span); stars && stars->total > 1) {
+        const std::string filled = *numeric::number(std::to_string(stars->filled), FEMININE);
+        const std::string noun = stars->filled == 1 ? " звезда" : " звезди";
+        out.push_back({stars->total == stars->filled
+                           ? filled + noun
+                           : filled + noun + " от " + *numeric::number(std::to_string(stars->total), FEMININE),
+                       0.95});
+    }
     return out;
 }
 
@@ -255,6 +268,35 @@ std::vector<Reading> hashtag_or_handle(std::string_view span) {
     }
     if (const std::optional<std::string> words = common::split_tag_words(span, {"хаштаг", "кльомба", "долна черта"})) {
         add(out, "", *words, "", 0);
+    }
+    return out;
+}
+
+std::vector<Reading> compound(std::string_view span) {
+    std::vector<Reading> out;
+    const size_t hyphen = span.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || span[0] == '0' ||
+        !common::all_ascii_digits(span.substr(0, hyphen))) {
+        return out;
+    }
+    const std::string_view word = span.substr(hyphen + 1);
+    size_t letters = 0;
+    for (size_t i = 0; i < word.size(); ++letters) {
+        const char32_t c = text::next_char(word, i);
+        if (c < U'а' || c > U'я') {
+            return out;
+        }
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(span.substr(0, hyphen))));
+    if (letters < 5 || (n >= 20 && n % 10 != 0)) {
+        return out;
+    }
+    // One and two join as "едно" and "дву": едностаен, двустаен, тристаен.
+    const std::optional<std::string> prefix = n == 1   ? std::optional<std::string>("едно")
+                                              : n == 2 ? std::optional<std::string>("дву")
+                                                       : numeric::number(span.substr(0, hyphen), MASCULINE);
+    if (prefix && prefix->find(' ') == std::string::npos) {
+        out.push_back({*prefix + std::string(word), 0});
     }
     return out;
 }
@@ -729,7 +771,8 @@ void money(std::string_view span, const Sink & sink) {
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
-                 common::ends_with(span, "млн") || common::ends_with(span, "млн.") || amount_only(span);
+                 span.find("млн") != std::string_view::npos || span.find("млрд") != std::string_view::npos ||
+                 amount_only(span);
     const std::vector<money::Currency> & table = money::currencies();
     const money::SymbolIndex & index = money::symbol_index();
     size_t i0 = 0;

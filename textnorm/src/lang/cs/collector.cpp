@@ -672,11 +672,25 @@ std::optional<uint32_t> counted_amount(std::string_view digits) {
     return v;
 }
 
-// A count from 2 to 99 in the case `count_case`: "dvacet pět" as "dvaceti pěti" or
-// "dvaceti pěti", "tři" as "tří", "třem", "třech" or "třemi". A final one after tens
-// stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes the noun's gender
-// and is left out.
+// A count from 2 to 99 in the case `count_case`, and from 100 to 999 in the genitive:
+// "dvacet pět" as "dvaceti pěti" or "dvaceti pěti", "tři" as "tří", "třem", "třech" or
+// "třemi", "sto padesát" as "sto padesáti", "dvě stě" as "dvou set". A final one after
+// tens stays "jedna" («s 21 lidmi» s dvaceti jedna lidmi); one alone takes the noun's
+// gender and is left out.
 std::optional<std::string> declined_count(std::string_view digits, char count_case) {
+    if (digits.size() == 3 && count_case == 'g' && counted_amount(digits)) {
+        const bool one = digits[0] == '1';
+        const std::optional<std::string> hundreds =
+            one ? std::optional<std::string>("sto") : declined_count(digits.substr(0, 1), 'g');
+        const std::string rest(digits.substr(1));
+        const std::optional<std::string> tail = rest == "00" ? std::optional<std::string>("")
+                                                : rest[0] == '0' ? declined_count(rest.substr(1), 'g')
+                                                                 : declined_count(rest, 'g');
+        if (!hundreds || !tail) {
+            return std::nullopt;
+        }
+        return *hundreds + (one ? "" : " set") + (tail->empty() ? "" : " " + *tail);
+    }
     const std::optional<uint64_t> n = small_value(digits);
     if (!n || *n < 2 || *n > 99) {
         return std::nullopt;
@@ -1405,6 +1419,15 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     } else if (digit && s.back() == 'h') {
         if (std::optional<std::string> words = datetime::whole_hours(s)) {
+            // «do 10 h» do deseti hodin: hours after a preposition of the genitive.
+            const std::string_view hours = less_trailing_blank(view.substr(0, view.size() - 1));
+            const bool genitive = span.count_case == 'g' && common::all_ascii_digits(hours);
+            const std::optional<std::string> declined = genitive ? declined_count(hours, 'g') : std::nullopt;
+            if (declined) {
+                *words = *declined + " hodin";
+            } else if (genitive && hours == "1") {
+                *words = "jedné hodiny";
+            }
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
     }
@@ -1504,11 +1527,12 @@ size_t word_end(std::u32string_view chars, size_t i) {
 }
 
 // Signs read as words before the reading that follows them.
-constexpr std::array<std::pair<std::u32string_view, std::string_view>, 8> SIGN_WORDS = {{
+constexpr std::array<std::pair<std::u32string_view, std::string_view>, 9> SIGN_WORDS = {{
     {U"~", "přibližně"},
     {U"≈", "přibližně"},
     {U"±", "plus mínus"},
     {U"+/-", "plus mínus"},
+    {U"+", "plus"},
     {U"<", "méně než"},
     {U">", "více než"},
     {U"≥", "nejméně"},

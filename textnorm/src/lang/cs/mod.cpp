@@ -105,6 +105,17 @@ std::string counted_words(const CountedReading & r) {
     return name(words + " " + *noun);
 }
 
+// A rating in stars, "★★★★☆": čtyři hvězdičky z pěti.
+std::string star_rating(const common::Stars & stars) {
+    static constexpr std::string_view COUNTS[] = {"",    "jedna", "dvě", "tři",   "čtyři", "pět",
+                                                  "šest", "sedm",  "osm", "devět", "deset"};
+    static constexpr std::string_view OF[] = {"",     "",      "dvou", "tří",    "čtyř",  "pěti",
+                                              "šesti", "sedmi", "osmi", "devíti", "deseti"};
+    const size_t n = stars.filled;
+    std::string words = std::string(COUNTS[n]) + (n == 1 ? " hvězdička" : n <= 4 ? " hvězdičky" : " hvězdiček");
+    return stars.total == n ? words : words + " z " + std::string(OF[stars.total]);
+}
+
 }  // namespace
 
 const common::Punctuation & punct() {
@@ -210,6 +221,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
             return;
         }
+    }
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
+        offer(out, stars->end, star_rating(*stars), 1.01, WORDS_ID);
+        return;
     }
     collect(chars, pos, out, true);
 }

@@ -57,27 +57,19 @@ std::optional<std::string> with_minor(std::string_view number, const Currency & 
     return *big + " " + *small;
 }
 
-// "za hodinu" and "za kilogram": a prefixed key of `prefixed` or a koruna suffix before `/h`, `/kg`.
-std::optional<std::string> per_unit(std::string_view rest, const Currency & prefixed, std::string_view words) {
-    for (const std::string & key : prefixed.keys) {
-        if (common::starts_with(rest, key)) {
-            if (std::optional<std::string> a = amount(less_leading_blank(rest.substr(key.size())), prefixed)) {
-                return *a + " " + std::string(words);
-            }
-        }
-    }
-    if (rest.size() >= 3) {
-        for (const std::string & key : row(KORUNA).keys) {
-            if (common::ends_with(rest, key)) {
-                if (std::optional<std::string> a =
-                        amount(less_trailing_blank(rest.substr(0, rest.size() - key.size())), row(KORUNA))) {
-                    return *a + " " + std::string(words);
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
+// The units a price is given per after a slash, and their words: "25 Kč/kg" dvacet pět
+// korun za kilogram.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_UNITS = {{
+    {"/h", "za hodinu"},
+    {"/kg", "za kilogram"},
+    {"/ks", "za kus"},
+    {"/l", "za litr"},
+    {"/m²", "za metr čtvereční"},
+    {"/měsíc", "za měsíc"},
+    {"/měs.", "za měsíc"},
+    {"/noc", "za noc"},
+    {"/os.", "za osobu"},
+}};
 
 struct Scaled {
     std::string_view prefix;
@@ -404,16 +396,11 @@ std::optional<std::string> base(std::string_view text) {
             }
         }
     }
-    if (common::ends_with(text, "/h")) {
-        if (std::optional<std::string> r = per_unit(less_trailing_blank(text.substr(0, text.size() - 2)), row(DOLLAR),
-                                                    "za hodinu")) {
-            return r;
-        }
-    }
-    if (text.size() >= 3 && common::ends_with(text, "/kg")) {
-        if (std::optional<std::string> r = per_unit(less_trailing_blank(text.substr(0, text.size() - 3)), row(EURO),
-                                                    "za kilogram")) {
-            return r;
+    for (const auto & [unit, words] : PER_UNITS) {
+        if (text.size() > unit.size() && common::ends_with(text, unit)) {
+            if (std::optional<std::string> r = base(less_trailing_blank(text.substr(0, text.size() - unit.size())))) {
+                return *r + " " + std::string(words);
+            }
         }
     }
     const char last = text.back();

@@ -23,7 +23,7 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 14> RATES = {{
+constexpr std::array<Rate, 20> RATES = {{
     {"/h", " za godzinę"},
     {"/godz.", " za godzinę"},
     {"/godz", " za godzinę"},
@@ -32,6 +32,12 @@ constexpr std::array<Rate, 14> RATES = {{
     {"/s", " za sekundę"},
     {"/dzień", " za dzień"},
     {"/miesiąc", " za miesiąc"},
+    {"/mies.", " za miesiąc"},
+    {"/mc", " za miesiąc"},
+    {"/m²", " za metr kwadratowy"},
+    {"/m2", " za metr kwadratowy"},
+    {"/l", " za litr"},
+    {"/szt", " za sztukę"},
     {"/rok", " za rok"},
     {"/os.", " za osobę"},
     {"/osobę", " za osobę"},

@@ -124,7 +124,7 @@ std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool geniti
     return group_words(n, units, words[genitive ? GENITIVE : NOMINATIVE]);
 }
 
-std::optional<std::string> instrumental(std::string_view digits) {
+std::optional<std::string> instrumental(std::string_view digits, bool feminine) {
     if (digits.empty() || digits.size() > 3 || digits[0] == '0' || !common::all_ascii_digits(digits)) {
         return std::nullopt;
     }
@@ -132,7 +132,12 @@ std::optional<std::string> instrumental(std::string_view digits) {
     const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
     // "z dwudziestoma jeden osobami": one after tens stays "jeden".
     const Words & units = words[n % 10 == 1 && n != 1 ? NOMINATIVE : INSTRUMENTAL];
-    return group_words(n, units, words[INSTRUMENTAL]);
+    std::optional<std::string> out = group_words(n, units, words[INSTRUMENTAL]);
+    // "z dwiema osobami": two ends a feminine count as "dwiema".
+    if (out && feminine && (*out == "dwoma" || common::ends_with(*out, " dwoma"))) {
+        out->replace(out->size() - 5, 5, "dwiema");
+    }
+    return out;
 }
 
 std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitive) {

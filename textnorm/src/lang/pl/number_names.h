@@ -15,9 +15,9 @@ namespace talvex_textnorm::lang::pl::number_names {
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive);
 // 0 to 2999 from 1 to 4 digits (leading zeros allowed below 1000 in 1 to 3 digits).
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive);
-// 1 to 999 in the instrumental ("z pięcioma osobami"); nothing for a leading zero, more
-// than 3 digits or a non-digit.
-std::optional<std::string> instrumental(std::string_view digits);
+// 1 to 999 in the instrumental ("z pięcioma osobami", feminine "z dwiema osobami"); nothing
+// for a leading zero, more than 3 digits or a non-digit.
+std::optional<std::string> instrumental(std::string_view digits, bool feminine);
 // The masculine locative of masculine genitive ordinal words ("w dwutysięcznym roku"):
 // "-iego" becomes "-im", "-ego" "-ym"; other words (the cardinal part of a year) stay.
 std::string locative(std::string_view genitive);

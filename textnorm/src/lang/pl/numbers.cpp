@@ -48,6 +48,13 @@ bool instrumental_noun_after(std::u32string_view chars, size_t end) {
     return word == U"laty" || (word.size() >= 4 && word.substr(word.size() - 2) == U"mi");
 }
 
+// Feminine nouns in the instrumental plural a count often stands before: "z 2 osobami" z
+// dwiema osobami.
+constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
+    U"osobami",  U"kobietami", U"dziewczynami", U"godzinami", U"minutami",  U"sekundami", U"nocami",   U"dobami",
+    U"stronami", U"drużynami", U"rundami",      U"klasami",   U"książkami", U"córkami",   U"siostrami", U"gwiazdkami",
+};
+
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
 constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
@@ -62,6 +69,15 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     const std::u32string_view noun = common::word_after(chars, end);
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
+
+// Nouns in the locative a number with a point often stands before, masculine or neuter
+// ("na 3. piętrze" na trzecim piętrze) and feminine ("w 2. turze" w drugiej turze).
+constexpr std::array<std::u32string_view, 8> LOCATIVE_NOUNS = {
+    U"piętrze", U"miejscu", U"etapie", U"poziomie", U"stopniu", U"semestrze", U"roku", U"torze",
+};
+constexpr std::array<std::u32string_view, 8> FEMININE_LOCATIVE_NOUNS = {
+    U"klasie", U"pozycji", U"lidze", U"stronie", U"edycji", U"kadencji", U"rundzie", U"turze",
+};
 
 // The neuter of masculine ordinal words: "pierwszy" pierwsze, "trzeci" trzecie ("1. miejsce"
 // pierwsze miejsce); the cardinal words of a compound stay.
@@ -238,7 +254,12 @@ void ordinals(const Call & call) {
         }
         // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
         const bool place = c == '.' && common::word_after(call.chars, e) == U"miejsce";
-        const bool feminine_noun = c == '.' && feminine_noun_after(call.chars, e);
+        const std::u32string_view noun = c == '.' ? common::word_after(call.chars, e) : std::u32string_view();
+        const bool locative = std::find(LOCATIVE_NOUNS.begin(), LOCATIVE_NOUNS.end(), noun) != LOCATIVE_NOUNS.end();
+        const bool feminine_locative =
+            std::find(FEMININE_LOCATIVE_NOUNS.begin(), FEMININE_LOCATIVE_NOUNS.end(), noun) !=
+            FEMININE_LOCATIVE_NOUNS.end();
+        const bool feminine_noun = c == '.' && (feminine_noun_after(call.chars, e) || feminine_locative);
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
             if (!common::ends_with(call.buffer, suffix.text)) {
@@ -246,8 +267,11 @@ void ordinals(const Call & call) {
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
             const bool feminine = suffix.feminine || feminine_noun;
-            if (std::optional<std::string> words = number_names::ordinal(number, feminine, false)) {
-                found.push_back({place ? neuter(*words) : std::move(*words), 0.0});
+            // The feminine locative is the genitive ("drugiej"); the masculine one is made from it.
+            if (std::optional<std::string> words =
+                    number_names::ordinal(number, feminine, locative || feminine_locative)) {
+                std::string read = place ? neuter(*words) : locative ? number_names::locative(*words) : *words;
+                found.push_back({std::move(read), 0.0});
             }
         }
         call.propose(found, e);
@@ -350,14 +374,22 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         const numeric::Signed sign = numeric::sign_prefix(span);
         // The genitive stops at 1999; above it the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
-        const bool genitive =
-            sign.genitive || word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+        // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
+        // instrumental the instrumental ("z 5 osobami").
+        static constexpr std::array<std::u32string_view, 4> FROM = {U"z", U"Z", U"ze", U"Ze"};
+        const bool genitive = sign.genitive ||
+                              word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ||
+                              (word_before(chars, start, FROM) != std::u32string_view::npos &&
+                               !instrumental_noun_after(chars, candidate.end));
         if (!number && genitive) {
             number = number_names::cardinal(sign.rest, false, true);
         }
         if (!number && sign.word.empty() && instrumental_noun_after(chars, candidate.end) &&
             word_before(chars, start, INSTRUMENTAL_PREPOSITIONS) != std::u32string_view::npos) {
-            number = number_names::instrumental(sign.rest);
+            const std::u32string_view noun = common::word_after(chars, candidate.end);
+            number = number_names::instrumental(
+                sign.rest, std::find(FEMININE_INSTRUMENTAL_NOUNS.begin(), FEMININE_INSTRUMENTAL_NOUNS.end(), noun) !=
+                               FEMININE_INSTRUMENTAL_NOUNS.end());
         }
         if (!number) {
             number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);

@@ -2,6 +2,7 @@
 
 #include "branches.h"
 #include "context.h"
+#include "number_names.h"
 
 #include "../common.h"
 
@@ -76,12 +77,71 @@ bool before_feminine_surname(std::u32string_view chars, size_t end) {
     return ending == U"ska" || ending == U"cka" || ending == U"zka" || ending == U"owa";
 }
 
+// A rating in stars, "★★★★☆": cztery gwiazdki na pięć.
+void star_rating(const Call & call) {
+    const std::optional<common::Stars> stars = common::stars(call.chars, call.pos);
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (!stars || stars->total < 2 || !call.boundary(stars->end)) {
+        return;
+    }
+    const size_t n = stars->filled;
+    std::string words = *number_names::cardinal(std::to_string(n), true, false) +
+                        (n == 1 ? " gwiazdka" : n <= 4 ? " gwiazdki" : " gwiazdek");
+    if (stars->total > n) {
+        words += " na " + *number_names::cardinal(std::to_string(stars->total), false, false);
+    }
+    call.propose(words, stars->end, call.base, 0);
+}
+
+// A compound written with digits, "3-pokojowe" trzypokojowe, "10-letni" dziesięcioletni:
+// one or two digits, a hyphen and five or more small letters; the number joins the word in
+// its combining form.
+void compound(const Call & call) {
+    static constexpr std::string_view UNITS[] = {
+        "",           "jedno",     "dwu",      "trzy",      "cztero",     "pięcio",    "sześcio",
+        "siedmio",    "ośmio",     "dziewięcio", "dziesięcio", "jedenasto",  "dwunasto",  "trzynasto",
+        "czternasto", "piętnasto", "szesnasto", "siedemnasto", "osiemnasto", "dziewiętnasto"};
+    static constexpr std::string_view TENS[] = {
+        "",               "",                "dwudziesto",       "trzydziesto",     "czterdziesto",
+        "pięćdziesięcio", "sześćdziesięcio", "siedemdziesięcio", "osiemdziesięcio", "dziewięćdziesięcio"};
+    const std::u32string_view chars = call.chars;
+    size_t hyphen = call.pos;
+    while (hyphen < chars.size() && hyphen - call.pos < 3 && common::is_ascii_digit(chars[hyphen])) {
+        ++hyphen;
+    }
+    if (hyphen == call.pos || hyphen - call.pos > 2 || chars[call.pos] == '0' || hyphen >= chars.size() ||
+        chars[hyphen] != '-') {
+        return;
+    }
+    size_t end = hyphen + 1;
+    while (end < chars.size() && common::is_alphabetic(chars[end]) && text::is_lowercase(chars[end])) {
+        ++end;
+    }
+    if (end - hyphen - 1 < 5 || !call.boundary(end)) {
+        return;
+    }
+    unsigned n = 0;
+    for (size_t i = call.pos; i < hyphen; ++i) {
+        n = n * 10 + static_cast<unsigned>(chars[i] - '0');
+    }
+    std::string words = n < 20 ? std::string(UNITS[n]) : std::string(TENS[n / 10]) + std::string(UNITS[n % 10]);
+    common::append_chars(words, chars.substr(hyphen + 1, end - hyphen - 1));
+    call.propose(words, end, call.base, 0);
+}
+
 }  // namespace
 
 void abbreviations(const Call & call) {
     if (call.chars[call.pos] == '#' || call.chars[call.pos] == '@') {
         hashtag_or_handle(call);
         return;
+    }
+    if (call.chars[call.pos] == U'★') {
+        star_rating(call);
+        return;
+    }
+    if (common::is_ascii_digit(call.chars[call.pos])) {
+        compound(call);
     }
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
     std::string & key = call.buffer;

@@ -81,7 +81,7 @@ std::string accusative(std::string words) {
 
 namespace {
 
-enum class Kind { Plain, Prefixed, Power, Range, LedRange, List, GenitivePlural, Serial };
+enum class Kind { Plain, Prefixed, Power, Range, LedRange, List, GenitivePlural, Compound, Serial };
 
 struct Reading {
     Kind                kind = Kind::Plain;
@@ -260,6 +260,23 @@ void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std:
     offer(best, r);
 }
 
+// The word of a compound written with digits, "3-комнатная" трехкомнатная, "10-летие"
+// десятилетие: five or more small Cyrillic letters that end as an adjective does.
+bool compound_word(std::string_view word) {
+    static constexpr std::string_view ENDINGS[] = {"ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ого", "его",
+                                                   "ому", "ему", "ым", "им", "ых", "их", "ую", "юю", "ом", "ем"};
+    size_t letters = 0;
+    for (size_t i = 0; i < word.size();) {
+        const char32_t c = text::next_char(word, i);
+        if (!is_cyrillic_letter(c) || (c >= U'А' && c <= U'Я')) {
+            return false;
+        }
+        ++letters;
+    }
+    return letters >= 5 && std::any_of(std::begin(ENDINGS), std::end(ENDINGS),
+                                       [&](std::string_view e) { return common::ends_with(word, e); });
+}
+
 std::optional<Reading> recognize(std::string_view text) {
     std::optional<Reading> best;
     {
@@ -282,6 +299,10 @@ std::optional<Reading> recognize(std::string_view text) {
             offer_prefixed(best, sign.word, rest, sign.nominative, false);
             break;
         }
+    }
+    rest = text;
+    if (drop_sign(rest, "+")) {
+        offer_prefixed(best, "плюс", rest, true, false);
     }
     rest = text;
     if (drop_sign(rest, "±")) {
@@ -371,6 +392,15 @@ std::optional<Reading> recognize(std::string_view text) {
         common::all_ascii_digits(text.substr(0, hyphen))) {
         Reading r;
         r.kind = Kind::GenitivePlural;
+        r.graph.value = std::stoull(std::string(text.substr(0, hyphen)));
+        r.weight = 1050000;
+        r.id = 2;
+        offer(best, r);
+    }
+    if (hyphen >= 1 && hyphen <= 3 && text[0] != '0' && common::all_ascii_digits(text.substr(0, hyphen)) &&
+        compound_word(text.substr(hyphen + 1))) {
+        Reading r;
+        r.kind = Kind::Compound;
         r.graph.value = std::stoull(std::string(text.substr(0, hyphen)));
         r.weight = 1050000;
         r.id = 2;
@@ -514,6 +544,10 @@ std::string render(std::string_view text, const Reading & r) {
     }
     case Kind::GenitivePlural:
         words = number::cardinal(r.graph.value, false, true);
+        break;
+    case Kind::Compound:
+        words = (r.graph.value == 1 ? "одно" : number::fused_prefix(static_cast<unsigned>(r.graph.value))) +
+                std::string(text.substr(text.find('-') + 1));
         break;
     case Kind::Serial:
         words = serial_words(text, r.serial);

@@ -210,7 +210,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = range.find(dash);
         uint64_t low = 0;
-        if (at == std::string_view::npos || !cardinal::short_number(range.substr(0, at), low)) {
+        // A range may start at zero: "0-100 км/ч" от нуля до ста километров в час.
+        if (at == std::string_view::npos ||
+            (range.substr(0, at) != "0" && !cardinal::short_number(range.substr(0, at), low))) {
             continue;
         }
         const std::string_view high_text = range.substr(at + dash.size());

@@ -50,6 +50,8 @@ const std::array<Module, CATEGORIES> MODULES = {{
 constexpr int32_t ROMAN_ID = 1000;
 constexpr int32_t WORD_ID = 12000;
 constexpr int64_t WORD_WEIGHT = 100000000;
+// A rating in stars, far below a word, which would take a mark after the stars too.
+constexpr int64_t STARS_WEIGHT = 1000000;
 constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
 
 int32_t offset(size_t category) {
@@ -160,8 +162,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     } else if (c == U'±') {
         set({MEASURE, CARDINAL, MONEY});
     } else if (c == '+') {
-        // A plus sign before a measure ("+3 °C") is spoken.
-        set({TIME, DATE, TELEPHONE, MEASURE});
+        // A plus sign before a measure ("+3 °C") or a count ("+50 очков") is spoken.
+        set({TIME, DATE, TELEPHONE, MEASURE, CARDINAL});
         s.alive[MONEY] = edge;
     } else if (text::is_white_space(c)) {
         set({TIME, DATE});
@@ -294,7 +296,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus of a time zone ("UTC+3").
     const bool zone_plus = c == '+' && (so_far == U"UTC" || so_far == U"GMT");
-    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus || (count == 1 && cardinal::is_sign_word(c)));
+    keep(CARDINAL, digit || cyrillic || cardinal_mark || zone_plus ||
+                       (count == 1 && (cardinal::is_sign_word(c) || c == '+')));
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         if (approximation_lead > 0) {
             keep(CARDINAL, !lettered_after_lead);
@@ -526,6 +529,35 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// The words of time and count a range often stands before ("2-3 дня", "3-5 рабочих дней");
+// years are left out, which often give an age ("дети 5-7 лет").
+constexpr std::array<std::u32string_view, 19> RANGE_NOUNS = {
+    U"дня",  U"дней",  U"недели", U"недель",  U"часа",    U"часов", U"минуты", U"минут", U"раза",  U"раз",
+    U"месяца", U"месяцев", U"ночи", U"ночей", U"суток",   U"рабочих", U"человек", U"штуки", U"штук",
+};
+
+// A range of counts at chars[start, end) before one of RANGE_NOUNS: its numbers joined by a
+// hyphen, the noun agreeing with the last as written ("два-три дня", "две-три недели").
+std::optional<std::string> range_before_noun(std::u32string_view chars, size_t start, size_t end) {
+    const std::string span = text::encode_utf8(chars.substr(start, end - start));
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string low = span.substr(0, at), high = span.substr(at + dash.size());
+        const std::u32string_view noun = common::word_after(chars, end);
+        const bool numbers = !low.empty() && low.size() <= 3 && low[0] != '0' && common::all_ascii_digits(low) &&
+                             !high.empty() && high.size() <= 3 && high[0] != '0' && common::all_ascii_digits(high);
+        if (!numbers || std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
+            return std::nullopt;
+        }
+        const bool feminine = feminine_noun_after(chars, end);
+        return number::cardinal(std::stoull(low), feminine) + "-" + number::cardinal(std::stoull(high), feminine);
+    }
+    return std::nullopt;
+}
+
 bool after_postal_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"индекс", U"Индекс"});
 }
@@ -554,6 +586,30 @@ std::optional<std::string> season_episode(std::u32string_view chars, size_t star
     return number::ordinal(season, 0) + " сезон, " + number::ordinal(episode, 1) + " серия";
 }
 
+// Three digits over two, a tyre size or a blood pressure ("205/55 R16", "120/80"), are no
+// fraction: "двести пять на пятьдесят пять".
+std::optional<std::string> size_pair(std::string_view span) {
+    if (span.size() != 6 || span[3] != '/' || span[0] == '0' || span[4] == '0' ||
+        !common::all_ascii_digits(span.substr(0, 3)) || !common::all_ascii_digits(span.substr(4))) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, 3)))) + " на " +
+           number::cardinal(std::stoull(std::string(span.substr(4))));
+}
+
+// A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
+std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<common::Stars> stars = common::stars(chars, start);
+    // A lone star is a sign beside a number ("4,9 ★"), not a rating.
+    if (!stars || stars->end != end || stars->total < 2) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view STARS[] = {"звезда", "звезды", "звезд"};
+    const std::string words = number::cardinal(stars->filled, true) + " " +
+                              std::string(STARS[number::plural_class(stars->filled)]);
+    return stars->filled == stars->total ? words : words + " из " + number::cardinal(stars->total, false, true);
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -569,13 +625,16 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
         scan(chars, pos, out);
     }
+    if (const std::optional<common::Stars> stars = common::stars(chars, pos); stars && stars->total > 1) {
+        out.push_back({"", stars->end, STARS_WEIGHT, WORD_ID});
+    }
     word_fallback(chars, pos, out);
 }
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     std::vector<lattice::Candidate> & scratch = material_scratch();
     const int32_t id = candidate.id;
-    if ((id <= -1 && id >= whitelist::ARTICLE_OF_PART_ID) || (id >= 0 && id <= whitelist::max_rank())) {
+    if ((id <= -1 && id >= whitelist::BY_ID) || (id >= 0 && id <= whitelist::max_rank())) {
         scratch.clear();
         whitelist::WhitelistClassifier::candidates(chars, start, scratch);
         if (find_again(scratch, [&](const lattice::Candidate & c) {
@@ -607,6 +666,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
+    if (const std::optional<std::string> pair = size_pair(span)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
+        return;
+    }
+    if (const std::optional<std::string> stars = star_rating(chars, start, candidate.end)) {
+        candidate.text = "name: \"" + common::nbsp_for_blanks(*stars) + "\"";
+        return;
+    }
     if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
         candidate.text = "name: \"" + span + "\"";
         return;
@@ -633,6 +700,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         feminine_noun_after(chars, candidate.end)) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
         return;
+    }
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
+        if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
+            return;
+        }
     }
     for (size_t k = 0; k < CATEGORIES; ++k) {
         const int32_t local = id - offset(k);

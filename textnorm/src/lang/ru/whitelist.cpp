@@ -109,16 +109,51 @@ size_t digits_end(std::u32string_view chars, size_t pos) {
     return i;
 }
 
-// Whether "ч. 2 " stands right before `pos`.
-bool after_law_part(std::u32string_view chars, size_t pos) {
-    if (pos < 5 || chars[pos - 1] != ' ') {
-        return false;
+// The start of the one to four digits and the blank right before `pos`; `pos` when none.
+size_t number_before(std::u32string_view chars, size_t pos) {
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return pos;
     }
     size_t start = pos - 1;
     while (start > 0 && pos - 1 - start < 4 && common::is_ascii_digit(chars[start - 1])) {
         --start;
     }
-    return start < pos - 1 && start >= 3 && law_part_at(chars, start - 3);
+    return start < pos - 1 ? start : pos;
+}
+
+// Whether "ч. 2 " stands right before `pos`.
+bool after_law_part(std::u32string_view chars, size_t pos) {
+    const size_t start = number_before(chars, pos);
+    return start < pos && start >= 3 && law_part_at(chars, start - 3);
+}
+
+// Whether "п. 3 " stands right before `pos`.
+bool after_law_point(std::u32string_view chars, size_t pos) {
+    const size_t start = number_before(chars, pos);
+    return start < pos && start >= 3 && (chars.substr(start - 3, 3) == U"п. " || chars.substr(start - 3, 3) == U"П. ");
+}
+
+// The case the preposition before `pos` governs, as an index into LAW_WORDS' forms: 1
+// genitive ("на основании"), 2 dative ("по", "согласно"), 3 instrumental ("со"), 4
+// prepositional ("в"); 0 for none.
+size_t law_case(std::u32string_view chars, size_t pos) {
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return 0;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start < 10 && is_cyrillic_letter(chars[start - 1])) {
+        --start;
+    }
+    static const std::pair<std::string_view, size_t> PREPOSITIONS[] = {
+        {"из", 1}, {"от", 1}, {"до", 1}, {"для", 1}, {"основании", 1}, {"силу", 1}, {"по", 2}, {"согласно", 2},
+        {"к", 2},  {"ко", 2}, {"с", 3},  {"со", 3},  {"в", 4},         {"во", 4},   {"о", 4},  {"об", 4}};
+    const std::string word = lower(text::encode_utf8(chars.substr(start, pos - 1 - start)));
+    for (const auto & [preposition, form] : PREPOSITIONS) {
+        if (word == preposition) {
+            return form;
+        }
+    }
+    return 0;
 }
 
 // The id of a law citation word at `pos`, or 0.
@@ -196,6 +231,12 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
         }
         return;
     }
+    // "6 x 1,5 л", "120 x 60 x 75 см": a letter x between numbers is "на".
+    if ((chars[pos] == 'x' || chars[pos] == U'х') && pos >= 2 && pos + 2 < chars.size() && chars[pos - 1] == ' ' &&
+        chars[pos + 1] == ' ' && common::is_ascii_digit(chars[pos - 2]) && common::is_ascii_digit(chars[pos + 2])) {
+        out.push_back({"", pos + 1, FIRST_WEIGHT, BY_ID});
+        return;
+    }
     if (const int32_t law = law_word_at(chars, pos)) {
         out.push_back({"", pos + (law >= PART_ID ? 2 : 3), FIRST_WEIGHT, law});
         return;
@@ -247,8 +288,19 @@ std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t star
         }
     }
     if (id <= POINT_ID && id >= ARTICLE_OF_PART_ID) {
-        static constexpr std::string_view WORDS[] = {"пункт", "часть", "статья", "статьи"};
-        return "name: \"" + std::string(WORDS[POINT_ID - id]) + "\"";
+        // A word after another word and its number is in the genitive ("пункт 3 части 1
+        // статьи 228"); the first takes the case of its preposition.
+        static constexpr std::string_view LAW_WORDS[][5] = {
+            {"пункт", "пункта", "пункту", "пунктом", "пункте"},
+            {"часть", "части", "части", "частью", "части"},
+            {"статья", "статьи", "статье", "статьей", "статье"},
+        };
+        const bool inner = id == ARTICLE_OF_PART_ID || (id == PART_ID && after_law_point(chars, start));
+        const size_t form = inner ? 1 : law_case(chars, start);
+        return "name: \"" + std::string(LAW_WORDS[std::min<int32_t>(POINT_ID - id, 2)][form]) + "\"";
+    }
+    if (id == BY_ID) {
+        return "name: \"на\"";
     }
     if (id == TAG_ID) {
         std::string words = span[0] == '#' ? "хештег " : "собака ";

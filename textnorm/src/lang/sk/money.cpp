@@ -15,14 +15,20 @@ namespace talvex_textnorm::lang::sk::money {
 namespace {
 
 constexpr std::u32string_view GROUP_SEPARATORS = U" \u00A0\u202F.,";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT = {{
     {"/h", "za hodinu"},
     {"/hr", "za hodinu"},
     {"/kg", "za kilogram"},
+    {"/ks", "za kus"},
+    {"/l", "za liter"},
+    {"/m²", "za meter štvorcový"},
     {"/day", "za deň"},
     {"/month", "za mesiac"},
+    {"/mesiac", "za mesiac"},
+    {"/mes.", "za mesiac"},
     {"/year", "za rok"},
     {"/noc", "za noc"},
+    {"/os.", "za osobu"},
 }};
 
 // The words when building, else the empty text of an enumerated reading.

@@ -136,7 +136,8 @@ Text decimal(std::string_view text) {
     for (char c : fraction) {
         v = v * 10 + static_cast<unsigned>(c - '0');
     }
-    if (v == 0 || (fraction.size() == 4 && v > 999)) {
+    // "2,0 l" dve celé nula litra; three or four zeros may group thousands.
+    if ((v == 0 && fraction.size() > 2) || (fraction.size() == 4 && v > 999)) {
         return std::nullopt;
     }
     if (!building()) {
@@ -150,7 +151,9 @@ Text decimal(std::string_view text) {
     }
     const FractionNoun & noun = FRACTION_NOUNS[fraction.size() - 1];
     out += ' ';
-    if (v == 1) {
+    if (v == 0) {
+        out += "nula";
+    } else if (v == 1) {
         out += "jedna ";
         out += noun.singular;
     } else if (v == 2) {
@@ -266,6 +269,19 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
         if (times && times->find(' ') == std::string::npos) {
             found(2.26, building() ? *times + "krát" : std::string());
         }
+        // "3-izbový" trojizbový: up to 19 or a round ten before five or more small letters.
+        const std::string_view word = text.substr(h + 1);
+        if (h >= 1 && h <= 2 && a[0] != '0' && common::all_ascii_digits(a) && word.size() > 5 &&
+            whitelist::letters(word) && text::is_lowercase(common::first_char(word))) {
+            static constexpr std::string_view SMALL[] = {"", "jedno", "dvoj", "troj", "štvor"};
+            const unsigned n = static_cast<unsigned>(std::stoul(std::string(a)));
+            const Text prefix = n <= 4                 ? Text(std::string(SMALL[n]))
+                                : n < 20 || n % 10 == 0 ? number::positive(a)
+                                                        : std::nullopt;
+            if (prefix) {
+                found(2.26, building() ? *prefix + std::string(word) : std::string());
+            }
+        }
     } else if (hyphens == 2) {
         const size_t h1 = text.find('-');
         const size_t h2 = text.find('-', h1 + 1);
@@ -325,6 +341,13 @@ Text declined_count(std::string_view digits, char count_case) {
     }};
     static constexpr std::array<std::string_view, 4> ENDINGS = {"ich", "im", "ich", "imi"};
     const size_t at = std::string_view("gdli").find(count_case);
+    // Hundreds stay as they are and the rest is declined: "zo 150" zo sto päťdesiatich.
+    if (at != std::string_view::npos && digits.size() == 3 && digits[0] != '0' && common::all_ascii_digits(digits) &&
+        digits.substr(1) != "00") {
+        const Text hundreds = number::positive(std::string(1, digits[0]) + "00");
+        const Text rest = declined_count(digits.substr(digits[1] == '0' ? 2 : 1), count_case);
+        return hundreds && rest ? Text(*hundreds + " " + *rest) : std::nullopt;
+    }
     if (at == std::string_view::npos || digits.empty() || digits.size() > 2 || digits[0] == '0' ||
         !common::all_ascii_digits(digits)) {
         return std::nullopt;

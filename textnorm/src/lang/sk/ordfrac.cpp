@@ -174,6 +174,16 @@ Text fraction(std::string_view text) {
             }
         }
     }
+    // Three digits over two, a tyre size or a blood pressure («205/55», «120/80»), are no
+    // fraction: dvesto päť na päťdesiatpäť.
+    if (sign.empty() && text.size() == 6 && text[3] == '/' && text[0] != '0' && text[4] != '0' &&
+        common::all_ascii_digits(text.substr(0, 3)) && common::all_ascii_digits(text.substr(4))) {
+        const Text high = number::positive(text.substr(0, 3));
+        const Text low = high ? number::positive(text.substr(4)) : std::nullopt;
+        if (low) {
+            return building() ? *high + " na " + *low : std::string();
+        }
+    }
     for (const auto & [key, reading] : FRACTIONS) {
         if (text == key) {
             return building() ? std::string(sign) + std::string(reading) : std::string();

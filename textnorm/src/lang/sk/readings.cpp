@@ -269,6 +269,22 @@ std::vector<Costed> word_readings(std::string_view text) {
             add(joined({words}));
         }
     }
+    // A gain of points, "+50": plus päťdesiat (a longer run is a telephone number).
+    if (text.size() >= 2 && text.size() <= 5 && text[0] == '+' && common::all_ascii_digits(text.substr(1))) {
+        if (const Text n = number::positive(text.substr(1))) {
+            add(joined({"plus", *n}));
+        }
+    }
+    // A rating in stars, "★★★★☆": štyri hviezdičky z piatich; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
+        static constexpr std::string_view COUNTS[] = {"",     "jedna", "dve", "tri",    "štyri", "päť",
+                                                      "šesť", "sedem", "osem", "deväť", "desať"};
+        static constexpr std::string_view OF[] = {"",       "",        "dvoch",  "troch",   "štyroch", "piatich",
+                                                  "šiestich", "siedmich", "ôsmich", "deviatich", "desiatich"};
+        const size_t n = stars->filled;
+        const std::string_view noun = n == 1 ? "hviezdička" : n <= 4 ? "hviezdičky" : "hviezdičiek";
+        add(stars->total == n ? joined({COUNTS[n], noun}) : joined({COUNTS[n], noun, "z", OF[stars->total]}));
+    }
     for (const auto & [prefix, words] : SYMBOL_PREFIXES) {
         if (common::starts_with(text, prefix)) {
             if (const Text n = number::positive(trim_start(text.substr(prefix.size())))) {

@@ -455,6 +455,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
+    // Whole hours after a preposition of the genitive: «do 10 h» do desiatich hodín.
+    if (id / KIND_SPAN == TIME && text.size() > 2 && common::ends_with(text, " h") &&
+        count_case(chars, start, candidate.end) == 'g') {
+        if (const Text count = numeric::declined_count(std::string_view(text).substr(0, text.size() - 2), 'g')) {
+            candidate.text = name_tag(*count + " hodín");
+            return;
+        }
+    }
     // One after a preposition of the instrumental in the gender of its noun: «s 1 kamarátkou»
     // s jednou, «s 1 kamarátom» s jedným.
     if (id / KIND_SPAN == CARDINAL && text == "1" && count_case(chars, start, candidate.end) == 'i') {

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 45> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 47> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -52,6 +52,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 45> ABBREVIATION
     {"12+", "dvanásť plus"},
     {"15+", "pätnásť plus"},
     {"18+", "osemnásť plus"},
+    {"A+", "á plus"},
+    {"A++", "á plus plus"},
     {"24/7", "dvadsaťštyri sedem"},
     {"op.", "opus"},
     {"Op.", "opus"},

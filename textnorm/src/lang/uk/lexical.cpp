@@ -14,8 +14,10 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-constexpr std::array<Worded, 5> SIGNS = {{
+constexpr std::array<Worded, 7> SIGNS = {{
     {"№", "номер", 2},
+    {"ст.", "стаття", 2},
+    {"Ст.", "Стаття", 2},
     {"§", "параграф", 2},
     {"©", "копірайт", 2},
     {"~", "приблизно", 3},
@@ -105,6 +107,22 @@ void abbreviations(std::string_view text, Readings & out) {
     }
     if (text == "&") {
         g.add("і", 10);
+    }
+    // A gain of points, "+50": плюс п'ятдесят (a longer run is a telephone number).
+    if (text.size() >= 2 && text.size() <= 5 && text[0] == '+') {
+        if (const std::optional<std::string> n = digits_words(text.substr(1))) {
+            g.add("плюс " + *n, 5);
+        }
+    }
+    // A rating in stars, "★★★★☆": чотири зірки з п'яти; a lone star is a sign ("4,9 ★").
+    if (const std::optional<common::Stars> stars = common::stars(text); stars && stars->total > 1) {
+        static constexpr std::string_view COUNTS[] = {"",      "одна", "дві",    "три",       "чотири", "п'ять",
+                                                      "шість", "сім",  "вісім", "дев'ять", "десять"};
+        static constexpr std::string_view OF[] = {"",      "",      "двох",  "трьох",     "чотирьох", "п'яти",
+                                                  "шести", "семи", "восьми", "дев'яти", "десяти"};
+        const size_t n = stars->filled;
+        std::string words = std::string(COUNTS[n]) + (n == 1 ? " зірка" : n <= 4 ? " зірки" : " зірок");
+        g.add(stars->total == n ? words : words + " з " + std::string(OF[stars->total]), 5);
     }
     letters_around_ampersand(text, g);
     for (const auto & [title, words] : TITLES) {

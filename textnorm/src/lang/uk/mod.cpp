@@ -96,6 +96,35 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// The words of time and count a range often stands before ("2-3 дні", "3-5 робочих днів");
+// years are left out, which often give an age ("діти від 5 до 10 років").
+constexpr std::array<std::u32string_view, 18> RANGE_NOUNS = {
+    U"дні",    U"днів",  U"тижні", U"тижнів",  U"години",  U"годин", U"хвилини", U"хвилин", U"рази",
+    U"разів",  U"місяці", U"місяців", U"ночі", U"ночей",   U"доби",  U"робочих", U"осіб",   U"штуки",
+};
+
+// A range of counts `span` at `end` before one of RANGE_NOUNS: its numbers joined by a
+// hyphen, the noun agreeing with the last as written ("два-три дні", "дві-три години").
+std::optional<std::string> range_before_noun(std::u32string_view chars, size_t end, std::string_view span) {
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = span.find(dash);
+        if (at == std::string_view::npos || at == 0 || at > 3 || span.size() - at - dash.size() > 3) {
+            continue;
+        }
+        const std::string_view low = span.substr(0, at), high = span.substr(at + dash.size());
+        const std::u32string_view noun = common::word_after(chars, end);
+        if (!is_plain_number(low) || !is_plain_number(high) ||
+            std::find(RANGE_NOUNS.begin(), RANGE_NOUNS.end(), noun) == RANGE_NOUNS.end()) {
+            return std::nullopt;
+        }
+        const bool feminine = feminine_noun_after(chars, end);
+        const std::optional<std::string> a = cardinal::number(low, feminine, false);
+        const std::optional<std::string> b = a ? cardinal::number(high, feminine, false) : std::nullopt;
+        return b ? std::optional<std::string>(*a + "-" + *b) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
     if (all_letters && !is_read_letter_word(t)) {
         push(out, end, LITERAL_WEIGHT, LITERAL_ID);
@@ -203,8 +232,17 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
     return from && to ? std::optional<std::string>("з " + *from + " по " + *to + " рік") : std::nullopt;
 }
 
-bool after_genitive_word(std::u32string_view chars, size_t start) {
-    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS);
+// "з 9 до 18", "120 із 150 місць": "з" and "із" ask the genitive too, but not before a
+// noun in the instrumental ("з 5 особами").
+constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
+
+bool after_genitive_word(std::u32string_view chars, size_t start, size_t end) {
+    if (common::any_word_before(chars, start, GENITIVE_COUNT_WORDS)) {
+        return true;
+    }
+    const std::u32string_view noun = common::word_after(chars, end);
+    return common::any_word_before(chars, start, FROM_WORDS) &&
+           (noun.size() < 4 || noun.substr(noun.size() - 2) != U"ми");
 }
 
 // A season and an episode, "S01E05": *перший сезон, п'ята серія*.
@@ -351,10 +389,11 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         all_digits = all_digits && common::is_ascii_digit(c);
         alphanumeric = alphanumeric || common::is_alphanumeric(c);
         ++i;
-        // A span of marks alone reads only as its few one-character signs; longer ones
-        // are left to the punctuation classifier.
+        // A span of marks alone reads only as its few one-character signs or as a rating
+        // in stars; longer ones are left to the punctuation classifier.
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
-        if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+        if (boundary && (alphanumeric || i - p <= 3 || first == U'★') &&
+            !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
             if (!common::no_number_reading(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, i, out);
@@ -395,7 +434,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*verse);
         return;
     }
-    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start, candidate.end)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
             return;
@@ -407,6 +446,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words);
             return;
         }
+    }
+    if (const std::optional<std::string> range = range_before_noun(chars, candidate.end, t)) {
+        candidate.text = name_tag(*range);
+        return;
     }
     if (const std::optional<std::string> words = direct_words(t, id)) {
         candidate.text = name_tag(*words);

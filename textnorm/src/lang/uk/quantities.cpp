@@ -32,17 +32,21 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
     {"грн", "гривень", true},
 }};
 
-struct PerUnit {
-    std::string_view suffix;
-    std::string_view words;
-    std::string_view currency_key;  // a key of the currency the amount is in
-};
-
-constexpr std::array<PerUnit, 4> PER_UNIT = {{
-    {"/h", "на годину", "$"},
-    {"/год", "на годину", "$"},
-    {"/kg", "за кілограм", "€"},
-    {"/кг", "за кілограм", "€"},
+// The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
+// п'ять гривень за кілограм.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PER_UNIT = {{
+    {"/h", "на годину"},
+    {"/год", "на годину"},
+    {"/kg", "за кілограм"},
+    {"/кг", "за кілограм"},
+    {"/шт.", "за штуку"},
+    {"/шт", "за штуку"},
+    {"/л", "за літр"},
+    {"/м²", "за квадратний метр"},
+    {"/міс.", "на місяць"},
+    {"/міс", "на місяць"},
+    {"/місяць", "на місяць"},
+    {"/ніч", "за ніч"},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SHORTHAND_KEYS = {{
@@ -119,22 +123,6 @@ std::optional<std::string_view> beside_key(std::string_view text, const money::C
         }
         if (common::ends_with(text, key)) {
             return drop_trailing_blank(text.substr(0, text.size() - key.size()));
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> per_unit(std::string_view text) {
-    for (const PerUnit & p : PER_UNIT) {
-        if (!common::ends_with(text, p.suffix)) {
-            continue;
-        }
-        const money::Currency & currency = *money::find_currency(p.currency_key);
-        const std::optional<std::string_view> n = beside_key(text.substr(0, text.size() - p.suffix.size()), currency);
-        if (n && common::only_ascii_digits(*n)) {
-            if (const std::optional<std::string> a = money::amount(*n, currency)) {
-                return *a + " " + std::string(p.words);
-            }
         }
     }
     return std::nullopt;
@@ -313,8 +301,12 @@ std::optional<Words> money_words(std::string_view text) {
     if (std::optional<std::string> r = money_range(text)) {
         return Words{std::move(*r), 7};
     }
-    if (std::optional<std::string> r = per_unit(text)) {
-        return Words{std::move(*r), 6};
+    for (const auto & [suffix, words] : PER_UNIT) {
+        if (text.size() > suffix.size() && common::ends_with(text, suffix)) {
+            if (std::optional<Words> amount = money_words(text.substr(0, text.size() - suffix.size()))) {
+                return Words{amount->words + " " + std::string(words), 6};
+            }
+        }
     }
     if (std::optional<std::string> r = shorthand(text)) {
         return Words{std::move(*r), 5};

@@ -4,6 +4,8 @@
 #include "cardinal.h"
 #include "measure.h"
 
+#include "../../text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -119,6 +121,44 @@ void range_after_word(std::string_view text, Readings & out) {
     }
 }
 
+// A compound written with digits, "3-кімнатна" трикімнатна, "10-річчя" десятиріччя: one or
+// two digits, a hyphen and five or more small Cyrillic letters; the number joins the word
+// in its combining form.
+void compound(std::string_view text, Readings & out) {
+    const size_t hyphen = text.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 2 || text[0] == '0' ||
+        !common::all_ascii_digits(text.substr(0, hyphen))) {
+        return;
+    }
+    const std::string_view word = text.substr(hyphen + 1);
+    size_t letters = 0;
+    for (size_t i = 0; i < word.size(); ++letters) {
+        const char32_t c = text::next_char(word, i);
+        if ((c < U'а' || c > U'я') && !text::among(U"іїєґ'", c)) {
+            return;
+        }
+    }
+    if (letters < 5) {
+        return;
+    }
+    static constexpr std::string_view UNITS[] = {"", "одно", "дво", "три", "чотири"};
+    const std::string_view digits = text.substr(0, hyphen);
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
+    const unsigned unit = n % 10;
+    std::optional<std::string> prefix;
+    if (unit >= 1 && unit <= 4 && n / 10 != 1) {
+        prefix = n < 10 ? std::optional<std::string>("") : cardinal::number(std::to_string(n / 10 * 10), false, true);
+        if (prefix) {
+            prefix->append(UNITS[unit]);
+        }
+    } else {
+        prefix = cardinal::number(digits, false, true);
+    }
+    if (prefix && prefix->find(' ') == std::string::npos) {
+        out.push_back({*prefix + std::string(word), 100, CARDINAL});
+    }
+}
+
 void cardinals(std::string_view text, Readings & out) {
     for (cardinal::Reading & r : cardinal::classify(text)) {
         out.push_back({std::move(r.words), r.cost + 110, CARDINAL});
@@ -165,6 +205,7 @@ Readings choices(std::string_view text, bool written) {
             families::fraction(text, out);
             families::decimal(text, out);
             families::ordinal(text, out);
+            compound(text, out);
         }
         cardinals(text, out);
     }
