@@ -479,6 +479,7 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         // Day and numeric month beat a cardinal, a full stop and a cardinal; a comma is a decimal.
         {"am 3.1 frei", "am dritten januar frei"},
         {"am 3,1 frei", "am drei komma eins frei"},
+        {"Der 1.6 TDI und der 01.06", "Der eins punkt sechs TDI und der erste juni"},
         {"am 3.1.2020 frei", "am dritten januar zwei tausend zwanzig frei"},
         // A year alone costs more than the cardinal of its digits, except after a word
         // such as Jahr.

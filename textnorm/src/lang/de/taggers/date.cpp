@@ -259,12 +259,12 @@ bool goes_on(std::u32string_view chars, size_t dot) {
 
 // Numeric months from `at` after a day; a year may follow after a dot. Where the sentence
 // goes on the dot after the month belongs to the date, which then beats the date and a
-// full stop. Without that dot a date needs a word such as am before it: Python 3.12 is a
-// version.
+// full stop. Without that dot a date needs a word such as am before it, and after der a
+// month of two digits: Python 3.12 is a version, der 1.6 TDI an engine.
 void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
-        if (!dotted && ending.empty()) {
+        if (!dotted && (ending.empty() || (ending == "te" && m.end - at < 2))) {
             continue;
         }
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, 0,
