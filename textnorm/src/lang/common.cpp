@@ -991,6 +991,35 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
+// Paces: the pieces every language reads in its own words.
+std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
+    const size_t colon = start + (is_ascii_digit(char_at(chars, start + 1)) ? 2 : 1);
+    // No unit starts with a digit, so the seconds are two digits and no more.
+    if (!is_ascii_digit(char_at(chars, start)) || char_at(chars, colon) != ':' ||
+        !is_ascii_digit(char_at(chars, colon + 1)) || chars[colon + 1] > '5' ||
+        !is_ascii_digit(char_at(chars, colon + 2))) {
+        return std::nullopt;
+    }
+    for (const std::u32string_view unit : units) {
+        if (starts_with(chars, colon + 3, unit)) {
+            const bool zero = chars[colon + 1] == '0';
+            return Pace{text::encode_utf8(chars.substr(start, colon - start)),
+                        text::encode_utf8(chars.substr(colon + 1 + zero, 2 - zero)), zero, colon + 3 + unit.size()};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32string_view> units) {
+    // Only a text with its colon after one or two characters is decoded.
+    if (text.size() < 3 || (text[1] != ':' && text[2] != ':')) {
+        return std::nullopt;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<Pace> found = pace(chars, 0, units);
+    return found && found->end == chars.size() ? found : std::nullopt;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -743,6 +743,21 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
+// Readers of paces that the Nordic, Finnish, Malay, Indonesian, Arabic and Georgian grammars
+// share; each language gives its words.
+//
+// A pace, minutes and seconds per kilometre, at `start` ("5:20/km", "5:05 min/km"): one or two
+// ASCII digits, a colon, two ASCII digits the first at most 5, then the first of `units` that
+// stands there; the caller checks what follows. And the same as a whole text.
+struct Pace {
+    std::string minutes;
+    std::string seconds;  // without a leading zero ("05" as "5", "00" as "0")
+    bool zero_tens;       // whether the seconds had one
+    size_t end;
+};
+std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
+std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32string_view> units);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

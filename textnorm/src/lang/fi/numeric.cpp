@@ -634,26 +634,11 @@ void rooms(std::string_view text, std::vector<Reading> & out) {
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
 // kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
 void pace(std::string_view text, std::vector<Reading> & out) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(text, PER_KM)) {
-        return;
+    if (const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"})) {
+        add(out, 1.01, WHITELIST,
+            number(time->minutes)->text + (time->zero_tens ? " nolla " : " ") + number(time->seconds)->text +
+                " kilometrillä");
     }
-    std::string_view time = text.substr(0, text.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return;
-    }
-    const bool zero = time[colon + 1] == '0';
-    add(out, 1.01, WHITELIST,
-        number(time.substr(0, colon))->text + (zero ? " nolla " : " ") +
-            number(time.substr(zero ? colon + 2 : colon + 1))->text + " kilometrillä");
 }
 
 }  // namespace

@@ -83,25 +83,12 @@ std::optional<std::string> quarter(std::string_view span) {
 // A pace, minutes and seconds per kilometre: «5:20/km» and «5:20 min/km» are «fem tjue per
 // kilometer», «5:05/km» «fem null fem per kilometer».
 std::optional<std::string> pace(std::string_view span) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(span, PER_KM)) {
+    const std::optional<common::Pace> time = common::pace(span, {U"/km", U" min/km", U"min/km"});
+    if (!time) {
         return std::nullopt;
     }
-    std::string_view time = span.substr(0, span.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return std::nullopt;
-    }
-    const bool zero = time[colon + 1] == '0';
-    return *number::cardinal(time.substr(0, colon), false) + (zero ? " null " : " ") +
-           *number::cardinal(time.substr(zero ? colon + 2 : colon + 1), false) + " per kilometer";
+    return *number::cardinal(time->minutes, false) + (time->zero_tens ? " null " : " ") +
+           *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
 }  // namespace
