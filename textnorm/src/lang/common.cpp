@@ -991,7 +991,7 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
-// Paces: the pieces every language reads in its own words.
+// Paces and tyre sizes: the pieces every language reads in its own words.
 std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
     const size_t colon = start + (is_ascii_digit(char_at(chars, start + 1)) ? 2 : 1);
     // No unit starts with a digit, so the seconds are two digits and no more.
@@ -1018,6 +1018,20 @@ std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32st
     const std::u32string chars = text::decode_utf8(text);
     const std::optional<Pace> found = pace(chars, 0, units);
     return found && found->end == chars.size() ? found : std::nullopt;
+}
+
+std::optional<TyreSize> tyre_size(std::string_view text) {
+    if (text.size() < 9 || text[3] != '/' || text[0] == '0') {
+        return std::nullopt;
+    }
+    const size_t mark = text[6] == ' ' ? 7 : 6;
+    const std::string_view letters = text.substr(mark, text.size() - mark - 2);
+    const std::string_view rim = text.substr(text.size() - 2);
+    if ((letters != "R" && letters != "ZR") || !only_ascii_digits(text.substr(0, 3)) ||
+        !only_ascii_digits(text.substr(4, 2)) || !only_ascii_digits(rim)) {
+        return std::nullopt;
+    }
+    return TyreSize{text.substr(0, 3), text.substr(4, 2), letters, rim};
 }
 
 // Chapter and verse: the numbers every language reads as its own ordinals.

@@ -743,8 +743,8 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
-// Readers of paces that the Nordic, Finnish, Malay, Indonesian, Arabic and Georgian grammars
-// share; each language gives its words.
+// Readers of paces and tyre sizes that the Nordic, Finnish, Malay, Indonesian, Arabic and
+// Georgian grammars share; each language gives its words.
 //
 // A pace, minutes and seconds per kilometre, at `start` ("5:20/km", "5:05 min/km"): one or two
 // ASCII digits, a colon, two ASCII digits the first at most 5, then the first of `units` that
@@ -757,6 +757,15 @@ struct Pace {
 };
 std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
 std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32string_view> units);
+// A tyre size as a whole text ("205/55 R16", "225/45ZR17"): a width of three ASCII digits not
+// led by 0, "/", a ratio of two digits, one blank if any, "R" or "ZR" and a rim of two digits.
+struct TyreSize {
+    std::string_view width;
+    std::string_view ratio;
+    std::string_view letters;
+    std::string_view rim;
+};
+std::optional<TyreSize> tyre_size(std::string_view text);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -198,18 +198,12 @@ Marks marks_of(std::string_view text) {
 // A tyre size: 205/55 R16 is tohundrede og fem femoghalvtreds R seksten, the R glued or after
 // a blank, ZR as well.
 std::optional<std::string> tyre_size(std::string_view text) {
-    if (text.size() < 9 || text[3] != '/' || text[0] == '0') {
+    const std::optional<common::TyreSize> size = common::tyre_size(text);
+    if (!size) {
         return std::nullopt;
     }
-    const size_t mark = text[6] == ' ' ? 7 : 6;
-    const std::string_view letters = text.substr(mark, text.size() - mark - 2);
-    const std::string_view rim = text.substr(text.size() - 2);
-    if ((letters != "R" && letters != "ZR") || !common::only_ascii_digits(text.substr(0, 3)) ||
-        !common::only_ascii_digits(text.substr(4, 2)) || !common::only_ascii_digits(rim)) {
-        return std::nullopt;
-    }
-    return *numeric::number(text.substr(0, 3), true) + " " + *numeric::number(text.substr(4, 2), true) + " " +
-           std::string(letters) + " " + *numeric::number(rim, true);
+    return *numeric::number(size->width, true) + " " + *numeric::number(size->ratio, true) + " " +
+           std::string(size->letters) + " " + *numeric::number(size->rim, true);
 }
 
 // A quarter or a half of a year after a slash: Q1/2026 is Q et to tusind og seksogtyve.

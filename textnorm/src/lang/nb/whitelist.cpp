@@ -55,18 +55,12 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 // A tyre size: «205/55 R16» is «to hundre og fem femtifem R seksten», the R glued or after a
 // blank, ZR as well.
 std::optional<std::string> tyre_size(std::string_view span) {
-    if (span.size() < 9 || span[3] != '/' || span[0] == '0') {
+    const std::optional<common::TyreSize> size = common::tyre_size(span);
+    if (!size) {
         return std::nullopt;
     }
-    const size_t mark = span[6] == ' ' ? 7 : 6;
-    const std::string_view letters = span.substr(mark, span.size() - mark - 2);
-    const std::string_view rim = span.substr(span.size() - 2);
-    if ((letters != "R" && letters != "ZR") || !common::only_ascii_digits(span.substr(0, 3)) ||
-        !common::only_ascii_digits(span.substr(4, 2)) || !common::only_ascii_digits(rim)) {
-        return std::nullopt;
-    }
-    return *number::cardinal(span.substr(0, 3), false) + " " + *number::cardinal(span.substr(4, 2), false) + " " +
-           std::string(letters) + " " + *number::cardinal(rim, false);
+    return *number::cardinal(size->width, false) + " " + *number::cardinal(size->ratio, false) + " " +
+           std::string(size->letters) + " " + *number::cardinal(size->rim, false);
 }
 
 // A quarter or a half of a year after a slash: «Q1/2026» is «Q en to tusen og tjueseks».
