@@ -991,7 +991,7 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
-// Paces and tyre sizes: the pieces every language reads in its own words.
+// Paces, tyre sizes and quarters: the pieces every language reads in its own words.
 std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
     const size_t colon = start + (is_ascii_digit(char_at(chars, start + 1)) ? 2 : 1);
     // No unit starts with a digit, so the seconds are two digits and no more.
@@ -1032,6 +1032,15 @@ std::optional<TyreSize> tyre_size(std::string_view text) {
         return std::nullopt;
     }
     return TyreSize{text.substr(0, 3), text.substr(4, 2), letters, rim};
+}
+
+std::optional<Quarter> quarter(std::string_view text) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
+        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
+        !only_ascii_digits(text.substr(3))) {
+        return std::nullopt;
+    }
+    return Quarter{text.substr(0, 1), text.substr(1, 1), text.substr(3)};
 }
 
 // Chapter and verse: the numbers every language reads as its own ordinals.

@@ -743,8 +743,8 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
-// Readers of paces and tyre sizes that the Nordic, Finnish, Malay, Indonesian, Arabic and
-// Georgian grammars share; each language gives its words.
+// Readers of paces, tyre sizes and quarters that the Nordic, Finnish, Malay, Indonesian, Arabic
+// and Georgian grammars share; each language gives its words.
 //
 // A pace, minutes and seconds per kilometre, at `start` ("5:20/km", "5:05 min/km"): one or two
 // ASCII digits, a colon, two ASCII digits the first at most 5, then the first of `units` that
@@ -766,6 +766,14 @@ struct TyreSize {
     std::string_view rim;
 };
 std::optional<TyreSize> tyre_size(std::string_view text);
+// A quarter or a half of a year after a slash as a whole text ("Q1/2026", "H2/2025"): "Q" and
+// 1 to 4 or "H" and 1 or 2, "/" and a year of four ASCII digits not led by 0.
+struct Quarter {
+    std::string_view letter;
+    std::string_view part;
+    std::string_view year;
+};
+std::optional<Quarter> quarter(std::string_view text);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

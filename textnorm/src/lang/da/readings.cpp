@@ -208,13 +208,12 @@ std::optional<std::string> tyre_size(std::string_view text) {
 
 // A quarter or a half of a year after a slash: Q1/2026 is Q et to tusind og seksogtyve.
 std::optional<std::string> quarter(std::string_view text) {
-    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
-        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
-        !common::only_ascii_digits(text.substr(3))) {
+    const std::optional<common::Quarter> part = common::quarter(text);
+    if (!part) {
         return std::nullopt;
     }
-    return std::string(1, text[0]) + " " + *numeric::number(text.substr(1, 1), false) + " " +
-           *numeric::number(text.substr(3), false);
+    return std::string(part->letter) + " " + *numeric::number(part->part, false) + " " +
+           *numeric::number(part->year, false);
 }
 
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are fem tyve per

@@ -596,13 +596,10 @@ std::optional<std::string> duration(std::string_view text) {
 
 // A quarter or a half of a year after a slash: Q1/2026 is Q yksi kaksituhattakaksikymmentäkuusi.
 void quarter(std::string_view text, std::vector<Reading> & out) {
-    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
-        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
-        !common::only_ascii_digits(text.substr(3))) {
-        return;
+    if (const std::optional<common::Quarter> part = common::quarter(text)) {
+        add(out, 1.01, WHITELIST,
+            std::string(part->letter) + " " + number(part->part)->text + " " + number(part->year)->text);
     }
-    add(out, 1.01, WHITELIST,
-        std::string(1, text[0]) + " " + number(text.substr(1, 1))->text + " " + number(text.substr(3))->text);
 }
 
 // The rooms of a flat: 3h+k is kolme huonetta ja keittiö, 2h+kk+s kaksi huonetta,

@@ -65,13 +65,12 @@ std::optional<std::string> tyre_size(std::string_view span) {
 
 // A quarter or a half of a year after a slash: «Q1/2026» is «Q en to tusen og tjueseks».
 std::optional<std::string> quarter(std::string_view span) {
-    if (span.size() != 7 || (span[0] != 'Q' && span[0] != 'H') || span[1] < '1' ||
-        span[1] > (span[0] == 'Q' ? '4' : '2') || span[2] != '/' || span[3] == '0' ||
-        !common::only_ascii_digits(span.substr(3))) {
+    const std::optional<common::Quarter> part = common::quarter(span);
+    if (!part) {
         return std::nullopt;
     }
-    return std::string(1, span[0]) + " " + *number::cardinal(span.substr(1, 1), false) + " " +
-           *number::cardinal(span.substr(3), false);
+    return std::string(part->letter) + " " + *number::cardinal(part->part, false) + " " +
+           *number::cardinal(part->year, false);
 }
 
 // A pace, minutes and seconds per kilometre: «5:20/km» and «5:20 min/km» are «fem tjue per
