@@ -991,7 +991,8 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
-// Paces, tyre sizes and quarters: the pieces every language reads in its own words.
+// Paces, tyre sizes, quarters and weekday ranges: the pieces every language reads in its own
+// words.
 std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
     const size_t colon = start + (is_ascii_digit(char_at(chars, start + 1)) ? 2 : 1);
     // No unit starts with a digit, so the seconds are two digits and no more.
@@ -1041,6 +1042,26 @@ std::optional<Quarter> quarter(std::string_view text) {
         return std::nullopt;
     }
     return Quarter{text.substr(0, 1), text.substr(1, 1), text.substr(3)};
+}
+
+std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos, const WeekDays & days,
+                                          std::string_view to, size_t longest) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= longest &&
+           (is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > longest || e == pos || (e < chars.size() && is_alphanumeric(chars[e]))) {
+        return std::nullopt;
+    }
+    std::optional<std::string> words = day_range(ascii_lower(text::encode_utf8(chars.substr(pos, e - pos))), days, to);
+    if (!words) {
+        return std::nullopt;
+    }
+    return DayRangeWords{std::move(*words), e};
 }
 
 // Chapter and verse: the numbers every language reads as its own ordinals.

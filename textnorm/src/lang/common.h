@@ -743,8 +743,8 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
-// Readers of paces, tyre sizes and quarters that the Nordic, Finnish, Malay, Indonesian, Arabic
-// and Georgian grammars share; each language gives its words.
+// Readers of paces, tyre sizes, quarters and weekday ranges that the Nordic, Finnish, Malay,
+// Indonesian, Arabic, Georgian and Romance grammars share; each language gives its words.
 //
 // A pace, minutes and seconds per kilometre, at `start` ("5:20/km", "5:05 min/km"): one or two
 // ASCII digits, a colon, two ASCII digits the first at most 5, then the first of `units` that
@@ -774,6 +774,15 @@ struct Quarter {
     std::string_view year;
 };
 std::optional<Quarter> quarter(std::string_view text);
+// A range of two weekdays at `pos` that day_range reads, written short or whole ("lun-vie",
+// "Lun–Sáb"): letters and dashes ("-" or "–") only, at most `longest` of them, no letter or
+// digit before or after, its ASCII capitals read as small letters. Its words and its end.
+struct DayRangeWords {
+    std::string words;
+    size_t end;
+};
+std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos, const WeekDays & days,
+                                          std::string_view to, size_t longest);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
