@@ -991,6 +991,79 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
+// Paces, tyre sizes, quarters and weekday ranges: the pieces every language reads in its own
+// words.
+std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units) {
+    const size_t colon = start + (is_ascii_digit(char_at(chars, start + 1)) ? 2 : 1);
+    // No unit starts with a digit, so the seconds are two digits and no more.
+    if (!is_ascii_digit(char_at(chars, start)) || char_at(chars, colon) != ':' ||
+        !is_ascii_digit(char_at(chars, colon + 1)) || chars[colon + 1] > '5' ||
+        !is_ascii_digit(char_at(chars, colon + 2))) {
+        return std::nullopt;
+    }
+    for (const std::u32string_view unit : units) {
+        if (starts_with(chars, colon + 3, unit)) {
+            const bool zero = chars[colon + 1] == '0';
+            return Pace{text::encode_utf8(chars.substr(start, colon - start)),
+                        text::encode_utf8(chars.substr(colon + 1 + zero, 2 - zero)), zero, colon + 3 + unit.size()};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32string_view> units) {
+    // Only a text with its colon after one or two characters is decoded.
+    if (text.size() < 3 || (text[1] != ':' && text[2] != ':')) {
+        return std::nullopt;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    const std::optional<Pace> found = pace(chars, 0, units);
+    return found && found->end == chars.size() ? found : std::nullopt;
+}
+
+std::optional<TyreSize> tyre_size(std::string_view text) {
+    if (text.size() < 9 || text[3] != '/' || text[0] == '0') {
+        return std::nullopt;
+    }
+    const size_t mark = text[6] == ' ' ? 7 : 6;
+    const std::string_view letters = text.substr(mark, text.size() - mark - 2);
+    const std::string_view rim = text.substr(text.size() - 2);
+    if ((letters != "R" && letters != "ZR") || !only_ascii_digits(text.substr(0, 3)) ||
+        !only_ascii_digits(text.substr(4, 2)) || !only_ascii_digits(rim)) {
+        return std::nullopt;
+    }
+    return TyreSize{text.substr(0, 3), text.substr(4, 2), letters, rim};
+}
+
+std::optional<Quarter> quarter(std::string_view text) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
+        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
+        !only_ascii_digits(text.substr(3))) {
+        return std::nullopt;
+    }
+    return Quarter{text.substr(0, 1), text.substr(1, 1), text.substr(3)};
+}
+
+std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos, const WeekDays & days,
+                                          std::string_view to, size_t longest) {
+    if (pos > 0 && is_alphanumeric(chars[pos - 1])) {
+        return std::nullopt;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= longest &&
+           (is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
+        ++e;
+    }
+    if (e - pos > longest || e == pos || (e < chars.size() && is_alphanumeric(chars[e]))) {
+        return std::nullopt;
+    }
+    std::optional<std::string> words = day_range(ascii_lower(text::encode_utf8(chars.substr(pos, e - pos))), days, to);
+    if (!words) {
+        return std::nullopt;
+    }
+    return DayRangeWords{std::move(*words), e};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -743,6 +743,47 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
+// Readers of paces, tyre sizes, quarters and weekday ranges that the Nordic, Finnish, Malay,
+// Indonesian, Arabic, Georgian and Romance grammars share; each language gives its words.
+//
+// A pace, minutes and seconds per kilometre, at `start` ("5:20/km", "5:05 min/km"): one or two
+// ASCII digits, a colon, two ASCII digits the first at most 5, then the first of `units` that
+// stands there; the caller checks what follows. And the same as a whole text.
+struct Pace {
+    std::string minutes;
+    std::string seconds;  // without a leading zero ("05" as "5", "00" as "0")
+    bool zero_tens;       // whether the seconds had one
+    size_t end;
+};
+std::optional<Pace> pace(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> units);
+std::optional<Pace> pace(std::string_view text, std::initializer_list<std::u32string_view> units);
+// A tyre size as a whole text ("205/55 R16", "225/45ZR17"): a width of three ASCII digits not
+// led by 0, "/", a ratio of two digits, one blank if any, "R" or "ZR" and a rim of two digits.
+struct TyreSize {
+    std::string_view width;
+    std::string_view ratio;
+    std::string_view letters;
+    std::string_view rim;
+};
+std::optional<TyreSize> tyre_size(std::string_view text);
+// A quarter or a half of a year after a slash as a whole text ("Q1/2026", "H2/2025"): "Q" and
+// 1 to 4 or "H" and 1 or 2, "/" and a year of four ASCII digits not led by 0.
+struct Quarter {
+    std::string_view letter;
+    std::string_view part;
+    std::string_view year;
+};
+std::optional<Quarter> quarter(std::string_view text);
+// A range of two weekdays at `pos` that day_range reads, written short or whole ("lun-vie",
+// "Lun–Sáb"): letters and dashes ("-" or "–") only, at most `longest` of them, no letter or
+// digit before or after, its ASCII capitals read as small letters. Its words and its end.
+struct DayRangeWords {
+    std::string words;
+    size_t end;
+};
+std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos, const WeekDays & days,
+                                          std::string_view to, size_t longest);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

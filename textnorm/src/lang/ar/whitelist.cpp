@@ -82,20 +82,14 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         }
     }
     // A pace: "5:20/km" خمس دقائق وعشرون ثانية لكل كيلومتر.
-    const size_t colon = common::digit_run_end(chars, start);
-    const size_t seconds = colon + 1;
-    const size_t unit = seconds + 2;
-    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
-                            : common::starts_with(chars, unit, U"/كم") ? unit + 3
-                                                                        : unit;
-    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
-        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
-        char_util::right_edge(chars, unit_end)) {
-        const uint64_t s = char_util::digits_value(chars, seconds, unit);
+    if (const std::optional<common::Pace> pace = common::pace(chars, start, {U"/km", U"/كم"});
+        pace && char_util::right_edge(chars, pace->end)) {
+        const uint64_t s = std::stoul(pace->seconds);
         return std::make_pair(
-            unit_end, cardinal::spell_feminine_count(char_util::digits_value(chars, start, colon), "دقيقة", "دقيقتان", "دقائق") +
-                          (s == 0 ? std::string() : " و" + cardinal::spell_feminine_count(s, "ثانية", "ثانيتان", "ثوان")) +
-                          " لكل كيلومتر");
+            pace->end,
+            cardinal::spell_feminine_count(std::stoul(pace->minutes), "دقيقة", "دقيقتان", "دقائق") +
+                (s == 0 ? std::string() : " و" + cardinal::spell_feminine_count(s, "ثانية", "ثانيتان", "ثوان")) +
+                " لكل كيلومتر");
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = cardinal::spell_feminine_count(stars->filled, "نجمة", "نجمتان", "نجوم");

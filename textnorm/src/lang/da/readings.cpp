@@ -198,53 +198,33 @@ Marks marks_of(std::string_view text) {
 // A tyre size: 205/55 R16 is tohundrede og fem femoghalvtreds R seksten, the R glued or after
 // a blank, ZR as well.
 std::optional<std::string> tyre_size(std::string_view text) {
-    if (text.size() < 9 || text[3] != '/' || text[0] == '0') {
+    const std::optional<common::TyreSize> size = common::tyre_size(text);
+    if (!size) {
         return std::nullopt;
     }
-    const size_t mark = text[6] == ' ' ? 7 : 6;
-    const std::string_view letters = text.substr(mark, text.size() - mark - 2);
-    const std::string_view rim = text.substr(text.size() - 2);
-    if ((letters != "R" && letters != "ZR") || !common::only_ascii_digits(text.substr(0, 3)) ||
-        !common::only_ascii_digits(text.substr(4, 2)) || !common::only_ascii_digits(rim)) {
-        return std::nullopt;
-    }
-    return *numeric::number(text.substr(0, 3), true) + " " + *numeric::number(text.substr(4, 2), true) + " " +
-           std::string(letters) + " " + *numeric::number(rim, true);
+    return *numeric::number(size->width, true) + " " + *numeric::number(size->ratio, true) + " " +
+           std::string(size->letters) + " " + *numeric::number(size->rim, true);
 }
 
 // A quarter or a half of a year after a slash: Q1/2026 is Q et to tusind og seksogtyve.
 std::optional<std::string> quarter(std::string_view text) {
-    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
-        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
-        !common::only_ascii_digits(text.substr(3))) {
+    const std::optional<common::Quarter> part = common::quarter(text);
+    if (!part) {
         return std::nullopt;
     }
-    return std::string(1, text[0]) + " " + *numeric::number(text.substr(1, 1), false) + " " +
-           *numeric::number(text.substr(3), false);
+    return std::string(part->letter) + " " + *numeric::number(part->part, false) + " " +
+           *numeric::number(part->year, false);
 }
 
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are fem tyve per
 // kilometer, 5:05/km fem nul fem per kilometer.
 std::optional<std::string> pace(std::string_view text) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(text, PER_KM)) {
+    const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"});
+    if (!time) {
         return std::nullopt;
     }
-    std::string_view time = text.substr(0, text.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return std::nullopt;
-    }
-    const bool zero = time[colon + 1] == '0';
-    return *numeric::number(time.substr(0, colon), true) + (zero ? " nul " : " ") +
-           *numeric::number(time.substr(zero ? colon + 2 : colon + 1), true) + " per kilometer";
+    return *numeric::number(time->minutes, true) + (time->zero_tens ? " nul " : " ") +
+           *numeric::number(time->seconds, true) + " per kilometer";
 }
 
 }  // namespace

@@ -596,13 +596,10 @@ std::optional<std::string> duration(std::string_view text) {
 
 // A quarter or a half of a year after a slash: Q1/2026 is Q yksi kaksituhattakaksikymmentäkuusi.
 void quarter(std::string_view text, std::vector<Reading> & out) {
-    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H') || text[1] < '1' ||
-        text[1] > (text[0] == 'Q' ? '4' : '2') || text[2] != '/' || text[3] == '0' ||
-        !common::only_ascii_digits(text.substr(3))) {
-        return;
+    if (const std::optional<common::Quarter> part = common::quarter(text)) {
+        add(out, 1.01, WHITELIST,
+            std::string(part->letter) + " " + number(part->part)->text + " " + number(part->year)->text);
     }
-    add(out, 1.01, WHITELIST,
-        std::string(1, text[0]) + " " + number(text.substr(1, 1))->text + " " + number(text.substr(3))->text);
 }
 
 // The rooms of a flat: 3h+k is kolme huonetta ja keittiö, 2h+kk+s kaksi huonetta,
@@ -634,26 +631,11 @@ void rooms(std::string_view text, std::vector<Reading> & out) {
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are viisi kaksikymmentä
 // kilometrillä, 5:05/km viisi nolla viisi kilometrillä.
 void pace(std::string_view text, std::vector<Reading> & out) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(text, PER_KM)) {
-        return;
+    if (const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"})) {
+        add(out, 1.01, WHITELIST,
+            number(time->minutes)->text + (time->zero_tens ? " nolla " : " ") + number(time->seconds)->text +
+                " kilometrillä");
     }
-    std::string_view time = text.substr(0, text.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return;
-    }
-    const bool zero = time[colon + 1] == '0';
-    add(out, 1.01, WHITELIST,
-        number(time.substr(0, colon))->text + (zero ? " nolla " : " ") +
-            number(time.substr(zero ? colon + 2 : colon + 1))->text + " kilometrillä");
 }
 
 }  // namespace

@@ -326,21 +326,11 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                            number(digits(rim, rim + 2)));
     }
     // A pace: "5:20/km" ხუთი წუთი და ოცი წამი კილომეტრზე.
-    const size_t colon = common::digit_run_end(chars, start);
-    const size_t seconds = colon + 1;
-    const size_t unit = seconds + 2;
-    const size_t unit_end = common::starts_with(chars, unit, U"/km")     ? unit + 3
-                            : common::starts_with(chars, unit, U"/კმ") ? unit + 3
-                                                                        : unit;
-    if (colon > start && colon - start <= 2 && common::char_at(chars, colon) == ':' &&
-        common::digit_run_end(chars, seconds) == unit && chars[seconds] < '6' && unit_end > unit &&
-        (unit_end == chars.size() || !common::is_alphanumeric(chars[unit_end]))) {
-        const auto value = [&](size_t from, size_t to) {
-            return std::stoul(text::encode_utf8(chars.substr(from, to - from)));
-        };
-        const size_t s = value(seconds, unit);
-        return std::make_pair(unit_end, number(value(start, colon)) + " წუთი" +
-                                            (s == 0 ? std::string() : " და " + number(s) + " წამი") + " კილომეტრზე");
+    if (const std::optional<common::Pace> pace = common::pace(chars, start, {U"/km", U"/კმ"});
+        pace && (pace->end == chars.size() || !common::is_alphanumeric(chars[pace->end]))) {
+        const size_t s = std::stoul(pace->seconds);
+        return std::make_pair(pace->end, number(std::stoul(pace->minutes)) + " წუთი" +
+                                             (s == 0 ? std::string() : " და " + number(s) + " წამი") + " კილომეტრზე");
     }
     if (const std::optional<common::Stars> stars = common::stars(chars, start)) {
         const std::string filled = number(stars->filled) + " ვარსკვლავი";

@@ -166,18 +166,11 @@ void duration(std::string_view t, const Step & step) {
         step.push(other::name(*hours + " jam " + *minutes + " minit"), NUMBER_WEIGHT);
     }
     // A pace, minutes and seconds per kilometre: "5:20/km".
-    const size_t colon = t.find(':');
-    if (colon == std::string_view::npos || colon < 1 || colon > 2 || t.size() != colon + 6 ||
-        t.substr(colon + 3) != "/km" || !common::all_ascii_digits(t.substr(0, colon)) ||
-        !common::all_ascii_digits(t.substr(colon + 1, 2)) || t[colon + 1] > '5') {
-        return;
-    }
-    const size_t tens = t[colon + 1] == '0' ? 1 : 0;
-    const std::string_view seconds = t.substr(colon + 1 + tens, 2 - tens);
-    const std::optional<std::string> pace_minutes = number::cardinal(t.substr(0, colon));
-    const std::optional<std::string> pace_seconds = number::cardinal(seconds);
+    const std::optional<common::Pace> pace = common::pace(t, {U"/km"});
+    const std::optional<std::string> pace_minutes = pace ? number::cardinal(pace->minutes) : std::nullopt;
+    const std::optional<std::string> pace_seconds = pace ? number::cardinal(pace->seconds) : std::nullopt;
     if (pace_minutes && pace_seconds) {
-        const std::string tail = seconds == "0" ? "" : " " + *pace_seconds + " saat";
+        const std::string tail = pace->seconds == "0" ? "" : " " + *pace_seconds + " saat";
         step.push(other::name(*pace_minutes + " minit" + tail + " per kilometer"), NUMBER_WEIGHT);
     }
 }

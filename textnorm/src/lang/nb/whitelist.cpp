@@ -55,53 +55,33 @@ constexpr std::array<std::string_view, 7> WEEKDAYS = {"mandag", "tirsdag", "onsd
 // A tyre size: «205/55 R16» is «to hundre og fem femtifem R seksten», the R glued or after a
 // blank, ZR as well.
 std::optional<std::string> tyre_size(std::string_view span) {
-    if (span.size() < 9 || span[3] != '/' || span[0] == '0') {
+    const std::optional<common::TyreSize> size = common::tyre_size(span);
+    if (!size) {
         return std::nullopt;
     }
-    const size_t mark = span[6] == ' ' ? 7 : 6;
-    const std::string_view letters = span.substr(mark, span.size() - mark - 2);
-    const std::string_view rim = span.substr(span.size() - 2);
-    if ((letters != "R" && letters != "ZR") || !common::only_ascii_digits(span.substr(0, 3)) ||
-        !common::only_ascii_digits(span.substr(4, 2)) || !common::only_ascii_digits(rim)) {
-        return std::nullopt;
-    }
-    return *number::cardinal(span.substr(0, 3), false) + " " + *number::cardinal(span.substr(4, 2), false) + " " +
-           std::string(letters) + " " + *number::cardinal(rim, false);
+    return *number::cardinal(size->width, false) + " " + *number::cardinal(size->ratio, false) + " " +
+           std::string(size->letters) + " " + *number::cardinal(size->rim, false);
 }
 
 // A quarter or a half of a year after a slash: «Q1/2026» is «Q en to tusen og tjueseks».
 std::optional<std::string> quarter(std::string_view span) {
-    if (span.size() != 7 || (span[0] != 'Q' && span[0] != 'H') || span[1] < '1' ||
-        span[1] > (span[0] == 'Q' ? '4' : '2') || span[2] != '/' || span[3] == '0' ||
-        !common::only_ascii_digits(span.substr(3))) {
+    const std::optional<common::Quarter> part = common::quarter(span);
+    if (!part) {
         return std::nullopt;
     }
-    return std::string(1, span[0]) + " " + *number::cardinal(span.substr(1, 1), false) + " " +
-           *number::cardinal(span.substr(3), false);
+    return std::string(part->letter) + " " + *number::cardinal(part->part, false) + " " +
+           *number::cardinal(part->year, false);
 }
 
 // A pace, minutes and seconds per kilometre: «5:20/km» and «5:20 min/km» are «fem tjue per
 // kilometer», «5:05/km» «fem null fem per kilometer».
 std::optional<std::string> pace(std::string_view span) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(span, PER_KM)) {
+    const std::optional<common::Pace> time = common::pace(span, {U"/km", U" min/km", U"min/km"});
+    if (!time) {
         return std::nullopt;
     }
-    std::string_view time = span.substr(0, span.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return std::nullopt;
-    }
-    const bool zero = time[colon + 1] == '0';
-    return *number::cardinal(time.substr(0, colon), false) + (zero ? " null " : " ") +
-           *number::cardinal(time.substr(zero ? colon + 2 : colon + 1), false) + " per kilometer";
+    return *number::cardinal(time->minutes, false) + (time->zero_tens ? " null " : " ") +
+           *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
 }  // namespace

@@ -699,25 +699,12 @@ std::optional<std::string> postcode(std::string_view text) {
 // A pace, minutes and seconds per kilometre: 5:20/km and 5:20 min/km are vijf twintig per
 // kilometer, 5:05/km vijf nul vijf per kilometer.
 std::optional<std::string> pace(std::string_view text) {
-    constexpr std::string_view PER_KM = "/km";
-    if (!common::ends_with(text, PER_KM)) {
+    const std::optional<common::Pace> time = common::pace(text, {U"/km", U" min/km", U"min/km"});
+    if (!time) {
         return std::nullopt;
     }
-    std::string_view time = text.substr(0, text.size() - PER_KM.size());
-    for (const std::string_view unit : {" min", "min"}) {
-        if (common::ends_with(time, unit)) {
-            time.remove_suffix(unit.size());
-            break;
-        }
-    }
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3 || !common::only_ascii_digits(time.substr(0, colon)) ||
-        !common::only_ascii_digits(time.substr(colon + 1)) || time[colon + 1] > '5') {
-        return std::nullopt;
-    }
-    const bool zero = time[colon + 1] == '0';
-    return *cardinal::raw(time.substr(0, colon)) + (zero ? " nul " : " ") +
-           *cardinal::raw(time.substr(zero ? colon + 2 : colon + 1)) + " per kilometer";
+    return *cardinal::raw(time->minutes) + (time->zero_tens ? " nul " : " ") + *cardinal::raw(time->seconds) +
+           " per kilometer";
 }
 
 // Days of the week as opening hours shorten them, and their words.

@@ -172,25 +172,9 @@ void day_range(std::u32string_view chars, size_t pos, Sink & sink) {
                                               {"jueves", "jue"}, {"viernes", "vie"}, {"sábado", "sáb"},
                                               {"domingo", "dom"}};
     constexpr size_t LONGEST = 17;  // "miércoles-viernes"
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
-        return;
-    }
-    size_t e = pos;
-    while (e < chars.size() && e - pos <= LONGEST &&
-           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
-        ++e;
-    }
-    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
-    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
-    for (char & c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "a")) {
-        sink.push(e, WEIGHT, 8, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(*days)); });
+    if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
+        sink.push(days->end, WEIGHT, 8,
+                  [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(days->words)); });
     }
 }
 

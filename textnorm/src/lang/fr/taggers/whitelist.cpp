@@ -262,27 +262,10 @@ void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
                                               {"jeudi", "jeu"},   {"vendredi", "ven"}, {"samedi", "sam"},
                                               {"dimanche", "dim"}};
     constexpr size_t LONGEST = 17;  // "mercredi-vendredi"
-    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
-        return;
-    }
-    size_t e = pos;
-    while (e < chars.size() && e - pos <= LONGEST &&
-           (common::is_alphabetic(chars[e]) || chars[e] == '-' || chars[e] == 0x2013)) {
-        ++e;
-    }
-    if (e - pos > LONGEST || e == pos || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
-    std::string lower = text::encode_utf8(chars.substr(pos, e - pos));
-    for (char & c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    if (const std::optional<std::string> days = common::day_range(lower, DAYS, "au")) {
+    if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "au", LONGEST)) {
         std::string tag;
-        common::field(tag, "name", common::nbsp_for_blanks(*days));
-        out.push_back({std::move(tag), e, 1010000, 0});
+        common::field(tag, "name", common::nbsp_for_blanks(days->words));
+        out.push_back({std::move(tag), days->end, 1010000, 0});
     }
 }
 
