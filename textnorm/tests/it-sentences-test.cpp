@@ -228,6 +228,7 @@ TEST(ItalianSentences, Measures) {
         {"Aperto lun-ven, Lun–Sab e martedì-giovedì, non lun-ven9", "Aperto da lunedì a venerdì, da lunedì a sabato e "
                                                                  "da martedì a giovedì, non lun-ven9"},
         {"Aperto dal lun. al ven., chiuso la dom.", "Aperto dal lunedì al venerdì, chiuso la domenica"},
+        {"Aperto mercoledì-domenica", "Aperto da mercoledì a domenica"},
         // Music.
         {"Sonata in do# minore, op. 27, in si♭ maggiore.",
          "Sonata in do diesis minore, opus ventisette, in si bemolle maggiore."},

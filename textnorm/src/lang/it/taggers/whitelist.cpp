@@ -137,7 +137,7 @@ void day_range(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     static constexpr common::WeekDays DAYS = {{"lunedì", "lun"},  {"martedì", "mar"}, {"mercoledì", "mer"},
                                               {"giovedì", "gio"}, {"venerdì", "ven"}, {"sabato", "sab"},
                                               {"domenica", "dom"}};
-    constexpr size_t LONGEST = 17;  // "mercoledì-venerdì"
+    constexpr size_t LONGEST = 18;  // "mercoledì-domenica"
     if (const std::optional<common::DayRangeWords> days = common::day_range_at(chars, pos, DAYS, "a", LONGEST)) {
         lattice::Candidate c{std::string(), days->end, base, 0};
         common::field(c.text, "name", common::nbsp_for_blanks("da " + days->words));
