@@ -1696,6 +1696,16 @@ std::string figure_text(const FigureReading & reading, const std::vector<std::st
     return text;
 }
 
+bool ends_in_count(std::u32string_view before, char32_t zero) {
+    size_t i = before.size();
+    size_t letters = 0;
+    const auto unit_char = [](char32_t c) { return c == ' ' || c == U'²' || c == U'³' || is_ascii_letter(c); };
+    for (; i > 0 && unit_char(before[i - 1]); --i) {
+        letters += before[i - 1] != ' ';
+    }
+    return (i == 0 || digit_value(before[i - 1], zero) >= 0) && letters != 1;
+}
+
 // Short codes and ranges: the pieces every language reads in its own words.
 std::optional<NumberPair> season_episode(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);

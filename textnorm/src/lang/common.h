@@ -904,6 +904,11 @@ std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t st
 // name) in place.
 std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
                         std::string_view letter);
+// Whether the words before a keyword of an address end in a count or a measure of what the
+// keyword names ("1200 sq ft फ्लॅट"): a number (its digits ASCII or of the script whose zero
+// is `zero`), a unit in Latin letters or both; a single letter belongs to a house number
+// ("5 B").
+bool ends_in_count(std::u32string_view before, char32_t zero);
 
 // Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
 // its words.
