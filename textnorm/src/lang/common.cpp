@@ -1438,6 +1438,347 @@ std::string around_text(const AroundReading & reading, std::string_view first, s
     return text;
 }
 
+// Figures written with Latin letters and marks, as the Indian grammars read them.
+namespace {
+
+// Adds a number and the digits of its decimal, each read alone after the word of a point, to
+// `reading`.
+void add_decimal(FigureReading & reading, uint64_t whole, std::u32string_view decimals, const FigureWords & words) {
+    reading.words += "{}";
+    reading.numbers.push_back(whole);
+    for (size_t i = 0; i < decimals.size(); ++i) {
+        reading.words += i ? " {}" : " " + std::string(words.point) + " {}";
+        reading.numbers.push_back(static_cast<uint64_t>(digit_value(decimals[i], words.zero)));
+    }
+}
+
+// A size in inches or a height in feet and inches, written with marks ("55\"", "5'11\""). A
+// quotation mark shortly before it may open a quote that the mark closes: then it is none.
+std::optional<FigureReading> inches(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    const auto number = [&](size_t & at, uint64_t & value) {
+        const size_t from = at;
+        for (value = 0; digit(at) >= 0 && at - from < 4; ++at) {
+            value = value * 10 + static_cast<uint64_t>(digit(at));
+        }
+        return at > from && at - from < 4;
+    };
+    uint64_t feet = 0;
+    uint64_t whole = 0;
+    std::u32string_view decimals;
+    size_t end = start;
+    if (!number(end, whole)) {
+        return std::nullopt;
+    }
+    if (end < chars.size() && (chars[end] == '\'' || chars[end] == U'′')) {
+        feet = whole;
+        ++end;
+        if (feet == 0 || feet > 8 || !number(end, whole) || whole > 11) {
+            return std::nullopt;
+        }
+    } else if (end + 1 < chars.size() && chars[end] == '.' && digit(end + 1) >= 0) {
+        const size_t from = ++end;
+        while (digit(end) >= 0 && end - from < 3) {
+            ++end;
+        }
+        decimals = chars.substr(from, end - from);
+    }
+    const size_t mark = end++;
+    if (mark >= chars.size() || (chars[mark] != '"' && chars[mark] != U'″') ||
+        (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == '"'))) {
+        return std::nullopt;
+    }
+    const size_t from = start < 40 ? 0 : start - 40;
+    if (chars.substr(from, start - from).find_first_of(U"\"“”") != std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    FigureReading reading{feet ? "{} " + std::string(words.feet) + " " : std::string(), {}, 0, 0, end};
+    if (feet) {
+        reading.numbers.push_back(feet);
+    }
+    add_decimal(reading, whole, decimals, words);
+    reading.words += " " + std::string(words.inches);
+    return reading;
+}
+
+// A fiscal year glued to its letters, "FY2024" or "FY2024-25" (the next year's last two
+// digits).
+std::optional<FigureReading> fiscal_year(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digits = [&](size_t at, size_t n) {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            const int d = i < chars.size() ? digit_value(chars[i], words.zero) : -1;
+            if (d < 0) {
+                return std::optional<uint64_t>();
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+        }
+        return std::optional<uint64_t>(value);
+    };
+    const std::optional<uint64_t> year = chars.substr(start, 2) == U"FY" ? digits(start + 2, 4) : std::nullopt;
+    if (!year || *year < 1900 || *year > 2099) {
+        return std::nullopt;
+    }
+    FigureReading reading{std::string(words.fiscal) + " {}", {*year}, 0, 0, start + 6};
+    const size_t end = reading.end;
+    std::optional<uint64_t> next;
+    if (end < chars.size() && (chars[end] == '-' || chars[end] == '/') && (next = digits(end + 1, 2))) {
+        reading.words += " {}";
+        reading.numbers.push_back(*next);
+        reading.end += 3;
+    }
+    if (reading.end < chars.size() && is_alphanumeric(chars[reading.end])) {
+        return std::nullopt;
+    }
+    return reading;
+}
+
+// A section's number and capital letter glued after one of the words of a section and a blank
+// ("धारा 498A"); the letter is no unit.
+std::optional<FigureReading> lettered_section(std::u32string_view chars, size_t start, const FigureWords & words) {
+    uint64_t number = 0;
+    size_t end = start;
+    for (; end < chars.size() && end - start < 5; ++end) {
+        const int d = digit_value(chars[end], words.zero);
+        if (d < 0) {
+            break;
+        }
+        number = number * 10 + static_cast<uint64_t>(d);
+    }
+    const size_t at = end++;
+    if (at == start || at - start > 4 || start < 2 || chars[start - 1] != ' ' || at >= chars.size() ||
+        chars[at] < 'A' || chars[at] > 'Z' || (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const std::u32string_view before = chars.substr(0, start - 1);
+    for (const std::u32string_view word : words.sections) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
+            FigureReading reading{"{} ", {number}, chars[at], 0, end};
+            reading.letter_at = reading.words.size();
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
+// Minutes and seconds that no clock shows, 25:00 to 59:59 ("5K 25:30"), or a pace of
+// minutes and seconds per kilometre ("5:20/km").
+std::optional<FigureReading> race_time(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    const size_t colon = start + (digit(start + 1) >= 0 ? 2 : 1);
+    if ((start > 0 && chars[start - 1] == ':') || digit(start) < 0 || colon >= chars.size() || chars[colon] != ':' ||
+        digit(colon + 1) < 0 || digit(colon + 2) < 0) {
+        return std::nullopt;
+    }
+    const auto seconds = static_cast<uint64_t>(digit(colon + 1) * 10 + digit(colon + 2));
+    uint64_t minutes = 0;
+    for (size_t i = start; i < colon; ++i) {
+        minutes = minutes * 10 + static_cast<uint64_t>(digit(i));
+    }
+    const bool per_km = chars.substr(colon + 3, 3) == U"/km";
+    const size_t end = colon + 3 + (per_km ? 3 : 0);
+    if (minutes > 59 || seconds > 59 || (!per_km && minutes < 25) ||
+        (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return std::nullopt;
+    }
+    FigureReading reading{"{} " + std::string(words.minutes), {minutes}, 0, 0, end};
+    if (seconds) {
+        reading.words += " {} " + std::string(words.seconds);
+        reading.numbers.push_back(seconds);
+    }
+    if (per_km) {
+        reading.words += " " + std::string(words.per_km);
+    }
+    return reading;
+}
+
+// The end of the word of `letters` after a blank at `end` (at most eleven of them, no letter or
+// digit after), or `end` when none stands there.
+size_t year_word_end(std::u32string_view chars, size_t end,
+                     std::initializer_list<std::pair<char32_t, char32_t>> letters) {
+    const auto letter = [&](char32_t c) {
+        return std::any_of(letters.begin(), letters.end(),
+                           [c](const auto & range) { return c >= range.first && c <= range.second; });
+    };
+    size_t at = end + 1;
+    while (at < chars.size() && letter(chars[at]) && at - end < 12) {
+        ++at;
+    }
+    const bool word = at > end + 1 && chars[end] == ' ' && (at == chars.size() || !is_alphanumeric(chars[at]));
+    return word ? at : end;
+}
+
+// A quarter or a half of a year before its year, "Q1/2026" or "H2/2025", and the word after
+// the year that is read with it, as the date readings read a year before a postposition.
+std::optional<FigureReading> period_year(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    const char32_t letter = start < chars.size() ? chars[start] : 0;
+    const size_t year_end = start + 7;
+    if ((letter != 'Q' && letter != 'H') || digit(start + 1) < 1 || digit(start + 1) > (letter == 'Q' ? 4 : 2) ||
+        start + 2 >= chars.size() || chars[start + 2] != '/') {
+        return std::nullopt;
+    }
+    uint64_t year = 0;
+    for (size_t i = start + 3; i < year_end; ++i) {
+        if (digit(i) < 0) {
+            return std::nullopt;
+        }
+        year = year * 10 + static_cast<uint64_t>(digit(i));
+    }
+    if (year < 1900 || year > 2099 || (year_end < chars.size() && is_alphanumeric(chars[year_end]))) {
+        return std::nullopt;
+    }
+    const size_t end = year_word_end(chars, year_end, words.year_word);
+    FigureReading reading{" {} {}", {static_cast<uint64_t>(digit(start + 1)), year}, letter, 0, end};
+    append_chars(reading.words, chars.substr(year_end, end - year_end));
+    return reading;
+}
+
+// An amount of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr",
+// "Rs. 500 crore").
+std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    size_t at = start;
+    for (const std::u32string_view sign : {U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
+        if (chars.substr(start, sign.size()) == sign) {
+            at += sign.size();
+            break;
+        }
+    }
+    uint64_t whole = 0;
+    std::u32string_view decimals;
+    size_t end = at;
+    for (; end < chars.size() && end - at < 10 && (digit(end) >= 0 || chars[end] == ','); ++end) {
+        whole = digit(end) >= 0 ? whole * 10 + static_cast<uint64_t>(digit(end)) : whole;
+    }
+    if (at == start || end == at || digit(at) < 0 || chars[end - 1] == ',') {
+        return std::nullopt;
+    }
+    if (end + 1 < chars.size() && chars[end] == '.' && digit(end + 1) >= 0) {
+        const size_t from = ++end;
+        while (digit(end) >= 0 && end - from < 2) {
+            ++end;
+        }
+        decimals = chars.substr(from, end - from);
+    }
+    end += end < chars.size() && chars[end] == ' ';
+    for (const std::u32string_view word : {U"crores", U"Crores", U"crore", U"Crore", U"Cr", U"cr", U"lakhs", U"Lakhs",
+                                           U"lakh", U"Lakh", U"lacs", U"lac"}) {
+        const size_t word_end = end + word.size();
+        if (chars.substr(end, word.size()) == word && (word_end == chars.size() || !is_alphanumeric(chars[word_end]))) {
+            const bool crore = word[0] == 'c' || word[0] == 'C';
+            FigureReading reading{{}, {}, 0, 0, word_end};
+            add_decimal(reading, whole, decimals, words);
+            reading.words += " " + std::string(crore ? words.crore : words.lakh) + " " + std::string(words.rupees);
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether one of the words that tell a cricket score, or (where `team` counts) just before
+// `pos` a team's capitals ("KKR"), stands within three words before `pos` (or, `forward`,
+// after it).
+bool cricket_near(std::u32string_view chars, size_t pos, bool forward, bool team, const FigureWords & words) {
+    const auto word_char = [&](char32_t c) {
+        return !text::is_lattice_space(c) && std::u32string_view(U"()[],;").find(c) == std::u32string_view::npos &&
+               words.stops.find(c) == std::u32string_view::npos;
+    };
+    for (int count = 0; count < 3; ++count) {
+        while (forward ? pos < chars.size() && !word_char(chars[pos]) : pos > 0 && !word_char(chars[pos - 1])) {
+            forward ? ++pos : --pos;
+        }
+        const size_t from = pos;
+        while (forward ? pos < chars.size() && word_char(chars[pos]) && pos - from < 12
+                       : pos > 0 && word_char(chars[pos - 1]) && from - pos < 12) {
+            forward ? ++pos : --pos;
+        }
+        const std::u32string_view word = forward ? chars.substr(from, pos - from) : chars.substr(pos, from - pos);
+        const bool capitals = team && count == 0 && word.size() >= 2 && word.size() <= 4 &&
+                              std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
+        if (word.empty() || capitals ||
+            std::find(words.cricket.begin(), words.cricket.end(), word) != words.cricket.end()) {
+            return !word.empty();
+        }
+    }
+    return false;
+}
+
+// A cricket score at `start`, runs and up to ten wickets near a team or a cricket word; a team
+// alone tells no score that may be a day and a month ("IPL 12/5").
+// ("KKR 180/5", "245/7 (50 ओवर)").
+std::optional<FigureReading> cricket_score(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    uint64_t runs = 0;
+    size_t end = start;
+    while (digit(end) >= 0 && end - start < 4) {
+        runs = runs * 10 + static_cast<uint64_t>(digit(end++));
+    }
+    if (end == start || end - start > 3 || end >= chars.size() || chars[end] != '/' || digit(end + 1) < 0) {
+        return std::nullopt;
+    }
+    const size_t runs_end = end++;
+    uint64_t wickets = 0;
+    while (digit(end) >= 0 && end - runs_end < 3) {
+        wickets = wickets * 10 + static_cast<uint64_t>(digit(end++));
+    }
+    const bool more =
+        end < chars.size() &&
+        (is_alphanumeric(chars[end]) || chars[end] == '/' ||
+         (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
+    if (wickets > 10 || more ||
+        !(cricket_near(chars, start, false, runs > 31, words) || cricket_near(chars, end, true, false, words))) {
+        return std::nullopt;
+    }
+    return FigureReading{std::string(wickets == 1 ? words.wicket : words.wickets), {wickets, runs}, 0, 0, end};
+}
+
+}  // namespace
+
+std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
+    // No two of the shapes start alike.
+    for (const auto read :
+         {cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section, race_time}) {
+        if (std::optional<FigureReading> reading = read(chars, start, words)) {
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
+                        std::string_view letter) {
+    std::string text;
+    size_t next = 0;
+    const auto fill = [&](std::string_view words) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words.compare(i, 2, "{}") == 0 && next < numbers.size()) {
+                text += numbers[next++];
+                ++i;
+            } else {
+                text += words[i];
+            }
+        }
+    };
+    const std::string_view words = reading.words;
+    const size_t at = reading.letter ? reading.letter_at : words.size();
+    fill(words.substr(0, at));
+    text += reading.letter ? letter : std::string_view();
+    fill(words.substr(at));
+    return text;
+}
+
+bool ends_in_count(std::u32string_view before, char32_t zero) {
+    size_t i = before.size();
+    size_t letters = 0;
+    const auto unit_char = [](char32_t c) { return c == ' ' || c == U'²' || c == U'³' || is_ascii_letter(c); };
+    for (; i > 0 && unit_char(before[i - 1]); --i) {
+        letters += before[i - 1] != ' ';
+    }
+    return (i == 0 || digit_value(before[i - 1], zero) >= 0) && letters != 1;
+}
+
 // Short codes and ranges: the pieces every language reads in its own words.
 std::optional<NumberPair> season_episode(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);

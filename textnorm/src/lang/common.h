@@ -897,6 +897,60 @@ std::optional<AroundReading> around_reading(std::u32string_view chars, size_t st
 // numbers) in place of its "{}".
 std::string around_text(const AroundReading & reading, std::string_view first, std::string_view second);
 
+// The Indian grammars' readings of figures written with Latin letters and marks: the
+// scanning and the order of the words are shared, each language gives its words.
+struct FigureWords {
+    // Digits are ASCII or of the script whose zero is `zero`; `stops` end a word, as in
+    // AroundWords.
+    char32_t zero;
+    std::u32string_view stops;
+    // Runs and wickets near one of `cricket` or a team's capitals ("KKR 180/5"): the wickets'
+    // and the runs' words in "{} विकेट पर {}", of one wicket and of more.
+    std::initializer_list<std::u32string_view> cricket;
+    std::string_view wicket;
+    std::string_view wickets;
+    // The words after the feet and after the inches of a size or a height ("55\"", "5'11\""), and
+    // `point` before the digits of a decimal.
+    std::string_view feet;
+    std::string_view inches;
+    std::string_view point;
+    // The letters of a fiscal year ("FY2024-25").
+    std::string_view fiscal;
+    // Lakhs or crores of rupees with the scale word in Latin letters ("₹1.2 Cr").
+    std::string_view lakh;
+    std::string_view crore;
+    std::string_view rupees;
+    // The words of a section of a law, after which a number takes a letter ("धारा 498A").
+    std::initializer_list<std::u32string_view> sections;
+    // Minutes and seconds of a race, or a pace per kilometre ("48:05", "5:20/km").
+    std::string_view minutes;
+    std::string_view seconds;
+    std::string_view per_km;
+    // The letters (ranges of code points) of a word after a blank that is read with the year of
+    // a quarter or a half ("Q1/2026 में"); none when empty.
+    std::initializer_list<std::pair<char32_t, char32_t>> year_word;
+};
+// The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
+// of each of `numbers` in turn, the Latin capital (or 0) whose name goes at `letter_at` in
+// them, and where it ends.
+struct FigureReading {
+    std::string words;
+    std::vector<uint64_t> numbers;
+    char32_t letter;
+    size_t letter_at;
+    size_t end;
+};
+std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words);
+// The words of `reading` with `numbers` (the words of its numbers) and `letter` (its letter's
+// name) in place.
+std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
+                        std::string_view letter);
+// Whether the words before a keyword of an address end in a count or a measure of what the
+// keyword names ("1200 sq ft फ्लॅट"): a number (its digits ASCII or of the script whose zero
+// is `zero`), a unit in Latin letters or both; a single letter belongs to a house number
+// ("5 B").
+bool ends_in_count(std::u32string_view before, char32_t zero);
+
 // Readers of short codes and ranges of the Nordic and Slavic grammars; each language gives
 // its words.
 //

@@ -495,22 +495,6 @@ std::string_view trim_boundaries_front(std::string_view s) {
     return s;
 }
 
-// Whether `text` before a keyword ends in a count or a measure of what the keyword names
-// ("1500 ઘર", "1200 sq ft ફ્લેટ"): a number, a unit in Latin letters or both; a single
-// letter belongs to a house number ("5 B").
-bool counted(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    size_t i = chars.size();
-    size_t letters = 0;
-    const auto unit_char = [](char32_t c) {
-        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
-    };
-    for (; i > 0 && unit_char(chars[i - 1]); --i) {
-        letters += chars[i - 1] != ' ';
-    }
-    return (i == 0 || is_digit(chars[i - 1])) && letters != 1;
-}
-
 bool accepted(std::string_view text) {
     static const std::vector<std::string_view> MARKERS = lines(address::markers_text());
     for (const std::string_view line : MARKERS) {
@@ -522,7 +506,8 @@ bool accepted(std::string_view text) {
             const size_t e = s + k.size();
             if (s > 0) {
                 if (!address::boundary(common::last_char(text.substr(0, s))) ||
-                    !window(trim_boundaries_end(text.substr(0, s))) || counted(text.substr(0, s))) {
+                    !window(trim_boundaries_end(text.substr(0, s))) ||
+                    common::ends_in_count(text::decode_utf8(text.substr(0, s)), 0x0AE6)) {
                     continue;
                 }
                 if (e == text.size()) {

@@ -396,295 +396,26 @@ const common::AroundWords AROUND = {
     "प्लस {}", "सीज़न {} एपिसोड {}", DAYS,       U"वार",    "{} से {}", "{} स्टार", "{} में से {} स्टार",
 };
 
-// A size in inches or a height in feet and inches, written with marks ("55\" टीवी",
-// "5'11\""): the feet, the whole inches and their decimal digits, and where it ends. A
-// quotation mark shortly before it may open a quote that the mark closes: then it is none.
-struct Inches {
-    uint64_t feet;
-    uint64_t whole;
-    std::u32string_view decimals;
-    size_t end;
-};
-std::optional<Inches> inches(std::u32string_view chars, size_t start) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
-    const auto number = [&](size_t & at, uint64_t & value) {
-        const size_t from = at;
-        for (value = 0; digit(at) >= 0 && at - from < 4; ++at) {
-            value = value * 10 + static_cast<uint64_t>(digit(at));
-        }
-        return at > from && at - from < 4;
-    };
-    Inches size{0, 0, {}, start};
-    if (!number(size.end, size.whole)) {
-        return std::nullopt;
-    }
-    if (size.end < chars.size() && (chars[size.end] == '\'' || chars[size.end] == U'′')) {
-        size.feet = size.whole;
-        ++size.end;
-        if (size.feet == 0 || size.feet > 8 || !number(size.end, size.whole) || size.whole > 11) {
-            return std::nullopt;
-        }
-    } else if (size.end + 1 < chars.size() && chars[size.end] == '.' && digit(size.end + 1) >= 0) {
-        const size_t from = ++size.end;
-        while (digit(size.end) >= 0 && size.end - from < 3) {
-            ++size.end;
-        }
-        size.decimals = chars.substr(from, size.end - from);
-    }
-    const size_t mark = size.end++;
-    if (mark >= chars.size() || (chars[mark] != '"' && chars[mark] != U'″') ||
-        (size.end < chars.size() && (common::is_alphanumeric(chars[size.end]) || chars[size.end] == '"'))) {
-        return std::nullopt;
-    }
-    const size_t from = start < 40 ? 0 : start - 40;
-    if (chars.substr(from, start - from).find_first_of(U"\"“”") != std::u32string_view::npos) {
-        return std::nullopt;
-    }
-    return size;
-}
-
-// A fiscal year glued to its letters, "FY2024" or "FY2024-25": the year, the next year's last
-// two digits if written, and where it ends.
-struct FiscalYear {
-    uint64_t year;
-    std::optional<uint64_t> next;
-    size_t end;
-};
-std::optional<FiscalYear> fiscal_year(std::u32string_view chars, size_t start) {
-    const auto digits = [&](size_t at, size_t n) {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + n; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1;
-            if (d < 0) {
-                return std::optional<uint64_t>();
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return std::optional<uint64_t>(value);
-    };
-    const std::optional<uint64_t> year = chars.substr(start, 2) == U"FY" ? digits(start + 2, 4) : std::nullopt;
-    if (!year || *year < 1900 || *year > 2099) {
-        return std::nullopt;
-    }
-    FiscalYear fiscal{*year, std::nullopt, start + 6};
-    if (fiscal.end < chars.size() && (chars[fiscal.end] == '-' || chars[fiscal.end] == '/') &&
-        (fiscal.next = digits(fiscal.end + 1, 2))) {
-        fiscal.end += 3;
-    }
-    if (fiscal.end < chars.size() && common::is_alphanumeric(chars[fiscal.end])) {
-        return std::nullopt;
-    }
-    return fiscal;
-}
-
 // The name of a capital Latin letter.
 std::string_view letter_name(char32_t c) {
     static const TextMap LETTERS = map_of("hi-letters.tsv");
     return find(LETTERS, std::string(1, static_cast<char>(c | 0x20))).value_or(std::string_view());
 }
 
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::u32string_view SECTION_WORDS[] = {U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल"};
-// A section's number and capital letter glued after a section word ("धारा 498A"): the
-// number, the letter and where it ends; the letter is no unit.
-struct Section {
-    uint64_t number;
-    char32_t letter;
-    size_t end;
-};
-std::optional<Section> lettered_section(std::u32string_view chars, size_t start) {
-    Section section{0, 0, start};
-    for (; section.end < chars.size() && section.end - start < 5; ++section.end) {
-        const int d = common::digit_value(chars[section.end], AROUND.zero);
-        if (d < 0) {
-            break;
-        }
-        section.number = section.number * 10 + static_cast<uint64_t>(d);
-    }
-    const size_t at = section.end++;
-    if (at == start || at - start > 4 || start < 2 || chars[start - 1] != ' ' || at >= chars.size() ||
-        chars[at] < 'A' || chars[at] > 'Z' ||
-        (section.end < chars.size() && common::is_alphanumeric(chars[section.end]))) {
-        return std::nullopt;
-    }
-    section.letter = chars[at];
-    const std::u32string_view before = chars.substr(0, start - 1);
-    for (const std::u32string_view word : SECTION_WORDS) {
-        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
-            (before.size() == word.size() || !common::is_alphanumeric(before[before.size() - word.size() - 1]))) {
-            return section;
-        }
-    }
-    return std::nullopt;
-}
-
-// Minutes and seconds that no clock shows, 25:00 to 59:59 ("5K 25:30"), or a pace of
-// minutes and seconds per kilometre ("5:20/km"): the minutes, the seconds, whether per
-// kilometre, and where they end.
-struct MinutesSeconds {
-    uint64_t minutes;
-    uint64_t seconds;
-    bool per_km;
-    size_t end;
-};
-std::optional<MinutesSeconds> minutes_seconds(std::u32string_view chars, size_t start) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
-    const size_t colon = start + (digit(start + 1) >= 0 ? 2 : 1);
-    if ((start > 0 && chars[start - 1] == ':') || digit(start) < 0 || colon >= chars.size() || chars[colon] != ':' ||
-        digit(colon + 1) < 0 || digit(colon + 2) < 0) {
-        return std::nullopt;
-    }
-    MinutesSeconds race{0, static_cast<uint64_t>(digit(colon + 1) * 10 + digit(colon + 2)), false, colon + 3};
-    for (size_t i = start; i < colon; ++i) {
-        race.minutes = race.minutes * 10 + static_cast<uint64_t>(digit(i));
-    }
-    race.per_km = chars.substr(race.end, 3) == U"/km";
-    race.end += race.per_km ? 3 : 0;
-    if (race.minutes > 59 || race.seconds > 59 || (!race.per_km && race.minutes < 25) ||
-        (race.end < chars.size() && (common::is_alphanumeric(chars[race.end]) || chars[race.end] == ':'))) {
-        return std::nullopt;
-    }
-    return race;
-}
-
-// A quarter or a half of a year before its year, "Q1/2026" or "H2/2025": the letter, the
-// period's number, the year and where it ends.
-struct PeriodYear {
-    char32_t letter;
-    uint64_t period;
-    uint64_t year;
-    size_t end;
-};
-std::optional<PeriodYear> period_year(std::u32string_view chars, size_t start) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
-    PeriodYear period{start < chars.size() ? chars[start] : 0, 0, 0, start + 7};
-    if ((period.letter != 'Q' && period.letter != 'H') || digit(start + 1) < 1 ||
-        digit(start + 1) > (period.letter == 'Q' ? 4 : 2) || start + 2 >= chars.size() || chars[start + 2] != '/') {
-        return std::nullopt;
-    }
-    period.period = static_cast<uint64_t>(digit(start + 1));
-    for (size_t i = start + 3; i < period.end; ++i) {
-        if (digit(i) < 0) {
-            return std::nullopt;
-        }
-        period.year = period.year * 10 + static_cast<uint64_t>(digit(i));
-    }
-    if (period.year < 1900 || period.year > 2099 ||
-        (period.end < chars.size() && common::is_alphanumeric(chars[period.end]))) {
-        return std::nullopt;
-    }
-    return period;
-}
-
-// An amount of rupees in lakhs or crores with the scale word in Latin letters ("₹1.2 Cr",
-// "Rs. 500 crore"): the whole part, the decimal digits, whether crores, and where it ends.
-struct RupeeScale {
-    uint64_t whole;
-    std::u32string_view decimals;
-    bool crore;
-    size_t end;
-};
-std::optional<RupeeScale> rupee_scale(std::u32string_view chars, size_t start) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
-    size_t at = start;
-    for (const std::u32string_view sign : {U"₹", U"Rs. ", U"Rs.", U"Rs ", U"Rs"}) {
-        if (chars.substr(start, sign.size()) == sign) {
-            at += sign.size();
-            break;
-        }
-    }
-    RupeeScale amount{0, {}, false, at};
-    for (; amount.end < chars.size() && amount.end - at < 10 && (digit(amount.end) >= 0 || chars[amount.end] == ',');
-         ++amount.end) {
-        amount.whole =
-            digit(amount.end) >= 0 ? amount.whole * 10 + static_cast<uint64_t>(digit(amount.end)) : amount.whole;
-    }
-    if (at == start || amount.end == at || digit(at) < 0 || chars[amount.end - 1] == ',') {
-        return std::nullopt;
-    }
-    if (amount.end + 1 < chars.size() && chars[amount.end] == '.' && digit(amount.end + 1) >= 0) {
-        const size_t from = ++amount.end;
-        while (digit(amount.end) >= 0 && amount.end - from < 2) {
-            ++amount.end;
-        }
-        amount.decimals = chars.substr(from, amount.end - from);
-    }
-    amount.end += amount.end < chars.size() && chars[amount.end] == ' ';
-    for (const std::u32string_view word : {U"crores", U"Crores", U"crore", U"Crore", U"Cr", U"cr", U"lakhs", U"Lakhs",
-                                           U"lakh", U"Lakh", U"lacs", U"lac"}) {
-        const size_t end = amount.end + word.size();
-        if (chars.substr(amount.end, word.size()) == word &&
-            (end == chars.size() || !common::is_alphanumeric(chars[end]))) {
-            amount.crore = word[0] == 'c' || word[0] == 'C';
-            amount.end = end;
-            return amount;
-        }
-    }
-    return std::nullopt;
-}
-
 // The words that tell a cricket score.
-constexpr std::u32string_view CRICKET_WORDS[] = {U"ओवर", U"ओवरों", U"रन", U"रनों", U"विकेट", U"ov", U"overs"};
-// Whether a cricket word, or (where `team` counts) just before `pos` a team's capitals ("KKR"),
-// stands within three words before `pos` (or, `forward`, after it).
-bool cricket_near(std::u32string_view chars, size_t pos, bool forward, bool team) {
-    const auto word_char = [](char32_t c) {
-        return !text::is_lattice_space(c) && std::u32string_view(U"()[],;").find(c) == std::u32string_view::npos &&
-               AROUND.stops.find(c) == std::u32string_view::npos;
-    };
-    for (int words = 0; words < 3; ++words) {
-        while (forward ? pos < chars.size() && !word_char(chars[pos]) : pos > 0 && !word_char(chars[pos - 1])) {
-            forward ? ++pos : --pos;
-        }
-        const size_t from = pos;
-        while (forward ? pos < chars.size() && word_char(chars[pos]) && pos - from < 12
-                       : pos > 0 && word_char(chars[pos - 1]) && from - pos < 12) {
-            forward ? ++pos : --pos;
-        }
-        const std::u32string_view word = forward ? chars.substr(from, pos - from) : chars.substr(pos, from - pos);
-        const bool capitals = team && words == 0 && word.size() >= 2 && word.size() <= 4 &&
-                              std::all_of(word.begin(), word.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; });
-        if (word.empty() || capitals ||
-            std::find(std::begin(CRICKET_WORDS), std::end(CRICKET_WORDS), word) != std::end(CRICKET_WORDS)) {
-            return !word.empty();
-        }
-    }
-    return false;
-}
-
-// A cricket score at `start`, runs and up to ten wickets near a team or a cricket word; a team
-// alone tells no score that may be a day and a month ("IPL 12/5").
-// ("KKR 180/5", "245/7 (50 ओवर)").
-struct CricketScore {
-    uint64_t runs;
-    uint64_t wickets;
-    size_t end;
+constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ओवर",  U"ओवरों", U"रन",   U"रनों",
+                                                                      U"विकेट", U"ov",   U"overs"};
+// The words of a section of a law, after which a number may take a letter.
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल"};
+// The letters of a word after a year that is read with it.
+constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {
+    {0x0900, 0x0903}, {0x0905, 0x0939}, {0x093C, 0x093C}, {0x093E, 0x094D}};
+// The words of the readings of figures.
+const common::FigureWords FIGURES = {
+    0x0966,        U"\u0964", CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
+    "इंच",          "दशमलव",   "एफ वाई",      "लाख",           "करोड़",          "रुपए",
+    SECTION_WORDS, "मिनट",    "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,
 };
-std::optional<CricketScore> cricket_score(std::u32string_view chars, size_t start) {
-    const auto digit = [&](size_t i) { return i < chars.size() ? common::digit_value(chars[i], AROUND.zero) : -1; };
-    CricketScore score{0, 0, start};
-    while (digit(score.end) >= 0 && score.end - start < 4) {
-        score.runs = score.runs * 10 + static_cast<uint64_t>(digit(score.end++));
-    }
-    if (score.end == start || score.end - start > 3 || score.end >= chars.size() || chars[score.end] != '/' ||
-        digit(score.end + 1) < 0) {
-        return std::nullopt;
-    }
-    const size_t runs_end = score.end++;
-    while (digit(score.end) >= 0 && score.end - runs_end < 3) {
-        score.wickets = score.wickets * 10 + static_cast<uint64_t>(digit(score.end++));
-    }
-    const size_t end = score.end;
-    const bool more =
-        end < chars.size() &&
-        (common::is_alphanumeric(chars[end]) || chars[end] == '/' ||
-         (std::u32string_view(U".,:").find(chars[end]) != std::u32string_view::npos && digit(end + 1) >= 0));
-    if (score.wickets > 10 || more ||
-        !(cricket_near(chars, start, false, score.runs > 31) || cricket_near(chars, end, true, false))) {
-        return std::nullopt;
-    }
-    return score;
-}
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
 size_t clock_end(std::u32string_view chars, size_t at) {
@@ -752,66 +483,12 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    if (const std::optional<CricketScore> score = cricket_score(chars, start)) {
-        push_words(out, score->end,
-                   [&] { return cardinal_words(score->wickets) + " विकेट पर " + cardinal_words(score->runs); });
-    }
-    if (const std::optional<Inches> size = inches(chars, start)) {
-        push_words(out, size->end, [&] {
-            std::string words = size->feet ? cardinal_words(size->feet) + " फुट " : std::string();
-            words += cardinal_words(size->whole);
-            for (size_t i = 0; i < size->decimals.size(); ++i) {
-                words += (i ? " " : " दशमलव ") +
-                         cardinal_words(static_cast<uint64_t>(common::digit_value(size->decimals[i], AROUND.zero)));
-            }
-            return words + " इंच";
-        });
-    }
-    if (const std::optional<FiscalYear> fiscal = fiscal_year(chars, start)) {
-        push_words(out, fiscal->end, [&] {
-            const std::string words = "एफ वाई " + cardinal_words(fiscal->year);
-            return fiscal->next ? words + " " + cardinal_words(*fiscal->next) : words;
-        });
-    }
-    if (const std::optional<RupeeScale> amount = rupee_scale(chars, start)) {
-        push_words(out, amount->end, [&] {
-            std::string words = cardinal_words(amount->whole);
-            for (size_t i = 0; i < amount->decimals.size(); ++i) {
-                words += (i ? " " : " दशमलव ") +
-                         cardinal_words(static_cast<uint64_t>(common::digit_value(amount->decimals[i], AROUND.zero)));
-            }
-            return words + (amount->crore ? " करोड़ " : " लाख ") + "रुपए";
-        });
-    }
-    if (const std::optional<PeriodYear> period = period_year(chars, start)) {
-        // The word after the year is read with it, as the date readings read a year before a
-        // postposition ("Q1/2026 में").
-        size_t end = period->end + 1;
-        while (end < chars.size() && (is_devanagari_letter(chars[end]) || chars[end] == 0x093C) &&
-               end - period->end < 12) {
-            ++end;
-        }
-        const bool word = end > period->end + 1 && chars[period->end] == ' ' &&
-                          (end == chars.size() || !common::is_alphanumeric(chars[end]));
-        end = word ? end : period->end;
-        push_words(out, end, [&] {
-            std::string words = std::string(letter_name(period->letter)) + " " + cardinal_words(period->period) + " " +
-                                cardinal_words(period->year);
-            if (word) {
-                common::append_chars(words += " ", chars.substr(period->end + 1, end - period->end - 1));
-            }
-            return words;
-        });
-    }
-    if (const std::optional<Section> section = lettered_section(chars, start)) {
-        push_words(out, section->end,
-                   [&] { return cardinal_words(section->number) + " " + std::string(letter_name(section->letter)); });
-    }
-    if (const std::optional<MinutesSeconds> race = minutes_seconds(chars, start)) {
-        push_words(out, race->end, [&] {
-            const std::string minutes = cardinal_words(race->minutes) + " मिनट";
-            const std::string words = race->seconds ? minutes + " " + cardinal_words(race->seconds) + " सेकंड" : minutes;
-            return race->per_km ? words + " प्रति किलोमीटर" : words;
+    if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
+        push_words(out, figure->end, [&] {
+            std::vector<std::string> numbers;
+            std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
+            const std::string_view letter = figure->letter ? letter_name(figure->letter) : std::string_view();
+            return common::figure_text(*figure, numbers, letter);
         });
     }
     push_number_sign(chars, start, out);

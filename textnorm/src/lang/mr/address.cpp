@@ -297,22 +297,6 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
     }
 }
 
-// Whether `text` before a keyword ends in a count or a measure of what the keyword names
-// ("1200 sq ft फ्लॅट", "85 m² फ्लॅट"): a number, a unit in Latin letters or both; a single
-// letter belongs to a house number ("5 B").
-bool counted(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    size_t i = chars.size();
-    size_t letters = 0;
-    const auto unit_char = [](char32_t c) {
-        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
-    };
-    for (; i > 0 && unit_char(chars[i - 1]); --i) {
-        letters += chars[i - 1] != ' ';
-    }
-    return (i == 0 || is_digit(chars[i - 1])) && letters != 1;
-}
-
 void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Chars cut(text);
     const std::u32string & chars = cut.cps;
@@ -330,7 +314,8 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
     for (const std::string_view k : keyword_lines()) {
         for (size_t o = text.find(k); o != std::string_view::npos && !found; o = text.find(k, o + 1)) {
             const size_t e = o + k.size();
-            found = (o == 0 || (separator(before_char(o)) && !counted(text.substr(0, o)))) &&
+            found = (o == 0 || (separator(before_char(o)) &&
+                                !common::ends_in_count(text::decode_utf8(text.substr(0, o)), 0x0966))) &&
                     (e == n || separator(char_at(e))) && !(o == 0 && e == n) &&
                     word_count(text.substr(0, o)) <= MAX_WORDS && word_count(text.substr(e)) <= MAX_WORDS;
         }

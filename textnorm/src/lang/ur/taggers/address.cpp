@@ -183,25 +183,10 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
     }
 }
 
-// Whether the words before a keyword end in a count or a measure of what it names
-// ("1200 sq ft فلیٹ"): a number, a unit in Latin letters or both; a single letter belongs to
-// a house number ("5 B").
-bool counted(std::u32string_view before) {
-    size_t i = before.size();
-    size_t letters = 0;
-    const auto unit_char = [](char32_t c) {
-        return c == ' ' || c == U'²' || c == U'³' || (c < 0x80 && std::isalpha(static_cast<int>(c)));
-    };
-    for (; i > 0 && unit_char(before[i - 1]); --i) {
-        letters += before[i - 1] != ' ';
-    }
-    return (i == 0 || common::digit_value(before[i - 1], 0x06F0) >= 0) && letters != 1;
-}
-
 // Whether the keyword at k (relative to the window) frames an address in the window.
 bool keyword_fits(std::u32string_view w, size_t k, size_t length) {
     const auto left = [&] {
-        if (k == 0 || !is_separator(w[k - 1]) || counted(w.substr(0, k))) {
+        if (k == 0 || !is_separator(w[k - 1]) || common::ends_in_count(w.substr(0, k), 0x06F0)) {
             return false;
         }
         bool all_separators = true;
