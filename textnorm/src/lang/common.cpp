@@ -991,6 +991,40 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
     return RatingNumerator{whole, fraction};
 }
 
+// Figures written short: the shapes every language reads in its own words.
+namespace {
+
+// The digits of chars[from, to) in ASCII without leading zeros ("05" as "5", "00" as "0").
+std::string without_leading_zeros(std::u32string_view chars, size_t from, size_t to) {
+    while (from + 1 < to && chars[from] == '0') {
+        ++from;
+    }
+    return text::encode_utf8(chars.substr(from, to - from));
+}
+
+}  // namespace
+
+std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start) {
+    const char32_t feet = char_at(chars, start);
+    const char32_t foot_mark = char_at(chars, start + 1);
+    if (feet < '1' || feet > '8' || (foot_mark != '\'' && foot_mark != U'′')) {
+        return std::nullopt;
+    }
+    const size_t inches = start + 2;
+    size_t end = digits_end_within(chars, inches, 3);
+    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
+        return std::nullopt;
+    }
+    std::string inch_digits = without_leading_zeros(chars, inches, end);
+    end += char_at(chars, end) == '"' || char_at(chars, end) == U'″' ? 1 : 0;
+    return NumberPair{std::string(1, static_cast<char>(feet)), std::move(inch_digits), end};
+}
+
+std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = feet_inches_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

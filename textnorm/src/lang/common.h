@@ -743,6 +743,15 @@ struct RatingNumerator {
 };
 std::optional<RatingNumerator> rating_numerator(std::string_view text, std::string_view scale);
 
+// Readers of figures written short that the South Indian and Thai grammars share; each
+// language says the numbers in its own words.
+//
+// A height in feet and inches ("5'11\""): a foot of 1 to 8, "'" or "′", inches of one or two
+// digits up to 11 and "\"" or "″" if any. The feet and the inches without a leading zero
+// ("5", "11"); the standalone one takes no letter or digit before or after it.
+std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

@@ -570,32 +570,16 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 
 // A height in feet and inches, 5'11": അഞ്ച് അടി പതിനൊന്ന് ഇഞ്ച്.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return std::nullopt;
-    }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return std::nullopt;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
-        return std::nullopt;
-    }
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string feet_digits(1, static_cast<char>(feet));
-    const std::string inch_digits = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    const std::optional<std::string> f = number::cardinal(feet_digits);
-    const std::optional<std::string> i = number::cardinal(inch_digits);
-    if (!f || !i) {
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
+    const std::optional<std::string> f = shape ? number::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> i = f ? number::cardinal(shape->second) : std::nullopt;
+    if (!i) {
         return std::nullopt;
     }
     // One before a noun is ഒരു.
-    const std::string inch = inch_digits == "1" ? "ഒരു" : *i;
-    return std::make_pair(end, lexical::name_tag(*f + " അടി" + (inch_digits == "0" ? "" : " " + inch + " ഇഞ്ച്")));
+    const std::string inch = shape->second == "1" ? "ഒരു" : *i;
+    return std::make_pair(shape->end,
+                          lexical::name_tag(*f + " അടി" + (shape->second == "0" ? "" : " " + inch + " ഇഞ്ച്")));
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and

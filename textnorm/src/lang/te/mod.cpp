@@ -210,25 +210,17 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
 
 // A height in feet and inches, 5'11": ఐదు అడుగుల పదకొండు అంగుళాలు.
 void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return;
-    }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    const uint64_t inch = end == inches || end - inches > 2 ? 12 : std::stoull(text::encode_utf8(chars.substr(inches, end - inches)));
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
     // One inch takes the singular: left to the other readings.
-    if (inch > 11 || inch == 1 || common::is_alphanumeric(common::char_at(chars, end))) {
+    if (!shape || shape->second == "1") {
         return;
     }
-    std::string words = numbers::spell_cardinal(feet - '0') + (inch == 0 ? " అడుగులు" : " అడుగుల " + numbers::spell_cardinal(inch) + " అంగుళాలు");
+    const uint64_t inch = std::stoull(shape->second);
+    std::string words = numbers::spell_cardinal(std::stoull(shape->first)) +
+                        (inch == 0 ? " అడుగులు" : " అడుగుల " + numbers::spell_cardinal(inch) + " అంగుళాలు");
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
