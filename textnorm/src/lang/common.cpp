@@ -1025,6 +1025,30 @@ std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start) {
     return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
 }
 
+std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != colon + 3) {
+        return std::nullopt;
+    }
+    const size_t end = colon + 3;
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) || after == ':' || (after == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const bool pace = starts_with(chars, end, U"/km") && !is_alphanumeric(char_at(chars, end + 3));
+    RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), pace,
+                   pace ? end + 3 : end};
+    const int minutes = std::stoi(found.minutes);
+    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && minutes <= 24)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -751,6 +751,17 @@ std::optional<RatingNumerator> rating_numerator(std::string_view text, std::stri
 // ("5", "11"); the standalone one takes no letter or digit before or after it.
 std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start);
 std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start);
+// A race time past the hours of a day ("25:30") or a pace before "/km" ("5:20/km"): minutes
+// of one or two digits up to 59 (above 24 without the pace), ":" and two digits of seconds
+// up to 59; no digit, ":" or "." before, no letter, digit, ":" or decimal after. The minutes
+// and the seconds without leading zeros.
+struct RaceTime {
+    std::string minutes;
+    std::string seconds;
+    bool pace;
+    size_t end;
+};
+std::optional<RaceTime> race_time(std::u32string_view chars, size_t start);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

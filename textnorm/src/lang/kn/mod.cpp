@@ -578,37 +578,18 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
+    const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24)) {
-        return std::nullopt;
-    }
-    end += pace ? 3 : 0;
-    const std::optional<std::string> m = graph_utils::cardinal(std::to_string(minutes));
-    const std::optional<std::string> s = graph_utils::cardinal(std::to_string(seconds));
-    if (!m || !s) {
-        return std::nullopt;
-    }
-    std::string words = pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
+    std::string words = shape->pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
     words += *m + " ನಿಮಿಷ";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + *s + " ಸೆಕೆಂಡ್";
     }
-    return std::make_pair(end, other::name(words));
+    return std::make_pair(shape->end, other::name(words));
 }
 
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):

@@ -233,32 +233,17 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
-        return std::nullopt;
-    }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    const std::optional<std::string> m = graph_utils::cardinal(std::to_string(minutes));
-    const std::optional<std::string> s = graph_utils::cardinal(std::to_string(seconds));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24) || !m || !s) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
+    const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
     std::string words = *m + " ମିନିଟ୍";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + *s + " ସେକେଣ୍ଡ";
     }
-    return std::make_pair(end + (pace ? 3 : 0), pace ? words + " ପ୍ରତି କିଲୋମିଟର" : words);
+    return std::make_pair(shape->end, shape->pace ? words + " ପ୍ରତି କିଲୋମିଟର" : words);
 }
 
 // A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and

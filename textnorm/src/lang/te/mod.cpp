@@ -226,33 +226,19 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
-        return;
-    }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const uint64_t minutes = std::stoull(text::encode_utf8(chars.substr(start, colon - start)));
-    const uint64_t seconds = std::stoull(text::encode_utf8(chars.substr(colon + 1, 2)));
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
     // One minute or one second takes the singular: left to the other readings.
-    if (minutes > 59 || seconds > 59 || minutes <= 1 || seconds == 1 || (!pace && minutes <= 24)) {
+    const uint64_t minutes = shape ? std::stoull(shape->minutes) : 0;
+    const uint64_t seconds = shape ? std::stoull(shape->seconds) : 0;
+    if (!shape || minutes <= 1 || seconds == 1) {
         return;
     }
-    end += pace ? 3 : 0;
-    std::string words = pace ? "కిలోమీటరుకు " : "";
+    std::string words = shape->pace ? "కిలోమీటరుకు " : "";
     words += numbers::spell_cardinal(minutes) + (seconds == 0 ? " నిమిషాలు" : " నిమిషాల " + numbers::spell_cardinal(seconds) + " సెకన్లు");
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     // Above a chapter and verse after a book's name.
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
 }
 
 // A cricket score, runs for wickets, before పరుగులు or after the overs (20 ఓవర్లలో 180/5):
