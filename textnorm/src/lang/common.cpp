@@ -1049,6 +1049,32 @@ std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
     return found;
 }
 
+std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start, const CricketWords & words) {
+    const size_t slash = digits_end_within(chars, start, 4);
+    const size_t end = char_at(chars, slash) == '/' ? digits_end_within(chars, slash + 1, 3) : slash;
+    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 ||
+        is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    NumberPair found{text::encode_utf8(chars.substr(start, slash - start)),
+                     text::encode_utf8(chars.substr(slash + 1, end - slash - 1)), end};
+    if (std::stoi(found.second) > 10) {
+        return std::nullopt;
+    }
+    // The word before and its blank, at most 24 characters.
+    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
+    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
+        --before;
+    }
+    const std::u32string_view previous = chars.substr(before, start - before);
+    const bool cricket = starts_with(chars, end + 1, U"run") ||
+                         std::any_of(words.runs.begin(), words.runs.end(),
+                                     [&](std::u32string_view word) { return starts_with(chars, end + 1, word); }) ||
+                         previous.find(U"over") != std::u32string_view::npos ||
+                         previous.find(words.overs) != std::u32string_view::npos;
+    return cricket ? std::optional<NumberPair>(std::move(found)) : std::nullopt;
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -762,6 +762,15 @@ struct RaceTime {
     size_t end;
 };
 std::optional<RaceTime> race_time(std::u32string_view chars, size_t start);
+// A cricket score, one to three digits of runs, "/" and one or two of wickets up to 10, no
+// letter, digit or "/" after: before "run" or one of `runs` (after a character), or after a
+// word holding "over" or `overs` (the word before and a blank). The runs and the wickets as
+// written.
+struct CricketWords {
+    std::initializer_list<std::u32string_view> runs;
+    std::u32string_view overs;
+};
+std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start, const CricketWords & words);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -595,30 +595,13 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
 // ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
-    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
-    if (std::stoi(wickets) > 10) {
-        return std::nullopt;
-    }
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = common::starts_with(chars, end + 1, U"ರನ್") || common::starts_with(chars, end + 1, U"run") ||
-                         previous.find(U"ಓವರ್") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
-    const std::optional<std::string> r = cricket ? graph_utils::cardinal(runs) : std::nullopt;
-    const std::optional<std::string> w = r ? graph_utils::cardinal(wickets) : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    const std::optional<std::string> r = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> w = r ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!w) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
+    return std::make_pair(shape->end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
 }
 
 // Words that count people or things after a count in thousands: 10K ಫಾಲೋವರ್ಸ್.

@@ -1281,31 +1281,14 @@ std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view char
 // A cricket score, runs for wickets, before ரன் or after the overs (20 ஓவர்களில் 180/5):
 // நூற்று எண்பதுக்கு ஐந்து, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
-    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
-    if (std::stoi(wickets) > 10) {
-        return std::nullopt;
-    }
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = common::starts_with(chars, end + 1, U"ரன்") || common::starts_with(chars, end + 1, U"run") ||
-                         previous.find(U"ஓவர்") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
-    const auto r = cricket ? number::cardinal(runs) : std::nullopt;
-    const auto w = r ? number::cardinal(wickets) : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ரன்"}, U"ஓவர்"});
+    const auto r = shape ? number::cardinal(shape->first) : std::nullopt;
+    const auto w = r ? number::cardinal(shape->second) : std::nullopt;
     const auto dative = w ? number::with_ending(r->words, "க்கு", false) : std::nullopt;
     if (!dative) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(*dative + " " + w->words));
+    return std::make_pair(shape->end, name_field(*dative + " " + w->words));
 }
 
 // Words that count people or things after a count in thousands: 10K பின்தொடர்பவர்கள்.

@@ -244,31 +244,18 @@ void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Can
 // A cricket score, runs for wickets, before పరుగులు or after the overs (20 ఓవర్లలో 180/5):
 // నూట ఎనభైకి ఐదు, no fraction.
 void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    if (!shape) {
         return;
     }
-    const uint64_t runs = std::stoull(text::encode_utf8(chars.substr(start, slash - start)));
-    const uint64_t wickets = std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    if (wickets > 10 || !(common::starts_with(chars, end + 1, U"పరుగు") || common::starts_with(chars, end + 1, U"రన్") ||
-                          common::starts_with(chars, end + 1, U"run") || previous.find(U"ఓవర్") != std::u32string_view::npos ||
-                          previous.find(U"over") != std::u32string_view::npos)) {
-        return;
-    }
-    std::string words = numbers::spell_cardinal(runs);
+    std::string words = numbers::spell_cardinal(std::stoull(shape->first));
     if (common::ends_with(words, "వందలు")) {
         words.resize(words.size() - std::string_view("ు").size());
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words + "కి " + numbers::spell_cardinal(wickets)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(words + "కి " + numbers::spell_cardinal(std::stoull(shape->second))));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // Words that count people or things after a count in thousands: 10K ఫాలోవర్స్.
