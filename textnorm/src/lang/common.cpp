@@ -1075,6 +1075,41 @@ std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start,
     return cricket ? std::optional<NumberPair>(std::move(found)) : std::nullopt;
 }
 
+std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t start,
+                                              std::initializer_list<std::u32string_view> count_words) {
+    static constexpr std::u32string_view ENGLISH[] = {U"like", U"follower", U"view",   U"subscriber",
+                                                      U"fan",  U"comment",  U"share",  U"download",
+                                                      U"user", U"step",     U"member", U"vote"};
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t i = digits_end_within(chars, start, 4);
+    if (i == start || i - start > 3 || chars[start] == '0') {
+        return std::nullopt;
+    }
+    std::string digits = text::encode_utf8(chars.substr(start, i - start));
+    std::string fraction;
+    if (char_at(chars, i) == '.') {
+        const size_t stop = digits_end_within(chars, i + 1, 3);
+        if (stop == i + 1 || stop - i - 1 > 2) {
+            return std::nullopt;
+        }
+        fraction = text::encode_utf8(chars.substr(i + 1, stop - i - 1));
+        i = stop;
+    }
+    if (char_at(chars, i) != 'K' && char_at(chars, i) != 'k') {
+        return std::nullopt;
+    }
+    const size_t end = i + 1;
+    const auto counts = [&](std::u32string_view word) { return starts_with(chars, end + 1, word); };
+    if (char_at(chars, end) != ' ' || (std::none_of(std::begin(ENGLISH), std::end(ENGLISH), counts) &&
+                                       std::none_of(count_words.begin(), count_words.end(), counts))) {
+        return std::nullopt;
+    }
+    fraction.resize(3, '0');
+    return ThousandsCount{digits + fraction, end};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -771,6 +771,16 @@ struct CricketWords {
     std::u32string_view overs;
 };
 std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start, const CricketWords & words);
+// A count in thousands written short ("10K", "1.5k") before a blank and an English word that
+// counts ("follower") or one of `count_words`: one to three digits not led by 0, a point and
+// one or two digits if any, "K" or "k"; no letter, digit, "." or "," before. The digits of
+// the count ("10000", "1500") and where it ends, before the blank.
+struct ThousandsCount {
+    std::string digits;
+    size_t end;
+};
+std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t start,
+                                              std::initializer_list<std::u32string_view> count_words);
 
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //

@@ -604,50 +604,18 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
 }
 
-// Words that count people or things after a count in thousands: 10K ಫಾಲೋವರ್ಸ್.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",   U"follower", U"view",     U"subscriber", U"fan",      U"comment", U"share",     U"download",
-    U"user",   U"step",     U"member",   U"vote",       U"ಲೈಕ",      U"ಫಾಲೋವರ",  U"ಫಾಲೋಯರ",   U"ವ್ಯೂ",
-    U"ವೀಕ್ಷಣೆ",  U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",    U"ಕಾಮೆಂಟ",   U"ಶೇರ",     U"ಡೌನ್‌ಲೋಡ",  U"ಡೌನ್ಲೋಡ",
-    U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ",    U"ಸದಸ್ಯ",     U"ಮತ",         U"ಜನ",
-};
-
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
-// ಸಾವಿರ, no kelvins. One to three digits, at most two decimals, then K or k.
+// ಸಾವಿರ, no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = graph_utils::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"ಲೈಕ", U"ಫಾಲೋವರ", U"ಫಾಲೋಯರ", U"ವ್ಯೂ", U"ವೀಕ್ಷಣೆ", U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",
+         U"ಕಾಮೆಂಟ", U"ಶೇರ", U"ಡೌನ್‌ಲೋಡ", U"ಡೌನ್ಲೋಡ", U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ", U"ಸದಸ್ಯ", U"ಮತ", U"ಜನ"});
+    const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(*words));
+    return std::make_pair(count->end, other::name(*words));
 }
 
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and

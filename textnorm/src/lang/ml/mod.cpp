@@ -611,50 +611,18 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
 }
 
-// Words that count people or things after a count in thousands: 10K ഫോളോവേഴ്സ്.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",     U"follower", U"view",     U"subscriber", U"fan",     U"comment", U"share",  U"download",
-    U"user",     U"step",     U"member",   U"vote",       U"ലൈക്ക",    U"ഫോളോവ",   U"വ്യൂ",    U"കാഴ്ച",
-    U"സബ്സ്ക്രൈബ", U"ആരാധക",   U"കമന്റ",   U"ഷെയർ",       U"ഡൗൺലോഡ", U"ഉപയോക്ത", U"ചുവട",  U"അംഗ",
-    U"വോട്ട",    U"പേർ",
-};
-
 // A count in thousands written short before a word that counts, 10K ഫോളോവേഴ്സ്: പതിനായിരം,
-// no kelvins. One to three digits, at most two decimals, then K or k.
+// no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = number::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, start,
+                                {U"ലൈക്ക", U"ഫോളോവ", U"വ്യൂ", U"കാഴ്ച", U"സബ്സ്ക്രൈബ", U"ആരാധക", U"കമന്റ", U"ഷെയർ", U"ഡൗൺലോഡ",
+                                 U"ഉപയോക്ത", U"ചുവട", U"അംഗ", U"വോട്ട", U"പേർ"});
+    const std::optional<std::string> words = count ? number::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(*words));
+    return std::make_pair(count->end, lexical::name_tag(*words));
 }
 
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end

@@ -173,50 +173,18 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(shape->end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
 }
 
-// Words that count people or things after a count in thousands: 10K ଫଲୋୟର.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",  U"follower", U"view",    U"subscriber", U"fan",       U"comment",  U"share",   U"download",
-    U"user",  U"step",     U"member",  U"vote",       U"ଲାଇକ",      U"ଫଲୋୟର",    U"ଫଲୋଅର",   U"ଭ୍ୟୁ",
-    U"ଭ୍ୟୁଜ",  U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",     U"ସେୟାର",     U"ଡାଉନଲୋଡ",  U"ପାଦ",     U"ସଦସ୍ୟ",
-    U"ଭୋଟ",   U"ଲୋକ",
-};
-
 // A count in thousands written short before a word that counts, 10K ଫଲୋୟର: ଦଶ ହଜାର, no
-// kelvins. One to three digits, at most two decimals, then K or k. Where it ends and its words.
+// kelvins. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = graph_utils::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, start,
+                                {U"ଲାଇକ", U"ଫଲୋୟର", U"ଫଲୋଅର", U"ଭ୍ୟୁ", U"ଭ୍ୟୁଜ", U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",
+                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ"});
+    const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, *words);
+    return std::make_pair(count->end, *words);
 }
 
 // A height in feet and inches, 5'11": ପାଞ୍ଚ ଫୁଟ ଏଗାର ଇଞ୍ଚ.

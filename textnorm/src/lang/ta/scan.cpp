@@ -1291,51 +1291,18 @@ std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view 
     return std::make_pair(shape->end, name_field(*dative + " " + w->words));
 }
 
-// Words that count people or things after a count in thousands: 10K பின்தொடர்பவர்கள்.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",     U"follower", U"view",     U"subscriber", U"fan",      U"comment",  U"share",    U"download",
-    U"user",     U"step",     U"member",   U"vote",       U"லைக",     U"ஃபாலோ",    U"ஃபாலோவ",   U"பின்தொடர்",
-    U"பார்வை",   U"வியூ",     U"சப்ஸ்கிரை", U"சந்தாதார",   U"ரசிகர்",    U"கமெண்ட",   U"கருத்து",   U"ஷேர",
-    U"பகிர்",     U"டவுன்லோ",  U"பதிவிறக்க", U"பயனர்",      U"உறுப்பினர்", U"வாக்கு",    U"அடிகள்",    U"பேர்",
-};
-
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
-// பத்தாயிரம், no kelvins. One to three digits, at most two decimals, then K or k.
+// பத்தாயிரம், no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS), [&](std::u32string_view word) {
-            return common::starts_with(chars, end + 1, word);
-        })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const auto words = number::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"லைக",    U"ஃபாலோ", U"ஃபாலோவ", U"பின்தொடர்", U"பார்வை",    U"வியூ", U"சப்ஸ்கிரை",  U"சந்தாதார", U"ரசிகர்", U"கமெண்ட",
+         U"கருத்து", U"ஷேர",   U"பகிர்",   U"டவுன்லோ",  U"பதிவிறக்க", U"பயனர்", U"உறுப்பினர்", U"வாக்கு",   U"அடிகள்", U"பேர்"});
+    const auto words = count ? number::cardinal(count->digits) : std::nullopt;
     if (!words || words->digit_by_digit) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(words->words));
+    return std::make_pair(count->end, name_field(words->words));
 }
 
 // A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.

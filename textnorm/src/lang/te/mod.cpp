@@ -258,52 +258,19 @@ void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice:
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// Words that count people or things after a count in thousands: 10K ఫాలోవర్స్.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",    U"follower", U"view",    U"subscriber", U"fan",      U"comment", U"share",     U"download",
-    U"user",    U"step",     U"member",  U"vote",       U"లైక",      U"ఫాలోవర",  U"ఫాలోయర",   U"వ్యూ",
-    U"వీక్షణ",   U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను",    U"కామెంట",   U"షేర",     U"డౌన్‌లోడ",  U"డౌన్లోడ",
-    U"యూజర్",   U"వినియోగదారు", U"అడుగు",   U"సభ్యు",       U"ఓట",       U"మంది",
-};
-
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
-// no kelvins. One to three digits, at most two decimals, then K or k.
+// no kelvins.
 void thousands_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return;
-    }
-    uint64_t value = 0;
-    for (size_t k = start; k < i; ++k) {
-        value = value * 10 + (chars[k] - '0');
-    }
-    uint64_t scale = 1000;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return;
-        }
-        for (size_t k = i + 1; k < stop; ++k) {
-            scale /= 10;
-            value = value * 10 + (chars[k] - '0');
-        }
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"లైక", U"ఫాలోవర", U"ఫాలోయర", U"వ్యూ", U"వీక్షణ", U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను", U"కామెంట",
+         U"షేర", U"డౌన్‌లోడ", U"డౌన్లోడ", U"యూజర్", U"వినియోగదారు", U"అడుగు", U"సభ్యు", U"ఓట", U"మంది"});
+    if (!count) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(value * scale)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(count->digits))));
+    out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.
