@@ -1064,6 +1064,125 @@ std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos,
     return DayRangeWords{std::move(*words), e};
 }
 
+// Figures written short: the shapes every language reads in its own words.
+namespace {
+
+// The digits of chars[from, to) in ASCII without leading zeros ("05" as "5", "00" as "0").
+std::string without_leading_zeros(std::u32string_view chars, size_t from, size_t to) {
+    while (from + 1 < to && chars[from] == '0') {
+        ++from;
+    }
+    return text::encode_utf8(chars.substr(from, to - from));
+}
+
+}  // namespace
+
+std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start) {
+    const char32_t feet = char_at(chars, start);
+    const char32_t foot_mark = char_at(chars, start + 1);
+    if (feet < '1' || feet > '8' || (foot_mark != '\'' && foot_mark != U'′')) {
+        return std::nullopt;
+    }
+    const size_t inches = start + 2;
+    size_t end = digits_end_within(chars, inches, 3);
+    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
+        return std::nullopt;
+    }
+    std::string inch_digits = without_leading_zeros(chars, inches, end);
+    end += char_at(chars, end) == '"' || char_at(chars, end) == U'″' ? 1 : 0;
+    return NumberPair{std::string(1, static_cast<char>(feet)), std::move(inch_digits), end};
+}
+
+std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start) {
+    const std::optional<NumberPair> found = feet_inches_shape(chars, start);
+    return found && stands_alone(chars, start, found->end) ? found : std::nullopt;
+}
+
+std::optional<RaceTime> race_time(std::u32string_view chars, size_t start) {
+    if (start > 0 && (is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+        return std::nullopt;
+    }
+    const size_t colon = digits_end_within(chars, start, 3);
+    if (colon == start || colon - start > 2 || char_at(chars, colon) != ':' ||
+        digits_end_within(chars, colon + 1, 3) != colon + 3) {
+        return std::nullopt;
+    }
+    const size_t end = colon + 3;
+    const char32_t after = char_at(chars, end);
+    if (is_alphanumeric(after) || after == ':' || (after == '.' && is_ascii_digit(char_at(chars, end + 1)))) {
+        return std::nullopt;
+    }
+    const bool pace = starts_with(chars, end, U"/km") && !is_alphanumeric(char_at(chars, end + 3));
+    RaceTime found{without_leading_zeros(chars, start, colon), without_leading_zeros(chars, colon + 1, end), pace,
+                   pace ? end + 3 : end};
+    const int minutes = std::stoi(found.minutes);
+    if (minutes > 59 || std::stoi(found.seconds) > 59 || (!pace && minutes <= 24)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start, const CricketWords & words) {
+    const size_t slash = digits_end_within(chars, start, 4);
+    const size_t end = char_at(chars, slash) == '/' ? digits_end_within(chars, slash + 1, 3) : slash;
+    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 ||
+        is_alphanumeric(char_at(chars, end)) || char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    NumberPair found{text::encode_utf8(chars.substr(start, slash - start)),
+                     text::encode_utf8(chars.substr(slash + 1, end - slash - 1)), end};
+    if (std::stoi(found.second) > 10) {
+        return std::nullopt;
+    }
+    // The word before and its blank, at most 24 characters.
+    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
+    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
+        --before;
+    }
+    const std::u32string_view previous = chars.substr(before, start - before);
+    const bool cricket = starts_with(chars, end + 1, U"run") ||
+                         std::any_of(words.runs.begin(), words.runs.end(),
+                                     [&](std::u32string_view word) { return starts_with(chars, end + 1, word); }) ||
+                         previous.find(U"over") != std::u32string_view::npos ||
+                         previous.find(words.overs) != std::u32string_view::npos;
+    return cricket ? std::optional<NumberPair>(std::move(found)) : std::nullopt;
+}
+
+std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t start,
+                                              std::initializer_list<std::u32string_view> count_words) {
+    static constexpr std::u32string_view ENGLISH[] = {U"like", U"follower", U"view",   U"subscriber",
+                                                      U"fan",  U"comment",  U"share",  U"download",
+                                                      U"user", U"step",     U"member", U"vote"};
+    if (start > 0 && (is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
+        return std::nullopt;
+    }
+    size_t i = digits_end_within(chars, start, 4);
+    if (i == start || i - start > 3 || chars[start] == '0') {
+        return std::nullopt;
+    }
+    std::string digits = text::encode_utf8(chars.substr(start, i - start));
+    std::string fraction;
+    if (char_at(chars, i) == '.') {
+        const size_t stop = digits_end_within(chars, i + 1, 3);
+        if (stop == i + 1 || stop - i - 1 > 2) {
+            return std::nullopt;
+        }
+        fraction = text::encode_utf8(chars.substr(i + 1, stop - i - 1));
+        i = stop;
+    }
+    if (char_at(chars, i) != 'K' && char_at(chars, i) != 'k') {
+        return std::nullopt;
+    }
+    const size_t end = i + 1;
+    const auto counts = [&](std::u32string_view word) { return starts_with(chars, end + 1, word); };
+    if (char_at(chars, end) != ' ' || (std::none_of(std::begin(ENGLISH), std::end(ENGLISH), counts) &&
+                                       std::none_of(count_words.begin(), count_words.end(), counts))) {
+        return std::nullopt;
+    }
+    fraction.resize(3, '0');
+    return ThousandsCount{digits + fraction, end};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -784,6 +784,45 @@ struct DayRangeWords {
 std::optional<DayRangeWords> day_range_at(std::u32string_view chars, size_t pos, const WeekDays & days,
                                           std::string_view to, size_t longest);
 
+// Readers of figures written short that the South Indian and Thai grammars share; each
+// language says the numbers in its own words.
+//
+// A height in feet and inches ("5'11\""): a foot of 1 to 8, "'" or "′", inches of one or two
+// digits up to 11 and "\"" or "″" if any. The feet and the inches without a leading zero
+// ("5", "11"); the standalone one takes no letter or digit before or after it.
+std::optional<NumberPair> feet_inches_shape(std::u32string_view chars, size_t start);
+std::optional<NumberPair> feet_inches(std::u32string_view chars, size_t start);
+// A race time past the hours of a day ("25:30") or a pace before "/km" ("5:20/km"): minutes
+// of one or two digits up to 59 (above 24 without the pace), ":" and two digits of seconds
+// up to 59; no digit, ":" or "." before, no letter, digit, ":" or decimal after. The minutes
+// and the seconds without leading zeros.
+struct RaceTime {
+    std::string minutes;
+    std::string seconds;
+    bool pace;
+    size_t end;
+};
+std::optional<RaceTime> race_time(std::u32string_view chars, size_t start);
+// A cricket score, one to three digits of runs, "/" and one or two of wickets up to 10, no
+// letter, digit or "/" after: before "run" or one of `runs` (after a character), or after a
+// word holding "over" or `overs` (the word before and a blank). The runs and the wickets as
+// written.
+struct CricketWords {
+    std::initializer_list<std::u32string_view> runs;
+    std::u32string_view overs;
+};
+std::optional<NumberPair> cricket_score(std::u32string_view chars, size_t start, const CricketWords & words);
+// A count in thousands written short ("10K", "1.5k") before a blank and an English word that
+// counts ("follower") or one of `count_words`: one to three digits not led by 0, a point and
+// one or two digits if any, "K" or "k"; no letter, digit, "." or "," before. The digits of
+// the count ("10000", "1500") and where it ends, before the blank.
+struct ThousandsCount {
+    std::string digits;
+    size_t end;
+};
+std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t start,
+                                              std::initializer_list<std::u32string_view> count_words);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

@@ -566,141 +566,56 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
 
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
+    const std::optional<std::string> f = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> i = f ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!i) {
         return std::nullopt;
     }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return std::nullopt;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
-        return std::nullopt;
-    }
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string feet_digits(1, static_cast<char>(feet));
-    const std::string inch_digits = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    const std::optional<std::string> f = graph_utils::cardinal(feet_digits);
-    const std::optional<std::string> i = graph_utils::cardinal(inch_digits);
-    if (!f || !i) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, other::name(*f + " ಅಡಿ" + (inch_digits == "0" ? "" : " " + *i + " ಇಂಚು")));
+    return std::make_pair(shape->end, other::name(*f + " ಅಡಿ" + (shape->second == "0" ? "" : " " + *i + " ಇಂಚು")));
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ಇಪ್ಪತ್ತೈದು ನಿಮಿಷ ಮೂವತ್ತು ಸೆಕೆಂಡ್, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
+    const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24)) {
-        return std::nullopt;
-    }
-    end += pace ? 3 : 0;
-    const std::optional<std::string> m = graph_utils::cardinal(std::to_string(minutes));
-    const std::optional<std::string> s = graph_utils::cardinal(std::to_string(seconds));
-    if (!m || !s) {
-        return std::nullopt;
-    }
-    std::string words = pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
+    std::string words = shape->pace ? "ಕಿಲೋಮೀಟರ್‌ಗೆ " : "";
     words += *m + " ನಿಮಿಷ";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + *s + " ಸೆಕೆಂಡ್";
     }
-    return std::make_pair(end, other::name(words));
+    return std::make_pair(shape->end, other::name(words));
 }
 
 // A cricket score, runs for wickets, before ರನ್ or after the overs (20 ಓವರ್‌ಗಳಲ್ಲಿ 180/5):
 // ನೂರ ಎಂಬತ್ತಕ್ಕೆ ಐದು, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
-    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
-    if (std::stoi(wickets) > 10) {
-        return std::nullopt;
-    }
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = common::starts_with(chars, end + 1, U"ರನ್") || common::starts_with(chars, end + 1, U"run") ||
-                         previous.find(U"ಓವರ್") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
-    const std::optional<std::string> r = cricket ? graph_utils::cardinal(runs) : std::nullopt;
-    const std::optional<std::string> w = r ? graph_utils::cardinal(wickets) : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ರನ್"}, U"ಓವರ್"});
+    const std::optional<std::string> r = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> w = r ? graph_utils::cardinal(shape->second) : std::nullopt;
     if (!w) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
+    return std::make_pair(shape->end, other::name(graph_utils::with_ending(*r, "ಕ್ಕೆ") + " " + *w));
 }
 
-// Words that count people or things after a count in thousands: 10K ಫಾಲೋವರ್ಸ್.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",   U"follower", U"view",     U"subscriber", U"fan",      U"comment", U"share",     U"download",
-    U"user",   U"step",     U"member",   U"vote",       U"ಲೈಕ",      U"ಫಾಲೋವರ",  U"ಫಾಲೋಯರ",   U"ವ್ಯೂ",
-    U"ವೀಕ್ಷಣೆ",  U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",    U"ಕಾಮೆಂಟ",   U"ಶೇರ",     U"ಡೌನ್‌ಲೋಡ",  U"ಡೌನ್ಲೋಡ",
-    U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ",    U"ಸದಸ್ಯ",     U"ಮತ",         U"ಜನ",
-};
-
 // A count in thousands written short before a word that counts, 10K ಫಾಲೋವರ್ಸ್: ಹತ್ತು
-// ಸಾವಿರ, no kelvins. One to three digits, at most two decimals, then K or k.
+// ಸಾವಿರ, no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = graph_utils::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"ಲೈಕ", U"ಫಾಲೋವರ", U"ಫಾಲೋಯರ", U"ವ್ಯೂ", U"ವೀಕ್ಷಣೆ", U"ಸಬ್‌ಸ್ಕ್ರೈಬ", U"ಸಬ್ಸ್ಕ್ರೈಬ", U"ಅಭಿಮಾನಿ",
+         U"ಕಾಮೆಂಟ", U"ಶೇರ", U"ಡೌನ್‌ಲೋಡ", U"ಡೌನ್ಲೋಡ", U"ಬಳಕೆದಾರ", U"ಹೆಜ್ಜೆ", U"ಸದಸ್ಯ", U"ಮತ", U"ಜನ"});
+    const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, other::name(*words));
+    return std::make_pair(count->end, other::name(*words));
 }
 
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and

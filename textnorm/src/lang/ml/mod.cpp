@@ -570,143 +570,59 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 
 // A height in feet and inches, 5'11": അഞ്ച് അടി പതിനൊന്ന് ഇഞ്ച്.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return std::nullopt;
-    }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return std::nullopt;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
-        return std::nullopt;
-    }
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string feet_digits(1, static_cast<char>(feet));
-    const std::string inch_digits = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    const std::optional<std::string> f = number::cardinal(feet_digits);
-    const std::optional<std::string> i = number::cardinal(inch_digits);
-    if (!f || !i) {
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
+    const std::optional<std::string> f = shape ? number::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> i = f ? number::cardinal(shape->second) : std::nullopt;
+    if (!i) {
         return std::nullopt;
     }
     // One before a noun is ഒരു.
-    const std::string inch = inch_digits == "1" ? "ഒരു" : *i;
-    return std::make_pair(end, lexical::name_tag(*f + " അടി" + (inch_digits == "0" ? "" : " " + inch + " ഇഞ്ച്")));
+    const std::string inch = shape->second == "1" ? "ഒരു" : *i;
+    return std::make_pair(shape->end,
+                          lexical::name_tag(*f + " അടി" + (shape->second == "0" ? "" : " " + inch + " ഇഞ്ച്")));
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ഇരുപത്തിയഞ്ച് മിനിറ്റ് മുപ്പത് സെക്കൻഡ്, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const std::optional<std::string> m = shape ? number::cardinal(shape->minutes) : std::nullopt;
+    const std::optional<std::string> s = m ? number::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24)) {
-        return std::nullopt;
-    }
-    end += pace ? 3 : 0;
-    const std::optional<std::string> m = number::cardinal(std::to_string(minutes));
-    const std::optional<std::string> s = number::cardinal(std::to_string(seconds));
-    if (!m || !s) {
-        return std::nullopt;
-    }
-    std::string words = pace ? "ഒരു കിലോമീറ്ററിന് " : "";
+    std::string words = shape->pace ? "ഒരു കിലോമീറ്ററിന് " : "";
     words += *m + " മിനിറ്റ്";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + *s + " സെക്കൻഡ്";
     }
-    return std::make_pair(end, lexical::name_tag(words));
+    return std::make_pair(shape->end, lexical::name_tag(words));
 }
 
 // A cricket score, runs for wickets, before റൺസ് or after the overs (20 ഓവറിൽ 180/5):
 // നൂറ്റി എൺപതിന് അഞ്ച്, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
-    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
-    if (std::stoi(wickets) > 10) {
-        return std::nullopt;
-    }
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = common::starts_with(chars, end + 1, U"റൺ") || common::starts_with(chars, end + 1, U"run") ||
-                         previous.find(U"ഓവ") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
-    const std::optional<std::string> r = cricket ? number::cardinal(runs) : std::nullopt;
-    const std::optional<std::string> w = r ? number::cardinal(wickets) : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"റൺ"}, U"ഓവ"});
+    const std::optional<std::string> r = shape ? number::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> w = r ? number::cardinal(shape->second) : std::nullopt;
     if (!w) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
+    return std::make_pair(shape->end, lexical::name_tag(verbalize::with_ending(*r, "ന്") + " " + *w));
 }
 
-// Words that count people or things after a count in thousands: 10K ഫോളോവേഴ്സ്.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",     U"follower", U"view",     U"subscriber", U"fan",     U"comment", U"share",  U"download",
-    U"user",     U"step",     U"member",   U"vote",       U"ലൈക്ക",    U"ഫോളോവ",   U"വ്യൂ",    U"കാഴ്ച",
-    U"സബ്സ്ക്രൈബ", U"ആരാധക",   U"കമന്റ",   U"ഷെയർ",       U"ഡൗൺലോഡ", U"ഉപയോക്ത", U"ചുവട",  U"അംഗ",
-    U"വോട്ട",    U"പേർ",
-};
-
 // A count in thousands written short before a word that counts, 10K ഫോളോവേഴ്സ്: പതിനായിരം,
-// no kelvins. One to three digits, at most two decimals, then K or k.
+// no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = number::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, start,
+                                {U"ലൈക്ക", U"ഫോളോവ", U"വ്യൂ", U"കാഴ്ച", U"സബ്സ്ക്രൈബ", U"ആരാധക", U"കമന്റ", U"ഷെയർ", U"ഡൗൺലോഡ",
+                                 U"ഉപയോക്ത", U"ചുവട", U"അംഗ", U"വോട്ട", U"പേർ"});
+    const std::optional<std::string> words = count ? number::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(*words));
+    return std::make_pair(count->end, lexical::name_tag(*words));
 }
 
 // A season and an episode written short, S01E05: സീസൺ ഒന്ന് എപ്പിസോഡ് അഞ്ച്. Where they end

@@ -173,109 +173,45 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
     return std::make_pair(shape->end, *hours + " ଘଣ୍ଟା " + *minutes + " ମିନିଟ୍");
 }
 
-// Words that count people or things after a count in thousands: 10K ଫଲୋୟର.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",  U"follower", U"view",    U"subscriber", U"fan",       U"comment",  U"share",   U"download",
-    U"user",  U"step",     U"member",  U"vote",       U"ଲାଇକ",      U"ଫଲୋୟର",    U"ଫଲୋଅର",   U"ଭ୍ୟୁ",
-    U"ଭ୍ୟୁଜ",  U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",     U"ସେୟାର",     U"ଡାଉନଲୋଡ",  U"ପାଦ",     U"ସଦସ୍ୟ",
-    U"ଭୋଟ",   U"ଲୋକ",
-};
-
 // A count in thousands written short before a word that counts, 10K ଫଲୋୟର: ଦଶ ହଜାର, no
-// kelvins. One to three digits, at most two decimals, then K or k. Where it ends and its words.
+// kelvins. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const std::optional<std::string> words = graph_utils::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count =
+        common::thousands_count(chars, start,
+                                {U"ଲାଇକ", U"ଫଲୋୟର", U"ଫଲୋଅର", U"ଭ୍ୟୁ", U"ଭ୍ୟୁଜ", U"ସବସ୍କ୍ରାଇବର", U"ପ୍ରଶଂସକ", U"କମେଣ୍ଟ",
+                                 U"ସେୟାର", U"ଡାଉନଲୋଡ", U"ପାଦ", U"ସଦସ୍ୟ", U"ଭୋଟ", U"ଲୋକ"});
+    const std::optional<std::string> words = count ? graph_utils::cardinal(count->digits) : std::nullopt;
     if (!words) {
         return std::nullopt;
     }
-    return std::make_pair(end, *words);
+    return std::make_pair(count->end, *words);
 }
 
 // A height in feet and inches, 5'11": ପାଞ୍ଚ ଫୁଟ ଏଗାର ଇଞ୍ଚ.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
+    const std::optional<std::string> f = shape ? graph_utils::cardinal(shape->first) : std::nullopt;
+    const std::optional<std::string> i = f ? graph_utils::cardinal(shape->second) : std::nullopt;
+    if (!i) {
         return std::nullopt;
     }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return std::nullopt;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
-        return std::nullopt;
-    }
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string feet_digits(1, static_cast<char>(feet));
-    const std::string inch_digits = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    const std::optional<std::string> f = graph_utils::cardinal(feet_digits);
-    const std::optional<std::string> i = graph_utils::cardinal(inch_digits);
-    if (!f || !i) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, *f + " ଫୁଟ" + (inch_digits == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
+    return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
-        return std::nullopt;
-    }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    const std::optional<std::string> m = graph_utils::cardinal(std::to_string(minutes));
-    const std::optional<std::string> s = graph_utils::cardinal(std::to_string(seconds));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24) || !m || !s) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const std::optional<std::string> m = shape ? graph_utils::cardinal(shape->minutes) : std::nullopt;
+    const std::optional<std::string> s = m ? graph_utils::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
     std::string words = *m + " ମିନିଟ୍";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + *s + " ସେକେଣ୍ଡ";
     }
-    return std::make_pair(end + (pace ? 3 : 0), pace ? words + " ପ୍ରତି କିଲୋମିଟର" : words);
+    return std::make_pair(shape->end, shape->pace ? words + " ପ୍ରତି କିଲୋମିଟର" : words);
 }
 
 // A season and an episode written short, S01E05: ସିଜନ୍ ଏକ ଏପିସୋଡ୍ ପାଞ୍ଚ. Where they end and

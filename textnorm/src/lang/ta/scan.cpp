@@ -1250,144 +1250,59 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
 
 // A height in feet and inches, 5'11": ஐந்து அடி பதினொன்று அங்குலம்.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
+    const auto f = shape ? number::cardinal(shape->first) : std::nullopt;
+    const auto i = f ? number::cardinal(shape->second) : std::nullopt;
+    if (!i) {
         return std::nullopt;
     }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return std::nullopt;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
-        return std::nullopt;
-    }
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string feet_digits(1, static_cast<char>(feet));
-    const std::string inch_digits = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    const auto f = number::cardinal(feet_digits);
-    const auto i = number::cardinal(inch_digits);
-    if (!f || !i) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, name_field(number::attributive(f->words) + " அடி" +
-                                          (inch_digits == "0" ? "" : " " + number::attributive(i->words) + " அங்குலம்")));
+    return std::make_pair(shape->end,
+                          name_field(number::attributive(f->words) + " அடி" +
+                                     (shape->second == "0" ? "" : " " + number::attributive(i->words) + " அங்குலம்")));
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, இருபத்து ஐந்து நிமிடம் முப்பது விநாடி, no clock time.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
+    const auto m = shape ? number::cardinal(shape->minutes) : std::nullopt;
+    const auto s = m ? number::cardinal(shape->seconds) : std::nullopt;
+    if (!s) {
         return std::nullopt;
     }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return std::nullopt;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return std::nullopt;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const int minutes = std::stoi(text::encode_utf8(chars.substr(start, colon - start)));
-    const int seconds = std::stoi(text::encode_utf8(chars.substr(colon + 1, 2)));
-    if (minutes > 59 || seconds > 59 || (!pace && minutes <= 24)) {
-        return std::nullopt;
-    }
-    end += pace ? 3 : 0;
-    const auto m = number::cardinal(std::to_string(minutes));
-    const auto s = number::cardinal(std::to_string(seconds));
-    if (!m || !s) {
-        return std::nullopt;
-    }
-    std::string words = pace ? "ஒரு கிலோமீட்டருக்கு " : "";
+    std::string words = shape->pace ? "ஒரு கிலோமீட்டருக்கு " : "";
     words += m->words + " நிமிடம்";
-    if (seconds > 0) {
+    if (shape->seconds != "0") {
         words += " " + s->words + " விநாடி";
     }
-    return std::make_pair(end, name_field(words));
+    return std::make_pair(shape->end, name_field(words));
 }
 
 // A cricket score, runs for wickets, before ரன் or after the overs (20 ஓவர்களில் 180/5):
 // நூற்று எண்பதுக்கு ஐந்து, no fraction.
 std::optional<std::pair<size_t, std::string>> cricket_score(std::u32string_view chars, size_t start) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
-        return std::nullopt;
-    }
-    const std::string runs = text::encode_utf8(chars.substr(start, slash - start));
-    const std::string wickets = text::encode_utf8(chars.substr(slash + 1, end - slash - 1));
-    if (std::stoi(wickets) > 10) {
-        return std::nullopt;
-    }
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    const bool cricket = common::starts_with(chars, end + 1, U"ரன்") || common::starts_with(chars, end + 1, U"run") ||
-                         previous.find(U"ஓவர்") != std::u32string_view::npos || previous.find(U"over") != std::u32string_view::npos;
-    const auto r = cricket ? number::cardinal(runs) : std::nullopt;
-    const auto w = r ? number::cardinal(wickets) : std::nullopt;
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"ரன்"}, U"ஓவர்"});
+    const auto r = shape ? number::cardinal(shape->first) : std::nullopt;
+    const auto w = r ? number::cardinal(shape->second) : std::nullopt;
     const auto dative = w ? number::with_ending(r->words, "க்கு", false) : std::nullopt;
     if (!dative) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(*dative + " " + w->words));
+    return std::make_pair(shape->end, name_field(*dative + " " + w->words));
 }
 
-// Words that count people or things after a count in thousands: 10K பின்தொடர்பவர்கள்.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",     U"follower", U"view",     U"subscriber", U"fan",      U"comment",  U"share",    U"download",
-    U"user",     U"step",     U"member",   U"vote",       U"லைக",     U"ஃபாலோ",    U"ஃபாலோவ",   U"பின்தொடர்",
-    U"பார்வை",   U"வியூ",     U"சப்ஸ்கிரை", U"சந்தாதார",   U"ரசிகர்",    U"கமெண்ட",   U"கருத்து",   U"ஷேர",
-    U"பகிர்",     U"டவுன்லோ",  U"பதிவிறக்க", U"பயனர்",      U"உறுப்பினர்", U"வாக்கு",    U"அடிகள்",    U"பேர்",
-};
-
 // A count in thousands written short before a word that counts, 10K பின்தொடர்பவர்கள்:
-// பத்தாயிரம், no kelvins. One to three digits, at most two decimals, then K or k.
+// பத்தாயிரம், no kelvins.
 std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_view chars, size_t start) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return std::nullopt;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return std::nullopt;
-    }
-    std::string digits;
-    common::append_chars(digits, chars.substr(start, i - start));
-    std::string fraction;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return std::nullopt;
-        }
-        common::append_chars(fraction, chars.substr(i + 1, stop - i - 1));
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return std::nullopt;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS), [&](std::u32string_view word) {
-            return common::starts_with(chars, end + 1, word);
-        })) {
-        return std::nullopt;
-    }
-    fraction.resize(3, '0');
-    const auto words = number::cardinal(digits + fraction);
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"லைக",    U"ஃபாலோ", U"ஃபாலோவ", U"பின்தொடர்", U"பார்வை",    U"வியூ", U"சப்ஸ்கிரை",  U"சந்தாதார", U"ரசிகர்", U"கமெண்ட",
+         U"கருத்து", U"ஷேர",   U"பகிர்",   U"டவுன்லோ",  U"பதிவிறக்க", U"பயனர்", U"உறுப்பினர்", U"வாக்கு",   U"அடிகள்", U"பேர்"});
+    const auto words = count ? number::cardinal(count->digits) : std::nullopt;
     if (!words || words->digit_by_digit) {
         return std::nullopt;
     }
-    return std::make_pair(end, name_field(words->words));
+    return std::make_pair(count->end, name_field(words->words));
 }
 
 // A season and an episode written short, S01E05: சீசன் ஒன்று எபிசோடு ஐந்து.

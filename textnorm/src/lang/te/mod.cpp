@@ -210,135 +210,67 @@ void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::C
 
 // A height in feet and inches, 5'11": ఐదు అడుగుల పదకొండు అంగుళాలు.
 void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return;
-    }
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
-        return;
-    }
-    size_t end = common::digit_run_end(chars, inches);
-    const uint64_t inch = end == inches || end - inches > 2 ? 12 : std::stoull(text::encode_utf8(chars.substr(inches, end - inches)));
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
+    const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
     // One inch takes the singular: left to the other readings.
-    if (inch > 11 || inch == 1 || common::is_alphanumeric(common::char_at(chars, end))) {
+    if (!shape || shape->second == "1") {
         return;
     }
-    std::string words = numbers::spell_cardinal(feet - '0') + (inch == 0 ? " అడుగులు" : " అడుగుల " + numbers::spell_cardinal(inch) + " అంగుళాలు");
+    const uint64_t inch = std::stoull(shape->second);
+    std::string words = numbers::spell_cardinal(std::stoull(shape->first)) +
+                        (inch == 0 ? " అడుగులు" : " అడుగుల " + numbers::spell_cardinal(inch) + " అంగుళాలు");
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_ascii_digit(chars[start - 1]) || chars[start - 1] == ':' || chars[start - 1] == '.')) {
-        return;
-    }
-    const size_t colon = common::digit_run_end(chars, start);
-    if (colon == start || colon - start > 2 || common::char_at(chars, colon) != ':' ||
-        common::digit_run_end(chars, colon + 1) != colon + 3) {
-        return;
-    }
-    size_t end = colon + 3;
-    const char32_t after = common::char_at(chars, end);
-    if (common::is_alphanumeric(after) || after == ':' || (after == '.' && common::is_ascii_digit(common::char_at(chars, end + 1)))) {
-        return;
-    }
-    const bool pace = common::starts_with(chars, end, U"/km") && !common::is_alphanumeric(common::char_at(chars, end + 3));
-    const uint64_t minutes = std::stoull(text::encode_utf8(chars.substr(start, colon - start)));
-    const uint64_t seconds = std::stoull(text::encode_utf8(chars.substr(colon + 1, 2)));
+    const std::optional<common::RaceTime> shape = common::race_time(chars, start);
     // One minute or one second takes the singular: left to the other readings.
-    if (minutes > 59 || seconds > 59 || minutes <= 1 || seconds == 1 || (!pace && minutes <= 24)) {
+    const uint64_t minutes = shape ? std::stoull(shape->minutes) : 0;
+    const uint64_t seconds = shape ? std::stoull(shape->seconds) : 0;
+    if (!shape || minutes <= 1 || seconds == 1) {
         return;
     }
-    end += pace ? 3 : 0;
-    std::string words = pace ? "కిలోమీటరుకు " : "";
+    std::string words = shape->pace ? "కిలోమీటరుకు " : "";
     words += numbers::spell_cardinal(minutes) + (seconds == 0 ? " నిమిషాలు" : " నిమిషాల " + numbers::spell_cardinal(seconds) + " సెకన్లు");
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     // Above a chapter and verse after a book's name.
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT + 50000, PLAIN_WORD_ID});
 }
 
 // A cricket score, runs for wickets, before పరుగులు or after the overs (20 ఓవర్లలో 180/5):
 // నూట ఎనభైకి ఐదు, no fraction.
 void cricket_score(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const size_t slash = common::digit_run_end(chars, start);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (slash == start || slash - start > 3 || end <= slash + 1 || end - slash - 1 > 2 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        common::char_at(chars, end) == '/') {
+    const std::optional<common::NumberPair> shape = common::cricket_score(chars, start, {{U"పరుగు", U"రన్"}, U"ఓవర్"});
+    if (!shape) {
         return;
     }
-    const uint64_t runs = std::stoull(text::encode_utf8(chars.substr(start, slash - start)));
-    const uint64_t wickets = std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
-    size_t before = start >= 2 && chars[start - 1] == ' ' ? start - 1 : start;
-    while (before > 0 && chars[before - 1] != ' ' && start - before < 24) {
-        --before;
-    }
-    const std::u32string_view previous = chars.substr(before, start - before);
-    if (wickets > 10 || !(common::starts_with(chars, end + 1, U"పరుగు") || common::starts_with(chars, end + 1, U"రన్") ||
-                          common::starts_with(chars, end + 1, U"run") || previous.find(U"ఓవర్") != std::u32string_view::npos ||
-                          previous.find(U"over") != std::u32string_view::npos)) {
-        return;
-    }
-    std::string words = numbers::spell_cardinal(runs);
+    std::string words = numbers::spell_cardinal(std::stoull(shape->first));
     if (common::ends_with(words, "వందలు")) {
         words.resize(words.size() - std::string_view("ు").size());
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(words + "కి " + numbers::spell_cardinal(wickets)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(words + "కి " + numbers::spell_cardinal(std::stoull(shape->second))));
+    out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// Words that count people or things after a count in thousands: 10K ఫాలోవర్స్.
-constexpr std::u32string_view COUNT_WORDS[] = {
-    U"like",    U"follower", U"view",    U"subscriber", U"fan",      U"comment", U"share",     U"download",
-    U"user",    U"step",     U"member",  U"vote",       U"లైక",      U"ఫాలోవర",  U"ఫాలోయర",   U"వ్యూ",
-    U"వీక్షణ",   U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను",    U"కామెంట",   U"షేర",     U"డౌన్‌లోడ",  U"డౌన్లోడ",
-    U"యూజర్",   U"వినియోగదారు", U"అడుగు",   U"సభ్యు",       U"ఓట",       U"మంది",
-};
-
 // A count in thousands written short before a word that counts, 10K ఫాలోవర్స్: పది వేల,
-// no kelvins. One to three digits, at most two decimals, then K or k.
+// no kelvins.
 void thousands_count(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '.' || chars[start - 1] == ',')) {
-        return;
-    }
-    size_t i = common::digit_run_end(chars, start);
-    if (i == start || i - start > 3 || chars[start] == '0') {
-        return;
-    }
-    uint64_t value = 0;
-    for (size_t k = start; k < i; ++k) {
-        value = value * 10 + (chars[k] - '0');
-    }
-    uint64_t scale = 1000;
-    if (common::char_at(chars, i) == '.') {
-        const size_t stop = common::digit_run_end(chars, i + 1);
-        if (stop == i + 1 || stop - i - 1 > 2) {
-            return;
-        }
-        for (size_t k = i + 1; k < stop; ++k) {
-            scale /= 10;
-            value = value * 10 + (chars[k] - '0');
-        }
-        i = stop;
-    }
-    if (common::char_at(chars, i) != 'K' && common::char_at(chars, i) != 'k') {
-        return;
-    }
-    const size_t end = i + 1;
-    if (common::char_at(chars, end) != ' ' ||
-        std::none_of(std::begin(COUNT_WORDS), std::end(COUNT_WORDS),
-                     [&](std::u32string_view word) { return common::starts_with(chars, end + 1, word); })) {
+    const std::optional<common::ThousandsCount> count = common::thousands_count(
+        chars, start,
+        {U"లైక", U"ఫాలోవర", U"ఫాలోయర", U"వ్యూ", U"వీక్షణ", U"సబ్‌స్క్రైబ", U"సబ్స్క్రైబ", U"అభిమాను", U"కామెంట",
+         U"షేర", U"డౌన్‌లోడ", U"డౌన్లోడ", U"యూజర్", U"వినియోగదారు", U"అడుగు", U"సభ్యు", U"ఓట", U"మంది"});
+    if (!count) {
         return;
     }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(value * scale)));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(std::stoull(count->digits))));
+    out.push_back({std::move(tag), count->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A season and an episode written short, S01E05: సీజన్ ఒకటి ఎపిసోడ్ ఐదు.

@@ -502,23 +502,17 @@ std::optional<std::pair<size_t, std::string>> hours_minutes(std::u32string_view 
 
 // A height in feet and inches, 5'11": ห้าฟุตสิบเอ็ดนิ้ว. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
-    const char32_t feet = chars[start];
-    const size_t inches = start + 2;
-    if (feet < '1' || feet > '8' || (common::char_at(chars, start + 1) != '\'' && common::char_at(chars, start + 1) != U'′')) {
+    const std::optional<common::NumberPair> shape = common::feet_inches_shape(chars, start);
+    const char32_t after = shape ? common::char_at(chars, shape->end) : 0;
+    if (!shape || common::is_ascii_letter(after) || is_digit(after)) {
         return std::nullopt;
     }
-    size_t end = common::digit_run_end(chars, inches);
-    if (end == inches || end - inches > 2 || std::stoi(text::encode_utf8(chars.substr(inches, end - inches))) > 11) {
+    const std::optional<std::string> f = number::cardinal(shape->first);
+    const std::optional<std::string> i = number::cardinal(shape->second);
+    if (!f || !i) {
         return std::nullopt;
     }
-    const std::string inch = std::to_string(std::stoi(text::encode_utf8(chars.substr(inches, end - inches))));
-    end += common::char_at(chars, end) == '"' || common::char_at(chars, end) == U'″' ? 1 : 0;
-    const std::optional<std::string> f = number::cardinal(std::string(1, static_cast<char>(feet)));
-    const std::optional<std::string> i = number::cardinal(inch);
-    if (common::is_ascii_letter(common::char_at(chars, end)) || is_digit(common::char_at(chars, end)) || !f || !i) {
-        return std::nullopt;
-    }
-    return std::make_pair(end, *f + "ฟุต" + (inch == "0" ? "" : *i + "นิ้ว"));
+    return std::make_pair(shape->end, *f + "ฟุต" + (shape->second == "0" ? "" : *i + "นิ้ว"));
 }
 
 // Words that count people or things after a count in thousands: 5K ไลค์.
