@@ -1183,6 +1183,32 @@ std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t 
     return ThousandsCount{digits + fraction, end};
 }
 
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start) {
+    if (start >= chars.size() || (start > 0 && is_alphanumeric(chars[start - 1]))) {
+        return std::nullopt;
+    }
+    const bool fiscal = starts_with(chars, start, U"FY");
+    const char32_t quarter = char_at(chars, start + 1);
+    if (!fiscal && !((chars[start] == 'Q' || chars[start] == 'H') && quarter >= '1' && quarter <= '4' &&
+                     char_at(chars, start + 2) == '/')) {
+        return std::nullopt;
+    }
+    const size_t year = start + (fiscal ? 2 : 3);
+    size_t end = digit_run_end(chars, year);
+    if (end != year + 4 || !(starts_with(chars, year, U"19") || starts_with(chars, year, U"20"))) {
+        return std::nullopt;
+    }
+    const bool next = fiscal && char_at(chars, end) == '-' && digit_run_end(chars, end + 1) == end + 3;
+    end += next ? 3 : 0;
+    if (is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return FiscalPeriod{text::encode_utf8(chars.substr(start, fiscal ? 2 : 1)),
+                        fiscal ? std::string() : std::string(1, static_cast<char>(quarter)),
+                        text::encode_utf8(chars.substr(year, 4)),
+                        next ? text::encode_utf8(chars.substr(year + 5, 2)) : std::string(), end};
+}
+
 // Chapter and verse: the numbers every language reads as its own ordinals.
 std::optional<ChapterVerse> chapter_verse(std::u32string_view chars, size_t start,
                                           std::initializer_list<std::u32string_view> books, char32_t zero) {

@@ -823,6 +823,19 @@ struct ThousandsCount {
 std::optional<ThousandsCount> thousands_count(std::u32string_view chars, size_t start,
                                               std::initializer_list<std::u32string_view> count_words);
 
+// A fiscal year or a quarter or half of a year at `start`, not after a letter or digit:
+// "FY2024", "FY2024-25", "Q1/2026", "H2/2025", its year from 1900 to 2099 and nothing
+// alphanumeric after it. The letters ("FY", "Q", "H"), the quarter's digit (none for a
+// fiscal year), the year, the next year's last two digits if any, and where it ends.
+struct FiscalPeriod {
+    std::string letters;
+    std::string quarter;
+    std::string year;
+    std::string next;
+    size_t end;
+};
+std::optional<FiscalPeriod> fiscal_period(std::u32string_view chars, size_t start);
+
 // Readers of the Indian grammars' verses and of the Romance grammars' ranges and genders.
 //
 // Chapter and verse after the name of a book of the Bible and a blank ("John 3:16"), the

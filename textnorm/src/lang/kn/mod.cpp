@@ -532,36 +532,20 @@ std::optional<std::pair<size_t, std::string>> decimal_millions(std::u32string_vi
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one.
 std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    if (!period) {
         return std::nullopt;
     }
-    const bool fiscal = common::starts_with(chars, start, U"FY");
-    const char32_t quarter = common::char_at(chars, start + 1);
-    if (!fiscal && !((chars[start] == 'Q' || chars[start] == 'H') && quarter >= '1' && quarter <= '4' &&
-                     common::char_at(chars, start + 2) == '/')) {
-        return std::nullopt;
-    }
-    const size_t year = start + (fiscal ? 2 : 3);
-    size_t end = common::digit_run_end(chars, year);
-    if (end != year + 4 || !(common::starts_with(chars, year, U"19") || common::starts_with(chars, year, U"20"))) {
-        return std::nullopt;
-    }
-    const bool second = fiscal && common::char_at(chars, end) == '-' && common::digit_run_end(chars, end + 1) == end + 3;
-    end += second ? 3 : 0;
-    if (common::is_alphanumeric(common::char_at(chars, end))) {
-        return std::nullopt;
-    }
-    const std::string head = text::encode_utf8(chars.substr(start, fiscal ? 2 : 1));
-    const std::string digits = text::encode_utf8(chars.substr(year, 4));
-    const std::string last = second ? text::encode_utf8(chars.substr(year + 5, 2)) : std::string();
-    const std::optional<std::string> letters = other::letters(head);
-    const std::optional<std::string> first = graph_utils::cardinal(digits);
-    const std::optional<std::string> to = second ? graph_utils::cardinal(last) : first;
+    const bool second = !period->next.empty();
+    const std::optional<std::string> letters = other::letters(period->letters);
+    const std::optional<std::string> first = graph_utils::cardinal(period->year);
+    const std::optional<std::string> to = second ? graph_utils::cardinal(period->next) : first;
     if (!letters || !first || !to) {
         return std::nullopt;
     }
-    const std::string part = fiscal ? "" : " " + *graph_utils::cardinal(std::string(1, static_cast<char>(quarter)));
-    return std::make_pair(end, other::name(*letters + part + " " + (second ? graph_utils::range(*first, *to) : *first)));
+    const std::string part = period->quarter.empty() ? "" : " " + *graph_utils::cardinal(period->quarter);
+    return std::make_pair(period->end,
+                          other::name(*letters + part + " " + (second ? graph_utils::range(*first, *to) : *first)));
 }
 
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.

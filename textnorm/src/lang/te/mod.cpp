@@ -175,37 +175,23 @@ void decimal_millions(std::u32string_view chars, size_t start, std::vector<latti
 // A fiscal year or a quarter of a year, FY2024, FY2024-25, Q1/2026: the letters, then the
 // year read as a year, no digits one by one.
 void fiscal_year(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
-        return;
-    }
-    const bool fiscal = common::starts_with(chars, start, U"FY");
-    const char32_t quarter = common::char_at(chars, start + 1);
-    if (!fiscal && !((chars[start] == 'Q' || chars[start] == 'H') && quarter >= '1' && quarter <= '4' &&
-                     common::char_at(chars, start + 2) == '/')) {
-        return;
-    }
-    const size_t year = start + (fiscal ? 2 : 3);
-    size_t end = common::digit_run_end(chars, year);
-    if (end != year + 4 || !(common::starts_with(chars, year, U"19") || common::starts_with(chars, year, U"20"))) {
-        return;
-    }
-    const bool second = fiscal && common::char_at(chars, end) == '-' && common::digit_run_end(chars, end + 1) == end + 3;
-    end += second ? 3 : 0;
-    const std::optional<std::string> letters = serial::spell_latin_letters(text::encode_utf8(chars.substr(start, fiscal ? 2 : 1)));
-    if (common::is_alphanumeric(common::char_at(chars, end)) || !letters) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<std::string> letters =
+        period ? serial::spell_latin_letters(period->letters) : std::optional<std::string>();
+    if (!letters) {
         return;
     }
     std::string words = *letters;
-    if (!fiscal) {
-        words += " " + numbers::spell_cardinal(quarter - '0');
+    if (!period->quarter.empty()) {
+        words += " " + numbers::spell_cardinal(std::stoull(period->quarter));
     }
-    words += " " + numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(year, 4))));
-    if (second) {
-        words += " నుండి " + numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(year + 5, 2))));
+    words += " " + numbers::spell_cardinal(std::stoull(period->year));
+    if (!period->next.empty()) {
+        words += " నుండి " + numbers::spell_cardinal(std::stoull(period->next));
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), period->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A height in feet and inches, 5'11": ఐదు అడుగుల పదకొండు అంగుళాలు.
