@@ -1314,10 +1314,9 @@ Rewrite en_two_part_numbers(std::string_view text) {
         }
         const size_t digits = ascii_digit_at(c, i) ? short_run_end(c, i, 4) - i : 0;
         // "A350-900", "Boeing 787-9": a model's variant after a dash.
-        const size_t variant_end = short_run_end(c, i + digits + 1, 3);
-        const bool variant = i + digits < c.size() && c[i + digits] == '-' && variant_end > i + digits + 1;
-        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) ||
-            (i + digits < c.size() && c[i + digits] == '-' && !variant)) {
+        const bool dash = i + digits < c.size() && c[i + digits] == '-';
+        const bool variant = digits >= 3 && dash && short_run_end(c, i + digits + 1, 3) > i + digits + 1;
+        if (digits < 3 || c[i] == '0' || !ends_free_number(c, i + digits) || (dash && !variant)) {
             return i;
         }
         // "Boeing 747", "Flight 370", "Room 1203", "flight LH 441": a number said in two parts.
@@ -1353,7 +1352,10 @@ Rewrite en_clock_shapes(std::string_view text) {
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const bool after_at = i > 2 && c[i - 1] == ' ' && word_before_is(c, i - 1, U"at") && starts_free_number(c, i);
-        const size_t hour_end = after_at ? short_run_end(c, i, 4) : i;
+        if (!after_at) {
+            return i;
+        }
+        const size_t hour_end = short_run_end(c, i, 4);
         const size_t hour_len = hour_end - i;
         // "at 11.30": a clock time with a point, not a rate ("at 4.50 per cent", "at 5.25-5.50%").
         const size_t minutes_end = hour_end + 3;
