@@ -153,6 +153,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         });
         r = then(std::move(r), text, en_signs);
         r = then(std::move(r), text, en_media_words);
+        r = then(std::move(r), text, en_flight_words);
         r = then(std::move(r), text, en_decimal_ranges);
         r = then(std::move(r), text, [](std::string_view t) { return number_powers(t, '.', EN_POWERS); });
         r = then(std::move(r), text, en_equals);

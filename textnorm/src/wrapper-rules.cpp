@@ -35,6 +35,10 @@ bool is_ascii_capital(char32_t x) {
     return x >= 'A' && x <= 'Z';
 }
 
+bool is_ascii_letter(char32_t x) {
+    return is_ascii_capital(x) || (x >= 'a' && x <= 'z');
+}
+
 // Whether `key` is one of `keys`.
 template <class Keys, class Key>
 bool listed(const Keys & keys, const Key & key) {
@@ -84,6 +88,11 @@ std::u32string_view word_starting_at(const std::u32string & c, size_t k) {
         ++end;
     }
     return std::u32string_view(c.data() + k, end - k);
+}
+
+// Whether a word may start at k: at the start, after a blank or an opening bracket.
+bool starts_word(const std::u32string & c, size_t k) {
+    return k == 0 || text::is_py_space(c[k - 1]) || c[k - 1] == '(' || c[k - 1] == '[';
 }
 
 // A rule's result: the new text, or nothing when the rule changed nothing.
@@ -154,9 +163,8 @@ bool after_de_article(const std::u32string & c, size_t start) {
     if (start < 2 || c[start - 1] != ' ') {
         return false;
     }
-    const auto letter = [](char32_t x) { return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z'); };
     size_t begin = start - 1;
-    while (begin > 0 && start - 1 - begin < 7 && letter(c[begin - 1])) {
+    while (begin > 0 && start - 1 - begin < 7 && is_ascii_letter(c[begin - 1])) {
         --begin;
     }
     if (begin > 0 && !text::is_py_space(c[begin - 1]) && c[begin - 1] != '(') {
@@ -498,7 +506,7 @@ Rewrite en_race_times(std::string_view text) {
 
 namespace {
 
-// Whether a word names a book of the Bible that verses are cited from.
+// Whether a word names a book of scripture that verses are cited from (the Bible's, a sura).
 bool bible_book(std::u32string_view word) {
     static constexpr std::u32string_view BOOKS[] = {
         U"Genesis",   U"Exodus",    U"Leviticus",   U"Deuteronomy",  U"Joshua",        U"Judges",   U"Ruth",
@@ -507,19 +515,46 @@ bool bible_book(std::u32string_view word) {
         U"Ezekiel",   U"Daniel",    U"Hosea",       U"Joel",         U"Amos",          U"Jonah",    U"Micah",
         U"Matthew",   U"Mark",      U"Luke",        U"John",         U"Acts",          U"Romans",   U"Corinthians",
         U"Galatians", U"Ephesians", U"Philippians", U"Colossians",   U"Thessalonians", U"Timothy",  U"Titus",
-        U"Hebrews",   U"James",     U"Peter",       U"Jude",         U"Revelation"};
+        U"Hebrews",   U"James",     U"Peter",       U"Jude",         U"Revelation",    U"Numbers",  U"Sura",
+        U"Surah"};
     return listed(BOOKS, word);
 }
 
-// The book a short name with a point stands for before a verse ("Matt. 5:3"), or "".
+// The book a short name stands for before a verse ("Matt. 5:3", "Gen 1:1"), or "".
 std::string_view bible_book_named(std::u32string_view short_name) {
     static constexpr std::pair<std::u32string_view, std::string_view> NAMES[] = {
-        {U"Gen", "Genesis"},      {U"Exod", "Exodus"},     {U"Lev", "Leviticus"}, {U"Deut", "Deuteronomy"},
-        {U"Ps", "Psalm"},         {U"Prov", "Proverbs"},   {U"Isa", "Isaiah"},    {U"Jer", "Jeremiah"},
-        {U"Matt", "Matthew"},     {U"Mk", "Mark"},         {U"Lk", "Luke"},       {U"Jn", "John"},
-        {U"Rom", "Romans"},       {U"Cor", "Corinthians"}, {U"Gal", "Galatians"}, {U"Eph", "Ephesians"},
-        {U"Phil", "Philippians"}, {U"Col", "Colossians"},  {U"Heb", "Hebrews"},   {U"Rev", "Revelation"}};
+        {U"Gen", "Genesis"},      {U"Exod", "Exodus"},      {U"Lev", "Leviticus"},
+        {U"Num", "Numbers"},      {U"Deut", "Deuteronomy"}, {U"Josh", "Joshua"},
+        {U"Sam", "Samuel"},       {U"Kgs", "Kings"},        {U"Chr", "Chronicles"},
+        {U"Ps", "Psalm"},         {U"Prov", "Proverbs"},    {U"Eccl", "Ecclesiastes"},
+        {U"Isa", "Isaiah"},       {U"Jer", "Jeremiah"},     {U"Ezek", "Ezekiel"},
+        {U"Matt", "Matthew"},     {U"Mt", "Matthew"},       {U"Mk", "Mark"},
+        {U"Lk", "Luke"},          {U"Jn", "John"},          {U"Rom", "Romans"},
+        {U"Cor", "Corinthians"},  {U"Gal", "Galatians"},    {U"Eph", "Ephesians"},
+        {U"Phil", "Philippians"}, {U"Col", "Colossians"},   {U"Thess", "Thessalonians"},
+        {U"Tim", "Timothy"},      {U"Heb", "Hebrews"},      {U"Jas", "James"},
+        {U"Pet", "Peter"},        {U"Rev", "Revelation"}};
     return words_for(NAMES, short_name);
+}
+
+// The ordinal a book's number is read as, "1 Cor 13:4" First Corinthians, or "": a
+// number 1 to 3 before a book of several parts, its name or short name, and a chapter.
+std::string_view book_part_at(const std::u32string & c, size_t i) {
+    static constexpr std::u32string_view PARTED[] = {U"Samuel",        U"Kings",   U"Chronicles", U"Corinthians",
+                                                     U"Thessalonians", U"Timothy", U"Peter",      U"John"};
+    static constexpr std::string_view ORDINALS[] = {"First", "Second", "Third"};
+    if (!(c[i] >= '1' && c[i] <= '3') || i + 2 >= c.size() || c[i + 1] != ' ' || !starts_word(c, i)) {
+        return {};
+    }
+    const std::u32string_view name = word_starting_at(c, i + 2);
+    const std::string_view named = bible_book_named(name);
+    const bool parted = listed(PARTED, name) || (!named.empty() && listed(PARTED, text::decode_utf8(named)));
+    size_t after = i + 2 + name.size();
+    if (after < c.size() && c[after] == '.' && !named.empty()) {
+        ++after;
+    }
+    const bool chapter = after + 1 < c.size() && c[after] == ' ' && ascii_digit_at(c, after + 1);
+    return parted && chapter ? ORDINALS[c[i] - '1'] : std::string_view();
 }
 
 }  // namespace
@@ -532,6 +567,11 @@ Rewrite en_colon_pairs(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
+        if (const std::string_view part = book_part_at(c, i); !part.empty()) {
+            out += part;
+            changed = true;
+            continue;
+        }
         text::append_utf8(out, c[i]);
         if (!ascii_digit_at(c, i) || !starts_free_number(c, i)) {
             continue;
@@ -547,10 +587,11 @@ Rewrite en_colon_pairs(std::string_view text) {
         }
         const size_t second_end = short_run_end(c, lead_end + 1, 6);
         const size_t second_len = second_end - (lead_end + 1);
-        // A verse, "John 3:16", "Rev. 21:4": its chapter and verse.
+        // A verse, "John 3:16", "Rev. 21:4", "Gen 1:1": its chapter and verse.
         const bool book = lead > 1 && c[lead - 1] == ' ' && bible_book(word_ending_at(c, lead - 1));
+        const bool point = lead > 2 && c[lead - 1] == ' ' && c[lead - 2] == '.';
         const std::u32string_view short_name =
-            lead > 2 && c[lead - 1] == ' ' && c[lead - 2] == '.' ? word_ending_at(c, lead - 2) : std::u32string_view();
+            lead > 1 && c[lead - 1] == ' ' ? word_ending_at(c, point ? lead - 2 : lead - 1) : std::u32string_view();
         const std::string_view named = short_name.empty() ? std::string_view() : bible_book_named(short_name);
         const std::u32string_view after = second_end + 1 < c.size() && c[second_end] == ' '
                                               ? word_starting_at(c, second_end + 1)
@@ -558,15 +599,24 @@ Rewrite en_colon_pairs(std::string_view text) {
         const bool clock = after == U"am" || after == U"pm" || after == U"a" || after == U"p";  // "a.m."
         if ((book || !named.empty()) && !clock && second_len > 0 && second_len <= 3) {
             if (!named.empty()) {
-                out.replace(out.size() - (lead_end - lead) - 2 - short_name.size(), short_name.size() + 1, named);
+                const size_t marks = point ? 2 : 1;
+                out.replace(out.size() - (lead_end - lead) - marks - short_name.size(), short_name.size() + marks - 1,
+                            named);
             }
             out.push_back(' ');
             i = lead_end;
             changed = true;
             continue;
         }
-        // A ratio, score or scale ("16:9", "3:1", "1:100"): a clock writes two digits of minutes.
-        if (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end)) {
+        // A ratio, score or scale ("16:9", "3:1", "1:100", "1:25,000"): a clock writes two digits of
+        // minutes.
+        size_t grouped_end = second_len > 0 && second_len <= 3 ? second_end : lead_end;
+        while (grouped_end + 3 < c.size() && c[grouped_end] == ',' &&
+               short_run_end(c, grouped_end + 1, 3) == grouped_end + 4) {
+            grouped_end += 4;
+        }
+        const bool grouped = grouped_end > second_end && ends_free_number(c, grouped_end);
+        if (!grouped && (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end))) {
             continue;
         }
         out += " to ";
@@ -578,11 +628,12 @@ Rewrite en_colon_pairs(std::string_view text) {
 
 namespace {
 
-// Whether the word that ends at k (before a blank) puts a date after it: "on 12/25".
+// Whether the word that ends at k (before a blank) puts a date after it: "on 12/25", "Sat 14/6".
 bool date_preposition_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view WORDS[] = {U"on",   U"by",     U"until",  U"till",    U"since",
-                                                    U"from", U"before", U"after",  U"through", U"thru",
-                                                    U"ends", U"due",    U"expires"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"on",   U"by",  U"until",   U"till",    U"since",     U"from",     U"before", U"after",    U"through", U"thru",
+        U"ends", U"due", U"expires", U"mon",     U"tue",       U"tues",     U"wed",    U"thu",      U"thurs",   U"fri",
+        U"sat",  U"sun", U"monday",  U"tuesday", U"wednesday", U"thursday", U"friday", U"saturday", U"sunday"};
     return listed_in_either_case(WORDS, std::u32string(word_ending_at(c, k)));
 }
 
@@ -616,6 +667,15 @@ Rewrite en_month_day(std::string_view text) {
             slash_pair(c, i, month_end - i, month_end + 1, day_end - month_end - 1)) {
             text::append_utf8(out, c[i]);
             continue;
+        }
+        // "Fri 3/5": the day's name in full before the month's.
+        static constexpr std::pair<std::u32string_view, std::string_view> DAYS[] = {
+            {U"Mon", "Monday"},    {U"Tue", "Tuesday"},  {U"Tues", "Tuesday"},
+            {U"Wed", "Wednesday"}, {U"Thu", "Thursday"}, {U"Thurs", "Thursday"},
+            {U"Fri", "Friday"},    {U"Sat", "Saturday"}, {U"Sun", "Sunday"}};
+        const std::u32string_view before = word_ending_at(c, i - 1);
+        if (const std::string_view day_name = words_for(DAYS, before); !day_name.empty()) {
+            out.replace(out.size() - before.size() - 1, before.size(), day_name);
         }
         if (day_first) {
             append_count(out, c, i, month_end);
@@ -724,11 +784,6 @@ Rewrite en_dialed_numbers(std::string_view text) {
 }
 
 namespace {
-
-// Whether a word may start at k: at the start, after a blank or an opening bracket.
-bool starts_word(const std::u32string & c, size_t k) {
-    return k == 0 || text::is_py_space(c[k - 1]) || c[k - 1] == '(' || c[k - 1] == '[';
-}
 
 // Whether the word before the blank at k is `word`, its first letter in either case.
 bool word_before_is(const std::u32string & c, size_t k, std::u32string_view word) {
@@ -955,11 +1010,18 @@ Rewrite en_reference_words(std::string_view text) {
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
         text.find("Lvl ") != std::string_view::npos || text.find(':') != std::string_view::npos ||
-        text.find('/') != std::string_view::npos;
+        text.find('/') != std::string_view::npos || text.find('-') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
+        // "mid-19th century", "late-20th": a word joined to an ordinal.
+        const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
+        if (joined.size() >= 2 && std::all_of(joined.begin(), joined.end(), is_ascii_letter) &&
+            ordinal_number(word_starting_at(c, i + 1))) {
+            out.push_back(' ');
+            return i + 1;
+        }
         if (c[i] == U'\u00A7' && i + 1 < c.size() && c[i + 1] == U'\u00A7') {  // "§§ 3–7"
             out += i + 2 < c.size() && c[i + 2] == ' ' ? "sections" : "sections ";
             return i + 2;
@@ -1154,11 +1216,30 @@ Rewrite en_rate_slash(std::string_view text) {
         const bool period =
             counted && listed(PERIODS, after) && !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
         const bool dose = dose_unit(before) && ascii_digit_at(c, i + 1);
-        if (!period && !dose) {
+        if (period || dose) {
+            out += " per ";
+            return i + 1;
+        }
+        // "240 inhabitants/km²", "60 words/min": a count of things per unit.
+        static constexpr std::pair<std::u32string_view, std::string_view> UNITS[] = {{U"km\u00B2", "square kilometer"},
+                                                                                     {U"m\u00B2", "square meter"},
+                                                                                     {U"mi\u00B2", "square mile"},
+                                                                                     {U"min", "minute"},
+                                                                                     {U"hr", "hour"},
+                                                                                     {U"h", "hour"},
+                                                                                     {U"yr", "year"},
+                                                                                     {U"sec", "second"}};
+        const size_t unit_end =
+            i + 1 + after.size() + (i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == U'\u00B2');
+        const std::string_view unit = words_for(UNITS, std::u32string_view(c.data() + i + 1, unit_end - i - 1));
+        const bool things = before.size() >= 3 && std::all_of(before.begin(), before.end(), is_ascii_letter);
+        if (!counted || !things || unit.empty() || word_at(c, unit_end) ||
+            (unit_end < c.size() && c[unit_end] == '/')) {
             return i;
         }
         out += " per ";
-        return i + 1;
+        out += unit;
+        return unit_end;
     });
 }
 
@@ -1650,8 +1731,25 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out.push_back(' ');
         return operand;
     }
-    // "−7": the minus sign; "1939–1945", "9am–5pm": a range.
-    if (x == U'\u2212' || (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 1))) {
+    // "UTC−5", "GMT+1", "UTC+05:30": a time zone's offset.
+    const std::u32string_view zone = i > 0 ? word_ending_at(c, i) : std::u32string_view();
+    const size_t hours_end =
+        (x == '+' || x == '-' || x == U'\u2212') && (zone == U"UTC" || zone == U"GMT") ? short_run_end(c, i + 1, 2) : i;
+    if (hours_end > i + 1) {
+        out += x == '+' ? " plus " : " minus ";
+        append_count(out, c, i + 1, hours_end);
+        const bool minutes = hours_end + 2 < c.size() && c[hours_end] == ':' && sixty_part(c, hours_end + 1);
+        if (minutes && !(c[hours_end + 1] == '0' && c[hours_end + 2] == '0')) {
+            out.push_back(' ');
+            append_count(out, c, hours_end + 1, hours_end + 3);
+        }
+        return minutes ? hours_end + 3 : hours_end;
+    }
+    // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
+    const bool amount_after =
+        i + 2 < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[i + 1]) && ascii_digit_at(c, i + 2);
+    if (x == U'\u2212' ||
+        (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && (ascii_digit_at(c, i + 1) || amount_after))) {
         out.push_back('-');
         return i + 1;
     }
@@ -1754,15 +1852,63 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
 }
 
 // What en_equals writes for the blank at i (the position after it), or i.
+// Whether the equals sign after the sum that ends at k is read "equals" here: the sum holds a
+// letter term ("2x + 3 = 7", "x + 1 = 5") or only adds ("1.5 + 2.5 = 4"); other sums of numbers
+// alone ("5 × 3 = 15", "5 - 3 = 2") are the math reading's. A word ends the sum; looked at back to
+// 64 characters.
+bool equals_after_sum(const std::u32string & c, size_t k) {
+    bool other_sign = false;
+    for (size_t p = k; p > 0 && p + 64 > k; --p) {
+        const char32_t x = c[p - 1];
+        if (is_ascii_letter(x)) {
+            const std::u32string_view term = word_ending_at(c, p);
+            const bool times = x == 'x' && p > 1 && ascii_digit_at(c, c[p - 2] == ' ' ? p - 3 : p - 2) &&
+                               times_sign_end(c, c[p - 2] == ' ' ? p - 2 : p - 1) >= p;  // "3 x 4", "3x4"
+            if (!times && (term.size() == 1 || is_ascii_digit(term[0]))) {
+                return true;
+            }
+            if (!times) {
+                break;
+            }
+            other_sign = true;
+            continue;
+        }
+        other_sign = other_sign || text::among(U"-\u2212\u00D7*/\u00F7:", x);
+        if (!(is_ascii_digit(x) || text::among(U" +-\u2212\u00D7*/\u00F7:().,\u00B2\u00B3", x))) {
+            break;
+        }
+    }
+    return !other_sign && ascii_digit_at(c, k - 1);
+}
+
+// The end of a term at k that is a number times one letter, "3x", or k.
+size_t number_letter_end(const std::u32string & c, size_t k) {
+    const size_t digits = plain_number_end(c, k);
+    const bool letter = digits > k && digits < c.size() && c[digits] >= 'a' && c[digits] <= 'z';
+    return letter && !word_at(c, digits + 1) ? digits + 1 : k;
+}
+
 size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
-    // "x = 5", "E = mc²": an equation's sign after a letter (after a number it is the math reading's).
+    // "x = 5", "E = mc²", "A4 = 440 Hz", "2x + 3 = 7": an equation's sign after a word, a bracket or a
+    // sum that equals_after_sum leaves to it.
     const bool sign = c[i] == ' ' && i + 2 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && i > 0 &&
-                      ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || c[i - 1] == ')');
+                      ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || c[i - 1] == ')' || equals_after_sum(c, i));
     if (!sign) {
         return i;
     }
-    out += " equals";
-    return i + 2;
+    // "3x = 6", "y = 2x": a number times a letter, not "3 times".
+    const std::u32string_view before = word_ending_at(c, i);
+    if (!before.empty() && number_letter_end(c, i - before.size()) == i) {
+        out.insert(out.size() - 1, " ");
+    }
+    out += " equals ";
+    const size_t after = number_letter_end(c, i + 3);
+    if (after > i + 3) {
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 3, after - i - 4));
+        out.push_back(' ');
+        text::append_utf8(out, c[after - 1]);
+    }
+    return after;
 }
 
 // What en_tech_numbers writes for the text at i (the position after it), or i.
@@ -1802,19 +1948,23 @@ size_t tech_number_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return end + 1;
     }
-    // "48°51′N", "2°21'30\"E", "40°N": degrees, minutes and seconds of a coordinate.
-    if (c[end] != U'\u00B0' || end - i > 3) {
+    // "48°51′N", "2°21'30\"E", "52° 31' 12\" N", "48.8566° N", "40°N": degrees, minutes and seconds of a
+    // coordinate.
+    const size_t degrees_end = end - i <= 3 ? plain_number_end(c, i) : i;
+    if (degrees_end == i || degrees_end >= c.size() || c[degrees_end] != U'\u00B0') {
         return i;
     }
-    size_t k = end + 1;
-    std::string parts = text::encode_utf8(number) + " degrees";
+    size_t k = degrees_end + 1;
+    std::string parts = text::encode_utf8(std::u32string_view(c.data() + i, degrees_end - i)) + " degrees";
     static constexpr std::pair<std::u32string_view, std::string_view> MARKS[] = {{U"\u2032'", " minutes"},
                                                                                  {U"\u2033\"", " seconds"}};
     for (const auto & [marks, word] : MARKS) {
-        const size_t part_end = short_run_end(c, k, 2);
-        const size_t value_end = part_end > k ? plain_number_end(c, k) : k;
-        if (value_end > k && value_end < c.size() && text::among(marks, c[value_end])) {
-            parts += ' ' + text::encode_utf8(std::u32string_view(c.data() + k, value_end - k)) + std::string(word);
+        const size_t from = k + 1 < c.size() && c[k] == ' ' && ascii_digit_at(c, k + 1) ? k + 1 : k;
+        const size_t part_end = short_run_end(c, from, 2);
+        const size_t value_end = part_end > from ? plain_number_end(c, from) : from;
+        if (value_end > from && value_end < c.size() && text::among(marks, c[value_end])) {
+            parts +=
+                ' ' + text::encode_utf8(std::u32string_view(c.data() + from, value_end - from)) + std::string(word);
             k = value_end + 1;
         }
     }
@@ -1851,14 +2001,26 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
         append_count(out, c, episode + 1, episode_end);
         return episode_end;
     }
-    // "C# minor", "F#", "B\u266D major", "Eb minor": a note, and the languages C# and F#; a flat only
-    // before its mode.
+    // "\u2669 = 60": a tempo, quarter notes a minute.
+    static constexpr std::pair<char32_t, std::string_view> NOTES[] = {{U'\u2669', "quarter note"},
+                                                                      {U'\u266A', "eighth note"}};
+    const std::string_view note = words_for(NOTES, c[i]);
+    const size_t sign = i + 1 < c.size() && c[i + 1] == ' ' ? i + 2 : i + 1;
+    if (!note.empty() && sign < c.size() && c[sign] == '=' &&
+        ascii_digit_at(c, sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1)) {
+        out += note;
+        out += " equals ";
+        return sign + 1 < c.size() && c[sign + 1] == ' ' ? sign + 2 : sign + 1;
+    }
+    // "C# minor", "F#", "B\u266D major", "E\u266D", "Eb minor": a note, and the languages C# and F#; a
+    // flat written with a "b" only before its mode.
     static constexpr std::u32string_view MODES[] = {U"major", U"minor"};
     const bool letter = text::among(U"ABCDEFG", c[i]) && starts_word(c, i) && i + 1 < c.size();
     const bool sharp = letter && (c[i + 1] == '#' || c[i + 1] == U'\u266F') && !word_at(c, i + 2);
     const bool mode =
         i + 3 < c.size() && c[i + 2] == ' ' && listed_in_either_case(MODES, std::u32string(word_starting_at(c, i + 3)));
-    if (sharp || (letter && mode && (c[i + 1] == 'b' || c[i + 1] == U'\u266D'))) {
+    const bool flat_sign = letter && c[i + 1] == U'\u266D' && !word_at(c, i + 2);
+    if (sharp || flat_sign || (letter && mode && c[i + 1] == 'b')) {
         out.push_back(static_cast<char>(c[i]));
         out += sharp ? " sharp" : " flat";
         return i + 2;
@@ -1888,12 +2050,57 @@ size_t media_word_at(const std::u32string & c, size_t i, std::string & out) {
 
 }  // namespace
 
+namespace {
+
+// What en_flight_words writes for the text at i (the position after it), or i.
+size_t flight_word_at(const std::u32string & c, size_t i, std::string & out) {
+    // "FL350": a flight level, its digits one by one.
+    if (c[i] == 'F' && i + 1 < c.size() && c[i + 1] == 'L' && starts_word(c, i) &&
+        short_run_end(c, i + 2, 3) == i + 5 && !word_at(c, i + 5)) {
+        out += "flight level";
+        for (size_t k = i + 2; k < i + 5; ++k) {
+            out.push_back(' ');
+            out.push_back(static_cast<char>(c[k]));
+        }
+        return i + 5;
+    }
+    // "runway 27L", "RWY 09R": a runway and its side.
+    static constexpr std::pair<char32_t, std::string_view> SIDES[] = {
+        {'L', " left"}, {'R', " right"}, {'C', " center"}};
+    const bool runway =
+        i > 1 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"runway") || word_ending_at(c, i - 1) == U"RWY");
+    const size_t number_end = runway ? short_run_end(c, i, 2) : i;
+    if (number_end == i || number_end >= c.size() || word_at(c, number_end + 1)) {
+        return i;
+    }
+    const std::string_view side = words_for(SIDES, c[number_end]);
+    if (side.empty()) {
+        return i;
+    }
+    out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i));
+    out += side;
+    return number_end + 1;
+}
+
+}  // namespace
+
+Rewrite en_flight_words(std::string_view text) {
+    const bool candidates = text.find("FL") != std::string_view::npos ||
+                            text.find("unway ") != std::string_view::npos ||
+                            text.find("RWY ") != std::string_view::npos;
+    if (!candidates) {
+        return std::nullopt;
+    }
+    return rewrite_each(text, flight_word_at);
+}
+
 Rewrite en_media_words(std::string_view text) {
     // An episode holds digits, a sharp its sign, a flat its mode ("major", "minor"), a rating its stars.
     const bool candidates =
         text.find_first_of("0123456789#") != std::string_view::npos || text.find("ajor") != std::string_view::npos ||
         text.find("inor") != std::string_view::npos || text.find("\u2605") != std::string_view::npos ||
-        text.find("\u266F") != std::string_view::npos;
+        text.find("\u266F") != std::string_view::npos || text.find("\u266D") != std::string_view::npos ||
+        text.find("\u2669") != std::string_view::npos || text.find("\u266A") != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }

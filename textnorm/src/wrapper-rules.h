@@ -118,6 +118,8 @@ Rewrite en_short_marks(std::string_view text);
 // minor" ("B\u266D major" "B flat major", the language "C#" "C sharp"), and stars "\u2605\u2605\u2605\u2605\u2606" "4
 // out of 5 stars".
 Rewrite en_media_words(std::string_view text);
+// Flight levels ("FL350": flight level 3 5 0) and runways ("runway 27L": 27 left).
+Rewrite en_flight_words(std::string_view text);
 // Signs before a number as words ("≈ 3" approximately, "±0.5" plus or minus, "< 10" less
 // than, "+5 °C" plus), per mille, the minus sign and a dash between numbers as "-", and
 // the micro sign as the unit table writes it.

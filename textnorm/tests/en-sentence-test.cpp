@@ -307,6 +307,45 @@ TEST(EnglishSentences, TravelMediaGamesAndPosts) {
     });
 }
 
+TEST(EnglishSentences, MusicFaithFlightAndMaps) {
+    expect_sentences({
+        // Notes, tempi and tuning.
+        {"It's in B\u266D major, not E\u266D; G\u266F and D\u266D. Play it at \u2669 = 60 and tune to A4 = 440 Hz.",
+         "It's in B flat major, not E flat; G sharp and D flat. Play it at quarter note equals sixty and tune to A "
+         "four equals four hundred and forty hertz."},
+        // Verses: short names with or without a point, numbered books and the Quran.
+        {"Read Gen 1:1-3, Ps 91:1-4, Rev. 21:4, 1 Cor 13:4-7, 2 Tim. 3:16 and Sura 2:255.",
+         "Read Genesis one one to three, Psalm ninety one one to four, Revelation twenty one four, First "
+         "Corinthians thirteen four to seven, Second Timothy three sixteen and Sura two two hundred and fifty "
+         "five."},
+        {"The score was 1:1 at 3:15 pm.", "The score was one to one at three fifteen PM."},
+        // Flight levels, runways, knots and nautical miles; time zones.
+        {"At FL350 we landed on runway 27L at 140 kts; RWY 09R, wind 15 kn, 12 NM out; ETA 14:35 (UTC+05:30), "
+         "UTC\u22125 and GMT-3.",
+         "At flight level three five zero we landed on runway twenty seven left at one hundred and forty knots; RWY "
+         "zero nine right, wind fifteen knots, twelve nautical miles out; ETA fourteen thirty five (UTC plus five "
+         "thirty), UTC minus five and GMT minus three."},
+        {"After WW2 and WWII, World War I veterans met.",
+         "After World War Two and World War Two, World War One veterans met."},
+        // Coordinates, heights, densities and scales.
+        {"At 48.8566\u00B0 N, 2.3522\u00B0 E and 52\u00B0 31' 12\" N; 2,962 m a.s.l. and 240 inhabitants/km\u00B2 "
+         "on a 1:25,000 map.",
+         "At forty eight point eight five six six degrees north, two point three five two two degrees east and "
+         "fifty two degrees thirty one minutes twelve seconds north; two thousand nine hundred and sixty two meters "
+         "above sea level and two hundred and forty inhabitants per square kilometer on a one to twenty five "
+         "thousand map."},
+        // Times, prices and dates of an event.
+        {"Join us Sat 14/6 or Fri 3/5; tickets \u20AC45\u2013\u20AC89, 60 words/min; built in the mid-19th century.",
+         "Join us Saturday the fourteenth of june or Friday march fifth; tickets forty five euros to eighty nine "
+         "euros, sixty words per minute; built in the mid nineteenth century."},
+        // Equations with letters, and sums that only add.
+        {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
+         "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
+         "five plus two point five equals four and three equals three, but five minus three equals two and three "
+         "times four equals twelve."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({
