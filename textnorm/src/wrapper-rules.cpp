@@ -516,7 +516,7 @@ bool bible_book(std::u32string_view word) {
         U"Matthew",   U"Mark",      U"Luke",        U"John",         U"Acts",          U"Romans",   U"Corinthians",
         U"Galatians", U"Ephesians", U"Philippians", U"Colossians",   U"Thessalonians", U"Timothy",  U"Titus",
         U"Hebrews",   U"James",     U"Peter",       U"Jude",         U"Revelation",    U"Numbers",  U"Sura",
-        U"Surah"};
+        U"Surah",     U"Quran",     U"Koran"};
     return listed(BOOKS, word);
 }
 
@@ -1004,8 +1004,9 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"}};
-    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)".
-    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
+    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)", "(r. 1837–1901)", ", m. 1925".
+    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {
+        {U"b", "born"}, {U"d", "died"}, {U"r", "reigned"}, {U"m", "married"}};
     const bool candidates =
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||

@@ -318,7 +318,12 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Read Genesis one one to three, Psalm ninety one one to four, Revelation twenty one four, First "
          "Corinthians thirteen four to seven, Second Timothy three sixteen and Sura two two hundred and fifty "
          "five."},
-        {"The score was 1:1 at 3:15 pm.", "The score was one to one at three fifteen PM."},
+        {"The score was 1:1 at 3:15 pm; Quran 2:255.",
+         "The score was one to one at three fifteen PM; Quran two two hundred and fifty five."},
+        // A life's dates.
+        {"Victoria (r. 1837\u20131901); John Smith (1901-1985), m. 1925 Mary Brown.",
+         "Victoria (reigned eighteen thirty seven to nineteen oh one); John Smith (nineteen oh one to nineteen eighty "
+         "five), married nineteen twenty five Mary Brown."},
         // Flight levels, runways, knots and nautical miles; time zones.
         {"At FL350 we landed on runway 27L at 140 kts; RWY 09R, wind 15 kn, 12 NM out; ETA 14:35 (UTC+05:30), "
          "UTC\u22125 and GMT-3.",
