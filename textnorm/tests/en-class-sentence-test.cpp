@@ -96,8 +96,9 @@ TEST(EnglishSentences, ShoppingHousingCarsFitnessAndBusiness) {
          "I ran a five K in twenty five thirty, not one hour twenty five minutes and thirty seconds."},
         {"Revenue rose in Q1/2026 and H2/2025.",
          "Revenue rose in Q one twenty twenty six and H two twenty twenty five."},
-        {"Sales +12% YoY, 8.2% QoQ.",
-         "Sales plus twelve percent year over year, eight point two percent quarter over quarter."},
+        {"Sales +12% YoY, 8.2% QoQ at a P/E of 25.",
+         "Sales plus twelve percent year over year, eight point two percent quarter over quarter at a P E of twenty "
+         "five."},
         {"Market cap $2.8T, debt $1.5tn, rent £950 pcm.",
          "Market cap two point eight trillion dollars, debt one point five trillion dollars, rent nine hundred and "
          "fifty pounds per calendar month."},
