@@ -1004,9 +1004,11 @@ Rewrite en_reference_words(std::string_view text) {
         {U"Min", "minimum"},    {U"max", "maximum"},     {U"Max", "maximum"},      {U"Ep", "episode"},
         {U"ep", "episode"},     {U"Pt", "part"},         {U"pt", "part"},          {U"no", "number"},
         {U"nos", "numbers"}};
-    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)", "(r. 1837–1901)", ", m. 1925".
-    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {
-        {U"b", "born"}, {U"d", "died"}, {U"r", "reigned"}, {U"m", "married"}};
+    // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
+    // year, "(r. 1837–1901)", ", m. 1925".
+    static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
+    static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
+                                                                                      {U"m", "married"}};
     const bool candidates =
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
@@ -1111,6 +1113,9 @@ Rewrite en_reference_words(std::string_view text) {
         std::string_view reading = minutes ? std::string_view() : words_for(WORDS, word);
         if (reading.empty() && after_mark) {
             reading = words_for(LIFE, word);
+        }
+        if (reading.empty() && after_mark && short_run_end(c, end + 2, 4) == end + 6 && ends_free_number(c, end + 6)) {
+            reading = words_for(YEAR_AFTER, word);
         }
         if (!reading.empty() && ascii_digit_at(c, end + 2)) {
             out += reading;
@@ -1726,6 +1731,13 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
                                                                       {U'\u2265', "greater than or equal to"},
                                                                       {'<', "less than"},
                                                                       {'>', "greater than"}};
+    // "x >= 5", "<= 10": the two-sign comparisons.
+    const bool or_equal = (x == '<' || x == '>') && i + 1 < c.size() && c[i + 1] == '=';
+    const size_t compared = or_equal && i + 2 < c.size() && c[i + 2] == ' ' ? i + 3 : i + 2;
+    if (or_equal && free_before && ascii_digit_at(c, compared)) {
+        out += x == '<' ? "less than or equal to " : "greater than or equal to ";
+        return compared;
+    }
     const auto word = std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == x; });
     if (word != std::end(WORDS) && free_before && ascii_digit_at(c, operand)) {
         out += word->second;

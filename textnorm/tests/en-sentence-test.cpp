@@ -348,6 +348,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
          "five plus two point five equals four and three equals three, but five minus three equals two and three "
          "times four equals twelve."},
+        {"Keep x >= 5 and y <= 10; (m. 2) and (r. 12) stay.",
+         "Keep x greater than or equal to five and y less than or equal to ten; (m. two) and (r. twelve) stay."},
     });
 }
 
