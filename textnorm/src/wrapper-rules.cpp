@@ -713,9 +713,10 @@ namespace {
 // Whether the words before the blank at k ask for a number to dial or key in: "Call 911",
 // "PIN: 4321", "my PIN is 4321", "code 212".
 bool dialed_number_words_before(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view WORDS[] = {U"call", U"Call",      U"dial",     U"Dial", U"ring",
-                                                    U"Ring", U"PIN",       U"code",     U"Code", U"passcode",
-                                                    U"OTP",  U"extension", U"Extension"};
+    static constexpr std::u32string_view WORDS[] = {
+        U"call",  U"Call", U"dial",     U"Dial", U"ring",      U"Ring",      U"PIN",
+        U"code",  U"Code", U"passcode", U"OTP",  U"extension", U"Extension", U"phone",
+        U"Phone", U"tel",  U"Tel",      U"text", U"Text",      U"fax",       U"Fax"};
     const size_t end = k > 0 && c[k - 1] == ':' ? k - 1 : k;
     const std::u32string_view word = word_ending_at(c, end);
     if (word == U"is" && end > 3 && c[end - 3] == ' ') {
@@ -758,11 +759,16 @@ Rewrite en_dialed_numbers(std::string_view text) {
     for (size_t i = 0; i < c.size(); ++i) {
         const bool after_words = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && dialed_number_words_before(c, i - 1);
         const size_t end = after_words ? short_run_end(c, i, 8) : i;
-        // A local number, "555-1234", after those words or after "at".
-        const bool local = (after_words || (i >= 3 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"at")) &&
-                           ascii_digit_at(c, i) && c[i] >= '2' && short_run_end(c, i, 3) == i + 3 &&
-                           i + 3 < c.size() && c[i + 3] == '-' && short_run_end(c, i + 4, 4) == i + 8 &&
-                           dialed_number_ends(c, i + 8);
+        // A local number, "555-1234", after those words or after "at"; "555-0123" anywhere (no range
+        // ends with a leading zero).
+        const bool zero_led = i + 4 < c.size() && c[i + 4] == '0' && starts_free_number(c, i) &&
+                              !(i > 0 && c[i - 1] == '-') && !(i + 8 < c.size() && c[i + 8] == '-') &&
+                              !(i > 1 && c[i - 1] == ' ' && c[i - 2] == ')');
+        const bool local =
+            (after_words || (i >= 3 && c[i - 1] == ' ' && word_ending_at(c, i - 1) == U"at") || zero_led) &&
+            ascii_digit_at(c, i) && c[i] >= '2' && short_run_end(c, i, 3) == i + 3 && i + 3 < c.size() &&
+            c[i + 3] == '-' && short_run_end(c, i + 4, 4) == i + 8 &&
+            (zero_led ? ends_free_number(c, i + 8) : dialed_number_ends(c, i + 8));
         if (local) {
             spell(i, i + 3);
             out += ", ";
@@ -1772,6 +1778,23 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (x == U'\u2013' && (half_of_day_ends(c, blanks ? i - 1 : i) || (ordinal_before && !blanks)) &&
         ascii_digit_at(c, blanks ? i + 2 : i + 1)) {
         out.push_back('-');
+        return i + 1;
+    }
+    // "7pm–midnight", "midnight – 2am": a range of times that ends or starts at midnight or noon.
+    const size_t after_dash = blanks ? i + 2 : i + 1;
+    const std::u32string_view day_word_before = word_ending_at(c, blanks ? i - 1 : i);
+    const std::u32string_view day_word_after = word_starting_at(c, after_dash);
+    const auto day_point = [](std::u32string_view word) { return word == U"midnight" || word == U"noon"; };
+    const bool time_before = half_of_day_ends(c, blanks ? i - 1 : i) || day_point(day_word_before);
+    const bool time_after = day_point(day_word_after) || (day_point(day_word_before) && ascii_digit_at(c, after_dash));
+    if (x == U'\u2013' && time_before && time_after) {
+        out += blanks ? "to" : " to ";
+        return i + 1;
+    }
+    // "6:00 PM | Show 7:30 PM": a bar between blanks parts a list.
+    if (x == '|' && blanks && i > 1 && (word_at(c, i - 2) || text::among(U").", c[i - 2])) &&
+        (word_at(c, i + 2) || (i + 2 < c.size() && c[i + 2] == '('))) {
+        out.back() = ',';
         return i + 1;
     }
     // "+5 °C": a temperature above zero.

@@ -343,6 +343,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Join us Sat 14/6 or Fri 3/5; tickets \u20AC45\u2013\u20AC89, 60 words/min; built in the mid-19th century.",
          "Join us Saturday the fourteenth of june or Friday march fifth; tickets forty five euros to eighty nine "
          "euros, sixty words per minute; built in the mid nineteenth century."},
+        {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
+         "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
+         "first, Text five five five, one two three four."},
         // Equations with letters, and sums that only add.
         {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
