@@ -121,6 +121,15 @@ bool after_address_word(Chars chars, size_t p) {
     return p > 0 && text::among(U"路街道巷弄里村楼栋座室同第", chars[p - 1]);
 }
 
+// Whether the number at `p` follows a name, so that 号 after it numbers one in a series
+// ("阿波罗11号", "嫦娥5号", "Model 3号") and no day; a word of time or a verb may stand
+// before a day ("今天11号", "定于5号").
+bool after_name(Chars chars, size_t p) {
+    const char32_t b = p > 0 ? chars[p - 1] : 0;
+    return common::is_ascii_letter(b) ||
+           (b >= 0x4E00 && b <= 0x9FFF && !text::among(U"月天是于在到至从和及或今明昨每周", b));
+}
+
 // Whether a word that 号 numbers follows at `at` ("12号登机口", "3号线", "8号选手"): the
 // number is no day.
 bool numbered_noun_at(Chars chars, size_t at) {
@@ -161,7 +170,8 @@ void singles(Chars chars, size_t p, Emit && emit) {
         }
         if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3);
             day && !(p > 0 && is_ascii_digit(chars[p - 1])) &&
-            !(chars[day->end - 1] != U'日' && (after_address_word(chars, p) || numbered_noun_at(chars, day->end)))) {
+            !(chars[day->end - 1] != U'日' &&
+              (after_address_word(chars, p) || after_name(chars, p) || numbered_noun_at(chars, day->end)))) {
             G g;
             g.day = day->word;
             g.end = day->end;

@@ -141,6 +141,12 @@ void score(Chars chars, size_t p, Sink & sink) {
     if (!n) {
         return;
     }
+    // A scale's grouped thousands ("1:25,000" 一比两万五千).
+    if (const size_t grouped = cardinal::grouped_end(chars, n->second); grouped > n->second_end) {
+        const NumberPair scale{n->first_end, n->second, grouped};
+        sink.offer(grouped, 0, [&](std::string & t) { write_pair(chars, p, scale, "比", t); });
+        return;
+    }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
     const bool clock = b.size() == 2 && a.size() <= 2 && value_of(a) <= 24 && value_of(b) <= 59 &&
                        !after_score_word(chars, p);
@@ -365,7 +371,8 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
         if (digits == U"2" && time_unit) {
             out.append("两");
         } else {
-            cardinal::just_cardinal(digits, out);
+            const std::optional<std::u32string> grouped = common::grouped_digits(digits, ',');
+            cardinal::just_cardinal(grouped ? Chars(*grouped) : digits, out);
         }
         out.append("\" }  ");
     }
@@ -410,6 +417,12 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
             node.start = s;
             node.end = e;
             reading(node, e);
+        }
+        // Grouped thousands ("8,849 m").
+        if (const size_t g = cardinal::grouped_end(chars, s); g > e) {
+            node.start = s;
+            node.end = g;
+            reading(node, g);
         }
         return;
     }
@@ -515,6 +528,16 @@ bool after_hours(Chars chars, size_t q) {
     return b >= 2 && chars[b - 1] == U'h' && is_ascii_digit(chars[b - 2]);
 }
 
+// Whether the number at `q`, or a number of two digits that holds it, follows 跑道, where
+// "L" is a runway's left ("跑道27L").
+bool after_runway(Chars chars, size_t q) {
+    size_t b = q > 0 && is_ascii_digit(chars[q - 1]) ? q - 1 : q;
+    if (b > 0 && chars[b - 1] == U' ') {
+        --b;
+    }
+    return b >= 2 && chars.substr(b - 2, 2) == U"跑道";
+}
+
 // Whether chars[u, end) is a "v" between two numbers, a match-up ("1v1", "5v5"), no volt.
 bool match_up(Chars chars, size_t u, size_t end) {
     return end == u + 1 && (chars[u] == U'v' || chars[u] == U'V') && end < chars.size() && is_ascii_digit(chars[end]);
@@ -565,7 +588,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (run == d || run >= n || (chars[run] != U'.' && unit_start(chars, run) == run && !is_unit_first(chars[run]))) {
+    const auto unit_after = [&](size_t x) {
+        return x < n && (chars[x] == U'.' || unit_start(chars, x) > x || is_unit_first(chars[x]));
+    };
+    if (run == d || !(unit_after(run) || unit_after(cardinal::grouped_end(chars, d)))) {
         return;
     }
     for (const bool decimals : {false, true}) {
@@ -580,7 +606,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
                     if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
-                        match_up(chars, u, m.end)) {
+                        match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
                         continue;
                     }
                     node.unit = m.end == u + 1 && chars[u] == U'm' && after_hours(chars, q) ? std::string_view("分钟")
