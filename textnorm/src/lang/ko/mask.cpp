@@ -84,7 +84,7 @@ const Lead & lead() {
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
-        t.add(bit(WHITELIST), U"\u2605");
+        t.add(bit(WHITELIST), U"\u2605Q");
         return t;
     }();
     return table;

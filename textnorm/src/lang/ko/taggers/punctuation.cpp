@@ -68,12 +68,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }
-    // A colon before one digit is no clock time: a score or a ratio ("2:1").
+    // A colon before one digit is no clock time: a score or a ratio ("2:1"); nor is one
+    // before three digits or more, a scale ("1:25,000", "1:500").
     const size_t left = digits_before(chars, start);
-    if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':') &&
-        is_ascii_digit(char_at(chars, start + 1)) && !is_ascii_digit(char_at(chars, start + 2)) &&
-        char_at(chars, start + 2) != '.') {
-        report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
+    if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':')) {
+        const size_t right = digit_run_end(chars, start + 1);
+        const bool scale = right > start + 1 && chars[start + 1] != '0' &&
+                           (right >= start + 4 || common::grouped_number_end(chars, start + 1, ',') > right);
+        if (scale || (right == start + 2 && char_at(chars, right) != '.')) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
+        }
     }
     if (starts_with(chars, start, U"부터")) {
         report(start + 2, 0, false, writer);

@@ -1,5 +1,7 @@
 #include "whitelist.h"
 
+#include "../number.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::ko::taggers::whitelist {
@@ -54,12 +56,34 @@ void bundle(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, end, std::move(text), 0);
 }
 
+// A quarter over its year ("Q1/2026"): 이천이십육년 일 분기.
+void quarter(Chars chars, size_t start, Spans & result) {
+    if (chars[start] != 'Q' || (start > 0 && is_ascii_alnum(chars[start - 1])) ||
+        !text::among(U"1234", char_at(chars, start + 1)) || char_at(chars, start + 2) != '/' ||
+        digit_run_end(chars, start + 3) != start + 7) {
+        return;
+    }
+    std::string year;
+    for (size_t i = start + 3; i < start + 7; ++i) {
+        year.push_back(static_cast<char>(chars[i]));
+    }
+    std::string reading;
+    number::component(year, reading);
+    reading += "년\u00A0";
+    reading += number::SINO_DIGITS[chars[start + 1] - '0'];
+    reading += "\u00A0분기";
+    std::string text;
+    graph_utils::name_field(text, reading);
+    graph_utils::add(result, start + 7, std::move(text), 0);
+}
+
 }  // namespace
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
     stars(chars, start, result);
     bundle(chars, start, result);
+    quarter(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);
