@@ -371,6 +371,33 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
         out.push_back({name_tag(words + " một ki lô mét"), whole + 6, READ_OVER_WEIGHT, 0});
         return;
     }
+    // A scale, one over a number of three digits or more, grouped or not ("1:25.000" một phần
+    // hai mươi lăm nghìn); a clock time has two digits after its colon.
+    if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
+        chars[whole + 1] != U'0') {
+        const size_t run = common::digit_run_end(chars, whole + 1);
+        const size_t grouped = common::grouped_number_end(chars, whole + 1, U'.');
+        const size_t end = grouped > run ? grouped : run;
+        if ((grouped > run || run - whole > 3) && !digit_at(chars, end) &&
+            !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
+            const std::u32string digits = grouped > run
+                                              ? *common::grouped_digits(chars.substr(whole + 1, end - whole - 1), U'.')
+                                              : std::u32string(chars.substr(whole + 1, end - whole - 1));
+            const std::string left = run_words(chars.substr(position, whole - position));
+            out.push_back({name_tag(left + " phần " + run_words(digits)), end, READ_OVER_WEIGHT, 0});
+            return;
+        }
+    }
+    // A tyre's width over its profile, before R and its rim: "205/55 R16" hai trăm linh năm
+    // trên năm mươi lăm.
+    const size_t rim = char_at(chars, position + 6, U' ') ? position + 7 : position + 6;
+    if (whole == position + 3 && char_at(chars, whole, U'/') && common::digit_run_end(chars, whole + 1) == whole + 3 &&
+        char_at(chars, rim, U'R') && digit_at(chars, rim + 1)) {
+        const std::string words =
+            run_words(chars.substr(position, 3)) + " trên " + run_words(chars.substr(whole + 1, 2));
+        out.push_back({name_tag(words), whole + 3, READ_OVER_WEIGHT, 0});
+        return;
+    }
     // Round the clock: "24/7".
     if (chars.substr(position, 4) == U"24/7" && !digit_at(chars, position + 4) &&
         !char_at(chars, position + 4, U'/')) {
