@@ -330,7 +330,9 @@ std::vector<std::string> date_tags(std::string_view t) {
                 continue;
             }
             const bool century = prefix == "abad ke-";
-            if ((era.after_prefix_only && prefix.empty()) || (century && !era.after_prefix_only)) {
+            // A year of the Hijra of four digits needs no "tahun" ("1 Ramadan 1446 H").
+            const bool bare_hijra = era.written == "H" && blank == 4;
+            if ((era.after_prefix_only && prefix.empty() && !bare_hijra) || (century && !era.after_prefix_only)) {
                 continue;
             }
             // "abad ke-" is said with the ordinal joined to its number: "abad kelima".
