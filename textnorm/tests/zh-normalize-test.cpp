@@ -438,6 +438,9 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         {"比例尺1:50,000，1:25,000地图", "比例尺一比五万，一比两万五千地图"},
         // 号 after a name numbers one in a series; after a word of time it is a day.
         {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
+        // Two digits before 年 count years after a word of amount or before one of span; else a year.
+        {"结婚25年，已有30年历史，20年前", "结婚二十五年，已有三十年历史，二十年前"},
+        {"98年的夏天", "九八年的夏天"},
         {"今天11号", "今天十一日"},
         // A runway's left is no litre; a time zone's minus sign.
         {"从跑道36L起飞，油箱50L", "从跑道三十六L起飞，油箱五十升"},

@@ -5,6 +5,8 @@
 #include "../../../fatal.h"
 #include "../../common.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace talvex_textnorm::lang::zh::taggers::date {
@@ -75,8 +77,16 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     if (run >= chars.size() || chars[run] != U'年' || run - s < 2) {
         return;
     }
-    // A decade of two digits is a number: 80年代 is 八十年代.
-    if (run - s == 2 && starts_with(chars, run, U"年代")) {
+    // A decade of two digits is a number: 80年代 is 八十年代; so is a count of years, after a
+    // word of amount or before one of span ("已有25年历史", "结婚25年", "25年前").
+    static constexpr std::u32string_view SPANS[] = {U"前",   U"后",   U"来",   U"间", U"历史",
+                                                    U"之久", U"以上", U"左右", U"多"};
+    const auto count = [&] {
+        return (s > 0 && text::among(U"有了近约满达过逾超婚共", chars[s - 1])) ||
+               std::any_of(std::begin(SPANS), std::end(SPANS),
+                           [&](std::u32string_view w) { return starts_with(chars, run + 1, w); });
+    };
+    if (run - s == 2 && (starts_with(chars, run, U"年代") || count())) {
         return;
     }
     G g;
