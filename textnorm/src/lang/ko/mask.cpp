@@ -186,7 +186,8 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
     if ((dash || c == '~' || c == ':') && k > 0 &&
         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
-        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && taggers::punctuation::day_period_at(chars, k + 1)))) {
+        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
+                                                                 taggers::punctuation::price_at(chars, k + 1))))) {
         m |= bit(PUNCTUATION);
     }
     if (dotted) {
