@@ -305,6 +305,10 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
         // A tyre's width over its profile is no fraction.
         {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
+        // A range of days of the week in full; knots and people per square kilometre.
+        {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
+        {"tốc độ 250 hải lý/giờ, mật độ 300 người/km²",
+         "tốc độ hai trăm năm mươi hải lý trên giờ, mật độ ba trăm người trên ki lô mét vuông"},
     };
     check(cases, "vi");
 }

@@ -10,8 +10,10 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace talvex_textnorm::lang::vi::taggers {
 
@@ -66,15 +68,32 @@ namespace ordinal {
 
 namespace {
 
-// The day of the week that "T2" to "T7" or "CN" at `at` names, and where it ends; none
-// when a letter or digit runs on.
+// The day of the week that "T2" to "T7", "CN" or a full name ("Thứ Sáu", "chủ nhật") at
+// `at` names, and where it ends; none when a letter or digit runs on.
 std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view chars, size_t at) {
-    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba",  "thứ tư",  "thứ năm",
+                                                "thứ sáu", "thứ bảy", "chủ nhật"};
+    static constexpr std::u32string_view NAMES[] = {U"thứ hai", U"thứ ba",  U"thứ tư",  U"thứ năm",
+                                                    U"thứ sáu", U"thứ bảy", U"chủ nhật"};
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+    const auto name_at = [&](std::u32string_view name) {
+        if (at + name.size() > chars.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (lower(chars[at + i]) != name[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::optional<std::pair<std::string_view, size_t>> day;
     if (char_at(chars, at, U'T') && at + 1 < chars.size() && chars[at + 1] >= U'2' && chars[at + 1] <= U'7') {
         day = {{DAYS[chars[at + 1] - U'2'], at + 2}};
     } else if (common::starts_with(chars, at, U"CN")) {
-        day = {{"chủ nhật", at + 2}};
+        day = {{DAYS[6], at + 2}};
+    } else if (const auto * name = std::find_if(std::begin(NAMES), std::end(NAMES), name_at); name != std::end(NAMES)) {
+        day = {{DAYS[name - std::begin(NAMES)], at + name->size()}};
     }
     if (day && day->second < chars.size() && common::is_alphanumeric(chars[day->second])) {
         return std::nullopt;
@@ -82,7 +101,7 @@ std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view
     return day;
 }
 
-// A range of days of the week written short: "T2-T6" thứ hai đến thứ sáu, "T2 - CN".
+// A range of days of the week: "T2-T6" thứ hai đến thứ sáu, "T2 - CN", "Thứ Sáu–Chủ Nhật".
 void day_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto first = short_day(chars, position);
     if (!first || (position > 0 && common::is_alphanumeric(chars[position - 1]))) {
