@@ -255,6 +255,10 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"3°8′N, sudut 45°, suhu 25°C", "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
                                        "puluh lima derajat Celsius"},
         {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
+        {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
+        // An aircraft's variant after its type is a number, no range.
+        {"Boeing 737-800 dan Boeing 737-8",
+         "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
         {"UTC\u22125", "U T C minus lima"},
     };
     check(cases, "id");

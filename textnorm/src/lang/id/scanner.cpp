@@ -675,11 +675,14 @@ void Call::numbers() {
             push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
         }
     }
-    // An aircraft's type digit by digit: "Boeing 737" Boeing tujuh tiga tujuh.
+    // An aircraft's type digit by digit, and its variant after a hyphen as a number: "Boeing
+    // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh delapan ratus.
     const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();
-    const std::optional<std::string> type_words = type.size() == 3 ? number::digits(type) : std::nullopt;
-    if (type_words && wants(CARDINAL)) {
-        push(other::name("Boeing " + *type_words), NUMBER_COST, CARDINAL);
+    const std::optional<std::string> type_words = type.size() >= 3 ? number::digits(type.substr(0, 3)) : std::nullopt;
+    const std::optional<std::string> variant =
+        type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
+    if (type_words && (type.size() == 3 || variant) && wants(CARDINAL)) {
+        push(other::name("Boeing " + *type_words + (variant ? " " + *variant : "")), NUMBER_COST, CARDINAL);
     }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
