@@ -206,6 +206,9 @@ TEST(MsSentences, ScriptureMapsAndTimeZones) {
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°8′U 101°41′T", "tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
+        {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
+        // An aircraft's variant after its type is a number, no range.
+        {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},
     };
     check(cases, "ms");

@@ -87,11 +87,15 @@ void ordinal(std::string_view t, const Step & step) {
 }
 
 // A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong;
-// so an aircraft's type of three digits: "Boeing 737" Boeing tujuh tiga tujuh.
+// so an aircraft's type of three digits, its variant after a hyphen read as a number: "Boeing
+// 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh lapan ratus.
 void postcode(std::string_view t, const Step & step) {
     const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
-    if (const std::optional<std::string> words = type.size() == 3 ? number::digits(type) : std::nullopt) {
-        step.push(other::name("Boeing " + *words), NUMBER_WEIGHT);
+    const std::optional<std::string> variant =
+        type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
+    if (const std::optional<std::string> words =
+            type.size() == 3 || variant ? number::digits(type.substr(0, 3)) : std::nullopt) {
+        step.push(other::name("Boeing " + *words + (variant ? " " + *variant : "")), NUMBER_WEIGHT);
     }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
