@@ -195,7 +195,7 @@ TEST(MsSentences, OtherForms) {
 }
 
 // Texts that no reading of the grammar claims keep their written form.
-TEST(MsSentences, ScriptureMapsAndTimeZones) {
+TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
     const std::pair<const char *, const char *> cases[] = {
         // A surah and its verse; a book of the Bible keeps its chapter.
         {"Surah 2:255 dan QS 2:255-256", "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
@@ -210,6 +210,8 @@ TEST(MsSentences, ScriptureMapsAndTimeZones) {
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},
+        // A period of the day written short after a time.
+        {"dari 6.00 ptg hingga 10.00 mlm", "dari pukul enam petang hingga pukul sepuluh malam"},
     };
     check(cases, "ms");
 }
