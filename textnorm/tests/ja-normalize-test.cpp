@@ -336,6 +336,7 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"4/4拍子と2/2拍子、6/8拍子", "四分の四拍子と二分の二拍子、八分の六拍子"},
         // Degrees, minutes and seconds of a coordinate.
         {"北緯35°41′22″、東経139°41′", "北緯三十五度四十一分二十二秒、東経百三十九度四十一分"},
+        {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
         // A scale is a ratio; a clock time stays one.
         {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},
         {"詩篇119:105", "詩篇百十九篇百五節"},

@@ -388,6 +388,7 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         {"4/4박자와 3/4 박자", "사분의 사 박자와 사분의 삼 박자"},
         // Degrees, minutes and seconds of a coordinate.
         {"북위 37°33′59″", "북위 삼십칠 도 삼십삼 분 오십구 초"},
+        {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
         // A scale is a ratio; a clock time stays one.
         {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},
         {"10:30에 출발", "열시 삼십분에 출발"},

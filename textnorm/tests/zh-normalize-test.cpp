@@ -434,6 +434,7 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         // Degrees, minutes and seconds of a coordinate; grouped thousands before a unit after a blank.
         {"北纬39°54′27″，东经116°23′", "北纬三十九度五十四分二十七秒，东经一百一十六度二十三分"},
         {"珠峰海拔8,849 m，面积357,022 km²", "珠峰海拔八千八百四十九米，面积三十五万七千零二十二平方千米"},
+        {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
         // A scale is a ratio, its grouped thousands read whole.
         {"比例尺1:50,000，1:25,000地图", "比例尺一比五万，一比两万五千地图"},
         // 号 after a name numbers one in a series; after a word of time it is a day.
