@@ -296,6 +296,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"Thứ Bảy 14/6 lúc 19h", "Thứ Bảy ngày mười bốn tháng sáu lúc mười chín giờ"},
         {"CN, 15/6 và thứ 7 21/6", "CN, ngày mười lăm tháng sáu và thứ bảy ngày hai mươi mốt tháng sáu"},
         {"14/6", "mười bốn phần sáu"},
+        // No mixed number holds a whole written onto a letter or an improper fraction.
+        {"T7 1/6, T7 14/6", "T bảy ngày một tháng sáu, T bảy ngày mười bốn tháng sáu"},
+        {"2 1/2 cốc", "hai và một phần hai cốc"},
         // A map's scale, and degrees, minutes and seconds with their direction.
         {"bản đồ tỷ lệ 1:25.000, mô hình 1:500", "bản đồ tỷ lệ một phần hai mươi lăm nghìn, mô hình một phần năm trăm"},
         {"lúc 10:30", "lúc mười giờ ba mươi phút"},
