@@ -442,6 +442,8 @@ TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
         // Two digits before 年 count years after a word of amount or before one of span; else a year.
         {"结婚25年，已有30年历史，20年前", "结婚二十五年，已有三十年历史，二十年前"},
         {"98年的夏天", "九八年的夏天"},
+        // A range of prices before a word of money; a falling pair stays.
+        {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},
         {"今天11号", "今天十一日"},
         // A runway's left is no litre; a time zone's minus sign.
         {"从跑道36L起飞，油箱50L", "从跑道三十六L起飞，油箱五十升"},
