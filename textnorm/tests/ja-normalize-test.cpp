@@ -344,7 +344,7 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"UTC−5とGMT+1、UTC-3", "UTCマイナス五とGMTプラス一、UTCマイナス三"},
         {"COVID-19", "COVID-十九"},
         // A range of prices with a sign on each end.
-        {"チケットは€45–€89", "チケットは四十五ユーロから八十九ユーロ"},
+        {"チケットは€45–€89、¥5000-¥8000", "チケットは四十五ユーロから八十九ユーロ、五千円から八千円"},
         // A runway's left is no litre.
         {"滑走路34Lに着陸、容量27L", "滑走路三十四Lに着陸、容量二十七リットル"},
         // A tyre's numbers in order, and a quarter before its year.

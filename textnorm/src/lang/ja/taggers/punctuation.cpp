@@ -65,11 +65,12 @@ bool counted_after(std::u32string_view chars, size_t p) {
 }
 
 // The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
-// counted word, and a dash or tilde between two clock times, read "から".
+// counted word or between two prices, and a dash or tilde between two clock times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
+    const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
-           (c == '-' && counted_after(chars, p) && between_rising_numbers(chars, p)) ||
+           (c == '-' && (counted_after(chars, p) || price) && between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
