@@ -401,6 +401,9 @@ TEST(KoText, MapsMusicFlightsAndQuarters) {
         // A quarter before its year, and a range of prices.
         {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
         {"티켓 €45~€89", "티켓 사십오 유로 부터 팔십구 유로"},
+        // A range of days of the week, short or in full; a day of the month keeps its number.
+        {"영업 월~금, 금요일~일요일", "영업 월요일 부터 금요일, 금요일 부터 일요일"},
+        {"1일~5일", "일일 부터 오일"},
     };
     check(cases, "ko");
 }

@@ -190,6 +190,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
                                                                  taggers::punctuation::price_at(chars, k + 1))))) {
         m |= bit(PUNCTUATION);
     }
+    if (taggers::whitelist::weekday_range_end(chars, k) > k) {
+        m |= bit(WHITELIST);
+    }
     if (dotted) {
         m |= bit(ELECTRONIC);
     }
