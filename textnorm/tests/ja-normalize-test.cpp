@@ -345,6 +345,9 @@ TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
         {"COVID-19", "COVID-十九"},
         // A range of prices with a sign on each end.
         {"チケットは€45–€89、¥5000-¥8000", "チケットは四十五ユーロから八十九ユーロ、五千円から八千円"},
+        // A span of a life over a hyphen; a telephone number keeps its groups.
+        {"ベートーヴェン(1770-1827)", "ベートーヴェン(千七百七十から千八百二十七)"},
+        {"03-1234-5678", "零三の一二三四の五六七八"},
         // A runway's left is no litre.
         {"滑走路34Lに着陸、容量27L", "滑走路三十四Lに着陸、容量二十七リットル"},
         // A tyre's numbers in order, and a quarter before its year.

@@ -64,13 +64,25 @@ bool counted_after(std::u32string_view chars, size_t p) {
     return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
 }
 
+// Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
+// or of time ("(1770-1827)"), not a telephone number's groups ("03-1234-5678").
+bool between_years(std::u32string_view chars, size_t p) {
+    const auto year_at = [&](size_t at) {
+        return text::among(U"12", cardinal::char_at(chars, at)) && cardinal::digit_run_end(chars, at) == at + 4;
+    };
+    return p >= 4 && year_at(p - 4) && (p == 4 || !text::among(U"-0123456789", chars[p - 5])) && year_at(p + 1) &&
+           cardinal::char_at(chars, p + 5) != '-';
+}
+
 // The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
-// counted word or between two prices, and a dash or tilde between two clock times, read "から".
+// counted word, between two prices or between two years, and a dash or tilde between two clock
+// times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
     const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
-           (c == '-' && (counted_after(chars, p) || price) && between_rising_numbers(chars, p)) ||
+           (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
+            between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
