@@ -210,6 +210,8 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         // An aircraft's variant after its type is a number, no range.
         {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
         {"UTC\u22125", "U T C tolak lima"},
+        // Military ranks written short.
+        {"Lt. Kol. Ahmad dan Kapt. Ali", "leftenan kolonel Ahmad dan kapten Ali"},
         // A period of the day written short after a time.
         {"dari 6.00 ptg hingga 10.00 mlm", "dari pukul enam petang hingga pukul sepuluh malam"},
     };
