@@ -260,6 +260,7 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"Boeing 737-800 dan Boeing 737-8",
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
         {"UTC\u22125", "U T C minus lima"},
+        {"Kapt. Ahmad", "kapten Ahmad"},
     };
     check(cases, "id");
 }
