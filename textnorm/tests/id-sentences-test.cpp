@@ -233,10 +233,34 @@ TEST(IdSentences, UnreadFormsStayWritten) {
     const std::pair<const char *, const char *> cases[] = {
         {"rumah sakit", "rumah sakit"},
         {"Harga 5.000 Rp saja.", "Harga lima ribu Rp saja."},
-        {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima H itu."},
         {"Kode AB12CD34 saja.", "Kode AB12CD34 saja."},
         {"Rumus x^-2 saja.", "Rumus x^-2 saja."},
         {"Dll saja.", "Dll saja."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, ScriptureMapsAndMountains) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A surah and its verse; a book of the Bible keeps its chapter.
+        {"QS 2:255 dan Surah 2:255-256", "QS dua ayat dua ratus lima puluh lima dan Surah dua ayat dua ratus lima "
+                                         "puluh lima sampai dua ratus lima puluh enam"},
+        {"Yohanes 3:16, skor 2:1", "Yohanes pasal tiga ayat enam belas, skor dua banding satu"},
+        // A year of the Hijra of four digits, with or without "tahun".
+        {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijriah"},
+        {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima Hijriah itu."},
+        // Degrees and minutes and the side of the equator or the meridian.
+        {"6°10′LS 106°49′BT", "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
+                              "menit Bujur Timur"},
+        {"3°8′N, sudut 45°, suhu 25°C", "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "
+                                       "puluh lima derajat Celsius"},
+        {"Semeru 3.676 mdpl", "Semeru tiga ribu enam ratus tujuh puluh enam meter di atas permukaan laut"},
+        {"kepadatan 240 jiwa/km²", "kepadatan dua ratus empat puluh jiwa per kilometer persegi"},
+        // An aircraft's variant after its type is a number, no range.
+        {"Boeing 737-800 dan Boeing 737-8",
+         "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
+        {"UTC\u22125", "U T C minus lima"},
+        {"Kapt. Ahmad", "kapten Ahmad"},
     };
     check(cases, "id");
 }

@@ -327,4 +327,36 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
     }
 }
 
+TEST(JapaneseNormalize, ReadsMapsMusicAndTimeZonesAsSaid) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        // A time signature is a fraction, never a date.
+        {"4/4拍子と2/2拍子、6/8拍子", "四分の四拍子と二分の二拍子、八分の六拍子"},
+        // Degrees, minutes and seconds of a coordinate.
+        {"北緯35°41′22″、東経139°41′", "北緯三十五度四十一分二十二秒、東経百三十九度四十一分"},
+        {"人口密度6,400人/km²、3人で", "人口密度六千四百人毎平方キロメートル、三人で"},
+        // A scale is a ratio; a clock time stays one.
+        {"縮尺1:25,000、1:500の模型、10:30集合", "縮尺一対二万五千、一対五百の模型、十時三十分集合"},
+        {"詩篇119:105", "詩篇百十九篇百五節"},
+        // A time zone's offset is signed.
+        {"UTC−5とGMT+1、UTC-3", "UTCマイナス五とGMTプラス一、UTCマイナス三"},
+        {"COVID-19", "COVID-十九"},
+        // A range of prices with a sign on each end.
+        {"チケットは€45–€89、¥5000-¥8000", "チケットは四十五ユーロから八十九ユーロ、五千円から八千円"},
+        // A span of a life over a hyphen; a telephone number keeps its groups.
+        {"ベートーヴェン(1770-1827)", "ベートーヴェン(千七百七十から千八百二十七)"},
+        {"03-1234-5678", "零三の一二三四の五六七八"},
+        // A runway's left is no litre.
+        {"滑走路34Lに着陸、容量27L", "滑走路三十四Lに着陸、容量二十七リットル"},
+        // A tyre's numbers in order, and a quarter before its year.
+        {"205/55R16のタイヤ", "二百五の五十五R十六のタイヤ"},
+        {"Q1/2026の売上、FAQ1/2", "二千二十六年第一四半期の売上、FAQ二分の一"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
 }  // namespace

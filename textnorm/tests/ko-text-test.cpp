@@ -382,4 +382,30 @@ TEST(KoText, AreasGroupedMeasuresPerMilleAndTheMinusSign) {
     check(cases, "ko");
 }
 
+TEST(KoText, MapsMusicFlightsAndQuarters) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A time signature is a fraction, never a date.
+        {"4/4박자와 3/4 박자", "사분의 사 박자와 사분의 삼 박자"},
+        // Degrees, minutes and seconds of a coordinate.
+        {"북위 37°33′59″", "북위 삼십칠 도 삼십삼 분 오십구 초"},
+        {"인구밀도 240명/km², 3명이", "인구밀도 이백사십 명 퍼 제곱킬로미터, 세명이"},
+        // A scale is a ratio; a clock time stays one.
+        {"축척 1:50,000 지도, 1:500 모형", "축척 일 대 오만 지도, 일 대 오백 모형"},
+        {"10:30에 출발", "열시 삼십분에 출발"},
+        // A time zone's offset is signed.
+        {"UTC+9와 UTC−5, GMT-3", "UTC 플러스 구 와 UTC 마이너스 오, GMT 마이너스 삼"},
+        // A runway's left is no litre.
+        {"활주로 34L에 착륙, 생수 2L", "활주로 삼십사 L에 착륙, 생수 이 리터"},
+        // A tyre's width and profile stand apart; a blood pressure's take 에.
+        {"타이어 205/55 R16, 혈압 120/80mmHg", "타이어 이백오 오십오 R 십육, 혈압 백이십에 팔십 수은주밀리미터"},
+        // A quarter before its year, and a range of prices.
+        {"Q1/2026 매출", "이천이십육년 일 분기 매출"},
+        {"티켓 €45~€89", "티켓 사십오 유로 부터 팔십구 유로"},
+        // A range of days of the week, short or in full; a day of the month keeps its number.
+        {"영업 월~금, 금요일~일요일", "영업 월요일 부터 금요일, 금요일 부터 일요일"},
+        {"1일~5일", "일일 부터 오일"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

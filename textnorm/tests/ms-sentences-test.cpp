@@ -195,6 +195,29 @@ TEST(MsSentences, OtherForms) {
 }
 
 // Texts that no reading of the grammar claims keep their written form.
+TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A surah and its verse; a book of the Bible keeps its chapter.
+        {"Surah 2:255 dan QS 2:255-256", "Surah dua ayat dua ratus lima puluh lima dan QS dua ayat dua ratus lima "
+                                         "puluh lima hingga dua ratus lima puluh enam"},
+        {"Yohanes 3:16", "Yohanes pasal tiga ayat enam belas"},
+        // A year of the Hijra of four digits, with or without "tahun".
+        {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijrah"},
+        // Degrees and minutes and the side of the equator or the meridian.
+        {"3°8′U 101°41′T", "tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur"},
+        {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
+        {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
+        // An aircraft's variant after its type is a number, no range.
+        {"Boeing 737-800", "Boeing tujuh tiga tujuh lapan ratus"},
+        {"UTC\u22125", "U T C tolak lima"},
+        // Military ranks written short.
+        {"Lt. Kol. Ahmad dan Kapt. Ali", "leftenan kolonel Ahmad dan kapten Ali"},
+        // A period of the day written short after a time.
+        {"dari 6.00 ptg hingga 10.00 mlm", "dari pukul enam petang hingga pukul sepuluh malam"},
+    };
+    check(cases, "ms");
+}
+
 TEST(MsSentences, UnreadTextsStay) {
     const std::pair<const char *, const char *> cases[] = {
         {"Yang Berhormat hadir.", "Yang Berhormat hadir."},

@@ -284,6 +284,34 @@ TEST(ViSentences, RangesOfDaysAndQuarters) {
         // A quarter in Roman numerals.
         {"Doanh thu quý III/2025 và quý IV/2024", "Doanh thu quý ba năm hai nghìn hai mươi lăm và quý bốn năm hai nghìn hai mươi tư"},
         {"tỉ lệ 3/2023", "tỉ lệ ba phần hai nghìn hai mươi ba"},
+        // A quarter after Q; a letter before the Q makes no quarter.
+        {"doanh thu Q3/2025 tăng, FAQ1/2", "doanh thu quý ba năm hai nghìn hai mươi lăm tăng, FAQ một phần hai"},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, InvitationsMapsAndFlights) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and month after a day of the week is a date.
+        {"Thứ Bảy 14/6 lúc 19h", "Thứ Bảy ngày mười bốn tháng sáu lúc mười chín giờ"},
+        {"CN, 15/6 và thứ 7 21/6", "CN, ngày mười lăm tháng sáu và thứ bảy ngày hai mươi mốt tháng sáu"},
+        {"14/6", "mười bốn phần sáu"},
+        // No mixed number holds a whole written onto a letter or an improper fraction.
+        {"T7 1/6, T7 14/6", "T bảy ngày một tháng sáu, T bảy ngày mười bốn tháng sáu"},
+        {"2 1/2 cốc", "hai và một phần hai cốc"},
+        // A map's scale, and degrees, minutes and seconds with their direction.
+        {"bản đồ tỷ lệ 1:25.000, mô hình 1:500", "bản đồ tỷ lệ một phần hai mươi lăm nghìn, mô hình một phần năm trăm"},
+        {"lúc 10:30", "lúc mười giờ ba mươi phút"},
+        {"21°01′42″B 105°51′Đ", "hai mươi mốt độ không một phút bốn mươi hai giây bắc một trăm linh năm độ năm mươi mốt phút đông"},
+        // A time zone's minus sign; a runway's left is no litre.
+        {"UTC−5", "UTC trừ năm"},
+        {"đường băng 27L, bình 5L", "đường băng hai mươi bảy L, bình năm lít"},
+        // A tyre's width over its profile is no fraction.
+        {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
+        // A range of days of the week in full; knots and people per square kilometre.
+        {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
+        {"tốc độ 250 hải lý/giờ, mật độ 300 người/km²",
+         "tốc độ hai trăm năm mươi hải lý trên giờ, mật độ ba trăm người trên ki lô mét vuông"},
     };
     check(cases, "vi");
 }

@@ -429,6 +429,32 @@ TEST(ChineseNormalize, ReadsTravelMediaAndGameTexts) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsMapsSkiesAndSeriesTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Degrees, minutes and seconds of a coordinate; grouped thousands before a unit after a blank.
+        {"北纬39°54′27″，东经116°23′", "北纬三十九度五十四分二十七秒，东经一百一十六度二十三分"},
+        {"珠峰海拔8,849 m，面积357,022 km²", "珠峰海拔八千八百四十九米，面积三十五万七千零二十二平方千米"},
+        {"人口密度240人/km²，有5人", "人口密度二百四十人每平方千米，有五人"},
+        // A scale is a ratio, its grouped thousands read whole.
+        {"比例尺1:50,000，1:25,000地图", "比例尺一比五万，一比两万五千地图"},
+        // 号 after a name numbers one in a series; after a word of time it is a day.
+        {"阿波罗11号和嫦娥5号", "阿波罗十一号和嫦娥五号"},
+        // Two digits before 年 count years after a word of amount or before one of span; else a year.
+        {"结婚25年，已有30年历史，20年前", "结婚二十五年，已有三十年历史，二十年前"},
+        {"98年的夏天", "九八年的夏天"},
+        // A range of prices before a word of money; a falling pair stays.
+        {"票价280-880元，门票45–89欧元，5-3元", "票价二百八十到八百八十元，门票四十五到八十九欧元，五-三元"},
+        {"今天11号", "今天十一日"},
+        // A runway's left is no litre; a time zone's minus sign.
+        {"从跑道36L起飞，油箱50L", "从跑道三十六L起飞，油箱五十升"},
+        {"UTC−5和GMT−3", "UTC减五和GMT减三"},
+        // A tyre's width and profile digit by digit, and a quarter before its year.
+        {"205/55R16轮胎", "二零五五五R十六轮胎"},
+        {"Q1/2026营收，FAQ1/2", "二零二六年第一季度营收，FAQ二分之一"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, ReadsALongChainOfMeasures) {
     std::string text, spoken;
     for (int i = 0; i < 50; ++i) {

@@ -12,7 +12,9 @@
 #include "quantity.h"
 #include "serial.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace talvex_textnorm::lang::id {
 
@@ -32,10 +34,11 @@ struct Prefix {
     std::string_view mark;
     std::string_view word;
 };
-constexpr std::array<Prefix, 12> NUMBER_PREFIXES = {{
+constexpr std::array<Prefix, 14> NUMBER_PREFIXES = {{
     {"No.", "nomor"},         {"no.", "nomor"},         {"N°", "nomor"},           {"n°", "nomor"},
     {"Nº", "nomor"},          {"nº", "nomor"},          {"§", "pasal"},            {"©", "hak cipta"},
     {"UTC+", "U T C plus"},   {"UTC-", "U T C minus"},  {"GMT+", "G M T plus"},    {"GMT-", "G M T minus"},
+    {"UTC\u2212", "U T C minus"}, {"GMT\u2212", "G M T minus"},
 }};
 
 constexpr std::array<std::string_view, 23> CONTEXT_WORDS = {
@@ -90,6 +93,7 @@ private:
 
     void whitelist();
     void duration();
+    void coordinate();
     void roman();
     void clock();
     void date();
@@ -107,6 +111,50 @@ private:
     size_t                            mark_;
     std::string_view                  rest_;  // after the lead sign
 };
+
+// Degrees, minutes and seconds and the side of the equator or the meridian: "6°10′LS"
+// enam derajat sepuluh menit Lintang Selatan, "106°49′27″BT", "3°8′N".
+void Call::coordinate() {
+    struct Part {
+        std::string_view mark;
+        std::string_view word;
+    };
+    static constexpr Part PARTS[] = {{"°", " derajat"}, {"′", " menit"}, {"″", " detik"}};
+    static constexpr Part SIDES[] = {
+        {"LU", " Lintang Utara"}, {"LS", " Lintang Selatan"}, {"BT", " Bujur Timur"}, {"BB", " Bujur Barat"},
+        {"U", " utara"},          {"S", " selatan"},          {"T", " timur"},        {"B", " barat"},
+        {"N", " utara"},          {"E", " timur"},            {"W", " barat"},
+    };
+    std::string_view rest = text_;
+    std::string words;
+    for (const Part & part : PARTS) {
+        size_t digits = 0;
+        while (digits < rest.size() && digits < 3 && common::is_ascii_digit(rest[digits])) {
+            ++digits;
+        }
+        if (digits == 0 || !starts_with(rest.substr(digits), part.mark)) {
+            break;
+        }
+        const std::optional<std::string> number = number::cardinal(rest.substr(0, digits));
+        if (!number) {
+            return;
+        }
+        words += (words.empty() ? "" : " ") + *number + std::string(part.word);
+        rest.remove_prefix(digits + part.mark.size());
+    }
+    if (words.empty()) {
+        return;
+    }
+    if (!rest.empty()) {
+        const Part * side =
+            std::find_if(std::begin(SIDES), std::end(SIDES), [&](const Part & p) { return rest == p.mark; });
+        if (side == std::end(SIDES)) {
+            return;
+        }
+        words += side->word;
+    }
+    push(other::name(words), NUMBER_COST, MEASURE);
+}
 
 void Call::run() {
     const bool digit = scan_.has(Scan::DIGIT);
@@ -150,6 +198,7 @@ void Call::run() {
     if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
         quantity::measure(text_, end_, out_);
         duration();
+        coordinate();
     }
     if (starts_with_number && wants(FRACTION) &&
         (scan_.has(Scan::FRACTION) || rest_.find('/') != std::string_view::npos ||
@@ -333,10 +382,18 @@ std::optional<std::string> short_number(std::string_view digits) {
 }
 
 // A book of the Bible, a chapter and a verse or a range of verses: "Yohanes 3:16" Yohanes
-// pasal tiga ayat enam belas, "Mazmur 23:1-6" ... ayat satu sampai enam.
+// pasal tiga ayat enam belas, "Mazmur 23:1-6" ... ayat satu sampai enam; a surah of the
+// Quran and its verse: "QS 2:255" QS dua ayat dua ratus lima puluh lima.
 std::optional<std::string> bible_verse(std::string_view text) {
+    // Lower-case "surat" is a letter too.
+    static constexpr std::string_view SURAH_WORDS[] = {"QS", "Surah", "surah", "Surat"};
     const size_t space = text.rfind(' ');
-    if (space == std::string_view::npos || !common::contains(other::BIBLE_BOOKS(), text.substr(0, space))) {
+    if (space == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view book = text.substr(0, space);
+    const bool surah = std::find(std::begin(SURAH_WORDS), std::end(SURAH_WORDS), book) != std::end(SURAH_WORDS);
+    if (!surah && !common::contains(other::BIBLE_BOOKS(), book)) {
         return std::nullopt;
     }
     const std::string_view place = text.substr(space + 1);
@@ -361,7 +418,7 @@ std::optional<std::string> bible_verse(std::string_view text) {
     if (!chapter || !verse) {
         return std::nullopt;
     }
-    return other::name(std::string(text.substr(0, space)) + " pasal " + *chapter + " ayat " + *verse +
+    return other::name(std::string(book) + (surah ? " " : " pasal ") + *chapter + " ayat " + *verse +
                        (last ? " sampai " + *last : std::string()));
 }
 
@@ -541,7 +598,9 @@ void Call::date() {
                 if (abbreviation != era.abbreviation) {
                     continue;
                 }
-                const bool needs_prefix = era.abbreviation == "H" || era.abbreviation == "M";
+                // A year of the Hijra of four digits needs no "tahun" ("1 Ramadan 1446 H").
+                const bool needs_prefix =
+                    (era.abbreviation == "H" && number.size() < 4) || era.abbreviation == "M";
                 if ((needs_prefix && prefix.empty()) || (!needs_prefix && prefix == "abad ke-") ||
                     number.empty() || number.size() > 4 || number[0] == '0') {
                     break;
@@ -616,11 +675,14 @@ void Call::numbers() {
             push(other::name(*a + " lawan " + *b), NUMBER_COST, CARDINAL);
         }
     }
-    // An aircraft's type digit by digit: "Boeing 737" Boeing tujuh tiga tujuh.
+    // An aircraft's type digit by digit, and its variant after a hyphen as a number: "Boeing
+    // 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh delapan ratus.
     const std::string_view type = starts_with(text_, "Boeing ") ? text_.substr(7) : std::string_view();
-    const std::optional<std::string> type_words = type.size() == 3 ? number::digits(type) : std::nullopt;
-    if (type_words && wants(CARDINAL)) {
-        push(other::name("Boeing " + *type_words), NUMBER_COST, CARDINAL);
+    const std::optional<std::string> type_words = type.size() >= 3 ? number::digits(type.substr(0, 3)) : std::nullopt;
+    const std::optional<std::string> variant =
+        type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
+    if (type_words && (type.size() == 3 || variant) && wants(CARDINAL)) {
+        push(other::name("Boeing " + *type_words + (variant ? " " + *variant : "")), NUMBER_COST, CARDINAL);
     }
     const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
     if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {

@@ -84,7 +84,7 @@ const Lead & lead() {
         t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
-        t.add(bit(WHITELIST), U"\u2605");
+        t.add(bit(WHITELIST), U"\u2605Q");
         return t;
     }();
     return table;
@@ -186,8 +186,12 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     const bool after_counter = k >= 2 && is_hangul_syllable(chars[k - 1]) && is_ascii_digit(chars[k - 2]);
     if ((dash || c == '~' || c == ':') && k > 0 &&
         (is_ascii_digit(chars[k - 1]) || (c == '~' && is_hangul_syllable(chars[k - 1])) || (dash && after_counter)) &&
-        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && taggers::punctuation::day_period_at(chars, k + 1)))) {
+        (is_ascii_digit(char_at(chars, k + 1)) || (c == '~' && (taggers::punctuation::day_period_at(chars, k + 1) ||
+                                                                 taggers::punctuation::price_at(chars, k + 1))))) {
         m |= bit(PUNCTUATION);
+    }
+    if (taggers::whitelist::weekday_range_end(chars, k) > k) {
+        m |= bit(WHITELIST);
     }
     if (dotted) {
         m |= bit(ELECTRONIC);

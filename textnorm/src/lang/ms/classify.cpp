@@ -87,11 +87,15 @@ void ordinal(std::string_view t, const Step & step) {
 }
 
 // A postcode after its name, digit by digit: "Poskod 50450" poskod lima kosong empat lima kosong;
-// so an aircraft's type of three digits: "Boeing 737" Boeing tujuh tiga tujuh.
+// so an aircraft's type of three digits, its variant after a hyphen read as a number: "Boeing
+// 737" Boeing tujuh tiga tujuh, "Boeing 737-800" ... tujuh lapan ratus.
 void postcode(std::string_view t, const Step & step) {
     const std::string_view type = starts_with(t, "Boeing ") ? t.substr(7) : std::string_view();
-    if (const std::optional<std::string> words = type.size() == 3 ? number::digits(type) : std::nullopt) {
-        step.push(other::name("Boeing " + *words), NUMBER_WEIGHT);
+    const std::optional<std::string> variant =
+        type.size() > 4 && type.size() <= 7 && type[3] == '-' ? number::cardinal(type.substr(4)) : std::nullopt;
+    if (const std::optional<std::string> words =
+            type.size() == 3 || variant ? number::digits(type.substr(0, 3)) : std::nullopt) {
+        step.push(other::name("Boeing " + *words + (variant ? " " + *variant : "")), NUMBER_WEIGHT);
     }
     for (std::string_view name : {"Poskod ", "poskod "}) {
         const std::string_view code = starts_with(t, name) ? t.substr(name.size()) : std::string_view();
@@ -173,6 +177,49 @@ void duration(std::string_view t, const Step & step) {
         const std::string tail = pace->seconds == "0" ? "" : " " + *pace_seconds + " saat";
         step.push(other::name(*pace_minutes + " minit" + tail + " per kilometer"), NUMBER_WEIGHT);
     }
+}
+
+// Degrees, minutes and seconds and the side of the equator or the meridian: "3°8′U" tiga
+// darjah lapan minit utara, "101°41′T", "48°51′N".
+void coordinate(std::string_view t, const Step & step) {
+    struct Part {
+        std::string_view mark;
+        std::string_view word;
+    };
+    static constexpr Part PARTS[] = {{"°", " darjah"}, {"′", " minit"}, {"″", " saat"}};
+    static constexpr Part SIDES[] = {
+        {"U", " utara"}, {"S", " selatan"}, {"T", " timur"}, {"B", " barat"},
+        {"N", " utara"}, {"E", " timur"},   {"W", " barat"},
+    };
+    std::string_view rest = t;
+    std::string words;
+    for (const Part & part : PARTS) {
+        size_t digits = 0;
+        while (digits < rest.size() && digits < 3 && common::is_ascii_digit(rest[digits])) {
+            ++digits;
+        }
+        if (digits == 0 || !starts_with(rest.substr(digits), part.mark)) {
+            break;
+        }
+        const std::optional<std::string> number = number::cardinal(rest.substr(0, digits));
+        if (!number) {
+            return;
+        }
+        words += (words.empty() ? "" : " ") + *number + std::string(part.word);
+        rest.remove_prefix(digits + part.mark.size());
+    }
+    if (words.empty()) {
+        return;
+    }
+    if (!rest.empty()) {
+        const Part * side =
+            std::find_if(std::begin(SIDES), std::end(SIDES), [&](const Part & p) { return rest == p.mark; });
+        if (side == std::end(SIDES)) {
+            return;
+        }
+        words += side->word;
+    }
+    step.push(other::name(words), NUMBER_WEIGHT);
 }
 
 void measure(std::string_view t, const Step & step) {
@@ -464,6 +511,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
             measure(text, Step(out, end, MEASURE));
             duration(text, Step(out, end, MEASURE));
+        }
+        if (unit_ready && runs(MEASURE)) {
+            coordinate(text, Step(out, end, MEASURE));
         }
         if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
             Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);

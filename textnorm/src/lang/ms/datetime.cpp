@@ -8,6 +8,7 @@
 #include "number.h"
 
 #include <array>
+#include <utility>
 
 namespace talvex_textnorm::lang::ms {
 
@@ -36,7 +37,21 @@ constexpr std::array<Era, 14> ERAS = {{
     {"M", "Masehi", true},             {"H", "Hijrah", true},
 }};
 
-constexpr std::array<std::string_view, 4> DAY_PERIODS = {"pagi", "tengahari", "petang", "malam"};
+// The periods of the day as written after a time, in full or short ("ptg"), and as said.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> DAY_PERIODS = {{
+    {"pagi", "pagi"}, {"tengahari", "tengahari"}, {"petang", "petang"}, {"malam", "malam"},
+    {"pg", "pagi"},   {"ptg", "petang"},          {"mlm", "malam"},
+}};
+
+// The day period written as `word`, as said; empty when it names none.
+std::string_view day_period(std::string_view word) {
+    for (const auto & [written, said] : DAY_PERIODS) {
+        if (word == written) {
+            return said;
+        }
+    }
+    return {};
+}
 
 // A year of four digits from 1000 to 2999, read as a cardinal.
 std::optional<std::string> four_digit_year(std::string_view text) {
@@ -144,9 +159,8 @@ std::vector<std::string> time_tags(std::string_view t) {
     // prefix does; the period is said after the time.
     std::optional<std::string_view> period;
     const size_t period_blank = t.rfind(' ');
-    if (!zone && period_blank != std::string_view::npos &&
-        common::contains(DAY_PERIODS, t.substr(period_blank + 1))) {
-        period = t.substr(period_blank + 1);
+    if (!zone && period_blank != std::string_view::npos && !day_period(t.substr(period_blank + 1)).empty()) {
+        period = day_period(t.substr(period_blank + 1));
         t = t.substr(0, period_blank);
     }
     std::vector<Clock> clocks;
@@ -178,9 +192,7 @@ std::vector<std::string> time_tags(std::string_view t) {
         std::string_view left = drop_one(t.substr(0, at), false);
         const size_t left_blank = period ? left.rfind(' ') : std::string_view::npos;
         const std::string_view left_period =
-            left_blank != std::string_view::npos && common::contains(DAY_PERIODS, left.substr(left_blank + 1))
-                ? left.substr(left_blank + 1)
-                : std::string_view();
+            left_blank != std::string_view::npos ? day_period(left.substr(left_blank + 1)) : std::string_view();
         if (!left_period.empty()) {
             left = left.substr(0, left_blank);
         }
@@ -330,7 +342,9 @@ std::vector<std::string> date_tags(std::string_view t) {
                 continue;
             }
             const bool century = prefix == "abad ke-";
-            if ((era.after_prefix_only && prefix.empty()) || (century && !era.after_prefix_only)) {
+            // A year of the Hijra of four digits needs no "tahun" ("1 Ramadan 1446 H").
+            const bool bare_hijra = era.written == "H" && blank == 4;
+            if ((era.after_prefix_only && prefix.empty() && !bare_hijra) || (century && !era.after_prefix_only)) {
                 continue;
             }
             // "abad ke-" is said with the ordinal joined to its number: "abad kelima".

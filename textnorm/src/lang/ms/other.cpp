@@ -20,7 +20,7 @@ struct Prefix {
     std::string_view word;
 };
 
-constexpr std::array<Prefix, 15> NUMBER_PREFIXES = {{
+constexpr std::array<Prefix, 17> NUMBER_PREFIXES = {{
     {"No.", "nombor"},
     {"no.", "nombor"},
     {"No", "nombor"},
@@ -36,6 +36,8 @@ constexpr std::array<Prefix, 15> NUMBER_PREFIXES = {{
     {"UTC-", "U T C tolak"},
     {"GMT+", "G M T plus"},
     {"GMT-", "G M T tolak"},
+    {"UTC\u2212", "U T C tolak"},
+    {"GMT\u2212", "G M T tolak"},
 }};
 
 constexpr std::array<std::string_view, 20> ROMAN_CONTEXT = {
@@ -196,8 +198,11 @@ std::string name(std::string_view text) {
 }
 
 std::optional<std::string> bible_verse(std::string_view text) {
+    static constexpr std::array<std::string_view, 3> SURAH_WORDS = {"QS", "Surah", "surah"};
     const size_t space = text.find(' ');
-    if (space == std::string_view::npos || !common::contains(BIBLE_BOOKS, text.substr(0, space))) {
+    const std::string_view book = text.substr(0, space);
+    const bool surah = common::contains(SURAH_WORDS, book);
+    if (space == std::string_view::npos || (!surah && !common::contains(BIBLE_BOOKS, book))) {
         return std::nullopt;
     }
     const std::string_view place = text.substr(space + 1);
@@ -218,7 +223,7 @@ std::optional<std::string> bible_verse(std::string_view text) {
     if (!v || (dash != std::string_view::npos && (dash < colon || !l))) {
         return std::nullopt;
     }
-    return name(std::string(text.substr(0, space)) + " pasal " + *c + " ayat " + *v + (l ? " hingga " + *l : ""));
+    return name(std::string(book) + (surah ? " " : " pasal ") + *c + " ayat " + *v + (l ? " hingga " + *l : ""));
 }
 
 const std::vector<Row> & domains() {

@@ -34,7 +34,8 @@ std::optional<std::string> roman(std::string_view text);
 std::optional<std::string> telephone(std::string_view text);
 std::optional<std::string> electronic(std::string_view text);
 // A book of the Bible, a chapter and a verse or a range of verses: "Yohanes 3:16" Yohanes
-// pasal tiga ayat enam belas, "Matius 5:3-12" ... ayat tiga hingga dua belas.
+// pasal tiga ayat enam belas, "Matius 5:3-12" ... ayat tiga hingga dua belas; a surah of the
+// Quran and its verse: "Surah 2:255" Surah dua ayat dua ratus lima puluh lima.
 std::optional<std::string> bible_verse(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::ms::other

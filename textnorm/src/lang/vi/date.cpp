@@ -112,6 +112,38 @@ bool after_day_month_lead(std::u32string_view chars, size_t p) {
                        [&](std::u32string_view word) { return after_word(chars, p, word); });
 }
 
+// Q, not after a letter, a quarter's digit and a slash at `p`: "Q1/".
+bool quarter_letter_at(std::u32string_view chars, size_t p) {
+    return char_at(chars, p, U'Q') && (p == 0 || !common::is_ascii_letter(chars[p - 1])) && digit_at(chars, p + 1) &&
+           chars[p + 1] >= U'1' && chars[p + 1] <= U'4' && char_at(chars, p + 2, U'/');
+}
+
+// A day of the week and a blank, or a comma and a blank, end at `p`: "Thứ Bảy 14/6",
+// "CN, 15/6", "thứ 7 14/6".
+bool after_weekday(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view WEEKDAYS[] = {
+        U"thứ hai", U"thứ ba", U"thứ tư", U"thứ năm", U"thứ sáu", U"thứ bảy", U"chủ nhật", U"thứ 2",
+        U"thứ 3",   U"thứ 4",  U"thứ 5",  U"thứ 6",   U"thứ 7",   U"cn",      U"t2",       U"t3",
+        U"t4",      U"t5",     U"t6",     U"t7",
+    };
+    if (p == 0 || chars[p - 1] != U' ') {
+        return false;
+    }
+    const size_t e = p >= 2 && chars[p - 2] == U',' ? p - 2 : p - 1;
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+    return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](std::u32string_view w) {
+        if (e < w.size() || (e > w.size() && chars[e - w.size() - 1] != U' ')) {
+            return false;
+        }
+        for (size_t i = 0; i < w.size(); ++i) {
+            if (lower(chars[e - w.size() + i]) != w[i]) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 // A day and month written "15/8" from `p`, not followed by a digit or "/".
 struct DayMonth {
     size_t start;
@@ -295,6 +327,7 @@ private:
     // A year of four digits at `year_start` after a quarter: "quý ba năm ...".
     void quarter_year(size_t year_start, std::string_view quarter) const;
     void roman_quarter(size_t start) const;
+    void letter_quarter(size_t start) const;
 
     std::u32string_view chars_;
     bool                build_;
@@ -540,9 +573,9 @@ void Scan::numeric(size_t start) const {
             emit(y + 4, cost, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
         }
     }
-    // Day and month after a word of time: "từ 1/1" reads "từ ngày một tháng một"; and the
-    // ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6", "từ 1/6 đến 30/6").
-    if (after_day_month_lead(c, start) || in_day_range(c, start) || until_day(c, start)) {
+    // Day and month after a word of time or a day of the week: "từ 1/1" reads "từ ngày một
+    // tháng một"; and the ends of a range of days ("1/6 - 30/6", "từ 1/6 - 30/6", "từ 1/6 đến 30/6").
+    if (after_day_month_lead(c, start) || after_weekday(c, start) || in_day_range(c, start) || until_day(c, start)) {
         for (size_t d = 0; d < day_count; ++d) {
             const Slot day = days[d];
             if (!char_at(c, day.end, U'/')) {
@@ -602,6 +635,13 @@ void Scan::numeric(size_t start) const {
     });
 }
 
+// A quarter after Q and its year: "Q1/2026" reads "quý một năm ...".
+void Scan::letter_quarter(size_t start) const {
+    if (quarter_letter_at(chars_, start)) {
+        quarter_year(start + 3, "quý " + std::string(DAYS[chars_[start + 1] - U'0']));
+    }
+}
+
 void Scan::run(size_t start) {
     if (start >= chars_.size()) {
         return;
@@ -611,6 +651,7 @@ void Scan::run(size_t start) {
     month_words(start);
     year_words(start);
     roman_quarter(start);
+    letter_quarter(start);
     numeric(start);
 }
 
@@ -618,7 +659,8 @@ void Scan::run(size_t start) {
 
 bool date_word_start(std::u32string_view chars, size_t position) {
     return word_at(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
-           word_at(chars, position, U"tháng ") || (chars[position] == U'I' && after_word(chars, position, U"quý"));
+           word_at(chars, position, U"tháng ") || (chars[position] == U'I' && after_word(chars, position, U"quý")) ||
+           quarter_letter_at(chars, position);
 }
 
 std::optional<std::string_view> get_era(std::string_view text) {

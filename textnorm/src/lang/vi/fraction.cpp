@@ -113,6 +113,17 @@ void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) const {
     }
 }
 
+// Whether the fraction at `k` is proper, as the part of a mixed number is: "7 14/6" holds
+// no mixed number.
+bool proper_at(std::u32string_view chars, size_t k) {
+    const size_t slash = common::digit_run_end(chars, k);
+    const size_t end = common::digit_run_end(chars, slash + 1);
+    const std::u32string_view numerator = chars.substr(k, slash - k);
+    const std::u32string_view denominator = chars.substr(slash + 1, end - slash - 1);
+    return numerator.size() < denominator.size() ||
+           (numerator.size() == denominator.size() && numerator < denominator);
+}
+
 void Scan::run(size_t i) {
     if (const Vulgar * row = vulgar_at(chars_, i)) {
         emit(i + 1, 0, [row](std::string & out) {
@@ -154,7 +165,9 @@ void Scan::run(size_t i) {
                 out += ' ';
                 common::field(out, "denominator", row->denominator);
             });
-        } else if (spaced && digit_at(chars_, k)) {
+        } else if (spaced && digit_at(chars_, k) && proper_at(chars_, k) &&
+                   !(i > 0 && common::is_ascii_letter(chars_[i - 1]))) {
+            // A number written onto a letter is no whole: "T7 1/6" is a day and a date.
             slashed(k, whole_cost, integer);
         }
     };

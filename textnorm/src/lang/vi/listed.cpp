@@ -24,7 +24,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 46> WHITELIST_LABELS = {{
+constexpr std::array<Row, 48> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -43,6 +43,8 @@ constexpr std::array<Row, 46> WHITELIST_LABELS = {{
     {U"≠", "khác"},
     {U"GMT+", "GMT cộng"},
     {U"UTC+", "UTC cộng"},
+    {U"GMT−", "GMT trừ"},
+    {U"UTC−", "UTC trừ"},
     {U"TS.", "tiến sĩ"},
     {U"PGS.", "phó giáo sư"},
     {U"GS.", "giáo sư"},

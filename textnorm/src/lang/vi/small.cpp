@@ -10,8 +10,10 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 
 namespace talvex_textnorm::lang::vi::taggers {
 
@@ -66,15 +68,32 @@ namespace ordinal {
 
 namespace {
 
-// The day of the week that "T2" to "T7" or "CN" at `at` names, and where it ends; none
-// when a letter or digit runs on.
+// The day of the week that "T2" to "T7", "CN" or a full name ("Thứ Sáu", "chủ nhật") at
+// `at` names, and where it ends; none when a letter or digit runs on.
 std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view chars, size_t at) {
-    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba", "thứ tư", "thứ năm", "thứ sáu", "thứ bảy"};
+    static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba",  "thứ tư",  "thứ năm",
+                                                "thứ sáu", "thứ bảy", "chủ nhật"};
+    static constexpr std::u32string_view NAMES[] = {U"thứ hai", U"thứ ba",  U"thứ tư",  U"thứ năm",
+                                                    U"thứ sáu", U"thứ bảy", U"chủ nhật"};
+    const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
+    const auto name_at = [&](std::u32string_view name) {
+        if (at + name.size() > chars.size()) {
+            return false;
+        }
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (lower(chars[at + i]) != name[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
     std::optional<std::pair<std::string_view, size_t>> day;
     if (char_at(chars, at, U'T') && at + 1 < chars.size() && chars[at + 1] >= U'2' && chars[at + 1] <= U'7') {
         day = {{DAYS[chars[at + 1] - U'2'], at + 2}};
     } else if (common::starts_with(chars, at, U"CN")) {
-        day = {{"chủ nhật", at + 2}};
+        day = {{DAYS[6], at + 2}};
+    } else if (const auto * name = std::find_if(std::begin(NAMES), std::end(NAMES), name_at); name != std::end(NAMES)) {
+        day = {{DAYS[name - std::begin(NAMES)], at + name->size()}};
     }
     if (day && day->second < chars.size() && common::is_alphanumeric(chars[day->second])) {
         return std::nullopt;
@@ -82,7 +101,7 @@ std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view
     return day;
 }
 
-// A range of days of the week written short: "T2-T6" thứ hai đến thứ sáu, "T2 - CN".
+// A range of days of the week: "T2-T6" thứ hai đến thứ sáu, "T2 - CN", "Thứ Sáu–Chủ Nhật".
 void day_range(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const auto first = short_day(chars, position);
     if (!first || (position > 0 && common::is_alphanumeric(chars[position - 1]))) {
@@ -369,6 +388,33 @@ void Over::candidates(std::u32string_view chars, size_t position, std::vector<la
             words += " " + run_words(chars.substr(whole + 1 + tens, 2 - tens)) + " giây";
         }
         out.push_back({name_tag(words + " một ki lô mét"), whole + 6, READ_OVER_WEIGHT, 0});
+        return;
+    }
+    // A scale, one over a number of three digits or more, grouped or not ("1:25.000" một phần
+    // hai mươi lăm nghìn); a clock time has two digits after its colon.
+    if (whole > position && whole - position <= 2 && char_at(chars, whole, U':') && digit_at(chars, whole + 1) &&
+        chars[whole + 1] != U'0') {
+        const size_t run = common::digit_run_end(chars, whole + 1);
+        const size_t grouped = common::grouped_number_end(chars, whole + 1, U'.');
+        const size_t end = grouped > run ? grouped : run;
+        if ((grouped > run || run - whole > 3) && !digit_at(chars, end) &&
+            !(char_at(chars, end, U',') && digit_at(chars, end + 1))) {
+            const std::u32string digits = grouped > run
+                                              ? *common::grouped_digits(chars.substr(whole + 1, end - whole - 1), U'.')
+                                              : std::u32string(chars.substr(whole + 1, end - whole - 1));
+            const std::string left = run_words(chars.substr(position, whole - position));
+            out.push_back({name_tag(left + " phần " + run_words(digits)), end, READ_OVER_WEIGHT, 0});
+            return;
+        }
+    }
+    // A tyre's width over its profile, before R and its rim: "205/55 R16" hai trăm linh năm
+    // trên năm mươi lăm.
+    const size_t rim = char_at(chars, position + 6, U' ') ? position + 7 : position + 6;
+    if (whole == position + 3 && char_at(chars, whole, U'/') && common::digit_run_end(chars, whole + 1) == whole + 3 &&
+        char_at(chars, rim, U'R') && digit_at(chars, rim + 1)) {
+        const std::string words =
+            run_words(chars.substr(position, 3)) + " trên " + run_words(chars.substr(whole + 1, 2));
+        out.push_back({name_tag(words), whole + 3, READ_OVER_WEIGHT, 0});
         return;
     }
     // Round the clock: "24/7".

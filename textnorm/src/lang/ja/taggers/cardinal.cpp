@@ -95,7 +95,8 @@ bool is_sign_dash(std::u32string_view chars, size_t p) {
         return false;
     }
     const char32_t before = p > 0 ? chars[p - 1] : 0;
-    return !is_ascii_digit(before) && !common::is_ascii_letter(before);
+    const bool zone = p >= 3 && (chars.substr(p - 3, 3) == U"UTC" || chars.substr(p - 3, 3) == U"GMT");
+    return zone || (!is_ascii_digit(before) && !common::is_ascii_letter(before));
 }
 
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -231,6 +232,21 @@ template <class S> void aircraft(std::u32string_view chars, size_t at, int64_t w
     });
 }
 
+template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (char_at(chars, p) != 'Q' || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
+        !text::among(U"1234", char_at(chars, p + 1)) || char_at(chars, p + 2) != '/' ||
+        digit_run_end(chars, p + 3) != p + 7) {
+        return;
+    }
+    sink.push(p + 7, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(chars.substr(p + 3, 4), out);
+        out += "年第";
+        spell_into(chars.substr(p + 1, 1), out);
+        out += "四半期\" }";
+    });
+}
+
 template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
@@ -241,5 +257,7 @@ template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void verse<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void aircraft<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void aircraft<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void quarter<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void quarter<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

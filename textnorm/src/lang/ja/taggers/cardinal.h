@@ -56,7 +56,8 @@ template <class F> void small_number(std::u32string_view chars, size_t index, co
 text::Table numbers_table(int count);
 
 // Whether a "-" (or a minus sign "−", "－") at p is a sign: not after a letter or digit,
-// where it joins a range, a score or a code ("10-20", "3-1", "COVID-19").
+// where it joins a range, a score or a code ("10-20", "3-1", "COVID-19"), save a time
+// zone's offset ("UTC−5").
 bool is_sign_dash(std::u32string_view chars, size_t p);
 
 // The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first,
@@ -73,5 +74,7 @@ template <class S> void verse(std::u32string_view chars, size_t p, int64_t weigh
 // An aircraft's type of three digits after its maker and at most one blank, digit by digit
 // ("ボーイング747" 七四七).
 template <class S> void aircraft(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A quarter and its year over a slash ("Q1/2026" 二千二十六年第一四半期).
+template <class S> void quarter(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -366,10 +366,11 @@ public:
 
     // A month and a day over a slash ("4/1" 四月一日) where no fraction is meant: a shape no
     // fraction takes, a day of the week after it, or the other end of a range of days next
-    // to it ("1/5〜1/9"). Lighter than a fraction.
+    // to it ("1/5〜1/9"). Lighter than a fraction. A time signature is none ("4/4拍子").
     void month_day(size_t s) {
         const std::optional<MonthDay> md = month_day_at(chars_, s);
-        if (!md || !(md->improper() || weekday_follows(md->day_to) || in_range(*md))) {
+        if (!md || !(md->improper() || weekday_follows(md->day_to) || in_range(*md)) ||
+            cardinal::starts_with(chars_, md->day_to, U"拍")) {
             return;
         }
         const int64_t weight = weight_;

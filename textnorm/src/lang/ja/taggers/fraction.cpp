@@ -103,9 +103,12 @@ public:
     }
 
 private:
-    // Whether mmHg follows at e, after at most one space: a blood pressure over a slash.
+    // Whether mmHg follows at e, after at most one space: a blood pressure over a slash; or
+    // R and a rim size, a tyre's ("205/55 R16").
     bool pressure_at(size_t e) const {
-        return cardinal::starts_with(chars_, char_at(chars_, e) == ' ' ? e + 1 : e, U"mmHg");
+        const size_t at = char_at(chars_, e) == ' ' ? e + 1 : e;
+        return cardinal::starts_with(chars_, at, U"mmHg") ||
+               (char_at(chars_, at) == 'R' && is_ascii_digit(char_at(chars_, at + 1)));
     }
 
     // "24/7", round the clock: 二十四時間週七日.
@@ -114,7 +117,7 @@ private:
                second.end() == first.start + 4 && chars_.substr(first.start, 4) == U"24/7";
     }
 
-    // A blood pressure reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
+    // A blood pressure or a tyre reads its two numbers in order with の ("120/80mmHg" 百二十の八十).
     void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
         const bool pressure = slash && !whole && !negative_ && pressure_at(second.end());
         const bool over = slash && !pressure;

@@ -37,14 +37,15 @@ bool between_clock_times(std::u32string_view chars, size_t p) {
 }
 
 // Whether an en dash at p joins two rising whole numbers of up to 12 digits, a range
-// ("1564–1616", "10–20人"); a falling pair is a score ("3–1").
+// ("1564–1616", "10–20人", "€45–€89"); a falling pair is a score ("3–1").
 bool between_rising_numbers(std::u32string_view chars, size_t p) {
     size_t start = p;
     while (start > 0 && p - start < cardinal::MAX_DIGITS && digit_at(chars, start - 1)) {
         --start;
     }
-    const size_t end = cardinal::digit_run_end(chars, p + 1);
-    if (start == p || end == p + 1 || end - p - 1 > cardinal::MAX_DIGITS || (start > 0 && digit_at(chars, start - 1))) {
+    const size_t from = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1)) ? p + 2 : p + 1;
+    const size_t end = cardinal::digit_run_end(chars, from);
+    if (start == p || end == from || end - from > cardinal::MAX_DIGITS || (start > 0 && digit_at(chars, start - 1))) {
         return false;
     }
     const auto value = [&](size_t from, size_t to) {
@@ -54,7 +55,7 @@ bool between_rising_numbers(std::u32string_view chars, size_t p) {
         }
         return v;
     };
-    return value(start, p) < value(p + 1, end);
+    return value(start, p) < value(from, end);
 }
 
 // Whether a counted word follows the number after p ("2-3日", "10-20%", "3-5営業日"), so that
@@ -63,17 +64,30 @@ bool counted_after(std::u32string_view chars, size_t p) {
     return text::among(U"日年人歳%回件個本台週月ヶ倍名円営", cardinal::char_at(chars, cardinal::digit_run_end(chars, p + 1)));
 }
 
+// Whether a dash at p joins two years from 1000 to 2999 and no more numbers, a span of a life
+// or of time ("(1770-1827)"), not a telephone number's groups ("03-1234-5678").
+bool between_years(std::u32string_view chars, size_t p) {
+    const auto year_at = [&](size_t at) {
+        return text::among(U"12", cardinal::char_at(chars, at)) && cardinal::digit_run_end(chars, at) == at + 4;
+    };
+    return p >= 4 && year_at(p - 4) && (p == 4 || !text::among(U"-0123456789", chars[p - 5])) && year_at(p + 1) &&
+           cardinal::char_at(chars, p + 5) != '-';
+}
+
 // The wave dashes, an en dash between rising numbers, a dash between rising numbers before a
-// counted word, and a dash or tilde between two clock times, read "から".
+// counted word, between two prices or between two years, and a dash or tilde between two clock
+// times, read "から".
 bool is_range_dash(std::u32string_view chars, size_t p) {
     const char32_t c = cardinal::char_at(chars, p);
+    const bool price = text::among(U"$€£¥￥", cardinal::char_at(chars, p + 1));
     return c == U'〜' || c == U'～' || (c == U'–' && between_rising_numbers(chars, p)) ||
-           (c == '-' && counted_after(chars, p) && between_rising_numbers(chars, p)) ||
+           (c == '-' && (counted_after(chars, p) || price || between_years(chars, p)) &&
+            between_rising_numbers(chars, p)) ||
            ((c == '-' || c == U'–' || c == '~') && between_clock_times(chars, p));
 }
 
-// A colon after one or two digits and before one digit is no clock time: a score or a
-// ratio ("2:1"), read "対".
+// A colon after one or two digits and before one digit, or before three digits or more as a
+// scale has them ("1:25,000", "1:500"), is no clock time: a score or a ratio ("2:1"), read "対".
 bool is_score_colon(std::u32string_view chars, size_t p) {
     if (cardinal::char_at(chars, p) != ':' || p == 0 || !digit_at(chars, p - 1)) {
         return false;
@@ -82,8 +96,10 @@ bool is_score_colon(std::u32string_view chars, size_t p) {
     if (left > 0 && (digit_at(chars, left - 1) || chars[left - 1] == ':')) {
         return false;
     }
-    const char32_t after = cardinal::char_at(chars, p + 2);
-    return digit_at(chars, p + 1) && !cardinal::is_ascii_digit(after) && after != '.';
+    const size_t run = cardinal::digit_run_end(chars, p + 1);
+    const bool scale = cardinal::char_at(chars, p + 1) != '0' &&
+                       (run >= p + 4 || common::grouped_number_end(chars, p + 1, ',') > run);
+    return digit_at(chars, p + 1) && (scale || (run == p + 2 && cardinal::char_at(chars, run) != '.'));
 }
 
 // A dash or an en dash between a falling or level pair of numbers with a score word around
@@ -131,7 +147,8 @@ void write_name(std::u32string_view chars, size_t from, size_t to, std::string &
 }  // namespace
 
 common::Punctuation build_marks(int64_t weight) {
-    std::vector<std::string> excluded = {"[", "]"};
+    // Primes are minutes and seconds of arc, read as units.
+    std::vector<std::string> excluded = {"[", "]", "′", "″"};
     for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
         excluded.push_back(row.at(0));
     }

@@ -49,6 +49,7 @@ private:
     static constexpr int64_t PHONE_WEIGHT = 1100000;
     static constexpr int64_t CARDINAL_WEIGHT = 1100000;
     static constexpr int64_t VERSE_WEIGHT = 1000000;  // below a clock time's and a cardinal's
+    static constexpr int64_t QUARTER_WEIGHT = 900000;  // below a fraction's
     static constexpr int64_t ORDINAL_WEIGHT = 1100000;
     static constexpr int64_t PUNCTUATION_WEIGHT = 1000000;
     static constexpr int64_t WORD_WEIGHT = 100000000;

@@ -48,6 +48,16 @@ bool minutes_follow(std::u32string_view chars, size_t e) {
     return is_ascii_digit(cardinal::char_at(chars, d)) && cardinal::char_at(chars, m) == 'm';
 }
 
+// Whether the number of one or two digits that ends at p follows 滑走路, where "L" is a
+// runway's left ("滑走路34L").
+bool after_runway(std::u32string_view chars, size_t p) {
+    size_t b = p - 1;
+    if (b > 0 && cardinal::is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    return b >= 3 && chars.substr(b - 3, 3) == U"滑走路";
+}
+
 }  // namespace
 
 template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
@@ -61,7 +71,8 @@ template <class S> void run(std::u32string_view chars, size_t p, int64_t weight,
         const bool letter_runs_on = common::is_ascii_letter(chars[m.end - 1]) &&
                                     (common::is_ascii_letter(next) || is_ascii_digit(next)) &&
                                     !(m.row->key == "h" && minutes_follow(chars, m.end));
-        if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ")) {
+        if (m.end > at && !letter_runs_on && !cardinal::starts_with(chars, m.end, U"サイズ") &&
+            !(m.row->key == "L" && after_runway(chars, p))) {
             const std::string_view name = m.row->key == "m" && after_hours(chars, p) ? std::string_view("分")
                                                                                   : std::string_view(m.row->value);
             // Hours take the blank before their minutes: the minutes are read as their own token.

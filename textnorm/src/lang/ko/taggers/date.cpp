@@ -239,8 +239,9 @@ void slash_month_day(Chars chars, size_t p, Next next) {
     };
     const int month = value(p, m);
     const int day = value(m + 1, d);
+    // A time signature is no date ("4/4박자").
     if (month < 1 || month > 12 || day < 1 || day > 31 || (chars[p] == '0' && m == p + 1) ||
-        (chars[m + 1] == '0' && d == m + 2)) {
+        (chars[m + 1] == '0' && d == m + 2) || starts_with(chars, skip_space(chars, d), U"박자")) {
         return;
     }
     // A weekday in parentheses, not the bare key ("3/4월" is no date).

@@ -100,10 +100,14 @@ Spans graph(Chars chars, size_t start) {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
-                    // A blood pressure before mmHg reads its numbers in order: "120/80mmHg" 백이십에 팔십.
-                    if (piece.empty() && starts_with(chars, skip_space(chars, b.end), U"mmHg")) {
-                        fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"에\" " +
-                                                 quoted("numerator", b.text),
+                    // A blood pressure before mmHg reads its numbers in order: "120/80mmHg" 백이십에 팔십;
+                    // a tyre's width and profile before R and its rim, as a pair: "205/55R16" 이백오 오십오.
+                    const size_t after = skip_space(chars, b.end);
+                    const bool tyre = a.end == s + 3 && b.end == a.end + 3 && char_at(chars, after) == 'R' &&
+                                      is_ascii_digit(char_at(chars, after + 1));
+                    if (piece.empty() && (tyre || starts_with(chars, after, U"mmHg"))) {
+                        fractions.push_back({quoted("denominator", a.text) + " morphosyntactic_features: \"" +
+                                                 (tyre ? "pair" : "에") + "\" " + quoted("numerator", b.text),
                                              b.end});
                         continue;
                     }

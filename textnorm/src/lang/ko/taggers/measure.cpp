@@ -55,6 +55,19 @@ bool runs_on(Chars chars, const text::PrefixMatch & m) {
            !(m.row->key == "h" && minutes_at(chars, m.end));
 }
 
+// Whether the number of one or two digits that ends at `end` follows 활주로, where "L" is
+// a runway's left ("활주로 27L").
+bool after_runway(Chars chars, size_t end) {
+    size_t b = end;
+    while (b > 0 && end - b < 2 && is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    if (b > 0 && chars[b - 1] == ' ') {
+        --b;
+    }
+    return b >= 3 && chars.substr(b - 3, 3) == U"활주로";
+}
+
 }  // namespace
 
 Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close) {
@@ -64,7 +77,7 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
         for (size_t p = number.end; p <= b; ++p) {
             Spans units;
             for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, p)) {
-                if (runs_on(chars, m)) {
+                if (runs_on(chars, m) || (m.row->key == "L" && after_runway(chars, number.end))) {
                     continue;
                 }
                 graph_utils::add(units, m.end, m.row->value, m.row->weight);

@@ -33,14 +33,19 @@ bool day_period_at(Chars chars, size_t p) {
     return starts_with(chars, p, U"오전") || starts_with(chars, p, U"오후");
 }
 
+bool price_at(Chars chars, size_t p) {
+    return text::among(U"$€£¥₩", char_at(chars, p)) && is_ascii_digit(char_at(chars, p + 1));
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     const auto writer = graph_utils::cross("name: \"부터\"");
     const char32_t c = char_at(chars, start);
-    // The wave dashes, and a tilde before a number or a time of day ("20~25", "10:00~19:00",
-    // "1일~5일", "오전 9시~오후 6시").
+    // The wave dashes, and a tilde before a number, a time of day or a price ("20~25",
+    // "10:00~19:00", "1일~5일", "오전 9시~오후 6시", "€45~€89").
     if (c == U'\u301C' || c == U'\uFF5E' ||
         (c == '~' && start > 0 && (is_ascii_digit(chars[start - 1]) || is_hangul_syllable(chars[start - 1])) &&
-         (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1)))) {
+         (is_ascii_digit(char_at(chars, start + 1)) || day_period_at(chars, start + 1) ||
+          price_at(chars, start + 1)))) {
         report(start + 1, 0, false, writer);
     }
     const bool dash = c == '-' || c == U'\u2013';
@@ -68,12 +73,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
         }
     }
-    // A colon before one digit is no clock time: a score or a ratio ("2:1").
+    // A colon before one digit is no clock time: a score or a ratio ("2:1"); nor is one
+    // before three digits or more, a scale ("1:25,000", "1:500").
     const size_t left = digits_before(chars, start);
-    if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':') &&
-        is_ascii_digit(char_at(chars, start + 1)) && !is_ascii_digit(char_at(chars, start + 2)) &&
-        char_at(chars, start + 2) != '.') {
-        report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
+    if (c == ':' && left >= 1 && left <= 2 && (start == left || chars[start - left - 1] != ':')) {
+        const size_t right = digit_run_end(chars, start + 1);
+        const bool scale = right > start + 1 && chars[start + 1] != '0' &&
+                           (right >= start + 4 || common::grouped_number_end(chars, start + 1, ',') > right);
+        if (scale || (right == start + 2 && char_at(chars, right) != '.')) {
+            report(start + 1, 0, false, graph_utils::cross("name: \"대\""));
+        }
     }
     if (starts_with(chars, start, U"부터")) {
         report(start + 2, 0, false, writer);

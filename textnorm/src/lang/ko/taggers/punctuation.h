@@ -9,6 +9,8 @@ namespace talvex_textnorm::lang::ko::taggers::punctuation {
 
 // Whether 오전 or 오후 starts at p (a tilde before it reads 부터).
 bool day_period_at(Chars chars, size_t p);
+// Whether a price starts at p: a currency sign and a digit ("€89").
+bool price_at(Chars chars, size_t p);
 
 // The callback tagger of the punctuation branch.
 void tag(Chars chars, size_t start, SpanCallback report);

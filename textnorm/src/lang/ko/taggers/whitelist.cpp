@@ -1,5 +1,8 @@
 #include "whitelist.h"
 
+#include "../mod.h"
+#include "../number.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::ko::taggers::whitelist {
@@ -54,12 +57,77 @@ void bundle(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, end, std::move(text), 0);
 }
 
+// A quarter over its year ("Q1/2026"): 이천이십육년 일 분기.
+void quarter(Chars chars, size_t start, Spans & result) {
+    if (chars[start] != 'Q' || (start > 0 && is_ascii_alnum(chars[start - 1])) ||
+        !text::among(U"1234", char_at(chars, start + 1)) || char_at(chars, start + 2) != '/' ||
+        digit_run_end(chars, start + 3) != start + 7) {
+        return;
+    }
+    std::string year;
+    for (size_t i = start + 3; i < start + 7; ++i) {
+        year.push_back(static_cast<char>(chars[i]));
+    }
+    std::string reading;
+    number::component(year, reading);
+    reading += "년\u00A0";
+    reading += number::SINO_DIGITS[chars[start + 1] - '0'];
+    reading += "\u00A0분기";
+    std::string text;
+    graph_utils::name_field(text, reading);
+    graph_utils::add(result, start + 7, std::move(text), 0);
+}
+
+// The end of the day of the week at `at` and of 요일 after it; `at` when no day stands there.
+size_t day_end(Chars chars, size_t at) {
+    if (!text::among(U"월화수목금토일", char_at(chars, at))) {
+        return at;
+    }
+    return starts_with(chars, at + 1, U"요일") ? at + 3 : at + 1;
+}
+
+// A range of days of the week, and the marks written onto it ("월~금,"): 월요일 부터 금요일.
+void weekday_range(Chars chars, size_t start, Spans & result) {
+    const size_t last = weekday_range_end(chars, start);
+    if (last == start) {
+        return;
+    }
+    std::string reading;
+    text::append_utf8(reading, chars[start]);
+    reading += "요일\u00A0부터\u00A0";
+    text::append_utf8(reading, chars[day_end(chars, start) + 1]);
+    reading += "요일";
+    for (size_t end = last;; ++end) {
+        std::string out;
+        graph_utils::name_field(out, reading);
+        graph_utils::add(result, end, std::move(out), 0);
+        if (end == chars.size() || !marks_only(chars, end, end + 1)) {
+            break;
+        }
+        text::append_utf8(reading, chars[end]);
+    }
+}
+
 }  // namespace
+
+size_t weekday_range_end(Chars chars, size_t start) {
+    if (start > 0 && (is_hangul_syllable(chars[start - 1]) || is_ascii_digit(chars[start - 1]))) {
+        return start;
+    }
+    const size_t first = day_end(chars, start);
+    if (first == start || !text::among(U"~\u301C\uFF5E", char_at(chars, first))) {
+        return start;
+    }
+    const size_t last = day_end(chars, first + 1);
+    return last == first + 1 ? start : last;
+}
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
     stars(chars, start, result);
     bundle(chars, start, result);
+    quarter(chars, start, result);
+    weekday_range(chars, start, result);
     // A plus sign before a number, with no number before it, is 플러스 ("+2.5%"), not 더하기;
     // so is one after a number with none after it ("18+").
     const bool before = start > 0 && is_ascii_digit(chars[start - 1]);

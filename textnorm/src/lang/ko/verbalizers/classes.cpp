@@ -103,13 +103,17 @@ bool fraction(const tag::FieldList & fields, std::string & out) {
     if (!denominator || !root_value(*denominator, w)) {
         return false;
     }
-    // 에 joins a blood pressure's two numbers in order ("백이십에 팔십").
+    // 에 joins a blood pressure's two numbers in order ("백이십에 팔십"); a pair's, a tyre's,
+    // stand apart ("이백오 오십오").
     const std::optional<std::string_view> joiner =
         named(f, fields, "morphosyntactic_features") ? f.take("morphosyntactic_features") : "분의";
-    if (joiner != "분의" && joiner != "에") {
+    if (joiner != "분의" && joiner != "에" && joiner != "pair") {
         return false;
     }
-    w.append(*joiner).push_back(' ');
+    if (joiner != "pair") {
+        w.append(*joiner);
+    }
+    w.push_back(' ');
     const std::optional<std::string_view> numerator = f.take("numerator");
     if (!numerator || !root_value(*numerator, w)) {
         return false;

@@ -5,6 +5,8 @@
 #include "../../../fatal.h"
 #include "../../common.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace talvex_textnorm::lang::zh::taggers::date {
@@ -75,8 +77,16 @@ void year_led(Chars chars, size_t s, Emit && emit) {
     if (run >= chars.size() || chars[run] != U'年' || run - s < 2) {
         return;
     }
-    // A decade of two digits is a number: 80年代 is 八十年代.
-    if (run - s == 2 && starts_with(chars, run, U"年代")) {
+    // A decade of two digits is a number: 80年代 is 八十年代; so is a count of years, after a
+    // word of amount or before one of span ("已有25年历史", "结婚25年", "25年前").
+    static constexpr std::u32string_view SPANS[] = {U"前",   U"后",   U"来",   U"间", U"历史",
+                                                    U"之久", U"以上", U"左右", U"多"};
+    const auto count = [&] {
+        return (s > 0 && text::among(U"有了近约满达过逾超婚共", chars[s - 1])) ||
+               std::any_of(std::begin(SPANS), std::end(SPANS),
+                           [&](std::u32string_view w) { return starts_with(chars, run + 1, w); });
+    };
+    if (run - s == 2 && (starts_with(chars, run, U"年代") || count())) {
         return;
     }
     G g;
@@ -121,6 +131,15 @@ bool after_address_word(Chars chars, size_t p) {
     return p > 0 && text::among(U"路街道巷弄里村楼栋座室同第", chars[p - 1]);
 }
 
+// Whether the number at `p` follows a name, so that 号 after it numbers one in a series
+// ("阿波罗11号", "嫦娥5号", "Model 3号") and no day; a word of time or a verb may stand
+// before a day ("今天11号", "定于5号").
+bool after_name(Chars chars, size_t p) {
+    const char32_t b = p > 0 ? chars[p - 1] : 0;
+    return common::is_ascii_letter(b) ||
+           (b >= 0x4E00 && b <= 0x9FFF && !text::among(U"月天是于在到至从和及或今明昨每周", b));
+}
+
 // Whether a word that 号 numbers follows at `at` ("12号登机口", "3号线", "8号选手"): the
 // number is no day.
 bool numbered_noun_at(Chars chars, size_t at) {
@@ -161,7 +180,8 @@ void singles(Chars chars, size_t p, Emit && emit) {
         }
         if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3);
             day && !(p > 0 && is_ascii_digit(chars[p - 1])) &&
-            !(chars[day->end - 1] != U'日' && (after_address_word(chars, p) || numbered_noun_at(chars, day->end)))) {
+            !(chars[day->end - 1] != U'日' &&
+              (after_address_word(chars, p) || after_name(chars, p) || numbered_noun_at(chars, day->end)))) {
             G g;
             g.day = day->word;
             g.end = day->end;

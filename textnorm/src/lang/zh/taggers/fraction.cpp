@@ -85,6 +85,30 @@ void percent(Chars chars, Value number, size_t sign, std::string & t) {
     t.append("\" }");
 }
 
+// Whether a tyre's width of three digits stands at [s, slash), its profile of two after the
+// slash, and R and a rim size after them and at most one blank ("205/55 R16").
+bool tyre_size(Chars chars, size_t s, size_t slash) {
+    const size_t profile_end = slash + 3;
+    const size_t r = profile_end < chars.size() && chars[profile_end] == U' ' ? profile_end + 1 : profile_end;
+    return slash == s + 3 && digit_run_end(chars, slash + 1) == profile_end && r + 1 < chars.size() &&
+           chars[r] == U'R' && is_ascii_digit(chars[r + 1]);
+}
+
+// A quarter over its year ("Q1/2026" 二零二六年第一季度).
+void quarter(Chars chars, size_t p, Sink & sink) {
+    if (p + 7 > chars.size() || chars[p] != U'Q' || (p > 0 && common::is_ascii_letter(chars[p - 1])) ||
+        !text::among(U"1234", chars[p + 1]) || chars[p + 2] != U'/' || digit_run_end(chars, p + 3) != p + 7) {
+        return;
+    }
+    sink.offer(p + 7, 0, [&](std::string & t) {
+        t.append("cardinal { integer: \"");
+        digit_names(chars.substr(p + 3, 4), t);
+        t.append("年第");
+        cardinal::just_cardinal(chars.substr(p + 1, 1), t);
+        t.append("季度\" }");
+    });
+}
+
 }  // namespace
 
 void write_piece(Chars chars, const std::vector<State> & states, int index, std::string & out) {
@@ -101,6 +125,7 @@ void write_piece(Chars chars, const std::vector<State> & states, int index, std:
 void spans(Chars chars, size_t p, Sink & sink) {
     const size_t n = chars.size();
     const char32_t c = chars[p];
+    quarter(chars, p, sink);
     if (is_ascii_digit(c)) {
         const size_t run = digit_run_end(chars, p);
         if (run >= n || !text::among(DIGIT_FOLLOWERS, chars[run])) {
@@ -185,6 +210,14 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 cardinal::write_tag(chars, s, r, t);
                 t.append(common::TOKEN_BREAK);
                 cardinal::write_tag(chars, r + 1, r + 2, t);
+            });
+        } else if (chars[r] == U'/' && signs == 0 && tyre_size(chars, s, r)) {
+            // A tyre's width and profile, digit by digit ("205/55" 二零五五五).
+            sink.offer(r + 3, -3000000, [&](std::string & t) {
+                t.append("cardinal { integer: \"");
+                digit_names(chars.substr(s, 3), t);
+                digit_names(chars.substr(r + 1, 2), t);
+                t.append("\" }");
             });
         } else if (chars[r] == U'/') {
             // The denominator is the whole digit run: "2026/12/29" holds no "2026/1".

@@ -32,10 +32,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 30> FURTHER_
 // "30-40岁"), read with 到; a score ("3-1") has none after it.
 // The range takes the word in, as a time or a measure would otherwise take the second number
 // with it ("25-30分钟").
-constexpr std::array<std::u32string_view, 38> COUNTED = {
-    U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条",
-    U"本", U"倍", U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度",
-    U"层", U"辆", U"台", U"所", U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级",
+constexpr std::array<std::u32string_view, 42> COUNTED = {
+    U"个", U"人", U"名", U"天", U"岁", U"周", U"次", U"件", U"种", U"家", U"位", U"只", U"条", U"本",
+    U"倍", U"小时", U"分钟", U"秒", U"米", U"公里", U"公斤", U"千克", U"克", U"吨", U"度", U"层", U"辆", U"台",
+    U"所", U"项", U"场", U"篇", U"部", U"座", U"张", U"成", U"届", U"级", U"元", U"块", U"美元", U"欧元",
 };
 
 // The counted word at `at`, or an empty one.
@@ -105,7 +105,9 @@ void count_range(Chars chars, size_t p, size_t d, Sink & sink) {
         }
         return;
     }
-    sink.offer(n->second_end + counted.size(), 0, [&](std::string & t) {
+    // Before a word of money the range weighs as the amount it holds would ("280-880元").
+    const bool money = counted == U"元" || counted == U"美元" || counted == U"欧元";
+    sink.offer(n->second_end + counted.size(), money ? -1000000 : 0, [&](std::string & t) {
         write_pair(chars, p, *n, "到", t);
         t.append(common::TOKEN_BREAK);
         field(t, "name", counted);
@@ -139,6 +141,12 @@ bool after_score_word(Chars chars, size_t at) {
 void score(Chars chars, size_t p, Sink & sink) {
     const std::optional<NumberPair> n = number_pair(chars, p, SCORE_MARKS);
     if (!n) {
+        return;
+    }
+    // A scale's grouped thousands ("1:25,000" 一比两万五千).
+    if (const size_t grouped = cardinal::grouped_end(chars, n->second); grouped > n->second_end) {
+        const NumberPair scale{n->first_end, n->second, grouped};
+        sink.offer(grouped, 0, [&](std::string & t) { write_pair(chars, p, scale, "比", t); });
         return;
     }
     const Chars a = chars.substr(p, n->first_end - p), b = chars.substr(n->second, n->second_end - n->second);
@@ -365,7 +373,8 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
         if (digits == U"2" && time_unit) {
             out.append("两");
         } else {
-            cardinal::just_cardinal(digits, out);
+            const std::optional<std::u32string> grouped = common::grouped_digits(digits, ',');
+            cardinal::just_cardinal(grouped ? Chars(*grouped) : digits, out);
         }
         out.append("\" }  ");
     }
@@ -410,6 +419,12 @@ void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
             node.start = s;
             node.end = e;
             reading(node, e);
+        }
+        // Grouped thousands ("8,849 m").
+        if (const size_t g = cardinal::grouped_end(chars, s); g > e) {
+            node.start = s;
+            node.end = g;
+            reading(node, g);
         }
         return;
     }
@@ -515,6 +530,16 @@ bool after_hours(Chars chars, size_t q) {
     return b >= 2 && chars[b - 1] == U'h' && is_ascii_digit(chars[b - 2]);
 }
 
+// Whether the number at `q`, or a number of two digits that holds it, follows 跑道, where
+// "L" is a runway's left ("跑道27L").
+bool after_runway(Chars chars, size_t q) {
+    size_t b = q > 0 && is_ascii_digit(chars[q - 1]) ? q - 1 : q;
+    if (b > 0 && chars[b - 1] == U' ') {
+        --b;
+    }
+    return b >= 2 && chars.substr(b - 2, 2) == U"跑道";
+}
+
 // Whether chars[u, end) is a "v" between two numbers, a match-up ("1v1", "5v5"), no volt.
 bool match_up(Chars chars, size_t u, size_t end) {
     return end == u + 1 && (chars[u] == U'v' || chars[u] == U'V') && end < chars.size() && is_ascii_digit(chars[end]);
@@ -565,7 +590,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (d == p && run < n && chars[run] == U'.') {
         dotted_numbers(chars, p, sink);
     }
-    if (run == d || run >= n || (chars[run] != U'.' && unit_start(chars, run) == run && !is_unit_first(chars[run]))) {
+    const auto unit_after = [&](size_t x) {
+        return x < n && (chars[x] == U'.' || unit_start(chars, x) > x || is_unit_first(chars[x]));
+    };
+    if (run == d || !(unit_after(run) || unit_after(cardinal::grouped_end(chars, d)))) {
         return;
     }
     for (const bool decimals : {false, true}) {
@@ -580,7 +608,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, u)) {
                     // A unit after a blank is a word of its own: "3 LG" holds no litre.
                     if (m.end == x || (u > x && m.end < chars.size() && common::is_ascii_letter(chars[m.end])) ||
-                        match_up(chars, u, m.end)) {
+                        match_up(chars, u, m.end) || (m.end == u + 1 && chars[u] == U'L' && after_runway(chars, q))) {
                         continue;
                     }
                     node.unit = m.end == u + 1 && chars[u] == U'm' && after_hours(chars, q) ? std::string_view("分钟")
