@@ -574,6 +574,7 @@ TEST(BnSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"গীতা ২:৪৭ এ বলা হয়েছে", "গীতা অধ্যায় দুই শ্লোক সাতচল্লিশ এ বলা হয়েছে"},
         {"কোরআন 2:255", "কোরআন সূরা দুই আয়াত দুইশো পঞ্চান্ন"},
+        {"সূরা 2:255 পড়ুন", "সূরা দুই আয়াত দুইশো পঞ্চান্ন পড়ুন"},
         {"যোহন ৩:১৬ পড়ুন", "যোহন অধ্যায় তিন পদ ষোলো পড়ুন"},
         {"সময় ৩:১৬", "সময় তিনটা ষোলো মিনিট"},
         // Minutes after hours are no metres.
@@ -723,9 +724,12 @@ TEST(BnSentences, FiscalYears) {
 }
 
 TEST(BnSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ধারা 498A অনুযায়ী", "ধারা চারশো আটানব্বই এ অনুযায়ী"},
+        {"আসন 23A", "আসন তেইশ এ"},
+        {"রানওয়ে 27L থেকে", "রানওয়ে সাতাশ এল থেকে"},
         {"অনুচ্ছেদ 35A", "অনুচ্ছেদ পঁয়ত্রিশ এ"},
         {"16A সকেট", "ষোলো অ্যাম্পিয়ার সকেট"},
     };

@@ -454,6 +454,7 @@ TEST(GuSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ભગવદ્ ગીતા ૨:૪૭ માં", "ભગવદ્ ગીતા અધ્યાય બે શ્લોક સુડતાલીસ માં"},
         {"કુરાન 2:255", "કુરાન સૂરા બે આયત બે સો પંચાવન"},
+        {"સૂરા 2:255 વાંચો", "સૂરા બે આયત બે સો પંચાવન વાંચો"},
         {"યોહાન 3:16 વાંચો", "યોહાન અધ્યાય ત્રણ કલમ સોળ વાંચો"},
         {"સમય 3:16", "સમય ત્રણ વાગીને સોળ મિનિટ"},
         // Minutes after hours are no metres.
@@ -616,9 +617,12 @@ TEST(GuSentences, FiscalYears) {
 }
 
 TEST(GuSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"કલમ 498A હેઠળ", "કલમ ચાર સો અઠ્ઠાણું એ હેઠળ"},
+        {"સીટ 23A પર", "સીટ તેવીસ એ પર"},
+        {"રનવે 27L", "રનવે સત્તાવીસ એલ"},
         {"અનુચ્છેદ 35A", "અનુચ્છેદ પાંત્રીસ એ"},
         {"16A સોકેટ", "સોળ એમ્પિયર સોકેટ"},
     };

@@ -533,6 +533,7 @@ TEST(HiSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"गीता 2:47 में कहा गया है।", "गीता अध्याय दो श्लोक सैंतालीस में कहा गया है।"},
         {"कुरान 2:255", "कुरान सूरह दो आयत दो सौ पचपन"},
+        {"सूरह 2:255 को आयतुल कुर्सी कहते हैं", "सूरह दो आयत दो सौ पचपन को आयतुल कुर्सी कहते हैं"},
         {"यूहन्ना ३:१६ पढ़ें", "यूहन्ना अध्याय तीन पद सोलह पढ़ें"},
         {"समय 3:16 है", "समय तीन बजकर सोलह मिनट है"},
         // Minutes after hours are no metres.
@@ -697,9 +698,13 @@ TEST(HiSentences, ClockTimeRanges) {
 }
 
 TEST(HiSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"धारा 498A के तहत", "धारा चार सौ अट्ठानबे ए के तहत"},
+        {"सीट 23A पर बैठें", "सीट तेईस ए पर बैठें"},
+        {"विमान रनवे 27L पर उतरा", "विमान रनवे सत्ताईस एल पर उतरा"},
+        {"मकान नंबर 12B", "मकान नंबर बारह बी"},
         {"अनुच्छेद 35A", "अनुच्छेद पैंतीस ए"},
         {"16A का सॉकेट", "सोलह एम्पियर का सॉकेट"},
     };

@@ -463,6 +463,7 @@ TEST(MrSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"गीता 2:47 मध्ये म्हटले आहे", "गीता अध्याय दोन श्लोक सत्तेचाळीस मध्ये म्हटले आहे"},
         {"कुराण 2:255", "कुराण सूरा दोन आयत दोनशे पंचावन्न"},
+        {"सूरा 2:255 वाचा", "सूरा दोन आयत दोनशे पंचावन्न वाचा"},
         {"योहान ३:१६ वाचा", "योहान अध्याय तीन वचन सोळा वाचा"},
         {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
         // Minutes after hours are no metres.
@@ -634,9 +635,12 @@ TEST(MrSentences, CountsBeforeAnAddressWord) {
 }
 
 TEST(MrSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"कलम 498A अंतर्गत", "कलम चारशे अठ्ठ्याण्णव ए अंतर्गत"},
+        {"सीट 23A वर", "सीट तेवीस ए वर"},
+        {"धावपट्टी 27L", "धावपट्टी सत्तावीस एल"},
         {"अनुच्छेद 35A", "अनुच्छेद पस्तीस ए"},
         {"16A सॉकेट", "सोळा अँपियर सॉकेट"},
     };

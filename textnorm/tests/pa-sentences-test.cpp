@@ -433,6 +433,7 @@ TEST(PaSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਭਗਵਦ ਗੀਤਾ ੨:੪੭ ਵਿੱਚ", "ਭਗਵਦ ਗੀਤਾ ਅਧਿਆਇ ਦੋ ਸ਼ਲੋਕ ਸੰਤਾਲੀ ਵਿੱਚ"},
         {"ਕੁਰਾਨ 2:255", "ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ"},
+        {"ਸੂਰਾ 2:255 ਪੜ੍ਹੋ", "ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ ਪੜ੍ਹੋ"},
         {"ਯੂਹੰਨਾ 3:16 ਪੜ੍ਹੋ", "ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ ਪੜ੍ਹੋ"},
         {"ਸਮਾਂ 3:16", "ਸਮਾਂ ਤਿੰਨ ਵੱਜ ਕੇ ਸੋਲਾਂ ਮਿੰਟ"},
         // Minutes after hours are no metres.
@@ -588,9 +589,12 @@ TEST(PaSentences, FiscalYears) {
 }
 
 TEST(PaSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ਧਾਰਾ 498A ਤਹਿਤ", "ਧਾਰਾ ਚਾਰ ਸੌ ਅਠਾਨਵੇ ਏ ਤਹਿਤ"},
+        {"ਸੀਟ 23A ਉੱਤੇ", "ਸੀਟ ਤੇਈ ਏ ਉੱਤੇ"},
+        {"ਰਨਵੇ 27L", "ਰਨਵੇ ਸਤਾਈ ਐੱਲ"},
         {"ਆਰਟੀਕਲ 35A", "ਆਰਟੀਕਲ ਪੈਂਤੀ ਏ"},
         {"16A ਸਾਕਟ", "ਸੋਲਾਂ ਐਮਪੀਅਰ ਸਾਕਟ"},
     };

@@ -430,6 +430,7 @@ TEST(UrSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"القرآن ۲:۲۵۵ میں", "القرآن سورہ دو آیت دو سو پچپن میں"},
         {"یوحنا 3:16 پڑھیں", "یوحنا باب تین آیت سولہ پڑھیں"},
+        {"سورہ 2:255 میں", "سورہ دو آیت دو سو پچپن میں"},
         {"گیتا 2:47", "گیتا ادھیائے دو شلوک سینتالیس"},
         {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
         // Minutes after hours are no metres.
@@ -580,9 +581,12 @@ TEST(UrSentences, FiscalYears) {
 }
 
 TEST(UrSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"دفعہ 498A کے تحت", "دفعہ چار سو اٹھانوے اے کے تحت"},
+        {"سیٹ 23A پر", "سیٹ تئیس اے پر"},
+        {"رن وے 27L", "رن وے ستائیس ایل"},
         {"آرٹیکل 62A", "آرٹیکل باسٹھ اے"},
         {"16A ساکٹ", "سولہ ایمپیئر ساکٹ"},
     };

@@ -514,8 +514,10 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
                                                                       U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ধারা", U"অনুচ্ছেদ", U"সেকশন"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
+    U"ধারা", U"অনুচ্ছেদ", U"সেকশন", U"আসন", U"সিট", U"বার্থ", U"গেট", U"রানওয়ে", U"প্ল্যাটফর্ম", U"নম্বর"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {{0x0980, 0x09E5}, {0x09F0, 0x09FF}};
 // The words of the readings of figures.
@@ -524,12 +526,19 @@ const common::FigureWords FIGURES = {
     "লাখ",  "কোটি",    "রুপি",         SECTION_WORDS,  "মিনিট",        "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,
 };
 
+// The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

@@ -163,13 +163,18 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ઓવર",  U"ઓવરમાં", U"રન",   U"વિકેટ",
                                                                       U"વિકેટે", U"ov",    U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"કલમ", U"ધારા", U"અનુચ્છેદ"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"કલમ", U"ધારા", U"અનુચ્છેદ", U"સીટ",     U"બેઠક",
+                                                                      U"બર્થ", U"ગેટ",   U"રનવે",   U"પ્લેટફોર્મ", U"નંબર"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x0AE6,  U"\u0964",     CRICKET_WORDS, "{} વિકેટે {}", "{} વિકેટે {}",    "ફૂટ", "ઇંચ", "દશાંશ", "એફ વાય", "લાખ", "કરોડ",
     "રૂપિયા", SECTION_WORDS, "મિનિટ",       "સેકન્ડ",       "પ્રતિ કિલોમીટર", {},
 };
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂરા", U"સુરા", U"સૂરહ"};
 
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -177,6 +182,10 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

@@ -405,8 +405,10 @@ std::string_view letter_name(char32_t c) {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ओवर",  U"ओवरों", U"रन",   U"रनों",
                                                                       U"विकेट", U"ov",   U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
+    U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल", U"सीट", U"बर्थ", U"गेट", U"रनवे", U"प्लेटफ़ॉर्म", U"प्लेटफार्म", U"नंबर"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {
     {0x0900, 0x0903}, {0x0905, 0x0939}, {0x093C, 0x093C}, {0x093E, 0x094D}};
@@ -476,12 +478,19 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

@@ -396,8 +396,11 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
                                                                       U"बळी", U"ओव्हर",  U"ov",    U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कलम", U"धारा", U"अनुच्छेद"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कलम",     U"धारा",  U"अनुच्छेद",   U"सीट", U"आसन",
+                                                                      U"बर्थ",     U"गेट",    U"धावपट्टी", U"रनवे", U"फलाट",
+                                                                      U"प्लॅटफॉर्म", U"क्रमांक", U"नंबर"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x0966, U"\u0964",     CRICKET_WORDS, "{} बाद {}", "{} बाद {}",     "फूट", "इंच", "दशांश", "एफ वाय", "लाख", "कोटी",
@@ -449,12 +452,19 @@ void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
+// The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {

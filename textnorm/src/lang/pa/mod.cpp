@@ -633,13 +633,18 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ਓਵਰ",  U"ਓਵਰਾਂ",  U"ਦੌੜਾਂ", U"ਰਨ",
                                                                       U"ਵਿਕਟ", U"ਵਿਕਟਾਂ", U"ov",  U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ",    U"ਸੀਟ", U"ਬਰਥ",
+                                                                      U"ਗੇਟ",   U"ਰਨਵੇ",    U"ਪਲੇਟਫਾਰਮ", U"ਨੰਬਰ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x0A66, U"\u0964", CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",           "ਇੰਚ", "ਦਸ਼ਮਲਵ", "ਐੱਫ ਵਾਈ", "ਲੱਖ",
     "ਕਰੋੜ",  "ਰੁਪਏ",     SECTION_WORDS, "ਮਿੰਟ",           "ਸਕਿੰਟ",           "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ", {},
 };
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("ਸੂਰਾ 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰਾ", U"ਸੂਰਤ"};
 
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
@@ -647,6 +652,9 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         out.push(around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
+        out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {

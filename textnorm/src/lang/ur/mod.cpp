@@ -139,8 +139,10 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"اوور", U"اوورز", U"اووروں", U"رن",   U"رنز",
                                                                       U"وکٹ",  U"وکٹیں", U"ov",     U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"دفعہ", U"آرٹیکل", U"شق"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"دفعہ", U"آرٹیکل", U"شق",        U"سیٹ", U"برتھ",
+                                                                      U"گیٹ",  U"رن وے",  U"پلیٹ فارم", U"نمبر"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x06F0,
@@ -162,12 +164,19 @@ const common::FigureWords FIGURES = {
     {},
 };
 
+// The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
+
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, pos, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
