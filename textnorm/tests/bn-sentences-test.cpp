@@ -397,6 +397,8 @@ TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
 TEST(BnSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
     const std::pair<const char *, const char *> cases[] = {
         {"রানি এলিজাবেথ II মারা গেছেন।", "রানি দ্বিতীয় এলিজাবেথ মারা গেছেন।"},
+        {"পোপ বেনেডিক্ট XVI", "পোপ ষোড়শ বেনেডিক্ট"},
+        {"পোপ লিও XIV বলেন", "পোপ চতুর্দশ লিও বলেন"},
         {"চার্লস III রাজা হলেন।", "তৃতীয় চার্লস রাজা হলেন।"},
         {"লুই XIV", "চতুর্দশ লুই"},
         {"পোপ জন পল II", "পোপ দ্বিতীয় জন পল"},
