@@ -779,4 +779,18 @@ TEST(BnSentences, RupeesInLakhsAndCrores) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, TyreSizesAndDaysOfTheMonth) {
+    // A tyre's width and height before its rim, and a day and a month after a weekday or a date
+    // word, are no fraction; elsewhere a fraction stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 টায়ার", "দুইশো পাঁচ পঞ্চান্ন আর ষোলো টায়ার"},
+        {"225/45ZR17", "দুইশো পঁচিশ পঁয়তাল্লিশ জেড আর সতেরো"},
+        {"শনিবার, 14/6 সন্ধ্যা 7টায়", "শনিবার, চৌদ্দ জুন সন্ধ্যা সাতটায়"},
+        {"তারিখ ১৪/৬", "তারিখ চৌদ্দ জুন"},
+        {"3/4 কাপ", "তিন চতুর্থাংশ কাপ"},
+        {"শনিবার 14/13", "শনিবার তেরো ভাগের চৌদ্দ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -664,4 +664,18 @@ TEST(GuSentences, RupeesInLakhsAndCrores) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, TyreSizesAndDaysOfTheMonth) {
+    // A tyre's width and height before its rim, and a day and a month after a weekday or a date
+    // word, are no fraction; elsewhere a fraction stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ટાયર", "બે સો પાંચ પંચાવન આર સોળ ટાયર"},
+        {"225/45ZR17", "બે સો પચ્ચીસ પિસ્તાલીસ ઝેડ આર સત્તર"},
+        {"શનિવાર, 14/6 સાંજે 7 વાગ્યે", "શનિવાર, ચૌદ જૂન સાંજે સાત વાગ્યે"},
+        {"તા. ૧૪/૬", "તારીખ ચૌદ જૂન"},
+        {"3/4 કપ", "પોણો કપ"},
+        {"શનિવાર 14/13", "શનિવાર ચૌદ ના છેદમાં તેર"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

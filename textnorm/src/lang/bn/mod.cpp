@@ -526,6 +526,68 @@ const common::FigureWords FIGURES = {
     "লাখ",  "কোটি",    "রুপি",         SECTION_WORDS,  "মিনিট",        "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,
 };
 
+// The words after which a day and a month number are a date ("শনিবার 14/6", "তারিখ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
+    U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
+
+// The one to `most` digits at `at` in ASCII and where they end; none when more follow.
+std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
+    std::string digits;
+    size_t end = at;
+    for (; end < chars.size() && end - at <= most && common::digit_value(chars[end], 0x09E6) >= 0; ++end) {
+        digits.push_back(static_cast<char>('0' + common::digit_value(chars[end], 0x09E6)));
+    }
+    if (end == at || end - at > most) {
+        return std::nullopt;
+    }
+    return std::make_pair(digits, end);
+}
+
+// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
+// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
+// or a date word (চৌদ্দ জুন).
+void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto first = digits_at(chars, start, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? digits_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second) {
+        return;
+    }
+    const size_t end = second->second;
+    const size_t z = end + (end < chars.size() && chars[end] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
+    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
+        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
+        push_words(out, rim->second, [&] {
+            std::string words =
+                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
+            for (size_t i = z; i <= r; ++i) {
+                words += " " + std::string(latin_letter_name(chars[i]).value_or(std::string_view()));
+            }
+            return words + " " + cardinal_words(std::stoull(rim->first));
+        });
+        return;
+    }
+    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
+        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
+        return;
+    }
+    // A weekday may take a comma ("শনিবার, 14/6").
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const date::Tables & tables = date::tables();
+    const auto day = tables.days.find(first->first);
+    const auto month = tables.months.find(second->first);
+    if (dated && day != tables.days.end() && month != tables.months.end()) {
+        push_words(out, end, [&] { return std::string(day->second) + " " + std::string(month->second); });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
@@ -536,6 +598,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
+    push_slash_pair(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });

@@ -173,6 +173,67 @@ const common::FigureWords FIGURES = {
     "રૂપિયા", SECTION_WORDS, "મિનિટ",       "સેકન્ડ",       "પ્રતિ કિલોમીટર", {},
 };
 
+// The words after which a day and a month number are a date ("શનિવાર 14/6", "તા. 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"તારીખ", U"તા.",    U"સોમવાર", U"મંગળવાર", U"બુધવાર",
+                                                                   U"ગુરુવાર", U"શુક્રવાર", U"શનિવાર", U"રવિવાર"};
+
+// The one to `most` digits at `at` in ASCII and where they end; none when more follow.
+std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
+    std::string digits;
+    size_t end = at;
+    for (; end < chars.size() && end - at <= most && common::digit_value(chars[end], 0x0AE6) >= 0; ++end) {
+        digits.push_back(static_cast<char>('0' + common::digit_value(chars[end], 0x0AE6)));
+    }
+    if (end == at || end - at > most) {
+        return std::nullopt;
+    }
+    return std::make_pair(digits, end);
+}
+
+// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
+// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
+// or a date word (ચૌદ જૂન).
+void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto first = digits_at(chars, start, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? digits_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second) {
+        return;
+    }
+    const size_t end = second->second;
+    const size_t z = end + (end < chars.size() && chars[end] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
+    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
+        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
+        push_words(out, rim->second, [&] {
+            std::string words =
+                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
+            for (size_t i = z; i <= r; ++i) {
+                words += " " + std::string(address::letter_word(chars[i]).value_or(std::string_view()));
+            }
+            return words + " " + cardinal_words(std::stoull(rim->first));
+        });
+        return;
+    }
+    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
+        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
+        return;
+    }
+    // A weekday may take a comma ("શનિવાર, 14/6").
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const std::optional<std::string_view> day = find(date::day_index(), first->first);
+    const std::optional<std::string_view> month = find(date::month_number_index(), second->first);
+    if (dated && day && month) {
+        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂરા", U"સુરા", U"સૂરહ"};
 
@@ -183,6 +244,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
+    push_slash_pair(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
