@@ -793,4 +793,13 @@ TEST(BnSentences, TyreSizesAndDaysOfTheMonth) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, Coordinates) {
+    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ঢাকা 23°42′N 90°21′E", "ঢাকা তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর নব্বই ডিগ্রী একুশ মিনিট পূর্ব"},
+        {"23.81° N অক্ষাংশ", "তেইশ দশমিক আট এক ডিগ্রী উত্তর অক্ষাংশ"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -743,4 +743,15 @@ TEST(HiSentences, RupeesInLakhsAndCrores) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, Coordinates) {
+    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+    const std::pair<const char *, const char *> cases[] = {
+        {"दिल्ली 28°36′N 77°12′E पर है", "दिल्ली अट्ठाईस डिग्री छत्तीस मिनट उत्तर सतहत्तर डिग्री बारह मिनट पूर्व पर है"},
+        {"48°51′24″N", "अड़तालीस डिग्री इक्यावन मिनट चौबीस सेकंड उत्तर"},
+        {"28.61° N अक्षांश", "अट्ठाईस दशमलव छह एक डिग्री उत्तर अक्षांश"},
+        {"30° का कोण", "तीस डिग्री का कोण"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

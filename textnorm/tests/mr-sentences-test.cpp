@@ -678,4 +678,13 @@ TEST(MrSentences, RupeesInLakhsAndCrores) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, Coordinates) {
+    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+    const std::pair<const char *, const char *> cases[] = {
+        {"मुंबई 19°04′N 72°52′E", "मुंबई एकोणीस अंश चार मिनिटे उत्तर बाहत्तर अंश बावन्न मिनिटे पूर्व"},
+        {"19.07° N अक्षांश", "एकोणीस दशांश शून्य सात अंश उत्तर अक्षांश"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

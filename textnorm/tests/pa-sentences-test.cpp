@@ -634,4 +634,13 @@ TEST(PaSentences, RupeesInLakhsAndCrores) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, Coordinates) {
+    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਅੰਮ੍ਰਿਤਸਰ 31°38′N 74°52′E", "ਅੰਮ੍ਰਿਤਸਰ ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ ਚੁਹੱਤਰ ਡਿਗਰੀ ਬਵੰਜਾ ਮਿੰਟ ਪੂਰਬ"},
+        {"31.63° N ਅਕਸ਼ਾਂਸ਼", "ਇਕੱਤੀ ਦਸ਼ਮਲਵ ਛੇ ਤਿੰਨ ਡਿਗਰੀ ਉੱਤਰ ਅਕਸ਼ਾਂਸ਼"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -588,6 +588,46 @@ void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattic
     }
 }
 
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("23°42′N": তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MARKS[] = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
+    static constexpr std::string_view SIDES[] = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    push_words(out, end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
@@ -599,6 +639,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_slash_pair(chars, start, out);
+    push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });

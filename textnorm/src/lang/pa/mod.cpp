@@ -643,6 +643,46 @@ const common::FigureWords FIGURES = {
     "ਕਰੋੜ",  "ਰੁਪਏ",     SECTION_WORDS, "ਮਿੰਟ",           "ਸਕਿੰਟ",           "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ", {},
 };
 
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("31°38′N": ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t pos, const Context & out) {
+    static constexpr std::string_view MARKS[] = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
+    static constexpr std::string_view SIDES[] = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
+        free(pos + 1)) {
+        out.push(pos + 1, [&] { return std::string(SIDES[side(pos)]); });
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(pos, end + 1 - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    out.push(end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("ਸੂਰਾ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰਾ", U"ਸੂਰਤ"};
 
@@ -653,6 +693,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
+    push_coordinate(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
     }

@@ -164,6 +164,46 @@ const common::FigureWords FIGURES = {
     {},
 };
 
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("31°33′N": اکتیس ڈگری تینتیس منٹ شمال; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MARKS[] = {"ڈگری", "منٹ", "سیکنڈ"};
+    static constexpr std::string_view SIDES[] = {"شمال", "جنوب", "مشرق", "مغرب"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
+        free(pos + 1)) {
+        push_words(out, pos + 1, [&] { return std::string(SIDES[side(pos)]); });
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(pos, end + 1 - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    push_words(out, end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
 
@@ -174,6 +214,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
+    push_coordinate(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
