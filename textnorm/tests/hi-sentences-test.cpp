@@ -697,6 +697,16 @@ TEST(HiSentences, ClockTimeRanges) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, HalvesOfTheDay) {
+    // A clock time or an hour before "am" or "pm" says the part of the day and बजे.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30 am", "सुबह साढ़े दस बजे"}, {"पार्टी 7 PM से", "पार्टी शाम सात बजे से"},
+        {"12 pm", "दोपहर बारह बजे"},    {"12:15 a.m.", "रात सवा बारह बजे"},
+        {"5 amps", "पाँच amps"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, LetteredSections) {
     // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
     // unit.

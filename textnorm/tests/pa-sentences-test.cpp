@@ -243,6 +243,9 @@ TEST(PaSentences, DatesAndTimes) {
         {"10:00:30", "ਦਸ ਵੱਜ ਕੇ ਸਿਫ਼ਰ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ"},
         {"10:30 AM", "ਸਵੇਰੇ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"5:00 PM", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
+        // The hour alone before its half of the day.
+        {"5 PM", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
+        {"7pm ਤੋਂ", "ਸ਼ਾਮੀਂ ਸੱਤ ਵਜੇ ਤੋਂ"},
         {"10:30 IST", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਆਈ ਐਸ ਟੀ"},
         {"10:00-11:30", "ਦਸ ਵਜੇ ਤੋਂ ਗਿਆਰਾਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         // A time on the hour says the ਵਜੇ after it once; one with minutes says ਵੱਜ ਕੇ instead.

@@ -714,10 +714,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             date::classify(text, end, out);
         }
         // A clock time holds a colon, or a point before its minute word or টায় (১০.৩০ মিনিটে,
-        // ৯.৩০টায়).
+        // ৯.৩০টায়), or the mark of a half of the day after its hour (7 pm).
         const bool pointed = (common::ends_with(text, "মিনিটে") || common::ends_with(text, "টায়")) &&
                              text.find('.') != std::string_view::npos;
-        if (g.digit_seen && g.time && (g.colon || pointed)) {
+        if (g.digit_seen && g.time && (g.colon || pointed || time::half_day_marked(text))) {
             time::classify(text, end, out);
         }
         if (money_offer(g, span, text)) {

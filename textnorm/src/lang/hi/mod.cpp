@@ -469,6 +469,48 @@ void push_clock_range(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
+// A clock time or an hour before "am" or "pm" ("10:30 am", "7 PM"): the part of the day, then
+// the time with बजे, सुबह साढ़े दस बजे.
+void push_meridiem(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view MARKS[] = {U"a.m.", U"A.M.", U"am", U"AM", U"p.m.", U"P.M.", U"pm", U"PM"};
+    size_t hour_end = start;
+    int hour = 0;
+    for (; hour_end < chars.size() && hour_end - start < 3 && is_digit(chars[hour_end]); ++hour_end) {
+        hour = hour * 10 + digit_value(chars[hour_end]);
+    }
+    const size_t clock = hour_end < chars.size() && chars[hour_end] == ':' ? clock_end(chars, start) : hour_end;
+    if (hour_end == start || hour_end - start > 2 || clock == 0 || hour < 1 || hour > 12) {
+        return;
+    }
+    const size_t mark = clock + (clock < chars.size() && chars[clock] == ' ');
+    for (size_t i = 0; i < std::size(MARKS); ++i) {
+        const size_t end = mark + MARKS[i].size();
+        if (chars.substr(mark, MARKS[i].size()) != MARKS[i] ||
+            (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        std::string text;
+        if (lazy::build()) {
+            const int day_hour = hour % 12 + (i >= 4 ? 12 : 0);
+            const std::string_view part = day_hour < 4    ? "रात"
+                                          : day_hour < 12 ? "सुबह"
+                                          : day_hour < 16 ? "दोपहर"
+                                          : day_hour < 20 ? "शाम"
+                                                          : "रात";
+            std::u32string time(chars.substr(start, clock - start));
+            time += clock == hour_end ? U":00" : U"";
+            time += CLOCK_WORD;
+            const std::string tag = clock_tag(time);
+            if (tag.empty()) {
+                return;
+            }
+            text = "name: \"" + std::string(part) + "\"" + std::string(common::TOKEN_BREAK) + tag;
+        }
+        out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
+        return;
+    }
+}
+
 // "No." before a number is its sign: No. 1 नंबर एक.
 void push_number_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     constexpr std::u32string_view SIGN = U"No. ";
@@ -543,6 +585,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_number_sign(chars, start, out);
     push_clock_range(chars, start, out);
+    push_meridiem(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

@@ -780,7 +780,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     date::classify(text, e, out);
                 }
                 const bool dotted_clock = dot && clock_word == CLOCK_WORD.size();
-                if (time_test && ((colon && !date_called) || dotted_clock)) {
+                if (time_test && ((colon && !date_called) || dotted_clock || time::half_day_marked(text))) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||

@@ -447,7 +447,9 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
-    case TIME: return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")));
+    case TIME:
+        return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")) ||
+                           date_time::clock_suffixes(s.text).period != date_time::Period::NONE);
     case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
@@ -569,7 +571,14 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f) || in(RAISED, f)));
     // A dot parts hours and minutes only before the clock word ("9.30 ਵਜੇ").
     const bool dotted_clock = token_dot && chars.substr(token_end, 4) == U" ਵਜੇ";
-    clear(TIME, !token_colon && !dotted_clock);
+    // The hour alone reads as a time before its half of the day ("7 pm").
+    size_t half = pos;
+    while (half < limit && is_digit(chars[half])) {
+        ++half;
+    }
+    half += half < chars.size() && chars[half] == ' ';
+    const bool meridiem = half + 1 < chars.size() && in(U"aApP", chars[half]) && in(U"mM.", chars[half + 1]);
+    clear(TIME, !token_colon && !dotted_clock && !meridiem);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));
     clear(DECIMAL, !f_found || f == ' ');
