@@ -680,11 +680,13 @@ TEST(GuSentences, TyreSizesAndDaysOfTheMonth) {
     check(cases, "gu");
 }
 
-TEST(GuSentences, Coordinates) {
-    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+TEST(GuSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"અમદાવાદ 23°02′N 72°35′E", "અમદાવાદ તેવીસ અંશ બે મિનિટ ઉત્તર બોતેર અંશ પાંત્રીસ મિનિટ પૂર્વ"},
         {"23.02° N અક્ષાંશ", "તેવીસ દશાંશ શૂન્ય બે અંશ ઉત્તર અક્ષાંશ"},
+        {"ગીચતા 308 વ્યક્તિ/ચો. કિમી", "ગીચતા ત્રણ સો આઠ વ્યક્તિ પ્રતિ ચોરસ કિલોમીટર"},
     };
     check(cases, "gu");
 }

@@ -684,11 +684,13 @@ TEST(MrSentences, RupeesInLakhsAndCrores) {
     check(cases, "mr");
 }
 
-TEST(MrSentences, Coordinates) {
-    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+TEST(MrSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"मुंबई 19°04′N 72°52′E", "मुंबई एकोणीस अंश चार मिनिटे उत्तर बाहत्तर अंश बावन्न मिनिटे पूर्व"},
         {"19.07° N अक्षांश", "एकोणीस दशांश शून्य सात अंश उत्तर अक्षांश"},
+        {"घनता 365 व्यक्ती/चौ. किमी", "घनता तीनशे पासष्ट व्यक्ती प्रति चौरस किलोमीटर"},
     };
     check(cases, "mr");
 }

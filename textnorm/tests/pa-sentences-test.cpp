@@ -637,11 +637,13 @@ TEST(PaSentences, RupeesInLakhsAndCrores) {
     check(cases, "pa");
 }
 
-TEST(PaSentences, Coordinates) {
-    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+TEST(PaSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"ਅੰਮ੍ਰਿਤਸਰ 31°38′N 74°52′E", "ਅੰਮ੍ਰਿਤਸਰ ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ ਚੁਹੱਤਰ ਡਿਗਰੀ ਬਵੰਜਾ ਮਿੰਟ ਪੂਰਬ"},
         {"31.63° N ਅਕਸ਼ਾਂਸ਼", "ਇਕੱਤੀ ਦਸ਼ਮਲਵ ਛੇ ਤਿੰਨ ਡਿਗਰੀ ਉੱਤਰ ਅਕਸ਼ਾਂਸ਼"},
+        {"ਘਣਤਾ 551 ਵਿਅਕਤੀ/ਵਰਗ ਕਿਮੀ", "ਘਣਤਾ ਪੰਜ ਸੌ ਇਕਵੰਜਾ ਵਿਅਕਤੀ ਪ੍ਰਤੀ ਵਰਗ ਕਿਲੋਮੀਟਰ"},
     };
     check(cases, "pa");
 }

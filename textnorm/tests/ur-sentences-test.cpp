@@ -626,12 +626,14 @@ TEST(UrSentences, RupeesInLakhsAndCrores) {
     check(cases, "ur");
 }
 
-TEST(UrSentences, Coordinates) {
-    // Degrees, minutes and seconds with a side letter, and the side after degrees and a blank.
+TEST(UrSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
     const std::pair<const char *, const char *> cases[] = {
         {"لاہور 31°33′N 74°20′E", "لاہور اکتیس ڈگری تینتیس منٹ شمال چوہتر ڈگری بیس منٹ مشرق"},
         {"48°51′24″S", "اڑتالیس ڈگری اکیاون منٹ چوبیس سیکنڈ جنوب"},
         {"31.55° N عرض بلد", "اکتیس اعشاریہ پانچ پانچ ڈگری شمال عرض بلد"},
+        {"کثافت 287 افراد/مربع کلومیٹر", "کثافت دو سو ستاسی افراد فی مربع کلومیٹر"},
     };
     check(cases, "ur");
 }
