@@ -796,6 +796,16 @@ TEST(BnSentences, TyreSizesAndDaysOfTheMonth) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, YearsOfBirthAndDeath) {
+    // Four digits after a word of birth or death are a year, with a colon or without.
+    const std::pair<const char *, const char *> cases[] = {
+        {"(জন্ম ১৯৫০)", "(জন্ম উনিশশো পঞ্চাশ)"},
+        {"মৃত্যু: 1941", "মৃত্যু: উনিশশো একচল্লিশ"},
+        {"জন্মদিন 1950", "জন্মদিন এক হাজার নয়শো পঞ্চাশ"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, CoordinatesAndDensities) {
     // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
     // people per square kilometre.

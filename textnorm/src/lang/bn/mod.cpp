@@ -530,6 +530,14 @@ const common::FigureWords FIGURES = {
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
     U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
 
+// Whether `before` ends in one of `words`, no letter or digit before it.
+bool ends_in_word(std::u32string_view before, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+}
+
 // The one to `most` digits at `at` in ASCII and where they end; none when more follow.
 std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
     std::string digits;
@@ -576,10 +584,7 @@ void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattic
     }
     // A weekday may take a comma ("শনিবার, 14/6").
     const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
+    const bool dated = ends_in_word(before, DATE_WORDS);
     const date::Tables & tables = date::tables();
     const auto day = tables.days.find(first->first);
     const auto month = tables.months.find(second->first);
@@ -628,6 +633,28 @@ void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
+// The words after which four digits are a year ("জন্ম ১৯৫০", "মৃত্যু: ২০০১").
+constexpr std::initializer_list<std::u32string_view> YEAR_AFTER_WORDS = {U"জন্ম", U"মৃত্যু"};
+
+// A year after a word of birth or death: উনিশশো পঞ্চাশ, not a count.
+void push_year_after_word(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto year = digits_at(chars, start, 4);
+    if (!year || year->first.size() != 4 || start < 2 || chars[start - 1] != ' ' ||
+        (year->second < chars.size() && common::is_alphanumeric(chars[year->second])) ||
+        !ends_in_word(chars.substr(0, start - (chars[start - 2] == ':' ? 2 : 1)), YEAR_AFTER_WORDS)) {
+        return;
+    }
+    push_words(out, year->second, [&] {
+        std::string words;
+        date::for_each_year(year->first, false, [&](numbers::Reading r) {
+            if (words.empty()) {
+                words = std::move(r.text);
+            }
+        });
+        return words;
+    });
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
 
@@ -639,6 +666,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_slash_pair(chars, start, out);
+    push_year_after_word(chars, start, out);
     push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
         push_words(out, sura->end,
