@@ -238,7 +238,7 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
     }
     std::string_view era;
     std::string_view rest = text;
-    for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "BC", "BCE", "AD", "CE"}) {
+    for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "ਈ. ਪੂ.", "BC", "BCE", "AD", "CE"}) {
         if (common::ends_with(text, key)) {
             era = *graph_utils::lookup(Table::ERA_WORDS, key);
             rest = text.substr(0, text.size() - std::string_view(key).size());
