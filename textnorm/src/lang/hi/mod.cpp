@@ -560,6 +560,28 @@ void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
+// Four digits after a word of birth or death and a colon ("जन्म: 1950") are a year, as they
+// are without the colon: उन्नीस सौ पचास.
+void push_year_after_colon(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view WORDS[] = {U"जन्म", U"मृत्यु", U"निधन"};
+    const size_t end = start + 4;
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != ':' || end > chars.size() ||
+        (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !std::all_of(chars.begin() + start, chars.begin() + end, is_digit)) {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, start - 2);
+    const bool dated = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const std::optional<numbers::Reading> year =
+        dated ? date::year_spoken(text::encode_utf8(chars.substr(start, 4))) : std::nullopt;
+    if (year) {
+        push_words(out, end, [&] { return year->first; });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
 
@@ -571,6 +593,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_coordinate(chars, start, out);
+    push_year_after_colon(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
