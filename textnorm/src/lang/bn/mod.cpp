@@ -639,7 +639,7 @@ constexpr std::initializer_list<std::u32string_view> YEAR_AFTER_WORDS = {U"জ�
 // A year after a word of birth or death: উনিশশো পঞ্চাশ, not a count.
 void push_year_after_word(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const auto year = digits_at(chars, start, 4);
-    if (!year || year->first.size() != 4 || start < 2 || chars[start - 1] != ' ' ||
+    if (!year || year->first.size() != 4 || year->first[0] == '0' || start < 2 || chars[start - 1] != ' ' ||
         (year->second < chars.size() && common::is_alphanumeric(chars[year->second])) ||
         !ends_in_word(chars.substr(0, start - (chars[start - 2] == ':' ? 2 : 1)), YEAR_AFTER_WORDS)) {
         return;
