@@ -772,4 +772,14 @@ TEST(HiSentences, CoordinatesAndDensities) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 टायर", "दो सौ पाँच पचपन आर सोलह टायर"},
+        {"225/45ZR17", "दो सौ पच्चीस पैंतालीस ज़ेड आर सत्रह"},
+        {"205/55", "दो सौ पाँच बटा पचपन"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -696,4 +696,14 @@ TEST(MrSentences, CoordinatesAndDensities) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 टायर", "दोनशे पाच पंचावन्न आर सोळा टायर"},
+        {"225/45ZR17", "दोनशे पंचवीस पंचेचाळीस झेड आर सतरा"},
+        {"205/55", "दोनशे पाच बटे पंचावन्न"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

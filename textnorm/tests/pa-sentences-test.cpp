@@ -649,4 +649,14 @@ TEST(PaSentences, CoordinatesAndDensities) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ਟਾਇਰ", "ਦੋ ਸੌ ਪੰਜ ਪਚਵੰਜਾ ਆਰ ਸੋਲਾਂ ਟਾਇਰ"},
+        {"225/45ZR17", "ਦੋ ਸੌ ਪੱਚੀ ਪੰਤਾਲੀ ਜ਼ੈੱਡ ਆਰ ਸਤਾਰਾਂ"},
+        {"205/55", "ਦੋ ਸੌ ਪੰਜ ਬਟਾ ਪਚਵੰਜਾ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

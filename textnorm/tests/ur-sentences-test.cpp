@@ -643,4 +643,14 @@ TEST(UrSentences, CoordinatesAndDensities) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ٹائر", "دو سو پانچ پچپن آر سولہ ٹائر"},
+        {"225/45ZR17", "دو سو پچیس پینتالیس زیڈ آر سترہ"},
+        {"205/55", "دو سو پانچ بٹا پچپن"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
