@@ -782,4 +782,14 @@ TEST(HiSentences, TyreSizes) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"शनिवार, 14/6 शाम 7 बजे", "शनिवार, चौदह जून शाम सात बजे"},
+        {"दिनांक १४/०६ को", "दिनांक चौदह जून को"},
+        {"शनिवार 40/6", "शनिवार चालीस बटा छह"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -653,4 +653,14 @@ TEST(UrSentences, TyreSizes) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ہفتہ، 14/6 شام 7 بجے", "ہفتہ، چودہ جون شام سات بجے"},
+        {"تاریخ 1/12 کو", "تاریخ ایک دسمبر کو"},
+        {"ہفتہ 14/13", "ہفتہ چودہ بٹا تیرہ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -237,6 +237,37 @@ void push_tyre_size(std::u32string_view chars, size_t pos, std::vector<lattice::
     });
 }
 
+// The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
+                                              U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("ہفتہ، 14/6"): چودہ جون, no fraction.
+void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const size_t slash = common::digit_run_end(chars, pos);
+    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (pos < 2 || chars[pos - 1] != ' ' || end == slash ||
+        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' || chars[pos - 2] == U'،' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const std::optional<std::string_view> day =
+        dated ? taggers::date::parse_day(chars.substr(pos, slash - pos)) : std::nullopt;
+    const std::optional<std::u32string_view> month =
+        day ? taggers::date::parse_month_num(chars.substr(slash + 1, end - slash - 1)) : std::nullopt;
+    if (month) {
+        push_words(out, end, [&] {
+            std::string words(*day);
+            common::append_chars(words += " ", *month);
+            return words;
+        });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("سورہ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"سورہ", U"سورۃ", U"سورت"};
 
@@ -249,6 +280,7 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     push_coordinate(chars, pos, out);
     push_tyre_size(chars, pos, out);
+    push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " آیت " + cardinal_words(sura->verse); });
