@@ -706,4 +706,14 @@ TEST(MrSentences, TyreSizes) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"शनिवार, 14/6 संध्याकाळी 7 वाजता", "शनिवार, चौदा जून संध्याकाळी सात वाजता"},
+        {"दिनांक १४/०६ रोजी", "दिनांक चौदा जून रोजी"},
+        {"शनिवार 14/13", "शनिवार चौदा बटे तेरा"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

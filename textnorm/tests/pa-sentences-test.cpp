@@ -659,4 +659,14 @@ TEST(PaSentences, TyreSizes) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸ਼ਨਿੱਚਰਵਾਰ, 14/6 ਸ਼ਾਮ 7 ਵਜੇ", "ਸ਼ਨਿੱਚਰਵਾਰ, ਚੌਦਾਂ ਜੂਨ ਸ਼ਾਮ ਸੱਤ ਵਜੇ"},
+        {"ਮਿਤੀ ੧੪/੦੬ ਨੂੰ", "ਮਿਤੀ ਚੌਦਾਂ ਜੂਨ ਨੂੰ"},
+        {"ਸ਼ਨੀਵਾਰ 14/13", "ਸ਼ਨੀਵਾਰ ਚੌਦਾਂ ਬਟਾ ਤੇਰਾਂ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -525,6 +525,39 @@ void push_tyre_size(std::u32string_view chars, size_t start, std::vector<lattice
     });
 }
 
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
+                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("शनिवार, 14/6"): चौदा जून, no fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 3 && is_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
+        ++end;
+    }
+    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
+        start < 2 || chars[start - 1] != ' ') {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const auto day = dated ? date::day_words(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
+    const auto month =
+        day ? date::month_of_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    if (month) {
+        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
 
@@ -537,6 +570,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_coordinate(chars, start, out);
     push_tyre_size(chars, start, out);
+    push_day_month(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });

@@ -727,6 +727,42 @@ void push_tyre_size(std::u32string_view chars, size_t pos, const Context & out) 
     });
 }
 
+// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"ਮਿਤੀ",   U"ਤਾਰੀਖ",  U"ਤਰੀਕ",   U"ਸੋਮਵਾਰ",    U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ",
+                                              U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no fraction.
+void push_day_month(std::u32string_view chars, size_t pos, const Context & out) {
+    size_t slash = pos;
+    while (slash < chars.size() && slash - pos < 3 && graph_utils::is_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash < 4 && graph_utils::is_digit(chars[end])) {
+        ++end;
+    }
+    if (slash == pos || slash - pos > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
+        pos < 2 || chars[pos - 1] != ' ') {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const auto day = dated ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS,
+                                                 text::encode_utf8(chars.substr(pos, slash - pos)))
+                           : std::nullopt;
+    const auto month = day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS,
+                                                 text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))
+                           : std::nullopt;
+    if (month) {
+        out.push(end, [&] { return std::string(*day) + " " + std::string(*month); });
+    }
+}
+
 // The words of a sura of the Quran, after which its number and a verse's are read ("ਸੂਰਾ 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰਾ", U"ਸੂਰਤ"};
 
@@ -739,6 +775,7 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     push_coordinate(chars, pos, out);
     push_tyre_size(chars, pos, out);
+    push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
     }
