@@ -324,6 +324,9 @@ TEST(BnSentences, ClockTimes) {
         {"5:00 am", "ভোর পাঁচটা"},
         {"4:15 PM", "বিকাল চারটা পনেরো মিনিট"},
         {"7:05 p.m.", "সন্ধ্যা সাতটা পাঁচ মিনিট"},
+        // The hour alone before its half of the day.
+        {"5 am", "ভোর পাঁচটা"},
+        {"7pm", "সন্ধ্যা সাতটা"},
         {"10:30-11:00", "দশটা ত্রিশ মিনিট থেকে এগারোটা"},
         {"10:30 UTC", "দশটা ত্রিশ মিনিট ইউ টি সি"},
         {"10:30 CEST", "দশটা ত্রিশ মিনিট সি ই এস টি"},
@@ -397,6 +400,8 @@ TEST(BnSentences, MobileNumbersWithoutTheZeroDigitByDigit) {
 TEST(BnSentences, RegnalNumeralsAreOrdinalsBeforeTheName) {
     const std::pair<const char *, const char *> cases[] = {
         {"রানি এলিজাবেথ II মারা গেছেন।", "রানি দ্বিতীয় এলিজাবেথ মারা গেছেন।"},
+        {"পোপ বেনেডিক্ট XVI", "পোপ ষোড়শ বেনেডিক্ট"},
+        {"পোপ লিও XIV বলেন", "পোপ চতুর্দশ লিও বলেন"},
         {"চার্লস III রাজা হলেন।", "তৃতীয় চার্লস রাজা হলেন।"},
         {"লুই XIV", "চতুর্দশ লুই"},
         {"পোপ জন পল II", "পোপ দ্বিতীয় জন পল"},
@@ -562,6 +567,9 @@ TEST(BnSentences, EraYearsAndCenturies) {
     const std::pair<const char *, const char *> cases[] = {
         {"১৯৪৭ খ্রিস্টাব্দে ভারত স্বাধীন হয়।", "উনিশশো সাতচল্লিশ খ্রিস্টাব্দে ভারত স্বাধীন হয়।"},
         {"১৪২৭ বঙ্গাব্দে", "চৌদ্দশো সাতাশ বঙ্গাব্দে"},
+        {"পহেলা বৈশাখ ১৪৩২", "পহেলা বৈশাখ চৌদ্দশো বত্রিশ"},
+        {"২২ শ্রাবণ ১৩৪৮", "বাইশ শ্রাবণ তেরোশো আটচল্লিশ"},
+        {"১৪৪৬ হিজরি", "চৌদ্দশো ছেচল্লিশ হিজরি"},
         {"১৯শ শতাব্দী", "ঊনবিংশ শতাব্দী"},
         {"২১শ শতাব্দীর", "একবিংশ শতাব্দীর"},
         {"১২শ শ্রেণি", "দ্বাদশ শ্রেণি"},
@@ -574,6 +582,7 @@ TEST(BnSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"গীতা ২:৪৭ এ বলা হয়েছে", "গীতা অধ্যায় দুই শ্লোক সাতচল্লিশ এ বলা হয়েছে"},
         {"কোরআন 2:255", "কোরআন সূরা দুই আয়াত দুইশো পঞ্চান্ন"},
+        {"সূরা 2:255 পড়ুন", "সূরা দুই আয়াত দুইশো পঞ্চান্ন পড়ুন"},
         {"যোহন ৩:১৬ পড়ুন", "যোহন অধ্যায় তিন পদ ষোলো পড়ুন"},
         {"সময় ৩:১৬", "সময় তিনটা ষোলো মিনিট"},
         // Minutes after hours are no metres.
@@ -723,9 +732,12 @@ TEST(BnSentences, FiscalYears) {
 }
 
 TEST(BnSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ধারা 498A অনুযায়ী", "ধারা চারশো আটানব্বই এ অনুযায়ী"},
+        {"আসন 23A", "আসন তেইশ এ"},
+        {"রানওয়ে 27L থেকে", "রানওয়ে সাতাশ এল থেকে"},
         {"অনুচ্ছেদ 35A", "অনুচ্ছেদ পঁয়ত্রিশ এ"},
         {"16A সকেট", "ষোলো অ্যাম্পিয়ার সকেট"},
     };
@@ -769,6 +781,41 @@ TEST(BnSentences, RupeesInLakhsAndCrores) {
         {"₹1.2 Cr চুক্তি", "এক দশমিক দুই কোটি রুপি চুক্তি"},
         {"Rs. 1,500 crore", "এক হাজার পাঁচশো কোটি রুপি"},
         {"₹5 lakh", "পাঁচ লাখ রুপি"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, TyreSizesAndDaysOfTheMonth) {
+    // A tyre's width and height before its rim, and a day and a month after a weekday or a date
+    // word, are no fraction; elsewhere a fraction stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 টায়ার", "দুইশো পাঁচ পঞ্চান্ন আর ষোলো টায়ার"},
+        {"225/45ZR17", "দুইশো পঁচিশ পঁয়তাল্লিশ জেড আর সতেরো"},
+        {"শনিবার, 14/6 সন্ধ্যা 7টায়", "শনিবার, চৌদ্দ জুন সন্ধ্যা সাতটায়"},
+        {"তারিখ ১৪/৬", "তারিখ চৌদ্দ জুন"},
+        {"3/4 কাপ", "তিন চতুর্থাংশ কাপ"},
+        {"শনিবার 14/13", "শনিবার তেরো ভাগের চৌদ্দ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, YearsOfBirthAndDeath) {
+    // Four digits after a word of birth or death are a year, with a colon or without.
+    const std::pair<const char *, const char *> cases[] = {
+        {"(জন্ম ১৯৫০)", "(জন্ম উনিশশো পঞ্চাশ)"},
+        {"মৃত্যু: 1941", "মৃত্যু: উনিশশো একচল্লিশ"},
+        {"জন্মদিন 1950", "জন্মদিন এক হাজার নয়শো পঞ্চাশ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ঢাকা 23°42′N 90°21′E", "ঢাকা তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর নব্বই ডিগ্রী একুশ মিনিট পূর্ব"},
+        {"23.81° N অক্ষাংশ", "তেইশ দশমিক আট এক ডিগ্রী উত্তর অক্ষাংশ"},
+        {"ঘনত্ব 1,265 জন/বর্গ কিমি", "ঘনত্ব এক হাজার দুইশো পঁয়ষট্টি জন প্রতি বর্গ কিলোমিটার"},
     };
     check(cases, "bn");
 }

@@ -169,16 +169,17 @@ TEST(GuSentences, DatesAndTimes) {
         {"ઑગસ્ટ 2020", "ઑગસ્ટ બે હજાર વીસ"},
         {"1990s", "એક હજાર નવ સો નેવું નો દાયકો"},
         {"ઈ.સ. 2020", "ઈસવીસન બે હજાર વીસ"},
+        {"ઈ.સ. પૂ. 300 માં", "ઈસવીસન પૂર્વે ત્રણ સો માં"},
         {"300 BC", "ત્રણ સો ઈસવીસન પૂર્વે"},
         {"10:30", "દસ વાગીને ત્રીસ મિનિટ"},
         {"5:00", "પાંચ વાગ્યે"},
         {"5:30 PM IST", "સાંજે પાંચ વાગીને ત્રીસ મિનિટ આઇ એસ ટી"},
         {"12:15 am", "રાત્રે બાર વાગીને પંદર મિનિટ"},
-        {"10:00-11:30", "દસ વાગ્યે થી અગિયાર વાગીને ત્રીસ મિનિટ"},
+        {"10:00-11:30", "દસ વાગ્યાથી અગિયાર વાગીને ત્રીસ મિનિટ"},
         // A time says the વાગ્યે after it once.
         {"સભા 10:00 વાગ્યે શરૂ થઈ.", "સભા દસ વાગ્યે શરૂ થઈ."},
         {"5:00 PM વાગ્યે", "સાંજે પાંચ વાગ્યે"},
-        {"10:00-11:00 વાગ્યે", "દસ વાગ્યે થી અગિયાર વાગ્યે"},
+        {"10:00-11:00 વાગ્યે", "દસ વાગ્યાથી અગિયાર વાગ્યે"},
         {"10:30 વાગ્યે", "દસ વાગીને ત્રીસ મિનિટે"},
     };
     check(cases, "gu");
@@ -454,6 +455,7 @@ TEST(GuSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ભગવદ્ ગીતા ૨:૪૭ માં", "ભગવદ્ ગીતા અધ્યાય બે શ્લોક સુડતાલીસ માં"},
         {"કુરાન 2:255", "કુરાન સૂરા બે આયત બે સો પંચાવન"},
+        {"સૂરા 2:255 વાંચો", "સૂરા બે આયત બે સો પંચાવન વાંચો"},
         {"યોહાન 3:16 વાંચો", "યોહાન અધ્યાય ત્રણ કલમ સોળ વાંચો"},
         {"સમય 3:16", "સમય ત્રણ વાગીને સોળ મિનિટ"},
         // Minutes after hours are no metres.
@@ -462,6 +464,9 @@ TEST(GuSentences, ScriptureVersesAndTravelTimes) {
         // A whole hour before another form of the clock word says the word once.
         {"ચેક-ઇન બપોરે 2:00 વાગ્યાથી.", "ચેક-ઇન બપોરે બે વાગ્યાથી."},
         {"10.00 વાગ્યા સુધી", "દસ વાગ્યા સુધી"},
+        // From or until a whole hour without the word takes the same form.
+        {"સાંજે 7:00 થી સંગીત", "સાંજે સાત વાગ્યાથી સંગીત"},
+        {"18:00થી 20:00 સુધી", "અઢાર વાગ્યાથી વીસ વાગ્યા સુધી"},
         {"10:30 વાગ્યે", "દસ વાગીને ત્રીસ મિનિટે"},
     };
     check(cases, "gu");
@@ -567,6 +572,8 @@ TEST(GuSentences, ShopAndCarSpecs) {
     const std::pair<const char *, const char *> cases[] = {
         {"250 Nm ટોર્ક", "બે સો પચાસ ન્યૂટન મીટર ટોર્ક"},
         {"1200 sq ft ફ્લેટ", "એક હજાર બે સો ચોરસ ફૂટ ફ્લેટ"},
+        {"ક્ષેત્રફળ 1,96,024 ચો. કિમી", "ક્ષેત્રફળ એક લાખ છન્નું હજાર ચોવીસ ચોરસ કિલોમીટર"},
+        {"5 ચો.મી. જમીન", "પાંચ ચોરસ મીટર જમીન"},
         {"6 x 1.5 લિટર પાણી", "છ બાય એક દશાંશ પાંચ લિટર પાણી"},
         {"120 x 60 x 75 સેમી", "એક સો વીસ બાય સાઠ બાય પંચોતેર સેન્ટિમીટર"},
         {"XL અને XXL સાઇઝ", "XL અને XXL સાઇઝ"},
@@ -616,9 +623,12 @@ TEST(GuSentences, FiscalYears) {
 }
 
 TEST(GuSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"કલમ 498A હેઠળ", "કલમ ચાર સો અઠ્ઠાણું એ હેઠળ"},
+        {"સીટ 23A પર", "સીટ તેવીસ એ પર"},
+        {"રનવે 27L", "રનવે સત્તાવીસ એલ"},
         {"અનુચ્છેદ 35A", "અનુચ્છેદ પાંત્રીસ એ"},
         {"16A સોકેટ", "સોળ એમ્પિયર સોકેટ"},
     };
@@ -653,6 +663,31 @@ TEST(GuSentences, RupeesInLakhsAndCrores) {
         {"₹1.2 Cr નો સોદો", "એક દશાંશ બે કરોડ રૂપિયા નો સોદો"},
         {"Rs. 1,500 crore", "એક હજાર પાંચ સો કરોડ રૂપિયા"},
         {"₹5 lakh", "પાંચ લાખ રૂપિયા"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, TyreSizesAndDaysOfTheMonth) {
+    // A tyre's width and height before its rim, and a day and a month after a weekday or a date
+    // word, are no fraction; elsewhere a fraction stays one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ટાયર", "બે સો પાંચ પંચાવન આર સોળ ટાયર"},
+        {"225/45ZR17", "બે સો પચ્ચીસ પિસ્તાલીસ ઝેડ આર સત્તર"},
+        {"શનિવાર, 14/6 સાંજે 7 વાગ્યે", "શનિવાર, ચૌદ જૂન સાંજે સાત વાગ્યે"},
+        {"તા. ૧૪/૬", "તારીખ ચૌદ જૂન"},
+        {"3/4 કપ", "પોણો કપ"},
+        {"શનિવાર 14/13", "શનિવાર ચૌદ ના છેદમાં તેર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"અમદાવાદ 23°02′N 72°35′E", "અમદાવાદ તેવીસ અંશ બે મિનિટ ઉત્તર બોતેર અંશ પાંત્રીસ મિનિટ પૂર્વ"},
+        {"23.02° N અક્ષાંશ", "તેવીસ દશાંશ શૂન્ય બે અંશ ઉત્તર અક્ષાંશ"},
+        {"ગીચતા 308 વ્યક્તિ/ચો. કિમી", "ગીચતા ત્રણ સો આઠ વ્યક્તિ પ્રતિ ચોરસ કિલોમીટર"},
     };
     check(cases, "gu");
 }

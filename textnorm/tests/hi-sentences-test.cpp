@@ -77,6 +77,9 @@ TEST(HiSentences, FractionsAndOrdinals) {
         {"5⅓", "पाँच और एक बटा तीन"},
         {"१ला", "पहला"},
         {"1st", "फ़र्स्ट"},
+        {"21st", "इक्कीसवां"},
+        {"50th", "पचासवां"},
+        {"5 st", "पाँच स्टोन"},
         {"5वां", "पाँचवां"},
         {"5वे", "पाँचवें"},
         {"5वाँ", "पाँचवां"},
@@ -166,6 +169,8 @@ TEST(HiSentences, Dates) {
         {"20वीं सदी", "बीसवीं सदी"},
         {"500 ई.पू.", "पाँच सौ ईसा पूर्व"},
         {"1990 ई॰ पू॰", "उन्नीस सौ नब्बे ईसा पूर्व"},
+        {"1446 हिजरी में", "चौदह सौ छियालीस हिजरी में"},
+        {"1446 हि.", "चौदह सौ छियालीस हिजरी"},
     };
     check(cases, "hi");
 }
@@ -520,6 +525,7 @@ TEST(HiSentences, MedicineReferencesAndAddresses) {
         {"VI शताब्दी ई.पू.", "छठी शताब्दी ईसा पूर्व"},
         {"अध्याय IV", "अध्याय चार"},
         {"जन्म 1920, मृत्यु 1990।", "जन्म उन्नीस सौ बीस, मृत्यु उन्नीस सौ नब्बे।"},
+        {"(जन्म: 1869, मृत्यु: 1948)", "(जन्म: अठारह सौ उनहत्तर, मृत्यु: उन्नीस सौ अड़तालीस)"},
         {"जन्म से अंधा", "जन्म से अंधा"},
         {"500 मि.ग्रा. की गोली", "पाँच सौ मिलीग्राम की गोली"},
         {"हीमोग्लोबिन 12.5 g/dL", "हीमोग्लोबिन बारह दशमलव पाँच ग्राम प्रति डेसीलीटर"},
@@ -533,6 +539,7 @@ TEST(HiSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"गीता 2:47 में कहा गया है।", "गीता अध्याय दो श्लोक सैंतालीस में कहा गया है।"},
         {"कुरान 2:255", "कुरान सूरह दो आयत दो सौ पचपन"},
+        {"सूरह 2:255 को आयतुल कुर्सी कहते हैं", "सूरह दो आयत दो सौ पचपन को आयतुल कुर्सी कहते हैं"},
         {"यूहन्ना ३:१६ पढ़ें", "यूहन्ना अध्याय तीन पद सोलह पढ़ें"},
         {"समय 3:16 है", "समय तीन बजकर सोलह मिनट है"},
         // Minutes after hours are no metres.
@@ -696,10 +703,24 @@ TEST(HiSentences, ClockTimeRanges) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, HalvesOfTheDay) {
+    // A clock time or an hour before "am" or "pm" says the part of the day and बजे.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30 am", "सुबह साढ़े दस बजे"}, {"पार्टी 7 PM से", "पार्टी शाम सात बजे से"},
+        {"12 pm", "दोपहर बारह बजे"},    {"12:15 a.m.", "रात सवा बारह बजे"},
+        {"5 amps", "पाँच amps"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"धारा 498A के तहत", "धारा चार सौ अट्ठानबे ए के तहत"},
+        {"सीट 23A पर बैठें", "सीट तेईस ए पर बैठें"},
+        {"विमान रनवे 27L पर उतरा", "विमान रनवे सत्ताईस एल पर उतरा"},
+        {"मकान नंबर 12B", "मकान नंबर बारह बी"},
         {"अनुच्छेद 35A", "अनुच्छेद पैंतीस ए"},
         {"16A का सॉकेट", "सोलह एम्पियर का सॉकेट"},
     };
@@ -734,6 +755,39 @@ TEST(HiSentences, RupeesInLakhsAndCrores) {
         {"₹1.2 Cr का सौदा", "एक दशमलव दो करोड़ रुपए का सौदा"},
         {"Rs. 1,500 crore", "एक हज़ार पाँच सौ करोड़ रुपए"},
         {"₹5 lakh", "पाँच लाख रुपए"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"दिल्ली 28°36′N 77°12′E पर है", "दिल्ली अट्ठाईस डिग्री छत्तीस मिनट उत्तर सतहत्तर डिग्री बारह मिनट पूर्व पर है"},
+        {"48°51′24″N", "अड़तालीस डिग्री इक्यावन मिनट चौबीस सेकंड उत्तर"},
+        {"28.61° N अक्षांश", "अट्ठाईस दशमलव छह एक डिग्री उत्तर अक्षांश"},
+        {"30° का कोण", "तीस डिग्री का कोण"},
+        {"घनत्व 464 व्यक्ति/वर्ग किमी", "घनत्व चार सौ चौंसठ व्यक्ति प्रति वर्ग किलोमीटर"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 टायर", "दो सौ पाँच पचपन आर सोलह टायर"},
+        {"225/45ZR17", "दो सौ पच्चीस पैंतालीस ज़ेड आर सत्रह"},
+        {"205/55", "दो सौ पाँच बटा पचपन"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"शनिवार, 14/6 शाम 7 बजे", "शनिवार, चौदह जून शाम सात बजे"},
+        {"दिनांक १४/०६ को", "दिनांक चौदह जून को"},
+        {"शनिवार 40/6", "शनिवार चालीस बटा छह"},
     };
     check(cases, "hi");
 }

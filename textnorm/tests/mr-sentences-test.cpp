@@ -101,6 +101,9 @@ TEST(MrSentences, DatesAndTimes) {
         {"5:00", "पाच वाजता"},
         {"3:01", "तीन वाजून एक मिनिट"},
         {"7:05 PM", "संध्याकाळी सात वाजून पाच मिनिटे"},
+        // The hour alone before its half of the day.
+        {"5 AM", "पहाटे पाच वाजता"},
+        {"10 am - 6 pm", "सकाळी दहा वाजता ते संध्याकाळी सहा वाजता"},
         {"10:30:45", "दहा वाजून तीस मिनिटे पंचेचाळीस सेकंद"},
     };
     check(cases, "mr");
@@ -116,6 +119,7 @@ TEST(MrSentences, YearsWithHundredsAreReadInHundreds) {
         {"1990–1995", "एकोणीसशे नव्वद ते एकोणीसशे पंच्याण्णव"},
         {"1998-2005", "एकोणीसशे अठ्ठ्याण्णव ते दोन हजार पाच"},
         {"इ.स. 1100", "इसवी अकराशे"},
+        {"इ.स. पू. 300 मध्ये", "इसवी सन पूर्व तीनशे मध्ये"},
         {"15/08/2024", "पंधरा ऑगस्ट दोन हजार चोवीस"},
         {"3 जुलै 2005", "तीन जुलै दोन हजार पाच"},
     };
@@ -463,6 +467,7 @@ TEST(MrSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"गीता 2:47 मध्ये म्हटले आहे", "गीता अध्याय दोन श्लोक सत्तेचाळीस मध्ये म्हटले आहे"},
         {"कुराण 2:255", "कुराण सूरा दोन आयत दोनशे पंचावन्न"},
+        {"सूरा 2:255 वाचा", "सूरा दोन आयत दोनशे पंचावन्न वाचा"},
         {"योहान ३:१६ वाचा", "योहान अध्याय तीन वचन सोळा वाचा"},
         {"वेळ 3:16", "वेळ तीन वाजून सोळा मिनिटे"},
         // Minutes after hours are no metres.
@@ -627,6 +632,9 @@ TEST(MrSentences, CountsBeforeAnAddressWord) {
     const std::pair<const char *, const char *> cases[] = {
         {"85 m² फ्लॅट", "पंच्याऐंशी चौरस मीटर फ्लॅट"},
         {"1200 sq ft फ्लॅट विक्रीला", "एक हजार दोनशे चौरस फूट फ्लॅट विक्रीला"},
+        {"क्षेत्रफळ 3,07,713 चौ. किमी", "क्षेत्रफळ तीन लाख सात हजार सातशे तेरा चौरस किलोमीटर"},
+        {"1200 चौ. फूट जागा", "एक हजार दोनशे चौरस फूट जागा"},
+        {"73 × 92 सेमी", "त्र्याहत्तर गुणिले ब्याण्णव सेंटीमीटर"},
         {"फ्लॅट 302, सेक्टर 21", "फ्लॅट तीनशे दोन, सेक्टर एकवीस"},
         {"5 B गल्ली", "पाच बी गल्ली"},
     };
@@ -634,9 +642,12 @@ TEST(MrSentences, CountsBeforeAnAddressWord) {
 }
 
 TEST(MrSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"कलम 498A अंतर्गत", "कलम चारशे अठ्ठ्याण्णव ए अंतर्गत"},
+        {"सीट 23A वर", "सीट तेवीस ए वर"},
+        {"धावपट्टी 27L", "धावपट्टी सत्तावीस एल"},
         {"अनुच्छेद 35A", "अनुच्छेद पस्तीस ए"},
         {"16A सॉकेट", "सोळा अँपियर सॉकेट"},
     };
@@ -670,6 +681,37 @@ TEST(MrSentences, RupeesInLakhsAndCrores) {
         {"₹1.2 Cr चा करार", "एक दशांश दोन कोटी रुपये चा करार"},
         {"Rs. 1,500 crore", "एक हजार पाचशे कोटी रुपये"},
         {"₹5 lakh", "पाच लाख रुपये"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"मुंबई 19°04′N 72°52′E", "मुंबई एकोणीस अंश चार मिनिटे उत्तर बाहत्तर अंश बावन्न मिनिटे पूर्व"},
+        {"19.07° N अक्षांश", "एकोणीस दशांश शून्य सात अंश उत्तर अक्षांश"},
+        {"घनता 365 व्यक्ती/चौ. किमी", "घनता तीनशे पासष्ट व्यक्ती प्रति चौरस किलोमीटर"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 टायर", "दोनशे पाच पंचावन्न आर सोळा टायर"},
+        {"225/45ZR17", "दोनशे पंचवीस पंचेचाळीस झेड आर सतरा"},
+        {"205/55", "दोनशे पाच बटे पंचावन्न"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"शनिवार, 14/6 संध्याकाळी 7 वाजता", "शनिवार, चौदा जून संध्याकाळी सात वाजता"},
+        {"दिनांक १४/०६ रोजी", "दिनांक चौदा जून रोजी"},
+        {"शनिवार 14/13", "शनिवार चौदा बटे तेरा"},
     };
     check(cases, "mr");
 }

@@ -234,6 +234,7 @@ TEST(PaSentences, DatesAndTimes) {
         {"1st ਜਨ. 2020", "ਪਹਿਲੀ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"ਜਨਵਰੀ 2020", "ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਵੀਹ"},
         {"500 BC", "ਪੰਜ ਸੌ ਈਸਾ ਪੂਰਵ"},
+        {"300 ਈ. ਪੂ. ਵਿੱਚ", "ਤਿੰਨ ਸੌ ਈਸਾ ਪੂਰਵ ਵਿੱਚ"},
         {"1990s", "ਉੱਨੀ ਸੌ ਨੱਬੇ ਦਾ ਦਹਾਕਾ"},
         {"2000s", "ਦੋ ਹਜ਼ਾਰ ਦਾ ਦਹਾਕਾ"},
         {"1990-2000", "ਉੱਨੀ ਸੌ ਨੱਬੇ ਤੋਂ ਦੋ ਹਜ਼ਾਰ"},
@@ -243,6 +244,9 @@ TEST(PaSentences, DatesAndTimes) {
         {"10:00:30", "ਦਸ ਵੱਜ ਕੇ ਸਿਫ਼ਰ ਮਿੰਟ ਤੀਹ ਸਕਿੰਟ"},
         {"10:30 AM", "ਸਵੇਰੇ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         {"5:00 PM", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
+        // The hour alone before its half of the day.
+        {"5 PM", "ਸ਼ਾਮੀਂ ਪੰਜ ਵਜੇ"},
+        {"7pm ਤੋਂ", "ਸ਼ਾਮੀਂ ਸੱਤ ਵਜੇ ਤੋਂ"},
         {"10:30 IST", "ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਆਈ ਐਸ ਟੀ"},
         {"10:00-11:30", "ਦਸ ਵਜੇ ਤੋਂ ਗਿਆਰਾਂ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
         // A time on the hour says the ਵਜੇ after it once; one with minutes says ਵੱਜ ਕੇ instead.
@@ -301,6 +305,8 @@ TEST(PaSentences, RegnalNumeralsAfterANameAreOrdinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਚਾਰਲਸ III ਰਾਜਾ ਬਣੇ।", "ਚਾਰਲਸ ਤੀਜਾ ਰਾਜਾ ਬਣੇ।"},
         {"ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ II ਦੀ ਮੌਤ।", "ਮਹਾਰਾਣੀ ਐਲਿਜ਼ਾਬੈਥ ਦੂਜੀ ਦੀ ਮੌਤ।"},
+        {"ਪੋਪ ਬੈਨੇਡਿਕਟ XVI", "ਪੋਪ ਬੈਨੇਡਿਕਟ ਸੋਲ੍ਹਵਾਂ"},
+        {"ਰਾਜਾ ਵਿਲੀਅਮ IV", "ਰਾਜਾ ਵਿਲੀਅਮ ਚੌਥਾ"},
         {"ਹੈਨਰੀ VIII", "ਹੈਨਰੀ ਅੱਠਵਾਂ"},
         {"ਲੂਈ XIV ਰਾਜਾ ਸੀ।", "ਲੂਈ ਚੌਦਵਾਂ ਰਾਜਾ ਸੀ।"},
         {"ਪੋਪ ਜੌਨ ਪੌਲ II", "ਪੋਪ ਜੌਨ ਪੌਲ ਦੂਜਾ"},
@@ -433,6 +439,7 @@ TEST(PaSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਭਗਵਦ ਗੀਤਾ ੨:੪੭ ਵਿੱਚ", "ਭਗਵਦ ਗੀਤਾ ਅਧਿਆਇ ਦੋ ਸ਼ਲੋਕ ਸੰਤਾਲੀ ਵਿੱਚ"},
         {"ਕੁਰਾਨ 2:255", "ਕੁਰਾਨ ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ"},
+        {"ਸੂਰਾ 2:255 ਪੜ੍ਹੋ", "ਸੂਰਾ ਦੋ ਆਇਤ ਦੋ ਸੌ ਪਚਵੰਜਾ ਪੜ੍ਹੋ"},
         {"ਯੂਹੰਨਾ 3:16 ਪੜ੍ਹੋ", "ਯੂਹੰਨਾ ਅਧਿਆਇ ਤਿੰਨ ਆਇਤ ਸੋਲਾਂ ਪੜ੍ਹੋ"},
         {"ਸਮਾਂ 3:16", "ਸਮਾਂ ਤਿੰਨ ਵੱਜ ਕੇ ਸੋਲਾਂ ਮਿੰਟ"},
         // Minutes after hours are no metres.
@@ -588,9 +595,12 @@ TEST(PaSentences, FiscalYears) {
 }
 
 TEST(PaSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"ਧਾਰਾ 498A ਤਹਿਤ", "ਧਾਰਾ ਚਾਰ ਸੌ ਅਠਾਨਵੇ ਏ ਤਹਿਤ"},
+        {"ਸੀਟ 23A ਉੱਤੇ", "ਸੀਟ ਤੇਈ ਏ ਉੱਤੇ"},
+        {"ਰਨਵੇ 27L", "ਰਨਵੇ ਸਤਾਈ ਐੱਲ"},
         {"ਆਰਟੀਕਲ 35A", "ਆਰਟੀਕਲ ਪੈਂਤੀ ਏ"},
         {"16A ਸਾਕਟ", "ਸੋਲਾਂ ਐਮਪੀਅਰ ਸਾਕਟ"},
     };
@@ -624,6 +634,37 @@ TEST(PaSentences, RupeesInLakhsAndCrores) {
         {"₹1.2 Cr ਦਾ ਸੌਦਾ", "ਇੱਕ ਦਸ਼ਮਲਵ ਦੋ ਕਰੋੜ ਰੁਪਏ ਦਾ ਸੌਦਾ"},
         {"Rs. 1,500 crore", "ਇੱਕ ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਕਰੋੜ ਰੁਪਏ"},
         {"₹5 lakh", "ਪੰਜ ਲੱਖ ਰੁਪਏ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਅੰਮ੍ਰਿਤਸਰ 31°38′N 74°52′E", "ਅੰਮ੍ਰਿਤਸਰ ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ ਚੁਹੱਤਰ ਡਿਗਰੀ ਬਵੰਜਾ ਮਿੰਟ ਪੂਰਬ"},
+        {"31.63° N ਅਕਸ਼ਾਂਸ਼", "ਇਕੱਤੀ ਦਸ਼ਮਲਵ ਛੇ ਤਿੰਨ ਡਿਗਰੀ ਉੱਤਰ ਅਕਸ਼ਾਂਸ਼"},
+        {"ਘਣਤਾ 551 ਵਿਅਕਤੀ/ਵਰਗ ਕਿਮੀ", "ਘਣਤਾ ਪੰਜ ਸੌ ਇਕਵੰਜਾ ਵਿਅਕਤੀ ਪ੍ਰਤੀ ਵਰਗ ਕਿਲੋਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ਟਾਇਰ", "ਦੋ ਸੌ ਪੰਜ ਪਚਵੰਜਾ ਆਰ ਸੋਲਾਂ ਟਾਇਰ"},
+        {"225/45ZR17", "ਦੋ ਸੌ ਪੱਚੀ ਪੰਤਾਲੀ ਜ਼ੈੱਡ ਆਰ ਸਤਾਰਾਂ"},
+        {"205/55", "ਦੋ ਸੌ ਪੰਜ ਬਟਾ ਪਚਵੰਜਾ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸ਼ਨਿੱਚਰਵਾਰ, 14/6 ਸ਼ਾਮ 7 ਵਜੇ", "ਸ਼ਨਿੱਚਰਵਾਰ, ਚੌਦਾਂ ਜੂਨ ਸ਼ਾਮ ਸੱਤ ਵਜੇ"},
+        {"ਮਿਤੀ ੧੪/੦੬ ਨੂੰ", "ਮਿਤੀ ਚੌਦਾਂ ਜੂਨ ਨੂੰ"},
+        {"ਸ਼ਨੀਵਾਰ 14/13", "ਸ਼ਨੀਵਾਰ ਚੌਦਾਂ ਬਟਾ ਤੇਰਾਂ"},
     };
     check(cases, "pa");
 }

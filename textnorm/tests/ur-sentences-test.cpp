@@ -96,7 +96,12 @@ TEST(UrSentences, DatesAndTimes) {
         {"1990-95", "انیس سو نوے سے پچانوے"},
         {"14 اگست 1947", "چودہ اگست انیس سو سینتالیس"},
         {"1905ء", "انیس سو پانچ عیسوی"},
+        {"1446 ہجری میں", "چودہ سو چھیالیس ہجری میں"},
         {"21ویں صدی", "اکیسویں صدی"},
+        {"1st", "پہلا"},
+        {"21st", "اکیسواں"},
+        {"50th", "پچاسواں"},
+        {"5 st", "پانچ اسٹون"},
         {"سن 2020 میں", "سن دو ہزار بیس میں"},
         {"انیس سو نوے", "انیس سو نوے"},
         {"1:30", "ڈیڑھ"},
@@ -413,6 +418,8 @@ TEST(UrSentences, MedicineReferencesAndAddresses) {
         {"پوسٹل کوڈ 54000۔", "پوسٹل کوڈ پانچ چار صفر صفر صفر۔"},
         {"لوئی XIV فرانس کا بادشاہ تھا۔", "لوئی چہاردہم فرانس کا بادشاہ تھا۔"},
         {"ملکہ الزبتھ II کا انتقال ہوا۔", "ملکہ الزبتھ دوم کا انتقال ہوا۔"},
+        {"پوپ جان پال II کا دورہ", "پوپ جان پال دوم کا دورہ"},
+        {"پوپ لیو XIV", "پوپ لیو چہاردہم"},
         {"باب IV", "باب چار"},
         {"5 mg/ml شربت", "پانچ ملی گرام فی ملی لیٹر شربت"},
         {"12.5 g/dL", "بارہ اعشاریہ پانچ گرام فی ڈیسی لیٹر"},
@@ -430,6 +437,7 @@ TEST(UrSentences, ScriptureVersesAndTravelTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"القرآن ۲:۲۵۵ میں", "القرآن سورہ دو آیت دو سو پچپن میں"},
         {"یوحنا 3:16 پڑھیں", "یوحنا باب تین آیت سولہ پڑھیں"},
+        {"سورہ 2:255 میں", "سورہ دو آیت دو سو پچپن میں"},
         {"گیتا 2:47", "گیتا ادھیائے دو شلوک سینتالیس"},
         {"وقت 3:16", "وقت تین بج کر سولہ منٹ"},
         // Minutes after hours are no metres.
@@ -580,9 +588,12 @@ TEST(UrSentences, FiscalYears) {
 }
 
 TEST(UrSentences, LetteredSections) {
-    // A letter glued to a section's number after a section word is its letter, elsewhere a unit.
+    // A letter glued to a number after a section, seat or runway word is its letter, elsewhere a
+    // unit.
     const std::pair<const char *, const char *> cases[] = {
         {"دفعہ 498A کے تحت", "دفعہ چار سو اٹھانوے اے کے تحت"},
+        {"سیٹ 23A پر", "سیٹ تئیس اے پر"},
+        {"رن وے 27L", "رن وے ستائیس ایل"},
         {"آرٹیکل 62A", "آرٹیکل باسٹھ اے"},
         {"16A ساکٹ", "سولہ ایمپیئر ساکٹ"},
     };
@@ -616,6 +627,38 @@ TEST(UrSentences, RupeesInLakhsAndCrores) {
         {"Rs. 1.2 Cr کا سودا", "ایک اعشاریہ دو کروڑ روپے کا سودا"},
         {"Rs. 1,500 crore", "ایک ہزار پانچ سو کروڑ روپے"},
         {"Rs 5 lakh", "پانچ لاکھ روپے"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, CoordinatesAndDensities) {
+    // Degrees, minutes and seconds with a side letter, the side after degrees and a blank, and
+    // people per square kilometre.
+    const std::pair<const char *, const char *> cases[] = {
+        {"لاہور 31°33′N 74°20′E", "لاہور اکتیس ڈگری تینتیس منٹ شمال چوہتر ڈگری بیس منٹ مشرق"},
+        {"48°51′24″S", "اڑتالیس ڈگری اکیاون منٹ چوبیس سیکنڈ جنوب"},
+        {"31.55° N عرض بلد", "اکتیس اعشاریہ پانچ پانچ ڈگری شمال عرض بلد"},
+        {"کثافت 287 افراد/مربع کلومیٹر", "کثافت دو سو ستاسی افراد فی مربع کلومیٹر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, TyreSizes) {
+    // A tyre's width and height before its rim are no fraction; without the rim they stay one.
+    const std::pair<const char *, const char *> cases[] = {
+        {"205/55 R16 ٹائر", "دو سو پانچ پچپن آر سولہ ٹائر"},
+        {"225/45ZR17", "دو سو پچیس پینتالیس زیڈ آر سترہ"},
+        {"205/55", "دو سو پانچ بٹا پچپن"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, DaysOfTheMonth) {
+    // A day and a month after a weekday or a date word are a date, not a fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ہفتہ، 14/6 شام 7 بجے", "ہفتہ، چودہ جون شام سات بجے"},
+        {"تاریخ 1/12 کو", "تاریخ ایک دسمبر کو"},
+        {"ہفتہ 14/13", "ہفتہ چودہ بٹا تیرہ"},
     };
     check(cases, "ur");
 }

@@ -27,7 +27,7 @@ Map rows(std::string_view text);
 Pairs row_list(std::string_view text);
 
 struct Tables {
-    std::vector<std::string> month_names;  // calendar order
+    std::vector<std::string> month_names;  // calendar order, the Gregorian then the Bengali months
     Map                      month_abbr;
     Map                      days;
     Map                      day_ordinal;

@@ -514,8 +514,10 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ওভার",  U"ওভারে",  U"রান", U"রানে",
                                                                       U"উইকেট", U"উইকেটে", U"ov",  U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ধারা", U"অনুচ্ছেদ", U"সেকশন"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
+    U"ধারা", U"অনুচ্ছেদ", U"সেকশন", U"আসন", U"সিট", U"বার্থ", U"গেট", U"রানওয়ে", U"প্ল্যাটফর্ম", U"নম্বর"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {{0x0980, 0x09E5}, {0x09F0, 0x09FF}};
 // The words of the readings of figures.
@@ -524,12 +526,151 @@ const common::FigureWords FIGURES = {
     "লাখ",  "কোটি",    "রুপি",         SECTION_WORDS,  "মিনিট",        "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,
 };
 
+// The words after which a day and a month number are a date ("শনিবার 14/6", "তারিখ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
+    U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
+
+// Whether `before` ends in one of `words`, no letter or digit before it.
+bool ends_in_word(std::u32string_view before, std::initializer_list<std::u32string_view> words) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+}
+
+// The one to `most` digits at `at` in ASCII and where they end; none when more follow.
+std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
+    std::string digits;
+    size_t end = at;
+    for (; end < chars.size() && end - at <= most && common::digit_value(chars[end], 0x09E6) >= 0; ++end) {
+        digits.push_back(static_cast<char>('0' + common::digit_value(chars[end], 0x09E6)));
+    }
+    if (end == at || end - at > most) {
+        return std::nullopt;
+    }
+    return std::make_pair(digits, end);
+}
+
+// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
+// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
+// or a date word (চৌদ্দ জুন).
+void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto first = digits_at(chars, start, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? digits_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second) {
+        return;
+    }
+    const size_t end = second->second;
+    const size_t z = end + (end < chars.size() && chars[end] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
+    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
+        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
+        push_words(out, rim->second, [&] {
+            std::string words =
+                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
+            for (size_t i = z; i <= r; ++i) {
+                words += " " + std::string(latin_letter_name(chars[i]).value_or(std::string_view()));
+            }
+            return words + " " + cardinal_words(std::stoull(rim->first));
+        });
+        return;
+    }
+    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
+        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
+        return;
+    }
+    // A weekday may take a comma ("শনিবার, 14/6").
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = ends_in_word(before, DATE_WORDS);
+    const date::Tables & tables = date::tables();
+    const auto day = tables.days.find(first->first);
+    const auto month = tables.months.find(second->first);
+    if (dated && day != tables.days.end() && month != tables.months.end()) {
+        push_words(out, end, [&] { return std::string(day->second) + " " + std::string(month->second); });
+    }
+}
+
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("23°42′N": তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MARKS[] = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
+    static constexpr std::string_view SIDES[] = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    push_words(out, end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
+// The words after which four digits are a year ("জন্ম ১৯৫০", "মৃত্যু: ২০০১").
+constexpr std::initializer_list<std::u32string_view> YEAR_AFTER_WORDS = {U"জন্ম", U"মৃত্যু"};
+
+// A year after a word of birth or death: উনিশশো পঞ্চাশ, not a count.
+void push_year_after_word(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const auto year = digits_at(chars, start, 4);
+    if (!year || year->first.size() != 4 || year->first[0] == '0' || start < 2 || chars[start - 1] != ' ' ||
+        (year->second < chars.size() && common::is_alphanumeric(chars[year->second])) ||
+        !ends_in_word(chars.substr(0, start - (chars[start - 2] == ':' ? 2 : 1)), YEAR_AFTER_WORDS)) {
+        return;
+    }
+    push_words(out, year->second, [&] {
+        std::string words;
+        date::for_each_year(year->first, false, [&](numbers::Reading r) {
+            if (words.empty()) {
+                words = std::move(r.text);
+            }
+        });
+        return words;
+    });
+}
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("সূরা 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"সূরা", U"সুরা"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    push_slash_pair(chars, start, out);
+    push_year_after_word(chars, start, out);
+    push_coordinate(chars, start, out);
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
@@ -601,10 +742,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             date::classify(text, end, out);
         }
         // A clock time holds a colon, or a point before its minute word or টায় (১০.৩০ মিনিটে,
-        // ৯.৩০টায়).
+        // ৯.৩০টায়), or the mark of a half of the day after its hour (7 pm).
         const bool pointed = (common::ends_with(text, "মিনিটে") || common::ends_with(text, "টায়")) &&
                              text.find('.') != std::string_view::npos;
-        if (g.digit_seen && g.time && (g.colon || pointed)) {
+        if (g.digit_seen && g.time && (g.colon || pointed || time::half_day_marked(text))) {
             time::classify(text, end, out);
         }
         if (money_offer(g, span, text)) {

@@ -9,11 +9,12 @@
 
 namespace talvex_textnorm::lang::bn::roman {
 
-// Entries 14 to 19 (royal given names) and the papal name জন পল are our own choice. A numeral
-// after one of them is an ordinal, said before the name: এলিজাবেথ II is দ্বিতীয় এলিজাবেথ.
+// Entries 14 to 19 (royal given names) and the papal names জন পল, বেনেডিক্ট and লিও are our own
+// choice. A numeral after one of them is an ordinal, said before the name: এলিজাবেথ II is
+// দ্বিতীয় এলিজাবেথ.
 const std::vector<std::string_view> KEY_WORDS = {
-    "অধ্যায়", "পর্ব", "খণ্ড", "ভাগ", "শ্রেণি", "শ্রেণী", "শতাব্দী", "অঙ্ক", "দৃশ্য", "ধারা", "অনুচ্ছেদ",
-    "পরিচ্ছেদ", "সর্গ", "এডওয়ার্ড", "হেনরি", "জর্জ", "লুই", "চার্লস", "এলিজাবেথ", "পোপ", "জন পল",
+    "অধ্যায়", "পর্ব",     "খণ্ড",   "ভাগ", "শ্রেণি", "শ্রেণী", "শতাব্দী",   "অঙ্ক", "দৃশ্য",   "ধারা",     "অনুচ্ছেদ", "পরিচ্ছেদ",
+    "সর্গ",   "এডওয়ার্ড", "হেনরি", "জর্জ", "লুই",    "চার্লস", "এলিজাবেথ", "পোপ", "জন পল", "বেনেডিক্ট", "লিও",
 };
 
 namespace {
@@ -26,8 +27,8 @@ const date::Map & numerals() {
 }
 
 bool regnal(std::string_view key) {
-    return key == "এডওয়ার্ড" || key == "হেনরি" || key == "জর্জ" || key == "লুই" || key == "চার্লস" ||
-           key == "এলিজাবেথ" || key == "জন পল";
+    return key == "এডওয়ার্ড" || key == "হেনরি" || key == "জর্জ" || key == "লুই" || key == "চার্লস" || key == "এলিজাবেথ" ||
+           key == "জন পল" || key == "বেনেডিক্ট" || key == "লিও";
 }
 
 // The ordinal after a regnal name: দ্বিতীয় for II, then the cardinal with তম past XX.

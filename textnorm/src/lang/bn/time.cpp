@@ -148,7 +148,8 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
             continue;
         }
         const std::optional<Parts> parts = time_parts(trim_blanks_right(text.substr(0, text.size() - suffix.mark.size())));
-        if (!parts || parts->hours.empty() || !parts->minutes) {
+        // "7 pm": with the half of the day the hour may stand alone.
+        if (!parts || parts->hours.empty()) {
             continue;
         }
         int value = 0;
@@ -162,7 +163,8 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
             continue;
         }
         const std::string_view period = day_period(value % 12 + (suffix.pm ? 12 : 0));
-        const std::optional<std::string_view> minute = find(t.minutes, *parts->minutes);
+        const std::optional<std::string_view> minute =
+            parts->minutes ? find(t.minutes, *parts->minutes) : std::optional<std::string_view>();
         std::optional<std::string_view> second;
         int64_t weight = 1390000;
         if (parts->seconds) {
@@ -171,7 +173,7 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
                 continue;
             }
             weight = 1090000;
-        } else if (!minute && !is_zero_pair(*parts->minutes)) {
+        } else if (!minute && parts->minutes && !is_zero_pair(*parts->minutes)) {
             continue;
         }
         out.push_back({lazy::tag([&] {
@@ -273,6 +275,11 @@ std::string render_plain(const Plain & reading, std::string_view zone) {
     tag += zone;
     tag += " }";
     return tag;
+}
+
+bool half_day_marked(std::string_view text) {
+    return std::any_of(std::begin(HALF_DAY_SUFFIXES), std::end(HALF_DAY_SUFFIXES),
+                       [&](const HalfDay & suffix) { return common::ends_with(text, suffix.mark); });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

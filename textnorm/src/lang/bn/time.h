@@ -32,6 +32,8 @@ struct Plain {
 };
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// Whether `text` ends in the mark of a half of the day ("7 pm").
+bool half_day_marked(std::string_view text);
 // The text split at its colons: hours only, hours and minutes, or all three.
 std::optional<Parts> time_parts(std::string_view text);
 std::optional<HourMinute> parse_plain_hm(std::string_view text);

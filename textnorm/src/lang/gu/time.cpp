@@ -232,6 +232,15 @@ std::optional<std::pair<size_t, std::string>> before_clock_word(std::u32string_v
         common::append_chars(words, chars.substr(minutes_end, form_end - minutes_end));
         return std::make_pair(form_end, "name: \"" + common::nbsp_for_blanks(words) + "\"");
     }
+    // "18:00 થી", "18:00થી", "18:00 સુધી": from or until a whole hour, અઢાર વાગ્યાથી.
+    for (const auto & [after, said] :
+         {std::pair{std::u32string_view(U" થી"), " વાગ્યાથી"}, {U"થી", " વાગ્યાથી"}, {U" સુધી", " વાગ્યા સુધી"}}) {
+        if (hour && whole && chars.substr(minutes_end, after.size()) == after &&
+            word_ends(minutes_end + after.size())) {
+            return std::make_pair(minutes_end + after.size(),
+                                  "name: \"" + common::nbsp_for_blanks(std::string(*hour) + said) + "\"");
+        }
+    }
     const size_t end = minutes_end + WORD.size();
     if (chars.substr(minutes_end, WORD.size()) != WORD || !word_ends(end)) {
         return std::nullopt;

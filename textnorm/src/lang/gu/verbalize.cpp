@@ -262,6 +262,11 @@ Words clock(const tag::FieldList & fields) {
         if (!to) {
             return std::nullopt;
         }
+        // From a whole hour is said of the word's other form, દસ વાગ્યાથી.
+        constexpr std::string_view AT = " વાગ્યે";
+        if (common::ends_with(*from, AT)) {
+            return from->substr(0, from->size() - AT.size()) + " વાગ્યાથી " + *to;
+        }
         return *from + " થી " + *to;
     }
     return clock_fields(f);

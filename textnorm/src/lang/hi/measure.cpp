@@ -427,7 +427,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         const auto it = units_by_end().find(common::last_char(rest));
         if (it != units_by_end().end()) {
             for (const Row & row : it->second) {
-                if (row.first == "yr" || (row.first == "s" && common::ends_with(span, "s") && decade(span))) {
+                // "21st" is an ordinal: stones stand apart from their number ("5 st").
+                if (row.first == "yr" || (row.first == "s" && common::ends_with(span, "s") && decade(span)) ||
+                    (row.first == "st" && !common::ends_with(rest, " st"))) {
                     continue;
                 }
                 if (const std::optional<std::string_view> number = strip_unit_suffix(rest, row.first)) {

@@ -405,8 +405,10 @@ std::string_view letter_name(char32_t c) {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ओवर",  U"ओवरों", U"रन",   U"रनों",
                                                                       U"विकेट", U"ov",   U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
+    U"धारा", U"अनुच्छेद", U"सेक्शन", U"आर्टिकल", U"सीट", U"बर्थ", U"गेट", U"रनवे", U"प्लेटफ़ॉर्म", U"प्लेटफार्म", U"नंबर"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {
     {0x0900, 0x0903}, {0x0905, 0x0939}, {0x093C, 0x093C}, {0x093E, 0x094D}};
@@ -467,6 +469,48 @@ void push_clock_range(std::u32string_view chars, size_t start, std::vector<latti
     out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
 }
 
+// A clock time or an hour before "am" or "pm" ("10:30 am", "7 PM"): the part of the day, then
+// the time with बजे, सुबह साढ़े दस बजे.
+void push_meridiem(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view MARKS[] = {U"a.m.", U"A.M.", U"am", U"AM", U"p.m.", U"P.M.", U"pm", U"PM"};
+    size_t hour_end = start;
+    int hour = 0;
+    for (; hour_end < chars.size() && hour_end - start < 3 && is_digit(chars[hour_end]); ++hour_end) {
+        hour = hour * 10 + digit_value(chars[hour_end]);
+    }
+    const size_t clock = hour_end < chars.size() && chars[hour_end] == ':' ? clock_end(chars, start) : hour_end;
+    if (hour_end == start || hour_end - start > 2 || clock == 0 || hour < 1 || hour > 12) {
+        return;
+    }
+    const size_t mark = clock + (clock < chars.size() && chars[clock] == ' ');
+    for (size_t i = 0; i < std::size(MARKS); ++i) {
+        const size_t end = mark + MARKS[i].size();
+        if (chars.substr(mark, MARKS[i].size()) != MARKS[i] ||
+            (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        std::string text;
+        if (lazy::build()) {
+            const int day_hour = hour % 12 + (i >= 4 ? 12 : 0);
+            const std::string_view part = day_hour < 4    ? "रात"
+                                          : day_hour < 12 ? "सुबह"
+                                          : day_hour < 16 ? "दोपहर"
+                                          : day_hour < 20 ? "शाम"
+                                                          : "रात";
+            std::u32string time(chars.substr(start, clock - start));
+            time += clock == hour_end ? U":00" : U"";
+            time += CLOCK_WORD;
+            const std::string tag = clock_tag(time);
+            if (tag.empty()) {
+                return;
+            }
+            text = "name: \"" + std::string(part) + "\"" + std::string(common::TOKEN_BREAK) + tag;
+        }
+        out.push_back({std::move(text), end, CONTEXT_WEIGHT, CONTEXT});
+        return;
+    }
+}
+
 // "No." before a number is its sign: No. 1 नंबर एक.
 void push_number_sign(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     constexpr std::u32string_view SIGN = U"No. ";
@@ -476,12 +520,152 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("28°36′N": अट्ठाईस डिग्री छत्तीस मिनट उत्तर; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MARKS[] = {"डिग्री", "मिनट", "सेकंड"};
+    static constexpr std::string_view SIDES[] = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    push_words(out, end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
+// Four digits after a word of birth or death and a colon ("जन्म: 1950") are a year, as they
+// are without the colon: उन्नीस सौ पचास.
+void push_year_after_colon(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    constexpr std::u32string_view WORDS[] = {U"जन्म", U"मृत्यु", U"निधन"};
+    const size_t end = start + 4;
+    if (start < 3 || chars[start - 1] != ' ' || chars[start - 2] != ':' || end > chars.size() ||
+        (end < chars.size() && common::is_alphanumeric(chars[end])) ||
+        !std::all_of(chars.begin() + start, chars.begin() + end, is_digit)) {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, start - 2);
+    const bool dated = std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const std::optional<numbers::Reading> year =
+        dated ? date::year_spoken(text::encode_utf8(chars.substr(start, 4))) : std::nullopt;
+    if (year) {
+        push_words(out, end, [&] { return year->first; });
+    }
+}
+
+// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
+// the other, no fraction.
+void push_tyre_size(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // The value of the `count` digits at `at`, or none.
+    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0966) : -1;
+            if (d < 0) {
+                return std::nullopt;
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+        }
+        return value;
+    };
+    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const std::optional<uint64_t> width = number(start, 3);
+    const std::optional<uint64_t> height = number(start + 4, 2);
+    const std::optional<uint64_t> rim = number(r + 1, 2);
+    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
+        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
+        return;
+    }
+    push_words(out, r + 3, [&] {
+        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
+        for (size_t i = z; i <= r; ++i) {
+            words += " " + std::string(letter_name(chars[i]));
+        }
+        return words + " " + cardinal_words(*rim);
+    });
+}
+
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"तारीख", U"तारीख़",  U"सोमवार", U"मंगलवार",
+                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("शनिवार, 14/6"): चौदह जून, no fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t slash = start;
+    int day_of_month = 0;
+    for (; slash < chars.size() && slash - start < 3 && is_digit(chars[slash]); ++slash) {
+        day_of_month = day_of_month * 10 + digit_value(chars[slash]);
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
+        ++end;
+    }
+    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
+        start < 2 || chars[start - 1] != ' ' || day_of_month < 1 || day_of_month > 31) {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const auto day = dated ? date::parse_day(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
+    const auto month =
+        day ? date::parse_month(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    if (month) {
+        push_words(out, end, [&] { return std::string(day->first) + " " + std::string(*month); });
+    }
+}
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("सूरह 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरह", U"सूरा", U"सूरत"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    push_coordinate(chars, start, out);
+    push_tyre_size(chars, start, out);
+    push_day_month(chars, start, out);
+    push_year_after_colon(chars, start, out);
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
@@ -493,6 +677,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_number_sign(chars, start, out);
     push_clock_range(chars, start, out);
+    push_meridiem(chars, start, out);
 }
 
 using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);

@@ -253,6 +253,14 @@ bool era_keys_beyond_marks() {
 
 }  // namespace
 
+std::optional<std::string_view> day_words(std::string_view text) {
+    return pad_day(text);
+}
+
+std::optional<std::string_view> month_of_number(std::string_view text) {
+    return padded(months(), text);
+}
+
 const gu::address::KeywordIndex & words() {
     static const gu::address::KeywordIndex INDEX = [] {
         gu::address::KeywordIndex index;

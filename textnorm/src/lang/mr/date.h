@@ -20,5 +20,9 @@ const gu::address::KeywordIndex & words();
 bool possible_char(char32_t c);
 // Whether `text` is four digits with a year word written on them (1857च्या, 1947मध्ये).
 bool glued_year_word(std::string_view text);
+// The words of a day number ("1" to "31") and the name of a month number ("1" to "12"), in
+// either script, with or without a leading zero; none for any other text.
+std::optional<std::string_view> day_words(std::string_view text);
+std::optional<std::string_view> month_of_number(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::mr::date

@@ -396,8 +396,11 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"षटके", U"षटकांत", U"षटकात", U"षटकांमध्ये", U"धावा",
                                                                       U"बळी", U"ओव्हर",  U"ov",    U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कलम", U"धारा", U"अनुच्छेद"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कलम",     U"धारा",  U"अनुच्छेद",   U"सीट", U"आसन",
+                                                                      U"बर्थ",     U"गेट",    U"धावपट्टी", U"रनवे", U"फलाट",
+                                                                      U"प्लॅटफॉर्म", U"क्रमांक", U"नंबर"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x0966, U"\u0964",     CRICKET_WORDS, "{} बाद {}", "{} बाद {}",     "फूट", "इंच", "दशांश", "एफ वाय", "लाख", "कोटी",
@@ -449,12 +452,128 @@ void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("19°04′N": एकोणीस अंश चार मिनिटे उत्तर; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MARKS[] = {"अंश", "मिनिटे", "सेकंद"};
+    static constexpr std::string_view SIDES[] = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
+        return;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    push_words(out, end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
+// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
+// the other, no fraction.
+void push_tyre_size(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // The value of the `count` digits at `at`, or none.
+    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0966) : -1;
+            if (d < 0) {
+                return std::nullopt;
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+        }
+        return value;
+    };
+    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const std::optional<uint64_t> width = number(start, 3);
+    const std::optional<uint64_t> height = number(start + 4, 2);
+    const std::optional<uint64_t> rim = number(r + 1, 2);
+    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
+        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
+        return;
+    }
+    push_words(out, r + 3, [&] {
+        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
+        for (size_t i = z; i <= r; ++i) {
+            words += " " + std::string(serial::letter(chars[i]).value_or(std::string_view()));
+        }
+        return words + " " + cardinal_words(*rim);
+    });
+}
+
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
+                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("शनिवार, 14/6"): चौदा जून, no fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 3 && is_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
+        ++end;
+    }
+    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
+        start < 2 || chars[start - 1] != ' ') {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const auto day = dated ? date::day_words(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
+    const auto month =
+        day ? date::month_of_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    if (month) {
+        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
+    }
+}
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("सूरा 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"सूरा", U"सुरा", U"सूरह"};
+
 // The readings that hang on the characters around their span, proposed at `start`.
 void push_context(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (const std::optional<common::AroundReading> around = common::around_reading(chars, start, AROUND)) {
         push_words(out, around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    push_coordinate(chars, start, out);
+    push_tyre_size(chars, start, out);
+    push_day_month(chars, start, out);
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
+        push_words(out, sura->end,
+                   [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
@@ -729,7 +848,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     date::classify(text, e, out);
                 }
                 const bool dotted_clock = dot && clock_word == CLOCK_WORD.size();
-                if (time_test && ((colon && !date_called) || dotted_clock)) {
+                if (time_test && ((colon && !date_called) || dotted_clock || time::half_day_marked(text))) {
                     time::classify(text, e, out);
                 }
                 if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||

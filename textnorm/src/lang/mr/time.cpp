@@ -4,6 +4,7 @@
 #include "mod.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace talvex_textnorm::lang::mr::time {
@@ -108,11 +109,12 @@ std::vector<Reading> clock(std::string_view text) {
     std::vector<Reading> readings;
     for (const Variant & v : variants) {
         const size_t colon = v.text.find(':');
-        if (colon == std::string_view::npos) {
+        // "7 pm": with the half of the day the hour may stand alone.
+        if (colon == std::string_view::npos && v.half < 0) {
             continue;
         }
         const std::string_view hour_text = v.text.substr(0, colon);
-        std::string_view minute_text = v.text.substr(colon + 1);
+        std::string_view minute_text = colon == std::string_view::npos ? "00" : v.text.substr(colon + 1);
         std::optional<std::string_view> second_text;
         const size_t second_colon = minute_text.find(':');
         if (second_colon != std::string_view::npos) {
@@ -190,6 +192,11 @@ std::optional<std::string_view> hour_words(std::string_view key) {
 
 std::optional<std::string_view> minute_words(std::string_view key) {
     return find(minutes(), key);
+}
+
+bool half_day_marked(std::string_view text) {
+    return std::any_of(std::begin(MERIDIEM_MARKERS), std::end(MERIDIEM_MARKERS),
+                       [&](const Marker & m) { return common::ends_with(text, m.text); });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

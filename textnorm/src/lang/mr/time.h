@@ -12,6 +12,8 @@
 namespace talvex_textnorm::lang::mr::time {
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// Whether `text` ends in the mark of a half of the day ("7 pm").
+bool half_day_marked(std::string_view text);
 
 // The words of an hour ("0" to "24", "00" to "09", both scripts) and of a two-digit minute.
 std::optional<std::string_view> hour_words(std::string_view key);

@@ -238,7 +238,7 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
     }
     std::string_view era;
     std::string_view rest = text;
-    for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "BC", "BCE", "AD", "CE"}) {
+    for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "ਈ. ਪੂ.", "BC", "BCE", "AD", "CE"}) {
         if (common::ends_with(text, key)) {
             era = *graph_utils::lookup(Table::ERA_WORDS, key);
             rest = text.substr(0, text.size() - std::string_view(key).size());
@@ -663,7 +663,8 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
     }
     const ClockParts parts = clock_suffixes(text);
     const std::vector<std::string_view> p = split(parts.core, ':');
-    if (p.size() != 2 && p.size() != 3) {
+    // "7 pm": with the half of the day the hour may stand alone.
+    if ((p.size() != 1 || parts.period == Period::NONE) && p.size() != 2 && p.size() != 3) {
         return std::nullopt;
     }
     const std::optional<std::string_view> hours = hours_word(p[0]);
@@ -685,7 +686,7 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         const int h = v % 12 + (parts.period == Period::PM ? 12 : 0);
         suffix = h == 0 ? "ਅੱਧੀ ਰਾਤ" : h >= 4 && h <= 11 ? "ਸਵੇਰੇ" : h >= 12 && h <= 15 ? "ਦੁਪਹਿਰੇ" : h >= 16 && h <= 20 ? "ਸ਼ਾਮੀਂ" : "ਰਾਤੀਂ";
     }
-    const bool on_the_hour = p.size() == 2 && (p[1] == "00" || p[1] == "੦੦");
+    const bool on_the_hour = p.size() == 1 || (p.size() == 2 && (p[1] == "00" || p[1] == "੦੦"));
     std::optional<std::string_view> minutes;
     if (!on_the_hour) {
         minutes = minutes_word(p[1]);
@@ -717,7 +718,8 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         }
         t.close();
     }
-    return p.size() == 3 ? 0 : MINUTES_COST;
+    // An hour alone is a time only before its half of the day ("7pm", no code).
+    return p.size() == 2 ? MINUTES_COST : 0;
 }
 
 std::optional<std::string> time_tag(std::string_view text) {

@@ -447,7 +447,9 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
-    case TIME: return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")));
+    case TIME:
+        return s.digit && (s.colon || (s.dot && common::ends_with(s.text, " ਵਜੇ")) ||
+                           date_time::clock_suffixes(s.text).period != date_time::Period::NONE);
     case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
@@ -525,7 +527,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
                         in(U"#@\\/.-_$()+\u2013", c));
     set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
-    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚ", c));
+    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚਵਬ", c));
     if (!digit) {
         return mask;
     }
@@ -569,7 +571,14 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f) || in(RAISED, f)));
     // A dot parts hours and minutes only before the clock word ("9.30 ਵਜੇ").
     const bool dotted_clock = token_dot && chars.substr(token_end, 4) == U" ਵਜੇ";
-    clear(TIME, !token_colon && !dotted_clock);
+    // The hour alone reads as a time before its half of the day ("7 pm").
+    size_t half = pos;
+    while (half < limit && is_digit(chars[half])) {
+        ++half;
+    }
+    half += half < chars.size() && chars[half] == ' ';
+    const bool meridiem = half + 1 < chars.size() && in(U"aApP", chars[half]) && in(U"mM.", chars[half + 1]);
+    clear(TIME, !token_colon && !dotted_clock && !meridiem);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !(in(numeric::ordinal_chars(), f) || (f == ' ' && after_f == U'ਵ')));
     clear(DECIMAL, !f_found || f == ' ');
@@ -633,13 +642,129 @@ const common::AroundWords AROUND = {
 // The words that tell a cricket score.
 constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ਓਵਰ",  U"ਓਵਰਾਂ",  U"ਦੌੜਾਂ", U"ਰਨ",
                                                                       U"ਵਿਕਟ", U"ਵਿਕਟਾਂ", U"ov",  U"overs"};
-// The words of a section of a law, after which a number may take a letter.
-constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ"};
+// The words after which a number may take a letter: a section of a law, a seat, a gate, a
+// runway or a platform ("23A", "27L").
+constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ",    U"ਸੀਟ", U"ਬਰਥ",
+                                                                      U"ਗੇਟ",   U"ਰਨਵੇ",    U"ਪਲੇਟਫਾਰਮ", U"ਨੰਬਰ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x0A66, U"\u0964", CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",           "ਇੰਚ", "ਦਸ਼ਮਲਵ", "ਐੱਫ ਵਾਈ", "ਲੱਖ",
     "ਕਰੋੜ",  "ਰੁਪਏ",     SECTION_WORDS, "ਮਿੰਟ",           "ਸਕਿੰਟ",           "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ", {},
 };
+
+// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
+// follows degrees ("31°38′N": ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ; "28.61° N").
+void push_coordinate(std::u32string_view chars, size_t pos, const Context & out) {
+    static constexpr std::string_view MARKS[] = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
+    static constexpr std::string_view SIDES[] = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
+    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
+        free(pos + 1)) {
+        out.push(pos + 1, [&] { return std::string(SIDES[side(pos)]); });
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 12 &&
+           (common::is_ascii_digit(chars[end]) ||
+            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return;
+    }
+    std::string text;
+    common::append_chars(text, chars.substr(pos, end + 1 - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
+    if (!written) {
+        return;
+    }
+    out.push(end + 1, [&] {
+        std::string words;
+        for (size_t mark = 0; mark < 3; ++mark) {
+            if (const std::optional<std::string_view> digits = written->parts[mark]) {
+                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
+            }
+        }
+        return words + std::string(SIDES[*written->side]);
+    });
+}
+
+// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
+// the other, no fraction.
+void push_tyre_size(std::u32string_view chars, size_t pos, const Context & out) {
+    // The value of the `count` digits at `at`, or none.
+    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
+        uint64_t value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0A66) : -1;
+            if (d < 0) {
+                return std::nullopt;
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+        }
+        return value;
+    };
+    const size_t z = pos + 6 + (pos + 6 < chars.size() && chars[pos + 6] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const std::optional<uint64_t> width = number(pos, 3);
+    const std::optional<uint64_t> height = number(pos + 4, 2);
+    const std::optional<uint64_t> rim = number(r + 1, 2);
+    if (!width || !height || !rim || chars[pos + 3] != '/' || chars[r] != 'R' ||
+        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
+        return;
+    }
+    out.push(r + 3, [&] {
+        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
+        for (size_t i = z; i <= r; ++i) {
+            words += " " + std::string(graph_utils::lookup(graph_utils::Table::LETTER_NAMES,
+                                                           std::string(1, static_cast<char>(chars[i] + 32)))
+                                           .value_or(std::string_view()));
+        }
+        return words + " " + cardinal_words(*rim);
+    });
+}
+
+// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
+constexpr std::u32string_view DATE_WORDS[] = {U"ਮਿਤੀ",   U"ਤਾਰੀਖ",  U"ਤਰੀਕ",   U"ਸੋਮਵਾਰ",    U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ",
+                                              U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
+
+// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
+// comma ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no fraction.
+void push_day_month(std::u32string_view chars, size_t pos, const Context & out) {
+    size_t slash = pos;
+    while (slash < chars.size() && slash - pos < 3 && graph_utils::is_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash < 4 && graph_utils::is_digit(chars[end])) {
+        ++end;
+    }
+    if (slash == pos || slash - pos > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
+        pos < 2 || chars[pos - 1] != ' ') {
+        return;
+    }
+    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' ? 2 : 1));
+    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
+        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
+               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
+    });
+    const auto day = dated ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS,
+                                                 text::encode_utf8(chars.substr(pos, slash - pos)))
+                           : std::nullopt;
+    const auto month = day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS,
+                                                 text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))
+                           : std::nullopt;
+    if (month) {
+        out.push(end, [&] { return std::string(*day) + " " + std::string(*month); });
+    }
+}
+
+// The words of a sura of the Quran, after which its number and a verse's are read ("ਸੂਰਾ 2:255").
+constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"ਸੂਰਾ", U"ਸੂਰਤ"};
 
 // The readings that hang on the characters around their span, proposed at `pos`.
 void push_context(std::u32string_view chars, size_t pos, const Context & out) {
@@ -647,6 +772,12 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         out.push(around->end, [&] {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
+    }
+    push_coordinate(chars, pos, out);
+    push_tyre_size(chars, pos, out);
+    push_day_month(chars, pos, out);
+    if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
+        out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {

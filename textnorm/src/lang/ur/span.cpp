@@ -385,22 +385,6 @@ size_t max_measure_dots() {
     return MOST;
 }
 
-// Whether an ordinal may hold an ASCII character other than a digit: none of its endings
-// does, nor (so far) any irregular form of its table.
-bool ordinal_ascii_mark() {
-    static const bool HOLDS = [] {
-        for (const taggers::TableRow & row : taggers::embedded_rows("ur-ordinal-exceptions.tsv")) {
-            for (const char c : row.first) {
-                if (static_cast<unsigned char>(c) < 0x80 && !common::is_ascii_digit(c)) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }();
-    return HOLDS;
-}
-
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -517,12 +501,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
         // Of ASCII a decimal holds digits, its sign, the commas of its integer part and one
-        // dot (its quantity words are Urdu), and an ordinal digits only.
+        // dot (its quantity words are Urdu), and an ordinal digits and an English ending (21st).
         const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) ||
                                    (c == ',' && !dot_seen) || (c == '.' && !second_dot);
-        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && (decimal_ascii || ordinal_ascii_mark());
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && decimal_ascii;
         ord_ok = ord_ok && length <= MAX_DECIMAL_SPAN &&
-                 (dec_ok || (c == ' ' && !ord_blank && is_digit(chars[e - 2])) || (ord_blank && c >= 0x80));
+                 (dec_ok || (c == ' ' && !ord_blank && is_digit(chars[e - 2])) || (ord_blank && c >= 0x80) ||
+                  (!ord_blank && std::u32string_view(U"stndrh").find(c) != std::u32string_view::npos));
         ord_blank = ord_blank || c == ' ';
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || c == '.' || fraction_ends.is_last(c));
@@ -586,7 +571,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             run_kind(MEASURE, e, address_ahead);
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
-        if (is_digit(c0) && (dec_ok || ord_ok) && c == U'ں') {
+        if (is_digit(c0) && (dec_ok || ord_ok) && std::u32string_view(U"ںtdh").find(c) != std::u32string_view::npos) {
             run_kind(ORDINAL, e);
         }
     }

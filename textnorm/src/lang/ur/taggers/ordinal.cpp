@@ -78,6 +78,17 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             });
         });
     }
+    // An English ending reads as واں: 21st اکیسواں.
+    for (const std::u32string_view ending : {U"st", U"nd", U"rd", U"th"}) {
+        const size_t end = digits_end + ending.size();
+        if (!common::starts_with(chars, digits_end, ending) ||
+            (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+            continue;
+        }
+        cardinal::enumerate_without_leading_zeros(chars.substr(start, d), [&](const cardinal::Reading & r) {
+            sink.push(end, 1100000 + r.weight, 0, [&] { return tag_text(r.words + "واں"); });
+        });
+    }
 }
 
 void enumerate_graph(std::u32string_view chars, const std::function<void(cardinal::Reading)> & on_reading) {

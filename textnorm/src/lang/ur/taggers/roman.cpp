@@ -30,9 +30,9 @@ const Irregular EXCEPTIONS[] = {
 const std::string_view SUFFIXES[] = {"واں", "ویں"};
 
 // Names of monarchs and popes: their numeral reads as a Persian ordinal (الزبتھ دوم).
-constexpr std::string_view REGNAL_NAMES[] = {"الزبتھ", "ایلزبتھ", "چارلس", "جارج",  "ایڈورڈ", "ہنری",
-                                             "ولیم",   "لوئی",    "لوئس",  "جیمز", "رچرڈ",   "فریڈرک",
-                                             "پیٹر",   "نپولین",  "بینیڈکٹ", "پائیس"};
+constexpr std::string_view REGNAL_NAMES[] = {"الزبتھ", "ایلزبتھ", "چارلس",   "جارج",  "ایڈورڈ", "ہنری",
+                                             "ولیم",   "لوئی",    "لوئس",    "جیمز",  "رچرڈ",   "فریڈرک",
+                                             "پیٹر",   "نپولین",  "بینیڈکٹ", "پائیس", "پال",    "لیو"};
 
 std::string numeral_of(int n) {
     static const std::pair<int, const char *> PARTS[] = {{100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"},
