@@ -108,7 +108,7 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 103u);
+    EXPECT_EQ(rows, 105u);
     EXPECT_EQ(measure::units().size(), 36u);
 }
 

@@ -47,6 +47,12 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
     return lazy_count(digits) && !unit.empty();
 }
 
+bool unit_letter(std::string_view span) {
+    std::string_view digits, unit;
+    return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
+           (unit == "A" || unit == "А" || unit == "L");
+}
+
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
     {"½", "една втора"},     {"⅓", "една трета"},  {"⅔", "две трети"},   {"¼", "една четвърт"},
     {"¾", "три четвърти"},   {"⅕", "една пета"},   {"⅖", "две пети"},    {"⅗", "три пети"},
@@ -856,6 +862,10 @@ bool pressure(std::string_view upper, std::string_view lower) {
 void measure(std::string_view span, const Sink & sink) {
     if (std::optional<std::string> words = measure::coordinate(span)) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
+        return;
+    }
+    // "23A", "27L": a letter written on the number marks a seat or a runway, not amperes or litres.
+    if (unit_letter(span)) {
         return;
     }
     std::string_view digits, unit;
