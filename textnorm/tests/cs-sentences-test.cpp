@@ -362,4 +362,23 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
     textnorm_test::check(cases, "cs");
 }
 
+// An anniversary and a birthday take the neuter and the plural; a century after a decade
+// or a noun of its span takes the genitive; a pope's numeral reads as a king's.
+TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Slavili 50. výročí a jeho 30. narozeniny.", "Slavili padesáté výročí a jeho třicáté narozeniny."},
+        {"V 60. letech 20. století a na konci 19. století, 60. léta 20. století.",
+         "V šedesátých letech dvacátého století a na konci devatenáctého století, šedesátá léta dvacátého století."},
+        {"Spotřeba 5,5 l/100 km, ve městě 7 l/100 km.",
+         "Spotřeba pět celých pět litru na sto kilometrů, ve městě sedm litrů na sto kilometrů."},
+        {"Sněžka (1603 m n. m.) leží na 50°44′ s. š. 15°44′ v. d. v Krkonoších.",
+         "Sněžka (tisíc šest set tři metrů nad mořem) leží na padesát stupňů čtyřicet čtyři minut severní šířky "
+         "patnáct stupňů čtyřicet čtyři minut východní délky v Krkonoších."},
+        {"Ve 3. stol. př. n. l. a v 1. stol. n. l. tam žili.",
+         "Ve třetím století před naším letopočtem a v prvním století našeho letopočtu tam žili."},
+        {"Papež Jan Pavel II. přijel, Benedikt XVI. ne.", "Papež Jan Pavel Druhý přijel, Benedikt Šestnáctý ne."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

@@ -976,11 +976,14 @@ std::string declined(std::string_view neuter, char century_case) {
 
 using common::CaseWord;
 
-constexpr std::array<CaseWord, 20> CASE_WORDS = {{
+constexpr std::array<CaseWord, 31> CASE_WORDS = {{
     {U"v", 'l'},       {U"V", 'l'},       {U"ve", 'l'},       {U"Ve", 'l'},       {U"do", 'g'},
     {U"Do", 'g'},      {U"od", 'g'},      {U"Od", 'g'},       {U"z", 'g'},        {U"Z", 'g'},
     {U"ze", 'g'},      {U"Ze", 'g'},      {U"během", 'g'},    {U"Během", 'g'},    {U"konce", 'g'},
     {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
+    {U"konec", 'g'},   {U"Konec", 'g'},   {U"začátek", 'g'},  {U"Začátek", 'g'},  {U"přelom", 'g'},
+    {U"Přelom", 'g'},  {U"přelomu", 'g'}, {U"konci", 'g'},    {U"let", 'g'},      {U"letech", 'g'},
+    {U"léta", 'g'},
 }};
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
@@ -1021,10 +1024,12 @@ struct CaseNoun {
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
-// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání.
-constexpr std::array<CaseNoun, 11> ORDINAL_CASE_NOUNS = {{
-    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},   {"patře", 'l'},
-    {"typu", 'g'},  {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},
+// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
+// padesáté výročí.
+constexpr std::array<CaseNoun, 13> ORDINAL_CASE_NOUNS = {{
+    {"třídy", 'f'}, {"třídě", 'f'},  {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},      {"patře", 'l'},
+    {"typu", 'g'},  {"stupně", 'g'}, {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},     {"výročí", 'f'},
+    {"narozeniny", 'f'},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
