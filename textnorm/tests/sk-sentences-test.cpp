@@ -325,4 +325,24 @@ TEST(SkSentences, CountsWithScaleLetters) {
     check(cases, "sk");
 }
 
+// An anniversary takes the neuter ordinal, an abbreviated century the case of the word
+// before it; map marks, eras and fuel use read in full.
+TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Oslavujú 50. výročie, 3. výročie a jeho 30. narodeniny.",
+         "Oslavujú päťdesiate výročie, tretie výročie a jeho tridsiate narodeniny."},
+        {"V 19. stor., do 18. stor. a koncom 17. stor. pred n. l., v roku 33 n. l.",
+         "V devätnástom storočí, do osemnásteho storočia a koncom sedemnásteho storočia pred naším letopočtom, v "
+         "roku tridsaťtri nášho letopočtu."},
+        {"Spotreba 5,5 l/100 km, v meste 7 l/100 km, dráha 27L.",
+         "Spotreba päť celých päť desatín litra na sto kilometrov, v meste sedem litrov na sto kilometrov, dráha "
+         "dvadsaťsedem L."},
+        {"Gerlachovský štít (2655 m n. m.) leží na 49°10′ s. š. 20°08′ v. d. vo Vysokých Tatrách.",
+         "Gerlachovský štít (dvetisíc šesťsto päťdesiatpäť metrov nad morom) leží na štyridsaťdeväť stupňov desať "
+         "minút severnej šírky dvadsať stupňov osem minút východnej dĺžky vo Vysokých Tatrách."},
+        {"Henrich VIII. a Filip II. vládli.", "Henrich ôsmy a Filip druhý vládli."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace
