@@ -511,6 +511,10 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
          "Widzimy się o ósmej rano, o dziewiątej wieczorem i o drugiej po południu."},
         // Without a part of the day the number after o may be an amount.
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
+        // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
+        {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
+         "Potwierdź do czternastego czerwca, przyjęcie w sob. dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "liczba trzy przecinek czternaście ta sama."},
     };
     check(cases, "pl");
 }
