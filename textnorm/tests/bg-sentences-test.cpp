@@ -171,8 +171,10 @@ TEST(BgText, ClockTimeWithAPointAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ела до 18.30, срещата е в 9.45.", "Ела до осемнадесет и тридесет, срещата е в девет и четиридесет и пет."},
         {"Работим от 9.00 до 17.00.", "Работим от девет до седемнадесет."},
-        // Minutes that may be a month, or no preposition before, leave the number.
-        {"Цена 18.30 и до 10.12.", "Цена осемнадесет цяло и тридесет и до десет цяло и дванадесет."},
+        // No preposition before leaves the number; minutes that may be a month make a date.
+        {"Цена 18.30 и до 10.12.", "Цена осемнадесет цяло и тридесет и до десети декември."},
+        {"Потвърдете до 14.06, вечерята е в сб 21.06 от 19:00 ч.",
+         "Потвърдете до четиринадесети юни, вечерята е в сб двадесет и първи юни от деветнадесет часа."},
     };
     check(cases, "bg");
 }

@@ -383,6 +383,15 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     };
     const size_t first = dot_or_slash(0);
     const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
+    // "14.06": two digits of a day and two of a month are a date (a decimal has a comma),
+    // lighter than the decimal.
+    if (span.size() == 5 && span[2] == '.' && common::all_ascii_digits(span.substr(3))) {
+        const unsigned month = unsigned(std::stoul(std::string(span.substr(3))));
+        const std::optional<std::string> day = datetime::day(span.substr(0, 2));
+        if (day && month >= 1 && month <= 12) {
+            out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
+        }
+    }
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
