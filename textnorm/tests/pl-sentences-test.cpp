@@ -65,6 +65,8 @@ TEST(PolishSentences, RomanNumerals) {
         {"II wojna światowa", "druga wojna światowa"},
         {"II wojny światowej", "drugiej wojny światowej"},
         {"XXI wojny światowej", "dwudziestej pierwszej wojny światowej"},
+        {"III Symfonia Beethovena", "trzecia Symfonia Beethovena"},
+        {"w czasach II Rzeczpospolitej", "w czasach drugiej Rzeczpospolitej"},
         {"wiek XX", "wiek dwudziesty"},
         {"Rozdział 2", "Rozdział dwa"},
     };
