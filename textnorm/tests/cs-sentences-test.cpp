@@ -377,6 +377,7 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
         {"Ve 3. stol. př. n. l. a v 1. stol. n. l. tam žili.",
          "Ve třetím století před naším letopočtem a v prvním století našeho letopočtu tam žili."},
         {"Papež Jan Pavel II. přijel, Benedikt XVI. ne.", "Papež Jan Pavel Druhý přijel, Benedikt Šestnáctý ne."},
+        {"Začala 2. světová válka a po 2. světové válce mír.", "Začala druhá světová válka a po druhé světové válce mír."},
     };
     textnorm_test::check(cases, "cs");
 }

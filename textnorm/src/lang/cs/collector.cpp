@@ -1026,10 +1026,10 @@ struct CaseNoun {
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
 // «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
 // padesáté výročí.
-constexpr std::array<CaseNoun, 13> ORDINAL_CASE_NOUNS = {{
+constexpr std::array<CaseNoun, 14> ORDINAL_CASE_NOUNS = {{
     {"třídy", 'f'}, {"třídě", 'f'},  {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},      {"patře", 'l'},
     {"typu", 'g'},  {"stupně", 'g'}, {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},     {"výročí", 'f'},
-    {"narozeniny", 'f'},
+    {"narozeniny", 'f'}, {"světové", 'f'},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
@@ -1099,9 +1099,10 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if (noun == "třída" && !is_roman && *n <= 9) {
+            // «2. světová válka» druhá světová válka.
+            if ((noun == "třída" || noun == "světová") && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
-                return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
