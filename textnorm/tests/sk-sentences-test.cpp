@@ -325,8 +325,8 @@ TEST(SkSentences, CountsWithScaleLetters) {
     check(cases, "sk");
 }
 
-// An anniversary takes the neuter ordinal, an abbreviated century the case of the word
-// before it; map marks, eras and fuel use read in full.
+// An ordinal takes the gender and case of the noun after it, an abbreviated century the
+// case of the word before it; map marks, eras and fuel use read in full.
 TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslavujú 50. výročie, 3. výročie a jeho 30. narodeniny.",
@@ -341,6 +341,8 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
          "Gerlachovský štít (dvetisíc šesťsto päťdesiatpäť metrov nad morom) leží na štyridsaťdeväť stupňov desať "
          "minút severnej šírky dvadsať stupňov osem minút východnej dĺžky vo Vysokých Tatrách."},
         {"Henrich VIII. a Filip II. vládli.", "Henrich ôsmy a Filip druhý vládli."},
+        {"Začala 2. svetová vojna a po 2. svetovej vojne mier, 3. symfónia a v 9. symfónii.",
+         "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
     };
     check(cases, "sk");
 }

@@ -344,27 +344,40 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
-// "50. výročie" päťdesiate výročie, "30. narodeniny" tridsiate narodeniny: before a neuter
-// or a plural noun each word of a masculine ordinal takes the neuter ending.
-Text neuter_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
-    static constexpr std::array<std::u32string_view, 3> NOUNS = {U"výročie", U"narodeniny", U"jubileum"};
+// An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
+// feminine one ('f', "2. svetová vojna" druhá) or a feminine one in an oblique case ('o',
+// "po 2. svetovej vojne" po druhej): each word of the masculine ordinal takes that ending.
+Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
+    static constexpr std::array<std::pair<std::u32string_view, char>, 14> NOUNS = {{
+        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"svetová", 'f'},   {U"symfónia", 'f'},
+        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"svetovej", 'o'},  {U"symfónii", 'o'},
+        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'},
+    }};
     const std::u32string_view noun = common::word_after(chars, end);
-    const Text masculine = std::find(NOUNS.begin(), NOUNS.end(), noun) != NOUNS.end() ? ordfrac::ordinal(text)
-                                                                                       : std::nullopt;
+    const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
+    const Text masculine = found != NOUNS.end() ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
     }
+    // By 'n', 'f' and 'o', the endings for a masculine "ý", "y" and "í".
+    static constexpr std::array<std::array<std::string_view, 3>, 3> ENDINGS = {{
+        {"é", "e", "ie"},
+        {"á", "a", "ia"},
+        {"ej", "ej", "ej"},
+    }};
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(found->second)];
     std::string out;
     for (std::string_view word : common::split(*masculine, ' ')) {
         out.append(out.empty() ? "" : " ");
-        // "ý", "y" and "í" end the masculine; "é", "e" and "ie" the neuter.
-        if (common::ends_with(word, "ý")) {
-            out.append(word.substr(0, word.size() - std::string_view("ý").size())).append("é");
-        } else if (common::ends_with(word, "y")) {
-            out.append(word.substr(0, word.size() - 1)).append("e");
-        } else if (common::ends_with(word, "í")) {
-            out.append(word.substr(0, word.size() - std::string_view("í").size())).append("ie");
-        } else {
+        size_t i = 0;
+        for (std::string_view last : {"ý", "y", "í"}) {
+            if (common::ends_with(word, last)) {
+                out.append(word.substr(0, word.size() - last.size())).append(endings[i]);
+                break;
+            }
+            ++i;
+        }
+        if (i == 3) {
             out.append(word);
         }
     }
@@ -438,7 +451,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*day);
             return;
         }
-        if (Text words = neuter_ordinal(chars, candidate.end, text)) {
+        if (Text words = agreed_ordinal(chars, candidate.end, text)) {
             candidate.text = name_tag(*words);
             return;
         }
