@@ -341,6 +341,9 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
          "Gerlachovský štít (dvetisíc šesťsto päťdesiatpäť metrov nad morom) leží na štyridsaťdeväť stupňov desať "
          "minút severnej šírky dvadsať stupňov osem minút východnej dĺžky vo Vysokých Tatrách."},
         {"Henrich VIII. a Filip II. vládli.", "Henrich ôsmy a Filip druhý vládli."},
+        // A day and a month without a year are a date.
+        {"Odpovedzte do 14. 6. e-mailom, večera je v so 21. 6. o 19:00.",
+         "Odpovedzte do štrnásteho júna e-mailom, večera je v so dvadsiateho prvého júna o devätnásť hodín."},
         {"Začala 2. svetová vojna a po 2. svetovej vojne mier, 3. symfónia a v 9. symfónii.",
          "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
     };

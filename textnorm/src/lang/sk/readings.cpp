@@ -171,6 +171,10 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
         const auto [year_text, marked] = date::suffix(year);
         const unsigned d = day_or_month(day, 31);
         const unsigned m = day_or_month(month, 12);
+        // "14. 6.": a day and a month without a year, written with a blank between them.
+        if (separator == '.' && year.empty() && d != 0 && m != 0 && text[first + 1] == ' ') {
+            out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]})});
+        }
         const Text y = number::positive(year_text);
         if (y && d != 0 && m != 0 && (year_text.size() == 4 || year_text.size() == 2 || marked)) {
             out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1], *y})});
