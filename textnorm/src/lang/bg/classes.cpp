@@ -564,9 +564,9 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 20> MASCULINE_NOUNS = {
-    U"ден", U"дни",   U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас", U"гласа",
-    U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта", U"млн",  U"млрд",
+constexpr std::array<std::u32string_view, 18> MASCULINE_NOUNS = {
+    U"ден", U"дни",   U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
+    U"гласа", U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта",
 };
 
 bool masculine_noun_after(std::u32string_view chars, size_t end) {
