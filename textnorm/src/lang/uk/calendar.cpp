@@ -409,14 +409,14 @@ std::optional<std::string> governed_clock_phrase(std::string_view text, const Go
 }
 
 // A clock time after a governing word without a colon: a point before two minute digits
-// (*до 18.30*, but *до 10.12* may be a day and a month) or, after "о", a bare hour with or
-// without its noun (*о 7*, *о 19 год.*).
+// (*до 18.30*, but *до 10.12* may be a day and a month, not after "о": *о 12.10*) or, after
+// "о", a bare hour with or without its noun (*о 7*, *о 19 год.*).
 std::optional<std::string> loose_clock(std::string_view text, const Governing & g) {
     const size_t point = text.find('.');
     if (point != std::string_view::npos && point <= 2 && point + 3 <= text.size() &&
         (point + 3 == text.size() || text[point + 3] == ' ')) {
         const std::optional<unsigned> m = time::val(text.substr(point + 1, 2));
-        if (!m || (*m >= 1 && *m <= 12)) {
+        if (!m || (*m >= 1 && *m <= 12 && g.hour != ordinal::FEMININE_LOCATIVE)) {
             return std::nullopt;
         }
         std::string clock(text);
