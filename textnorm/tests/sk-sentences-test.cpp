@@ -346,6 +346,8 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
          "Odpovedzte do štrnásteho júna e-mailom, večera je v so dvadsiateho prvého júna o devätnásť hodín."},
         {"Začala 2. svetová vojna a po 2. svetovej vojne mier, 3. symfónia a v 9. symfónii.",
          "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
+        {"Bojovala 3. tanková brigáda, 25. miesto a 1. trieda.",
+         "Bojovala tretia tanková brigáda, dvadsiate piate miesto a prvá trieda."},
     };
     check(cases, "sk");
 }

@@ -349,13 +349,18 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
 // "po 2. svetovej vojne" po druhej): each word of the masculine ordinal takes that ending.
 Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
     static constexpr std::array<std::pair<std::u32string_view, char>, 14> NOUNS = {{
-        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},  {U"svetová", 'f'},   {U"symfónia", 'f'},
-        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'}, {U"svetovej", 'o'},  {U"symfónii", 'o'},
-        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},      {U"republiky", 'o'},
+        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},   {U"symfónia", 'f'},
+        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},   {U"symfónii", 'o'},
+        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'},
     }};
     const std::u32string_view noun = common::word_after(chars, end);
     const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
-    const Text masculine = found != NOUNS.end() ? ordfrac::ordinal(text) : std::nullopt;
+    // A feminine adjective after the ordinal ends in "á" or, in an oblique case, "ej":
+    // "101. výsadková divízia", "po 1. svetovej".
+    const bool adjective_a = noun.size() > 3 && noun.back() == U'á';
+    const bool adjective_ej = noun.size() > 3 && noun.substr(noun.size() - 2) == U"ej";
+    const char form = found != NOUNS.end() ? found->second : adjective_a ? 'f' : adjective_ej ? 'o' : 0;
+    const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
     if (!masculine) {
         return std::nullopt;
     }
@@ -365,7 +370,7 @@ Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text
         {"á", "a", "ia"},
         {"ej", "ej", "ej"},
     }};
-    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(found->second)];
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(form)];
     std::string out;
     for (std::string_view word : common::split(*masculine, ' ')) {
         out.append(out.empty() ? "" : " ");
