@@ -209,19 +209,29 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 // ---- Step B: words and number signs ----
 
 // Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
-// «H1N1» H jedna N jedna.
+// «H1N1» H jedna N jedna, «F-16» F šestnáct.
 std::optional<std::string> lettered(std::string_view s) {
     std::string out;
     bool letters = false;
     bool digits = false;
+    bool hyphen = false;
     for (size_t i = 0; i < s.size();) {
+        // One hyphen may join letters to digits: «F-16», «AK-47».
+        if (s[i] == '-' && !hyphen && letters && !digits && i + 1 < s.size() && common::is_ascii_digit(s[i + 1])) {
+            hyphen = true;
+            ++i;
+            continue;
+        }
         const bool digit = common::is_ascii_digit(s[i]);
         const size_t from = i;
-        while (i < s.size() && common::is_ascii_digit(s[i]) == digit) {
+        while (i < s.size() && s[i] != '-' && common::is_ascii_digit(s[i]) == digit) {
             if (!digit && !common::is_ascii_letter(static_cast<unsigned char>(s[i]))) {
                 return std::nullopt;
             }
             ++i;
+        }
+        if (i == from) {
+            return std::nullopt;
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
@@ -1133,7 +1143,7 @@ struct Technical {
     std::string_view words;
 };
 
-constexpr std::array<Technical, 16> TECHNICAL_TOKENS = {{
+constexpr std::array<Technical, 15> TECHNICAL_TOKENS = {{
     {"COVID-19", "COVID devatenáct"},
     {"covid-19", "covid devatenáct"},
     {"3G", "tři G"},
@@ -1147,7 +1157,6 @@ constexpr std::array<Technical, 16> TECHNICAL_TOKENS = {{
     {"A3", "A tři"},
     {"A5", "A pět"},
     {"BA249", "BA dvě stě čtyřicet devět"},
-    {"B-52", "B padesát dva"},
     {"MP3", "M P tři"},
     {"H2O", "H dva O"},
 }};
