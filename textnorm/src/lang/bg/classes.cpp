@@ -234,9 +234,7 @@ bool number_eligible(std::string_view span, char32_t first, const Flags & flags)
     if (first == 'v' || first == 'V') {
         return true;
     }
-    if (span.size() > 5 &&
-        (common::starts_with(span, "COVID-") || common::starts_with(span, "Covid-") ||
-         common::starts_with(span, "covid-"))) {
+    if (numeric::letters_and_number(span)) {
         return true;
     }
     return serial_possible(span);
