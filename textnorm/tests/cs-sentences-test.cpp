@@ -378,7 +378,8 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
          "Ve třetím století před naším letopočtem a v prvním století našeho letopočtu tam žili."},
         {"Papež Jan Pavel II. přijel, Benedikt XVI. ne.", "Papež Jan Pavel Druhý přijel, Benedikt Šestnáctý ne."},
         {"Začala 2. světová válka a po 2. světové válce mír.", "Začala druhá světová válka a po druhé světové válce mír."},
-        {"Stíhačky F-16, tanky T-72 a puška AK-47.", "Stíhačky F šestnáct, tanky T sedmdesát dva a puška AK čtyřicet sedm."},
+        {"Stíhačky F-16 a MiG-29, tanky T-72 a puška AK-47.",
+         "Stíhačky F šestnáct a MiG dvacet devět, tanky T sedmdesát dva a puška AK čtyřicet sedm."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -209,7 +209,7 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 // ---- Step B: words and number signs ----
 
 // Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
-// «H1N1» H jedna N jedna, «F-16» F šestnáct.
+// «H1N1» H jedna N jedna, «F-16» F šestnáct, «MiG-29» MiG dvacet devět.
 std::optional<std::string> lettered(std::string_view s) {
     std::string out;
     bool letters = false;
@@ -238,7 +238,8 @@ std::optional<std::string> lettered(std::string_view s) {
         if (digit) {
             piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
         }
-        if (!piece || (!digit && run.size() > 2)) {
+        // Three letters only before a hyphen: «MiG-29».
+        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 3 : 2))) {
             return std::nullopt;
         }
         letters = letters || !digit;
