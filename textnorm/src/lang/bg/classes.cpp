@@ -234,7 +234,7 @@ bool number_eligible(std::string_view span, char32_t first, const Flags & flags)
     if (first == 'v' || first == 'V') {
         return true;
     }
-    if (numeric::letters_and_number(span)) {
+    if (numeric::letters_and_number(span) || numeric::zone_offset(span)) {
         return true;
     }
     return serial_possible(span);
