@@ -331,6 +331,7 @@ TEST(CsSentences, TechnicalUnits) {
         {"Plocha 10 000 km², 3 km² a 25 cm².",
          "Plocha deset tisíc kilometrů čtverečních, tři kilometry čtvereční a dvacet pět centimetrů čtverečních."},
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jedna, New York UTC mínus pět."},
+        {"Buenos Aires má UTC−3 se znaménkem minus.", "Buenos Aires má UTC mínus tři se znaménkem minus."},
         {"Souřadnice 50°05′N 14°25′E, úhel 30°15′.",
          "Souřadnice padesát stupňů pět minut severní šířky čtrnáct stupňů dvacet pět minut východní délky, úhel "
          "třicet stupňů patnáct minut."},

@@ -1212,10 +1212,11 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             return *n + " " + std::string(1, s.back());
         }
     }
-    // "UTC+1", "GMT-5": the sign of a time zone's offset is read.
-    if (s.size() > 4 && (common::starts_with(s, "UTC") || common::starts_with(s, "GMT")) &&
-        (s[3] == '+' || s[3] == '-')) {
-        if (std::optional<std::string> hours = numbers::cardinal(s.substr(4))) {
+    // "UTC+1", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
+    const size_t zone_hours = s.size() > 6 && s.substr(3, 3) == "\u2212" ? 6 : 4;
+    if (s.size() > zone_hours && (common::starts_with(s, "UTC") || common::starts_with(s, "GMT")) &&
+        (zone_hours == 6 || s[3] == '+' || s[3] == '-')) {
+        if (std::optional<std::string> hours = numbers::cardinal(s.substr(zone_hours))) {
             return std::string(s.substr(0, 3)) + (s[3] == '+' ? " plus " : " mínus ") + *hours;
         }
     }
