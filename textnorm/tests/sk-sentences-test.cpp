@@ -263,6 +263,7 @@ TEST(SkSentences, SignsBeforeNumbers) {
          "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
+        {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
     };
     check(cases, "sk");
 }

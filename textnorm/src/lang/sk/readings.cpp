@@ -239,10 +239,11 @@ void eras_and_decades(std::string_view text, std::vector<Costed> & out) {
 std::vector<Costed> word_readings(std::string_view text) {
     std::vector<Costed> out;
     auto add = [&out](std::string words) { out.push_back({WORD_COST, std::move(words)}); };
-    // "UTC+2", "GMT-5": the sign of a time zone's offset is read.
-    if (text.size() > 4 && (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) &&
-        (text[3] == '+' || text[3] == '-')) {
-        if (const Text n = number::positive(text.substr(4))) {
+    // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
+    const size_t zone_hours = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
+    if (text.size() > zone_hours && (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) &&
+        (zone_hours == 6 || text[3] == '+' || text[3] == '-')) {
+        if (const Text n = number::positive(text.substr(zone_hours))) {
             add(joined({text.substr(0, 3), text[3] == '+' ? "plus" : "mínus", *n}));
             return out;
         }
