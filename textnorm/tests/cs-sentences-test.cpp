@@ -331,6 +331,7 @@ TEST(CsSentences, TechnicalUnits) {
         {"Plocha 10 000 km², 3 km² a 25 cm².",
          "Plocha deset tisíc kilometrů čtverečních, tři kilometry čtvereční a dvacet pět centimetrů čtverečních."},
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jedna, New York UTC mínus pět."},
+        {"Buenos Aires má UTC−3 se znaménkem minus.", "Buenos Aires má UTC mínus tři se znaménkem minus."},
         {"Souřadnice 50°05′N 14°25′E, úhel 30°15′.",
          "Souřadnice padesát stupňů pět minut severní šířky čtrnáct stupňů dvacet pět minut východní délky, úhel "
          "třicet stupňů patnáct minut."},
@@ -358,6 +359,28 @@ TEST(CsSentences, RatingsAndRoundTheClock) {
          "Hodnocení čtyři celé pět z pěti, u nás sedm celých pět z deseti a dvanáct lomeno čtyřicet pět."},
         {"Recenze ★★★★☆, jinde ★☆☆☆☆ a ★★★★★.",
          "Recenze čtyři hvězdičky z pěti, jinde jedna hvězdička z pěti a pět hvězdiček."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// An anniversary and a birthday take the neuter and the plural; a century after a decade
+// or a noun of its span takes the genitive; a pope's numeral reads as a king's.
+TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Slavili 50. výročí a jeho 30. narozeniny.", "Slavili padesáté výročí a jeho třicáté narozeniny."},
+        {"V 60. letech 20. století a na konci 19. století, 60. léta 20. století.",
+         "V šedesátých letech dvacátého století a na konci devatenáctého století, šedesátá léta dvacátého století."},
+        {"Spotřeba 5,5 l/100 km, ve městě 7 l/100 km.",
+         "Spotřeba pět celých pět litru na sto kilometrů, ve městě sedm litrů na sto kilometrů."},
+        {"Sněžka (1603 m n. m.) leží na 50°44′ s. š. 15°44′ v. d. v Krkonoších.",
+         "Sněžka (tisíc šest set tři metrů nad mořem) leží na padesát stupňů čtyřicet čtyři minut severní šířky "
+         "patnáct stupňů čtyřicet čtyři minut východní délky v Krkonoších."},
+        {"Ve 3. stol. př. n. l. a v 1. stol. n. l. tam žili.",
+         "Ve třetím století před naším letopočtem a v prvním století našeho letopočtu tam žili."},
+        {"Papež Jan Pavel II. přijel, Benedikt XVI. ne.", "Papež Jan Pavel Druhý přijel, Benedikt Šestnáctý ne."},
+        {"Začala 2. světová válka a po 2. světové válce mír.", "Začala druhá světová válka a po druhé světové válce mír."},
+        {"Stíhačky F-16 a MiG-29, tanky T-72 a puška AK-47.",
+         "Stíhačky F šestnáct a MiG dvacet devět, tanky T sedmdesát dva a puška AK čtyřicet sedm."},
     };
     textnorm_test::check(cases, "cs");
 }

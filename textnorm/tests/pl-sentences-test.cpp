@@ -65,6 +65,8 @@ TEST(PolishSentences, RomanNumerals) {
         {"II wojna światowa", "druga wojna światowa"},
         {"II wojny światowej", "drugiej wojny światowej"},
         {"XXI wojny światowej", "dwudziestej pierwszej wojny światowej"},
+        {"III Symfonia Beethovena", "trzecia Symfonia Beethovena"},
+        {"w czasach II Rzeczpospolitej", "w czasach drugiej Rzeczpospolitej"},
         {"wiek XX", "wiek dwudziesty"},
         {"Rozdział 2", "Rozdział dwa"},
     };
@@ -333,6 +335,12 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         {"Mieszkanie na 3. piętrze, na 21. piętrze; na 1. miejscu, w 2. turze, w 3. klasie.",
          "Mieszkanie na trzecim piętrze, na dwudziestym pierwszym piętrze; na pierwszym miejscu, w drugiej turze, "
          "w trzeciej klasie."},
+        // Before a masculine personal noun a count takes its personal form; one after tens stays "jeden".
+        {"Na przyjęcie przyjdzie 2 gości, a firma zatrudnia 5 pracowników i 22 zawodników.",
+         "Na przyjęcie przyjdzie dwóch gości, a firma zatrudnia pięciu pracowników i dwudziestu dwóch zawodników."},
+        {"Od 21 osób do 31 dni, 50. rocznica i 3. wydanie na 50. urodziny.",
+         "Od dwudziestu jeden osób do trzydziestu jeden dni, pięćdziesiąta rocznica i trzecie wydanie na "
+         "pięćdziesiąte urodziny."},
     };
     check(cases, "pl");
 }
@@ -505,6 +513,10 @@ TEST(PolishSentences, ClockTimesAfterPrepositions) {
          "Widzimy się o ósmej rano, o dziewiątej wieczorem i o drugiej po południu."},
         // Without a part of the day the number after o may be an amount.
         {"Cena wzrosła o 5.", "Cena wzrosła o pięć."},
+        // Two digits of a day and two of a month are a date, after "o" or "godz." a clock time.
+        {"Potwierdź do 14.06, przyjęcie w sob. 21.06 o 12.10, a liczba 3.14 ta sama.",
+         "Potwierdź do czternastego czerwca, przyjęcie w sob. dwudziestego pierwszego czerwca o dwunastej dziesięć, a "
+         "liczba trzy przecinek czternaście ta sama."},
     };
     check(cases, "pl");
 }
@@ -568,6 +580,11 @@ TEST(PolishSentences, SlashAndPowerUnits) {
         {"Ekran 6,1″, monitor 27″.", "Ekran sześć przecinek jeden cala, monitor dwadzieścia siedem cali."},
         {"Łącze 100 Mb/s, gra w 60 fps, a było 2 fps.",
          "Łącze sto megabitów na sekundę, gra w sześćdziesiąt klatek na sekundę, a było dwie klatki na sekundę."},
+        {"Spalanie 5,5 l/100 km, w mieście 7 l/100 km.",
+         "Spalanie pięć przecinek pięć litra na sto kilometrów, w mieście siedem litrów na sto kilometrów."},
+        // A letter written on the number is no ampere or litre; with a blank it is.
+        {"Miejsce 23A, pas 27L, prąd 16 A.",
+         "Miejsce dwadzieścia trzy A, pas dwadzieścia siedem L, prąd szesnaście amperów."},
     };
     check(cases, "pl");
 }
@@ -579,6 +596,9 @@ TEST(PolishSentences, AnglesAndCoordinates) {
         {"Współrzędne 52°13′N 21°05′E.",
          "Współrzędne pięćdziesiąt dwa stopnie trzynaście minut szerokości geograficznej północnej dwadzieścia jeden "
          "stopni pięć minut długości geograficznej wschodniej."},
+        {"Rysy mają 2499 m n.p.m., a sklep jest czynny pt.–nd. do 18:00.",
+         "Rysy mają dwa tysiące czterysta dziewięćdziesiąt dziewięć metrów nad poziomem morza, a sklep jest czynny od "
+         "piątku do niedzieli do osiemnastej zero zero."},
         {"Kąt 22°21′3″, a film trwa 21 min.",
          "Kąt dwadzieścia dwa stopnie dwadzieścia jeden minut trzy sekundy, a film trwa dwadzieścia jeden minut."},
     };

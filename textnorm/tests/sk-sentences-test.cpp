@@ -263,6 +263,7 @@ TEST(SkSentences, SignsBeforeNumbers) {
          "Za výhru plus päťdesiat bodov, volajte plus štyri dva jeden deväť nula päť jeden dva tri štyri päť šesť."},
         // The sign of a time zone's offset is read.
         {"Pásmo UTC+1, New York UTC-5.", "Pásmo UTC plus jeden, New York UTC mínus päť."},
+        {"Buenos Aires má UTC−3 so znamienkom mínus.", "Buenos Aires má UTC mínus tri so znamienkom mínus."},
     };
     check(cases, "sk");
 }
@@ -321,6 +322,33 @@ TEST(SkSentences, CountsWithScaleLetters) {
     const std::pair<const char *, const char *> cases[] = {
         {"Má 10k sledovateľov, video má 1.2M videní a 2M lajkov vo 4K.",
          "Má desať tisíc sledovateľov, video má jedna celá dve desatiny milióna videní a dva milióny lajkov vo štyri K."},
+    };
+    check(cases, "sk");
+}
+
+// An ordinal takes the gender and case of the noun after it, an abbreviated century the
+// case of the word before it; map marks, eras and fuel use read in full.
+TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Oslavujú 50. výročie, 3. výročie a jeho 30. narodeniny.",
+         "Oslavujú päťdesiate výročie, tretie výročie a jeho tridsiate narodeniny."},
+        {"V 19. stor., do 18. stor. a koncom 17. stor. pred n. l., v roku 33 n. l.",
+         "V devätnástom storočí, do osemnásteho storočia a koncom sedemnásteho storočia pred naším letopočtom, v "
+         "roku tridsaťtri nášho letopočtu."},
+        {"Spotreba 5,5 l/100 km, v meste 7 l/100 km, dráha 27L.",
+         "Spotreba päť celých päť desatín litra na sto kilometrov, v meste sedem litrov na sto kilometrov, dráha "
+         "dvadsaťsedem L."},
+        {"Gerlachovský štít (2655 m n. m.) leží na 49°10′ s. š. 20°08′ v. d. vo Vysokých Tatrách.",
+         "Gerlachovský štít (dvetisíc šesťsto päťdesiatpäť metrov nad morom) leží na štyridsaťdeväť stupňov desať "
+         "minút severnej šírky dvadsať stupňov osem minút východnej dĺžky vo Vysokých Tatrách."},
+        {"Henrich VIII. a Filip II. vládli.", "Henrich ôsmy a Filip druhý vládli."},
+        // A day and a month without a year are a date.
+        {"Odpovedzte do 14. 6. e-mailom, večera je v so 21. 6. o 19:00.",
+         "Odpovedzte do štrnásteho júna e-mailom, večera je v so dvadsiateho prvého júna o devätnásť hodín."},
+        {"Začala 2. svetová vojna a po 2. svetovej vojne mier, 3. symfónia a v 9. symfónii.",
+         "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
+        {"Bojovala 3. tanková brigáda, 25. miesto a 1. trieda.",
+         "Bojovala tretia tanková brigáda, dvadsiate piate miesto a prvá trieda."},
     };
     check(cases, "sk");
 }

@@ -234,9 +234,7 @@ bool number_eligible(std::string_view span, char32_t first, const Flags & flags)
     if (first == 'v' || first == 'V') {
         return true;
     }
-    if (span.size() > 5 &&
-        (common::starts_with(span, "COVID-") || common::starts_with(span, "Covid-") ||
-         common::starts_with(span, "covid-"))) {
+    if (numeric::letters_and_number(span) || numeric::zone_offset(span)) {
         return true;
     }
     return serial_possible(span);
@@ -574,6 +572,22 @@ bool masculine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end();
 }
 
+// Nouns of men or of persons, before which 2 to 6 take their count form: «2 души» двама души.
+constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
+    U"души",     U"мъже",     U"гости",   U"ученици",  U"студенти", U"братя",      U"синове",  U"играчи",
+    U"войници",  U"лекари",   U"работници", U"учители", U"приятели", U"участници", U"мъжа",    U"сина",
+};
+constexpr std::array<std::string_view, 5> PERSON_COUNTS = {"двама", "трима", "четирима", "петима", "шестима"};
+
+std::optional<std::string> person_count(std::u32string_view chars, size_t end, std::string_view digits) {
+    const std::u32string_view noun = common::word_after(chars, end);
+    if (digits.size() != 1 || digits[0] < '2' || digits[0] > '6' ||
+        std::find(PERSON_NOUNS.begin(), PERSON_NOUNS.end(), noun) == PERSON_NOUNS.end()) {
+        return std::nullopt;
+    }
+    return std::string(PERSON_COUNTS[static_cast<size_t>(digits[0] - '2')]);
+}
+
 }  // namespace
 
 void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -608,6 +622,9 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
     case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
     default:
         words = day_before_span(chars, candidate.end, scratch.text);
+        if (!words) {
+            words = person_count(chars, candidate.end, scratch.text);
+        }
         if (!words && masculine_noun_after(chars, candidate.end) && common::all_ascii_digits(scratch.text) &&
             scratch.text[0] != '0') {
             words = graph_utils::cardinal(scratch.text, MASCULINE);

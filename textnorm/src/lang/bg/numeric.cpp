@@ -213,6 +213,43 @@ std::string_view after_sign(std::string_view text, std::string_view sign) {
     return common::starts_with(text, " ") ? text.substr(1) : text;
 }
 
+std::optional<std::string> zone_offset(std::string_view text) {
+    if (text.size() < 5 || (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT"))) {
+        return std::nullopt;
+    }
+    std::string_view hours = text.substr(3);
+    std::string_view sign;
+    for (const auto & [written, word] : {std::pair<std::string_view, std::string_view>{"+", " плюс "},
+                                         {"-", " минус "},
+                                         {MINUS_SIGN, " минус "}}) {
+        if (common::starts_with(hours, written)) {
+            sign = word;
+            hours.remove_prefix(written.size());
+            break;
+        }
+    }
+    if (sign.empty() || hours.empty() || hours.size() > 2 || !common::all_ascii_digits(hours)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = number(hours, MASCULINE);
+    return n ? std::optional<std::string>(std::string(text.substr(0, 3)) + std::string(sign) + *n) : std::nullopt;
+}
+
+bool letters_and_number(std::string_view text) {
+    const size_t hyphen = text.find('-');
+    if (hyphen == std::string_view::npos || hyphen == 0 || hyphen > 10 || hyphen + 1 == text.size() ||
+        text.size() - hyphen - 1 > 4 ||
+        !common::all_ascii_digits(text.substr(hyphen + 1))) {
+        return false;
+    }
+    for (size_t i = 0; i < hyphen;) {
+        if (!common::is_alphabetic(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Reading> cardinals(std::string_view text) {
     std::vector<Reading> out;
     // "1-0-1": a dosage, one digit for each time of day.
@@ -297,12 +334,11 @@ std::vector<Reading> cardinals(std::string_view text) {
             add(out, std::string(head) + " ", number(middle, NEUTER), " " + std::string(tail), 1.0);
         }
     }
-    if (first == 5) {
-        const std::string_view head = text.substr(0, 5);
-        const std::string_view tail = text.substr(6);
-        if ((head == "COVID" || head == "Covid" || head == "covid") && tail.size() <= 4) {
-            add(out, "COVID ", number(tail, NEUTER), "", 1.0);
-        }
+    if (const std::optional<std::string> zone = zone_offset(text)) {
+        out.push_back({*zone, 1.0});
+    }
+    if (letters_and_number(text)) {
+        add(out, std::string(text.substr(0, first)) + " ", number(text.substr(first + 1), NEUTER), "", 1.0);
     }
     return out;
 }

@@ -28,6 +28,10 @@ std::optional<std::string> version(std::string_view text);
 // A video resolution: three or four digits and "p" or "i" ("1080p").
 bool resolution(std::string_view text);
 // Every cardinal reading of a numeric span, in a fixed order.
+// The offset of a time zone, "UTC+2" UTC плюс два; nothing for other text.
+std::optional<std::string> zone_offset(std::string_view text);
+// "COVID-19", "F-16", "АК-47", "МиГ-29": up to ten letters, a hyphen and one to four digits.
+bool letters_and_number(std::string_view text);
 std::vector<Reading> cardinals(std::string_view text);
 
 // The signs read as words before a number, with their words and a blank.

@@ -47,6 +47,12 @@ bool split_count(std::string_view span, std::string_view & digits, std::string_v
     return lazy_count(digits) && !unit.empty();
 }
 
+bool unit_letter(std::string_view span) {
+    std::string_view digits, unit;
+    return split_count(span, digits, unit) && digits.size() + unit.size() == span.size() &&
+           (unit == "A" || unit == "А" || unit == "L");
+}
+
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
     {"½", "една втора"},     {"⅓", "една трета"},  {"⅔", "две трети"},   {"¼", "една четвърт"},
     {"¾", "три четвърти"},   {"⅕", "една пета"},   {"⅖", "две пети"},    {"⅗", "три пети"},
@@ -377,6 +383,15 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     };
     const size_t first = dot_or_slash(0);
     const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
+    // "14.06": two digits of a day and two of a month are a date (a decimal has a comma),
+    // lighter than the decimal.
+    if (span.size() == 5 && span[2] == '.' && common::all_ascii_digits(span.substr(3))) {
+        const unsigned month = unsigned(std::stoul(std::string(span.substr(3))));
+        const std::optional<std::string> day = datetime::day(span.substr(0, 2));
+        if (day && month >= 1 && month <= 12) {
+            out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
+        }
+    }
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
@@ -856,6 +871,10 @@ bool pressure(std::string_view upper, std::string_view lower) {
 void measure(std::string_view span, const Sink & sink) {
     if (std::optional<std::string> words = measure::coordinate(span)) {
         sink.eager(MEASURE_CLASS, 1.08, {{std::move(*words), 0.95}});
+        return;
+    }
+    // "23A", "27L": a letter written on the number marks a seat or a runway, not amperes or litres.
+    if (unit_letter(span)) {
         return;
     }
     std::string_view digits, unit;

@@ -209,26 +209,37 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
 // ---- Step B: words and number signs ----
 
 // Runs of ASCII digits and of one or two ASCII letters: «12a» dvanáct a, «B12» B dvanáct,
-// «H1N1» H jedna N jedna.
+// «H1N1» H jedna N jedna, «F-16» F šestnáct, «MiG-29» MiG dvacet devět.
 std::optional<std::string> lettered(std::string_view s) {
     std::string out;
     bool letters = false;
     bool digits = false;
+    bool hyphen = false;
     for (size_t i = 0; i < s.size();) {
+        // One hyphen may join letters to digits: «F-16», «AK-47».
+        if (s[i] == '-' && !hyphen && letters && !digits && i + 1 < s.size() && common::is_ascii_digit(s[i + 1])) {
+            hyphen = true;
+            ++i;
+            continue;
+        }
         const bool digit = common::is_ascii_digit(s[i]);
         const size_t from = i;
-        while (i < s.size() && common::is_ascii_digit(s[i]) == digit) {
+        while (i < s.size() && s[i] != '-' && common::is_ascii_digit(s[i]) == digit) {
             if (!digit && !common::is_ascii_letter(static_cast<unsigned char>(s[i]))) {
                 return std::nullopt;
             }
             ++i;
+        }
+        if (i == from) {
+            return std::nullopt;
         }
         const std::string_view run = s.substr(from, i - from);
         std::optional<std::string> piece = std::string(run);
         if (digit) {
             piece = run.size() <= 3 && (run[0] != '0' || run.size() == 1) ? numbers::cardinal(run) : std::nullopt;
         }
-        if (!piece || (!digit && run.size() > 2)) {
+        // Three letters only before a hyphen: «MiG-29».
+        if (!piece || (!digit && run.size() > (i < s.size() && s[i] == '-' ? 3 : 2))) {
             return std::nullopt;
         }
         letters = letters || !digit;
@@ -976,11 +987,14 @@ std::string declined(std::string_view neuter, char century_case) {
 
 using common::CaseWord;
 
-constexpr std::array<CaseWord, 20> CASE_WORDS = {{
+constexpr std::array<CaseWord, 31> CASE_WORDS = {{
     {U"v", 'l'},       {U"V", 'l'},       {U"ve", 'l'},       {U"Ve", 'l'},       {U"do", 'g'},
     {U"Do", 'g'},      {U"od", 'g'},      {U"Od", 'g'},       {U"z", 'g'},        {U"Z", 'g'},
     {U"ze", 'g'},      {U"Ze", 'g'},      {U"během", 'g'},    {U"Během", 'g'},    {U"konce", 'g'},
     {U"počátku", 'g'}, {U"začátku", 'g'}, {U"polovině", 'g'}, {U"polovina", 'g'}, {U"poloviny", 'g'},
+    {U"konec", 'g'},   {U"Konec", 'g'},   {U"začátek", 'g'},  {U"Začátek", 'g'},  {U"přelom", 'g'},
+    {U"Přelom", 'g'},  {U"přelomu", 'g'}, {U"konci", 'g'},    {U"let", 'g'},      {U"letech", 'g'},
+    {U"léta", 'g'},
 }};
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
@@ -1021,10 +1035,12 @@ struct CaseNoun {
 };
 
 // The nouns whose case an ordinal before them takes: «do 5. třídy» do páté třídy,
-// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání.
-constexpr std::array<CaseNoun, 11> ORDINAL_CASE_NOUNS = {{
-    {"třídy", 'f'}, {"třídě", 'f'},    {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},   {"patře", 'l'},
-    {"typu", 'g'},  {"stupně", 'g'},   {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},
+// «ve 3. patře» ve třetím patře, «2. typu» druhého typu, «2. vydání» druhé vydání, «50. výročí»
+// padesáté výročí.
+constexpr std::array<CaseNoun, 14> ORDINAL_CASE_NOUNS = {{
+    {"třídy", 'f'}, {"třídě", 'f'},  {"kapitoly", 'f'}, {"kapitole", 'f'}, {"patra", 'g'},      {"patře", 'l'},
+    {"typu", 'g'},  {"stupně", 'g'}, {"místa", 'g'},    {"místě", 'l'},    {"vydání", 'f'},     {"výročí", 'f'},
+    {"narozeniny", 'f'}, {"světové", 'f'},
 }};
 
 // The one ordinal text of step O: nullopt when no rule gives one.
@@ -1094,9 +1110,10 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
-            if (noun == "třída" && !is_roman && *n <= 9) {
+            // «2. světová válka» druhá světová válka.
+            if ((noun == "třída" || noun == "světová") && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
-                return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             // «2. vyd.» druhé vydání.
             const std::string_view spoken_noun = noun == "vyd." ? std::string_view("vydání") : noun;
@@ -1127,7 +1144,7 @@ struct Technical {
     std::string_view words;
 };
 
-constexpr std::array<Technical, 16> TECHNICAL_TOKENS = {{
+constexpr std::array<Technical, 15> TECHNICAL_TOKENS = {{
     {"COVID-19", "COVID devatenáct"},
     {"covid-19", "covid devatenáct"},
     {"3G", "tři G"},
@@ -1141,7 +1158,6 @@ constexpr std::array<Technical, 16> TECHNICAL_TOKENS = {{
     {"A3", "A tři"},
     {"A5", "A pět"},
     {"BA249", "BA dvě stě čtyřicet devět"},
-    {"B-52", "B padesát dva"},
     {"MP3", "M P tři"},
     {"H2O", "H dva O"},
 }};
@@ -1196,10 +1212,11 @@ std::optional<std::string> technical_reading(std::string_view s, bool after_vers
             return *n + " " + std::string(1, s.back());
         }
     }
-    // "UTC+1", "GMT-5": the sign of a time zone's offset is read.
-    if (s.size() > 4 && (common::starts_with(s, "UTC") || common::starts_with(s, "GMT")) &&
-        (s[3] == '+' || s[3] == '-')) {
-        if (std::optional<std::string> hours = numbers::cardinal(s.substr(4))) {
+    // "UTC+1", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
+    const size_t zone_hours = s.size() > 6 && s.substr(3, 3) == "\u2212" ? 6 : 4;
+    if (s.size() > zone_hours && (common::starts_with(s, "UTC") || common::starts_with(s, "GMT")) &&
+        (zone_hours == 6 || s[3] == '+' || s[3] == '-')) {
+        if (std::optional<std::string> hours = numbers::cardinal(s.substr(zone_hours))) {
             return std::string(s.substr(0, 3)) + (s[3] == '+' ? " plus " : " mínus ") + *hours;
         }
     }

@@ -113,6 +113,12 @@ std::optional<Reading> choice(std::string_view number, bool decimal_first) {
 }
 
 std::optional<Reading> core(std::string_view text, bool decimal_first) {
+    // «5,5 l/100 km»: a fuel use reads "pět celých pět litru na sto kilometrů".
+    if (common::ends_with(text, "l/100 km")) {
+        if (std::optional<Reading> r = core(text.substr(0, text.size() - 7), decimal_first)) {
+            return Reading{r->words + " na sto kilometrů", r->cost};
+        }
+    }
     const Indexes & index = indexes();
     for (const FixedUnit & unit : index.fixed) {
         for (const std::string & key : unit.keys) {

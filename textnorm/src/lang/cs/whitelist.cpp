@@ -9,7 +9,8 @@ namespace talvex_textnorm::lang::cs::whitelist {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> CROSSING_PREFIXES = {"č", "Č", "No", "#", "s.", "str", "§", "©"};
+constexpr std::array<std::string_view, 13> CROSSING_PREFIXES = {"č", "Č",  "No", "#",  "s.",  "str", "§",
+                                                                 "©", "n.", "v.", "j.", "z.", "př."};
 
 const std::unordered_map<std::string, std::string> & word_index() {
     static const std::unordered_map<std::string, std::string> INDEX = [] {

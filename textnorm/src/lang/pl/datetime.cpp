@@ -234,7 +234,8 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 };
 
 // `locative`: the year of a year with its mark follows a preposition of the locative.
-std::vector<std::string> date_readings(std::string_view b, bool locative) {
+// `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10").
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month) {
     std::vector<std::string> out;
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
@@ -244,6 +245,14 @@ std::vector<std::string> date_readings(std::string_view b, bool locative) {
     if (out.empty()) {
         if (std::optional<std::string> words = decade(b)) {
             out.push_back(std::move(*words));
+        }
+    }
+    // "14.06": two digits of a day and two of a month are a date (a decimal has a comma).
+    if (day_month && b.size() == 5 && b[2] == '.') {
+        const std::optional<std::string> d = datetime::day(b.substr(0, 2));
+        const std::optional<std::string_view> m = d ? month(b.substr(3)) : std::nullopt;
+        if (m) {
+            out.push_back(join({*d, *m}));
         }
     }
     for (char separator : {'.', '/'}) {
@@ -631,6 +640,7 @@ void dates(const Call & call) {
     std::optional<size_t> word_start;
     size_t non_digits = 0;
     const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
+    const bool day_month = !time_context(call.chars, call.pos).dotted;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         // A blank in a date stands before a month, a year, a year mark, an era or the
@@ -660,7 +670,7 @@ void dates(const Call & call) {
         if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b, locative);
+        const std::vector<std::string> readings = date_readings(b, locative, day_month);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =

@@ -28,6 +28,8 @@ bool unit_gender(std::string_view key) {
 }
 
 // How a unit key sits at the end of a measure: the number part with and without its sign.
+// Kelvins, amperes and litres need a blank: "4K", "23A" and "27L" are a resolution, a seat
+// and a runway.
 struct Fit {
     std::string_view number_part;
     numeric::Signed  sign;
@@ -38,7 +40,7 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
         return std::nullopt;
     }
     std::string_view number = scanned.substr(0, scanned.size() - key.size());
-    if (key == "K") {
+    if (key == "K" || key == "A" || key == "L") {
         if (number.empty() || number.back() != ' ') {
             return std::nullopt;
         }

@@ -118,9 +118,13 @@ std::optional<std::string> group_words(uint16_t n, const Words & units, const Wo
 
 std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive) {
     const std::array<Words, CARDINAL_FORMS> & words = cardinal_words();
-    // One ends a larger number as "jeden" in every gender: "dwadzieścia jeden minut".
+    // One ends a larger number as "jeden" in every gender and case: "dwadzieścia jeden minut",
+    // "od dwudziestu jeden osób".
     const bool one_after_tens = n % 10 == 1 && n != 1;
-    const Words & units = words[genitive ? GENITIVE : feminine && !one_after_tens ? NOMINATIVE_FEMININE : NOMINATIVE];
+    const Words & units = words[one_after_tens ? NOMINATIVE
+                                : genitive     ? GENITIVE
+                                : feminine     ? NOMINATIVE_FEMININE
+                                               : NOMINATIVE];
     return group_words(n, units, words[genitive ? GENITIVE : NOMINATIVE]);
 }
 

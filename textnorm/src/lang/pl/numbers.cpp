@@ -57,11 +57,20 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
-    U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",    U"doby",    U"minuta",  U"minuty",  U"sekunda",
-    U"sekundy", U"godzina", U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda", U"gwiazdy", U"drużyna", U"drużyny",
-    U"runda",   U"rundy",   U"gra",      U"gry",      U"część",   U"części",  U"seria",   U"serie",   U"strona",
-    U"strony",  U"wersja",  U"wersje",   U"klasa",    U"klasy",   U"kobieta", U"kobiety", U"książka", U"książki",
+constexpr std::array<std::u32string_view, 40> FEMININE_NOUNS = {
+    U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",     U"doby",     U"minuta",   U"minuty",
+    U"sekunda", U"sekundy", U"godzina",  U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda",  U"gwiazdy",
+    U"drużyna", U"drużyny", U"runda",    U"rundy",    U"gra",      U"gry",      U"część",    U"części",
+    U"seria",   U"serie",   U"strona",   U"strony",   U"wersja",   U"wersje",   U"klasa",    U"klasy",
+    U"kobieta", U"kobiety", U"książka",  U"książki",  U"rocznica", U"rocznice", U"edycja",   U"edycje",
+};
+
+// Masculine personal nouns in the genitive plural, before which a count takes its personal
+// form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
+constexpr std::array<std::u32string_view, 20> PERSONAL_NOUNS = {
+    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",  U"uczestników", U"studentów", U"uczniów",
+    U"żołnierzy", U"piłkarzy",    U"graczy",     U"lekarzy",   U"braci",       U"synów",     U"chłopców",
+    U"turystów",  U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków", U"mieszkańców",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -77,6 +86,11 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_NOUNS = {
 };
 constexpr std::array<std::u32string_view, 8> FEMININE_LOCATIVE_NOUNS = {
     U"klasie", U"pozycji", U"lidze", U"stronie", U"edycji", U"kadencji", U"rundzie", U"turze",
+};
+
+// Neuter and plural nouns an ordinal with a point often stands before: "3. wydanie", "50. urodziny".
+constexpr std::array<std::u32string_view, 5> NEUTER_NOUNS = {
+    U"miejsce", U"wydanie", U"urodziny", U"piętro", U"stulecie",
 };
 
 // The neuter of masculine ordinal words: "pierwszy" pierwsze, "trzeci" trzecie ("1. miejsce"
@@ -253,8 +267,8 @@ void ordinals(const Call & call) {
             continue;
         }
         // After a number with a point the noun gives the gender: "1. miejsce", "2. runda".
-        const bool place = c == '.' && common::word_after(call.chars, e) == U"miejsce";
         const std::u32string_view noun = c == '.' ? common::word_after(call.chars, e) : std::u32string_view();
+        const bool place = std::find(NEUTER_NOUNS.begin(), NEUTER_NOUNS.end(), noun) != NEUTER_NOUNS.end();
         const bool locative = std::find(LOCATIVE_NOUNS.begin(), LOCATIVE_NOUNS.end(), noun) != LOCATIVE_NOUNS.end();
         const bool feminine_locative =
             std::find(FEMININE_LOCATIVE_NOUNS.begin(), FEMININE_LOCATIVE_NOUNS.end(), noun) !=
@@ -377,8 +391,10 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
         // instrumental the instrumental ("z 5 osobami").
         static constexpr std::array<std::u32string_view, 4> FROM = {U"z", U"Z", U"ze", U"Ze"};
+        const std::u32string_view noun = common::word_after(chars, candidate.end);
         const bool genitive = sign.genitive ||
                               word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ||
+                              std::find(PERSONAL_NOUNS.begin(), PERSONAL_NOUNS.end(), noun) != PERSONAL_NOUNS.end() ||
                               (word_before(chars, start, FROM) != std::u32string_view::npos &&
                                !instrumental_noun_after(chars, candidate.end));
         if (!number && genitive) {
@@ -386,7 +402,6 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
         }
         if (!number && sign.word.empty() && instrumental_noun_after(chars, candidate.end) &&
             word_before(chars, start, INSTRUMENTAL_PREPOSITIONS) != std::u32string_view::npos) {
-            const std::u32string_view noun = common::word_after(chars, candidate.end);
             number = number_names::instrumental(
                 sign.rest, std::find(FEMININE_INSTRUMENTAL_NOUNS.begin(), FEMININE_INSTRUMENTAL_NOUNS.end(), noun) !=
                                FEMININE_INSTRUMENTAL_NOUNS.end());

@@ -32,12 +32,16 @@ struct Suffix {
 
 // "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
 // "do 5 klasy" is a school class; "3 klasy" alone counts classes.
-constexpr std::array<Suffix, 8> SUFFIXES = {{
+constexpr std::array<Suffix, 12> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
     {" w.", false, true, " wieku", true},
     {" wojna światowa", true, false, " wojna światowa", false},
     {" wojny światowej", true, true, " wojny światowej", false},
+    {" Symfonia", true, false, " Symfonia", false},
+    {" symfonia", true, false, " symfonia", false},
+    {" Rzeczpospolita", true, false, " Rzeczpospolita", false},
+    {" Rzeczpospolitej", true, true, " Rzeczpospolitej", false},
     {" klasie", true, true, " klasie", true},
     {" klasy", true, true, " klasy", true, Use::AFTER_GENITIVE},
     {" piętrze", false, true, " piętrze", true, Use::LOCATIVE},

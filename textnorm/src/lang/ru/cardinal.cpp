@@ -200,13 +200,19 @@ bool serial_scan(std::string_view text, Reading & reading) {
 }
 
 // A time zone: UTC or GMT, a sign and an offset of one or two digits ("UTC+3", "GMT-5").
+// Where the hours of "UTC+3", "GMT-5" or "UTC−5" (a minus sign) begin.
+size_t zone_hours_at(std::string_view text) {
+    return text.substr(3, 3) == "\u2212" ? 6 : 4;
+}
+
 bool time_zone(std::string_view text) {
-    if (text.size() < 5 || text.size() > 6 ||
+    const size_t at = text.size() > 3 ? zone_hours_at(text) : 4;
+    if (text.size() < at + 1 || text.size() > at + 2 ||
         (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
-        (text[3] != '+' && text[3] != '-')) {
+        (at == 4 && text[3] != '+' && text[3] != '-')) {
         return false;
     }
-    const std::string_view hours = text.substr(4);
+    const std::string_view hours = text.substr(at);
     return common::all_ascii_digits(hours) && std::stoi(std::string(hours)) <= 14;
 }
 
@@ -460,7 +466,7 @@ std::string serial_words(std::string_view text, int kind) {
     if (kind == 7) {
         append_serial_segment(out, text.substr(0, 3), false);
         return out + (text[3] == '+' ? " плюс " : " минус ") +
-               number::cardinal(std::stoull(std::string(text.substr(4))));
+               number::cardinal(std::stoull(std::string(text.substr(zone_hours_at(text)))));
     }
     if (kind == 6) {
         // The version word as written, a Latin name by its letters.

@@ -92,8 +92,11 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         if (!units::ends_with_key(rest, unit->key, n_text)) {
             continue;
         }
-        // "5Б", "221Б": a letter written on the number marks a class or a house, not bytes.
-        if (unit->key == "Б" && n_text.size() + unit->key.size() == rest.size()) {
+        // "5Б", "221Б", "5А", "23A", "27L": a letter written on the number marks a class, a house,
+        // a seat or a runway, not bytes, amperes or litres.
+        const bool letter = unit->key == "A" || unit->key == "А" || unit->key == "L";
+        if ((unit->key == "Б" || (letter && common::all_ascii_digits(n_text))) &&
+            n_text.size() + unit->key.size() == rest.size()) {
             continue;
         }
         if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, false)) {

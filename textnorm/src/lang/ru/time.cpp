@@ -189,20 +189,33 @@ std::string endpoint(uint64_t hour, uint64_t minute) {
     return out;
 }
 
-// A count in the dative, "к десяти часам тридцати минутам": the genitive words with the
-// dative of their last word, which differs only for one to four and zero.
-std::string dative(uint64_t x, bool feminine, const char * one, const char * other) {
-    std::string words = number::cardinal(x, feminine, true);
-    const size_t blank = words.rfind(' ');
-    const size_t at = blank == std::string::npos ? 0 : blank + 1;
-    const std::pair<std::string_view, std::string_view> LAST[] = {
-        {"одного", "одному"}, {"двух", "двум"}, {"трех", "трем"}, {"четырех", "четырем"}, {"нуля", "нулю"}};
-    for (const auto & [genitive, dat] : LAST) {
-        if (std::string_view(words).substr(at) == genitive) {
-            words.replace(at, genitive.size(), dat);
+// The dative of a cardinal: its genitive words, each of those that differ in the dative
+// replaced ("двадцати пяти тысяч" двадцати пяти тысячам).
+std::string dative_words(uint64_t x, bool feminine) {
+    static constexpr std::pair<std::string_view, std::string_view> DATIVES[] = {
+        {"одного", "одному"},       {"двух", "двум"},         {"трех", "трем"},           {"четырех", "четырем"},
+        {"нуля", "нулю"},           {"двухсот", "двумстам"},  {"трехсот", "тремстам"},    {"четырехсот", "четыремстам"},
+        {"пятисот", "пятистам"},    {"шестисот", "шестистам"}, {"семисот", "семистам"},   {"восьмисот", "восьмистам"},
+        {"девятисот", "девятистам"}, {"тысячи", "тысяче"},     {"тысяч", "тысячам"},       {"миллиона", "миллиону"},
+        {"миллионов", "миллионам"},
+    };
+    const std::string genitives = number::cardinal(x, feminine, true);
+    std::string out;
+    for (std::string_view word : common::split(genitives, ' ')) {
+        for (const auto & [genitive, dat] : DATIVES) {
+            if (word == genitive) {
+                word = dat;
+                break;
+            }
         }
+        out.append(out.empty() ? "" : " ").append(word);
     }
-    return words + " " + (x % 10 == 1 && x % 100 != 11 ? one : other);
+    return out;
+}
+
+// A count in the dative, "к десяти часам тридцати минутам".
+std::string dative(uint64_t x, bool feminine, const char * one, const char * other) {
+    return dative_words(x, feminine) + " " + (x % 10 == 1 && x % 100 != 11 ? one : other);
 }
 
 std::string render_reading(const Reading & r) {
@@ -283,6 +296,29 @@ std::optional<std::string> score(std::string_view text) {
            number::cardinal(static_cast<uint64_t>(text.back() - '0'));
 }
 
+// A map scale, one to a number of three digits or more, grouped by blanks or not
+// ("1:25 000" один к двадцати пяти тысячам).
+std::optional<std::string> scale(std::string_view text) {
+    if (!common::starts_with(text, "1:") || text.size() < 5) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    size_t digits = 0;
+    for (size_t i = 2; i < text.size(); ++i) {
+        if (text[i] == ' ' && digits > 0 && (text.size() - i - 1) % 4 == 3 && i + 1 < text.size()) {
+            continue;
+        }
+        if (!common::is_ascii_digit(static_cast<unsigned char>(text[i])) || ++digits > 9) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+    if (digits < 3 || text[2] == '0') {
+        return std::nullopt;
+    }
+    return "один к " + dative_words(value, false);
+}
+
 }  // namespace
 
 size_t preposition_lead(std::string_view text) {
@@ -304,13 +340,14 @@ std::string render_plain_minutes(uint64_t minutes, bool genitive) {
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     readings(text, [&](const Reading &, int64_t weight, int32_t id) { out.push_back({"", end, weight, id}); });
-    if (score(text)) {
+    if (score(text) || scale(text)) {
         out.push_back({"", end, 1100000, SCORE_ID});
     }
 }
 
 void materialize(std::string_view text, lattice::Candidate & candidate) {
-    if (const std::optional<std::string> words = candidate.id == SCORE_ID ? score(text) : std::nullopt) {
+    if (const std::optional<std::string> words =
+            candidate.id == SCORE_ID ? (score(text) ? score(text) : scale(text)) : std::nullopt) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
         return;
     }

@@ -19,7 +19,8 @@ size_t preposition_lead(std::string_view text);
 std::string render_plain_hours(uint64_t hours, bool genitive);
 std::string render_plain_minutes(uint64_t minutes, bool genitive);
 
-// The candidate id of a score ("3:1"), after the ids of the clock readings.
+// The candidate id of a score ("3:1") or a map scale ("1:25 000"), after the ids of the
+// clock readings.
 constexpr int32_t SCORE_ID = 49;
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -171,6 +171,10 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
         const auto [year_text, marked] = date::suffix(year);
         const unsigned d = day_or_month(day, 31);
         const unsigned m = day_or_month(month, 12);
+        // "14. 6.": a day and a month without a year, written with a blank between them.
+        if (separator == '.' && year.empty() && d != 0 && m != 0 && text[first + 1] == ' ') {
+            out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1]})});
+        }
         const Text y = number::positive(year_text);
         if (y && d != 0 && m != 0 && (year_text.size() == 4 || year_text.size() == 2 || marked)) {
             out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1], *y})});
@@ -235,10 +239,11 @@ void eras_and_decades(std::string_view text, std::vector<Costed> & out) {
 std::vector<Costed> word_readings(std::string_view text) {
     std::vector<Costed> out;
     auto add = [&out](std::string words) { out.push_back({WORD_COST, std::move(words)}); };
-    // "UTC+2", "GMT-5": the sign of a time zone's offset is read.
-    if (text.size() > 4 && (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) &&
-        (text[3] == '+' || text[3] == '-')) {
-        if (const Text n = number::positive(text.substr(4))) {
+    // "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
+    const size_t zone_hours = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
+    if (text.size() > zone_hours && (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) &&
+        (zone_hours == 6 || text[3] == '+' || text[3] == '-')) {
+        if (const Text n = number::positive(text.substr(zone_hours))) {
             add(joined({text.substr(0, 3), text[3] == '+' ? "plus" : "mínus", *n}));
             return out;
         }

@@ -10,6 +10,7 @@
 #include "money.h"
 #include "number.h"
 #include "numeric.h"
+#include "ordfrac.h"
 #include "readings.h"
 #include "render.h"
 #include "roman.h"
@@ -294,6 +295,28 @@ char count_case(std::u32string_view chars, size_t start, size_t end) {
     return common::count_case(chars, start, end, COUNT_CASE_WORDS, LOCATIVE_WORDS);
 }
 
+// "v 19. stor.", "do 3. st.": an abbreviated century after "v" or a word of the genitive reads
+// its noun in that case, v devätnástom storočí, do tretieho storočia.
+Text century_in_case(std::u32string_view chars, size_t start, size_t end, std::string_view text) {
+    static constexpr std::array<std::u32string_view, 4> LOCATIVE = {U"v", U"V", U"vo", U"Vo"};
+    static constexpr std::array<std::u32string_view, 12> GENITIVE = {
+        U"konca", U"koncom", U"konci", U"začiatku", U"polovice", U"polovici", U"prelome", U"prelomu",
+        U"koniec", U"začiatok", U"polovica", U"priebehu",
+    };
+    for (std::string_view abbreviation : {" stor.", " st."}) {
+        if (!common::ends_with(text, abbreviation)) {
+            continue;
+        }
+        const bool locative = common::any_word_before(chars, start, LOCATIVE);
+        if (!locative && !common::any_word_before(chars, start, GENITIVE) && count_case(chars, start, end) != 'g') {
+            return std::nullopt;
+        }
+        const std::string_view ordinal = text.substr(0, text.size() - abbreviation.size() + 1);
+        return roman::roman(std::string(ordinal) + (locative ? "storočí" : "storočia"));
+    }
+    return std::nullopt;
+}
+
 // Whether a book of the Bible whose chapter and verse follow with a comma stands before
 // `start`: "Jn 3,16", "Mt 5,3".
 bool after_bible_book(std::u32string_view chars, size_t start) {
@@ -321,6 +344,51 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
     return std::find(FEMININE_NOUNS.begin(), FEMININE_NOUNS.end(), noun) != FEMININE_NOUNS.end();
 }
 
+// An ordinal before a neuter or plural noun ('n', "50. výročie" päťdesiate výročie), a
+// feminine one ('f', "2. svetová vojna" druhá) or a feminine one in an oblique case ('o',
+// "po 2. svetovej vojne" po druhej): each word of the masculine ordinal takes that ending.
+Text agreed_ordinal(std::u32string_view chars, size_t end, std::string_view text) {
+    static constexpr std::array<std::pair<std::u32string_view, char>, 14> NOUNS = {{
+        {U"výročie", 'n'},  {U"narodeniny", 'n'}, {U"jubileum", 'n'},   {U"miesto", 'n'},   {U"symfónia", 'f'},
+        {U"divízia", 'f'},  {U"liga", 'f'},       {U"republika", 'f'},  {U"trieda", 'f'},   {U"symfónii", 'o'},
+        {U"symfónie", 'o'}, {U"divízie", 'o'},    {U"lige", 'o'},       {U"republiky", 'o'},
+    }};
+    const std::u32string_view noun = common::word_after(chars, end);
+    const auto found = std::find_if(NOUNS.begin(), NOUNS.end(), [&](const auto & n) { return n.first == noun; });
+    // A feminine adjective after the ordinal ends in "á" or, in an oblique case, "ej":
+    // "101. výsadková divízia", "po 1. svetovej".
+    const bool adjective_a = noun.size() > 3 && noun.back() == U'á';
+    const bool adjective_ej = noun.size() > 3 && noun.substr(noun.size() - 2) == U"ej";
+    const char form = found != NOUNS.end() ? found->second : adjective_a ? 'f' : adjective_ej ? 'o' : 0;
+    const Text masculine = form != 0 ? ordfrac::ordinal(text) : std::nullopt;
+    if (!masculine) {
+        return std::nullopt;
+    }
+    // By 'n', 'f' and 'o', the endings for a masculine "ý", "y" and "í".
+    static constexpr std::array<std::array<std::string_view, 3>, 3> ENDINGS = {{
+        {"é", "e", "ie"},
+        {"á", "a", "ia"},
+        {"ej", "ej", "ej"},
+    }};
+    const std::array<std::string_view, 3> & endings = ENDINGS[std::string_view("nfo").find(form)];
+    std::string out;
+    for (std::string_view word : common::split(*masculine, ' ')) {
+        out.append(out.empty() ? "" : " ");
+        size_t i = 0;
+        for (std::string_view last : {"ý", "y", "í"}) {
+            if (common::ends_with(word, last)) {
+                out.append(word.substr(0, word.size() - last.size())).append(endings[i]);
+                break;
+            }
+            ++i;
+        }
+        if (i == 3) {
+            out.append(word);
+        }
+    }
+    return out;
+}
+
 bool in_postal_code(std::u32string_view chars, size_t start) {
     const bool second = start >= 4 && chars[start - 1] == U' ' && common::is_ascii_digit(chars[start - 2]) &&
                         common::is_ascii_digit(chars[start - 3]) && common::is_ascii_digit(chars[start - 4]);
@@ -329,8 +397,9 @@ bool in_postal_code(std::u32string_view chars, size_t start) {
 
 // The abbreviations of law, books and titles that take the case of a preposition before
 // them («u MUDr. Nováka» u doktora Nováka).
-constexpr std::array<common::CaseForms, 13> CASE_FORMS = {{
+constexpr std::array<common::CaseForms, 14> CASE_FORMS = {{
     {"§", {"paragrafu", "paragrafu", "paragrafe", "paragrafom"}},
+    {"n. l.", {"nášho letopočtu", "nášmu letopočtu", "našom letopočte", "naším letopočtom"}},
     {"čl.", {"článku", "článku", "článku", "článkom"}},
     {"ods.", {"odseku", "odseku", "odseku", "odsekom"}},
     {"písm.", {"písmena", "písmenu", "písmene", "písmenom"}},
@@ -385,6 +454,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (id / KIND_SPAN == ORDINAL) {
         if (std::optional<std::string_view> day = day_before_span(chars, candidate.end, text)) {
             candidate.text = name_tag(*day);
+            return;
+        }
+        if (Text words = agreed_ordinal(chars, candidate.end, text)) {
+            candidate.text = name_tag(*words);
             return;
         }
     }
@@ -496,6 +569,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     if (id / KIND_SPAN == TIME && after_time_word(chars, start) && time_readings(text).empty()) {
         if (Text words = time::dotted(text)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    if (id / KIND_SPAN == ROMAN) {
+        if (Text words = century_in_case(chars, start, candidate.end, text)) {
             candidate.text = name_tag(*words);
             return;
         }

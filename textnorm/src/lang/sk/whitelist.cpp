@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 47> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -59,6 +59,14 @@ const std::array<std::pair<std::string_view, std::string_view>, 47> ABBREVIATION
     {"Op.", "opus"},
     {"Po–Pi", "od pondelka do piatku"},
     {"Po-Pi", "od pondelka do piatku"},
+    {"Pi–Ne", "od piatku do nedele"},
+    {"pi–ne", "od piatku do nedele"},
+    {"s. š.", "severnej šírky"},
+    {"j. š.", "južnej šírky"},
+    {"v. d.", "východnej dĺžky"},
+    {"z. d.", "západnej dĺžky"},
+    {"n. m.", "nad morom"},
+    {"n. l.", "nášho letopočtu"},
 }};
 
 bool is_letter(char32_t c) {

@@ -70,14 +70,15 @@ void add_letters_number(std::string_view text, std::vector<Reading> & out) {
     }
 }
 
-// "UTC+2", "GMT-5": the sign of a time zone's offset is read.
+// "UTC+2", "GMT-5", "UTC−5" (a minus sign): the sign of a time zone's offset is read.
 void add_time_zone(std::string_view text, std::vector<Reading> & out) {
-    if (text.size() < 5 || text.size() > 6 ||
+    const size_t at = text.size() > 6 && text.substr(3, 3) == "\u2212" ? 6 : 4;
+    if (text.size() < at + 1 || text.size() > at + 2 ||
         (!common::starts_with(text, "UTC") && !common::starts_with(text, "GMT")) ||
-        (text[3] != '+' && text[3] != '-')) {
+        (at == 4 && text[3] != '+' && text[3] != '-')) {
         return;
     }
-    if (const std::optional<std::string> w = number(text.substr(4), false, false)) {
+    if (const std::optional<std::string> w = number(text.substr(at), false, false)) {
         out.push_back({spelled(text.substr(0, 3), " ") + (text[3] == '+' ? " плюс " : " мінус ") + *w, 4});
     }
 }

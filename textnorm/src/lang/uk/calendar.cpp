@@ -270,6 +270,16 @@ std::optional<std::string> zoned_clock(std::string_view text) {
     return std::nullopt;
 }
 
+// "14.06": two digits of a day and two of a month, a date (a decimal is written with a comma).
+std::optional<std::string> day_month(std::string_view text, ordinal::Form form) {
+    if (text.size() != 5 || text[2] != '.') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> d = day_in(text.substr(0, 2), form);
+    const std::optional<std::string> m = d ? month(text.substr(3)) : std::nullopt;
+    return m ? std::optional<std::string>(*d + " " + *m) : std::nullopt;
+}
+
 // A date of digits or with a month name, its day in `form`.
 std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
     if (const std::optional<std::string> words = year_first(text, form)) {
@@ -291,6 +301,9 @@ std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
     }
     if (const std::optional<std::string> words = month_named(body, year_word, form)) {
         return Reading{*words, 109, DATE};
+    }
+    if (const std::optional<std::string> words = day_month(text, form)) {
+        return Reading{*words, 106, DATE};
     }
     return std::nullopt;
 }
@@ -396,14 +409,14 @@ std::optional<std::string> governed_clock_phrase(std::string_view text, const Go
 }
 
 // A clock time after a governing word without a colon: a point before two minute digits
-// (*до 18.30*, but *до 10.12* may be a day and a month) or, after "о", a bare hour with or
-// without its noun (*о 7*, *о 19 год.*).
+// (*до 18.30*, but *до 10.12* may be a day and a month, not after "о": *о 12.10*) or, after
+// "о", a bare hour with or without its noun (*о 7*, *о 19 год.*).
 std::optional<std::string> loose_clock(std::string_view text, const Governing & g) {
     const size_t point = text.find('.');
     if (point != std::string_view::npos && point <= 2 && point + 3 <= text.size() &&
         (point + 3 == text.size() || text[point + 3] == ' ')) {
         const std::optional<unsigned> m = time::val(text.substr(point + 1, 2));
-        if (!m || (*m >= 1 && *m <= 12)) {
+        if (!m || (*m >= 1 && *m <= 12 && g.hour != ordinal::FEMININE_LOCATIVE)) {
             return std::nullopt;
         }
         std::string clock(text);

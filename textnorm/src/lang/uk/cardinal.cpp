@@ -12,42 +12,53 @@ namespace {
 
 using Words = std::array<std::string_view, 10>;
 
-// Indexed by the case: nominative, genitive.
-constexpr std::array<Words, 2> UNITS = {{
+// Indexed by the case: nominative, genitive, instrumental.
+constexpr std::array<Words, 3> UNITS = {{
     {"нуль", "один", "два", "три", "чотири", "п'ять", "шість", "сім", "вісім", "дев'ять"},
     {"нуля", "одного", "двох", "трьох", "чотирьох", "п'яти", "шести", "семи", "восьми", "дев'яти"},
+    {"нулем", "одним", "двома", "трьома", "чотирма", "п'ятьма", "шістьма", "сімома", "вісьмома", "дев'ятьма"},
 }};
-constexpr std::array<Words, 2> TEENS = {{
+constexpr std::array<Words, 3> TEENS = {{
     {"десять", "одинадцять", "дванадцять", "тринадцять", "чотирнадцять", "п'ятнадцять", "шістнадцять",
      "сімнадцять", "вісімнадцять", "дев'ятнадцять"},
     {"десяти", "одинадцяти", "дванадцяти", "тринадцяти", "чотирнадцяти", "п'ятнадцяти", "шістнадцяти",
      "сімнадцяти", "вісімнадцяти", "дев'ятнадцяти"},
+    {"десятьма", "одинадцятьма", "дванадцятьма", "тринадцятьма", "чотирнадцятьма", "п'ятнадцятьма",
+     "шістнадцятьма", "сімнадцятьма", "вісімнадцятьма", "дев'ятнадцятьма"},
 }};
 // Index 2 to 9.
-constexpr std::array<Words, 2> TENS = {{
+constexpr std::array<Words, 3> TENS = {{
     {"", "", "двадцять", "тридцять", "сорок", "п'ятдесят", "шістдесят", "сімдесят", "вісімдесят", "дев'яносто"},
     {"", "", "двадцяти", "тридцяти", "сорока", "п'ятдесяти", "шістдесяти", "сімдесяти", "вісімдесяти",
      "дев'яноста"},
+    {"", "", "двадцятьма", "тридцятьма", "сорока", "п'ятдесятьма", "шістдесятьма", "сімдесятьма", "вісімдесятьма",
+     "дев'яноста"},
 }};
 // Index 1 to 9.
-constexpr std::array<Words, 2> HUNDREDS = {{
+constexpr std::array<Words, 3> HUNDREDS = {{
     {"", "сто", "двісті", "триста", "чотириста", "п'ятсот", "шістсот", "сімсот", "вісімсот", "дев'ятсот"},
     {"", "ста", "двохсот", "трьохсот", "чотирьохсот", "п'ятисот", "шестисот", "семисот", "восьмисот",
      "дев'ятисот"},
+    {"", "ста", "двомастами", "трьомастами", "чотирмастами", "п'ятьмастами", "шістьмастами", "сімомастами",
+     "вісьмомастами", "дев'ятьмастами"},
 }};
 // Feminine one and two, by case.
-constexpr std::array<std::array<std::string_view, 3>, 2> FEMININE = {{
+constexpr std::array<std::array<std::string_view, 3>, 3> FEMININE = {{
     {"", "одна", "дві"},
     {"", "однієї", "двох"},
+    {"", "однією", "двома"},
 }};
 
 // Thousand, million, billion, trillion; each by case, then count form.
-using Forms = std::array<std::array<std::string_view, 3>, 2>;
+using Forms = std::array<std::array<std::string_view, 3>, 3>;
 constexpr std::array<Forms, 4> SCALES = {{
-    {{{"тисяча", "тисячі", "тисяч"}, {"тисячі", "тисяч", "тисяч"}}},
-    {{{"мільйон", "мільйони", "мільйонів"}, {"мільйона", "мільйонів", "мільйонів"}}},
-    {{{"мільярд", "мільярди", "мільярдів"}, {"мільярда", "мільярдів", "мільярдів"}}},
-    {{{"трильйон", "трильйони", "трильйонів"}, {"трильйона", "трильйонів", "трильйонів"}}},
+    {{{"тисяча", "тисячі", "тисяч"}, {"тисячі", "тисяч", "тисяч"}, {"тисячею", "тисячами", "тисячами"}}},
+    {{{"мільйон", "мільйони", "мільйонів"}, {"мільйона", "мільйонів", "мільйонів"},
+      {"мільйоном", "мільйонами", "мільйонами"}}},
+    {{{"мільярд", "мільярди", "мільярдів"}, {"мільярда", "мільярдів", "мільярдів"},
+      {"мільярдом", "мільярдами", "мільярдами"}}},
+    {{{"трильйон", "трильйони", "трильйонів"}, {"трильйона", "трильйонів", "трильйонів"},
+      {"трильйоном", "трильйонами", "трильйонами"}}},
 }};
 
 Count group_count(unsigned g) {
@@ -84,22 +95,12 @@ void append_group(std::string & out, unsigned g, bool feminine, int c) {
     }
 }
 
-}  // namespace
-
-Count count_form(std::string_view digits) {
-    unsigned g = 0;
-    for (size_t i = digits.size() >= 2 ? digits.size() - 2 : 0; i < digits.size(); ++i) {
-        g = g * 10 + static_cast<unsigned>(digits[i] - '0');
-    }
-    return group_count(g);
-}
-
-std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive) {
+// The words of `digits` in the case `c`, as number() says.
+std::optional<std::string> in_case(std::string_view digits, bool feminine, int c) {
     if (digits.empty() || digits.size() > 15 || !common::all_ascii_digits(digits) ||
         (digits[0] == '0' && digits.size() > 1)) {
         return std::nullopt;
     }
-    const int c = genitive ? 1 : 0;
     uint64_t v = 0;
     for (const char d : digits) {
         v = v * 10 + static_cast<uint64_t>(d - '0');
@@ -121,6 +122,24 @@ std::optional<std::string> number(std::string_view digits, bool feminine, bool g
         }
     }
     return out;
+}
+
+}  // namespace
+
+Count count_form(std::string_view digits) {
+    unsigned g = 0;
+    for (size_t i = digits.size() >= 2 ? digits.size() - 2 : 0; i < digits.size(); ++i) {
+        g = g * 10 + static_cast<unsigned>(digits[i] - '0');
+    }
+    return group_count(g);
+}
+
+std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive) {
+    return in_case(digits, feminine, genitive ? 1 : 0);
+}
+
+std::optional<std::string> instrumental(std::string_view digits, bool feminine) {
+    return in_case(digits, feminine, 2);
 }
 
 std::optional<std::string> ungrouped(std::string_view text) {

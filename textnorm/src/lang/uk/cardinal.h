@@ -45,6 +45,8 @@ const auto & counted(const Noun & noun, std::string_view digits) {
 // The cardinal of 1 to 15 ASCII digits without a leading zero ("0" alone allowed); the
 // feminine flag applies to the last group below a thousand, the genitive to every word.
 std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive);
+// number() in the instrumental: "5" *п'ятьма*, "21" feminine *двадцятьма однією*.
+std::optional<std::string> instrumental(std::string_view digits, bool feminine);
 // Plain digits as they stand, or the digits of 2 to 5 groups of three after a first group
 // of one to three (not starting with 0), separated by blanks, no-break spaces or full stops.
 std::optional<std::string> ungrouped(std::string_view text);

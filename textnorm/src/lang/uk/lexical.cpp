@@ -189,11 +189,13 @@ void latin_roman(std::string_view text, Readings & out) {
             return;
         }
     }
-    // A century after "у" or "в" is locative, after "до", "з", "кінця", ... genitive:
-    // *у одинадцятому столітті*, *до двадцятого століття*.
-    static constexpr std::array<std::string_view, 17> GENITIVE_WORDS = {
-        "до", "До", "з", "З", "із", "Із", "від", "Від", "після", "Після", "близько", "Близько", "кінця", "початку",
-        "середини", "протягом", "Протягом",
+    // A century after "у" or "в" is locative, after "до", "з", "кінця", "середина", ... genitive:
+    // *у одинадцятому столітті*, *до двадцятого століття*, *середина дев'ятнадцятого століття*.
+    static constexpr std::array<std::string_view, 27> GENITIVE_WORDS = {
+        "до",       "До",       "з",       "З",        "із",         "Із",         "від",      "Від",     "після",
+        "Після",    "близько",  "Близько", "кінця",    "початку",    "середини",   "протягом", "Протягом", "середина",
+        "Середина", "початок",  "Початок", "кінець",   "Кінець",     "наприкінці", "Наприкінці", "половина",
+        "половини",
     };
     const bool locative = first == "у" || first == "в" || first == "У" || first == "В";
     if (locative || common::contains(GENITIVE_WORDS, first)) {

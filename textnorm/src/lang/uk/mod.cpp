@@ -34,14 +34,15 @@ constexpr int32_t LITERAL_ID = 12000;
 // The last ones govern the case of a date, clock time or century after them.
 // A version word keeps its number a version ("версія 3.12"), and "за" and "через" read a
 // range after them ("через 2–3 дні").
-constexpr std::array<std::string_view, 56> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 66> CONTEXT_WORDS = {
     "і",      "Глава",  "глава",  "Частина", "частина", "Розділ",   "розділ",   "Том",      "том",    "Епізод",
     "епізод", "Сезон",  "сезон",  "в",
     "у",      "В",      "У",      "около",   "близько", "від",      "от",       "Близько",  "Від",    "до",
     "До",     "з",      "З",      "із",      "Із",      "після",    "Після",    "на",       "На",     "о",
     "О",      "об",     "Об",     "кінця",   "початку", "середини", "протягом", "Протягом", "версія", "Версія",
     "версії", "Версії", "версію", "Версію",  "версією", "Версією",  "за",       "За",       "через",  "Через",
-    "Дія",    "дія",
+    "Дія",    "дія",    "середина", "Середина", "початок", "Початок", "кінець", "Кінець", "наприкінці", "Наприкінці",
+    "половина", "половини",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
@@ -236,13 +237,21 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 // noun in the instrumental ("з 5 особами").
 constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із", U"Із"};
 
-bool after_genitive_word(std::u32string_view chars, size_t start, size_t end) {
-    if (common::any_word_before(chars, start, GENITIVE_COUNT_WORDS)) {
-        return true;
-    }
+bool after_genitive_word(std::u32string_view chars, size_t start) {
+    return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
+           common::any_word_before(chars, start, FROM_WORDS);
+}
+
+// After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
+// the count too; `feminine` tells a singular feminine noun ("з 21 особою").
+bool before_instrumental(std::u32string_view chars, size_t start, size_t end, bool & feminine) {
     const std::u32string_view noun = common::word_after(chars, end);
-    return common::any_word_before(chars, start, FROM_WORDS) &&
-           (noun.size() < 4 || noun.substr(noun.size() - 2) != U"ми");
+    if (noun.size() < 4 || !common::any_word_before(chars, start, FROM_WORDS)) {
+        return false;
+    }
+    const std::u32string_view tail = noun.substr(noun.size() - 2);
+    feminine = tail == U"ою" || tail == U"ею" || tail == U"єю";
+    return feminine || tail == U"ми" || tail == U"ом" || tail == U"ем" || tail == U"єм";
 }
 
 // A season and an episode, "S01E05": *перший сезон, п'ята серія*.
@@ -434,7 +443,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = name_tag(*verse);
         return;
     }
-    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start, candidate.end)) {
+    bool feminine = false;
+    if (id == NUMBER_ID && t.size() <= 3 && before_instrumental(chars, start, candidate.end, feminine)) {
+        if (const std::optional<std::string> words = cardinal::instrumental(t, feminine)) {
+            candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
             return;
