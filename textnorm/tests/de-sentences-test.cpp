@@ -456,6 +456,37 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, MusicMapsFlightsAndLives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A fraction before a compound's hyphen, a chart place and a range of prices.
+        {"im 3/4-Takt, ein Nr. 1-Hit, Tickets 45–89 €, 1-Zimmer-Wohnung",
+         "im drei viertel Takt, ein nummer eins Hit, Tickets fünf und vierzig bis neun und achtzig euro, ein "
+         "Zimmer-Wohnung"},
+        // A map's scale with grouped thousands; a clock time stays one.
+        {"Maßstab 1:25.000, Karte 1:50 000, um 14:30 Uhr",
+         "Maßstab eins zu fünf und zwanzig tausend, Karte eins zu fünfzig tausend, um vierzehn uhr dreißig"},
+        {"UTC+2, UTC−5 und GMT-10", "UTC plus zwei, UTC minus fünf und GMT minus zehn"},
+        // A capital glued to a seat or a runway, or before a model's digits, is no unit.
+        {"Sitz 23A, Landebahn 27L, Leopard 2A6, 16A Sicherung, 5L Eimer",
+         "Sitz drei und zwanzig A, Landebahn sieben und zwanzig L, Leopard zwei A sechs, sechzehn ampere Sicherung, "
+         "fünf liter Eimer"},
+        {"2962 m ü. NN, 240 Einwohner/km², 25 € p. P.",
+         "zwei tausend neun hundert zwei und sechzig meter über normalnull, zwei hundert vierzig Einwohner pro "
+         "quadratkilometer, fünf und zwanzig euro pro person"},
+        // Years after circa, um and the signs of a life; a product stays a count.
+        {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
+         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "
+         "gestorben achtzehn hundert zwei und dreißig ), fünf * ein tausend neun hundert fünfzig"},
+        // A point before one digit and a unit is a decimal point; a date keeps its dots.
+        {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
+         "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "
+         "punkt null"},
+        {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
+         "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OneUnitAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},
