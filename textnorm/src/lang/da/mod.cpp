@@ -551,8 +551,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return;
     }
-    if (common::is_ascii_digit(c0) && after_hour_word(chars, pos)) {
-        if (const size_t end = dotted_clock_end(chars, pos)) {
+    // Without kl. before it, two digits of hours make a time too (dørene åbner 19.30): a
+    // decimal takes a comma.
+    if (common::is_ascii_digit(c0) &&
+        (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && chars[pos - 1] != '.' && chars[pos - 1] != ','))) {
+        const size_t end = dotted_clock_end(chars, pos);
+        if (end != 0 && (after_hour_word(chars, pos) || end == pos + 5)) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }

@@ -530,6 +530,34 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
     }
+    // An inch mark before a compound's hyphen: 55"-tv is femoghalvtreds tommer tv.
+    const size_t inch = text.find("\"-");
+    if (inch != std::string_view::npos && inch > 0 && text.size() > inch + 2 &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(inch) + 2, text.end(),
+                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; })) {
+        const std::string_view amount = text.substr(0, inch);
+        std::optional<std::string> n = numeric::number(amount, true);
+        if (const std::optional<Scored> d = n ? std::nullopt : numeric::decimal(amount)) {
+            n = d->words;
+        }
+        if (n) {
+            out.push_back({*n + " tommer " + std::string(text.substr(inch + 2)), 1.05, MEASURE});
+        }
+    }
+    // Capitals, a hyphen and digits name a model: F-16 is F seksten, AK-47 AK syvogfyrre; a
+    // time zone takes its sign: UTC+2 is UTC plus to.
+    const size_t sign = std::min(text.find_first_of("-+"), text.find("\u2212"));
+    const size_t sign_end = sign < text.size() && text[sign] != '-' && text[sign] != '+' ? sign + 3 : sign + 1;
+    if (sign != std::string_view::npos && sign > 0 && sign <= 3 && text.size() > sign_end && text.size() <= sign_end + 2 &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(sign), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+        common::only_ascii_digits(text.substr(sign_end)) && text[sign_end] != '0') {
+        const std::string_view letters = text.substr(0, sign);
+        const bool zone = letters == "UTC" || letters == "GMT";
+        if (zone || text[sign] == '-') {
+            const std::string word = zone ? (text[sign] == '+' ? " plus " : " minus ") : " ";
+            out.push_back({std::string(letters) + word + *numeric::number(text.substr(sign_end), true), 1.05, WHITELIST});
+        }
+    }
     // Players against players: 1v1 is en mod en.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,
