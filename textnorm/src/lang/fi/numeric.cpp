@@ -286,6 +286,23 @@ void serials(std::string_view text, std::vector<Reading> & out) {
     }
     const size_t digit = first_of(text, "0123456789");
     const std::string_view prefix = text.substr(0, digit);
+    // Capitals and a hyphen before a number name a model: F-16 is F kuusitoista; a time zone
+    // takes its sign: UTC+2 is UTC plus kaksi, UTC−5 UTC miinus viisi.
+    const size_t capitals = prefix.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (capitals != std::string_view::npos && capitals >= 1 && capitals <= 3 && digit <= 6 && text[digit] != '0' &&
+        text.size() - digit <= 3 && common::all_ascii_digits(text.substr(digit))) {
+        const std::string_view letters = prefix.substr(0, capitals);
+        const std::string_view sign = prefix.substr(capitals);
+        const bool zone = letters == "UTC" || letters == "GMT";
+        const std::string_view word = sign == "-" ? (zone ? " miinus " : " ")
+                                      : zone && sign == "+" ? " plus "
+                                      : zone && sign == "\u2212" ? " miinus "
+                                                                  : "";
+        if (!word.empty()) {
+            add(out, 1.05, CARDINAL, std::string(letters) + std::string(word) + *number_words(text.substr(digit)));
+            return;
+        }
+    }
     size_t chars = 0;
     for (size_t i = 0; i < prefix.size(); ++chars) {
         text::next_char(prefix, i);
