@@ -194,6 +194,44 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A map's scale after skala: skala 1:50 000 is "skala ett till femtiotusen".
+void scale(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digits_end(chars, pos, 3);
+    const bool after_word = pos >= 6 && (chars.substr(pos - 6, 6) == U"skala " || chars.substr(pos - 6, 6) == U"Skala ");
+    if (!after_word || colon == pos || chars[pos] == '0' || common::char_at(chars, colon) != ':') {
+        return;
+    }
+    size_t end = digits_end(chars, colon + 1, 9);
+    std::string right = text::encode_utf8(chars.substr(colon + 1, end - colon - 1));
+    for (const char32_t mark : {U' ', U'.', U'\u00A0'}) {
+        const size_t grouped = common::grouped_number_end(chars, colon + 1, mark);
+        if (grouped > end) {
+            end = grouped;
+            right = *common::grouped_digits(text::encode_utf8(chars.substr(colon + 1, end - colon - 1)), mark);
+        }
+    }
+    const std::optional<std::string> right_words = end > colon + 1 ? number::cardinal(right) : std::nullopt;
+    if (!right_words || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, colon - pos))) + " till " + *right_words;
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A time zone's offset in hours: UTC+2 is "UTC plus två", UTC−5 "UTC minus fem".
+void utc_offset(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view zone = chars.substr(pos, 3);
+    const char32_t sign = common::char_at(chars, pos + 3);
+    const size_t end = digits_end(chars, pos + 4, 2);
+    if ((zone != U"UTC" && zone != U"GMT") || (sign != '+' && sign != '-' && sign != U'\u2212') || end == pos + 4 ||
+        chars[pos + 4] == '0' || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(zone) + (sign == '+' ? " plus " : " minus ") +
+                              *number::cardinal(text::encode_utf8(chars.substr(pos + 4, end - pos - 4)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars of three or more: ★★★★☆ is "fyra av fem stjärnor".
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> found = common::stars(chars, pos);
@@ -212,6 +250,8 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    scale(chars, pos, sink);
+    utc_offset(chars, pos, sink);
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
