@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 81> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -54,7 +54,11 @@ constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
     "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
-    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget"};
+    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget",
+    "Født",  "død",   "Død",    "Ca.",
+    // Days of the week before a day and a month (lør 14/6).
+    "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
+    "Lør",   "søn",   "Søn"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -262,7 +266,11 @@ bool Boundary::date_shaped() const {
     const size_t n = span_.size();
     const bool four_digits = n >= 4 && common::all_ascii_digits(span_.substr(n - 4));
     const bool digit_s = n >= 2 && span_[n - 1] == 's' && is_digit(span_[n - 2]);
-    return four_digits || digit_s || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+    // A day and a month after a word: lør 14/6.
+    const size_t slash = span_.rfind('/');
+    const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
+                            slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
+    return four_digits || digit_s || slash_date || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
            ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
            ends_with_any(span_, ERA_MARKS);
 }

@@ -84,6 +84,25 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
+// A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».
+std::optional<std::string> utc_offset(std::string_view span) {
+    const std::string_view zone = span.substr(0, 3);
+    std::string_view rest = span.substr(zone.size());
+    std::string_view sign = "pluss";
+    if (common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+    } else if (!common::strip_minus(rest)) {
+        return std::nullopt;
+    } else {
+        sign = "minus";
+    }
+    if ((zone != "UTC" && zone != "GMT") || rest.empty() || rest.size() > 2 || rest[0] == '0' ||
+        !common::all_ascii_digits(rest)) {
+        return std::nullopt;
+    }
+    return std::string(zone) + " " + std::string(sign) + " " + *number::cardinal(rest, false);
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -94,6 +113,9 @@ Readings whitelist(std::string_view span) {
         if (found != e.map.end()) {
             out.push_back({std::string(found->second), 0.0});
         }
+    }
+    if (std::optional<std::string> offset = utc_offset(span)) {
+        out.push_back({std::move(*offset), 0.0});
     }
     for (const std::string_view prefix : OPUS_PREFIXES) {
         if (!common::starts_with(span, prefix)) {
@@ -107,8 +129,19 @@ Readings whitelist(std::string_view span) {
         if (!common::starts_with(span, prefix)) {
             continue;
         }
-        if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
+        const std::string_view rest = span.substr(prefix.size());
+        if (std::optional<std::string> n = number::cardinal(rest, false)) {
             out.push_back({"nummer " + *n, 0.0});
+        }
+        // A compound after the number: nr. 1-hit is nummer en hit.
+        const size_t hyphen = rest.find('-');
+        const std::string_view word = hyphen == std::string_view::npos ? std::string_view() : rest.substr(hyphen + 1);
+        if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+                return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+            })) {
+            if (std::optional<std::string> n = number::cardinal(rest.substr(0, hyphen), false)) {
+                out.push_back({"nummer " + *n + " " + std::string(word), 0.0});
+            }
         }
     }
     // «s. 23» is «side tjuetre», «s. 12-15» «side tolv til femten»; «s.» alone may stand for
