@@ -201,6 +201,22 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, EventsMapsLivesAndAviation) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with a slash after a day of the week; a fraction stays one.
+        {"Za 14/6 om 19.00 uur, vr 13/6 en 3/4", "zaterdag veertien juni om negentien uur, vrijdag dertien juni en "
+                                                  "drie kwart"},
+        {"Schaal 1:25.000, schaal 1:50 000", "Schaal een op vijfentwintigduizend, schaal een op vijftigduizend"},
+        {"Gen. 1:1-3 en Johannes 3:16", "Genesis een vers een tot drie en Johannes drie vers zestien"},
+        {"UTC+2, UTC\u22125 en GMT-10", "UTC plus twee, UTC min vijf en GMT min tien"},
+        {"35.000 ft, 250 kn, 12 NM", "vijfendertigduizend voet, tweehonderdvijftig knopen, twaalf zeemijl"},
+        {"Geb. 1950, 3e eeuw v.Chr., \u20AC 25 p.p., Inv.nr. 12",
+         "geboren negentienhonderdvijftig, derde eeuw voor Christus, vijfentwintig euro per persoon, "
+         "inventarisnummer twaalf"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

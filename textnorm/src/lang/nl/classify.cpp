@@ -301,6 +301,24 @@ void date_step(std::string_view text, Sink & sink) {
         }
     }
     const Pieces words = split_on(text, [](char c) { return c == ' '; });
+    // A day and a month with a slash after a day of the week: za 14/6 is zaterdag veertien juni.
+    static constexpr std::array<Pair, 14> WEEKDAYS = {{
+        {"ma", "maandag"}, {"Ma", "maandag"},   {"di", "dinsdag"},  {"Di", "dinsdag"}, {"wo", "woensdag"},
+        {"Wo", "woensdag"}, {"do", "donderdag"}, {"Do", "donderdag"}, {"vr", "vrijdag"}, {"Vr", "vrijdag"},
+        {"za", "zaterdag"}, {"Za", "zaterdag"}, {"zo", "zondag"},   {"Zo", "zondag"},
+    }};
+    const size_t slash = words.count == 2 ? words[1].find('/') : std::string_view::npos;
+    if (slash != std::string_view::npos && common::only_ascii_digits(words[1].substr(slash + 1))) {
+        const std::string_view day = words[1].substr(0, slash);
+        const std::optional<std::string> d =
+            common::only_ascii_digits(day) && digits_value(day) <= 31 ? day_words(day) : std::nullopt;
+        const std::optional<std::string_view> m = date::month(words[1].substr(slash + 1));
+        for (const auto & [key, weekday] : WEEKDAYS) {
+            if (d && m && words[0] == key) {
+                found.push_back({name(std::string(weekday) + " " + *d + " " + std::string(*m)), 0.96});
+            }
+        }
+    }
     if (words.count == 2 || words.count == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
@@ -728,6 +746,19 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         common::only_ascii_digits(text.substr(1))) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
+    // A time zone's offset in hours: UTC+2 is UTC plus twee, UTC−5 UTC min vijf.
+    if (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) {
+        std::string_view hours = text.substr(3);
+        const bool plus = common::starts_with(hours, "+");
+        if (plus) {
+            hours.remove_prefix(1);
+        }
+        if ((plus || common::strip_minus(hours)) && !hours.empty() && hours.size() <= 2 && hours[0] != '0' &&
+            common::only_ascii_digits(hours)) {
+            sink.push(name(std::string(text.substr(0, 3)) + (plus ? " plus " : " min ") + *cardinal::raw(hours)), 1.01,
+                      ABBREVIATION);
+        }
+    }
     // Players against players: 1v1 is een tegen een.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         sink.push(name(*cardinal::raw(sides->first) + " tegen " + *cardinal::raw(sides->second)), 1.01, ABBREVIATION);
@@ -762,6 +793,23 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     }
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
+    }
+    // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
+    if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
+        const std::string_view ratio = text.substr(7);
+        const size_t colon = ratio.find(':');
+        const std::string_view left = ratio.substr(0, colon);
+        const std::string_view right = colon == std::string_view::npos ? std::string_view() : ratio.substr(colon + 1);
+        std::optional<std::string> digits =
+            common::only_ascii_digits(right) ? std::optional<std::string>(right) : common::grouped_digits(right, '.');
+        if (!digits) {
+            digits = common::grouped_digits(right, ' ');
+        }
+        const std::optional<std::string> first = left.size() <= 3 ? cardinal::raw(left) : std::nullopt;
+        const std::optional<std::string> second = digits ? cardinal::raw(*digits) : std::nullopt;
+        if (first && second) {
+            sink.push(name(std::string(text.substr(0, 6)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
+        }
     }
     if (spaced_dashes(text)) {
         return;
