@@ -483,6 +483,10 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
          "punkt null"},
         {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
          "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
+        // Four digits of a clock time before Uhr; a note's sign is its German name.
+        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück", "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
+        {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
+         "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
     };
     check(cases, "de");
 }
