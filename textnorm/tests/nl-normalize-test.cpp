@@ -213,6 +213,9 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         {"Geb. 1950, 3e eeuw v.Chr., \u20AC 25 p.p., Inv.nr. 12",
          "geboren negentienhonderdvijftig, derde eeuw voor Christus, vijfentwintig euro per persoon, "
          "inventarisnummer twaalf"},
+        // Four digits of a clock time before uur; a round count of hours stays one.
+        {"Om 0600 uur, om 1430 uur, 1200 uur", "Om zes uur, om veertien uur dertig, twaalfhonderd uur"},
+        {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
     };
     textnorm_test::check(cases, "nl");
 }

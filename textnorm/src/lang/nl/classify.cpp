@@ -607,8 +607,9 @@ void fraction_step(std::string_view text, Sink & sink) {
     sink.emit(found, 1.1, FRACTION);
 }
 
-void ordinal_step(std::string_view text, Sink & sink) {
-    Readings found = lexical::roman(text, true);
+// The readings of a number with its ordinal suffix (19e, 3de).
+Readings suffixed_ordinals(std::string_view text) {
+    Readings found;
     for (const auto & [suffix, s] : ORDINAL_SUFFIXES) {
         if (!common::ends_with(text, suffix)) {
             continue;
@@ -641,6 +642,22 @@ void ordinal_step(std::string_view text, Sink & sink) {
         }
         for (const Reading & r : readings) {
             found.push_back({r.text, r.cost + s});
+        }
+    }
+    return found;
+}
+
+void ordinal_step(std::string_view text, Sink & sink) {
+    Readings found = lexical::roman(text, true);
+    for (Reading & r : suffixed_ordinals(text)) {
+        found.push_back(std::move(r));
+    }
+    // An ordinal before a compound's hyphen: 19e-eeuwse is negentiende-eeuwse.
+    const size_t dash = text.find('-');
+    const std::string_view word = dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        for (const Reading & r : suffixed_ordinals(text.substr(0, dash))) {
+            found.push_back({r.text + "-" + std::string(word), r.cost});
         }
     }
     sink.emit(found, 1.1, ORDINAL);
@@ -849,7 +866,8 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if ((has_ascii_digit(text) && has(text, "/")) || chars.any(is_vulgar_fraction)) {
         fraction_step(text, sink);
     }
-    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0]))) {
+    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0])) ||
+        (has_ascii_digit(text) && has(text, "-"))) {
         ordinal_step(text, sink);
     }
     if (serial_trigger(text, chars)) {

@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 77> ABBREVIATIONS = {{
+constexpr std::array<Pair, 78> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -74,6 +74,7 @@ constexpr std::array<Pair, 77> ABBREVIATIONS = {{
     {"m.a.w.", "met andere woorden"},
     {"n.v.t.", "niet van toepassing"},
     {"ca.", "circa"},
+    {"Ca.", "circa"},
     {"p.p.", "per persoon"},
     {"v.Chr.", "voor Christus"},
     {"n.Chr.", "na Christus"},
