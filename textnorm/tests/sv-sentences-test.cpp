@@ -416,6 +416,11 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         // A capital glued to a seat or a runway is a letter; elsewhere it stays a unit.
         {"plats 23A, bana 27L, en 16A säkring", "plats tjugotre A, bana tjugosju L, en sexton ampere säkring"},
         {"2,5k gillamarkeringar", "två komma fem tusen gillamarkeringar"},
+        // kn and kt count knots, which stay knop; kN is kilonewton.
+        {"Fartyget gjorde 15 kn, 1 kt, 5 kN", "Fartyget gjorde femton knop, en knop, fem kilonewton"},
+        {"Klockan 0600 började det, kl. 1430 slutade det, år 1430",
+         "Klockan sex började det, klockan fjorton trettio slutade det, år fjortontrettio"},
+        {"Ca 1503, stud. 100 kr", "cirka femtonhundratre, studenter hundra kronor"},
     };
     check(cases, "sv");
 }
