@@ -294,6 +294,9 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         // A compound after nr.; the words after it keep their readings.
         {"en nr. 1-hit, nr. 5 og 5 kr", "en nummer en hit, nummer fem og fem kroner"},
         {"UTC+2, UTC−5 og GMT-10", "UTC pluss to, UTC minus fem og GMT minus ti"},
+        // The first years of a century keep their hundreds.
+        {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
+        {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
     };
     textnorm_test::check(cases, "nb");
 }

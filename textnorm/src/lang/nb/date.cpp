@@ -171,8 +171,9 @@ Readings year(std::string_view text) {
         out.push_back({"to tusen og " + rest, 0.0});
         out.push_back({"tjue " + rest, 0.0});
     } else if (y >= 1100 && y < 2000) {
-        out.push_back(
-            {*number::cardinal(std::to_string(y / 100), false) + " " + (rest.empty() ? "hundre" : rest), 0.0});
+        // The first years of a century keep the hundreds: 1905 is nitten hundre og fem.
+        const std::string hundreds = *number::cardinal(std::to_string(y / 100), false);
+        out.push_back({hundreds + " " + (rest.empty() ? "hundre" : y % 100 < 10 ? "hundre og " + rest : rest), 0.0});
     }
     for (Reading & v : number::cardinal_variants(text)) {
         v.weight += 0.1;
