@@ -311,6 +311,12 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Halti 1 324 m mpy, Inv.nro 12", "Halti tuhatkolmesataakaksikymmentäneljä metriä merenpinnan yläpuolella, "
                                            "inventaarionumero kaksitoista"},
         {"12 mpk, 15 kn, 35 000 ft", "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
+        // A range of days before the month: the first in the elative, the last in the illative.
+        {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
+         "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
+        // A map's scale reads its second number in the illative; a score and a ratio stay.
+        {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
+         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme kaksoispiste viisi"},
         // A model's capitals and hyphen, and a time zone's sign.
         {"F-16, AK-47, UTC+2, UTC−5, COVID-19", "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
                                                 "viisi, COVID yhdeksäntoista"},

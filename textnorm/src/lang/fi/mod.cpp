@@ -381,10 +381,8 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             }
             const std::string_view left = std::string_view(t).substr(0, colon);
             const std::string_view right = std::string_view(t).substr(colon + 1);
-            // A pair running down is a score: 2:1 is kaksi yksi.
-            candidate.text = tag(required_number_words(left, "recognized ratio") +
-                                 (common::is_score(left, right) ? " " : " kaksoispiste ") +
-                                 required_number_words(right, "recognized ratio"));
+            candidate.text = tag(ratio_words(left, right, required_number_words(left, "recognized ratio"),
+                                             required_number_words(right, "recognized ratio")));
             return;
         }
         case MEASURE: {

@@ -577,14 +577,18 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
             continue;
         }
         const bool colon = op.text == ":";
+        if (colon) {
+            add(out, l->penalty + r->penalty + 1.15, RATIO, ratio_words(left, right, l->text, r->text));
+            continue;
+        }
         // A slash beside a year or a long number writes a code (laki 123/2021, tilikausi
         // 2023/24), no division.
         const bool code = op.text == "/" && (left.size() > 3 || right.size() > 3) &&
                           common::only_ascii_digits(left) && common::only_ascii_digits(right);
         // No range runs down: 3-0 is a score, kolme nolla.
-        const bool score = (op.word == "viiva" || colon) && common::is_score(left, right);
+        const bool score = op.word == "viiva" && common::is_score(left, right);
         const std::string joiner = score ? " " : " " + std::string(code ? "kautta" : op.word) + " ";
-        add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL, l->text + joiner + r->text);
+        add(out, l->penalty + r->penalty + 1.12, CARDINAL, l->text + joiner + r->text);
     }
 }
 
