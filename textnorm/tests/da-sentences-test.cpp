@@ -320,6 +320,7 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"Født 1950, malet ca. 1850, ca. 15 km", "Født nitten hundrede og halvtreds, malet cirka atten hundrede og "
                                                  "halvtreds, cirka femten kilometer"},
         {"15 kn, 12 sm, kl. 1430", "femten knob, tolv sømil, klokken fjorten tredive"},
+        {"137 indbyggere/km²", "hundrede og syvogtredive indbyggere per kvadratkilometer"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -311,6 +311,7 @@ TEST(FiSentences, EventsLivesAndAviation) {
         {"Halti 1 324 m mpy, Inv.nro 12", "Halti tuhatkolmesataakaksikymmentäneljä metriä merenpinnan yläpuolella, "
                                            "inventaarionumero kaksitoista"},
         {"12 mpk, 15 kn, 35 000 ft", "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
+        {"16 asukasta/km²", "kuusitoista asukasta neliökilometrillä"},
         // A range of days before the month: the first in the elative, the last in the illative.
         {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},

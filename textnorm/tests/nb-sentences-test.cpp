@@ -297,6 +297,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         // The first years of a century keep their hundreds.
         {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
+        {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
     };
     textnorm_test::check(cases, "nb");
 }

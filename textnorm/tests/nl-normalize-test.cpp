@@ -216,6 +216,7 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         // Four digits of a clock time before uur; a round count of hours stays one.
         {"Om 0600 uur, om 1430 uur, 1200 uur", "Om zes uur, om veertien uur dertig, twaalfhonderd uur"},
         {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
+        {"500 inwoners/km\u00B2", "vijfhonderd inwoners per vierkante kilometer"},
     };
     textnorm_test::check(cases, "nl");
 }

@@ -421,6 +421,7 @@ TEST(SvText, EventsMapsLivesAndAviation) {
         {"Klockan 0600 började det, kl. 1430 slutade det, år 1430",
          "Klockan sex började det, klockan fjorton trettio slutade det, år fjortontrettio"},
         {"Ca 1503, stud. 100 kr", "cirka femtonhundratre, studenter hundra kronor"},
+        {"25 invånare/km²", "tjugofem invånare per kvadratkilometer"},
     };
     check(cases, "sv");
 }

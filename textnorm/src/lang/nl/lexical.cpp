@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 78> ABBREVIATIONS = {{
+constexpr std::array<Pair, 79> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -75,6 +75,7 @@ constexpr std::array<Pair, 78> ABBREVIATIONS = {{
     {"n.v.t.", "niet van toepassing"},
     {"ca.", "circa"},
     {"Ca.", "circa"},
+    {"inwoners/km\xC2\xB2", "inwoners per vierkante kilometer"},
     {"p.p.", "per persoon"},
     {"v.Chr.", "voor Christus"},
     {"n.Chr.", "na Christus"},
