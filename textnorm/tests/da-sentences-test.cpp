@@ -321,6 +321,7 @@ TEST(DaSentences, EventsMapsAndAviation) {
                                                  "halvtreds, cirka femten kilometer"},
         {"15 kn, 12 sm, kl. 1430", "femten knob, tolv sømil, klokken fjorten tredive"},
         {"137 indbyggere/km²", "hundrede og syvogtredive indbyggere per kvadratkilometer"},
+        {"sæde 23A, Bane 27L, 5 L", "sæde treogtyve A, Bane syvogtyve L, fem liter"},
     };
     textnorm_test::check(cases, "da");
 }

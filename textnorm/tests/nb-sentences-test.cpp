@@ -298,6 +298,7 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
         {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
         {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
+        {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
     };
     textnorm_test::check(cases, "nb");
 }

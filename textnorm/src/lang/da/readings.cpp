@@ -558,6 +558,18 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::string(letters) + word + *numeric::number(text.substr(sign_end), true), 1.05, WHITELIST});
         }
     }
+    // A seat or a runway: the capital after its number is a letter, no unit (sæde 23A, bane 27L).
+    static constexpr std::string_view SEAT_WORDS[] = {"sæde", "Sæde", "plads",        "Plads",
+                                                      "bane", "Bane", "landingsbane", "Landingsbane"};
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z' &&
+        std::find(std::begin(SEAT_WORDS), std::end(SEAT_WORDS), text.substr(0, blank)) != std::end(SEAT_WORDS)) {
+        const std::string_view digits = text.substr(blank + 1, text.size() - blank - 2);
+        if (digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0') {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *numeric::number(digits, true) + " " + text.back(),
+                           1.01, WHITELIST});
+        }
+    }
     // Players against players: 1v1 is en mod en.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         out.push_back({*numeric::number(sides->first, true) + " mod " + *numeric::number(sides->second, true), 1.01,

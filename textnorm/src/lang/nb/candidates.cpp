@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 81> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 89> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -58,7 +58,9 @@ constexpr std::array<std::string_view, 81> CONTEXT_WORDS = {
     "Født",  "død",   "Død",    "Ca.",
     // Days of the week before a day and a month (lør 14/6).
     "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
-    "Lør",   "søn",   "Søn"};
+    "Lør",   "søn",   "Søn",
+    // Seats and runways before a number with a letter (sete 23A).
+    "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =

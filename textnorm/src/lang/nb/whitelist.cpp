@@ -84,6 +84,23 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
+// A seat or a runway: the capital after its number is a letter, no unit: «sete 23A» is «sete
+// tjuetre A».
+std::optional<std::string> seat(std::string_view span) {
+    static constexpr std::array<std::string_view, 8> WORDS = {"sete", "Sete", "plass",     "Plass",
+                                                              "bane", "Bane", "rullebane", "Rullebane"};
+    const size_t blank = span.find(' ');
+    if (blank == std::string_view::npos || !common::contains(WORDS, span.substr(0, blank)) ||
+        span.size() < blank + 3 || span.back() < 'A' || span.back() > 'Z') {
+        return std::nullopt;
+    }
+    const std::string_view digits = span.substr(blank + 1, span.size() - blank - 2);
+    if (digits.size() > 3 || !common::all_ascii_digits(digits) || digits[0] == '0') {
+        return std::nullopt;
+    }
+    return std::string(span.substr(0, blank + 1)) + *number::cardinal(digits, false) + " " + span.back();
+}
+
 // A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».
 std::optional<std::string> utc_offset(std::string_view span) {
     const std::string_view zone = span.substr(0, 3);
@@ -116,6 +133,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> offset = utc_offset(span)) {
         out.push_back({std::move(*offset), 0.0});
+    }
+    if (std::optional<std::string> place = seat(span)) {
+        out.push_back({std::move(*place), 0.0});
     }
     for (const std::string_view prefix : OPUS_PREFIXES) {
         if (!common::starts_with(span, prefix)) {

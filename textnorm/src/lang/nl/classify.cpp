@@ -811,6 +811,18 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
     }
+    // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
+    static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
+        "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && common::contains(SEAT_WORDS, text.substr(0, blank)) &&
+        text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z') {
+        const std::string_view digits = text.substr(blank + 1, text.size() - blank - 2);
+        if (digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0') {
+            sink.push(name(std::string(text.substr(0, blank + 1)) + *cardinal::raw(digits) + " " + text.back()), 1.0,
+                      ABBREVIATION);
+        }
+    }
     // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
     if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
         const std::string_view ratio = text.substr(7);
