@@ -316,6 +316,7 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"UTC+2, UTC−5, GMT-10, en F-16 og en AK-47",
          "UTC plus to, UTC minus fem, GMT minus ti, en F seksten og en AK syvogfyrre"},
         {"Et 55\"-tv og en 15,6\"-bærbar", "Et femoghalvtreds tommer tv og en femten komma seks tommer bærbar"},
+        {"Han sagde \"5\"-ere", "Han sagde \"5\"-ere"},
         // Years after Født and ca.; a count after ca. stays one.
         {"Født 1950, malet ca. 1850, ca. 15 km", "Født nitten hundrede og halvtreds, malet cirka atten hundrede og "
                                                  "halvtreds, cirka femten kilometer"},

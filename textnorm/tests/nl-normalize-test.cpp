@@ -217,6 +217,9 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         {"Om 0600 uur, om 1430 uur, 1200 uur", "Om zes uur, om veertien uur dertig, twaalfhonderd uur"},
         {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
         {"500 inwoners/km\u00B2", "vijfhonderd inwoners per vierkante kilometer"},
+        // An inch mark before a compound's hyphen, but not a closing quote.
+        {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
+                                                             "laptop, hij zei \"5\"-jes"},
         // A capital after a seat's or a runway's number is a letter; elsewhere it stays a unit.
         {"stoel 23A, Baan 27L, een 16A zekering", "stoel drieëntwintig A, Baan zevenentwintig L, een zestien ampère "
                                                   "zekering"},

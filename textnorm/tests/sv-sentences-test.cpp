@@ -422,6 +422,9 @@ TEST(SvText, EventsMapsLivesAndAviation) {
          "Klockan sex började det, klockan fjorton trettio slutade det, år fjortontrettio"},
         {"Ca 1503, stud. 100 kr", "cirka femtonhundratre, studenter hundra kronor"},
         {"25 invånare/km²", "tjugofem invånare per kvadratkilometer"},
+        // An inch mark before a compound's hyphen, but not a closing quote.
+        {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or", "En femtiofem tum tv, en femton komma sex tum laptop, han "
+                                                          "sa \"5\"-or"},
     };
     check(cases, "sv");
 }

@@ -589,9 +589,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     size_t blanks = 0;
     size_t marks = 0;
     common::NumberWords numbers;
+    bool quote_seen = false;
     for (size_t i = pos; i < n; ++i) {
         const char32_t ch = chars[i];
         numbers.add(ch);
+        quote_seen = quote_seen || ch == '"';
         const size_t length = i - pos + 1;
         if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
                                    (only_digits && common::is_ascii_digit(ch)))) {
@@ -631,8 +633,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
-        // A number in quotation marks: its closing mark is no inch mark.
-        if (ch == '"' && pos > 0 && chars[pos - 1] == '"') {
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
             continue;
         }
         propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);

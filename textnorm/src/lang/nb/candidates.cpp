@@ -467,6 +467,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alnum_seen = false;
     size_t blanks = 0;
     size_t word_dashes = 0;
+    bool quote_seen = false;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = span_char(chars, i);
         if (i - start == MAX_SPAN_CHARS) {
@@ -495,8 +496,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         alnum_seen = alnum_seen || is_alnum(c);
         text::append_utf8(buffer, c);
         update(flags, c, buffer, marks_);
-        // A number in quotation marks: its closing mark is no inch mark.
-        const bool closes_quote = c == U'"' && start > 0 && chars[start - 1] == U'"';
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        quote_seen = quote_seen || c == U'"';
+        const bool closes_quote = quote_seen && start > 0 && chars[start - 1] == U'"';
         if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
             Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }

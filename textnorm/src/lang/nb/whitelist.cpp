@@ -101,6 +101,26 @@ std::optional<std::string> seat(std::string_view span) {
     return std::string(span.substr(0, blank + 1)) + *number::cardinal(digits, false) + " " + span.back();
 }
 
+// An inch mark before a compound's hyphen: «55"-TV» is «femtifem tommer TV».
+std::vector<std::string> inch_compound(std::string_view span) {
+    const size_t inch = span.find("\"-");
+    const std::string_view word = inch == std::string_view::npos ? std::string_view() : span.substr(inch + 2);
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        return {};
+    }
+    const std::string_view amount = span.substr(0, inch);
+    std::vector<std::string> numbers = basic::decimal_number(amount);
+    if (std::optional<std::string> whole = number::cardinal(amount, false)) {
+        numbers.push_back(std::move(*whole));
+    }
+    for (std::string & n : numbers) {
+        n += " tommer " + std::string(word);
+    }
+    return numbers;
+}
+
 // A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».
 std::optional<std::string> utc_offset(std::string_view span) {
     const std::string_view zone = span.substr(0, 3);
@@ -136,6 +156,9 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> place = seat(span)) {
         out.push_back({std::move(*place), 0.0});
+    }
+    for (std::string & size : inch_compound(span)) {
+        out.push_back({std::move(size), 0.0});
     }
     for (const std::string_view prefix : OPUS_PREFIXES) {
         if (!common::starts_with(span, prefix)) {

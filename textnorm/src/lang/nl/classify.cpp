@@ -763,6 +763,20 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         common::only_ascii_digits(text.substr(1))) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
+    // An inch mark before a compound's hyphen: 55"-tv is vijfenvijftig inch tv.
+    const size_t inch = text.find("\"-");
+    const std::string_view compound = inch == std::string_view::npos ? std::string_view() : text.substr(inch + 2);
+    if (inch != std::string_view::npos && !compound.empty() &&
+        std::all_of(compound.begin(), compound.end(), [](char c) { return common::is_ascii_letter(c); })) {
+        const std::string_view amount = text.substr(0, inch);
+        Readings numbers = numeric::decimal(amount);
+        if (const std::optional<std::string> whole = cardinal::raw(amount)) {
+            numbers.push_back({*whole, 0.0});
+        }
+        for (const Reading & n : numbers) {
+            sink.push(name(n.text + " inch " + std::string(compound)), 1.05 + n.cost, MEASURE);
+        }
+    }
     // A time zone's offset in hours: UTC+2 is UTC plus twee, UTC−5 UTC min vijf.
     if (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) {
         std::string_view hours = text.substr(3);

@@ -317,8 +317,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (k + 1 < len && is_letter_or_digit(chars[k + 1])) {
             continue;
         }
-        // A number in quotation marks: its closing mark is no inch mark.
-        if (c == '"' && start > 0 && chars[start - 1] == '"') {
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        if (start > 0 && chars[start - 1] == '"' && acc.find('"') != std::string::npos) {
             continue;
         }
         classify(acc, k + 1, std::nullopt, out);

@@ -218,6 +218,31 @@ void scale(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// An inch mark before a compound's hyphen: 55"-tv is "femtiofem tum tv", 15,6"-laptop "femton
+// komma sex tum laptop".
+void inch_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t whole_end = digits_end(chars, pos, 3);
+    const bool comma =
+        common::char_at(chars, whole_end) == ',' && common::is_ascii_digit(common::char_at(chars, whole_end + 1));
+    const size_t inch = comma ? digits_end(chars, whole_end + 1, 2) : whole_end;
+    size_t end = inch + 2;
+    while (end < chars.size() && is_any_letter(chars[end])) {
+        ++end;
+    }
+    if ((pos > 0 && (chars[pos - 1] == '"' || common::is_alphanumeric(chars[pos - 1]))) || whole_end == pos ||
+        chars[pos] == '0' || common::char_at(chars, inch) != '"' || common::char_at(chars, inch + 1) != '-' ||
+        end == inch + 2 || (comma && chars[whole_end + 1] == '0') ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const auto number = [chars](size_t from, size_t to) {
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const std::string words = number(pos, whole_end) + (comma ? " komma " + number(whole_end + 1, inch) : "") +
+                              " tum " + text::encode_utf8(chars.substr(inch + 2, end - inch - 2));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A time zone's offset in hours: UTC+2 is "UTC plus två", UTC−5 "UTC minus fem".
 void utc_offset(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::u32string_view zone = chars.substr(pos, 3);
@@ -252,6 +277,7 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     pace(chars, pos, sink);
     scale(chars, pos, sink);
     utc_offset(chars, pos, sink);
+    inch_compound(chars, pos, sink);
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);
