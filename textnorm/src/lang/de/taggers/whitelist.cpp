@@ -127,10 +127,12 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
         return;
     }
-    // The last day keeps its full stop before hours (Mo.–Fr. 8 Uhr); elsewhere it may end the sentence.
+    // The last day keeps its full stop before hours or a small letter (Mo.–Fr. 8 Uhr, Fr.–So.
+    // geöffnet); elsewhere it may end the sentence.
     const size_t blank = first->second + 4;  // after the dash, two letters and the full stop
-    const bool hours_follow = blank + 1 < chars.size() && chars[blank] == ' ' && cardinal::is_digit(chars[blank + 1]);
-    const auto last = weekday_at(chars, first->second + 1, hours_follow);
+    const bool word_follows = blank + 1 < chars.size() && chars[blank] == ' ' &&
+                              (cardinal::is_digit(chars[blank + 1]) || text::is_lowercase(chars[blank + 1]));
+    const auto last = weekday_at(chars, first->second + 1, word_follows);
     // One day to itself is no range: So-so.
     if (!last || last->first == first->first ||
         (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
