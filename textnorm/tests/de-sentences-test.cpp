@@ -473,6 +473,11 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"2962 m ü. NN, 240 Einwohner/km², 25 € p. P.",
          "zwei tausend neun hundert zwei und sechzig meter über normalnull, zwei hundert vierzig Einwohner pro "
          "quadratkilometer, fünf und zwanzig euro pro person"},
+        // A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction.
+        {"48°51′N 2°21′O, 52° 31' 12\" N, 48,8566° N, 30° Neigung",
+         "acht und vierzig grad ein und fünfzig minuten nord zwei grad ein und zwanzig minuten ost, zwei und fünfzig "
+         "grad ein und dreißig minuten zwölf sekunden nord, acht und vierzig komma acht fünf sechs sechs grad nord, "
+         "dreißig grad Neigung"},
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
          "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "

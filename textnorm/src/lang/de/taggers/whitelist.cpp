@@ -400,6 +400,54 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// A coordinate in degrees, minutes and seconds and its direction: 48°51′N is "acht und vierzig
+// grad ein und fünfzig minuten nord", 52° 31' 12" N with seconds too.
+void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::pair<char32_t, std::string_view>, 5> DIRECTIONS = {
+        {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}}};
+    static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 3> PARTS = {
+        {{U"°", "grad"}, {U"′'", "minuten"}, {U"″\"", "sekunden"}}};
+    std::string words;
+    size_t p = pos;
+    // Decimal degrees: 48,8566° N is "acht und vierzig komma acht fünf sechs sechs grad nord".
+    const size_t comma = cardinal::digit_end(chars, pos);
+    const size_t fraction_end = common::char_at(chars, comma) == ',' ? cardinal::digit_end(chars, comma + 1) : comma;
+    const bool decimal = fraction_end > comma + 1 && comma - pos <= 3 && common::char_at(chars, fraction_end) == U'°';
+    if (decimal) {
+        cardinal::write_graph(chars.substr(pos, comma - pos), words);
+        words += " komma";
+        for (size_t i = comma + 1; i < fraction_end; ++i) {
+            const size_t d = static_cast<size_t>(chars[i] - '0');
+            words.append(" ").append(d == 0 ? cardinal::words().zero : d == 1 ? "eins" : cardinal::words().digit[d]);
+        }
+        words += " grad";
+        p = fraction_end + 1;
+    }
+    for (size_t part = 0; part < PARTS.size() && !decimal; ++part) {
+        const size_t start = p + (part > 0 && common::char_at(chars, p) == ' ' ? 1 : 0);
+        const size_t end = cardinal::digit_end(chars, start);
+        if (end == start || end - start > 3 || !text::among(PARTS[part].first, common::char_at(chars, end))) {
+            if (part == 0) {
+                return;
+            }
+            break;
+        }
+        cardinal::write_graph(chars.substr(start, end - start), words += words.empty() ? "" : " ");
+        words.append(" ").append(PARTS[part].second);
+        p = end + 1;
+    }
+    const size_t letter = p + (common::char_at(chars, p) == ' ' ? 1 : 0);
+    for (const auto & [mark, direction] : DIRECTIONS) {
+        if (common::char_at(chars, letter) == mark &&
+            (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]))) {
+            const std::string spoken = words + " " + std::string(direction);
+            sink.push(letter + 1, 1010000, [&](std::string & out) {
+                common::field(out, "name", common::nbsp_for_blanks(spoken));
+            });
+        }
+    }
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -433,6 +481,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         pace(chars, pos, sink);
         hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
+        coordinate(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
