@@ -422,6 +422,10 @@ TEST(SvText, EventsMapsLivesAndAviation) {
          "Klockan sex började det, klockan fjorton trettio slutade det, år fjortontrettio"},
         {"Ca 1503, stud. 100 kr", "cirka femtonhundratre, studenter hundra kronor"},
         {"25 invånare/km²", "tjugofem invånare per kvadratkilometer"},
+        // A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction.
+        {"59°19′N 18°04′O, 59° 19' 46\" N, 59,3293° N, 30° lutning",
+         "femtionio grader nitton minuter nord arton grader fyra minuter ost, femtionio grader nitton minuter "
+         "fyrtiosex sekunder nord, femtionio komma tre två nio tre grader nord, trettio grader lutning"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or", "En femtiofem tum tv, en femton komma sex tum laptop, han "
                                                           "sa \"5\"-or"},
