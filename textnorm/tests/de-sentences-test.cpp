@@ -478,6 +478,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
          "acht und vierzig grad ein und fünfzig minuten nord zwei grad ein und zwanzig minuten ost, zwei und fünfzig "
          "grad ein und dreißig minuten zwölf sekunden nord, acht und vierzig komma acht fünf sechs sechs grad nord, "
          "dreißig grad Neigung"},
+        {"18°04′O, 0°0′0″N", "achtzehn grad vier minuten ost, null grad null minuten null sekunden nord"},
         // Years after circa, um and the signs of a life; a product stays a count.
         {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
          "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "

@@ -217,6 +217,9 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
         {"Om 0600 uur, om 1430 uur, 1200 uur", "Om zes uur, om veertien uur dertig, twaalfhonderd uur"},
         {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
         {"500 inwoners/km\u00B2", "vijfhonderd inwoners per vierkante kilometer"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"52°22′N 4°04′E, 30° helling", "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
+                                        "oost, dertig graden helling"},
         // An inch mark before a compound's hyphen, but not a closing quote.
         {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
                                                              "laptop, hij zei \"5\"-jes"},

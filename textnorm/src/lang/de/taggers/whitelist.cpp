@@ -414,7 +414,9 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     const size_t fraction_end = common::char_at(chars, comma) == ',' ? cardinal::digit_end(chars, comma + 1) : comma;
     const bool decimal = fraction_end > comma + 1 && comma - pos <= 3 && common::char_at(chars, fraction_end) == U'°';
     if (decimal) {
-        cardinal::write_graph(chars.substr(pos, comma - pos), words);
+        if (!cardinal::write_graph(chars.substr(pos, comma - pos), words)) {
+            return;
+        }
         words += " komma";
         for (size_t i = comma + 1; i < fraction_end; ++i) {
             const size_t d = static_cast<size_t>(chars[i] - '0');
@@ -432,7 +434,14 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
             }
             break;
         }
-        cardinal::write_graph(chars.substr(start, end - start), words += words.empty() ? "" : " ");
+        // Minutes keep a leading zero in writing only: 18°04′ is achtzehn grad vier minuten.
+        size_t first = start;
+        while (first + 1 < end && chars[first] == '0') {
+            ++first;
+        }
+        if (!cardinal::write_graph(chars.substr(first, end - first), words += words.empty() ? "" : " ")) {
+            return;
+        }
         words.append(" ").append(PARTS[part].second);
         p = end + 1;
     }
