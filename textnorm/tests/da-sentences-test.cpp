@@ -323,6 +323,9 @@ TEST(DaSentences, EventsMapsAndAviation) {
         {"15 kn, 12 sm, kl. 1430", "femten knob, tolv sømil, klokken fjorten tredive"},
         {"137 indbyggere/km²", "hundrede og syvogtredive indbyggere per kvadratkilometer"},
         {"sæde 23A, Bane 27L, 5 L", "sæde treogtyve A, Bane syvogtyve L, fem liter"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"55°40′N 12°04′Ø, 30° hældning", "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
+                                          "tredive grader hældning"},
     };
     textnorm_test::check(cases, "da");
 }

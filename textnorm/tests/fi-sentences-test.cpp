@@ -312,6 +312,10 @@ TEST(FiSentences, EventsLivesAndAviation) {
                                            "inventaarionumero kaksitoista"},
         {"12 mpk, 15 kn, 35 000 ft", "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
         {"16 asukasta/km²", "kuusitoista asukasta neliökilometrillä"},
+        // A coordinate and its direction; one degree or minute takes the nominative.
+        {"60°10′N 24°04′E, 1°01′N, 30° kallistus",
+         "kuusikymmentä astetta kymmenen minuuttia pohjoista kaksikymmentäneljä astetta neljä minuuttia itää, yksi "
+         "aste yksi minuutti pohjoista, kolmekymmentä astetta kallistus"},
         // A range of days before the month: the first in the elative, the last in the illative.
         {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
          "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},

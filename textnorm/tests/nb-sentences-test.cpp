@@ -302,6 +302,9 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
         {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere", "En femtifem tommer TV, en femten komma seks tommer "
                                                            "laptop, han sa \"5\"-ere"},
         {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
+                                         "grader helning"},
     };
     textnorm_test::check(cases, "nb");
 }

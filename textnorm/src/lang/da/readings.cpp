@@ -227,6 +227,39 @@ std::optional<std::string> pace(std::string_view text) {
            *numeric::number(time->seconds, true) + " per kilometer";
 }
 
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction: 55°40′N is femoghalvtreds grader fyrre minutter nord.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
+        {{"\u00B0", "grader"}, {"\u2032", "minutter"}, {"\u2033", "sekunder"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+        {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
+    std::string words;
+    for (const auto & [mark, word] : PARTS) {
+        const size_t end = text.find_first_not_of("0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(text.substr(end), mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 12°04′ is tolv grader fire minutter.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = numeric::number(digits, true);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
+        text.remove_prefix(end + mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && text == letter) {
+            return words + " " + std::string(direction);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // The dashes of `text`, counted once for the time readers. A time holds no dash and two
@@ -569,6 +602,9 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::string(text.substr(0, blank + 1)) + *numeric::number(digits, true) + " " + text.back(),
                            1.01, WHITELIST});
         }
+    }
+    if (std::optional<std::string> place = coordinate(text)) {
+        out.push_back({std::move(*place), 1.01, WHITELIST});
     }
     // Players against players: 1v1 is en mod en.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {

@@ -271,6 +271,44 @@ std::optional<Spoken> serial_number(std::string_view text) {
     return std::nullopt;
 }
 
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction: 60°10′N is kuusikymmentä astetta kymmenen minuuttia pohjoista.
+void coordinate(std::string_view text, std::vector<Reading> & out) {
+    struct Part {
+        std::string_view mark;
+        std::string_view one;
+        std::string_view many;
+    };
+    static constexpr std::array<Part, 3> PARTS = {
+        {{"\u00B0", "aste", "astetta"}, {"\u2032", "minuutti", "minuuttia"}, {"\u2033", "sekunti", "sekuntia"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+        {{"N", "pohjoista"}, {"P", "pohjoista"}, {"S", "etelää"}, {"E", "itää"}, {"I", "itää"}, {"W", "länttä"}}};
+    std::string words;
+    for (const Part & part : PARTS) {
+        const size_t end = first_not_of(text, "0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos ||
+            !common::starts_with(text.substr(end), part.mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 24°04′ is kaksikymmentäneljä astetta neljä minuuttia.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = number_words(digits);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(digits == "1" ? part.one : part.many);
+        text.remove_prefix(end + part.mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && text == letter) {
+            add(out, 1.01, WHITELIST, words + " " + std::string(direction));
+        }
+    }
+}
+
 void serials(std::string_view text, std::vector<Reading> & out) {
     const size_t first = text.find('-');
     const size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
@@ -731,6 +769,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     pace(text, out);
+    coordinate(text, out);
     rooms(text, out);
     quarter(text, out);
     // Round the clock, no division.
