@@ -493,6 +493,8 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück", "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
         {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
          "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
+        // After des and an ordinal Jh. takes the genitive.
+        {"Mitte des 19. Jh. und im 18. Jh.", "Mitte des neunzehnten jahrhunderts und im achtzehnten jahrhundert"},
         // The full stop of a range of days ends no sentence before a small letter.
         {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
          "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},

@@ -400,6 +400,18 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// Whether "des", an ordinal of digits and a blank stand before `pos`: des 19. Jh.
+bool after_genitive_ordinal(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != '.') {
+        return false;
+    }
+    size_t d = pos - 2;
+    while (d > 0 && pos - 2 - d < 2 && cardinal::is_digit(chars[d - 1])) {
+        --d;
+    }
+    return d < pos - 2 && d >= 4 && chars.substr(d - 4, 4) == U"des ";
+}
+
 // A coordinate in degrees, minutes and seconds and its direction: 48°51′N is "acht und vierzig
 // grad ein und fünfzig minuten nord", 52° 31' 12" N with seconds too.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -505,6 +517,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
             const std::string_view words = row.first == U"S." && after_paragraph(chars, pos) ? "satz" : row.second;
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
+    }
+    // After des and an ordinal Jh. takes the genitive: Mitte des 19. Jh. is jahrhunderts.
+    if (chars.substr(pos, 3) == U"Jh." && after_genitive_ordinal(chars, pos)) {
+        sink.push(pos + 3, 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
