@@ -487,6 +487,7 @@ TEST(GermanSentences, MusicMapsFlightsAndLives) {
         {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
          "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "
          "punkt null"},
+        {"123.5 km", "ein hundert drei und zwanzig komma fünf kilometer"},
         {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
          "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
         // Four digits of a clock time before Uhr; a note's sign is its German name.

@@ -407,8 +407,11 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
     // A point before one digit and a unit is a decimal point: 2.0 l is zwei komma null liter.
-    const size_t point = digit_end(chars, s);
-    if (point > s && point - s <= 2 && point + 1 < chars.size() && chars[point] == '.' && is_digit(chars[point + 1]) &&
+    size_t point = s;
+    while (point < chars.size() && point - s < 4 && is_digit(chars[point])) {
+        ++point;
+    }
+    if ((s == 0 || !is_digit(chars[s - 1])) && point > s && point - s <= 3 && point + 1 < chars.size() && chars[point] == '.' && is_digit(chars[point + 1]) &&
         !is_digit(common::char_at(chars, point + 2)) && may_end(point + 2)) {
         decimal::Dec reading;
         reading.integer = {s, point};
