@@ -303,6 +303,33 @@ TEST(DaSentences, HistoryMedicineReferencesAndHandles) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, EventsMapsAndAviation) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Two digits of hours before a full stop make a time without kl. too; a price keeps its øre.
+        {"Dørene åbner 19.30, start 20.00, pris 19.95 kr.",
+         "Dørene åbner nitten tredive, start tyve nul nul, pris nitten kroner og femoghalvfems øre."},
+        {"Bygget 300 f.Kr., 147 m o.h., Inv.nr. 12, 250 kr. pr. person",
+         "Bygget trehundrede før Kristus, et hundrede og syvogfyrre meter over havet, inventarnummer tolv, "
+         "tohundrede og halvtreds kroner per person"},
+        // Initials are no web address; a host name still is.
+        {"H.C. Andersen på dr.dk", "H.C. Andersen på d r punktum d k"},
+        {"UTC+2, UTC−5, GMT-10, en F-16 og en AK-47",
+         "UTC plus to, UTC minus fem, GMT minus ti, en F seksten og en AK syvogfyrre"},
+        {"Et 55\"-tv og en 15,6\"-bærbar", "Et femoghalvtreds tommer tv og en femten komma seks tommer bærbar"},
+        {"Han sagde \"5\"-ere", "Han sagde \"5\"-ere"},
+        // Years after Født and ca.; a count after ca. stays one.
+        {"Født 1950, malet ca. 1850, ca. 15 km", "Født nitten hundrede og halvtreds, malet cirka atten hundrede og "
+                                                 "halvtreds, cirka femten kilometer"},
+        {"15 kn, 12 sm, kl. 1430", "femten knob, tolv sømil, klokken fjorten tredive"},
+        {"137 indbyggere/km²", "hundrede og syvogtredive indbyggere per kvadratkilometer"},
+        {"sæde 23A, Bane 27L, 5 L", "sæde treogtyve A, Bane syvogtyve L, fem liter"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"55°40′N 12°04′Ø, 30° hældning", "femoghalvtreds grader fyrre minutter nord tolv grader fire minutter øst, "
+                                          "tredive grader hældning"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},

@@ -456,6 +456,53 @@ TEST(GermanSentences, ShoppingHousingCarsAndTitles) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, MusicMapsFlightsAndLives) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A fraction before a compound's hyphen, a chart place and a range of prices.
+        {"im 3/4-Takt, ein Nr. 1-Hit, Tickets 45–89 €, 1-Zimmer-Wohnung",
+         "im drei viertel Takt, ein nummer eins Hit, Tickets fünf und vierzig bis neun und achtzig euro, ein "
+         "Zimmer-Wohnung"},
+        // A map's scale with grouped thousands; a clock time stays one.
+        {"Maßstab 1:25.000, Karte 1:50 000, um 14:30 Uhr",
+         "Maßstab eins zu fünf und zwanzig tausend, Karte eins zu fünfzig tausend, um vierzehn uhr dreißig"},
+        {"UTC+2, UTC−5 und GMT-10", "UTC plus zwei, UTC minus fünf und GMT minus zehn"},
+        // A capital glued to a seat or a runway, or before a model's digits, is no unit.
+        {"Sitz 23A, Landebahn 27L, Leopard 2A6, 16A Sicherung, 5L Eimer",
+         "Sitz drei und zwanzig A, Landebahn sieben und zwanzig L, Leopard zwei A sechs, sechzehn ampere Sicherung, "
+         "fünf liter Eimer"},
+        {"2962 m ü. NN, 240 Einwohner/km², 25 € p. P.",
+         "zwei tausend neun hundert zwei und sechzig meter über normalnull, zwei hundert vierzig Einwohner pro "
+         "quadratkilometer, fünf und zwanzig euro pro person"},
+        // A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction.
+        {"48°51′N 2°21′O, 52° 31' 12\" N, 48,8566° N, 30° Neigung",
+         "acht und vierzig grad ein und fünfzig minuten nord zwei grad ein und zwanzig minuten ost, zwei und fünfzig "
+         "grad ein und dreißig minuten zwölf sekunden nord, acht und vierzig komma acht fünf sechs sechs grad nord, "
+         "dreißig grad Neigung"},
+        {"18°04′O, 0°0′0″N", "achtzehn grad vier minuten ost, null grad null minuten null sekunden nord"},
+        // Years after circa, um and the signs of a life; a product stays a count.
+        {"Um 1850 gemalt, ca. 1503, Geb. 1950, († 1832), 5 * 1950",
+         "Um achtzehn hundert fünfzig gemalt, circa fünfzehn hundert drei, geboren neunzehn hundert fünfzig, ( "
+         "gestorben achtzehn hundert zwei und dreißig ), fünf * ein tausend neun hundert fünfzig"},
+        // A point before one digit and a unit is a decimal point; a date keeps its dots.
+        {"2.0 l Hubraum, 1.6 l Motor, am 1.5.2020, Web 2.0",
+         "zwei komma null liter Hubraum, eins komma sechs liter Motor, am ersten mai zwei tausend zwanzig, Web zwei "
+         "punkt null"},
+        {"123.5 km", "ein hundert drei und zwanzig komma fünf kilometer"},
+        {"Ein 55\"-Fernseher, ein 15,6\"-Laptop, 2,5k Likes",
+         "Ein fünf und fünfzig zoll Fernseher, ein fünfzehn komma sechs zoll Laptop, zwei komma fünf tausend Likes"},
+        // Four digits of a clock time before Uhr; a note's sign is its German name.
+        {"Um 0600 Uhr, um 1430 Uhr, 1200 Stück", "Um sechs uhr, um vierzehn uhr dreißig, ein tausend zwei hundert Stück"},
+        {"Sonate in B♭, in F♯-Moll und b♭-Moll, am Sa., erm. 8 €",
+         "Sonate in B, in Fis-Moll und b-Moll, am samstag, ermäßigt acht euro"},
+        // After des and an ordinal Jh. takes the genitive.
+        {"Mitte des 19. Jh. und im 18. Jh.", "Mitte des neunzehnten jahrhunderts und im achtzehnten jahrhundert"},
+        // The full stop of a range of days ends no sentence before a small letter.
+        {"Fr.–So. geöffnet. Geöffnet Mo.–Fr. Danach zu.",
+         "freitag bis sonntag geöffnet. Geöffnet montag bis freitag. Danach zu."},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OneUnitAfterAPreposition) {
     const std::pair<const char *, const char *> cases[] = {
         {"Nach 1 Min. umrühren.", "Nach einer minute umrühren."},

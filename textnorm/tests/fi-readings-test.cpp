@@ -203,7 +203,7 @@ TEST(FiElectronic, Forms) {
 TEST(FiWhitelist, Forms) {
     const std::pair<const char *, const char *> cases[] = {
         {"klo", "kello"},
-        {"Klo", NONE},
+        {"Klo", "kello"},
         {"esim.", "esimerkiksi"},
         {"nro 5", "numero viisi"},
         {"nro5", "numero viisi"},

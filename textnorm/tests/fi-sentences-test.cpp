@@ -299,13 +299,42 @@ TEST(FiSentences, MedicineReferencesAddressesAndHandles) {
 }
 
 // Forms no reader accepts keep their text.
+TEST(FiSentences, EventsLivesAndAviation) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month before their full stop and a lowercase word are no product's version.
+        {"Ilmoittautumiset 12.5. mennessä, Tule 14.6. klo 19, Päivitä iOS 14.2 nyt",
+         "Ilmoittautumiset kahdestoista toukokuuta mennessä, Tule neljästoista kesäkuuta kello yhdeksäntoista, "
+         "Päivitä iOS neljätoista piste kaksi nyt"},
+        {"Klo 18 alkaen", "kello kahdeksantoista alkaen"},
+        {"Anna Virtanen, o.s. Korhonen, synt. 1950", "Anna Virtanen, omaa sukua Korhonen, syntynyt "
+                                                     "tuhatyhdeksänsataaviisikymmentä"},
+        {"Halti 1 324 m mpy, Inv.nro 12", "Halti tuhatkolmesataakaksikymmentäneljä metriä merenpinnan yläpuolella, "
+                                           "inventaarionumero kaksitoista"},
+        {"12 mpk, 15 kn, 35 000 ft", "kaksitoista meripeninkulmaa, viisitoista solmua, kolmekymmentäviisituhatta jalkaa"},
+        {"16 asukasta/km²", "kuusitoista asukasta neliökilometrillä"},
+        // A coordinate and its direction; one degree or minute takes the nominative.
+        {"60°10′N 24°04′E, 1°01′N, 30° kallistus",
+         "kuusikymmentä astetta kymmenen minuuttia pohjoista kaksikymmentäneljä astetta neljä minuuttia itää, yksi "
+         "aste yksi minuutti pohjoista, kolmekymmentä astetta kallistus"},
+        // A range of days before the month: the first in the elative, the last in the illative.
+        {"1.–3.6. järjestetään, 12.–14. kesäkuuta juhlitaan",
+         "ensimmäisestä kolmanteen kesäkuuta järjestetään, kahdennestatoista neljänteentoista kesäkuuta juhlitaan"},
+        // A map's scale reads its second number in the illative; a score and a ratio stay.
+        {"Mittakaava 1:25 000, ottelu 2:1, suhde 3:5",
+         "Mittakaava yksi kahteenkymmeneenviiteentuhanteen, ottelu kaksi yksi, suhde kolme kaksoispiste viisi"},
+        // A model's capitals and hyphen, and a time zone's sign.
+        {"F-16, AK-47, UTC+2, UTC−5, COVID-19", "F kuusitoista, AK neljäkymmentäseitsemän, UTC plus kaksi, UTC miinus "
+                                                "viisi, COVID yhdeksäntoista"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, TextsThatKeepTheirWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"talo", "talo"},
         {"Talo on punainen.", "Talo on punainen."},
         {"25:00", "25:00"},
         {"1:2:3:4", "1:2:3:4"},
-        {"Klo", "Klo"},
         {"IX vuosisata", "IX vuosisata"},
     };
     textnorm_test::check(cases, "fi");

@@ -204,7 +204,7 @@ TEST(NbModules, Dates) {
     EXPECT_EQ(nb::date::parse("1990-2000").size(), 6u);
     EXPECT_EQ(weighted(nb::date::year("1500")),
               (Weighted{{"femten hundre", 0.0}, {"tusen fem hundre", 0.1}, {"ett tusen fem hundre", 0.2}}));
-    EXPECT_EQ(texts(nb::date::year("1905")).front(), "nitten fem");
+    EXPECT_EQ(texts(nb::date::year("1905")).front(), "nitten hundre og fem");
     EXPECT_TRUE(nb::date::year("0999").empty());
     EXPECT_EQ(nb::date::month("05"), std::optional<std::string_view>("mai"));
     EXPECT_EQ(nb::date::month("sept."), std::optional<std::string_view>("september"));

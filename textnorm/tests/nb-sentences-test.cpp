@@ -281,6 +281,34 @@ TEST(NbSentences, HistoryMedicineReferencesAndHandles) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, EventsMapsLivesAndCharts) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with a slash after a day of the week or den; a lone fraction stays one.
+        {"Lør 14/6 kl. 19, den 14/6 og 3/4", "lørdag fjortende juni klokken nitten, den fjortende juni og tre "
+                                              "fjerdedeler"},
+        // Years after Født, død and ca.; a count after ca. stays one.
+        {"Født 1950, død 1890, malt ca. 1850, ca. 15 kr", "Født nitten femti, død atten nitti, malt cirka atten femti, "
+                                                          "cirka femten kroner"},
+        {"Galdhøpiggen er 2469 moh., Inv.nr. 12", "Galdhøpiggen er to tusen fire hundre og sekstini meter over havet, "
+                                                  "inventarnummer tolv"},
+        // A compound after nr.; the words after it keep their readings.
+        {"en nr. 1-hit, nr. 5 og 5 kr", "en nummer en hit, nummer fem og fem kroner"},
+        {"UTC+2, UTC−5 og GMT-10", "UTC pluss to, UTC minus fem og GMT minus ti"},
+        // The first years of a century keep their hundreds.
+        {"i 1905, ca. 1503, i 1969", "i nitten hundre og fem, cirka femten hundre og tre, i nitten sekstini"},
+        {"Kl. 0600 begynte det, kl. 1430, 15 kn", "klokken seks begynte det, klokken fjorten tretti, femten knop"},
+        {"17 innbyggere/km²", "sytten innbyggere per kvadratkilometer"},
+        // An inch mark before a compound's hyphen, but not a closing quote.
+        {"En 55\"-TV, en 15,6\"-laptop, han sa \"5\"-ere", "En femtifem tommer TV, en femten komma seks tommer "
+                                                           "laptop, han sa \"5\"-ere"},
+        {"sete 23A, Rullebane 27L, en 16A sikring", "sete tjuetre A, Rullebane tjuesju L, en seksten ampere sikring"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"59°54′N 10°04′Ø, 30° helning", "femtini grader femtifire minutter nord ti grader fire minutter øst, tretti "
+                                         "grader helning"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

@@ -201,6 +201,35 @@ TEST(NlNormalize, ReferencesMedicineAndHandles) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, EventsMapsLivesAndAviation) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with a slash after a day of the week; a fraction stays one.
+        {"Za 14/6 om 19.00 uur, vr 13/6 en 3/4", "zaterdag veertien juni om negentien uur, vrijdag dertien juni en "
+                                                  "drie kwart"},
+        {"Schaal 1:25.000, schaal 1:50 000", "Schaal een op vijfentwintigduizend, schaal een op vijftigduizend"},
+        {"Gen. 1:1-3 en Johannes 3:16", "Genesis een vers een tot drie en Johannes drie vers zestien"},
+        {"UTC+2, UTC\u22125 en GMT-10", "UTC plus twee, UTC min vijf en GMT min tien"},
+        {"35.000 ft, 250 kn, 12 NM", "vijfendertigduizend voet, tweehonderdvijftig knopen, twaalf zeemijl"},
+        {"Geb. 1950, 3e eeuw v.Chr., \u20AC 25 p.p., Inv.nr. 12",
+         "geboren negentienhonderdvijftig, derde eeuw voor Christus, vijfentwintig euro per persoon, "
+         "inventarisnummer twaalf"},
+        // Four digits of a clock time before uur; a round count of hours stays one.
+        {"Om 0600 uur, om 1430 uur, 1200 uur", "Om zes uur, om veertien uur dertig, twaalfhonderd uur"},
+        {"de 19e-eeuwse kerk, Ca. 1503", "de negentiende-eeuwse kerk, circa vijftienhonderddrie"},
+        {"500 inwoners/km\u00B2", "vijfhonderd inwoners per vierkante kilometer"},
+        // A coordinate and its direction; a leading zero of the minutes is no word.
+        {"52°22′N 4°04′E, 30° helling", "tweeënvijftig graden tweeëntwintig minuten noord vier graden vier minuten "
+                                        "oost, dertig graden helling"},
+        // An inch mark before a compound's hyphen, but not a closing quote.
+        {"Een 55\"-tv, een 15,6\"-laptop, hij zei \"5\"-jes", "Een vijfenvijftig inch tv, een vijftien komma zes inch "
+                                                             "laptop, hij zei \"5\"-jes"},
+        // A capital after a seat's or a runway's number is a letter; elsewhere it stays a unit.
+        {"stoel 23A, Baan 27L, een 16A zekering", "stoel drieëntwintig A, Baan zevenentwintig L, een zestien ampère "
+                                                  "zekering"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

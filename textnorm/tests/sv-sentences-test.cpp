@@ -402,6 +402,37 @@ TEST(SvText, HistoryLawMedicineAndHandles) {
     check(cases, "sv");
 }
 
+TEST(SvText, EventsMapsLivesAndAviation) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month after a day of the week; a fraction stays one elsewhere.
+        {"Lör 14/6 kl. 19, fredag 13/6 och 3/4 dl", "Lör fjortonde juni klockan nitton, fredag trettonde juni och tre "
+                                                     "kvartar deciliter"},
+        // Years after ca, omkring and the words of a life; an amount stays a count.
+        {"Målad ca 1850, Född 1950, död 1890, ca 1500 kr",
+         "Målad cirka artonfemtio, Född nittonfemtio, död artonnittio, cirka tusen femhundra kronor"},
+        {"Skala 1:50 000, skala 1:500, matchen slutade 2:1",
+         "Skala ett till femtiotusen, skala ett till femhundra, matchen slutade två ett"},
+        {"UTC+2, UTC−5 och GMT-10", "UTC plus två, UTC minus fem och GMT minus tio"},
+        // A capital glued to a seat or a runway is a letter; elsewhere it stays a unit.
+        {"plats 23A, bana 27L, en 16A säkring", "plats tjugotre A, bana tjugosju L, en sexton ampere säkring"},
+        {"2,5k gillamarkeringar", "två komma fem tusen gillamarkeringar"},
+        // kn and kt count knots, which stay knop; kN is kilonewton.
+        {"Fartyget gjorde 15 kn, 1 kt, 5 kN", "Fartyget gjorde femton knop, en knop, fem kilonewton"},
+        {"Klockan 0600 började det, kl. 1430 slutade det, år 1430",
+         "Klockan sex började det, klockan fjorton trettio slutade det, år fjortontrettio"},
+        {"Ca 1503, stud. 100 kr", "cirka femtonhundratre, studenter hundra kronor"},
+        {"25 invånare/km²", "tjugofem invånare per kvadratkilometer"},
+        // A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction.
+        {"59°19′N 18°04′O, 59° 19' 46\" N, 59,3293° N, 30° lutning",
+         "femtionio grader nitton minuter nord arton grader fyra minuter ost, femtionio grader nitton minuter "
+         "fyrtiosex sekunder nord, femtionio komma tre två nio tre grader nord, trettio grader lutning"},
+        // An inch mark before a compound's hyphen, but not a closing quote.
+        {"En 55\"-tv, en 15,6\"-laptop, han sa \"5\"-or", "En femtiofem tum tv, en femton komma sex tum laptop, han "
+                                                          "sa \"5\"-or"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

@@ -316,8 +316,9 @@ void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
 // A year after a word that names one, said by its hundreds: i 1985 is i nitten hundrede og
 // femogfirs.
 void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
-    static constexpr std::string_view WORDS[] = {"i",      "I",  "år", "året",   "siden",   "Siden",  "født",
-                                                 "indtil", "f.", "d.", "opført", "byggeår", "Byggeår"};
+    static constexpr std::string_view WORDS[] = {"i",      "I",      "år",  "året", "siden",  "Siden",   "født",
+                                                 "Født",   "død",    "Død", "indtil", "f.",   "d.",      "opført",
+                                                 "byggeår", "Byggeår", "ca.", "Ca."};
     const size_t blank = text.find(' ');
     if (blank == std::string_view::npos || text.size() != blank + 5 ||
         std::find(std::begin(WORDS), std::end(WORDS), text.substr(0, blank)) == std::end(WORDS)) {
@@ -326,7 +327,9 @@ void append_year_after_word(std::string_view text, std::vector<Scored> & out) {
     const std::string_view digits = text.substr(blank + 1);
     if (common::only_ascii_digits(digits) && digits[0] == '1' && digits[1] != '0') {
         if (const std::optional<std::string> words = year(digits)) {
-            out.push_back({std::string(text.substr(0, blank + 1)) + *words, 0.0});
+            const std::string_view word = text.substr(0, blank);
+            out.push_back({(word == "ca." || word == "Ca." ? std::string("cirka") : std::string(word)) + " " + *words,
+                           0.0});
         }
     }
 }
@@ -482,6 +485,10 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
         if ((dot == 1 || dot == 2) && rest.size() == dot + 3 && rest.find('.', dot + 1) == std::string_view::npos) {
             dotted = std::string(rest);
             dotted[dot] = ':';
+            rest = dotted;
+        } else if (rest.size() == 4 && common::only_ascii_digits(rest)) {
+            // Four digits of hours and minutes, as the military writes them: kl. 0600.
+            dotted = std::string(rest.substr(0, 2)) + ":" + std::string(rest.substr(2));
             rest = dotted;
         }
     }

@@ -569,8 +569,10 @@ std::optional<std::string> separated(std::string_view text, std::string_view sep
 
 std::optional<std::string> domain(std::string_view text) {
     const std::vector<std::string_view> parts = split_at(text, ".");
-    // Digits between full stops are a number, a version or a time, never a host name.
-    if (parts.size() < 2 || text.find_first_not_of("0123456789.") == std::string_view::npos) {
+    // Digits between full stops are a number, a version or a time, never a host name; nor are
+    // initials (H.C. Andersen).
+    if (parts.size() < 2 || text.find_first_not_of("0123456789.") == std::string_view::npos ||
+        std::all_of(parts.begin(), parts.end(), [](std::string_view part) { return part.size() == 1 && part[0] >= 'A' && part[0] <= 'Z'; })) {
         return std::nullopt;
     }
     std::optional<std::string> words = spell(parts[0]);

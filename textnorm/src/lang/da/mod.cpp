@@ -35,10 +35,13 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
-constexpr std::array<std::string_view, 24> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 37> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
-    // Words before a year (i 1985, f. 1920, opført 1998).
-    "i", "år", "året", "siden", "Siden", "født", "indtil", "f.", "d.", "opført", "byggeår", "Byggeår"};
+    // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
+    "i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "indtil", "f.", "d.", "opført", "byggeår",
+    "Byggeår", "ca.", "Ca.",
+    // Seats and runways before a number with a letter (sæde 23A, bane 27L).
+    "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -551,8 +554,12 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return;
     }
-    if (common::is_ascii_digit(c0) && after_hour_word(chars, pos)) {
-        if (const size_t end = dotted_clock_end(chars, pos)) {
+    // Without kl. before it, two digits of hours make a time too (dørene åbner 19.30): a
+    // decimal takes a comma.
+    if (common::is_ascii_digit(c0) &&
+        (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && chars[pos - 1] != '.' && chars[pos - 1] != ','))) {
+        const size_t end = dotted_clock_end(chars, pos);
+        if (end != 0 && (after_hour_word(chars, pos) || end == pos + 5)) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }
@@ -582,9 +589,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     size_t blanks = 0;
     size_t marks = 0;
     common::NumberWords numbers;
+    bool quote_seen = false;
     for (size_t i = pos; i < n; ++i) {
         const char32_t ch = chars[i];
         numbers.add(ch);
+        quote_seen = quote_seen || ch == '"';
         const size_t length = i - pos + 1;
         if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
                                    (only_digits && common::is_ascii_digit(ch)))) {
@@ -624,8 +633,8 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
-        // A number in quotation marks: its closing mark is no inch mark.
-        if (ch == '"' && pos > 0 && chars[pos - 1] == '"') {
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        if (quote_seen && pos > 0 && chars[pos - 1] == '"') {
             continue;
         }
         propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);

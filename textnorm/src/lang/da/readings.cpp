@@ -227,6 +227,39 @@ std::optional<std::string> pace(std::string_view text) {
            *numeric::number(time->seconds, true) + " per kilometer";
 }
 
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction: 55°40′N is femoghalvtreds grader fyrre minutter nord.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
+        {{"\u00B0", "grader"}, {"\u2032", "minutter"}, {"\u2033", "sekunder"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+        {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
+    std::string words;
+    for (const auto & [mark, word] : PARTS) {
+        const size_t end = text.find_first_not_of("0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(text.substr(end), mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 12°04′ is tolv grader fire minutter.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = numeric::number(digits, true);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
+        text.remove_prefix(end + mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && text == letter) {
+            return words + " " + std::string(direction);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // The dashes of `text`, counted once for the time readers. A time holds no dash and two
@@ -529,6 +562,49 @@ std::vector<Reading> readings(std::string_view text) {
         if (std::optional<std::string> n = numeric::number(text.substr(0, dash), false)) {
             out.push_back({*n + std::string(text.substr(dash + 1)), 1.1, CARDINAL});
         }
+    }
+    // An inch mark before a compound's hyphen: 55"-tv is femoghalvtreds tommer tv.
+    const size_t inch = text.find("\"-");
+    if (inch != std::string_view::npos && inch > 0 && text.size() > inch + 2 &&
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(inch) + 2, text.end(),
+                    [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; })) {
+        const std::string_view amount = text.substr(0, inch);
+        std::optional<std::string> n = numeric::number(amount, true);
+        if (const std::optional<Scored> d = n ? std::nullopt : numeric::decimal(amount)) {
+            n = d->words;
+        }
+        if (n) {
+            out.push_back({*n + " tommer " + std::string(text.substr(inch + 2)), 1.05, MEASURE});
+        }
+    }
+    // Capitals, a hyphen and digits name a model: F-16 is F seksten, AK-47 AK syvogfyrre; a
+    // time zone takes its sign: UTC+2 is UTC plus to.
+    const size_t sign = std::min(text.find_first_of("-+"), text.find("\u2212"));
+    const size_t sign_end = sign < text.size() && text[sign] != '-' && text[sign] != '+' ? sign + 3 : sign + 1;
+    if (sign != std::string_view::npos && sign > 0 && sign <= 3 && text.size() > sign_end && text.size() <= sign_end + 2 &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(sign), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+        common::only_ascii_digits(text.substr(sign_end)) && text[sign_end] != '0') {
+        const std::string_view letters = text.substr(0, sign);
+        const bool zone = letters == "UTC" || letters == "GMT";
+        if (zone || text[sign] == '-') {
+            const std::string word = zone ? (text[sign] == '+' ? " plus " : " minus ") : " ";
+            out.push_back({std::string(letters) + word + *numeric::number(text.substr(sign_end), true), 1.05, WHITELIST});
+        }
+    }
+    // A seat or a runway: the capital after its number is a letter, no unit (sæde 23A, bane 27L).
+    static constexpr std::string_view SEAT_WORDS[] = {"sæde", "Sæde", "plads",        "Plads",
+                                                      "bane", "Bane", "landingsbane", "Landingsbane"};
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z' &&
+        std::find(std::begin(SEAT_WORDS), std::end(SEAT_WORDS), text.substr(0, blank)) != std::end(SEAT_WORDS)) {
+        const std::string_view digits = text.substr(blank + 1, text.size() - blank - 2);
+        if (digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0') {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *numeric::number(digits, true) + " " + text.back(),
+                           1.01, WHITELIST});
+        }
+    }
+    if (std::optional<std::string> place = coordinate(text)) {
+        out.push_back({std::move(*place), 1.01, WHITELIST});
     }
     // Players against players: 1v1 is en mod en.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {

@@ -209,6 +209,33 @@ std::optional<std::string> year_range(std::string_view text) {
     return std::nullopt;
 }
 
+// A range of days before their month: 1.–3.6. and 1.–3. kesäkuuta are ensimmäisestä
+// kolmanteen kesäkuuta.
+std::optional<std::string> day_range(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || at < 2 || text[at - 1] != '.') {
+            continue;
+        }
+        const std::string_view first = text.substr(0, at - 1);
+        const std::string_view rest = text.substr(at + dash.size());
+        const size_t dot = rest.find('.');
+        const std::string_view last = rest.substr(0, dot);
+        if (dot == std::string_view::npos || !day(first) || !day(last)) {
+            return std::nullopt;
+        }
+        // The month (and the year) as a date of the first day reads them.
+        const std::optional<std::string> month = date("1" + std::string(rest.substr(dot)));
+        const std::optional<std::string> from = ordinal_case(first, "stA");
+        const std::optional<std::string> to = ordinal_case(last, "en");
+        if (!month || !from || !to || month->find(' ') == std::string::npos) {
+            return std::nullopt;
+        }
+        return *from + " " + *to + month->substr(month->find(' '));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> day(std::string_view text) {
@@ -235,6 +262,9 @@ std::optional<std::string> date(std::string_view text) {
         return words;
     }
     if (std::optional<std::string> words = era_year(text)) {
+        return words;
+    }
+    if (std::optional<std::string> words = day_range(text)) {
         return words;
     }
     if (text.size() == 5 && text.back() == '.') {

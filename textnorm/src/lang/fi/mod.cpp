@@ -2,6 +2,7 @@
 
 #include "classify.h"
 #include "clock.h"
+#include "date.h"
 #include "decimal.h"
 #include "electronic.h"
 #include "money.h"
@@ -328,7 +329,12 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         // A number in quotation marks: its closing mark is no inch mark.
         const bool closes_quote = c == '"' && start > 0 && chars[start - 1] == '"';
         const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space) && !closes_quote;
-        if (boundary) {
+        // A day and a month before their full stop and a lowercase word are a date, no version
+        // of a product: Maksu 12.5. mennessä.
+        const bool dated = first_letter && past_blank && digit_seen && e + 2 < n && chars[e] == '.' &&
+                           chars[e + 1] == ' ' && text::is_lowercase(chars[e + 2]) &&
+                           date(t.substr(t.find(' ') + 1) + ".");
+        if (boundary && !dated) {
             if (first_digit && suffix != std::string::npos && !dash_seen &&
                 !numeric_suffix_prefix(std::string_view(t).substr(suffix))) {
                 return;
@@ -375,10 +381,8 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             }
             const std::string_view left = std::string_view(t).substr(0, colon);
             const std::string_view right = std::string_view(t).substr(colon + 1);
-            // A pair running down is a score: 2:1 is kaksi yksi.
-            candidate.text = tag(required_number_words(left, "recognized ratio") +
-                                 (common::is_score(left, right) ? " " : " kaksoispiste ") +
-                                 required_number_words(right, "recognized ratio"));
+            candidate.text = tag(ratio_words(left, right, required_number_words(left, "recognized ratio"),
+                                             required_number_words(right, "recognized ratio")));
             return;
         }
         case MEASURE: {

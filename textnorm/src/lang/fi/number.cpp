@@ -339,6 +339,17 @@ std::string range_words(std::string_view first, std::string_view last) {
     return *from + " " + *to;
 }
 
+std::string ratio_words(std::string_view left, std::string_view right, const std::string & left_words,
+                        const std::string & right_words) {
+    const std::optional<std::pair<uint64_t, double>> scale = left == "1" ? number_value(right) : std::nullopt;
+    if (scale && scale->first >= 1000) {
+        if (const std::optional<std::string> illative = inflected(right_words, false)) {
+            return left_words + " " + *illative;
+        }
+    }
+    return left_words + (common::is_score(left, right) ? " " : " kaksoispiste ") + right_words;
+}
+
 std::optional<std::pair<uint64_t, double>> number_value(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
@@ -502,8 +513,9 @@ std::optional<std::string> ordinal_case(std::string_view text, std::string_view 
         if (part == ORDINAL_PARTS.end()) {
             return std::nullopt;
         }
-        // The essive takes the strong stem: kolmantena, not kolmannena.
-        const bool essive = ending == "nA" && common::ends_with(part->stem, "nne");
+        // The essive and the illative take the strong stem: kolmantena and kolmanteen, not
+        // kolmannena.
+        const bool essive = (ending == "nA" || ending == "en") && common::ends_with(part->stem, "nne");
         out += essive ? std::string(part->stem.substr(0, part->stem.size() - 3)) + "nte" : std::string(part->stem);
         if (part->nominative != "toista") {
             // "A" stands for the vowel of the part's harmony: kolmannessa, neljännessä.

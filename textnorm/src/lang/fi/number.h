@@ -59,5 +59,10 @@ bool cut_sign(std::string_view & text);
 // the elative, the last in the illative, words that are no numeral as written; "x viiva y"
 // when a number has no such forms.
 std::string range_words(std::string_view first, std::string_view last);
+// The words of two numbers about a colon: a pair running down is a score (2:1 is kaksi yksi),
+// a map's scale reads its second number in the illative (1:25 000 is yksi
+// kahteenkymmeneenviiteentuhanteen), any other pair has kaksoispiste between.
+std::string ratio_words(std::string_view left, std::string_view right, const std::string & left_words,
+                        const std::string & right_words);
 
 }  // namespace talvex_textnorm::lang::fi

@@ -271,6 +271,44 @@ std::optional<Spoken> serial_number(std::string_view text) {
     return std::nullopt;
 }
 
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction: 60°10′N is kuusikymmentä astetta kymmenen minuuttia pohjoista.
+void coordinate(std::string_view text, std::vector<Reading> & out) {
+    struct Part {
+        std::string_view mark;
+        std::string_view one;
+        std::string_view many;
+    };
+    static constexpr std::array<Part, 3> PARTS = {
+        {{"\u00B0", "aste", "astetta"}, {"\u2032", "minuutti", "minuuttia"}, {"\u2033", "sekunti", "sekuntia"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+        {{"N", "pohjoista"}, {"P", "pohjoista"}, {"S", "etelää"}, {"E", "itää"}, {"I", "itää"}, {"W", "länttä"}}};
+    std::string words;
+    for (const Part & part : PARTS) {
+        const size_t end = first_not_of(text, "0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos ||
+            !common::starts_with(text.substr(end), part.mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 24°04′ is kaksikymmentäneljä astetta neljä minuuttia.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = number_words(digits);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(digits == "1" ? part.one : part.many);
+        text.remove_prefix(end + part.mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && text == letter) {
+            add(out, 1.01, WHITELIST, words + " " + std::string(direction));
+        }
+    }
+}
+
 void serials(std::string_view text, std::vector<Reading> & out) {
     const size_t first = text.find('-');
     const size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
@@ -286,6 +324,23 @@ void serials(std::string_view text, std::vector<Reading> & out) {
     }
     const size_t digit = first_of(text, "0123456789");
     const std::string_view prefix = text.substr(0, digit);
+    // Capitals and a hyphen before a number name a model: F-16 is F kuusitoista; a time zone
+    // takes its sign: UTC+2 is UTC plus kaksi, UTC−5 UTC miinus viisi.
+    const size_t capitals = prefix.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (capitals != std::string_view::npos && capitals >= 1 && capitals <= 3 && digit <= 6 && text[digit] != '0' &&
+        text.size() - digit <= 3 && common::all_ascii_digits(text.substr(digit))) {
+        const std::string_view letters = prefix.substr(0, capitals);
+        const std::string_view sign = prefix.substr(capitals);
+        const bool zone = letters == "UTC" || letters == "GMT";
+        const std::string_view word = sign == "-" ? (zone ? " miinus " : " ")
+                                      : zone && sign == "+" ? " plus "
+                                      : zone && sign == "\u2212" ? " miinus "
+                                                                  : "";
+        if (!word.empty()) {
+            add(out, 1.05, CARDINAL, std::string(letters) + std::string(word) + *number_words(text.substr(digit)));
+            return;
+        }
+    }
     size_t chars = 0;
     for (size_t i = 0; i < prefix.size(); ++chars) {
         text::next_char(prefix, i);
@@ -560,14 +615,18 @@ void expressions(std::string_view text, std::vector<Reading> & out) {
             continue;
         }
         const bool colon = op.text == ":";
+        if (colon) {
+            add(out, l->penalty + r->penalty + 1.15, RATIO, ratio_words(left, right, l->text, r->text));
+            continue;
+        }
         // A slash beside a year or a long number writes a code (laki 123/2021, tilikausi
         // 2023/24), no division.
         const bool code = op.text == "/" && (left.size() > 3 || right.size() > 3) &&
                           common::only_ascii_digits(left) && common::only_ascii_digits(right);
         // No range runs down: 3-0 is a score, kolme nolla.
-        const bool score = (op.word == "viiva" || colon) && common::is_score(left, right);
+        const bool score = op.word == "viiva" && common::is_score(left, right);
         const std::string joiner = score ? " " : " " + std::string(code ? "kautta" : op.word) + " ";
-        add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL, l->text + joiner + r->text);
+        add(out, l->penalty + r->penalty + 1.12, CARDINAL, l->text + joiner + r->text);
     }
 }
 
@@ -710,6 +769,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         add(out, 1.01, WHITELIST, "kausi " + number(parts->first)->text + " jakso " + number(parts->second)->text);
     }
     pace(text, out);
+    coordinate(text, out);
     rooms(text, out);
     quarter(text, out);
     // Round the clock, no division.

@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 89> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -54,7 +54,13 @@ constexpr std::array<std::string_view, 63> CONTEXT_WORDS = {
     "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
     "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre",
     // Words before a year (i 1985, d. 1990, byggeår 1998).
-    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget"};
+    "i",     "år",    "året",   "siden",  "Siden",   "født",     "d.",       "byggeår",  "Byggeår",  "bygget",
+    "Født",  "død",   "Død",    "Ca.",
+    // Days of the week before a day and a month (lør 14/6).
+    "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
+    "Lør",   "søn",   "Søn",
+    // Seats and runways before a number with a letter (sete 23A).
+    "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -262,7 +268,11 @@ bool Boundary::date_shaped() const {
     const size_t n = span_.size();
     const bool four_digits = n >= 4 && common::all_ascii_digits(span_.substr(n - 4));
     const bool digit_s = n >= 2 && span_[n - 1] == 's' && is_digit(span_[n - 2]);
-    return four_digits || digit_s || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
+    // A day and a month after a word: lør 14/6.
+    const size_t slash = span_.rfind('/');
+    const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
+                            slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
+    return four_digits || digit_s || slash_date || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
            ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
            ends_with_any(span_, ERA_MARKS);
 }
@@ -457,6 +467,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alnum_seen = false;
     size_t blanks = 0;
     size_t word_dashes = 0;
+    bool quote_seen = false;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = span_char(chars, i);
         if (i - start == MAX_SPAN_CHARS) {
@@ -485,8 +496,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         alnum_seen = alnum_seen || is_alnum(c);
         text::append_utf8(buffer, c);
         update(flags, c, buffer, marks_);
-        // A number in quotation marks: its closing mark is no inch mark.
-        const bool closes_quote = c == U'"' && start > 0 && chars[start - 1] == U'"';
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        quote_seen = quote_seen || c == U'"';
+        const bool closes_quote = quote_seen && start > 0 && chars[start - 1] == U'"';
         if ((i + 1 == chars.size() || !is_alnum(chars[i + 1])) && !closes_quote) {
             Boundary(buffer, c, i + 1, s, flags, marks_, chars.substr(i + 1), out).evaluate();
         }

@@ -171,8 +171,9 @@ Readings year(std::string_view text) {
         out.push_back({"to tusen og " + rest, 0.0});
         out.push_back({"tjue " + rest, 0.0});
     } else if (y >= 1100 && y < 2000) {
-        out.push_back(
-            {*number::cardinal(std::to_string(y / 100), false) + " " + (rest.empty() ? "hundre" : rest), 0.0});
+        // The first years of a century keep the hundreds: 1905 is nitten hundre og fem.
+        const std::string hundreds = *number::cardinal(std::to_string(y / 100), false);
+        out.push_back({hundreds + " " + (rest.empty() ? "hundre" : y % 100 < 10 ? "hundre og " + rest : rest), 0.0});
     }
     for (Reading & v : number::cardinal_variants(text)) {
         v.weight += 0.1;
@@ -236,13 +237,36 @@ Readings parse(std::string_view text) {
             }
         }
     }
-    // A year after a word that names one: i 1985 is i nitten åttifem.
-    for (const std::string_view word :
-         {"i", "år", "året", "siden", "Siden", "født", "f.", "d.", "byggeår", "Byggeår", "bygget"}) {
+    // A day and a month with a slash after den or a day of the week: lør 14/6 is lørdag fjortende
+    // juni, den 14/6 den fjortende juni.
+    static constexpr std::array<Pair, 16> DAY_WORDS = {{
+        {"den", "den"},     {"Den", "den"},     {"man", "mandag"},  {"Man", "mandag"},
+        {"tir", "tirsdag"}, {"Tir", "tirsdag"}, {"ons", "onsdag"},  {"Ons", "onsdag"},
+        {"tor", "torsdag"}, {"Tor", "torsdag"}, {"fre", "fredag"},  {"Fre", "fredag"},
+        {"lør", "lørdag"},  {"Lør", "lørdag"},  {"søn", "søndag"},  {"Søn", "søndag"},
+    }};
+    const size_t blank = text.find(' ');
+    const size_t slash = text.find('/');
+    if (blank != std::string_view::npos && slash > blank && slash != std::string_view::npos) {
+        const std::string_view month_piece = text.substr(slash + 1);
+        const std::optional<std::string_view> name =
+            common::all_ascii_digits(month_piece) ? month(month_piece) : std::nullopt;
+        const std::string_view day_piece = text.substr(blank + 1, slash - blank - 1);
+        for (const Pair & word : DAY_WORDS) {
+            if (name && word.first == text.substr(0, blank) && common::all_ascii_digits(day_piece) &&
+                day_piece.size() <= 2 && day_piece[0] != '0' && std::stoi(std::string(day_piece)) <= 31) {
+                out.push_back({std::string(word.second) + " " + day(day_piece).front().text + " " + std::string(*name), 0.0});
+            }
+        }
+    }
+    // A year after a word that names one: i 1985 is i nitten åttifem, ca. 1850 cirka atten femti.
+    for (const std::string_view word : {"i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "f.", "d.",
+                                        "ca.", "Ca.", "byggeår", "Byggeår", "bygget"}) {
         if (text.size() == word.size() + 5 && common::starts_with(text, word) && text[word.size()] == ' ' &&
             text[word.size() + 1] == '1') {
+            const std::string spoken = word == "ca." || word == "Ca." ? "cirka" : std::string(word);
             for (const Reading & y : year(text.substr(word.size() + 1))) {
-                out.push_back({std::string(word) + " " + y.text, y.weight});
+                out.push_back({spoken + " " + y.text, y.weight});
             }
         }
     }

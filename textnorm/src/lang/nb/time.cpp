@@ -43,7 +43,10 @@ bool minute_shaped(std::string_view part) {
 
 // base_time followed by hour: what a prefix or a suffix may stand with.
 std::vector<std::string> time_or_hour(std::string_view text) {
-    std::vector<std::string> out = base_time(text);
+    // Four digits of hours and minutes, as the military writes them: kl. 0600 is klokken seks.
+    const bool military = text.size() == 4 && common::all_ascii_digits(text);
+    std::vector<std::string> out =
+        base_time(military ? std::string(text.substr(0, 2)) + "." + std::string(text.substr(2)) : std::string(text));
     if (std::optional<std::string> h = hour(text)) {
         out.push_back(std::move(*h));
     }

@@ -84,6 +84,95 @@ std::optional<std::string> pace(std::string_view span) {
            *number::cardinal(time->seconds, false) + " per kilometer";
 }
 
+// A seat or a runway: the capital after its number is a letter, no unit: «sete 23A» is «sete
+// tjuetre A».
+std::optional<std::string> seat(std::string_view span) {
+    static constexpr std::array<std::string_view, 8> WORDS = {"sete", "Sete", "plass",     "Plass",
+                                                              "bane", "Bane", "rullebane", "Rullebane"};
+    const size_t blank = span.find(' ');
+    if (blank == std::string_view::npos || !common::contains(WORDS, span.substr(0, blank)) ||
+        span.size() < blank + 3 || span.back() < 'A' || span.back() > 'Z') {
+        return std::nullopt;
+    }
+    const std::string_view digits = span.substr(blank + 1, span.size() - blank - 2);
+    if (digits.size() > 3 || !common::all_ascii_digits(digits) || digits[0] == '0') {
+        return std::nullopt;
+    }
+    return std::string(span.substr(0, blank + 1)) + *number::cardinal(digits, false) + " " + span.back();
+}
+
+// An inch mark before a compound's hyphen: «55"-TV» is «femtifem tommer TV».
+std::vector<std::string> inch_compound(std::string_view span) {
+    const size_t inch = span.find("\"-");
+    const std::string_view word = inch == std::string_view::npos ? std::string_view() : span.substr(inch + 2);
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        })) {
+        return {};
+    }
+    const std::string_view amount = span.substr(0, inch);
+    std::vector<std::string> numbers = basic::decimal_number(amount);
+    if (std::optional<std::string> whole = number::cardinal(amount, false)) {
+        numbers.push_back(std::move(*whole));
+    }
+    for (std::string & n : numbers) {
+        n += " tommer " + std::string(word);
+    }
+    return numbers;
+}
+
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction: «59°54′N» is «femtini grader femtifire minutter nord».
+std::optional<std::string> coordinate(std::string_view span) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
+        {{"\u00B0", "grader"}, {"\u2032", "minutter"}, {"\u2033", "sekunder"}}};
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+        {{"N", "nord"}, {"S", "sør"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
+    std::string words;
+    for (const auto & [mark, word] : PARTS) {
+        const size_t end = span.find_first_not_of("0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(span.substr(end), mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: «10°04′» is «ti grader fire minutter».
+        std::string_view digits = span.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = number::cardinal(digits, false);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
+        span.remove_prefix(end + mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && span == letter) {
+            return words + " " + std::string(direction);
+        }
+    }
+    return std::nullopt;
+}
+
+// A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».
+std::optional<std::string> utc_offset(std::string_view span) {
+    const std::string_view zone = span.substr(0, 3);
+    std::string_view rest = span.substr(zone.size());
+    std::string_view sign = "pluss";
+    if (common::starts_with(rest, "+")) {
+        rest.remove_prefix(1);
+    } else if (!common::strip_minus(rest)) {
+        return std::nullopt;
+    } else {
+        sign = "minus";
+    }
+    if ((zone != "UTC" && zone != "GMT") || rest.empty() || rest.size() > 2 || rest[0] == '0' ||
+        !common::all_ascii_digits(rest)) {
+        return std::nullopt;
+    }
+    return std::string(zone) + " " + std::string(sign) + " " + *number::cardinal(rest, false);
+}
+
 }  // namespace
 
 Readings whitelist(std::string_view span) {
@@ -94,6 +183,18 @@ Readings whitelist(std::string_view span) {
         if (found != e.map.end()) {
             out.push_back({std::string(found->second), 0.0});
         }
+    }
+    if (std::optional<std::string> offset = utc_offset(span)) {
+        out.push_back({std::move(*offset), 0.0});
+    }
+    if (std::optional<std::string> place = seat(span)) {
+        out.push_back({std::move(*place), 0.0});
+    }
+    if (std::optional<std::string> place = coordinate(span)) {
+        out.push_back({std::move(*place), 0.0});
+    }
+    for (std::string & size : inch_compound(span)) {
+        out.push_back({std::move(size), 0.0});
     }
     for (const std::string_view prefix : OPUS_PREFIXES) {
         if (!common::starts_with(span, prefix)) {
@@ -107,8 +208,19 @@ Readings whitelist(std::string_view span) {
         if (!common::starts_with(span, prefix)) {
             continue;
         }
-        if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
+        const std::string_view rest = span.substr(prefix.size());
+        if (std::optional<std::string> n = number::cardinal(rest, false)) {
             out.push_back({"nummer " + *n, 0.0});
+        }
+        // A compound after the number: nr. 1-hit is nummer en hit.
+        const size_t hyphen = rest.find('-');
+        const std::string_view word = hyphen == std::string_view::npos ? std::string_view() : rest.substr(hyphen + 1);
+        if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+                return common::is_ascii_letter(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+            })) {
+            if (std::optional<std::string> n = number::cardinal(rest.substr(0, hyphen), false)) {
+                out.push_back({"nummer " + *n + " " + std::string(word), 0.0});
+            }
         }
     }
     // «s. 23» is «side tjuetre», «s. 12-15» «side tolv til femten»; «s.» alone may stand for

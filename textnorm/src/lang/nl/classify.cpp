@@ -301,6 +301,24 @@ void date_step(std::string_view text, Sink & sink) {
         }
     }
     const Pieces words = split_on(text, [](char c) { return c == ' '; });
+    // A day and a month with a slash after a day of the week: za 14/6 is zaterdag veertien juni.
+    static constexpr std::array<Pair, 14> WEEKDAYS = {{
+        {"ma", "maandag"}, {"Ma", "maandag"},   {"di", "dinsdag"},  {"Di", "dinsdag"}, {"wo", "woensdag"},
+        {"Wo", "woensdag"}, {"do", "donderdag"}, {"Do", "donderdag"}, {"vr", "vrijdag"}, {"Vr", "vrijdag"},
+        {"za", "zaterdag"}, {"Za", "zaterdag"}, {"zo", "zondag"},   {"Zo", "zondag"},
+    }};
+    const size_t slash = words.count == 2 ? words[1].find('/') : std::string_view::npos;
+    if (slash != std::string_view::npos && common::only_ascii_digits(words[1].substr(slash + 1))) {
+        const std::string_view day = words[1].substr(0, slash);
+        const std::optional<std::string> d =
+            common::only_ascii_digits(day) && digits_value(day) <= 31 ? day_words(day) : std::nullopt;
+        const std::optional<std::string_view> m = date::month(words[1].substr(slash + 1));
+        for (const auto & [key, weekday] : WEEKDAYS) {
+            if (d && m && words[0] == key) {
+                found.push_back({name(std::string(weekday) + " " + *d + " " + std::string(*m)), 0.96});
+            }
+        }
+    }
     if (words.count == 2 || words.count == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
@@ -589,8 +607,9 @@ void fraction_step(std::string_view text, Sink & sink) {
     sink.emit(found, 1.1, FRACTION);
 }
 
-void ordinal_step(std::string_view text, Sink & sink) {
-    Readings found = lexical::roman(text, true);
+// The readings of a number with its ordinal suffix (19e, 3de).
+Readings suffixed_ordinals(std::string_view text) {
+    Readings found;
     for (const auto & [suffix, s] : ORDINAL_SUFFIXES) {
         if (!common::ends_with(text, suffix)) {
             continue;
@@ -623,6 +642,55 @@ void ordinal_step(std::string_view text, Sink & sink) {
         }
         for (const Reading & r : readings) {
             found.push_back({r.text, r.cost + s});
+        }
+    }
+    return found;
+}
+
+// Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
+// direction.
+std::optional<std::string> coordinate(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
+        {{"\xC2\xB0", "graden"}, {"\xE2\x80\xB2", "minuten"}, {"\xE2\x80\xB3", "seconden"}}};
+    static constexpr std::array<Pair, 6> DIRECTIONS = {
+        {{"N", "noord"}, {"Z", "zuid"}, {"S", "zuid"}, {"O", "oost"}, {"E", "oost"}, {"W", "west"}}};
+    std::string words;
+    for (const auto & [mark, word] : PARTS) {
+        const size_t end = text.find_first_not_of("0123456789");
+        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(text.substr(end), mark)) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 18°04′ is achttien graden vier minuten.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = cardinal::raw(digits);
+        if (!n) {
+            break;
+        }
+        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
+        text.remove_prefix(end + mark.size());
+    }
+    for (const auto & [letter, direction] : DIRECTIONS) {
+        if (!words.empty() && text == letter) {
+            return words + " " + std::string(direction);
+        }
+    }
+    return std::nullopt;
+}
+
+void ordinal_step(std::string_view text, Sink & sink) {
+    Readings found = lexical::roman(text, true);
+    for (Reading & r : suffixed_ordinals(text)) {
+        found.push_back(std::move(r));
+    }
+    // An ordinal before a compound's hyphen: 19e-eeuwse is negentiende-eeuwse.
+    const size_t dash = text.find('-');
+    const std::string_view word = dash == std::string_view::npos ? std::string_view() : text.substr(dash + 1);
+    if (!word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        for (const Reading & r : suffixed_ordinals(text.substr(0, dash))) {
+            found.push_back({r.text + "-" + std::string(word), r.cost});
         }
     }
     sink.emit(found, 1.1, ORDINAL);
@@ -728,6 +796,38 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         common::only_ascii_digits(text.substr(1))) {
         sink.push(name("plus " + *cardinal::raw(text.substr(1))), 1.1, CARDINAL);
     }
+    // A coordinate in degrees and minutes and its direction: 52°22′N is tweeënvijftig graden
+    // tweeëntwintig minuten noord.
+    if (const std::optional<std::string> place = coordinate(text)) {
+        sink.push(name(*place), 1.01, ABBREVIATION);
+    }
+    // An inch mark before a compound's hyphen: 55"-tv is vijfenvijftig inch tv.
+    const size_t inch = text.find("\"-");
+    const std::string_view compound = inch == std::string_view::npos ? std::string_view() : text.substr(inch + 2);
+    if (inch != std::string_view::npos && !compound.empty() &&
+        std::all_of(compound.begin(), compound.end(), [](char c) { return common::is_ascii_letter(c); })) {
+        const std::string_view amount = text.substr(0, inch);
+        Readings numbers = numeric::decimal(amount);
+        if (const std::optional<std::string> whole = cardinal::raw(amount)) {
+            numbers.push_back({*whole, 0.0});
+        }
+        for (const Reading & n : numbers) {
+            sink.push(name(n.text + " inch " + std::string(compound)), 1.05 + n.cost, MEASURE);
+        }
+    }
+    // A time zone's offset in hours: UTC+2 is UTC plus twee, UTC−5 UTC min vijf.
+    if (common::starts_with(text, "UTC") || common::starts_with(text, "GMT")) {
+        std::string_view hours = text.substr(3);
+        const bool plus = common::starts_with(hours, "+");
+        if (plus) {
+            hours.remove_prefix(1);
+        }
+        if ((plus || common::strip_minus(hours)) && !hours.empty() && hours.size() <= 2 && hours[0] != '0' &&
+            common::only_ascii_digits(hours)) {
+            sink.push(name(std::string(text.substr(0, 3)) + (plus ? " plus " : " min ") + *cardinal::raw(hours)), 1.01,
+                      ABBREVIATION);
+        }
+    }
     // Players against players: 1v1 is een tegen een.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         sink.push(name(*cardinal::raw(sides->first) + " tegen " + *cardinal::raw(sides->second)), 1.01, ABBREVIATION);
@@ -762,6 +862,35 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     }
     if (const std::optional<std::string> reference = lexical::bible_reference(text)) {
         sink.push(name(*reference), 1.0, ABBREVIATION);
+    }
+    // A seat or a runway: the capital after its number is a letter, no unit (stoel 23A, baan 27L).
+    static constexpr std::array<std::string_view, 8> SEAT_WORDS = {
+        "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan"};
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && common::contains(SEAT_WORDS, text.substr(0, blank)) &&
+        text.size() >= blank + 3 && text.back() >= 'A' && text.back() <= 'Z') {
+        const std::string_view digits = text.substr(blank + 1, text.size() - blank - 2);
+        if (digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0') {
+            sink.push(name(std::string(text.substr(0, blank + 1)) + *cardinal::raw(digits) + " " + text.back()), 1.0,
+                      ABBREVIATION);
+        }
+    }
+    // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
+    if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
+        const std::string_view ratio = text.substr(7);
+        const size_t colon = ratio.find(':');
+        const std::string_view left = ratio.substr(0, colon);
+        const std::string_view right = colon == std::string_view::npos ? std::string_view() : ratio.substr(colon + 1);
+        std::optional<std::string> digits =
+            common::only_ascii_digits(right) ? std::optional<std::string>(right) : common::grouped_digits(right, '.');
+        if (!digits) {
+            digits = common::grouped_digits(right, ' ');
+        }
+        const std::optional<std::string> first = left.size() <= 3 ? cardinal::raw(left) : std::nullopt;
+        const std::optional<std::string> second = digits ? cardinal::raw(*digits) : std::nullopt;
+        if (first && second) {
+            sink.push(name(std::string(text.substr(0, 6)) + " " + *first + " op " + *second), 1.0, ABBREVIATION);
+        }
     }
     if (spaced_dashes(text)) {
         return;
@@ -801,7 +930,8 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
     if ((has_ascii_digit(text) && has(text, "/")) || chars.any(is_vulgar_fraction)) {
         fraction_step(text, sink);
     }
-    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0]))) {
+    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0])) ||
+        (has_ascii_digit(text) && has(text, "-"))) {
         ordinal_step(text, sink);
     }
     if (serial_trigger(text, chars)) {

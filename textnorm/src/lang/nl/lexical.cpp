@@ -20,7 +20,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 70> ABBREVIATIONS = {{
+constexpr std::array<Pair, 79> ABBREVIATIONS = {{
     {"Dr.", "dokter"},
     {"dr.", "dokter"},
     {"Dr", "dokter"},
@@ -74,6 +74,15 @@ constexpr std::array<Pair, 70> ABBREVIATIONS = {{
     {"m.a.w.", "met andere woorden"},
     {"n.v.t.", "niet van toepassing"},
     {"ca.", "circa"},
+    {"Ca.", "circa"},
+    {"inwoners/km\xC2\xB2", "inwoners per vierkante kilometer"},
+    {"p.p.", "per persoon"},
+    {"v.Chr.", "voor Christus"},
+    {"n.Chr.", "na Christus"},
+    {"Inv.nr.", "inventarisnummer"},
+    {"geb.", "geboren"},
+    {"Geb.", "geboren"},
+    {"overl.", "overleden"},
     {"nl.", "namelijk"},
     {"resp.", "respectievelijk"},
     {"mln", "miljoen"},
@@ -217,14 +226,22 @@ std::optional<std::string> bible_reference(std::string_view text) {
     const auto book = std::find_if(BIBLE_BOOKS.begin(), BIBLE_BOOKS.end(),
                                    [&](const Pair & b) { return b.first == text.substr(0, space); });
     const std::string_view chapter = text.substr(space + 1, colon - space - 1);
-    const std::string_view verse = text.substr(colon + 1);
-    if (book == BIBLE_BOOKS.end() || chapter.empty() || chapter.size() > 3 || verse.empty() || verse.size() > 3 ||
-        !common::only_ascii_digits(chapter) || !common::only_ascii_digits(verse) || chapter[0] == '0' ||
-        verse[0] == '0') {
+    // A range of verses: Gen. 1:1-3 is Genesis een vers een tot drie.
+    std::string_view verse = text.substr(colon + 1);
+    const size_t dash = verse.find('-');
+    const std::string_view last = dash == std::string_view::npos ? std::string_view("1") : verse.substr(dash + 1);
+    verse = verse.substr(0, dash);
+    const auto number = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 3 && common::only_ascii_digits(digits) && digits[0] != '0';
+    };
+    if (book == BIBLE_BOOKS.end() || !number(chapter) || !number(verse) || !number(last)) {
         return std::nullopt;
     }
-    return std::string(book->second) + " " + cardinal::under_thousand(static_cast<unsigned>(digits_value(chapter))) +
-           " vers " + cardinal::under_thousand(static_cast<unsigned>(digits_value(verse)));
+    const auto words = [](std::string_view digits) {
+        return cardinal::under_thousand(static_cast<unsigned>(digits_value(digits)));
+    };
+    return std::string(book->second) + " " + words(chapter) + " vers " + words(verse) +
+           (dash == std::string_view::npos ? "" : " tot " + words(last));
 }
 
 std::optional<std::string_view> whitelist(std::string_view text) {

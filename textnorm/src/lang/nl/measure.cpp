@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 88> UNITS = {{
+constexpr std::array<Pair, 91> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -69,6 +69,9 @@ constexpr std::array<Pair, 88> UNITS = {{
     {"l/100km", "liter per honderd kilometer"},
     {"Nm", "newtonmeter"},
     {"\"", "inch"},
+    {"ft", "voet"},
+    {"kn", "knopen"},
+    {"NM", "zeemijl"},
     {"bpm", "slagen per minuut"},
     {"mAh", "milliamp\xC3\xA8re-uur"},
     {"Ah", "amp\xC3\xA8re-uur"},

@@ -24,8 +24,13 @@ namespace {
 constexpr std::string_view NBSP = common::NBSP;
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
-constexpr std::array<std::string_view, 11> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel",  "Boek", "boek",
-                                                            "Klasse",    "klasse",    "jaren",  "Akte",  "akte"};
+constexpr std::array<std::string_view, 35> CONTEXT_WORDS = {
+    "Hoofdstuk", "hoofdstuk", "Deel", "deel", "Boek", "boek", "Klasse", "klasse", "jaren", "Akte", "akte", "Schaal",
+    "schaal",
+    // Seats and runways before a number with a letter (stoel 23A).
+    "stoel", "Stoel", "zitplaats", "Zitplaats", "baan", "Baan", "landingsbaan", "Landingsbaan",
+    // Days of the week before a day and a month (za 14/6).
+    "ma", "Ma", "di", "Di", "wo", "Wo", "do", "Do", "vr", "Vr", "za", "Za", "zo", "Zo"};
 
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
@@ -312,8 +317,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (k + 1 < len && is_letter_or_digit(chars[k + 1])) {
             continue;
         }
-        // A number in quotation marks: its closing mark is no inch mark.
-        if (c == '"' && start > 0 && chars[start - 1] == '"') {
+        // A number in quotation marks: its closing mark is no inch mark, nor before a hyphen.
+        if (start > 0 && chars[start - 1] == '"' && acc.find('"') != std::string::npos) {
             continue;
         }
         classify(acc, k + 1, std::nullopt, out);

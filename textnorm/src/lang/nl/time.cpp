@@ -244,6 +244,12 @@ Readings parse(std::string_view text) {
             colon[dot] = ':';
             add(hm(colon), 0.95);
         }
+        // «0600 uur», «1430 uur»: four digits of hours and minutes, as the military writes
+        // them; «1200 uur» may count hours.
+        if (clock.size() == 4 && common::only_ascii_digits(clock) && clock[0] <= '2' && clock[2] <= '5' &&
+            (clock[0] == '0' || clock.substr(2) != "00")) {
+            add(hm(std::string(clock.substr(0, 2)) + ":" + std::string(clock.substr(2))), 0.95);
+        }
     }
     for (const auto & [zone, words] : TIME_ZONES) {
         for (size_t at = text.find(zone); at != std::string_view::npos; at = text.find(zone, at + zone.size())) {

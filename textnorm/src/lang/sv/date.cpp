@@ -250,13 +250,15 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
     }
     // A year after a word that names one: år 1985 is år nittonhundraåttiofem.
     // The full stop of an abbreviation stays with its word: f. 1920, d. 1990.
-    static constexpr std::u32string_view YEAR_WORDS[] = {U"år",     U"året", U"År", U"sedan",  U"Sedan",  U"född",
-                                                         U"föddes", U"f.",   U"d.", U"byggår", U"Byggår", U"byggt"};
+    static constexpr std::u32string_view YEAR_WORDS[] = {
+        U"år",     U"året", U"År", U"sedan", U"Sedan", U"född",  U"Född",  U"föddes", U"Föddes",  U"död",    U"Död",
+        U"dog",    U"f.",   U"d.", U"ca",    U"Ca",    U"cirka", U"Cirka", U"byggår", U"Byggår", U"byggt", U"omkring",
+        U"Omkring"};
     const size_t lone_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
     if (lone_run == 4 && (r[0] == '1' || (r[0] == '2' && r[1] == '0')) && pos >= 2 && chars[pos - 1] == ' ') {
         const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
         size_t word = end;
-        while (word > 0 && end - word < 6 && is_swedish_letter(chars[word - 1])) {
+        while (word > 0 && end - word < 7 && is_swedish_letter(chars[word - 1])) {
             --word;
         }
         const std::u32string_view before = chars.substr(word, pos - 1 - word);
@@ -396,9 +398,24 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 tag({{"day", day_words}, {"month", month}, {"year", *year}, {"era", spoken->first}}, false));
         }
     }
-    // Day and month with a slash after den, with no year: den 29/12 is den tjugonionde december.
-    const bool after_den = pos >= 4 && (chars.substr(pos - 4, 4) == U"den " || chars.substr(pos - 4, 4) == U"Den ") &&
-                           (pos == 4 || !is_swedish_letter(chars[pos - 5]));
+    // Day and month with a slash after den or a day of the week, with no year: den 29/12 is den
+    // tjugonionde december, lör 14/6 lör fjortonde juni.
+    static constexpr std::u32string_view DAY_WORDS[] = {
+        U"den",  U"Den",     U"mån",    U"Mån",    U"tis",     U"Tis",    U"ons",     U"Ons",      U"tor",
+        U"Tor",  U"tors",    U"Tors",   U"fre",    U"Fre",     U"lör",    U"Lör",     U"sön",      U"Sön",
+        U"måndag", U"Måndag", U"tisdag", U"Tisdag", U"onsdag",  U"Onsdag", U"torsdag", U"Torsdag", U"fredag",
+        U"Fredag", U"lördag", U"Lördag", U"söndag", U"Söndag"};
+    bool after_den = false;
+    if (pos >= 2 && chars[pos - 1] == ' ') {
+        const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
+        size_t word = end;
+        while (word > 0 && end - word < 7 && is_swedish_letter(chars[word - 1])) {
+            --word;
+        }
+        after_den = (word == 0 || !is_swedish_letter(chars[word - 1])) &&
+                    std::find(std::begin(DAY_WORDS), std::end(DAY_WORDS), chars.substr(word, end - word)) !=
+                        std::end(DAY_WORDS);
+    }
     const size_t day_end = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 3)), 0);
     if (after_den && day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {
         const size_t month_end = common::digit_run_end(r.substr(0, std::min(r.size(), day_end + 4)), day_end + 1);

@@ -172,7 +172,8 @@ bool after_hours(std::u32string_view chars, size_t end) {
 // "5K följare" is tusen, not kelvin, and so is the k of "10k steg".
 bool before_count_word(std::u32string_view chars, size_t end) {
     static constexpr std::u32string_view WORDS[] = {U"gillningar",    U"följare",       U"visningar",  U"likes",
-                                                    U"prenumeranter", U"nedladdningar", U"lyssningar", U"steg"};
+                                                    U"prenumeranter", U"nedladdningar", U"lyssningar", U"steg",
+                                                    U"gillamarkeringar"};
     const std::u32string_view word = common::word_after(chars, end);
     return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
 }
@@ -226,6 +227,18 @@ std::string quoted_units(const UnitRecipe & recipe) {
     return out;
 }
 
+// Whether a seat or a runway word and a blank stand before `pos`: the capital glued to the
+// number after it is a letter, no unit (plats 23A, bana 27L).
+bool after_seat_word(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"plats", U"Plats", U"rad",   U"Rad", U"säte",
+                                                    U"Säte",  U"bana",  U"Bana", U"landningsbana", U"Landningsbana"};
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        const size_t start = pos - std::min(pos, word.size() + 1);
+        return pos > word.size() && chars.substr(start, word.size()) == word && chars[pos - 1] == ' ' &&
+               (start == 0 || !is_swedish_letter(chars[start - 1]));
+    });
+}
+
 // One gender pass of the tagger over the number at `pos`.
 struct Pass {
     std::u32string_view chars;
@@ -238,7 +251,11 @@ struct Pass {
         cardinal::CardinalRecipe r = reading;
         r.common = !neuter;
         const bool plural = !(r.end == pos + 1 && chars[pos] == '1');
+        const bool seat = is_capital(common::char_at(chars, r.end)) && after_seat_word(chars, pos);
         units(chars, r.end, neuter, plural, [&](const UnitRecipe & unit) {
+            if (seat && unit.end == r.end + 1) {
+                return;
+            }
             sink.push(unit.end, r.weight_adjustment + unit.weight + WEIGHT, CARDINAL_ID, [&] {
                 std::string out = "measure { cardinal { ";
                 out += prefix;

@@ -194,6 +194,119 @@ void pace(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
 }
 
+// A map's scale after skala: skala 1:50 000 is "skala ett till femtiotusen".
+void scale(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t colon = digits_end(chars, pos, 3);
+    const bool after_word = pos >= 6 && (chars.substr(pos - 6, 6) == U"skala " || chars.substr(pos - 6, 6) == U"Skala ");
+    if (!after_word || colon == pos || chars[pos] == '0' || common::char_at(chars, colon) != ':') {
+        return;
+    }
+    size_t end = digits_end(chars, colon + 1, 9);
+    std::string right = text::encode_utf8(chars.substr(colon + 1, end - colon - 1));
+    for (const char32_t mark : {U' ', U'.', U'\u00A0'}) {
+        const size_t grouped = common::grouped_number_end(chars, colon + 1, mark);
+        if (grouped > end) {
+            end = grouped;
+            right = *common::grouped_digits(text::encode_utf8(chars.substr(colon + 1, end - colon - 1)), mark);
+        }
+    }
+    const std::optional<std::string> right_words = end > colon + 1 ? number::cardinal(right) : std::nullopt;
+    if (!right_words || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string words = *number::cardinal(text::encode_utf8(chars.substr(pos, colon - pos))) + " till " + *right_words;
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// An inch mark before a compound's hyphen: 55"-tv is "femtiofem tum tv", 15,6"-laptop "femton
+// komma sex tum laptop".
+void inch_compound(std::u32string_view chars, size_t pos, Sink & sink) {
+    const size_t whole_end = digits_end(chars, pos, 3);
+    const bool comma =
+        common::char_at(chars, whole_end) == ',' && common::is_ascii_digit(common::char_at(chars, whole_end + 1));
+    const size_t inch = comma ? digits_end(chars, whole_end + 1, 2) : whole_end;
+    size_t end = inch + 2;
+    while (end < chars.size() && is_any_letter(chars[end])) {
+        ++end;
+    }
+    if ((pos > 0 && (chars[pos - 1] == '"' || common::is_alphanumeric(chars[pos - 1]))) || whole_end == pos ||
+        chars[pos] == '0' || common::char_at(chars, inch) != '"' || common::char_at(chars, inch + 1) != '-' ||
+        end == inch + 2 || (comma && chars[whole_end + 1] == '0') ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const auto number = [chars](size_t from, size_t to) {
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    const std::string words = number(pos, whole_end) + (comma ? " komma " + number(whole_end + 1, inch) : "") +
+                              " tum " + text::encode_utf8(chars.substr(inch + 2, end - inch - 2));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
+// A coordinate in degrees, minutes and seconds, or in decimal degrees, and its direction:
+// 59°19′N is "femtionio grader nitton minuter nord", 59,3293° N "femtionio komma tre två nio
+// tre grader nord".
+void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::pair<char32_t, std::string_view>, 5> DIRECTIONS = {
+        {{'N', "nord"}, {'S', "syd"}, {'O', "ost"}, {'E', "ost"}, {'W', "väst"}}};
+    static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 3> PARTS = {
+        {{U"°", "grader"}, {U"′'", "minuter"}, {U"″\"", "sekunder"}}};
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) {
+        return;
+    }
+    const auto number = [chars](size_t from, size_t to) {
+        return *number::cardinal(text::encode_utf8(chars.substr(from, to - from)));
+    };
+    std::string words;
+    size_t p = pos;
+    const size_t comma = digits_end(chars, pos, 3);
+    const size_t fraction_end = common::char_at(chars, comma) == ',' ? digits_end(chars, comma + 1, 6) : comma;
+    const bool decimal = fraction_end > comma + 1 && common::char_at(chars, fraction_end) == U'°';
+    if (decimal) {
+        words = number(pos, comma) + " komma";
+        for (size_t i = comma + 1; i < fraction_end; ++i) {
+            words += " " + number(i, i + 1);
+        }
+        words += " grader";
+        p = fraction_end + 1;
+    }
+    for (size_t part = 0; part < PARTS.size() && !decimal; ++part) {
+        const size_t start = p + (part > 0 && common::char_at(chars, p) == ' ' ? 1 : 0);
+        const size_t end = digits_end(chars, start, 3);
+        if (end == start || !text::among(PARTS[part].first, common::char_at(chars, end))) {
+            if (part == 0) {
+                return;
+            }
+            break;
+        }
+        words += (words.empty() ? "" : " ") + number(start, end) + " " + std::string(PARTS[part].second);
+        p = end + 1;
+    }
+    const size_t letter = p + (common::char_at(chars, p) == ' ' ? 1 : 0);
+    for (const auto & [mark, direction] : DIRECTIONS) {
+        if (common::char_at(chars, letter) == mark &&
+            (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]))) {
+            const std::string spoken = words + " " + std::string(direction);
+            sink.push(letter + 1, WHITELIST_WEIGHT, WHITELIST_ID,
+                      [spoken] { return name_text(common::nbsp_for_blanks(spoken)); });
+        }
+    }
+}
+
+// A time zone's offset in hours: UTC+2 is "UTC plus två", UTC−5 "UTC minus fem".
+void utc_offset(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::u32string_view zone = chars.substr(pos, 3);
+    const char32_t sign = common::char_at(chars, pos + 3);
+    const size_t end = digits_end(chars, pos + 4, 2);
+    if ((zone != U"UTC" && zone != U"GMT") || (sign != '+' && sign != '-' && sign != U'\u2212') || end == pos + 4 ||
+        chars[pos + 4] == '0' || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(zone) + (sign == '+' ? " plus " : " minus ") +
+                              *number::cardinal(text::encode_utf8(chars.substr(pos + 4, end - pos - 4)));
+    sink.push(end, WHITELIST_WEIGHT, WHITELIST_ID, [words] { return name_text(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars of three or more: ★★★★☆ is "fyra av fem stjärnor".
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> found = common::stars(chars, pos);
@@ -212,6 +325,10 @@ void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     pace(chars, pos, sink);
+    scale(chars, pos, sink);
+    utc_offset(chars, pos, sink);
+    inch_compound(chars, pos, sink);
+    coordinate(chars, pos, sink);
     versus(chars, pos, sink);
     episode(chars, pos, sink);
     age_and_up(chars, pos, sink);

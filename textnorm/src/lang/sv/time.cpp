@@ -99,6 +99,22 @@ std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
         p = skip_blanks(chars, p);
     }
     const size_t hour_end = common::digit_run_end(chars.substr(0, std::min(chars.size(), p + 3)), p);
+    // After klockan four digits are hours and minutes, as the military writes them: klockan 0600
+    // is klockan sex.
+    const bool after_clock_word = pos >= 8 && chars.substr(pos - 8, 8) == U"Klockan ";
+    const size_t run_end = prefixed || after_clock_word
+                               ? common::digit_run_end(chars.substr(0, std::min(chars.size(), p + 5)), p)
+                               : p;
+    if (run_end == p + 4 && !common::is_ascii_digit(common::char_at(chars, run_end)) && chars[p] <= '2' &&
+        chars[p + 2] <= '5') {
+        recipe.hour = static_cast<unsigned>((chars[p] - '0') * 10 + (chars[p + 1] - '0'));
+        recipe.minute = static_cast<unsigned>((chars[p + 2] - '0') * 10 + (chars[p + 3] - '0'));
+        if (recipe.hour > 23) {
+            return std::nullopt;
+        }
+        suffix_and_zone(chars, run_end, true, recipe);
+        return recipe;
+    }
     if (hour_end == p || hour_end - p > 2 || common::is_ascii_digit(common::char_at(chars, hour_end))) {
         return std::nullopt;
     }

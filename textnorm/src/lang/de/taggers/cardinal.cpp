@@ -441,6 +441,31 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             });
         }
     }
+    // A map's scale with grouped thousands: 1:25.000 is eins zu fünf und zwanzig tausend.
+    if (s == pos && m - s <= 3 && m + 1 < chars.size() && chars[m] == ':' && (pos == 0 || !is_digit(chars[pos - 1])) &&
+        ((m == s + 1 && chars[s] == '1') || ratio_word_before(chars, pos))) {
+        const std::optional<Grouped> g = grouped(chars, m + 1);
+        std::string words;
+        if (g && write_graph(chars.substr(s, m - s), words) && write_graph(g->digits, words += " zu ")) {
+            sink.push(g->end, 1100000, [&](std::string & out) {
+                common::field(out, "name", common::nbsp_for_blanks(words));
+            });
+        }
+    }
+    // The first amount of a range of prices: 45-89 € is fünf und vierzig bis neun und achtzig euro.
+    if (s == pos && m + 1 < chars.size() && chars[m] == '-' && is_digit(chars[m + 1])) {
+        size_t x = digit_end(chars, m + 1);
+        while (x + 1 < chars.size() && (chars[x] == ',' || chars[x] == '.') && is_digit(chars[x + 1])) {
+            x = digit_end(chars, x + 1);
+        }
+        x += x < chars.size() && is_blank(chars[x]) ? 1 : 0;
+        std::string words;
+        if (x < chars.size() && text::among(U"€$£¥", chars[x]) && write_graph(chars.substr(s, m - s), words)) {
+            sink.push(m + 1, 1100000, [&](std::string & out) {
+                common::field(out, "name", common::nbsp_for_blanks(words + " bis"));
+            });
+        }
+    }
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr.
     if (s == pos && m == s + 1 && chars[s] == '1') {
         if (const std::optional<measure::Gender> gender = counted_noun_at(chars, m)) {
@@ -466,17 +491,20 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(d + 1, 1100000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
     }
-    // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B".
+    // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B"; a model's
+    // version may follow the capital: 2A6 is "zwei A sechs".
     const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (s == pos && m - s <= 4 && m < chars.size() && letter(chars[m]) &&
-        (m + 1 == chars.size() || !common::is_alphanumeric(chars[m + 1]))) {
-        if (const std::optional<int64_t> c = graph_cost(chars.substr(s, m - s))) {
-            sink.push(m + 1, 1100000 + *c, [&](std::string & out) {
-                std::string words;
-                write_graph(chars.substr(s, m - s), words);
-                text::append_utf8(words += ' ', chars[m]);
-                common::field(out, "name", common::nbsp_for_blanks(words));
-            });
+    const size_t version = m + 1 < chars.size() && chars[m] >= 'A' && chars[m] <= 'Z' ? digit_end(chars, m + 1) : m + 1;
+    if (s == pos && m - s <= 4 && m < chars.size() && letter(chars[m]) && version - m <= 3 &&
+        (version == chars.size() || !common::is_alphanumeric(chars[version]))) {
+        const std::optional<int64_t> c = graph_cost(chars.substr(s, m - s));
+        std::string words;
+        if (c && write_graph(chars.substr(s, m - s), words)) {
+            text::append_utf8(words += ' ', chars[m]);
+            if (version == m + 1 || write_graph(chars.substr(m + 1, version - m - 1), words += ' ')) {
+                sink.push(version, 1100000 + *c,
+                          [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
+            }
         }
     }
 }

@@ -291,6 +291,11 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
     }
+    // A life's signs: * 1950, † 2001.
+    const bool opens = pos == 2 || chars[pos - 3] == '(' || (chars[pos - 3] == ' ' && (pos == 3 || !is_digit(chars[pos - 4])));
+    if ((chars[pos - 2] == '*' || chars[pos - 2] == U'†') && opens) {
+        return true;
+    }
     const size_t end = chars[pos - 2] == '.' ? pos - 2 : pos - 1;
     size_t start = end;
     while (start > 0 && end - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {

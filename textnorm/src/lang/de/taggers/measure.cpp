@@ -203,6 +203,27 @@ const text::Row * minute_row() {
     return MINUTE;
 }
 
+// Whether a capital glued to a number at `p` names a seat, a runway or a model rather than a
+// unit: Sitz 23A, Landebahn 27L, Leopard 2A6.
+bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
+    const Int * integer = std::get_if<Int>(&num);
+    if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'A' || chars[p] > 'Z' ||
+        (p + 1 < chars.size() && is_letter(chars[p + 1]))) {
+        return false;
+    }
+    if (is_digit(common::char_at(chars, p + 1))) {
+        return true;
+    }
+    static constexpr std::u32string_view WORDS[] = {U"Sitz",  U"Platz", U"Reihe",  U"Sitzplatz", U"Landebahn",
+                                                    U"Piste", U"Bahn",  U"Runway", U"Startbahn"};
+    const size_t start = integer->start;
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view word) {
+        return start > word.size() && chars[start - 1] == ' ' &&
+               chars.substr(start - 1 - word.size(), word.size()) == word &&
+               (start == word.size() + 1 || !is_letter(chars[start - 2 - word.size()]));
+    });
+}
+
 // `quoted` when a quotation mark opens before the number: the " after it closes the quote
 // and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
@@ -224,13 +245,24 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                 unit_words(unit, plural_unit, per));
         });
     };
+    const bool letter_code = letter_code_at(chars, p, num);
     for (const text::PrefixMatch & u : units().prefix_matches(chars, p)) {
-        if (u.end == p) {
+        if (u.end == p || (letter_code && u.end == p + 1)) {
             continue;
         }
         const size_t e = u.end;
         if (quoted && u.row->key == "\"") {
             continue;
+        }
+        // An inch mark before a compound's hyphen: 55"-Fernseher is fünf und fünfzig zoll Fernseher.
+        if (u.row->key == "\"" && e + 1 < chars.size() && chars[e] == '-' && common::is_alphabetic(chars[e + 1])) {
+            size_t w = e + 1;
+            while (w < chars.size() && common::is_alphabetic(chars[w])) {
+                ++w;
+            }
+            const text::Row compound{u.row->key, u.row->value + std::string(NBSP) +
+                                                     text::encode_utf8(chars.substr(e + 1, w - e - 1))};
+            push(w, 1100000 + cost + u.row->weight, &compound, nullptr);
         }
         if (minutes && u.row->key == "m") {
             push(e, 1100000 + cost + u.row->weight, minute_row(), nullptr);
@@ -374,6 +406,21 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         unit_step(chars, e, Num(reading), cost, true, quoted, sink);
     });
+    // A point before one digit and a unit is a decimal point: 2.0 l is zwei komma null liter.
+    size_t point = s;
+    while (point < chars.size() && point - s < 4 && is_digit(chars[point])) {
+        ++point;
+    }
+    if ((s == 0 || !is_digit(chars[s - 1])) && point > s && point - s <= 3 && point + 1 < chars.size() && chars[point] == '.' && is_digit(chars[point + 1]) &&
+        !is_digit(common::char_at(chars, point + 2)) && may_end(point + 2)) {
+        decimal::Dec reading;
+        reading.integer = {s, point};
+        reading.fraction = decimal::Extent{point + 1, point + 2};
+        reading.negative = neg;
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(s, point - s))) {
+            unit_step(chars, point + 2, Num(reading), *cost, true, quoted, sink);
+        }
+    }
     const size_t m = std::min(digit_end(chars, s), s + cardinal::MAX_DIGITS);
     for (size_t e = s + 1; e <= m; ++e) {
         if (!may_end(e)) {
@@ -397,6 +444,15 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const size_t r = digit_end(chars, pos);
+    // A decimal count glued to k before a count word: 2,5k Likes is zwei komma fünf tausend Likes.
+    const auto before_k = [chars](size_t e) { return common::char_at(chars, e) == 'k' && before_count_word(chars, e + 1); };
+    decimal::wo_negative(chars, pos, before_k, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+        if (reading.fraction && !reading.quantity) {
+            sink.push(e + 1, 1100000 + cost, [&](std::string & out) {
+                write_measure(out, [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, "tausend");
+            });
+        }
+    });
     // A whole count glued to k before a count word: 10k Schritte is zehn tausend Schritte.
     const bool whole = pos == 0 || (chars[pos - 1] != ',' && chars[pos - 1] != '.');
     if (whole && r - pos <= 3 && common::char_at(chars, r) == 'k' && before_count_word(chars, r + 1)) {
@@ -437,10 +493,12 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
             const Num integer(Int{pos, r, false});
+            const bool numbered = pos >= 4 && chars.substr(pos - 4, 4) == U"Nr. ";
             compact_units(chars, r, 1100000 + *cost,
                           [&](common::TagWriter & tag) {
-                              if (once) {
-                                  // A compound begins with "ein": 1-Zimmer-Wohnung.
+                              if (once && !numbered) {
+                                  // A compound begins with "ein": 1-Zimmer-Wohnung; a number
+                                  // keeps "eins": Nr. 1-Hit.
                                   common::TagWriter one = tag.nested("cardinal");
                                   one.field("integer", "ein");
                                   one.close();
@@ -457,6 +515,12 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     decimal::wo_negative(chars, pos, before_compact, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
         compact_units(chars, e, 1100000 + cost,
                       [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, sink);
+    });
+    // A fraction before a compound's hyphen: 3/4-Takt is drei viertel Takt.
+    const auto before_hyphen = [chars](size_t e) { return common::char_at(chars, e) == '-'; };
+    fraction::fst(chars, pos, before_hyphen, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
+        compact_units(chars, e, 1100000 + cost, [&](common::TagWriter & tag) { write_number(Num(reading), chars, tag); },
+                      sink);
     });
 }
 
@@ -479,6 +543,22 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
                                  });
                              });
                          });
+}
+
+// A time zone's offset in hours: UTC+2 is "UTC plus zwei", GMT-5 "GMT minus fünf".
+bool utc_offset(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
+    const std::u32string_view zone = chars.substr(pos, h - pos);
+    const size_t r = h + 1 < chars.size() ? digit_end(chars, h + 1) : h + 1;
+    if ((zone != U"UTC" && zone != U"GMT") || (chars[h] != '+' && chars[h] != '-') || r == h + 1 || r - h > 3 ||
+        (r < chars.size() && common::is_alphanumeric(chars[r]))) {
+        return false;
+    }
+    const std::string units_text = text::encode_utf8(zone) + std::string(NBSP) + (chars[h] == '+' ? "plus" : "minus");
+    sink.push(r, 1100000, [&](std::string & out) {
+        const Num integer(Int{h + 1, r, false});
+        write_units_first(out, units_text, [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
+    });
+    return true;
 }
 
 // Capitals glued to a number make a code read as the letters and the number: A7 is "A sieben",
@@ -563,6 +643,9 @@ void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         return;
     }
     const size_t h = letter_end(chars, pos);
+    if (h < chars.size() && utc_offset(chars, pos, h, sink)) {
+        return;
+    }
     if (h + 1 < chars.size() && chars[h] == '-' && is_digit(chars[h + 1])) {
         letters_first(chars, pos, h, sink);
     } else if (h < chars.size() && is_digit(chars[h])) {

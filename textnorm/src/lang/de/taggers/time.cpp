@@ -228,6 +228,18 @@ void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (two && h2 <= 24) {
         with_separator(chars, pos, pos + 2, h2, range, sink);
     }
+    // Four digits of hours and minutes before the Uhr word, as the military writes them: 0600
+    // Uhr is sechs uhr, 1430 Uhr vierzehn uhr dreißig.
+    const bool run_start = pos == 0 || !is_digit(chars[pos - 1]);
+    if (run_start && two && h2 <= 23 && pos + 4 <= chars.size() &&
+        (pos + 4 == chars.size() || !is_digit(chars[pos + 4]))) {
+        const bool no_minutes = is_at(chars, pos + 2, U"00");
+        const std::optional<unsigned> minutes = no_minutes ? std::nullopt : two_digit(chars, pos + 2);
+        const std::optional<size_t> end = no_minutes || minutes ? uhr_end(chars, pos + 4) : std::nullopt;
+        if (end && chars[*end - 4] == ' ') {
+            zones(chars, *end, Body{h2, minutes, std::nullopt, range}, sink);
+        }
+    }
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::time

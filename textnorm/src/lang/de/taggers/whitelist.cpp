@@ -127,10 +127,12 @@ void weekday_range(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!first || first->second >= chars.size() || (chars[first->second] != '-' && chars[first->second] != U'–')) {
         return;
     }
-    // The last day keeps its full stop before hours (Mo.–Fr. 8 Uhr); elsewhere it may end the sentence.
+    // The last day keeps its full stop before hours or a small letter (Mo.–Fr. 8 Uhr, Fr.–So.
+    // geöffnet); elsewhere it may end the sentence.
     const size_t blank = first->second + 4;  // after the dash, two letters and the full stop
-    const bool hours_follow = blank + 1 < chars.size() && chars[blank] == ' ' && cardinal::is_digit(chars[blank + 1]);
-    const auto last = weekday_at(chars, first->second + 1, hours_follow);
+    const bool word_follows = blank + 1 < chars.size() && chars[blank] == ' ' &&
+                              (cardinal::is_digit(chars[blank + 1]) || text::is_lowercase(chars[blank + 1]));
+    const auto last = weekday_at(chars, first->second + 1, word_follows);
     // One day to itself is no range: So-so.
     if (!last || last->first == first->first ||
         (last->second < chars.size() && common::is_alphanumeric(chars[last->second]))) {
@@ -398,6 +400,75 @@ void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     });
 }
 
+// Whether "des", an ordinal of digits and a blank stand before `pos`: des 19. Jh.
+bool after_genitive_ordinal(std::u32string_view chars, size_t pos) {
+    if (pos < 3 || chars[pos - 1] != ' ' || chars[pos - 2] != '.') {
+        return false;
+    }
+    size_t d = pos - 2;
+    while (d > 0 && pos - 2 - d < 2 && cardinal::is_digit(chars[d - 1])) {
+        --d;
+    }
+    return d < pos - 2 && d >= 4 && chars.substr(d - 4, 4) == U"des ";
+}
+
+// A coordinate in degrees, minutes and seconds and its direction: 48°51′N is "acht und vierzig
+// grad ein und fünfzig minuten nord", 52° 31' 12" N with seconds too.
+void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::array<std::pair<char32_t, std::string_view>, 5> DIRECTIONS = {
+        {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}}};
+    static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 3> PARTS = {
+        {{U"°", "grad"}, {U"′'", "minuten"}, {U"″\"", "sekunden"}}};
+    std::string words;
+    size_t p = pos;
+    // Decimal degrees: 48,8566° N is "acht und vierzig komma acht fünf sechs sechs grad nord".
+    const size_t comma = cardinal::digit_end(chars, pos);
+    const size_t fraction_end = common::char_at(chars, comma) == ',' ? cardinal::digit_end(chars, comma + 1) : comma;
+    const bool decimal = fraction_end > comma + 1 && comma - pos <= 3 && common::char_at(chars, fraction_end) == U'°';
+    if (decimal) {
+        if (!cardinal::write_graph(chars.substr(pos, comma - pos), words)) {
+            return;
+        }
+        words += " komma";
+        for (size_t i = comma + 1; i < fraction_end; ++i) {
+            const size_t d = static_cast<size_t>(chars[i] - '0');
+            words.append(" ").append(d == 0 ? cardinal::words().zero : d == 1 ? "eins" : cardinal::words().digit[d]);
+        }
+        words += " grad";
+        p = fraction_end + 1;
+    }
+    for (size_t part = 0; part < PARTS.size() && !decimal; ++part) {
+        const size_t start = p + (part > 0 && common::char_at(chars, p) == ' ' ? 1 : 0);
+        const size_t end = cardinal::digit_end(chars, start);
+        if (end == start || end - start > 3 || !text::among(PARTS[part].first, common::char_at(chars, end))) {
+            if (part == 0) {
+                return;
+            }
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 18°04′ is achtzehn grad vier minuten.
+        size_t first = start;
+        while (first + 1 < end && chars[first] == '0') {
+            ++first;
+        }
+        if (!cardinal::write_graph(chars.substr(first, end - first), words += words.empty() ? "" : " ")) {
+            return;
+        }
+        words.append(" ").append(PARTS[part].second);
+        p = end + 1;
+    }
+    const size_t letter = p + (common::char_at(chars, p) == ' ' ? 1 : 0);
+    for (const auto & [mark, direction] : DIRECTIONS) {
+        if (common::char_at(chars, letter) == mark &&
+            (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]))) {
+            const std::string spoken = words + " " + std::string(direction);
+            sink.push(letter + 1, 1010000, [&](std::string & out) {
+                common::field(out, "name", common::nbsp_for_blanks(spoken));
+            });
+        }
+    }
+}
+
 }  // namespace
 
 bool WhiteList::may_start(char32_t c) const {
@@ -431,6 +502,7 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
         pace(chars, pos, sink);
         hours_taken(chars, pos, sink);
         postcode(chars, pos, sink);
+        coordinate(chars, pos, sink);
     }
     // St. before a name is Sankt (St. Pauli); after a number it counts pieces (5 St.).
     const bool after_number = pos >= 2 && chars[pos - 1] == ' ' && digit(chars[pos - 2]);
@@ -445,6 +517,10 @@ void WhiteList::spans(std::u32string_view chars, size_t pos, Sink & sink) const 
             const std::string_view words = row.first == U"S." && after_paragraph(chars, pos) ? "satz" : row.second;
             sink.push(end, 1010000, [&](std::string & out) { common::field(out, "name", words); });
         }
+    }
+    // After des and an ordinal Jh. takes the genitive: Mitte des 19. Jh. is jahrhunderts.
+    if (chars.substr(pos, 3) == U"Jh." && after_genitive_ordinal(chars, pos)) {
+        sink.push(pos + 3, 1009000, [](std::string & out) { common::field(out, "name", "jahrhunderts"); });
     }
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
         if (m.end > pos) {
