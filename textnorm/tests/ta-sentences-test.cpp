@@ -627,4 +627,27 @@ TEST(TaSentences, LakhCroreAmounts) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn and mn after an amount are the scale; three digits over two before R and a rim are a
+    // tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"நிறுவனம் $3bn முதலீடு", "நிறுவனம் மூன்று பில்லியன் டாலர்கள் முதலீடு"},
+        {"$2.5bn ஒப்பந்தம்", "இரண்டு புள்ளி ஐந்து பில்லியன் டாலர்கள் ஒப்பந்தம்"},
+        {"£4mn கடன்", "நான்கு மில்லியன் பவுண்டுகள் கடன்"},
+        {"205/55 R16 டயர்", "இருநூற்று ஐந்து ஐம்பத்து ஐந்து ஆர் பதினாறு டயர்"},
+        {"225/45 ZR17 டயர்கள்", "இருநூற்று இருபத்து ஐந்து நாற்பத்து ஐந்து இசட் ஆர் பதினேழு டயர்கள்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
+    // மீ after a number is metres and ச.கி.மீ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கடல் மட்டத்திலிருந்து 2,637 மீ உயரம்", "கடல் மட்டத்திலிருந்து இரண்டாயிரத்து அறுநூற்று முப்பத்து ஏழு மீட்டர் உயரம்"},
+        {"100 மீ. ஓட்டம்", "நூறு மீட்டர் ஓட்டம்"},
+        {"500 ச.கி.மீ. பரப்பு", "ஐநூறு சதுர கிலோமீட்டர் பரப்பு"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -132,9 +132,27 @@ std::string range_words(std::string_view left, std::string_view right) {
     return std::string(left) + " முதல் " + std::string(right) + " வரை";
 }
 
+// A tyre size, "205/55 R16" or "225/45ZR17": its numbers and letters in a row, no fraction.
+std::optional<std::string> tyre_size(std::string_view text) {
+    const std::optional<common::TyreSize> size = common::tyre_size(text);
+    if (!size) {
+        return std::nullopt;
+    }
+    std::string words = number::cardinal(size->width)->words + " " + number::cardinal(size->ratio)->words;
+    for (const char letter : size->letters) {
+        words += " " + std::string(identifiers::letter_name(static_cast<char>(std::tolower(letter))));
+    }
+    return words + " " + number::cardinal(size->rim)->words;
+}
+
 // Words, names and codes whose tag text is written at once.
 void composed(const Span & s, Out & out) {
     const std::string_view text = s.text;
+    if (s.whitespace <= 1) {
+        if (const auto words = tyre_size(text)) {
+            push(out, s, 1000000, NAME_ID, name_field(*words));
+        }
+    }
     for (const auto & pair : {std::make_pair(std::string_view("©"), std::string_view("காப்புரிமை")),
                               std::make_pair(std::string_view("§"), std::string_view("பிரிவு"))}) {
         if (!common::starts_with(text, pair.first)) {
