@@ -757,4 +757,27 @@ TEST(TeSentences, LakhCroreAmounts) {
     check(cases, "te");
 }
 
+TEST(TeSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn, mn and a small m after an amount are the scale; three digits over two before R and a
+    // rim are a tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"కంపెనీ $3bn పెట్టుబడి", "కంపెనీ మూడు బిలియన్ డాలర్లు పెట్టుబడి"},
+        {"$2.5bn ఒప్పందం", "రెండు దశాంశం ఐదు బిలియన్ డాలర్లు ఒప్పందం"},
+        {"€2.5m నిధులు", "రెండు దశాంశం ఐదు మిలియన్ యూరోలు నిధులు"},
+        {"205/55 R16 టైర్", "రెండు వందల ఐదు యాభై ఐదు ఆర్ పదహారు టైర్"},
+        {"225/45 ZR17 టైర్లు", "రెండు వందల ఇరవై ఐదు నలభై ఐదు జెడ్ ఆర్ పదిహేడు టైర్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, MetresAndSquareKilometresWrittenShort) {
+    // మీ. after a number is metres and చ.కి.మీ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"100 మీ. పరుగు", "వంద మీటర్లు పరుగు"},
+        {"విస్తీర్ణం 1,60,205 చ.కి.మీ. ఉంది", "విస్తీర్ణం ఒక లక్ష అరవై వేల రెండు వందల ఐదు చదరపు కిలోమీటర్లు ఉంది"},
+        {"1 చ.కి.మీ.", "ఒక చదరపు కిలోమీటరు."},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "lazy.h"
 #include "numbers.h"
+#include "serial.h"
 #include "time.h"
 #include "verbalize.h"
 
@@ -141,6 +142,15 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
     push(out, end, 0, dative_of(words));
 }
 
+// A tyre size, "205/55 R16" or "225/45 ZR17": its numbers and letters in a row, no fraction.
+void tyre_size(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        push(out, end, 0,
+             short_number(size->width)->first + " " + short_number(size->ratio)->first + " " +
+                 *serial::spell_latin_letters(size->letters) + " " + short_number(size->rim)->first);
+    }
+}
+
 }  // namespace
 
 std::optional<Reading> short_number(std::string_view text) {
@@ -216,6 +226,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     range(text, "–", end, out, short_number);
     clock_before_hours(text, end, out);
+    tyre_size(text, end, out);
 }
 
 bool hours_word_prefix(std::string_view tail) {

@@ -2,7 +2,8 @@
 
 // Compound forms read as one unit and spoken whole: a range of clock times
 // ("10:30-11:45"), a range of short numbers joined by an en dash and a number right after
-// "©" or "§", and a clock time before the word for hours ("10.30 గంటలకు").
+// "©" or "§", a clock time before the word for hours ("10.30 గంటలకు") and a tyre size
+// ("205/55 R16").
 
 #include "../../lattice.h"
 

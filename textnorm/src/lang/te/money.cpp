@@ -520,7 +520,7 @@ bool possible_currency(std::string_view text) {
 }
 
 bool possible_char(char32_t c) {
-    return numbers::is_digit(c) || std::u32string_view(U" ,-./BKMTk~±–").find(c) != std::u32string_view::npos ||
+    return numbers::is_digit(c) || std::u32string_view(U" ,-./BKMTbkmn~±–").find(c) != std::u32string_view::npos ||
            tables().input_chars.count(c) > 0;
 }
 
@@ -528,17 +528,23 @@ std::optional<Amount> parse_shorthand(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
+    // "bn" and "mn" as written in the press are B and M.
+    const bool two_letters =
+        text.size() > 2 && text.back() == 'n' && (text[text.size() - 2] == 'b' || text[text.size() - 2] == 'm');
+    const char letter = two_letters ? text[text.size() - 2] : text.back();
     std::string_view scale;
-    switch (text.back()) {
-    case 'B': scale = "బిలియన్"; break;
+    switch (letter) {
+    case 'B':
+    case 'b': scale = "బిలియన్"; break;
     case 'K':
     case 'k': scale = "వేల"; break;
-    case 'M': scale = "మిలియన్"; break;
+    case 'M':
+    case 'm': scale = "మిలియన్"; break;
     case 'T': scale = "ట్రిలియన్"; break;
     default: return std::nullopt;
     }
-    const bool thousand = text.back() == 'K' || text.back() == 'k';
-    std::string_view rest = text.substr(0, text.size() - 1);
+    const bool thousand = letter == 'K' || letter == 'k';
+    std::string_view rest = text.substr(0, text.size() - (two_letters ? 2 : 1));
     if (!rest.empty() && rest.back() == ' ') {
         rest.remove_suffix(1);
     }
