@@ -548,6 +548,23 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
                           other::name(*letters + part + " " + (second ? graph_utils::range(*first, *to) : *first)));
 }
 
+// A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
+std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view chars, size_t start) {
+    for (const size_t length : {size_t{9}, size_t{10}, size_t{11}}) {
+        const size_t end = start + length;
+        if (end > chars.size() || (end < chars.size() && !boundary(chars[end]))) {
+            continue;
+        }
+        if (const std::optional<common::TyreSize> size =
+                common::tyre_size(text::encode_utf8(chars.substr(start, length)))) {
+            return std::make_pair(
+                end, other::name(*graph_utils::cardinal(size->width) + " " + *graph_utils::cardinal(size->ratio) + " " +
+                                 *other::letters(size->letters) + " " + *graph_utils::cardinal(size->rim)));
+        }
+    }
+    return std::nullopt;
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -728,6 +745,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
+        } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
+            push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {
