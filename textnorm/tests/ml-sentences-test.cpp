@@ -687,4 +687,26 @@ TEST(MlSentences, LakhCroreAmounts) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn, mn and a small m or b after an amount are the scale; three digits over two before R
+    // and a rim are a tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കമ്പനി $3bn നിക്ഷേപം", "കമ്പനി മൂന്ന് ബില്യൺ ഡോളർ നിക്ഷേപം"},
+        {"$2.5bn കരാർ", "രണ്ട് ദശാംശം അഞ്ച് ബില്യൺ ഡോളർ കരാർ"},
+        {"€2.5m ഫണ്ട്", "രണ്ട് ദശാംശം അഞ്ച് മില്യൺ യൂറോ ഫണ്ട്"},
+        {"205/55 R16 ടയർ", "ഇരുനൂറ്റി അഞ്ച് അൻപത്തിയഞ്ച് ആർ പതിനാറ് ടയർ"},
+        {"225/45ZR17 ടയർ", "ഇരുനൂറ്റി ഇരുപത്തിയഞ്ച് നാൽപ്പത്തിയഞ്ച് സെഡ് ആർ പതിനേഴ് ടയർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, MetresAndSquareKilometresWrittenShort) {
+    // മീ after a number is metres and ച.കി.മീ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"2,695 മീ ഉയരം", "രണ്ടായിരത്തി അറുന്നൂറ്റി തൊണ്ണൂറ്റിയഞ്ച് മീറ്റർ ഉയരം"},
+        {"38,863 ച.കി.മീ. വിസ്തീർണം", "മുപ്പത്തിയെട്ടായിരത്തി എണ്ണൂറ്റി അറുപത്തിമൂന്ന് ചതുരശ്ര കിലോമീറ്റർ വിസ്തീർണം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -262,6 +262,16 @@ void coordinate(std::string_view text, Readings & readings) {
     lexical::name(words + " " + std::string(DIRECTIONS[*written->side]), CODE_WEIGHT, CODE_ID, readings);
 }
 
+// A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+void tyre_size(std::string_view text, Readings & readings) {
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        lexical::name(composite::short_number(size->width)->words + " " + composite::short_number(size->ratio)->words +
+                          " " + *common::spelled_letters(size->letters, LETTER_WORDS) + " " +
+                          composite::short_number(size->rim)->words,
+                      CODE_WEIGHT, CODE_ID, readings);
+    }
+}
+
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
 std::optional<std::string> e_notation(std::string_view text) {
     const std::optional<common::ENotation> parts = common::e_notation(text, 0x0D66);
@@ -685,6 +695,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         datetime::dates(text, numeric_start, readings);
         datetime::zone_offset(text, readings);
         coordinate(text, readings);
+        tyre_size(text, readings);
         if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
             datetime::time(text, readings);
         }
