@@ -620,4 +620,29 @@ TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
     check(cases, "or");
 }
 
+TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
+    // A case ending after ଟା goes on after the number; an Odia name and its number are both
+    // said; bn and m after an amount are the scale; a tyre size is no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସନ୍ଧ୍ୟା 7ଟାରେ", "ସନ୍ଧ୍ୟା ସାତଟାରେ"},
+        {"ସକାଳ 10ଟାରୁ", "ସକାଳ ଦଶଟାରୁ"},
+        {"ଚନ୍ଦ୍ରୟାନ-3ର ସଫଳତା", "ଚନ୍ଦ୍ରୟାନ ତିନିର ସଫଳତା"},
+        {"କୋଭିଡ-19 ମହାମାରୀ", "କୋଭିଡ ଊଣେଇଶ ମହାମାରୀ"},
+        {"କମ୍ପାନୀ $3bn ବିନିଯୋଗ", "କମ୍ପାନୀ ତିନି ବିଲିଅନ୍ ଡଲାର୍ ବିନିଯୋଗ"},
+        {"€2.5m", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ମିଲିଅନ୍ ୟୁରୋ"},
+        {"205/55 R16 ଟାୟାର", "ଦୁଇ ଶହ ପାଞ୍ଚ ପଞ୍ଚାବନ R ଷୋଳ ଟାୟାର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
+    // ମି, ସେ.ମି. and ବର୍ଗ କି.ମି. after a number are said as their units, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,672 ମି ଉଚ୍ଚ", "ଏକ ହଜାର ଛଅ ଶହ ବାସତୁରୀ ମିଟର ଉଚ୍ଚ"},
+        {"73 × 92 ସେ.ମି. କ୍ୟାନଭାସ", "ତେସତୁରୀ ଗୁଣନ ବୟାନବେ ସେଣ୍ଟିମିଟର କ୍ୟାନଭାସ"},
+        {"କ୍ଷେତ୍ରଫଳ 1,55,707 ବର୍ଗ କି.ମି.", "କ୍ଷେତ୍ରଫଳ ଏକ ଲକ୍ଷ ପଞ୍ଚାବନ ହଜାର ସାତ ଶହ ସାତ ବର୍ଗ କିଲୋମିଟର"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -462,8 +462,40 @@ std::optional<std::string> e_notation(std::string_view text) {
     return words + " ଗୁଣନ ଦଶ ଘାତ " + (parts->minus ? "ଋଣ " : "") + *power;
 }
 
+// An Odia name and its number, ଚନ୍ଦ୍ରୟାନ-3 or କୋଭିଡ-19: the name, then the number, and a
+// case ending after it (ଚନ୍ଦ୍ରୟାନ-3ର).
+std::optional<std::string> named_number(std::string_view text) {
+    const size_t dash = text.find('-');
+    const std::u32string name = text::decode_utf8(text.substr(0, dash));
+    std::string_view number = text.substr(dash + 1);
+    std::string_view ending;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        if (ending.empty() && number.size() > e.size() && common::ends_with(number, e)) {
+            ending = e;
+        }
+    }
+    number.remove_suffix(ending.size());
+    const bool letters = !name.empty() && letter_first(name[0]) &&
+                         std::all_of(name.begin(), name.end(), [](char32_t c) { return c >= 0x0B01 && c <= 0x0B63; });
+    const std::optional<std::vector<unsigned>> digits = graph_utils::digit_values(number);
+    if (!letters || !digits || digits->empty() || digits->size() > 3) {
+        return std::nullopt;
+    }
+    return std::string(text.substr(0, dash)) + " " + *graph_utils::cardinal(number) + std::string(ending);
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
+    if (std::optional<std::string> named =
+            s.hyphen && s.digit && !s.space && !s.latin ? named_number(s.text) : std::nullopt) {
+        push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(*named));
+    }
+    // A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+    if (const std::optional<common::TyreSize> tyre = s.slash && s.latin ? common::tyre_size(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ELECTRONIC_ID,
+             *graph_utils::cardinal(tyre->width) + " " + *graph_utils::cardinal(tyre->ratio) + " " +
+                 std::string(tyre->letters) + " " + *graph_utils::cardinal(tyre->rim));
+    }
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
     }
