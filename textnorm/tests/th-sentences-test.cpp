@@ -484,4 +484,19 @@ TEST(ThSentences, AHeightInFeetAndInches) {
     check(cases, "th");
 }
 
+TEST(ThSentences, AircraftAMapScaleAndQuartersOfAYear) {
+    // A dash after a capital joins a model's letter and number, no minus; a grouped right side
+    // makes a map's scale, no clock time; a quarter after a slash is no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"เครื่องบิน F-16 และ B-52", "เครื่องบินF-สิบหกและB-ห้าสิบสอง"},
+        {"x-1", "xลบหนึ่ง"},
+        {"แผนที่มาตราส่วน 1:50,000", "แผนที่มาตราส่วนหนึ่งต่อห้าหมื่น"},
+        {"เวลา 1:50", "เวลาหนึ่งนาฬิกาห้าสิบนาที"},
+        {"รายได้ Q1/2026", "รายได้ไตรมาสหนึ่งปีสองพันยี่สิบหก"},
+        {"ไตรมาส 4/2026 เติบโต", "ไตรมาสสี่ปีสองพันยี่สิบหกเติบโต"},
+        {"H2/2025", "ครึ่งปีหลังของปีสองพันยี่สิบห้า"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace
