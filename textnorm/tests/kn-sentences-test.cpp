@@ -691,4 +691,13 @@ TEST(KnSentences, MetresAndSquareKilometresWrittenShort) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಶುಲ್ಕ ರೂ. 500/- ಮಾತ್ರ", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ"},
+        {"₹1,500/-", "ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -709,4 +709,13 @@ TEST(MlSentences, MetresAndSquareKilometresWrittenShort) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഫീസ് രൂ. 500/- മാത്രം", "ഫീസ് അഞ്ഞൂറ് രൂപ മാത്രം"},
+        {"₹1,500/-", "ആയിരത്തി അഞ്ഞൂറ് രൂപ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

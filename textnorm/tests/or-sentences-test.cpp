@@ -645,4 +645,13 @@ TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
     check(cases, "or");
 }
 
+TEST(OrSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଶୁଳ୍କ ₹500/- ମାତ୍ର", "ଶୁଳ୍କ ପାଞ୍ଚ ଶହ ଟଙ୍କା ମାତ୍ର"},
+        {"Rs.1,500/-", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

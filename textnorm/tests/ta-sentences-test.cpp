@@ -650,4 +650,13 @@ TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கட்டணம் ரூ. 500/- மட்டும்", "கட்டணம் ஐநூறு ரூபாய் மட்டும்"},
+        {"₹1,500/-", "ஆயிரத்து ஐநூறு ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

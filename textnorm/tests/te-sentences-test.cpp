@@ -780,4 +780,13 @@ TEST(TeSentences, MetresAndSquareKilometresWrittenShort) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"రుసుము రూ. 500/- మాత్రమే", "రుసుము ఐదు వందల రూపాయలు మాత్రమే"},
+        {"₹1,500/-", "వెయ్యి ఐదు వందల రూపాయలు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -457,6 +457,10 @@ void ending_on_lakh(std::string_view amount, std::string_view major, const std::
 }
 
 void money(std::string_view text, Analyses & out) {
+    // "ರೂ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(text, "/-")) {
+        text.remove_suffix(2);
+    }
     const bool negative = numeric::take_sign(text);
     const std::string sign = negative ? "negative: \"true\" " : "";
     const PerUnit per = per_unit(text);

@@ -512,6 +512,10 @@ void money(std::string_view text, Readings & readings) {
     }
     std::optional<std::string_view> features;
     std::string_view a = text;
+    // "രൂ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(a, "/-")) {
+        a.remove_suffix(2);
+    }
     const size_t slash = text.rfind('/');
     if (slash != std::string_view::npos && slash + 1 < text.size()) {
         std::string_view u = text.substr(slash + 1);

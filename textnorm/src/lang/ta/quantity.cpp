@@ -188,6 +188,10 @@ std::vector<size_t> matching_currencies(std::string_view word) {
 }
 
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text) {
+    // "ரூ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(text, "/-")) {
+        return {text.substr(0, text.size() - 2), std::nullopt};
+    }
     // The last bytes of the suffixes (all of them when one is empty): a text ending in
     // another byte takes none.
     static const std::array<bool, 256> last_bytes = [] {

@@ -615,6 +615,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         per_unit = word;
         break;
     }
+    // "రూ. 500/-": the mark that closes a written amount is not said.
+    if (per_unit.empty() && common::ends_with(amount, "/-")) {
+        amount.remove_suffix(2);
+    }
     if (amount.empty()) {
         return;
     }
