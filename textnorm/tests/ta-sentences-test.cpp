@@ -659,4 +659,16 @@ TEST(TaSentences, AnAmountClosedWithASlashAndADash) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இருக்கை 11A இல் இருந்தவர்", "இருக்கை பதினொன்று ஏ இல் இருந்தவர்"},
+        {"ஓடுபாதை 27L", "ஓடுபாதை இருபத்து ஏழு எல்"},
+        {"வீடு எண் 23A", "வீடு எண் இருபத்து மூன்று ஏ"},
+        {"5A மின்னோட்டம்", "ஐந்து ஆம்பியர் மின்னோட்டம்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

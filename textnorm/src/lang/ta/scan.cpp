@@ -82,6 +82,7 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
+    bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
     identifiers::CodeScan code;
@@ -118,6 +119,11 @@ void add(Span & s, char32_t c) {
     s.no_tamil = s.no_tamil && !is_tamil_letter(c);
     s.marks_only = s.marks_only && punct_mark(c);
 }
+
+// Words before a seat, a gate, a runway or a house number: a capital after its number is
+// part of it (இருக்கை 11A), no ampere.
+constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",  U"எண்.",   U"ஓடுபாதை",
+                                              U"வாயில்",  U"அறை", U"வரிசை", U"நடைமேடை"};
 
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), s.end, weight, id});
@@ -406,7 +412,8 @@ void measures(const Span & s, Out & out) {
         return;
     }
     for (const quantity::UnitRow & row : quantity::units_ending_in(common::last_char(s.text))) {
-        if (s.text.size() <= row.key.size() || !common::ends_with(s.text, row.key)) {
+        if (s.text.size() <= row.key.size() || !common::ends_with(s.text, row.key) ||
+            (s.after_code_word && row.key.size() == 1 && row.key[0] >= 'A' && row.key[0] <= 'Z')) {
             continue;
         }
         std::string_view head = std::string_view(s.text).substr(0, s.text.size() - row.key.size());
@@ -420,6 +427,22 @@ void measures(const Span & s, Out & out) {
         if (quantity::measure_number_valid(head)) {
             push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
         }
+    }
+}
+
+// After a seat's, a gate's or a house's word a capital closes the number: இருக்கை 11A is
+// பதினொன்று ஏ.
+void numbered_letter(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    if (!s.after_code_word || text.size() < 2 || text.size() > 5 || text.back() < 'A' || text.back() > 'Z' ||
+        !number::all_digits(digits)) {
+        return;
+    }
+    if (const auto reading = number::cardinal(digits)) {
+        push(out, s, 1030000, NAME_ID,
+             name_field(reading->words + " " +
+                        std::string(identifiers::letter_name(static_cast<char>(std::tolower(text.back()))))));
     }
 }
 
@@ -1018,6 +1041,7 @@ void process(Span & s, Out & out) {
     numbers(s, out);
     fractions(s, out);
     measures(s, out);
+    numbered_letter(s, out);
     money(s, out);
     dates(s, out);
     if (s.digit_start) {
@@ -1121,6 +1145,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
+    s.after_code_word = is_digit(c) && common::any_word_before(chars, pos, CODE_WORDS);
     s.digit_start = is_digit(c);
     s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;
     const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;
