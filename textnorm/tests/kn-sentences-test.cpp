@@ -700,4 +700,16 @@ TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಆಸನ 11A ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ", "ಆಸನ ಹನ್ನೊಂದು ಎ ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ"},
+        {"ರನ್‌ವೇ 27L", "ರನ್‌ವೇ ಇಪ್ಪತ್ತೇಳು ಎಲ್"},
+        {"ಮನೆ ನಂ. 23A", "ಮನೆ ನಂಬರ್ ಇಪ್ಪತ್ತಮೂರು ಎ"},
+        {"5A ವಿದ್ಯುತ್", "ಐದು ಆಂಪಿಯರ್ ವಿದ್ಯುತ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -718,4 +718,16 @@ TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"സീറ്റ് 11A യിലെ യാത്രക്കാരൻ", "സീറ്റ് പതിനൊന്ന് എ യിലെ യാത്രക്കാരൻ"},
+        {"റൺവേ 27L", "റൺവേ ഇരുപത്തിയേഴ് എൽ"},
+        {"വീട്ടു നമ്പർ 23A", "വീട്ടു നമ്പർ ഇരുപത്തിമൂന്ന് എ"},
+        {"5A കറന്റ്", "അഞ്ച് ആമ്പിയർ കറന്റ്"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

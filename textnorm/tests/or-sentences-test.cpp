@@ -654,4 +654,16 @@ TEST(OrSentences, AnAmountClosedWithASlashAndADash) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number and a case
+    // ending may follow, no ampere or litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସିଟ 11Aରେ ଥିବା ଯାତ୍ରୀ", "ସିଟ ଏଗାର Aରେ ଥିବା ଯାତ୍ରୀ"},
+        {"ସିଟ 11Aରୁ", "ସିଟ ଏଗାର Aରୁ"},
+        {"ରନୱେ 27L", "ରନୱେ ସତାଇଶ L"},
+        {"5A କରେଣ୍ଟ", "ପାଞ୍ଚ ଏମ୍ପିୟର୍ କରେଣ୍ଟ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

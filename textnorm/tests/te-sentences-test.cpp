@@ -789,4 +789,16 @@ TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సీటు 11A లో ఉన్న ప్రయాణికుడు", "సీటు పదకొండు ఎ లో ఉన్న ప్రయాణికుడు"},
+        {"రన్‌వే 27L", "రన్‌వే ఇరవై ఏడు ఎల్"},
+        {"ఇంటి నం. 23A", "ఇంటి నంబర్ ఇరవై మూడు ఎ"},
+        {"5A కరెంట్", "ఐదు ఆంపియర్స్ కరెంట్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

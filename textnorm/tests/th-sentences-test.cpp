@@ -499,4 +499,16 @@ TEST(ThSentences, AircraftAMapScaleAndQuartersOfAYear) {
     check(cases, "th");
 }
 
+TEST(ThSentences, ALetterAfterASeatsOrAGatesNumber) {
+    // After a seat's, a gate's or a runway's word a capital closes the number, no ampere, litre
+    // or billion; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ผู้โดยสารที่นั่ง 11A รอดชีวิต", "ผู้โดยสารที่นั่งสิบเอ็ดAรอดชีวิต"},
+        {"ทางวิ่ง 27L", "ทางวิ่งยี่สิบเจ็ดL"},
+        {"ประตู 5B", "ประตูห้าB"},
+        {"ฟิวส์ 5A", "ฟิวส์ห้าแอมแปร์"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

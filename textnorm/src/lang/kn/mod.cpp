@@ -565,6 +565,25 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
     return std::nullopt;
 }
 
+// After a seat's, a gate's or a house's word a capital closes the number: ಆಸನ 11A is ಹನ್ನೊಂದು
+// ಎ, no ampere.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ",
+                                                    U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1)) || !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    return std::make_pair(end + 1, other::name(*graph_utils::cardinal(digits) + " " +
+                                               *other::letters(std::string(1, static_cast<char>(letter)))));
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -747,6 +766,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
         } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
+        } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
+            push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

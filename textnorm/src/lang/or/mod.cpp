@@ -198,6 +198,33 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
     return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
+// After a seat's, a gate's or a house's word a capital closes the number, a case ending may
+// follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, no ampere. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ", U"ସିଟ୍", U"ଆସନ", U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ", U"ନଂ.", U"ନମ୍ବର"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    size_t after = end + 1;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        const std::u32string ending = text::decode_utf8(e);
+        if (chars.substr(end + 1, ending.size()) == ending) {
+            after = std::max(after, end + 1 + ending.size());
+        }
+    }
+    if (common::is_alphanumeric(common::char_at(chars, after))) {
+        return std::nullopt;
+    }
+    return std::make_pair(after, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) + " " +
+                                     text::encode_utf8(chars.substr(end, after - end)));
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -639,6 +666,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, start)) {
+        push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
     }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));

@@ -209,6 +209,29 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
+// పదకొండు ఎ, no ampere.
+void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' || common::is_alphanumeric(after) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return;
+    }
+    const std::string words =
+        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - start)))) + " " +
+        *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ఇరవై ఐదు నిమిషాల ముప్పై సెకన్లు, no clock time.
 void race_time(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -552,6 +575,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         cricket_score(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
+        numbered_letter(chars, start, out);
         number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {

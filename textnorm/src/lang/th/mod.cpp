@@ -762,6 +762,26 @@ bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่");
 }
 
+// After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
+// ยี่สิบสามA, no ampere. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    const bool named = std::any_of(std::begin(WORDS), std::end(WORDS),
+                                   [&](std::u32string_view w) { return after_word(chars, start, w); });
+    if (!named || end == start || end - start > 4 || letter < 'A' || letter > 'Z' || common::is_ascii_letter(after) ||
+        is_digit(after)) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *number::cardinal(text::encode_utf8(chars.substr(start, end - start))) +
+                                       std::string(1, static_cast<char>(letter)));
+}
+
 // A quarter or a half of a year after a slash, Q1/2026, H2/2025 or ไตรมาส 1/2026: ไตรมาสหนึ่งปี
 // สองพันยี่สิบหก, ครึ่งปีหลังของปี..., no fraction; after ไตรมาส a year of the Buddhist era
 // keeps its ทับ. Where it ends and its words.
@@ -1576,6 +1596,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> part = quarter(chars, position)) {
             push(out, part->first, CLOCK_BASE, NUMBER, part->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, position)) {
+            // Below a count written short, 5B.
+            push(out, code->first, CLOCK_BASE - 1000, NUMBER, code->second);
         }
         // Round the clock every day: 24/7 is no house number, but after เลขที่.
         const char32_t after_week = common::char_at(chars, position + 4);
