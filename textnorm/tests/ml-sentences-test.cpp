@@ -730,4 +730,14 @@ TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, GroupedNumbersInAScaleAndARange) {
+    // A number grouped with commas reads as its value on either side of a colon or a dash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:50,000 തോതിലുള്ള ഭൂപടം", "ഒന്നേ അൻപതിനായിരം തോതിലുള്ള ഭൂപടം"},
+        {"1,500-2,000 പേർ", "ആയിരത്തി അഞ്ഞൂറ് മുതൽ രണ്ടായിരം വരെ പേർ"},
+        {"3-0", "മൂന്നേ പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

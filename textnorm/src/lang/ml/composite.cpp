@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 26> LETTER_WORDS = {
 constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
 constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
@@ -109,6 +109,12 @@ bool operand(std::string_view t, Words & out) {
     return w.has_value();
 }
 
+// The digits of a number grouped with commas (1,500), or the text as it is.
+std::string ungrouped(std::string_view text) {
+    const std::optional<std::string> digits = common::grouped_digits(text, U',');
+    return digits ? *digits : std::string(text);
+}
+
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
@@ -131,8 +137,8 @@ void expressions(std::string_view text, Readings & readings) {
         }
         const std::string_view l = without_trailing_blank(text.substr(0, at));
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
-        const std::optional<Words> sl = composite::short_number(l);
-        const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
+        const std::optional<Words> sl = composite::short_number(ungrouped(l));
+        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(r)) : std::nullopt;
         // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം), and one of
         // numbers above any hour its two numbers (21-19); a range rises, or runs between hours (10-5).
         constexpr std::string_view VIRAMA = "\u0D4D";
@@ -156,8 +162,9 @@ void expressions(std::string_view text, Readings & readings) {
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
+        // A map's scale groups its right side: 1:50,000.
         std::optional<Words> sl = composite::short_number(text.substr(0, colon));
-        const std::optional<Words> sr = sl ? composite::short_number(text.substr(colon + 1)) : std::nullopt;
+        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(text.substr(colon + 1))) : std::nullopt;
         if (sr) {
             if (sl->words.size() >= 3 && common::ends_with(sl->words, "\u0D4D")) {
                 sl->words.resize(sl->words.size() - 3);
