@@ -666,4 +666,14 @@ TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
     check(cases, "or");
 }
 
+TEST(OrSentences, AMapsScale) {
+    // A colon before a grouped number or one of three digits makes a scale, no clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:50,000 ମାପର ମାନଚିତ୍ର", "ଏକ ଅନୁପାତ ପଚାଶ ହଜାର ମାପର ମାନଚିତ୍ର"},
+        {"1:100", "ଏକ ଅନୁପାତ ଶହେ"},
+        {"10:30", "ଦଶଟା ତିରିଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace
