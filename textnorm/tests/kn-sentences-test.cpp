@@ -712,4 +712,13 @@ TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಆದಿಕಾಂಡ 1:1-3", "ಆದಿಕಾಂಡ ಒಂದನೇ ಅಧ್ಯಾಯ ಒಂದನೇ ವಚನದಿಂದ ಮೂರನೇ ವಚನದವರೆಗೆ"},
+        {"ಮತ್ತಾಯ 5:3–12 ಓದಿ", "ಮತ್ತಾಯ ಐದನೇ ಅಧ್ಯಾಯ ಮೂರನೇ ವಚನದಿಂದ ಹನ್ನೆರಡನೇ ವಚನದವರೆಗೆ ಓದಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

@@ -740,4 +740,13 @@ TEST(MlSentences, GroupedNumbersInAScaleAndARange) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ARangeOfVerses) {
+    // A chapter and a rising range of its verses read as the chapter, then the range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഉല്പത്തി 1:1-3", "ഉല്പത്തി ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ"},
+        {"മത്തായി 5:3-12 വായിക്കുക", "മത്തായി അഞ്ച് മൂന്ന് മുതൽ പന്ത്രണ്ട് വരെ വായിക്കുക"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -676,4 +676,13 @@ TEST(OrSentences, AMapsScale) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as a range of verses.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଆଦିପୁସ୍ତକ 1:1-3", "ଆଦିପୁସ୍ତକ ଅଧ୍ୟାୟ ଏକ ପଦ ଏକ ରୁ ତିନି"},
+        {"ମାଥିଉ 5:3–12 ପଢ଼ନ୍ତୁ", "ମାଥିଉ ଅଧ୍ୟାୟ ପାଞ୍ଚ ପଦ ତିନି ରୁ ବାର ପଢ଼ନ୍ତୁ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -671,4 +671,14 @@ TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ஆதியாகமம் 1:1-3", "ஆதியாகமம் முதலாவது அதிகாரம் முதலாவது வசனம் முதல் மூன்றாவது வசனம் வரை"},
+        {"மத்தேயு 5:3–12 வாசிக்கவும்",
+         "மத்தேயு ஐந்தாவது அதிகாரம் மூன்றாவது வசனம் முதல் பன்னிரண்டாவது வசனம் வரை வாசிக்கவும்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

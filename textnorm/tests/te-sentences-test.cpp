@@ -801,4 +801,13 @@ TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఆదికాండము 1:1-3", "ఆదికాండము మొదటి అధ్యాయం మొదటి వచనం నుండి మూడవ వచనం వరకు"},
+        {"మత్తయి 5:3–12 చదవండి", "మత్తయి ఐదవ అధ్యాయం మూడవ వచనం నుండి పన్నెండవ వచనం వరకు చదవండి"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -667,6 +667,20 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     if (!verse) {
         return std::nullopt;
     }
+    // A range of verses, 1:1-3: from the first verse to the last.
+    const char32_t dash = common::char_at(chars, found->end);
+    size_t end = found->end + 1;
+    uint64_t last = 0;
+    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
+           chars[end] <= '9') {
+        last = last * 10 + (chars[end] - '0');
+        ++end;
+    }
+    const std::optional<std::string> to =
+        last > found->verse && !is_digit(common::char_at(chars, end)) ? graph_utils::ordinal_num(last) : std::nullopt;
+    if (to) {
+        return std::make_pair(end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನದಿಂದ " + *to + " ವಚನದವರೆಗೆ"));
+    }
     return std::make_pair(found->end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನ"));
 }
 

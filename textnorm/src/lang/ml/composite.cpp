@@ -165,6 +165,16 @@ void expressions(std::string_view text, Readings & readings) {
         // A map's scale groups its right side: 1:50,000.
         std::optional<Words> sl = composite::short_number(text.substr(0, colon));
         const std::optional<Words> sr = sl ? composite::short_number(ungrouped(text.substr(colon + 1))) : std::nullopt;
+        // A chapter and a range of its verses, 1:1-3: ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ.
+        const std::string_view verses = text.substr(colon + 1);
+        const size_t dash = verses.find('-');
+        const std::optional<Words> first =
+            sl && dash != std::string_view::npos ? composite::short_number(verses.substr(0, dash)) : std::nullopt;
+        const std::optional<Words> last = first ? composite::short_number(verses.substr(dash + 1)) : std::nullopt;
+        if (last && std::stoul(*number::ascii_digits(verses.substr(0, dash))) <
+                        std::stoul(*number::ascii_digits(verses.substr(dash + 1)))) {
+            composite::emit(sl->words + " " + range_phrase(first->words, last->words), RATIO_EXTRA, readings);
+        }
         if (sr) {
             if (sl->words.size() >= 3 && common::ends_with(sl->words, "\u0D4D")) {
                 sl->words.resize(sl->words.size() - 3);

@@ -254,7 +254,7 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 }
 
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
-// ପଦ ଷୋଳ. Where they end and their words.
+// ପଦ ଷୋଳ; a range of verses may follow. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view BOOKS[] = {
         U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ", U"ଯିଶାଇୟ", U"ଯିରିମିୟ", U"ଦାନିୟେଲ",
@@ -281,6 +281,11 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     const auto verse = colon ? number_at(chapter->first + 1) : std::nullopt;
     if (!verse) {
         return std::nullopt;
+    }
+    // A range of verses, 1:1-3: ପଦ ଏକ ରୁ ତିନି.
+    const bool dash = verse->first < chars.size() && (chars[verse->first] == '-' || chars[verse->first] == U'–');
+    if (const auto last = dash ? number_at(verse->first + 1) : std::nullopt) {
+        return std::make_pair(last->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second + " ରୁ " + last->second);
     }
     return std::make_pair(verse->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second);
 }

@@ -1203,7 +1203,7 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 }
 
 // Chapter and verse after a book of the Bible, யோவான் 3:16, are no clock time: மூன்றாவது
-// அதிகாரம் பதினாறாவது வசனம். Where they end and their tag.
+// அதிகாரம் பதினாறாவது வசனம்; a range of verses may follow. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
@@ -1216,8 +1216,21 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     if (!found || found->chapter == 0 || found->verse == 0) {
         return std::nullopt;
     }
-    return std::make_pair(found->end, name_field(ordinal::number(found->chapter, false) + " அதிகாரம் " +
-                                                 ordinal::number(found->verse, false) + " வசனம்"));
+    std::string words =
+        ordinal::number(found->chapter, false) + " அதிகாரம் " + ordinal::number(found->verse, false) + " வசனம்";
+    // A range of verses, 1:1-3: from the first verse to the last.
+    const char32_t dash = common::char_at(chars, found->end);
+    size_t         end = found->end + 1;
+    uint64_t       last = 0;
+    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
+           chars[end] <= '9') {
+        last = last * 10 + (chars[end] - '0');
+        ++end;
+    }
+    if (last > found->verse && !is_digit(common::char_at(chars, end))) {
+        return std::make_pair(end, name_field(words + " முதல் " + ordinal::number(last, false) + " வசனம் வரை"));
+    }
+    return std::make_pair(found->end, name_field(words));
 }
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.
