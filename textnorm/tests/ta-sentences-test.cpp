@@ -641,10 +641,12 @@ TEST(TaSentences, BillionsWrittenBnAndTyreSizes) {
 }
 
 TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
-    // மீ after a number is metres and ச.கி.மீ. square kilometres, no letters left.
+    // மீ after a number, grouped or not, is metres and ச.கி.மீ. square kilometres, no letters
+    // left.
     const std::pair<const char *, const char *> cases[] = {
         {"கடல் மட்டத்திலிருந்து 2,637 மீ உயரம்", "கடல் மட்டத்திலிருந்து இரண்டாயிரத்து அறுநூற்று முப்பத்து ஏழு மீட்டர் உயரம்"},
         {"100 மீ. ஓட்டம்", "நூறு மீட்டர் ஓட்டம்"},
+        {"எவரெஸ்ட் 8,848.86 மீ உயரம்", "எவரெஸ்ட் எட்டாயிரத்து எண்நூற்று நாற்பத்து எட்டு புள்ளி எட்டு ஆறு மீட்டர் உயரம்"},
         {"500 ச.கி.மீ. பரப்பு", "ஐநூறு சதுர கிலோமீட்டர் பரப்பு"},
     };
     check(cases, "ta");

@@ -75,7 +75,7 @@ struct Span {
     bool        marks_only = true;
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
-    bool        first_word_grouped = true;  // digits and grouping commas only
+    bool        first_word_grouped = true;  // digits, grouping commas and decimal points only
     bool        first_word_clock = true;    // digits and colons only
     bool        clock_word = false;         // the second word begins with the hour word
     bool        no_later_digit = true;
@@ -97,7 +97,7 @@ void add(Span & s, char32_t c) {
             s.first_word_numeric =
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
-            s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
+            s.first_word_grouped = s.first_word_grouped && (digit || c == ',' || c == '.');
             s.first_word_clock = s.first_word_clock && (digit || c == ':');
             s.first_word_digit_count += digit ? 1 : 0;
         }
@@ -1167,7 +1167,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             if (s.whitespace >= 6 && !(s.first_word_digits && s.no_later_digit)) {
                 return;
             }
-            // A number grouped with commas goes on to its scale word (2,500 கோடி).
+            // A number grouped with commas goes on to its scale word or unit (2,500 கோடி,
+            // 8,848.86 மீ).
             if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil ||
                   (s.clock_word && s.whitespace == 1))) {
                 return;
