@@ -484,9 +484,10 @@ TEST(ThSentences, AHeightInFeetAndInches) {
     check(cases, "th");
 }
 
-TEST(ThSentences, AircraftAMapScaleAndQuartersOfAYear) {
+TEST(ThSentences, AircraftMapScalesQuartersAndDensities) {
     // A dash after a capital joins a model's letter and number, no minus; a grouped right side
-    // makes a map's scale, no clock time; a quarter after a slash is no fraction.
+    // makes a map's scale, no clock time; a quarter after a slash is no fraction; people per
+    // square kilometre say their unit.
     const std::pair<const char *, const char *> cases[] = {
         {"เครื่องบิน F-16 และ B-52", "เครื่องบินF-สิบหกและB-ห้าสิบสอง"},
         {"x-1", "xลบหนึ่ง"},
@@ -495,6 +496,7 @@ TEST(ThSentences, AircraftAMapScaleAndQuartersOfAYear) {
         {"รายได้ Q1/2026", "รายได้ไตรมาสหนึ่งปีสองพันยี่สิบหก"},
         {"ไตรมาส 4/2026 เติบโต", "ไตรมาสสี่ปีสองพันยี่สิบหกเติบโต"},
         {"H2/2025", "ครึ่งปีหลังของปีสองพันยี่สิบห้า"},
+        {"ความหนาแน่น 130 คน/ตร.กม.", "ความหนาแน่นหนึ่งร้อยสามสิบคนต่อตารางกิโลเมตร"},
     };
     check(cases, "th");
 }
