@@ -810,4 +810,14 @@ TEST(TeSentences, ARangeOfVerses) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AClockTimeBeforeAPostposition) {
+    // Before నుండి and వరకు a clock time takes its oblique form: గంటల, నిమిషాల.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సాయంత్రం 6:00 నుండి", "సాయంత్రం ఆరు గంటల నుండి"},
+        {"రాత్రి 10:30 వరకు", "రాత్రి పది గంటల ముప్పై నిమిషాల వరకు"},
+        {"10:30 నుండి 12:00 వరకు", "పది గంటల ముప్పై నిమిషాల నుండి పన్నెండు గంటల వరకు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
