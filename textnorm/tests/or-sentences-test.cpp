@@ -685,4 +685,13 @@ TEST(OrSentences, ARangeOfVerses) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ADecadeWithACaseEnding) {
+    // Before ଦଶକ and a case ending glued to it four digits are the decade's year.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990 ଦଶକରେ", "ଉନିଶ ଶହ ନବେ ଦଶକରେ"},
+        {"1960 ଦଶକର ସଙ୍ଗୀତ", "ଉନିଶ ଶହ ଷାଠିଏ ଦଶକର ସଙ୍ଗୀତ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -216,6 +216,14 @@ void eras(std::string_view text, std::vector<Reading> & list) {
 }
 
 void decades(std::string_view text, std::vector<Reading> & list) {
+    // A case ending goes on after ଦଶକ: 1990 ଦଶକରେ is ଉନିଶ ଶହ ନବେ ଦଶକରେ.
+    std::string_view ending;
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (ending.empty() && ends_with(text, std::string(" ଦଶକ") + std::string(e))) {
+            ending = e;
+        }
+    }
+    text.remove_suffix(ending.size());
     for (const std::string_view suffix : DECADE_SUFFIXES) {
         if (!ends_with(text, suffix)) {
             continue;
@@ -229,7 +237,7 @@ void decades(std::string_view text, std::vector<Reading> & list) {
             continue;
         }
         if (const auto year = datetime::year(number)) {
-            list.push_back({year->first + " ଦଶକ", year->second});
+            list.push_back({year->first + " ଦଶକ" + std::string(ending), year->second});
         }
     }
 }
