@@ -721,4 +721,13 @@ TEST(KnSentences, ARangeOfVerses) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ ಮೈನರ್", "ಎಫ್ ಶಾರ್ಪ್ ಮೈನರ್"},
+        {"C♯ ಮೇಜರ್", "ಸಿ ಶಾರ್ಪ್ ಮೇಜರ್"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

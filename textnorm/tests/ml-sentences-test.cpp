@@ -749,4 +749,13 @@ TEST(MlSentences, ARangeOfVerses) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp.
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ മൈനർ", "എഫ് ഷാർപ്പ് മൈനർ"},
+        {"C♯ മേജർ", "സി ഷാർപ്പ് മേജർ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -694,4 +694,13 @@ TEST(OrSentences, ADecadeWithACaseEnding) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ ମାଇନର", "F ଶାର୍ପ ମାଇନର"},
+        {"C♯ ମେଜର", "C ଶାର୍ପ ମେଜର"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -683,4 +683,13 @@ TEST(TaSentences, ARangeOfVerses) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ மைனர்", "எப் ஷார்ப் மைனர்"},
+        {"C♯ மேஜர்", "சி ஷார்ப் மேஜர்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

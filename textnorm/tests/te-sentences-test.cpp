@@ -820,4 +820,13 @@ TEST(TeSentences, AClockTimeBeforeAPostposition) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ మైనర్", "ఎఫ్ షార్ప్ మైనర్"},
+        {"C♯ మేజర్", "సి షార్ప్ మేజర్"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace
