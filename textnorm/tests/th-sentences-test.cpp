@@ -513,4 +513,14 @@ TEST(ThSentences, ALetterAfterASeatsOrAGatesNumber) {
     check(cases, "th");
 }
 
+TEST(ThSentences, NotesWithASharpOrAFlat) {
+    // A note's sharp or flat is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"คีย์ C# ไมเนอร์", "คีย์C ชาร์ปไมเนอร์"},
+        {"คีย์ F♯ ไมเนอร์", "คีย์F ชาร์ปไมเนอร์"},
+        {"บันไดเสียง B♭ เมเจอร์", "บันไดเสียงB แฟลตเมเจอร์"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace
