@@ -692,4 +692,14 @@ TEST(TaSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, AnEraWithoutDotsAndALieutenantsRank) {
+    // கிபி and கிமு before a year are the eras as with their dots; லெப். is a lieutenant.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கிபி 1850", "கிறிஸ்துவுக்குப் பின் ஆயிரத்து எண்நூற்று ஐம்பது"},
+        {"கிமு 300 இல்", "கிறிஸ்துவுக்கு முன் முந்நூறில்"},
+        {"லெப். ஜெனரல் ராஜன்", "லெப்டினன்ட் ஜெனரல் ராஜன்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
