@@ -621,13 +621,15 @@ TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
 }
 
 TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
-    // A case ending after ଟା goes on after the number; an Odia name and its number are both
-    // said; bn and m after an amount are the scale; a tyre size is no fraction.
+    // A case ending after ଟା goes on after the number; an Odia name and its number, or a name
+    // and its code, are both said; bn and m after an amount are the scale; a tyre size is no
+    // fraction.
     const std::pair<const char *, const char *> cases[] = {
         {"ସନ୍ଧ୍ୟା 7ଟାରେ", "ସନ୍ଧ୍ୟା ସାତଟାରେ"},
         {"ସକାଳ 10ଟାରୁ", "ସକାଳ ଦଶଟାରୁ"},
         {"ଚନ୍ଦ୍ରୟାନ-3ର ସଫଳତା", "ଚନ୍ଦ୍ରୟାନ ତିନିର ସଫଳତା"},
         {"କୋଭିଡ-19 ମହାମାରୀ", "କୋଭିଡ ଊଣେଇଶ ମହାମାରୀ"},
+        {"PSLV-C56 ଉତକ୍ଷେପଣ", "PSLV C ପାଞ୍ଚ ଛଅ ଉତକ୍ଷେପଣ"},
         {"କମ୍ପାନୀ $3bn ବିନିଯୋଗ", "କମ୍ପାନୀ ତିନି ବିଲିଅନ୍ ଡଲାର୍ ବିନିଯୋଗ"},
         {"€2.5m", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ମିଲିଅନ୍ ୟୁରୋ"},
         {"205/55 R16 ଟାୟାର", "ଦୁଇ ଶହ ପାଞ୍ଚ ପଞ୍ଚାବନ R ଷୋଳ ଟାୟାର"},
