@@ -829,4 +829,14 @@ TEST(TeSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "te");
 }
 
+TEST(TeSentences, AnAmountBeforeAPostposition) {
+    // Before నుండి and వరకు an amount's currency takes its oblique form: రూపాయల.
+    const std::pair<const char *, const char *> cases[] = {
+        {"టికెట్ ₹250 నుండి", "టికెట్ రెండు వందల యాభై రూపాయల నుండి"},
+        {"ధరలు ₹100 నుండి ₹500 వరకు", "ధరలు వంద రూపాయల నుండి ఐదు వందల రూపాయల వరకు"},
+        {"₹500 మాత్రమే", "ఐదు వందల రూపాయలు మాత్రమే"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -741,8 +741,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.prefixed_money = money::possible_char(c);
         }
         if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
-            // "₹5 కోట్లు": a quantity word may end the amount.
-            g.money_limit = at + quantity_prefix(rest.substr(at));
+            // "₹5 కోట్లు": a quantity word or a postposition may end the amount.
+            g.money_limit =
+                at + std::max(quantity_prefix(rest.substr(at)), money::postposition_length(rest.substr(at)));
             // "₹500కి": or an ending glued to the digits.
             const bool glued = serial::telugu_char(c) && !numbers::is_digit(c) && numbers::is_digit(common::last_char(rest.substr(0, at)));
             g.money = g.money_limit > at || glued;

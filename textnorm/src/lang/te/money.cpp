@@ -519,6 +519,17 @@ bool possible_currency(std::string_view text) {
     return false;
 }
 
+constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
+
+size_t postposition_length(std::string_view text) {
+    for (const std::string_view p : POSTPOSITIONS) {
+        if (common::starts_with(text, p)) {
+            return p.size();
+        }
+    }
+    return 0;
+}
+
 bool possible_char(char32_t c) {
     return numbers::is_digit(c) || std::u32string_view(U" ,-./BKMTbkmn~±–").find(c) != std::u32string_view::npos ||
            tables().input_chars.count(c) > 0;
@@ -632,6 +643,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (const std::string_view ending = per_unit.empty() ? numbers::glued_ending(amount) : std::string_view(); !ending.empty()) {
         before_amount(amount.substr(0, amount.size() - ending.size()), Writer{out, end, negative, per_unit, ending});
         return;
+    }
+    // "₹250 నుండి": the postposition goes after the oblique form, రూపాయల నుండి.
+    for (const std::string_view p : POSTPOSITIONS) {
+        const size_t blank = amount.size() > p.size() ? amount.size() - p.size() - 1 : 0;
+        if (per_unit.empty() && blank > 0 && amount[blank] == ' ' && common::ends_with(amount, p)) {
+            before_amount(amount.substr(0, blank), Writer{out, end, negative, per_unit, amount.substr(blank)});
+            return;
+        }
     }
     const Writer w{out, end, negative, per_unit};
     before_amount(amount, w);
