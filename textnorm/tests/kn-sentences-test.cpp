@@ -81,9 +81,11 @@ TEST(KnSentences, DatesAndTimes) {
         {"5pm", "ಸಂಜೆ ಐದು ಗಂಟೆ"},
         {"9 a.m.", "ಬೆಳಗ್ಗೆ ಒಂಬತ್ತು ಗಂಟೆ."},
         {"5:30-6:45", "ಐದು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದಿಂದ ಆರು ಗಂಟೆ ನಲವತ್ತೈದು ನಿಮಿಷ"},
-        // A clock time with a case ending glued to it: the time, then the ending.
-        {"ಬೆಳಿಗ್ಗೆ 10:30ಕ್ಕೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ ಕ್ಕೆ ಸಭೆ."},
-        {"10:00ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆ ಕ್ಕೆ"},
+        // A clock time with a case ending glued to it: the ending joins its last word.
+        {"ಬೆಳಿಗ್ಗೆ 10:30ಕ್ಕೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ."},
+        {"10:00ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆಗೆ"},
+        {"ಸಂಜೆ 6:00ರಿಂದ 9:30ರವರೆಗೆ", "ಸಂಜೆ ಆರು ಗಂಟೆಯಿಂದ ಒಂಬತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷದವರೆಗೆ"},
+        {"6:30ಗೆ", "ಆರು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ"},
         {"9:05:20ರವರೆಗೆ", "ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷ ಇಪ್ಪತ್ತು ಸೆಕೆಂಡ್ ರವರೆಗೆ"},
         // A year range takes the ending on its second year, both years read as years.
         {"1999-2004ರ ಅವಧಿಯಲ್ಲಿ", "ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ತೊಂಬತ್ತೊಂಬತ್ತರಿಂದ ಎರಡು ಸಾವಿರದ ನಾಲ್ಕರ ಅವಧಿಯಲ್ಲಿ"},
@@ -94,9 +96,9 @@ TEST(KnSentences, DatesAndTimes) {
         {"2008-09ರಲ್ಲಿ", "ಎರಡು ಸಾವಿರದ ಎಂಟರಿಂದ ಒಂಬತ್ತರಲ್ಲಿ"},
         {"೨೦೨೪-೨೫", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಿಂದ ಇಪ್ಪತ್ತೈದು"},
         // Before ಕ್ಕೆ a full stop parts hours from minutes; a decimal stays a decimal.
-        {"ಬೆಳಿಗ್ಗೆ 10.30ಕ್ಕೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ ಕ್ಕೆ ಸಭೆ."},
-        {"೯.೦೫ಕ್ಕೆ", "ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷ ಕ್ಕೆ"},
-        {"25.30ಕ್ಕೆ", "ಇಪ್ಪತ್ತೈದು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆ ಕ್ಕೆ"},
+        {"ಬೆಳಿಗ್ಗೆ 10.30ಕ್ಕೆ ಸಭೆ.", "ಬೆಳಿಗ್ಗೆ ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ."},
+        {"೯.೦೫ಕ್ಕೆ", "ಒಂಬತ್ತು ಗಂಟೆ ಐದು ನಿಮಿಷಕ್ಕೆ"},
+        {"25.30ಕ್ಕೆ", "ಇಪ್ಪತ್ತೈದು ದಶಮಾಂಶ ಮೂರು ಸೊನ್ನೆಗೆ"},
         {"2.5ರಷ್ಟು ಏರಿಕೆ", "ಎರಡು ದಶಮಾಂಶ ಐದರಷ್ಟು ಏರಿಕೆ"},
         // A day with a leading zero is the day.
         {"ಆಗಸ್ಟ್ 05ರಂದು", "ಆಗಸ್ಟ್ ಐದರಂದು"},
@@ -402,7 +404,7 @@ TEST(KnSentences, ANumericDateBeforeACaseEnding) {
         {"ದಿನಾಂಕ 29.12.2026ರಂದು ಸಭೆ", "ದಿನಾಂಕ ಇಪ್ಪತ್ತೊಂಬತ್ತು ಡಿಸೆಂಬರ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರರಂದು ಸಭೆ"},
         {"29/12/2026ರಂದು", "ಇಪ್ಪತ್ತೊಂಬತ್ತು ಡಿಸೆಂಬರ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರರಂದು"},
         {"1-1-2027ರಿಂದ", "ಒಂದು ಜನವರಿ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತೇಳರಿಂದ"},
-        {"10.30ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷ ಕ್ಕೆ"},
+        {"10.30ಕ್ಕೆ", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ"},
         {"2.5ರಷ್ಟು", "ಎರಡು ದಶಮಾಂಶ ಐದರಷ್ಟು"},
     };
     check(cases, "kn");
@@ -662,6 +664,68 @@ TEST(KnSentences, LakhCroreAmounts) {
     const std::pair<const char *, const char *> cases[] = {
         {"₹48 ಲಕ್ಷ ಕೋಟಿ", "ನಲವತ್ತೆಂಟು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
         {"₹2.5 ಲಕ್ಷ ಕೋಟಿ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಲಕ್ಷ ಕೋಟಿ ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn and mn after an amount are the scale; three digits over two before R and a rim are a
+    // tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕಂಪನಿ $3bn ಹೂಡಿಕೆ", "ಕಂಪನಿ ಮೂರು ಬಿಲಿಯನ್ ಡಾಲರ್ ಹೂಡಿಕೆ"},
+        {"$2.5bn ಒಪ್ಪಂದ", "ಎರಡು ದಶಮಾಂಶ ಐದು ಬಿಲಿಯನ್ ಡಾಲರ್ ಒಪ್ಪಂದ"},
+        {"£4mn ಸಾಲ", "ನಾಲ್ಕು ಮಿಲಿಯನ್ ಪೌಂಡ್ ಸಾಲ"},
+        {"205/55 R16 ಟೈರ್", "ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು ಟೈರ್"},
+        {"225/45ZR17 ಟೈರ್", "ಇನ್ನೂರ ಇಪ್ಪತ್ತೈದು ನಲವತ್ತೈದು ಝಡ್ ಆರ್ ಹದಿನೇಳು ಟೈರ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, MetresAndSquareKilometresWrittenShort) {
+    // ಮೀ after a number is metres and ಚ.ಕಿ.ಮೀ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಸಮುದ್ರ ಮಟ್ಟದಿಂದ 1,920 ಮೀ ಎತ್ತರ", "ಸಮುದ್ರ ಮಟ್ಟದಿಂದ ಒಂದು ಸಾವಿರದ ಒಂಬೈನೂರ ಇಪ್ಪತ್ತು ಮೀಟರ್ ಎತ್ತರ"},
+        {"100 ಮೀ. ಓಟ", "ನೂರು ಮೀಟರ್ ಓಟ"},
+        {"ವಿಸ್ತೀರ್ಣ 500 ಚ.ಕಿ.ಮೀ. ಇದೆ", "ವಿಸ್ತೀರ್ಣ ಐನೂರು ಚದರ ಕಿಲೋಮೀಟರ್ ಇದೆ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಶುಲ್ಕ ರೂ. 500/- ಮಾತ್ರ", "ಶುಲ್ಕ ಐನೂರು ರೂಪಾಯಿ ಮಾತ್ರ"},
+        {"₹1,500/-", "ಒಂದು ಸಾವಿರದ ಐನೂರು ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಆಸನ 11A ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ", "ಆಸನ ಹನ್ನೊಂದು ಎ ದಲ್ಲಿದ್ದ ಪ್ರಯಾಣಿಕ"},
+        {"ರನ್‌ವೇ 27L", "ರನ್‌ವೇ ಇಪ್ಪತ್ತೇಳು ಎಲ್"},
+        {"ಮನೆ ನಂ. 23A", "ಮನೆ ನಂಬರ್ ಇಪ್ಪತ್ತಮೂರು ಎ"},
+        {"5A ವಿದ್ಯುತ್", "ಐದು ಆಂಪಿಯರ್ ವಿದ್ಯುತ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಆದಿಕಾಂಡ 1:1-3", "ಆದಿಕಾಂಡ ಒಂದನೇ ಅಧ್ಯಾಯ ಒಂದನೇ ವಚನದಿಂದ ಮೂರನೇ ವಚನದವರೆಗೆ"},
+        {"ಮತ್ತಾಯ 5:3–12 ಓದಿ", "ಮತ್ತಾಯ ಐದನೇ ಅಧ್ಯಾಯ ಮೂರನೇ ವಚನದಿಂದ ಹನ್ನೆರಡನೇ ವಚನದವರೆಗೆ ಓದಿ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ ಮೈನರ್", "ಎಫ್ ಶಾರ್ಪ್ ಮೈನರ್"},
+        {"C♯ ಮೇಜರ್", "ಸಿ ಶಾರ್ಪ್ ಮೇಜರ್"},
     };
     check(cases, "kn");
 }

@@ -687,4 +687,75 @@ TEST(MlSentences, LakhCroreAmounts) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn, mn and a small m or b after an amount are the scale; three digits over two before R
+    // and a rim are a tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കമ്പനി $3bn നിക്ഷേപം", "കമ്പനി മൂന്ന് ബില്യൺ ഡോളർ നിക്ഷേപം"},
+        {"$2.5bn കരാർ", "രണ്ട് ദശാംശം അഞ്ച് ബില്യൺ ഡോളർ കരാർ"},
+        {"€2.5m ഫണ്ട്", "രണ്ട് ദശാംശം അഞ്ച് മില്യൺ യൂറോ ഫണ്ട്"},
+        {"205/55 R16 ടയർ", "ഇരുനൂറ്റി അഞ്ച് അൻപത്തിയഞ്ച് ആർ പതിനാറ് ടയർ"},
+        {"225/45ZR17 ടയർ", "ഇരുനൂറ്റി ഇരുപത്തിയഞ്ച് നാൽപ്പത്തിയഞ്ച് സെഡ് ആർ പതിനേഴ് ടയർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, MetresAndSquareKilometresWrittenShort) {
+    // മീ after a number is metres and ച.കി.മീ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"2,695 മീ ഉയരം", "രണ്ടായിരത്തി അറുന്നൂറ്റി തൊണ്ണൂറ്റിയഞ്ച് മീറ്റർ ഉയരം"},
+        {"38,863 ച.കി.മീ. വിസ്തീർണം", "മുപ്പത്തിയെട്ടായിരത്തി എണ്ണൂറ്റി അറുപത്തിമൂന്ന് ചതുരശ്ര കിലോമീറ്റർ വിസ്തീർണം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഫീസ് രൂ. 500/- മാത്രം", "ഫീസ് അഞ്ഞൂറ് രൂപ മാത്രം"},
+        {"₹1,500/-", "ആയിരത്തി അഞ്ഞൂറ് രൂപ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"സീറ്റ് 11A യിലെ യാത്രക്കാരൻ", "സീറ്റ് പതിനൊന്ന് എ യിലെ യാത്രക്കാരൻ"},
+        {"റൺവേ 27L", "റൺവേ ഇരുപത്തിയേഴ് എൽ"},
+        {"വീട്ടു നമ്പർ 23A", "വീട്ടു നമ്പർ ഇരുപത്തിമൂന്ന് എ"},
+        {"5A കറന്റ്", "അഞ്ച് ആമ്പിയർ കറന്റ്"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, GroupedNumbersInAScaleAndARange) {
+    // A number grouped with commas reads as its value on either side of a colon or a dash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:50,000 തോതിലുള്ള ഭൂപടം", "ഒന്നേ അൻപതിനായിരം തോതിലുള്ള ഭൂപടം"},
+        {"1,500-2,000 പേർ", "ആയിരത്തി അഞ്ഞൂറ് മുതൽ രണ്ടായിരം വരെ പേർ"},
+        {"3-0", "മൂന്നേ പൂജ്യം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ARangeOfVerses) {
+    // A chapter and a rising range of its verses read as the chapter, then the range.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ഉല്പത്തി 1:1-3", "ഉല്പത്തി ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ"},
+        {"മത്തായി 5:3-12 വായിക്കുക", "മത്തായി അഞ്ച് മൂന്ന് മുതൽ പന്ത്രണ്ട് വരെ വായിക്കുക"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp.
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ മൈനർ", "എഫ് ഷാർപ്പ് മൈനർ"},
+        {"C♯ മേജർ", "സി ഷാർപ്പ് മേജർ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -620,4 +620,89 @@ TEST(OrSentences, APartOfALargerWholeIsSaidOutOfIt) {
     check(cases, "or");
 }
 
+TEST(OrSentences, NamedNumbersHoursWithEndingsAndTyreSizes) {
+    // A case ending after ଟା goes on after the number; an Odia name and its number, or a name
+    // and its code, are both said; bn and m after an amount are the scale; a tyre size is no
+    // fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସନ୍ଧ୍ୟା 7ଟାରେ", "ସନ୍ଧ୍ୟା ସାତଟାରେ"},
+        {"ସକାଳ 10ଟାରୁ", "ସକାଳ ଦଶଟାରୁ"},
+        {"ଚନ୍ଦ୍ରୟାନ-3ର ସଫଳତା", "ଚନ୍ଦ୍ରୟାନ ତିନିର ସଫଳତା"},
+        {"କୋଭିଡ-19 ମହାମାରୀ", "କୋଭିଡ ଊଣେଇଶ ମହାମାରୀ"},
+        {"PSLV-C56 ଉତକ୍ଷେପଣ", "PSLV C ପାଞ୍ଚ ଛଅ ଉତକ୍ଷେପଣ"},
+        {"କମ୍ପାନୀ $3bn ବିନିଯୋଗ", "କମ୍ପାନୀ ତିନି ବିଲିଅନ୍ ଡଲାର୍ ବିନିଯୋଗ"},
+        {"€2.5m", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ମିଲିଅନ୍ ୟୁରୋ"},
+        {"205/55 R16 ଟାୟାର", "ଦୁଇ ଶହ ପାଞ୍ଚ ପଞ୍ଚାବନ R ଷୋଳ ଟାୟାର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
+    // ମି, ସେ.ମି. and ବର୍ଗ କି.ମି. after a number are said as their units, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,672 ମି ଉଚ୍ଚ", "ଏକ ହଜାର ଛଅ ଶହ ବାସତୁରୀ ମିଟର ଉଚ୍ଚ"},
+        {"73 × 92 ସେ.ମି. କ୍ୟାନଭାସ", "ତେସତୁରୀ ଗୁଣନ ବୟାନବେ ସେଣ୍ଟିମିଟର କ୍ୟାନଭାସ"},
+        {"କ୍ଷେତ୍ରଫଳ 1,55,707 ବର୍ଗ କି.ମି.", "କ୍ଷେତ୍ରଫଳ ଏକ ଲକ୍ଷ ପଞ୍ଚାବନ ହଜାର ସାତ ଶହ ସାତ ବର୍ଗ କିଲୋମିଟର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଶୁଳ୍କ ₹500/- ମାତ୍ର", "ଶୁଳ୍କ ପାଞ୍ଚ ଶହ ଟଙ୍କା ମାତ୍ର"},
+        {"Rs.1,500/-", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଟଙ୍କା"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number and a case
+    // ending may follow, no ampere or litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ସିଟ 11Aରେ ଥିବା ଯାତ୍ରୀ", "ସିଟ ଏଗାର Aରେ ଥିବା ଯାତ୍ରୀ"},
+        {"ସିଟ 11Aରୁ", "ସିଟ ଏଗାର Aରୁ"},
+        {"ରନୱେ 27L", "ରନୱେ ସତାଇଶ L"},
+        {"5A କରେଣ୍ଟ", "ପାଞ୍ଚ ଏମ୍ପିୟର୍ କରେଣ୍ଟ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, AMapsScale) {
+    // A colon before a grouped number or one of three digits makes a scale, no clock time.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:50,000 ମାପର ମାନଚିତ୍ର", "ଏକ ଅନୁପାତ ପଚାଶ ହଜାର ମାପର ମାନଚିତ୍ର"},
+        {"1:100", "ଏକ ଅନୁପାତ ଶହେ"},
+        {"10:30", "ଦଶଟା ତିରିଶ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as a range of verses.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଆଦିପୁସ୍ତକ 1:1-3", "ଆଦିପୁସ୍ତକ ଅଧ୍ୟାୟ ଏକ ପଦ ଏକ ରୁ ତିନି"},
+        {"ମାଥିଉ 5:3–12 ପଢ଼ନ୍ତୁ", "ମାଥିଉ ଅଧ୍ୟାୟ ପାଞ୍ଚ ପଦ ତିନି ରୁ ବାର ପଢ଼ନ୍ତୁ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ADecadeWithACaseEnding) {
+    // Before ଦଶକ and a case ending glued to it four digits are the decade's year.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1990 ଦଶକରେ", "ଉନିଶ ଶହ ନବେ ଦଶକରେ"},
+        {"1960 ଦଶକର ସଙ୍ଗୀତ", "ଉନିଶ ଶହ ଷାଠିଏ ଦଶକର ସଙ୍ଗୀତ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ ମାଇନର", "F ଶାର୍ପ ମାଇନର"},
+        {"C♯ ମେଜର", "C ଶାର୍ପ ମେଜର"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

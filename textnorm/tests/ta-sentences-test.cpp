@@ -627,4 +627,79 @@ TEST(TaSentences, LakhCroreAmounts) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn and mn after an amount are the scale; three digits over two before R and a rim are a
+    // tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"நிறுவனம் $3bn முதலீடு", "நிறுவனம் மூன்று பில்லியன் டாலர்கள் முதலீடு"},
+        {"$2.5bn ஒப்பந்தம்", "இரண்டு புள்ளி ஐந்து பில்லியன் டாலர்கள் ஒப்பந்தம்"},
+        {"£4mn கடன்", "நான்கு மில்லியன் பவுண்டுகள் கடன்"},
+        {"205/55 R16 டயர்", "இருநூற்று ஐந்து ஐம்பத்து ஐந்து ஆர் பதினாறு டயர்"},
+        {"225/45 ZR17 டயர்கள்", "இருநூற்று இருபத்து ஐந்து நாற்பத்து ஐந்து இசட் ஆர் பதினேழு டயர்கள்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
+    // மீ after a number, grouped or not, is metres and ச.கி.மீ. square kilometres, no letters
+    // left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கடல் மட்டத்திலிருந்து 2,637 மீ உயரம்", "கடல் மட்டத்திலிருந்து இரண்டாயிரத்து அறுநூற்று முப்பத்து ஏழு மீட்டர் உயரம்"},
+        {"100 மீ. ஓட்டம்", "நூறு மீட்டர் ஓட்டம்"},
+        {"எவரெஸ்ட் 8,848.86 மீ உயரம்", "எவரெஸ்ட் எட்டாயிரத்து எண்நூற்று நாற்பத்து எட்டு புள்ளி எட்டு ஆறு மீட்டர் உயரம்"},
+        {"500 ச.கி.மீ. பரப்பு", "ஐநூறு சதுர கிலோமீட்டர் பரப்பு"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கட்டணம் ரூ. 500/- மட்டும்", "கட்டணம் ஐநூறு ரூபாய் மட்டும்"},
+        {"₹1,500/-", "ஆயிரத்து ஐநூறு ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"இருக்கை 11A இல் இருந்தவர்", "இருக்கை பதினொன்று ஏ இல் இருந்தவர்"},
+        {"ஓடுபாதை 27L", "ஓடுபாதை இருபத்து ஏழு எல்"},
+        {"வீடு எண் 23A", "வீடு எண் இருபத்து மூன்று ஏ"},
+        {"5A மின்னோட்டம்", "ஐந்து ஆம்பியர் மின்னோட்டம்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ஆதியாகமம் 1:1-3", "ஆதியாகமம் முதலாவது அதிகாரம் முதலாவது வசனம் முதல் மூன்றாவது வசனம் வரை"},
+        {"மத்தேயு 5:3–12 வாசிக்கவும்",
+         "மத்தேயு ஐந்தாவது அதிகாரம் மூன்றாவது வசனம் முதல் பன்னிரண்டாவது வசனம் வரை வாசிக்கவும்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ மைனர்", "எப் ஷார்ப் மைனர்"},
+        {"C♯ மேஜர்", "சி ஷார்ப் மேஜர்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, AnEraWithoutDotsAndALieutenantsRank) {
+    // கிபி and கிமு before a year are the eras as with their dots; லெப். is a lieutenant.
+    const std::pair<const char *, const char *> cases[] = {
+        {"கிபி 1850", "கிறிஸ்துவுக்குப் பின் ஆயிரத்து எண்நூற்று ஐம்பது"},
+        {"கிமு 300 இல்", "கிறிஸ்துவுக்கு முன் முந்நூறில்"},
+        {"லெப். ஜெனரல் ராஜன்", "லெப்டினன்ட் ஜெனரல் ராஜன்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

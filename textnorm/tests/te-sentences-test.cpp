@@ -757,4 +757,86 @@ TEST(TeSentences, LakhCroreAmounts) {
     check(cases, "te");
 }
 
+TEST(TeSentences, BillionsWrittenBnAndTyreSizes) {
+    // bn, mn and a small m after an amount are the scale; three digits over two before R and a
+    // rim are a tyre size, no fraction.
+    const std::pair<const char *, const char *> cases[] = {
+        {"కంపెనీ $3bn పెట్టుబడి", "కంపెనీ మూడు బిలియన్ డాలర్లు పెట్టుబడి"},
+        {"$2.5bn ఒప్పందం", "రెండు దశాంశం ఐదు బిలియన్ డాలర్లు ఒప్పందం"},
+        {"€2.5m నిధులు", "రెండు దశాంశం ఐదు మిలియన్ యూరోలు నిధులు"},
+        {"205/55 R16 టైర్", "రెండు వందల ఐదు యాభై ఐదు ఆర్ పదహారు టైర్"},
+        {"225/45 ZR17 టైర్లు", "రెండు వందల ఇరవై ఐదు నలభై ఐదు జెడ్ ఆర్ పదిహేడు టైర్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, MetresAndSquareKilometresWrittenShort) {
+    // మీ. after a number is metres and చ.కి.మీ. square kilometres, no letters left.
+    const std::pair<const char *, const char *> cases[] = {
+        {"100 మీ. పరుగు", "వంద మీటర్లు పరుగు"},
+        {"విస్తీర్ణం 1,60,205 చ.కి.మీ. ఉంది", "విస్తీర్ణం ఒక లక్ష అరవై వేల రెండు వందల ఐదు చదరపు కిలోమీటర్లు ఉంది"},
+        {"1 చ.కి.మీ.", "ఒక చదరపు కిలోమీటరు."},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AnAmountClosedWithASlashAndADash) {
+    // The "/-" that closes a written amount is not said, and the amount stays a cardinal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"రుసుము రూ. 500/- మాత్రమే", "రుసుము ఐదు వందల రూపాయలు మాత్రమే"},
+        {"₹1,500/-", "వెయ్యి ఐదు వందల రూపాయలు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ALetterAfterASeatsOrAHousesNumber) {
+    // After a seat's, a runway's or a house's word a capital closes the number, no ampere or
+    // litre; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సీటు 11A లో ఉన్న ప్రయాణికుడు", "సీటు పదకొండు ఎ లో ఉన్న ప్రయాణికుడు"},
+        {"రన్‌వే 27L", "రన్‌వే ఇరవై ఏడు ఎల్"},
+        {"ఇంటి నం. 23A", "ఇంటి నంబర్ ఇరవై మూడు ఎ"},
+        {"5A కరెంట్", "ఐదు ఆంపియర్స్ కరెంట్"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ARangeOfVerses) {
+    // After chapter and verse a dash and a later verse read as from one verse to the other.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఆదికాండము 1:1-3", "ఆదికాండము మొదటి అధ్యాయం మొదటి వచనం నుండి మూడవ వచనం వరకు"},
+        {"మత్తయి 5:3–12 చదవండి", "మత్తయి ఐదవ అధ్యాయం మూడవ వచనం నుండి పన్నెండవ వచనం వరకు చదవండి"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AClockTimeBeforeAPostposition) {
+    // Before నుండి and వరకు a clock time takes its oblique form: గంటల, నిమిషాల.
+    const std::pair<const char *, const char *> cases[] = {
+        {"సాయంత్రం 6:00 నుండి", "సాయంత్రం ఆరు గంటల నుండి"},
+        {"రాత్రి 10:30 వరకు", "రాత్రి పది గంటల ముప్పై నిమిషాల వరకు"},
+        {"10:30 నుండి 12:00 వరకు", "పది గంటల ముప్పై నిమిషాల నుండి పన్నెండు గంటల వరకు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, ANoteWithTheMusicSharpSign) {
+    // A note written with the music sharp sign is said with its sharp, as with "#".
+    const std::pair<const char *, const char *> cases[] = {
+        {"F♯ మైనర్", "ఎఫ్ షార్ప్ మైనర్"},
+        {"C♯ మేజర్", "సి షార్ప్ మేజర్"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, AnAmountBeforeAPostposition) {
+    // Before నుండి and వరకు an amount's currency takes its oblique form: రూపాయల.
+    const std::pair<const char *, const char *> cases[] = {
+        {"టికెట్ ₹250 నుండి", "టికెట్ రెండు వందల యాభై రూపాయల నుండి"},
+        {"ధరలు ₹100 నుండి ₹500 వరకు", "ధరలు వంద రూపాయల నుండి ఐదు వందల రూపాయల వరకు"},
+        {"₹500 మాత్రమే", "ఐదు వందల రూపాయలు మాత్రమే"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

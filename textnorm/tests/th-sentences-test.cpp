@@ -484,4 +484,43 @@ TEST(ThSentences, AHeightInFeetAndInches) {
     check(cases, "th");
 }
 
+TEST(ThSentences, AircraftMapScalesQuartersAndDensities) {
+    // A dash after a capital joins a model's letter and number, no minus; a grouped right side
+    // makes a map's scale, no clock time; a quarter after a slash is no fraction; people per
+    // square kilometre say their unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"เครื่องบิน F-16 และ B-52", "เครื่องบินF-สิบหกและB-ห้าสิบสอง"},
+        {"x-1", "xลบหนึ่ง"},
+        {"แผนที่มาตราส่วน 1:50,000", "แผนที่มาตราส่วนหนึ่งต่อห้าหมื่น"},
+        {"เวลา 1:50", "เวลาหนึ่งนาฬิกาห้าสิบนาที"},
+        {"รายได้ Q1/2026", "รายได้ไตรมาสหนึ่งปีสองพันยี่สิบหก"},
+        {"ไตรมาส 4/2026 เติบโต", "ไตรมาสสี่ปีสองพันยี่สิบหกเติบโต"},
+        {"H2/2025", "ครึ่งปีหลังของปีสองพันยี่สิบห้า"},
+        {"ความหนาแน่น 130 คน/ตร.กม.", "ความหนาแน่นหนึ่งร้อยสามสิบคนต่อตารางกิโลเมตร"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, ALetterAfterASeatsOrAGatesNumber) {
+    // After a seat's, a gate's or a runway's word a capital closes the number, no ampere, litre
+    // or billion; elsewhere it stays the unit.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ผู้โดยสารที่นั่ง 11A รอดชีวิต", "ผู้โดยสารที่นั่งสิบเอ็ดAรอดชีวิต"},
+        {"ทางวิ่ง 27L", "ทางวิ่งยี่สิบเจ็ดL"},
+        {"ประตู 5B", "ประตูห้าB"},
+        {"ฟิวส์ 5A", "ฟิวส์ห้าแอมแปร์"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, NotesWithASharpOrAFlat) {
+    // A note's sharp or flat is said, no raw sign.
+    const std::pair<const char *, const char *> cases[] = {
+        {"คีย์ C# ไมเนอร์", "คีย์C ชาร์ปไมเนอร์"},
+        {"คีย์ F♯ ไมเนอร์", "คีย์F ชาร์ปไมเนอร์"},
+        {"บันไดเสียง B♭ เมเจอร์", "บันไดเสียงB แฟลตเมเจอร์"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

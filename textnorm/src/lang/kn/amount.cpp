@@ -138,9 +138,9 @@ constexpr std::array<Word, 6> MEASURE_FRACTIONS = {{
     {"½", "ಅರ್ಧ"}, {"1/2", "ಅರ್ಧ"}, {"1½", "ಒಂದೂವರೆ"}, {"1 1/2", "ಒಂದೂವರೆ"}, {"2½", "ಎರಡುವರೆ"}, {"2 1/2", "ಎರಡುವರೆ"},
 }};
 
-constexpr std::array<Word, 8> SCALE_LETTERS = {{
-    {"k", "ಸಾವಿರ"}, {"K", "ಸಾವಿರ"}, {"m", "ಮಿಲಿಯನ್"}, {"M", "ಮಿಲಿಯನ್"},
-    {"b", "ಬಿಲಿಯನ್"}, {"B", "ಬಿಲಿಯನ್"}, {"t", "ಟ್ರಿಲಿಯನ್"}, {"T", "ಟ್ರಿಲಿಯನ್"},
+constexpr std::array<Word, 10> SCALE_LETTERS = {{
+    {"k", "ಸಾವಿರ"}, {"K", "ಸಾವಿರ"}, {"m", "ಮಿಲಿಯನ್"}, {"M", "ಮಿಲಿಯನ್"}, {"mn", "ಮಿಲಿಯನ್"},
+    {"b", "ಬಿಲಿಯನ್"}, {"B", "ಬಿಲಿಯನ್"}, {"bn", "ಬಿಲಿಯನ್"}, {"t", "ಟ್ರಿಲಿಯನ್"}, {"T", "ಟ್ರಿಲಿಯನ್"},
 }};
 
 
@@ -269,7 +269,7 @@ std::optional<std::string> point_words(std::string_view text) {
 std::optional<std::string> scaled(std::string_view text) {
     for (const Word & s : SCALE_LETTERS) {
         if (common::ends_with(text, s.key)) {
-            if (const std::optional<std::string> x = point_words(text.substr(0, text.size() - 1))) {
+            if (const std::optional<std::string> x = point_words(text.substr(0, text.size() - s.key.size()))) {
                 return *x + " " + std::string(s.word);
             }
         }
@@ -457,6 +457,10 @@ void ending_on_lakh(std::string_view amount, std::string_view major, const std::
 }
 
 void money(std::string_view text, Analyses & out) {
+    // "ರೂ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(text, "/-")) {
+        text.remove_suffix(2);
+    }
     const bool negative = numeric::take_sign(text);
     const std::string sign = negative ? "negative: \"true\" " : "";
     const PerUnit per = per_unit(text);

@@ -564,19 +564,27 @@ void reading_with_ending(std::string_view text, Analyses & out) {
          head.find('/') == std::string::npos)) {
         return;
     }
-    Analyses times;
+    const std::string_view ending = text.substr(cut);
     if (timed) {
-        clock(head, times);
+        // "10:30ಕ್ಕೆ": the ending joins the last word said, ನಿಮಿಷಕ್ಕೆ or ಗಂಟೆಯಿಂದ; "6:30ಗೆ" is
+        // the same dative.
+        if (const std::optional<std::string> words = spoken_clock(head)) {
+            out.push_back({1100000, 0, name_tag(graph_utils::with_ending(*words, ending == "ಗೆ" ? "ಕ್ಕೆ" : ending))});
+            return;
+        }
+        if (!dotted_clock) {
+            return;
+        }
+        head[dot] = '.';
     }
+    Analyses times;
     // "29.12.2026ರಂದು": a date written in numbers.
-    if (!timed && !dotted_clock) {
+    if (!dotted_clock) {
         numeric_date(head, times, true);
     }
-    const std::string_view ending = text.substr(cut);
-    const bool joins = !timed && (common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ"));
+    const bool joins = common::starts_with(ending, "ರ") || common::starts_with(ending, "ಕ್ಕ");
     // "1999-2004ರ", "2.5ರಷ್ಟು", "29.12.2026ರಂದು": the ending joins the last word of the last
-    // field, of a date only when that is the year said last; after a clock time it stays a
-    // word of its own.
+    // field, of a date only when that is the year said last.
     const auto push = [&](Analysis & a, bool year_last) {
         const size_t close = joins ? a.text.rfind('"') : std::string::npos;
         size_t open = close != std::string::npos && close > 0 ? a.text.rfind('"', close - 1) : std::string::npos;
@@ -591,19 +599,16 @@ void reading_with_ending(std::string_view text, Analyses & out) {
                        graph_utils::with_ending(std::string_view(a.text).substr(open + 1, close - open - 1), ending));
         out.push_back(std::move(a));
     };
-    if (!times.empty() && !timed) {
+    if (!times.empty()) {
         for (Analysis & a : times) {
             push(a, true);
         }
         return;
     }
-    if (dotted_clock && times.empty()) {
-        head[dot] = '.';
-    }
-    if (decimal || (dotted_clock && times.empty())) {
+    if (decimal || dotted_clock) {
         // "2.5ರಷ್ಟು": a decimal.
         numeric::analyze(head, times);
-    } else if (!timed) {
+    } else {
         year_range(head, times);
     }
     for (Analysis & a : times) {

@@ -548,6 +548,42 @@ std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view ch
                           other::name(*letters + part + " " + (second ? graph_utils::range(*first, *to) : *first)));
 }
 
+// A tyre size, 205/55 R16: ಇನ್ನೂರ ಐದು ಐವತ್ತೈದು ಆರ್ ಹದಿನಾರು, no fraction.
+std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view chars, size_t start) {
+    for (const size_t length : {size_t{9}, size_t{10}, size_t{11}}) {
+        const size_t end = start + length;
+        if (end > chars.size() || (end < chars.size() && !boundary(chars[end]))) {
+            continue;
+        }
+        if (const std::optional<common::TyreSize> size =
+                common::tyre_size(text::encode_utf8(chars.substr(start, length)))) {
+            return std::make_pair(
+                end, other::name(*graph_utils::cardinal(size->width) + " " + *graph_utils::cardinal(size->ratio) + " " +
+                                 *other::letters(size->letters) + " " + *graph_utils::cardinal(size->rim)));
+        }
+    }
+    return std::nullopt;
+}
+
+// After a seat's, a gate's or a house's word a capital closes the number: ಆಸನ 11A is ಹನ್ನೊಂದು
+// ಎ, no ampere.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ",
+                                                    U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1)) || !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
+    return std::make_pair(end + 1, other::name(*graph_utils::cardinal(digits) + " " +
+                                               *other::letters(std::string(1, static_cast<char>(letter)))));
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -630,6 +666,20 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     const std::optional<std::string> verse = chapter ? graph_utils::ordinal_num(found->verse) : std::nullopt;
     if (!verse) {
         return std::nullopt;
+    }
+    // A range of verses, 1:1-3: from the first verse to the last.
+    const char32_t dash = common::char_at(chars, found->end);
+    size_t end = found->end + 1;
+    uint64_t last = 0;
+    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
+           chars[end] <= '9') {
+        last = last * 10 + (chars[end] - '0');
+        ++end;
+    }
+    const std::optional<std::string> to =
+        last > found->verse && !is_digit(common::char_at(chars, end)) ? graph_utils::ordinal_num(last) : std::nullopt;
+    if (to) {
+        return std::make_pair(end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನದಿಂದ " + *to + " ವಚನದವರೆಗೆ"));
     }
     return std::make_pair(found->end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನ"));
 }
@@ -728,6 +778,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, r->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(r->second));
         } else if (std::optional<std::pair<size_t, std::string>> h = feet_inches(chars, start)) {
             push(out, h->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(h->second));
+        } else if (std::optional<std::pair<size_t, std::string>> y = tyre_size(chars, start)) {
+            push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
+        } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
+            push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -51,11 +51,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT
     {"ദിവസം", "ദിവസത്തിൽ"},
 }};
 
-constexpr std::array<std::pair<char, std::string_view>, 5> MAGNITUDES = {{
+constexpr std::array<std::pair<char, std::string_view>, 7> MAGNITUDES = {{
     {'K', "ആയിരം"},
     {'k', "ആയിരം"},
     {'M', "മില്യൺ"},
+    {'m', "മില്യൺ"},
     {'B', "ബില്യൺ"},
+    {'b', "ബില്യൺ"},
     {'T', "ട്രില്യൺ"},
 }};
 
@@ -410,12 +412,16 @@ std::optional<Words> shorthand(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
+    // "bn" and "mn" as written in the press are b and m.
+    const size_t letters =
+        text.size() > 2 && text.back() == 'n' && (text[text.size() - 2] == 'b' || text[text.size() - 2] == 'm') ? 2 : 1;
+    const char letter = text[text.size() - letters];
     const auto * mag = std::find_if(MAGNITUDES.begin(), MAGNITUDES.end(),
-                                    [&](const std::pair<char, std::string_view> & m) { return m.first == text.back(); });
+                                    [&](const std::pair<char, std::string_view> & m) { return m.first == letter; });
     if (mag == MAGNITUDES.end()) {
         return std::nullopt;
     }
-    std::string_view n = text.substr(0, text.size() - 1);
+    std::string_view n = text.substr(0, text.size() - letters);
     n = without_trailing_blank(n);
     const size_t point = n.find('.');
     if (point != std::string_view::npos && point > 0) {
@@ -506,6 +512,10 @@ void money(std::string_view text, Readings & readings) {
     }
     std::optional<std::string_view> features;
     std::string_view a = text;
+    // "രൂ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(a, "/-")) {
+        a.remove_suffix(2);
+    }
     const size_t slash = text.rfind('/');
     if (slash != std::string_view::npos && slash + 1 < text.size()) {
         std::string_view u = text.substr(slash + 1);

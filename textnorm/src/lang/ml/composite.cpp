@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 26> LETTER_WORDS = {
 constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
 constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
@@ -109,6 +109,12 @@ bool operand(std::string_view t, Words & out) {
     return w.has_value();
 }
 
+// The digits of a number grouped with commas (1,500), or the text as it is.
+std::string ungrouped(std::string_view text) {
+    const std::optional<std::string> digits = common::grouped_digits(text, U',');
+    return digits ? *digits : std::string(text);
+}
+
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
@@ -131,8 +137,8 @@ void expressions(std::string_view text, Readings & readings) {
         }
         const std::string_view l = without_trailing_blank(text.substr(0, at));
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
-        const std::optional<Words> sl = composite::short_number(l);
-        const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
+        const std::optional<Words> sl = composite::short_number(ungrouped(l));
+        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(r)) : std::nullopt;
         // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം), and one of
         // numbers above any hour its two numbers (21-19); a range rises, or runs between hours (10-5).
         constexpr std::string_view VIRAMA = "\u0D4D";
@@ -156,8 +162,19 @@ void expressions(std::string_view text, Readings & readings) {
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
+        // A map's scale groups its right side: 1:50,000.
         std::optional<Words> sl = composite::short_number(text.substr(0, colon));
-        const std::optional<Words> sr = sl ? composite::short_number(text.substr(colon + 1)) : std::nullopt;
+        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(text.substr(colon + 1))) : std::nullopt;
+        // A chapter and a range of its verses, 1:1-3: ഒന്ന് ഒന്ന് മുതൽ മൂന്ന് വരെ.
+        const std::string_view verses = text.substr(colon + 1);
+        const size_t dash = verses.find('-');
+        const std::optional<Words> first =
+            sl && dash != std::string_view::npos ? composite::short_number(verses.substr(0, dash)) : std::nullopt;
+        const std::optional<Words> last = first ? composite::short_number(verses.substr(dash + 1)) : std::nullopt;
+        if (last && std::stoul(*number::ascii_digits(verses.substr(0, dash))) <
+                        std::stoul(*number::ascii_digits(verses.substr(dash + 1)))) {
+            composite::emit(sl->words + " " + range_phrase(first->words, last->words), RATIO_EXTRA, readings);
+        }
         if (sr) {
             if (sl->words.size() >= 3 && common::ends_with(sl->words, "\u0D4D")) {
                 sl->words.resize(sl->words.size() - 3);
@@ -260,6 +277,16 @@ void coordinate(std::string_view text, Readings & readings) {
         }
     }
     lexical::name(words + " " + std::string(DIRECTIONS[*written->side]), CODE_WEIGHT, CODE_ID, readings);
+}
+
+// A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+void tyre_size(std::string_view text, Readings & readings) {
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        lexical::name(composite::short_number(size->width)->words + " " + composite::short_number(size->ratio)->words +
+                          " " + *common::spelled_letters(size->letters, LETTER_WORDS) + " " +
+                          composite::short_number(size->rim)->words,
+                      CODE_WEIGHT, CODE_ID, readings);
+    }
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
@@ -685,6 +712,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         datetime::dates(text, numeric_start, readings);
         datetime::zone_offset(text, readings);
         coordinate(text, readings);
+        tyre_size(text, readings);
         if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
             datetime::time(text, readings);
         }
@@ -782,6 +810,23 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
     // The ordinal "രണ്ടാം" as the regnal noun "രണ്ടാമൻ".
     const std::string words = ordinal->substr(0, ordinal->size() - AM.size()) + "\u0D2E\u0D7B";
     return std::make_pair(r->end, roman_tag({{"default_ordinal", words}}));
+}
+
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
+        common::is_alphanumeric(common::char_at(chars, end + 1)) || !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<Words> number = short_number(text::encode_utf8(chars.substr(start, end - start)));
+    return std::make_pair(
+        end + 1, lexical::name_tag(number->words + " " +
+                                   *common::spelled_letters(std::string(1, static_cast<char>(letter)), LETTER_WORDS)));
 }
 
 }  // namespace composite

@@ -27,6 +27,9 @@ void emit(std::string_view words, int64_t weight, Readings & readings);
 // A numeral at chars[start] after a Malayalam word that announces none is a regnal number
 // ("എലിസബത്ത് II" is എലിസബത്ത് രണ്ടാമൻ): its end and its roman tag.
 std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, size_t start);
+// A capital after a seat's, a gate's or a house's word and its number ("സീറ്റ് 11A" is
+// പതിനൊന്ന് എ, no ampere): its end and its name tag.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start);
 
 }  // namespace composite
 }  // namespace talvex_textnorm::lang::ml

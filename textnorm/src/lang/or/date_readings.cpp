@@ -216,6 +216,14 @@ void eras(std::string_view text, std::vector<Reading> & list) {
 }
 
 void decades(std::string_view text, std::vector<Reading> & list) {
+    // A case ending goes on after ଦଶକ: 1990 ଦଶକରେ is ଉନିଶ ଶହ ନବେ ଦଶକରେ.
+    std::string_view ending;
+    for (const std::string_view e : CASE_ENDINGS) {
+        if (ending.empty() && ends_with(text, std::string(" ଦଶକ") + std::string(e))) {
+            ending = e;
+        }
+    }
+    text.remove_suffix(ending.size());
     for (const std::string_view suffix : DECADE_SUFFIXES) {
         if (!ends_with(text, suffix)) {
             continue;
@@ -229,7 +237,7 @@ void decades(std::string_view text, std::vector<Reading> & list) {
             continue;
         }
         if (const auto year = datetime::year(number)) {
-            list.push_back({year->first + " ଦଶକ", year->second});
+            list.push_back({year->first + " ଦଶକ" + std::string(ending), year->second});
         }
     }
 }
@@ -296,9 +304,27 @@ std::optional<std::string> colon_score(std::string_view text) {
            std::string(graph_utils::NUMBER_WORDS[(*right)[0]]) + std::string(ending);
 }
 
+// A map's scale, its right side grouped or of three digits or more, no clock time: 1:50,000 is
+// ଏକ ଅନୁପାତ ପଚାଶ ହଜାର.
+std::optional<std::string> scale(std::string_view text) {
+    const size_t colon = text.find(':');
+    const auto left = colon == std::string_view::npos ? std::nullopt : graph_utils::digit_values(text.substr(0, colon));
+    const std::string_view right = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    const bool long_side = right.find(',') != std::string_view::npos || right.size() >= 3;
+    const std::optional<std::string> words = left && long_side ? numbers::grouped_cardinal(right) : std::nullopt;
+    if (!words || left->empty() || left->size() > 2) {
+        return std::nullopt;
+    }
+    return *graph_utils::cardinal(text.substr(0, colon)) + " ଅନୁପାତ " + *words;
+}
+
 void clock(const Span & s, Out & out) {
     if (std::optional<std::string> score = colon_score(s.text)) {
         push(out, s.end, CALENDAR_WEIGHT, NUMBER_ID, std::move(*score));
+        return;
+    }
+    if (std::optional<std::string> ratio = scale(s.text)) {
+        push(out, s.end, CALENDAR_WEIGHT, NUMBER_ID, std::move(*ratio));
         return;
     }
     ClockRange range;

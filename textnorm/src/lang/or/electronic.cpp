@@ -196,6 +196,18 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + rest;
 }
 
+// A name and a code after a dash, PSLV-C56: the name, then the code.
+std::optional<std::string> named_code(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0 || !common::only_ascii_letters(text.substr(0, dash))) {
+        return std::nullopt;
+    }
+    const std::string_view code = text.substr(dash + 1);
+    const std::optional<std::string> words =
+        !code.empty() && common::is_ascii_letter(code[0]) ? letter_digit_code(code) : std::nullopt;
+    return words ? std::optional<std::string>(std::string(text.substr(0, dash)) + " " + *words) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> domain(std::string_view text) {
@@ -265,6 +277,7 @@ std::vector<std::string> electronic(std::string_view text) {
     add(dotted_number(text));
     add(hyphenated_code(text));
     add(letter_digit_code(text));
+    add(named_code(text));
     add(social_tag(text));
     return readings;
 }

@@ -22,6 +22,8 @@ constexpr std::string_view FIXED[] = {
     "Act", "Scene",
     // century words and the Roman numeral letters
     "ଶତାବ୍ଦୀ", "ଶତାବ୍ଦୀର", "Century", "I", "V", "X", "L",
+    // the letters before a tyre's rim
+    "R", "ZR",
 };
 
 bool continuation(char c) {

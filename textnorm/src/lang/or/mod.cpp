@@ -198,6 +198,33 @@ std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view ch
     return std::make_pair(shape->end, *f + " ଫୁଟ" + (shape->second == "0" ? "" : " " + *i + " ଇଞ୍ଚ"));
 }
 
+// After a seat's, a gate's or a house's word a capital closes the number, a case ending may
+// follow: ସିଟ 11Aରେ is ଏଗାର Aରେ, no ampere. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ସିଟ", U"ସିଟ୍", U"ଆସନ", U"ରନୱେ", U"ଗେଟ", U"କୋଠରୀ", U"ନଂ.", U"ନମ୍ବର"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    size_t after = end + 1;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        const std::u32string ending = text::decode_utf8(e);
+        if (chars.substr(end + 1, ending.size()) == ending) {
+            after = std::max(after, end + 1 + ending.size());
+        }
+    }
+    if (common::is_alphanumeric(common::char_at(chars, after))) {
+        return std::nullopt;
+    }
+    return std::make_pair(after, *graph_utils::cardinal(text::encode_utf8(chars.substr(start, end - start))) + " " +
+                                     text::encode_utf8(chars.substr(end, after - end)));
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -227,7 +254,7 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
 }
 
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
-// ପଦ ଷୋଳ. Where they end and their words.
+// ପଦ ଷୋଳ; a range of verses may follow. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view BOOKS[] = {
         U"ଆଦିପୁସ୍ତକ", U"ଯାତ୍ରାପୁସ୍ତକ", U"ଗୀତସଂହିତା", U"ହିତୋପଦେଶ", U"ଯିଶାଇୟ", U"ଯିରିମିୟ", U"ଦାନିୟେଲ",
@@ -254,6 +281,11 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     const auto verse = colon ? number_at(chapter->first + 1) : std::nullopt;
     if (!verse) {
         return std::nullopt;
+    }
+    // A range of verses, 1:1-3: ପଦ ଏକ ରୁ ତିନି.
+    const bool dash = verse->first < chars.size() && (chars[verse->first] == '-' || chars[verse->first] == U'–');
+    if (const auto last = dash ? number_at(verse->first + 1) : std::nullopt) {
+        return std::make_pair(last->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second + " ରୁ " + last->second);
     }
     return std::make_pair(verse->first, "ଅଧ୍ୟାୟ " + chapter->second + " ପଦ " + verse->second);
 }
@@ -462,8 +494,40 @@ std::optional<std::string> e_notation(std::string_view text) {
     return words + " ଗୁଣନ ଦଶ ଘାତ " + (parts->minus ? "ଋଣ " : "") + *power;
 }
 
+// An Odia name and its number, ଚନ୍ଦ୍ରୟାନ-3 or କୋଭିଡ-19: the name, then the number, and a
+// case ending after it (ଚନ୍ଦ୍ରୟାନ-3ର).
+std::optional<std::string> named_number(std::string_view text) {
+    const size_t dash = text.find('-');
+    const std::u32string name = text::decode_utf8(text.substr(0, dash));
+    std::string_view number = text.substr(dash + 1);
+    std::string_view ending;
+    for (const std::string_view e : readings::CASE_ENDINGS) {
+        if (ending.empty() && number.size() > e.size() && common::ends_with(number, e)) {
+            ending = e;
+        }
+    }
+    number.remove_suffix(ending.size());
+    const bool letters = !name.empty() && letter_first(name[0]) &&
+                         std::all_of(name.begin(), name.end(), [](char32_t c) { return c >= 0x0B01 && c <= 0x0B63; });
+    const std::optional<std::vector<unsigned>> digits = graph_utils::digit_values(number);
+    if (!letters || !digits || digits->empty() || digits->size() > 3) {
+        return std::nullopt;
+    }
+    return std::string(text.substr(0, dash)) + " " + *graph_utils::cardinal(number) + std::string(ending);
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     comparison(s, out);
+    if (std::optional<std::string> named =
+            s.hyphen && s.digit && !s.space && !s.latin ? named_number(s.text) : std::nullopt) {
+        push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(*named));
+    }
+    // A tyre size, 205/55 R16: its numbers and letters in a row, no fraction.
+    if (const std::optional<common::TyreSize> tyre = s.slash && s.latin ? common::tyre_size(s.text) : std::nullopt) {
+        push(out, s.end, readings::READING_WEIGHT, ELECTRONIC_ID,
+             *graph_utils::cardinal(tyre->width) + " " + *graph_utils::cardinal(tyre->ratio) + " " +
+                 std::string(tyre->letters) + " " + *graph_utils::cardinal(tyre->rim));
+    }
     if (std::optional<std::string> zone = s.latin && s.digit ? datetime::zone_offset(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, ZONE_ID, std::move(*zone));
     }
@@ -607,6 +671,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, start)) {
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, start)) {
+        push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
     }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));

@@ -202,6 +202,15 @@ void cardinals(const Span & s, Out & out) {
         if (ends_with(text, c.written)) {
             add("", cardinal_of(text.substr(0, text.size() - c.written.size())), c.spoken, AFFIX_ADJUSTMENT);
         }
+        // A case ending goes on after the counting word: 7ଟାରେ is ସାତଟାରେ.
+        for (const std::string_view ending : CASE_ENDINGS) {
+            const size_t tail = c.written.size() + ending.size();
+            if (text.size() > tail && ends_with(text, ending) &&
+                text.substr(text.size() - tail, c.written.size()) == c.written) {
+                add("", cardinal_of(text.substr(0, text.size() - tail)), std::string(c.spoken) + std::string(ending),
+                    AFFIX_ADJUSTMENT);
+            }
+        }
     }
     for (const std::string_view ending : CASE_ENDINGS) {
         if (!ends_with(text, ending)) {

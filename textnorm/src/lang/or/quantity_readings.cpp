@@ -52,6 +52,13 @@ void with_ending(std::string_view text, Read read, Readings & list) {
 }
 
 void money(const Span & s, Out & out) {
+    // ₹500/-: the mark that closes a written amount is not said.
+    if (common::ends_with(s.text, "/-")) {
+        for (std::string & r : measure_money::money_single(std::string_view(s.text).substr(0, s.text.size() - 2))) {
+            push(out, s.end, CALENDAR_WEIGHT, MONEY_ID, std::move(r));
+        }
+        return;
+    }
     Readings list = measure_money::money_single(s.text);
     for (const auto & [left, right] : measure_money::ranges(s.text)) {
         range_pairs(measure_money::money_single(left), measure_money::money_single(right), list);

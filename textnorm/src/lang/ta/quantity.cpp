@@ -188,6 +188,10 @@ std::vector<size_t> matching_currencies(std::string_view word) {
 }
 
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text) {
+    // "ரூ. 500/-": the mark that closes a written amount is not said.
+    if (common::ends_with(text, "/-")) {
+        return {text.substr(0, text.size() - 2), std::nullopt};
+    }
     // The last bytes of the suffixes (all of them when one is empty): a text ending in
     // another byte takes none.
     static const std::array<bool, 256> last_bytes = [] {
@@ -216,12 +220,25 @@ std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::str
     return {text, std::nullopt};
 }
 
+namespace {
+
+// (amount, scale letter) of a shorthand: the last letter, or 'b' / 'm' for "bn" / "mn".
+std::pair<std::string_view, char32_t> shorthand_parts(std::string_view text) {
+    for (const char letter : {'b', 'm'}) {
+        if (text.size() > 2 && text[text.size() - 2] == letter && text.back() == 'n') {
+            return {text.substr(0, text.size() - 2), letter};
+        }
+    }
+    return {text.substr(0, text.size() - 1), common::last_char(text)};
+}
+
+}  // namespace
+
 bool shorthand_valid(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    const char32_t         c = common::last_char(text);
-    const std::string_view head = text.substr(0, text.size() - 1);
+    const auto [head, c] = shorthand_parts(text);
     if (c == 'B' || c == 'M' || c == 'T' || c == 'b' || c == 'm' || c == 't') {
         const auto [whole, fraction] = split_point(head);
         const size_t n = number::char_count(whole);
@@ -240,8 +257,7 @@ std::optional<std::string> shorthand(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    const char32_t         c = common::last_char(text);
-    const std::string_view head = text.substr(0, text.size() - 1);
+    const auto [head, c] = shorthand_parts(text);
     if (c == 'K' || c == 'k') {
         const size_t n = number::char_count(head);
         if (n < 1 || n > 3) {

@@ -43,7 +43,8 @@ std::vector<size_t> currency_indices(std::string_view word);
 // most words none (and no allocation).
 std::vector<size_t> matching_currencies(std::string_view word);
 
-// The text without a rate suffix ("/hr", "/kg", ...) and the suffix's phrase.
+// The text without a rate suffix ("/hr", "/kg", ...) and the suffix's phrase; a closing "/-"
+// goes without a phrase.
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text);
 
 bool                       shorthand_valid(std::string_view text);

@@ -75,13 +75,14 @@ struct Span {
     bool        marks_only = true;
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
-    bool        first_word_grouped = true;  // digits and grouping commas only
+    bool        first_word_grouped = true;  // digits, grouping commas and decimal points only
     bool        first_word_clock = true;    // digits and colons only
     bool        clock_word = false;         // the second word begins with the hour word
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     bool        after_digit_group = false;  // a digit and a blank come before the span
+    bool        after_code_word = false;    // a seat's, a gate's or a house's word comes before it
     size_t      end = 0;
     // The code check of `text`, carried from one end to the next.
     identifiers::CodeScan code;
@@ -96,7 +97,7 @@ void add(Span & s, char32_t c) {
             s.first_word_numeric =
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
-            s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
+            s.first_word_grouped = s.first_word_grouped && (digit || c == ',' || c == '.');
             s.first_word_clock = s.first_word_clock && (digit || c == ':');
             s.first_word_digit_count += digit ? 1 : 0;
         }
@@ -119,6 +120,11 @@ void add(Span & s, char32_t c) {
     s.marks_only = s.marks_only && punct_mark(c);
 }
 
+// Words before a seat, a gate, a runway or a house number: a capital after its number is
+// part of it (இருக்கை 11A), no ampere.
+constexpr std::u32string_view CODE_WORDS[] = {U"இருக்கை", U"எண்",  U"எண்.",   U"ஓடுபாதை",
+                                              U"வாயில்",  U"அறை", U"வரிசை", U"நடைமேடை"};
+
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), s.end, weight, id});
 }
@@ -132,9 +138,27 @@ std::string range_words(std::string_view left, std::string_view right) {
     return std::string(left) + " முதல் " + std::string(right) + " வரை";
 }
 
+// A tyre size, "205/55 R16" or "225/45ZR17": its numbers and letters in a row, no fraction.
+std::optional<std::string> tyre_size(std::string_view text) {
+    const std::optional<common::TyreSize> size = common::tyre_size(text);
+    if (!size) {
+        return std::nullopt;
+    }
+    std::string words = number::cardinal(size->width)->words + " " + number::cardinal(size->ratio)->words;
+    for (const char letter : size->letters) {
+        words += " " + std::string(identifiers::letter_name(static_cast<char>(std::tolower(letter))));
+    }
+    return words + " " + number::cardinal(size->rim)->words;
+}
+
 // Words, names and codes whose tag text is written at once.
 void composed(const Span & s, Out & out) {
     const std::string_view text = s.text;
+    if (s.whitespace <= 1) {
+        if (const auto words = tyre_size(text)) {
+            push(out, s, 1000000, NAME_ID, name_field(*words));
+        }
+    }
     for (const auto & pair : {std::make_pair(std::string_view("©"), std::string_view("காப்புரிமை")),
                               std::make_pair(std::string_view("§"), std::string_view("பிரிவு"))}) {
         if (!common::starts_with(text, pair.first)) {
@@ -388,7 +412,8 @@ void measures(const Span & s, Out & out) {
         return;
     }
     for (const quantity::UnitRow & row : quantity::units_ending_in(common::last_char(s.text))) {
-        if (s.text.size() <= row.key.size() || !common::ends_with(s.text, row.key)) {
+        if (s.text.size() <= row.key.size() || !common::ends_with(s.text, row.key) ||
+            (s.after_code_word && row.key.size() == 1 && row.key[0] >= 'A' && row.key[0] <= 'Z')) {
             continue;
         }
         std::string_view head = std::string_view(s.text).substr(0, s.text.size() - row.key.size());
@@ -402,6 +427,22 @@ void measures(const Span & s, Out & out) {
         if (quantity::measure_number_valid(head)) {
             push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
         }
+    }
+}
+
+// After a seat's, a gate's or a house's word a capital closes the number: இருக்கை 11A is
+// பதினொன்று ஏ.
+void numbered_letter(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const std::string_view digits = text.substr(0, text.size() - 1);
+    if (!s.after_code_word || text.size() < 2 || text.size() > 5 || text.back() < 'A' || text.back() > 'Z' ||
+        !number::all_digits(digits)) {
+        return;
+    }
+    if (const auto reading = number::cardinal(digits)) {
+        push(out, s, 1030000, NAME_ID,
+             name_field(reading->words + " " +
+                        std::string(identifiers::letter_name(static_cast<char>(std::tolower(text.back()))))));
     }
 }
 
@@ -1000,6 +1041,7 @@ void process(Span & s, Out & out) {
     numbers(s, out);
     fractions(s, out);
     measures(s, out);
+    numbered_letter(s, out);
     money(s, out);
     dates(s, out);
     if (s.digit_start) {
@@ -1103,6 +1145,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     s.text.reserve(3 * 32);
     s.first = c;
     s.after_digit_group = pos >= 2 && chars[pos - 1] == ' ' && is_digit(chars[pos - 2]);
+    s.after_code_word = is_digit(c) && common::any_word_before(chars, pos, CODE_WORDS);
     s.digit_start = is_digit(c);
     s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;
     const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;
@@ -1124,7 +1167,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             if (s.whitespace >= 6 && !(s.first_word_digits && s.no_later_digit)) {
                 return;
             }
-            // A number grouped with commas goes on to its scale word (2,500 கோடி).
+            // A number grouped with commas goes on to its scale word or unit (2,500 கோடி,
+            // 8,848.86 மீ).
             if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil ||
                   (s.clock_word && s.whitespace == 1))) {
                 return;
@@ -1160,7 +1204,7 @@ std::optional<std::pair<size_t, std::string>> after_day_part(std::u32string_view
 }
 
 // Chapter and verse after a book of the Bible, யோவான் 3:16, are no clock time: மூன்றாவது
-// அதிகாரம் பதினாறாவது வசனம். Where they end and their tag.
+// அதிகாரம் பதினாறாவது வசனம்; a range of verses may follow. Where they end and their tag.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
     const std::optional<common::ChapterVerse> found =
         common::chapter_verse(chars, start,
@@ -1173,8 +1217,21 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     if (!found || found->chapter == 0 || found->verse == 0) {
         return std::nullopt;
     }
-    return std::make_pair(found->end, name_field(ordinal::number(found->chapter, false) + " அதிகாரம் " +
-                                                 ordinal::number(found->verse, false) + " வசனம்"));
+    std::string words =
+        ordinal::number(found->chapter, false) + " அதிகாரம் " + ordinal::number(found->verse, false) + " வசனம்";
+    // A range of verses, 1:1-3: from the first verse to the last.
+    const char32_t dash = common::char_at(chars, found->end);
+    size_t         end = found->end + 1;
+    uint64_t       last = 0;
+    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
+           chars[end] <= '9') {
+        last = last * 10 + (chars[end] - '0');
+        ++end;
+    }
+    if (last > found->verse && !is_digit(common::char_at(chars, end))) {
+        return std::make_pair(end, name_field(words + " முதல் " + ordinal::number(last, false) + " வசனம் வரை"));
+    }
+    return std::make_pair(found->end, name_field(words));
 }
 
 // Hours and minutes written short, 2h 15m: the m after the hours is minutes, no metres.

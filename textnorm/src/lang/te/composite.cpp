@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "lazy.h"
 #include "numbers.h"
+#include "serial.h"
 #include "time.h"
 #include "verbalize.h"
 
@@ -24,6 +25,8 @@ constexpr std::string_view RANGE_JOINER = " నుండి ";
 constexpr std::string_view HOURS_AT = "గంటలకు";
 constexpr std::string_view HOURS_OF = "గంటల";
 constexpr std::string_view DATIVES[] = {"కి", "కు"};
+// Postpositions after a clock time, which take its oblique form: ఆరు గంటల నుండి.
+constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t cost, const std::string & words) {
     out.push_back({lazy::tag([&] {
@@ -102,10 +105,12 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
     }
     const std::string_view word = dative.empty() ? text.substr(blank + 1) : HOURS_AT;
     const bool at = word == HOURS_AT;
+    const bool postposition =
+        std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
     const std::u32string clock = text::decode_utf8(text.substr(0, blank));
     const size_t mark = clock.find_first_of(U".:");
     // A full stop may also be a decimal point: "2.50 గంటల" is a length of time.
-    if ((!at && word != HOURS_OF) || mark == std::u32string::npos || (clock[mark] == '.' && !at)) {
+    if ((!at && word != HOURS_OF && !postposition) || mark == std::u32string::npos || (clock[mark] == '.' && !at)) {
         return;
     }
     // The written dative in place of కు: "నిమిషాలకి".
@@ -138,7 +143,16 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
             words += at ? " నిమిషాలకు" : " నిమిషాల";
         }
     }
-    push(out, end, 0, dative_of(words));
+    push(out, end, 0, dative_of(words) + (postposition ? " " + std::string(word) : ""));
+}
+
+// A tyre size, "205/55 R16" or "225/45 ZR17": its numbers and letters in a row, no fraction.
+void tyre_size(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<common::TyreSize> size = common::tyre_size(text)) {
+        push(out, end, 0,
+             short_number(size->width)->first + " " + short_number(size->ratio)->first + " " +
+                 *serial::spell_latin_letters(size->letters) + " " + short_number(size->rim)->first);
+    }
 }
 
 }  // namespace
@@ -216,10 +230,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     range(text, "–", end, out, short_number);
     clock_before_hours(text, end, out);
+    tyre_size(text, end, out);
 }
 
 bool hours_word_prefix(std::string_view tail) {
-    return common::starts_with(HOURS_AT, tail);
+    return common::starts_with(HOURS_AT, tail) ||
+           std::any_of(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS),
+                       [tail](std::string_view p) { return common::starts_with(p, tail); });
 }
 
 bool dative_prefix(std::string_view tail) {

@@ -2,7 +2,8 @@
 
 // Compound forms read as one unit and spoken whole: a range of clock times
 // ("10:30-11:45"), a range of short numbers joined by an en dash and a number right after
-// "©" or "§", and a clock time before the word for hours ("10.30 గంటలకు").
+// "©" or "§", a clock time before the word for hours or a postposition ("10.30 గంటలకు",
+// "6:00 నుండి") and a tyre size ("205/55 R16").
 
 #include "../../lattice.h"
 
@@ -26,7 +27,8 @@ std::optional<Reading> spoken_clock(std::string_view text);
 std::optional<Reading> short_number(std::string_view text);
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
-// Whether `tail` may still grow into the word for hours that a clock time stands before.
+// Whether `tail` may still grow into the word for hours or a postposition (నుండి, వరకు) that a
+// clock time stands before.
 bool hours_word_prefix(std::string_view tail);
 // Whether `tail` is still a prefix of a dative glued to a time ("10:30కి").
 bool dative_prefix(std::string_view tail);

@@ -128,9 +128,25 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     if (!verse) {
         return;
     }
+    std::string words = *chapter + " అధ్యాయం " + *verse + " వచనం";
+    // A range of verses, 1:1-3: from the first verse to the last.
+    const char32_t dash = common::char_at(chars, found->end);
+    size_t end = found->end + 1;
+    uint64_t last = 0;
+    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
+           chars[end] <= '9') {
+        last = last * 10 + (chars[end] - '0');
+        ++end;
+    }
+    const std::optional<std::string> to = last > found->verse && !numbers::is_digit(common::char_at(chars, end))
+                                              ? numbers::spell_ordinal(last)
+                                              : std::nullopt;
+    if (to) {
+        words += " నుండి " + *to + " వచనం వరకు";
+    }
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(*chapter + " అధ్యాయం " + *verse + " వచనం"));
-    out.push_back({std::move(tag), found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), to ? end : found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
 }
 
 // The weight of a short form read at once, below the readings of its pieces.
@@ -207,6 +223,29 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
+// పదకొండు ఎ, no ampere.
+void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {
+        U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' || common::is_alphanumeric(after) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return;
+    }
+    const std::string words =
+        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, end - start)))) + " " +
+        *serial::spell_latin_letters(std::string(1, static_cast<char>(letter)));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
@@ -552,6 +591,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         cricket_score(chars, start, out);
         race_time(chars, start, out);
         feet_inches(chars, start, out);
+        numbered_letter(chars, start, out);
         number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {
@@ -701,8 +741,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.prefixed_money = money::possible_char(c);
         }
         if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
-            // "₹5 కోట్లు": a quantity word may end the amount.
-            g.money_limit = at + quantity_prefix(rest.substr(at));
+            // "₹5 కోట్లు": a quantity word or a postposition may end the amount.
+            g.money_limit =
+                at + std::max(quantity_prefix(rest.substr(at)), money::postposition_length(rest.substr(at)));
             // "₹500కి": or an ending glued to the digits.
             const bool glued = serial::telugu_char(c) && !numbers::is_digit(c) && numbers::is_digit(common::last_char(rest.substr(0, at)));
             g.money = g.money_limit > at || glued;
@@ -722,7 +763,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.money = false;
         }
         if (g.composite) {
-            g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
+            g.composite = numbers::is_digit(c) ||
+                          std::u32string_view(U" -/:RZ§©\u2013\u2014").find(c) != std::u32string_view::npos;
         }
         if (g.clock_hours) {
             if (g.clock_dative != 0) {

@@ -519,8 +519,19 @@ bool possible_currency(std::string_view text) {
     return false;
 }
 
+constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
+
+size_t postposition_length(std::string_view text) {
+    for (const std::string_view p : POSTPOSITIONS) {
+        if (common::starts_with(text, p)) {
+            return p.size();
+        }
+    }
+    return 0;
+}
+
 bool possible_char(char32_t c) {
-    return numbers::is_digit(c) || std::u32string_view(U" ,-./BKMTk~±–").find(c) != std::u32string_view::npos ||
+    return numbers::is_digit(c) || std::u32string_view(U" ,-./BKMTbkmn~±–").find(c) != std::u32string_view::npos ||
            tables().input_chars.count(c) > 0;
 }
 
@@ -528,17 +539,23 @@ std::optional<Amount> parse_shorthand(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
+    // "bn" and "mn" as written in the press are B and M.
+    const bool two_letters =
+        text.size() > 2 && text.back() == 'n' && (text[text.size() - 2] == 'b' || text[text.size() - 2] == 'm');
+    const char letter = two_letters ? text[text.size() - 2] : text.back();
     std::string_view scale;
-    switch (text.back()) {
-    case 'B': scale = "బిలియన్"; break;
+    switch (letter) {
+    case 'B':
+    case 'b': scale = "బిలియన్"; break;
     case 'K':
     case 'k': scale = "వేల"; break;
-    case 'M': scale = "మిలియన్"; break;
+    case 'M':
+    case 'm': scale = "మిలియన్"; break;
     case 'T': scale = "ట్రిలియన్"; break;
     default: return std::nullopt;
     }
-    const bool thousand = text.back() == 'K' || text.back() == 'k';
-    std::string_view rest = text.substr(0, text.size() - 1);
+    const bool thousand = letter == 'K' || letter == 'k';
+    std::string_view rest = text.substr(0, text.size() - (two_letters ? 2 : 1));
     if (!rest.empty() && rest.back() == ' ') {
         rest.remove_suffix(1);
     }
@@ -609,6 +626,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         per_unit = word;
         break;
     }
+    // "రూ. 500/-": the mark that closes a written amount is not said.
+    if (per_unit.empty() && common::ends_with(amount, "/-")) {
+        amount.remove_suffix(2);
+    }
     if (amount.empty()) {
         return;
     }
@@ -622,6 +643,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (const std::string_view ending = per_unit.empty() ? numbers::glued_ending(amount) : std::string_view(); !ending.empty()) {
         before_amount(amount.substr(0, amount.size() - ending.size()), Writer{out, end, negative, per_unit, ending});
         return;
+    }
+    // "₹250 నుండి": the postposition goes after the oblique form, రూపాయల నుండి.
+    for (const std::string_view p : POSTPOSITIONS) {
+        const size_t blank = amount.size() > p.size() ? amount.size() - p.size() - 1 : 0;
+        if (per_unit.empty() && blank > 0 && amount[blank] == ' ' && common::ends_with(amount, p)) {
+            before_amount(amount.substr(0, blank), Writer{out, end, negative, per_unit, amount.substr(blank)});
+            return;
+        }
     }
     const Writer w{out, end, negative, per_unit};
     before_amount(amount, w);

@@ -23,6 +23,9 @@ bool possible_currency(std::string_view text);
 bool possible_char(char32_t c);
 // Whether a currency key listed under the first character of `text` begins it.
 bool currency_at(std::string_view text);
+// The length of a postposition that begins `text` (నుండి, వరకు), or 0: after an amount it
+// takes the amount's oblique form, రూపాయల నుండి.
+size_t postposition_length(std::string_view text);
 
 using Amount = std::pair<std::string, int64_t>;
 // An amount with a scale letter: "2.5M", "10K".

@@ -19,6 +19,8 @@ using common::starts_with;
 constexpr int64_t NUMBER_WEIGHT = 2200000;
 constexpr int64_t RANGE_WEIGHT = 2150000;
 constexpr int64_t RATIO_WEIGHT = 3600000;
+// A ratio with a grouped right side, a map's scale (1:50,000), is no clock time.
+constexpr int64_t SCALE_WEIGHT = 1030000;
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
@@ -760,6 +762,48 @@ bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่");
 }
 
+// After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
+// ยี่สิบสามA, no ampere. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ที่นั่ง", U"ประตู", U"ทางวิ่ง", U"ห้อง", U"แถว"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    const char32_t letter = common::char_at(chars, end);
+    const char32_t after = common::char_at(chars, end + 1);
+    const bool named = std::any_of(std::begin(WORDS), std::end(WORDS),
+                                   [&](std::u32string_view w) { return after_word(chars, start, w); });
+    if (!named || end == start || end - start > 4 || letter < 'A' || letter > 'Z' || common::is_ascii_letter(after) ||
+        is_digit(after)) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, *number::cardinal(text::encode_utf8(chars.substr(start, end - start))) +
+                                       std::string(1, static_cast<char>(letter)));
+}
+
+// A quarter or a half of a year after a slash, Q1/2026, H2/2025 or ไตรมาส 1/2026: ไตรมาสหนึ่งปี
+// สองพันยี่สิบหก, ครึ่งปีหลังของปี..., no fraction; after ไตรมาส a year of the Buddhist era
+// keeps its ทับ. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> quarter(std::u32string_view chars, size_t start) {
+    const bool after_quarter = is_digit(common::char_at(chars, start)) && after_word(chars, start, U"ไตรมาส");
+    const size_t end = start + (after_quarter ? 6 : 7);
+    const char32_t after = common::char_at(chars, end);
+    if (end > chars.size() || common::is_ascii_letter(after) || is_digit(after) || after == U'/') {
+        return std::nullopt;
+    }
+    const std::string written = (after_quarter ? "Q" : "") + text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::Quarter> part = common::quarter(written);
+    if (!part || (after_quarter && common::starts_with(part->year, "25"))) {
+        return std::nullopt;
+    }
+    const std::string year = *number::cardinal(part->year);
+    if (part->letter == "H") {
+        return std::make_pair(end, (part->part == "1" ? "ครึ่งปีแรกของปี" : "ครึ่งปีหลังของปี") + year);
+    }
+    return std::make_pair(end, (after_quarter ? "" : "ไตรมาส") + *number::cardinal(part->part) + "ปี" + year);
+}
+
 // Two numbers joined by a slash read with "ทับ" when they are no fraction: the parts of a
 // house or document number after "เลขที่" (123/45), a number over a year of the Buddhist era
 // (3/2566), and a numerator above its denominator (99/1).
@@ -872,6 +916,11 @@ constexpr Listed LISTED_WORDS[] = {
     {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"COVID-19", "COVID สิบเก้า", 30000},
     {"covid-19", "covid สิบเก้า", 30000}, {"Covid-19", "Covid สิบเก้า", 30000}, {"A4", "A สี่", 30000},
     {"a4", "a สี่", 30000},
+    // Notes with a sharp or a flat.
+    {"C#", "C ชาร์ป", 30000}, {"C♯", "C ชาร์ป", 30000}, {"D#", "D ชาร์ป", 30000}, {"D♯", "D ชาร์ป", 30000},
+    {"F#", "F ชาร์ป", 30000}, {"F♯", "F ชาร์ป", 30000}, {"G#", "G ชาร์ป", 30000}, {"G♯", "G ชาร์ป", 30000},
+    {"A#", "A ชาร์ป", 30000}, {"A♯", "A ชาร์ป", 30000}, {"B♭", "B แฟลต", 30000}, {"E♭", "E แฟลต", 30000},
+    {"A♭", "A แฟลต", 30000}, {"D♭", "D แฟลต", 30000}, {"G♭", "G แฟลต", 30000},
 };
 
 constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#"};
@@ -1550,6 +1599,13 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (const std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, position)) {
             push(out, height->first, CLOCK_BASE, NUMBER, height->second);
         }
+        if (const std::optional<std::pair<size_t, std::string>> part = quarter(chars, position)) {
+            push(out, part->first, CLOCK_BASE, NUMBER, part->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, position)) {
+            // Below a count written short, 5B.
+            push(out, code->first, CLOCK_BASE - 1000, NUMBER, code->second);
+        }
         // Round the clock every day: 24/7 is no house number, but after เลขที่.
         const char32_t after_week = common::char_at(chars, position + 4);
         if (common::starts_with(chars, position, U"24/7") && !common::is_ascii_letter(after_week) &&
@@ -1559,10 +1615,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     Flags flags;
     flags.digit_start = is_digit(c);
-    // A dash glued to a Latin word joins a name and its number (Windows-11), and one glued
-    // to a digit joins numbers (1-0-1): no minus sign.
-    const bool after_latin = position > 1 && common::is_ascii_letter(chars[position - 1]) &&
-                             common::is_ascii_letter(chars[position - 2]);
+    // A dash glued to a Latin word or a capital joins a name and its number (Windows-11,
+    // F-16), and one glued to a digit joins numbers (1-0-1): no minus sign.
+    const bool after_latin = position > 0 && common::is_ascii_letter(chars[position - 1]) &&
+                             ((chars[position - 1] >= U'A' && chars[position - 1] <= U'Z') ||
+                              (position > 1 && common::is_ascii_letter(chars[position - 2])));
     const bool after_digit = position > 0 && is_digit(chars[position - 1]);
     flags.number_start = flags.digit_start || ((c == U'-' || c == 0x2212) && !after_latin && !after_digit);
     flags.approx = measure::sign_opens(c);
@@ -1686,7 +1743,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 flags.month = flags.month || ends_with(span, month.first) || ends_with(span, month.second);
             }
         }
-        if (flags.digit_start && flags.colon && !flags.clock_like) {
+        if (flags.digit_start && flags.colon && !flags.clock_like && !flags.ratio_shape) {
             break;
         }
         if (common::is_ascii_letter(c) && flags.digits != 0 &&
@@ -1771,7 +1828,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 }
             }
             if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
-                push_empty(out, end, RATIO_WEIGHT, NUMBER);
+                const bool scale =
+                    common::grouped_digits(std::string_view(span).substr(span.find(':') + 1), U',').has_value();
+                push_empty(out, end, scale ? SCALE_WEIGHT : RATIO_WEIGHT, NUMBER);
             }
         }
         // A percent sign after a number is its unit: it starts no longer run of marks
@@ -1819,7 +1878,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         words = span;
         break;
     case NUMBER:
-        if (candidate.weight == RATIO_WEIGHT) {
+        if (candidate.weight == RATIO_WEIGHT || candidate.weight == SCALE_WEIGHT) {
             const size_t colon = span.find(':');
             const std::optional<std::string> a = number::counted(span.substr(0, colon));
             const std::string_view right = std::string_view(span).substr(colon + 1);
