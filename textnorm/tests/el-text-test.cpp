@@ -530,4 +530,23 @@ TEST(ElText, StarRatings) {
     textnorm_test::check(cases, "el");
 }
 
+// A seat, gate or runway keeps its letter, which is no unit; a day and a month after a weekday
+// are a date; an inch mark after a digit reads ίντσες unless it closes a quotation; the world
+// wars take the ordinal in the case of their noun.
+TEST(ElText, TravelEventsAndHistory) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Θέση 23A, διάδρομος 27L, ασφάλεια 16A.",
+         "Θέση είκοσι τρία A, διάδρομος είκοσι επτά L, ασφάλεια δεκαέξι αμπέρ."},
+        {"θέση 12B", "θέση δώδεκα B"},
+        {"Σάβ 14/6 στις 19:00, Παρασκευή 3/7.",
+         "Σάββατο δεκατέσσερις Ιουνίου στις δεκαεννέα, Παρασκευή τρεις Ιουλίου."},
+        {"Τηλεόραση 55\" και laptop 15,6\" ή 13\".",
+         "Τηλεόραση πενήντα πέντε ίντσες και laptop δεκαπέντε κόμμα έξι ίντσες ή δεκατρείς ίντσες."},
+        {"Το άλμπουμ \"Top 40\" και το \"5\".", "Το άλμπουμ \"Top σαράντα\" και το \"πέντε\"."},
+        {"Ο Α΄ Παγκόσμιος Πόλεμος, στον Β΄ Παγκόσμιο Πόλεμο, του Β΄ Παγκοσμίου Πολέμου.",
+         "Ο πρώτος Παγκόσμιος Πόλεμος, στον δεύτερο Παγκόσμιο Πόλεμο, του δεύτερου Παγκοσμίου Πολέμου."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 }  // namespace

@@ -116,6 +116,9 @@ std::string with_ending(std::string_view ordinal, std::string_view ending) {
 // for: "Γ΄ Λυκείου" is τρίτη Λυκείου.
 constexpr std::array<std::string_view, 6> CLASS_WORDS = {"τάξη",      "Τάξη",      "Λυκείου",
                                                          "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
+// The world wars, with the ending of the case of Παγκόσμιος: "Β΄ Παγκόσμιο Πόλεμο" is δεύτερο.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WAR_WORDS = {
+    {{"Παγκόσμιος Πόλεμος", "ος"}, {"Παγκόσμιο Πόλεμο", "ο"}, {"Παγκοσμίου Πολέμου", "ου"}}};
 
 number::Words roman_words(std::string_view text, bool genitive) {
     const std::string_view feminine = genitive ? "ης" : "η";
@@ -136,6 +139,11 @@ number::Words roman_words(std::string_view text, bool genitive) {
         for (const std::string_view word : CLASS_WORDS) {
             if (text.substr(space + 1) == word) {
                 return joined(with_ending(ORDINALS[value - 1], feminine), word);
+            }
+        }
+        for (const auto & [words, ending] : WAR_WORDS) {
+            if (text.substr(space + 1) == words) {
+                return joined(with_ending(ORDINALS[value - 1], ending), words);
             }
         }
     }

@@ -267,9 +267,9 @@ number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-// `money_after`: a currency follows the span, so "χιλ." at its end is the thousands and no
-// millimetres.
-void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool money_after,
+// `no_measure`: a currency follows the span, so "χιλ." at its end is the thousands and no
+// millimetres, or its last mark closes a quotation and is no inch mark.
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool no_measure,
                         std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
     // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
@@ -280,7 +280,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
     const bool decimal_chars = !plain_led || (!span.later_odd && span.later_dashes == 0);
     const bool cardinal_chars =
         !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
-    if (starts().measure_ends.count(c) != 0 && !money_after) {
+    if (starts().measure_ends.count(c) != 0 && !no_measure) {
         push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
     }
     if (span.has_slash || span.has_vulgar) {
@@ -342,10 +342,43 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6"), not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
-    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"την", U"Την", U"τη", U"Τη"};
+    static const std::u32string_view WORDS[] = {
+        U"στις",    U"Στις",    U"τις",      U"Τις",     U"την",   U"Την",      U"τη",      U"Τη",
+        U"Δευτέρα", U"Τρίτη",   U"Τετάρτη",  U"Πέμπτη",  U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",
+        U"Τρι",     U"Τετ",     U"Πεμ",      U"Πέμ",     U"Παρ",   U"Σαβ",      U"Σάβ",     U"Κυρ"};
     return word_before(chars, p, WORDS);
+}
+
+// A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
+// number and the letter, which is no unit.
+number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"θέση",  U"Θέση",  U"κάθισμα",   U"Κάθισμα",   U"σειρά",
+                                                U"Σειρά", U"πύλη",  U"Πύλη",      U"διάδρομος", U"Διάδρομος",
+                                                U"διάδρομο", U"Διάδρομο"};
+    if (text.size() < 2 || text.back() < 'A' || text.back() > 'Z' || !word_before(chars, p, WORDS)) {
+        return std::nullopt;
+    }
+    const number::Words n = number::cardinal(text.substr(0, text.size() - 1));
+    return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. The look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        // A mark right after a digit with no quotation open is an inch mark.
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
 }
 
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
@@ -663,10 +696,15 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
+        if (digit_start) {
+            push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
+        }
         if (number && numeric_start) {
             const bool money_after =
                 (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
-            numeric_candidates(span, c0, c, e, accusative, money_after, out);
+            const bool quote_closed =
+                c == '"' && (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || quote_open(chars, s));
+            numeric_candidates(span, c0, c, e, accusative, money_after || quote_closed, out);
         } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
             push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
         }
@@ -813,6 +851,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case FRACTION_FALLBACK:
                 words = fraction::fraction_fallback(S);
+                break;
+            case SEAT:
+                words = seat_number(chars, start, S);
                 break;
             default:
                 break;

@@ -36,6 +36,7 @@ enum Id : int32_t {
     TELEPHONE_ONE_DIGIT_CODE = 17,
     ROMAN_CHAPTER_ORDINAL = 18,
     FRACTION_FALLBACK = 19,
+    SEAT = 20,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };
