@@ -249,4 +249,24 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
     check(cases, "he");
 }
 
+// After a feminine noun a definite number up to ten is the feminine ordinal; a seat or runway
+// keeps its letter; a currency sign after a range; an inch mark after a digit outside a
+// quotation, and מ' for metres.
+TEST(HeSentences, CenturiesSeatsAndInches) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"המאה ה-3 לפנה\"ס, במאה ה-10 ובמאה ה-19.",
+         "המאה השלישית לפני הספירה, במאה העשירית ובמאה התשע עשרה."},
+        {"במלחמת העולם ה-2, בפעם ה-3, בקומה ה-1 והגדוד ה-3.",
+         "במלחמת העולם השנייה, בפעם השלישית, בקומה הראשונה והגדוד השלישי."},
+        {"מושב 23A, שער 12B, מסלול 27L ונתיך 16A.",
+         "מושב עשרים ושלוש איי, שער שתים עשרה בי, מסלול עשרים ושבע אל ונתיך שישה עשר אמפר."},
+        {"כרטיסים 45–89 €, כניסה 20-30 ₪.", "כרטיסים ארבעים וחמישה עד שמונים ותשעה אירו, כניסה עשרים עד שלושים שקלים."},
+        {"טלוויזיה 55\" ומחשב 15.6\" ו-13\".",
+         "טלוויזיה חמישים וחמישה אינץ' ומחשב חמש עשרה נקודה שש אינץ' ושלושה עשר אינץ'."},
+        {"השיר \"Top 40\" עלה.", "השיר \"Top ארבעים\" עלה."},
+        {"הר חרמון 2,814 מ', ריצת 100 מ'.", "הר חרמון אלפיים שמונה מאות וארבעה עשר מטר, ריצת מאה מטר."},
+    };
+    check(cases, "he");
+}
+
 }  // namespace

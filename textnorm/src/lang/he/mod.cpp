@@ -412,6 +412,77 @@ bool round_the_clock(std::u32string_view chars, size_t q) {
     return alone && !prefixed;
 }
 
+// Whether a feminine noun, with any prefix letters, stands before the "ה-" at pos: "המאה ה-3"
+// is השלישית and "מלחמת העולם ה-2" השנייה.
+bool after_feminine_noun(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NOUNS[] = {U"מאה",  U"שנה",  U"פעם",     U"קומה",
+                                                    U"עונה", U"שורה", U"מהדורה", U"מלחמת העולם"};
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view noun : NOUNS) {
+        if (pos - 1 < noun.size() || chars.substr(pos - 1 - noun.size(), noun.size()) != noun) {
+            continue;
+        }
+        size_t k = pos - 1 - noun.size();
+        while (k > 0 && PREFIX_LETTERS.find(chars[k - 1]) != std::u32string_view::npos) {
+            --k;
+        }
+        if (k == 0 || is_boundary(chars[k - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The feminine ordinal for the number after the "ה-" at pos after a feminine noun, or none.
+std::optional<std::string> feminine_ordinal(std::u32string_view chars, size_t pos) {
+    size_t end = pos + 2;
+    while (end < chars.size() && end - pos <= 4 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (!after_feminine_noun(chars, pos) || chars.substr(pos, 2) != U"ה-") {
+        return std::nullopt;
+    }
+    return ordinal::feminine(text::encode_utf8(chars.substr(pos + 2, end - pos - 2)));
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Gershayim between letters (צה"ל) and marks
+// right after a digit with no quotation open are no quotes; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        const char32_t before = k == 0 ? 0 : chars[k - 1];
+        const bool gershayim = k + 1 < chars.size() && common::is_alphabetic(before) && common::is_alphabetic(chars[k + 1]);
+        if (chars[k] == '"' && !gershayim && (open || !common::is_ascii_digit(before))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
+// Whether a seat, gate, row or runway word stands before pos and a number with one capital
+// glued stands there ("מושב 23A", "מסלול 27L"): the letter is no unit nor a billion.
+bool seat_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"מושב ", U"כיסא ", U"שער ", U"שורה ", U"מסלול "};
+    size_t end = pos;
+    while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos || end == chars.size() || chars[end] < 'A' || chars[end] > 'Z' ||
+        (end + 1 < chars.size() && !is_boundary(chars[end + 1]))) {
+        return false;
+    }
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return pos >= w.size() && chars.substr(pos - w.size(), w.size()) == w;
+    });
+}
+
 // The tag text of a reading with the prefix letter glued to its first word (the day of a
 // date tag).
 std::string glued(char32_t letter, const std::string & tag) {
@@ -616,6 +687,9 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
     }
+    if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
+        return;
+    }
     const size_t q = body_start(chars, pos);
     if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
         prefixed_candidates(chars, pos, out);
@@ -701,6 +775,9 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (c == ' ' && ++blanks > max_blanks(kind_, unit_start == std::string::npos)) {
             return;
         }
+        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) && quote_open(chars, pos)) {
+            return;
+        }
         text::append_utf8(span, c);
         flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
         if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(sign, span)) {
@@ -747,6 +824,13 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (candidate.id >= PREFIXED) {
         lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
         materialize(chars, start + 2, body);
+        // The count that begins the reading is the feminine ordinal: "המאה ה-3 לפנה״ס".
+        const std::optional<std::string> feminine = feminine_ordinal(chars, start);
+        const size_t first = body.text.find('"') + 1;
+        if (feminine && common::starts_with(body.text, "name")) {
+            body.text.replace(first, std::min(body.text.find("\u00A0", first), body.text.find('"', first)) - first,
+                              *feminine);
+        }
         candidate.text = glued(chars[start], body.text);
         return;
     }
@@ -773,6 +857,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));
         }
         return;
+    }
+    if (kind_ == ORDINAL) {
+        if (const std::optional<std::string> feminine = feminine_ordinal(chars, start)) {
+            candidate.text = plain_form("ה" + *feminine);
+            return;
+        }
     }
     const bool raw = kind_ == DATE;
     size_t k = 0;
