@@ -289,4 +289,19 @@ TEST(TrText, ShoppingCarsAndRatings) {
     textnorm_test::check(cases, "tr");
 }
 
+// Travel, screens and concerts: a seat or runway letter that is no unit, feet, an inch mark after
+// a digit outside a quotation, and short words of music and history.
+TEST(TrText, SeatsInchesAndConcerts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
+         "yirmi üç a koltuk, koltuk on iki c, Pist yirmi yedi l ve on altı amper sigorta."},
+        {"Uçak 35.000 ft irtifada, şişe 2L.", "Uçak otuz beş bin fit irtifada, şişe iki litre."},
+        {"55\" televizyon, 15,6\" dizüstü ve 55\"'lik ekran.",
+         "elli beş inç televizyon, on beş virgül altı inç dizüstü ve elli beş inçlik ekran."},
+        {"\"Top 40\" listesi.", "\"Top kırk\" listesi."},
+        {"5 No'lu Senfoni, yak. 1503–1506.", "beş numaralı Senfoni, yaklaşık bin beş yüz üç ila bin beş yüz altı."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace
