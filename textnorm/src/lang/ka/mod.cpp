@@ -25,6 +25,7 @@ constexpr int64_t DIGITS_WEIGHT = 1100000;
 constexpr int64_t ZERO_LED_WEIGHT = 1200000;
 constexpr int64_t PHONE_WEIGHT = 1080000;
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
+constexpr int64_t SEAT_WEIGHT = 800000;
 
 // Marks after a clock time that let its span cross the space before them.
 constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
@@ -247,6 +248,58 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
          lookup(Table::WHITELIST, s) ? WHITELIST_ID : FALLBACK_ID);
 }
 
+// Whether a blank and a word that takes_short_number follow `end`.
+bool before_short_number(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && e - end <= 24 && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && common::is_alphabetic(chars[e]) ? false
+                                                               : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Marks right after a digit with no quotation
+// open are inch marks; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
+// A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
+// 27L"): where it ends and its words, the letter no unit.
+std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ადგილი ", U"სავარძელი ", U"კარიბჭე ", U"რიგი ", U"ზოლი "};
+    size_t e = start;
+    while (e < chars.size() && e - start < 4 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == start || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||
+        (e + 1 < chars.size() && common::is_alphanumeric(chars[e + 1])) ||
+        std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+            return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+        })) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = graph_utils::cardinal(text::encode_utf8(chars.substr(start, e - start)));
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::make_pair(e + 1, *n + std::string(common::NBSP) + static_cast<char>(chars[e]));
+}
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     const std::string integer = numeric::field("integer", words);
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
@@ -273,8 +326,8 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     if (!unit) {
         return {};
     }
-    const std::string units =
-        numeric::field("units", u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix));
+    const std::string glued = u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix);
+    const std::string units = numeric::field("units", glued);
     if (r.decimal) {
         const auto b = numeric::decimal_body_weight(n);
         return b ? numeric::tag("measure", numeric::tag("decimal", b->first) + " " + units) : std::string();
@@ -285,6 +338,10 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     const size_t slash = u.head == "mmHg" ? digits.find('/') : std::string_view::npos;
     if (numeric::all_number_cost(digits).accepted) {
         words = graph_utils::number(digits)->first;
+        // A unit with an ending of the dative shortens the number: "5 კმ-ზე" is ხუთ კილომეტრზე.
+        if (!u.suffix.empty() && graph_utils::takes_short_number(glued)) {
+            words = graph_utils::short_number(*words);
+        }
     } else if (const auto range = numeric::range_weight(digits)) {
         words = range->first;
     } else if (slash != std::string_view::npos) {
@@ -387,6 +444,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
+    if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
+        out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
     thread_local std::string SPAN;
     SPAN.clear();
     SpanProfile profile;
@@ -397,6 +457,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
         const char32_t c = chars[p];
         if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
+            return;
+        }
+        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && quote_open(chars, start)) {
             return;
         }
         text::append_utf8(SPAN, c);
@@ -431,8 +494,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const auto h = lookup(Table::HOURS, std::string_view(s).substr(0, colon));
             const auto m = lookup(Table::MINUTES, std::string_view(s).substr(colon + 1));
             if (h && m) {
-                std::string fields = numeric::field("hours", *h);
-                if (s.substr(colon + 1) != "00") {
+                const bool whole = s.substr(colon + 1) == "00";
+                std::string fields = numeric::field(
+                    "hours", whole && before_short_number(chars, candidate.end) ? graph_utils::short_number(std::string(*h)) : *h);
+                if (!whole) {
                     fields += " " + numeric::field("minutes", *m);
                 }
                 candidate.text = numeric::tag("time", fields);
@@ -455,7 +520,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case CARDINAL_ID: {
             const size_t sign = numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                candidate.text = cardinal_tag(sign > 0, n->first);
+                candidate.text =
+                    cardinal_tag(sign > 0, before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first);
             }
             return;
         }
