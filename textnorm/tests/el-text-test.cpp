@@ -549,4 +549,17 @@ TEST(ElText, TravelEventsAndHistory) {
     textnorm_test::check(cases, "el");
 }
 
+// A coordinate: feminine degrees, neuter minutes and seconds, the side in words, in Greek or
+// Latin letters.
+TEST(ElText, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Αθήνα 37°58′Β 23°43′Α.",
+         "Αθήνα τριάντα επτά μοίρες πενήντα οκτώ λεπτά βόρειο πλάτος είκοσι τρεις μοίρες σαράντα τρία λεπτά "
+         "ανατολικό μήκος."},
+        {"48°51′24″N, 1°01′S", "σαράντα οκτώ μοίρες πενήντα ένα λεπτά είκοσι τέσσερα δευτερόλεπτα βόρειο πλάτος, μία "
+                               "μοίρα ένα λεπτό νότιο πλάτος"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 }  // namespace

@@ -364,6 +364,42 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
     return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
 }
 
+// A coordinate with degrees and minutes ("48°51′Β", "2°21′E"): feminine degrees, neuter
+// minutes and seconds, and the side in words.
+number::Words coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> GREEK_SIDES[] = {{"Β", 'N'}, {"Ν", 'S'}, {"Α", 'E'}, {"Δ", 'W'}};
+    static constexpr std::string_view SIDES[] = {"βόρειο πλάτος", "νότιο πλάτος", "ανατολικό μήκος", "δυτικό μήκος"};
+    std::string latin(text);
+    for (const auto & [greek, side] : GREEK_SIDES) {
+        if (common::ends_with(text, greek)) {
+            latin.replace(latin.size() - greek.size(), greek.size(), 1, side);
+        }
+    }
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
+    if (!written || !written->parts[1]) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, bool feminine, std::string_view one, std::string_view many) {
+        const number::Words n = number::cardinal(digits);
+        if (!n) {
+            return number::Words();
+        }
+        if (digits == "1") {
+            return number::Words(std::string(feminine ? "μία " : "ένα ") + std::string(one));
+        }
+        return number::Words((feminine ? number::agree(*n, false) : *n) + " " + std::string(many));
+    };
+    const auto & [d, m, sec] = written->parts;
+    const number::Words degrees = counted(*d, true, "μοίρα", "μοίρες");
+    const number::Words minutes = counted(*m, false, "λεπτό", "λεπτά");
+    const number::Words seconds = sec ? counted(*sec, false, "δευτερόλεπτο", "δευτερόλεπτα") : std::nullopt;
+    if (!degrees || !minutes || (sec && !seconds)) {
+        return std::nullopt;
+    }
+    std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
+}
+
 // Whether a double quote opened before p in its sentence is still open: a mark after a
 // number then closes it and is no inch mark. The look back is bounded.
 bool quote_open(std::u32string_view chars, size_t p) {
@@ -698,6 +734,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (digit_start) {
             push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
+            if (S.find("′") != std::string::npos) {
+                push_words(out, e, 1.05, COORDINATE, coordinate(S));
+            }
         }
         if (number && numeric_start) {
             const bool money_after =
@@ -854,6 +893,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case SEAT:
                 words = seat_number(chars, start, S);
+                break;
+            case COORDINATE:
+                words = coordinate(S);
                 break;
             default:
                 break;

@@ -37,6 +37,7 @@ enum Id : int32_t {
     ROMAN_CHAPTER_ORDINAL = 18,
     FRACTION_FALLBACK = 19,
     SEAT = 20,
+    COORDINATE = 21,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };
