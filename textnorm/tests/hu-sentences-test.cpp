@@ -357,7 +357,8 @@ TEST(HuSentences, EnginesAndQuarters) {
 }
 
 // Maps, events and biographies: a map's scale, days from one to another after the month, a seat
-// or runway letter that is no unit, inches after a digit outside a quotation, and signs.
+// or runway letter that is no unit, inches after a digit outside a quotation, coordinates, and
+// signs.
 TEST(HuSentences, MapsEventsAndInches) {
     expect_readings({
         {"Méretarány 1:25 000, a másik 1:100, a harmadik 1:1000; az eredmény 2:1.",
@@ -369,6 +370,9 @@ TEST(HuSentences, MapsEventsAndInches) {
          "A huszonhárom A ülés, a huszonhét L pálya és egy tizenhat amper biztosíték."},
         {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
+        {"Budapest 47°29′É 19°02′K, 48°51′24″N.",
+         "Budapest negyvenhét fok huszonkilenc perc északi szélesség tizenkilenc fok két perc keleti hosszúság, "
+         "negyvennyolc fok ötvenegy perc huszonnégy másodperc északi szélesség."},
         {"A Kékes 1014 m tszf., Kovács (1920–2001), † 2001.",
          "A Kékes ezertizennégy méter tengerszint felett, Kovács (ezerkilencszázhúsztól kettőezer-egyig), meghalt "
          "kettőezer-egy."},
