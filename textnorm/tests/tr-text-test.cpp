@@ -289,8 +289,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
     textnorm_test::check(cases, "tr");
 }
 
-// Travel, screens and concerts: a seat or runway letter that is no unit, feet, an inch mark after
-// a digit outside a quotation, and short words of music and history.
+// Travel, screens, concerts and maps: a seat or runway letter that is no unit, feet, an inch mark
+// after a digit outside a quotation, short words of music and history, and coordinates.
 TEST(TrText, SeatsInchesAndConcerts) {
     const std::pair<const char *, const char *> cases[] = {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
@@ -300,6 +300,9 @@ TEST(TrText, SeatsInchesAndConcerts) {
          "elli beş inç televizyon, on beş virgül altı inç dizüstü ve elli beş inçlik ekran."},
         {"\"Top 40\" listesi.", "\"Top kırk\" listesi."},
         {"5 No'lu Senfoni, yak. 1503–1506.", "beş numaralı Senfoni, yaklaşık bin beş yüz üç ila bin beş yüz altı."},
+        {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
+         "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
+         "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -121,14 +121,49 @@ std::string ablative(std::string_view words) {
     return std::string(words) + (hard ? "t" : "d") + (back ? "an" : "en");
 }
 
+// A coordinate at `start` ("41°00′K", "28°58′D", "2°21′E"): its end and its words, «kırk bir
+// derece sıfır dakika kuzey enlemi».
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::pair<char32_t, char> SIDES[] = {{U'K', 'N'}, {U'G', 'S'}, {U'D', 'E'}, {U'B', 'W'},
+                                                          {U'N', 'N'}, {U'S', 'S'}, {U'E', 'E'}, {U'W', 'W'}};
+    static constexpr std::string_view SIDE_WORDS[] = {"kuzey enlemi", "güney enlemi", "doğu boylamı", "batı boylamı"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    std::string latin = text::encode_utf8(chars.substr(start, end - start));
+    for (const auto & [side, letter] : SIDES) {
+        if (end < chars.size() && chars[end] == side) {
+            latin.push_back(letter);
+            ++end;
+            break;
+        }
+    }
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
+    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto & [d, m, sec] = written->parts;
+    std::string words = *graph_utils::cardinal(*d) + " derece " + *graph_utils::cardinal(*m) + " dakika" +
+                        (sec ? " " + *graph_utils::cardinal(*sec) + " saniye" : "");
+    if (written->side) {
+        words += " " + std::string(SIDE_WORDS[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
         if (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) {
