@@ -251,7 +251,7 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
 
 // After a feminine noun a definite number up to ten is the feminine ordinal; a seat or runway
 // keeps its letter; a currency sign after a range; an inch mark after a digit outside a
-// quotation, and מ' for metres.
+// quotation, מ' for metres, and coordinates.
 TEST(HeSentences, CenturiesSeatsAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"המאה ה-3 לפנה\"ס, במאה ה-10 ובמאה ה-19.",
@@ -265,6 +265,9 @@ TEST(HeSentences, CenturiesSeatsAndInches) {
          "טלוויזיה חמישים וחמישה אינץ' ומחשב חמש עשרה נקודה שש אינץ' ושלושה עשר אינץ'."},
         {"השיר \"Top 40\" עלה.", "השיר \"Top ארבעים\" עלה."},
         {"הר חרמון 2,814 מ', ריצת 100 מ'.", "הר חרמון אלפיים שמונה מאות וארבעה עשר מטר, ריצת מאה מטר."},
+        {"ירושלים 31°46′N 35°13′E, 1°01′S.",
+         "ירושלים שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני שלושים וחמש מעלות שלוש עשרה דקות אורך מזרחי, מעלה "
+         "אחת דקה אחת רוחב דרומי."},
     };
     check(cases, "he");
 }

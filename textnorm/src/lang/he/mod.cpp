@@ -556,12 +556,39 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
     return out;
 }
 
+// A coordinate at `start` ("31°46′N", "35°13′E"): its end and its words, feminine counts of
+// degrees, minutes and seconds and the side: שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני.
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
+    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
+    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
+        return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    std::string words = counted(*d, "מעלה", "מעלות") + " " + counted(*m, "דקה", "דקות") +
+                        (sec ? " " + counted(*sec, "שנייה", "שניות") : "");
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a coordinate, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -569,6 +596,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                 [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
             ->words;
     };
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
     // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
     size_t number_end = common::digit_run_end(chars, start);
     if (number_end > start && common::char_at(chars, number_end) == '.' &&
