@@ -335,13 +335,17 @@ TEST(ArSentences, DurationsAndStars) {
 }
 
 // A sura cited by its name alone gives its number and verse; a map's scale with a grouped or
-// long second number is a ratio; an inch mark after a digit outside a quotation.
+// long second number is a ratio; an inch mark after a digit outside a quotation; coordinates.
 TEST(ArSentences, SurasScalesAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"البقرة 2:255، آل عمران 3:7", "البقرة اثنان، مئتان وخمسة وخمسون، آل عمران ثلاثة، سبعة"},
         {"مقياس 1:25,000 أو 1:50000 أو 1:100", "مقياس واحد إلى خمسة وعشرون ألف أو واحد إلى خمسون ألف أو واحد إلى مئة"},
         {"تلفزيون 55\" ولابتوب 15.6\".", "تلفزيون خمسة وخمسون بوصة ولابتوب خمسة عشر وستة من عشرة بوصة."},
         {"قائمة \"Top 40\" الأسبوع", "قائمة \"Top أربعون\" الأسبوع"},
+        {"القاهرة 30°02′N 31°14′E.",
+         "القاهرة ثلاثون درجة ودقيقتان شمالا إحدى وثلاثون درجة وأربع عشرة دقيقة شرقا."},
+        // A feminine one before the tens is إحدى.
+        {"المدة 21 ساعة، السرعة 5:21/km", "المدة إحدى وعشرون ساعة، السرعة خمس دقائق وإحدى وعشرون ثانية لكل كيلومتر"},
     };
     check(cases, "ar");
 }

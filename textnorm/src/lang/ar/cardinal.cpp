@@ -186,7 +186,8 @@ std::string under_1000(uint64_t n, bool feminine) {
     } else if (r % 10 == 0) {
         rest = TENS[r / 10];
     } else {
-        rest.append(units[r % 10]).append(JOIN).append(TENS[r / 10]);
+        // A feminine one before the tens is إحدى: إحدى وعشرون دقيقة.
+        rest.append(feminine && r % 10 == 1 ? "إحدى" : units[r % 10]).append(JOIN).append(TENS[r / 10]);
     }
     join(out, rest);
     return out;

@@ -51,9 +51,42 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
+// A coordinate at `start` ("30°02′N", "31°14′E"): its end and its words, ثلاثون درجة ودقيقتان
+// شمالا.
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view SIDES[] = {"شمالا", "جنوبا", "شرقا", "غربا"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
+    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
+    if (!written || !written->parts[1] || !char_util::right_edge(chars, end)) {
+        return std::nullopt;
+    }
+    const auto & [d, m, sec] = written->parts;
+    std::string words = cardinal::spell_feminine_count(std::stoul(std::string(*d)), "درجة", "درجتان", "درجات");
+    if (*m != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*m)), "دقيقة", "دقيقتان", "دقائق");
+    }
+    if (sec && *sec != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*sec)), "ثانية", "ثانيتان", "ثوان");
+    }
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a
-// pace or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+// pace, a coordinate or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its
+// words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
         if (char_util::right_edge(chars, hm->end)) {
