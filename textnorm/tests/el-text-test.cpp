@@ -562,4 +562,18 @@ TEST(ElText, Coordinates) {
     textnorm_test::check(cases, "el");
 }
 
+// A chapter and verse after a book, no clock time or score; a map's scale with grouped
+// thousands; ordinals from one to another; περ. before a date.
+TEST(ElText, VersesScalesAndOrdinalRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ματθ. 5:3, Ιω 3:16 και Πράξ. 2:1–4, στις 5:30.",
+         "Ματθαίος πέντε, τρία, Ιω τρία, δεκαέξι και Πράξεις δύο, ένα έως τέσσερα, στις πέντε και τριάντα."},
+        {"Κλίμακα 1:50.000 και 1:100, σκορ 3:1.", "Κλίμακα ένα προς πενήντα χιλιάδες και ένα προς εκατό, σκορ τρία προς ένα."},
+        {"Φεστιβάλ 1η–3η Ιουνίου, το 3ο-5ο κεφάλαιο, ο 1-ος.",
+         "Φεστιβάλ πρώτη έως τρίτη Ιουνίου, το τρίτο έως πέμπτο κεφάλαιο, ο πρώτος."},
+        {"Έργο του περ. 1503–1506.", "Έργο του περίπου χίλια πεντακόσια τρία έως χίλια πεντακόσια έξι."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 }  // namespace

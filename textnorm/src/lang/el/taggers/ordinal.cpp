@@ -40,6 +40,17 @@ number::Words parse_ordinal(std::string_view text) {
         }
         return words->empty() ? *words : *words + (nominative ? " αιώνας" : " αιώνα");
     }
+    // Days or places from one to another: "1η–3η" is πρώτη έως τρίτη.
+    for (const std::string_view dash : {"–", "-"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos && at > 0) {
+            const number::Words from = parse_ordinal(text.substr(0, at));
+            const number::Words to = from ? parse_ordinal(text.substr(at + dash.size())) : std::nullopt;
+            if (to) {
+                return *from + " έως " + *to;
+            }
+        }
+    }
     for (const auto & [ending, plain] : ENDINGS) {
         if (!common::ends_with(text, ending) || text.size() <= ending.size()) {
             continue;

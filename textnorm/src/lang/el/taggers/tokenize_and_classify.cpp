@@ -262,9 +262,16 @@ void push_phone(std::vector<lattice::Candidate> & out, size_t end, std::string_v
     }
 }
 
-// The score reading of the first `sep` in the span.
+// The score reading of the first `sep` in the span, also of a map's scale with a grouped second
+// number ("1:50.000").
 number::Words score(std::string_view span, std::string_view sep) {
-    return number::cardinal_pair(span, sep, " προς ");
+    if (number::Words words = number::cardinal_pair(span, sep, " προς ")) {
+        return words;
+    }
+    const size_t at = span.find(sep);
+    const number::Words left = at == std::string_view::npos ? std::nullopt : number::cardinal(span.substr(0, at));
+    const number::Words right = left ? decimal::grouped(span.substr(at + sep.size())) : std::nullopt;
+    return right ? std::optional<std::string>(*left + " προς " + *right) : std::nullopt;
 }
 
 // `no_measure`: a currency follows the span, so "χιλ." at its end is the thousands and no
@@ -362,6 +369,31 @@ number::Words seat_number(std::u32string_view chars, size_t p, std::string_view 
     }
     const number::Words n = number::cardinal(text.substr(0, text.size() - 1));
     return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
+}
+
+// A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
+// and the last verse after a dash, no clock time.
+number::Words verse(std::u32string_view chars, size_t p, size_t e) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(
+        chars, p,
+        {U"Ματθ.", U"Ματθαίος", U"Μαρκ.", U"Μάρκ.", U"Μάρκος", U"Λουκ.", U"Λουκάς", U"Ιω", U"Ιω.", U"Ιωάννης",
+         U"Γεν", U"Γεν.", U"Γένεσις", U"Έξ.", U"Έξοδος", U"Ψαλμ.", U"Ψαλμός", U"Πράξ.", U"Πράξεις", U"Ρωμ."},
+        U'0');
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *number::cardinal(std::to_string(n)); };
+    const std::string verses = words(found->chapter) + ", " + words(found->verse);
+    if (found->end == e) {
+        return verses;
+    }
+    const bool dash = chars[found->end] == '-' || chars[found->end] == U'–';
+    const std::u32string_view last = chars.substr(found->end + 1, e - found->end - 1);
+    if (!dash || last.empty() || last.size() > 3 ||
+        !std::all_of(last.begin(), last.end(), [](char32_t c) { return common::is_ascii_digit(c); })) {
+        return std::nullopt;
+    }
+    return verses + " έως " + *number::cardinal(text::encode_utf8(last));
 }
 
 // A coordinate with degrees and minutes ("48°51′Β", "2°21′E"): feminine degrees, neuter
@@ -716,6 +748,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (digit_start && span.has_colon) {
             push_words(out, e, 1.04, TIME, time::time(S));
+            push_words(out, e, 1.03, VERSE, verse(chars, s, e));
         }
         if (digit_start && !span.has_colon && after_hour_word(chars, s)) {
             push_words(out, e, 1.04, TIME, time::dotted_time(S));
@@ -896,6 +929,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case COORDINATE:
                 words = coordinate(S);
+                break;
+            case VERSE:
+                words = verse(chars, start, candidate.end);
                 break;
             default:
                 break;

@@ -38,6 +38,7 @@ enum Id : int32_t {
     FRACTION_FALLBACK = 19,
     SEAT = 20,
     COORDINATE = 21,
+    VERSE = 22,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };
