@@ -370,6 +370,8 @@ TEST(HuSentences, MapsEventsAndInches) {
          "A huszonhárom A ülés, a huszonhét L pálya és egy tizenhat amper biztosíték."},
         {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
+        {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
+         "Beethoven ötödik szimfóniája, népsűrűség százhárom fő négyzetkilométerenként."},
         {"Budapest 47°29′É 19°02′K, 48°51′24″N.",
          "Budapest negyvenhét fok huszonkilenc perc északi szélesség tizenkilenc fok két perc keleti hosszúság, "
          "negyvennyolc fok ötvenegy perc huszonnégy másodperc északi szélesség."},
