@@ -415,8 +415,9 @@ bool round_the_clock(std::u32string_view chars, size_t q) {
 // Whether a feminine noun, with any prefix letters, stands before the "ה-" at pos: "המאה ה-3"
 // is השלישית and "מלחמת העולם ה-2" השנייה.
 bool after_feminine_noun(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view NOUNS[] = {U"מאה",  U"שנה",  U"פעם",     U"קומה",
-                                                    U"עונה", U"שורה", U"מהדורה", U"מלחמת העולם"};
+    static constexpr std::u32string_view NOUNS[] = {U"מאה",    U"שנה",     U"פעם",   U"קומה",  U"עונה",
+                                                    U"שורה",   U"מהדורה",  U"כנסת",  U"חטיבה", U"אוגדה",
+                                                    U"פלוגה",  U"סימפוניה", U"כיתה", U"תחנה",  U"מלחמת העולם"};
     if (pos < 2 || chars[pos - 1] != ' ') {
         return false;
     }
@@ -872,6 +873,16 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
         std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id) : time::words_at(body, id);
+        // A chapter and a verse after a book of the Bible, no clock time or score: "מתי 5:3".
+        const std::optional<common::ChapterVerse> verse = common::chapter_verse(
+            chars, start,
+            {U"בראשית", U"שמות", U"ויקרא", U"במדבר", U"דברים", U"ישעיהו", U"ירמיהו", U"יחזקאל", U"תהלים", U"תהילים",
+             U"משלי", U"איוב", U"מתי", U"מרקוס", U"לוקס", U"יוחנן"},
+            U'0');
+        if (words && verse && verse->end == candidate.end) {
+            words = *cardinal::base_num(std::to_string(verse->chapter), false) + ", " +
+                    *cardinal::base_num(std::to_string(verse->verse), false);
+        }
         if (kind_ == CARDINAL && id == 0) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
