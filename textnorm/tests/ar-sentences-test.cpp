@@ -335,7 +335,8 @@ TEST(ArSentences, DurationsAndStars) {
 }
 
 // A sura cited by its name alone gives its number and verse; a map's scale with a grouped or
-// long second number is a ratio; an inch mark after a digit outside a quotation; coordinates.
+// long second number is a ratio; an inch mark after a digit outside a quotation; coordinates;
+// notes with their sharp or flat.
 TEST(ArSentences, SurasScalesAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"البقرة 2:255، آل عمران 3:7", "البقرة اثنان، مئتان وخمسة وخمسون، آل عمران ثلاثة، سبعة"},
@@ -347,6 +348,7 @@ TEST(ArSentences, SurasScalesAndInches) {
         // A bare hour after الساعة is the hour's ordinal.
         {"الحفل السبت الساعة 7 مساء، والعشاء في الساعة 9.", "الحفل السبت الساعة السابعة مساءً، والعشاء في الساعة التاسعة."},
         {"وزن الساعة 7.5 غرام", "وزن الساعة سبعة وخمسة من عشرة غرام"},
+        {"سوناتا C♯ مينور و B♭ ولغة C#", "سوناتا دو دييز مينور و سي بيمول ولغة C#"},
         // A feminine one before the tens is إحدى.
         {"المدة 21 ساعة، السرعة 5:21/km", "المدة إحدى وعشرون ساعة، السرعة خمس دقائق وإحدى وعشرون ثانية لكل كيلومتر"},
     };

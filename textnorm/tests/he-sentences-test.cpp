@@ -251,8 +251,8 @@ TEST(HeSentences, DurationsRatingsAndDiscounts) {
 
 // After a feminine noun a definite number up to ten is the feminine ordinal; a seat or runway
 // keeps its letter; a currency sign after a range; an inch mark after a digit outside a
-// quotation, מ' for metres, coordinates, chapter and verse after a book, and weekdays from
-// Sunday.
+// quotation, מ' for metres, coordinates, chapter and verse after a book, weekdays from Sunday,
+// and notes with their sharp or flat.
 TEST(HeSentences, CenturiesSeatsAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"המאה ה-3 לפנה\"ס, במאה ה-10 ובמאה ה-19.",
@@ -270,6 +270,7 @@ TEST(HeSentences, CenturiesSeatsAndInches) {
         {"מתי 5:3, יוחנן 3:16, בשעה 5:30, תוצאה 3:1.",
          "מתי חמש, שלוש, יוחנן שלוש, שש עשרה, בשעה חמש שלושים, תוצאה שלוש לאחת."},
         {"פתוח א'-ה' 9:00-17:00.", "פתוח ראשון עד חמישי תשע עד שבע עשרה."},
+        {"סונטה בדו מינור, C♯ מינור, B♭ ו-C#.", "סונטה בדו מינור, דו דיאז מינור, סי במול ו-C#."},
         {"ירושלים 31°46′N 35°13′E, 1°01′S.",
          "ירושלים שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני שלושים וחמש מעלות שלוש עשרה דקות אורך מזרחי, מעלה "
          "אחת דקה אחת רוחב דרומי."},

@@ -357,8 +357,8 @@ TEST(HuSentences, EnginesAndQuarters) {
 }
 
 // Maps, events and biographies: a map's scale, days from one to another after the month, a seat
-// or runway letter that is no unit, inches after a digit outside a quotation, coordinates, and
-// signs.
+// or runway letter that is no unit, inches after a digit outside a quotation, coordinates, notes
+// with their sharp or flat, and signs.
 TEST(HuSentences, MapsEventsAndInches) {
     expect_readings({
         {"Méretarány 1:25 000, a másik 1:100, a harmadik 1:1000; az eredmény 2:1.",
@@ -372,6 +372,7 @@ TEST(HuSentences, MapsEventsAndInches) {
         {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
         {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
          "Beethoven ötödik szimfóniája, népsűrűség százhárom fő négyzetkilométerenként."},
+        {"B♭ és F♯, C# moll, de a C# nyelv.", "b és fisz, cisz moll, de a C# nyelv."},
         {"Budapest 47°29′É 19°02′K, 48°51′24″N.",
          "Budapest negyvenhét fok huszonkilenc perc északi szélesség tizenkilenc fok két perc keleti hosszúság, "
          "negyvennyolc fok ötvenegy perc huszonnégy másodperc északi szélesség."},

@@ -314,7 +314,7 @@ TEST(KaSentences, ShoppingCarsAndRatings) {
 
 // A number before a noun in the dative or with a postposition on it drops its final ი, not
 // before the genitive or the nominative; a seat or runway letter is no unit; an inch mark after
-// a digit outside a quotation; coordinates.
+// a digit outside a quotation; coordinates; notes with their sharp or flat.
 TEST(KaSentences, ShortNumbersSeatsAndInches) {
     const std::pair<const char *, const char *> cases[] = {
         {"25 დეკემბერს, 2026 წლის 12 მაისს 06:00 საათზე.",
@@ -325,6 +325,7 @@ TEST(KaSentences, ShortNumbersSeatsAndInches) {
         {"55\" ტელევიზორი და 15,6\" ლეპტოპი.", "ორმოცდათხუთმეტი დუიმი ტელევიზორი და თხუთმეტი მთელი ექვსი დუიმი ლეპტოპი."},
         {"\"Top 40\" სია.", "\"Top ორმოცი\" სია."},
         {"იოანე პავლე II, დაახ. 1503 წელს.", "იოანე პავლე მეორე, დაახლოებით ათას ხუთას სამ წელს."},
+        {"სონატა C♯ მინორი, B♭ და C#.", "სონატა დო დიეზი მინორი, სი ბემოლი და C#."},
         {"თბილისი 41°43′ ჩ. გ. 44°47′ ა. გ., 48°51′24″N",
          "თბილისი ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი ორმოცდაოთხი გრადუსი ორმოცდაშვიდი წუთი "
          "აღმოსავლეთის გრძედი, ორმოცდარვა გრადუსი ორმოცდათერთმეტი წუთი ოცდაოთხი წამი ჩრდილოეთის განედი"},

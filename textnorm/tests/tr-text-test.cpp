@@ -290,8 +290,8 @@ TEST(TrText, ShoppingCarsAndRatings) {
 }
 
 // Travel, screens, concerts and maps: a seat or runway letter that is no unit, feet, an inch mark
-// after a digit outside a quotation, short words of music and history, military units and ranks,
-// and coordinates.
+// after a digit outside a quotation, short words of music and history, notes with their sharp or
+// flat, military units and ranks, and coordinates.
 TEST(TrText, SeatsInchesAndConcerts) {
     const std::pair<const char *, const char *> cases[] = {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
@@ -303,6 +303,7 @@ TEST(TrText, SeatsInchesAndConcerts) {
         {"5 No'lu Senfoni, yak. 1503–1506.", "beş numaralı Senfoni, yaklaşık bin beş yüz üç ila bin beş yüz altı."},
         {"3. Piyade Tugayı'nda Yzb. Ahmet, Alb. Mehmet ve Tğm. Ali.",
          "üçüncü Piyade Tugayı'nda yüzbaşı Ahmet, albay Mehmet ve teğmen Ali."},
+        {"Sonat C♯ minör, B♭ ve F# majör; C# dili.", "Sonat do diyez minör, si bemol ve fa diyez majör; C# dili."},
         {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
          "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
          "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},

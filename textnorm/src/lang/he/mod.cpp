@@ -584,12 +584,29 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(end, words);
 }
 
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# מינור"; "#" only before a key):
+// its end and its name, דו דיאז, סי במול.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"דו", "רה", "מי", "פה", "סול", "לה", "סי"};
+    static constexpr std::u32string_view KEYS[] = {U" מז'ור", U" מז׳ור", U" מינור", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " במול" : " דיאז"));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, a coordinate, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -599,6 +616,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     };
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        return key;
     }
     // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
     size_t number_end = common::digit_run_end(chars, start);

@@ -314,6 +314,23 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(end, common::nbsp_for_blanks(words));
 }
 
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# მინორი"; "#" only before a key):
+// where it ends and its name, დო დიეზი, სი ბემოლი.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"დო", "რე", "მი", "ფა", "სოლ", "ლა", "სი"};
+    static constexpr std::u32string_view KEYS[] = {U" მაჟორ", U" მინორ", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + std::string(common::NBSP) + (mark == U'♭' ? "ბემოლი" : "დიეზი"));
+}
+
 // A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
 // 27L"): where it ends and its words, the letter no unit.
 std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view chars, size_t start) {
@@ -485,6 +502,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         out.push_back({numeric::field("name", place->second), place->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        out.push_back({numeric::field("name", key->second), key->first, SEAT_WEIGHT, WHITELIST_ID});
     }
     thread_local std::string SPAN;
     SPAN.clear();

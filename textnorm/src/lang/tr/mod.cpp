@@ -18,6 +18,8 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::tr {
 
 namespace {
@@ -153,16 +155,36 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(end, words);
 }
 
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# minör"; "#" only before a key):
+// its end and its solfège name, «do diyez», «si bemol».
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"do", "re", "mi", "fa", "sol", "la", "si"};
+    static constexpr std::u32string_view KEYS[] = {U" majör", U" minör", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " bemol" : " diyez"));
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace, a coordinate or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate, a note or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        return key;
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;

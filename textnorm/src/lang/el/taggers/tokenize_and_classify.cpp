@@ -396,6 +396,32 @@ number::Words verse(std::u32string_view chars, size_t p, size_t e) {
     return verses + " έως " + *number::cardinal(text::encode_utf8(last));
 }
 
+// A note with its sharp or flat at p ("C♯", "B♭", "Ντο#", "F# ελάσσονα"; "#" after a Latin letter
+// only before a key): where it ends and its name, ντο δίεση, σι ύφεση.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view SOLFEGE[] = {U"Ντο", U"Ρε", U"Μι", U"Φα", U"Σολ", U"Λα", U"Σι"};
+    static constexpr std::string_view NAMES[] = {"ντο", "ρε", "μι", "φα", "σολ", "λα", "σι"};
+    static constexpr std::u32string_view KEYS[] = {U" μείζονα", U" ελάσσονα", U" μείζων", U" ελάσσων", U" major",
+                                                   U" minor"};
+    size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, p));
+    size_t end = p + 1;
+    const bool latin = letter != std::u32string_view::npos;
+    for (size_t k = 0; k < 7 && !latin; ++k) {
+        if (common::starts_with(chars, p, SOLFEGE[k])) {
+            letter = k;
+            end = p + SOLFEGE[k].size();
+        }
+    }
+    const char32_t mark = common::char_at(chars, end);
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end + 1, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && (key || !latin))) ||
+        (end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, std::string(NAMES[letter]) + (mark == U'♭' ? " ύφεση" : " δίεση"));
+}
+
 // A coordinate with degrees and minutes ("48°51′Β", "2°21′E"): feminine degrees, neuter
 // minutes and seconds, and the side in words.
 number::Words coordinate(std::string_view text) {
@@ -675,6 +701,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     const bool ascii_alnum = digit_start || common::is_ascii_letter(c0);
     const size_t limit = std::min(n, s + MAX_SPAN);
     const bool accusative = governs_accusative(chars, s);
+    if (const std::optional<std::pair<size_t, std::string>> key = note(chars, s)) {
+        push(out, key->first, 1.01, NOTE, key->second);
+    }
 
     if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
         for (size_t e = s + 1; e <= limit; ++e) {
@@ -932,6 +961,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case VERSE:
                 words = verse(chars, start, candidate.end);
+                break;
+            case NOTE:
+                words = note(chars, start)->second;
                 break;
             default:
                 break;

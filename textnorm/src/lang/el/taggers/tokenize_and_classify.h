@@ -39,6 +39,7 @@ enum Id : int32_t {
     SEAT = 20,
     COORDINATE = 21,
     VERSE = 22,
+    NOTE = 23,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

@@ -201,9 +201,35 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
     return std::make_pair(end, words);
 }
 
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# moll"; "#" only before a key): where
+// it ends and its name, "cisz", "b".
+std::optional<std::pair<size_t, std::string_view>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view SHARPS[] = {"cisz", "disz", "eisz", "fisz", "gisz", "aisz", "hisz"};
+    static constexpr std::string_view FLATS[] = {"cesz", "desz", "esz", "fesz", "gesz", "asz", "b"};
+    static constexpr std::u32string_view KEYS[] = {U" dúr", U" moll", U"-dúr", U"-moll", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, mark == U'♭' ? FLATS[letter] : SHARPS[letter]);
+}
+
 }  // namespace
 
 void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    // A note: 'C♯' is "cisz", 'B♭' "b".
+    if (const std::optional<std::pair<size_t, std::string_view>> key = note(chars, start)) {
+        sink.push(key->first, WEIGHT, 7, [&] {
+            std::string text;
+            common::field(text, "name", key->second);
+            return text;
+        });
+    }
     // A coordinate: '47°29′É' is "negyvenhét fok huszonkilenc perc északi szélesség".
     if (const std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
         sink.push(place->first, WEIGHT, 6, [&] {
