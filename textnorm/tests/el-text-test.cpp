@@ -565,8 +565,8 @@ TEST(ElText, Coordinates) {
 }
 
 // A chapter and verse after a book, no clock time or score; a map's scale with grouped
-// thousands; ordinals from one to another; περ. before a date; notes with their sharp or flat
-// (C# alone is the language).
+// thousands; ordinals from one to another and above a hundred; περ. before a date; notes with
+// their sharp or flat (C# alone is the language).
 TEST(ElText, VersesScalesAndOrdinalRanges) {
     const std::pair<const char *, const char *> cases[] = {
         {"Ματθ. 5:3, Ιω 3:16 και Πράξ. 2:1–4, στις 5:30.",
@@ -575,6 +575,8 @@ TEST(ElText, VersesScalesAndOrdinalRanges) {
         {"Φεστιβάλ 1η–3η Ιουνίου, το 3ο-5ο κεφάλαιο, ο 1-ος.",
          "Φεστιβάλ πρώτη έως τρίτη Ιουνίου, το τρίτο έως πέμπτο κεφάλαιο, ο πρώτος."},
         {"Έργο του περ. 1503–1506.", "Έργο του περίπου χίλια πεντακόσια τρία έως χίλια πεντακόσια έξι."},
+        {"Η 101η Αερομεταφερόμενη, ο 250ός και της 101ης.",
+         "Η εκατοστή πρώτη Αερομεταφερόμενη, ο διακοσιοστός πεντηκοστός και της εκατοστής πρώτης."},
         {"Σονάτα σε Ντο# ελάσσονα, Συμφωνία σε Σι♭, F# minor, όχι C#.",
          "Σονάτα σε ντο δίεση ελάσσονα, Συμφωνία σε σι ύφεση, φα δίεση minor, όχι C#."},
     };

@@ -1,6 +1,7 @@
 #include "ordinal.h"
 
 #include "../../common.h"
+#include "../write_tags.h"
 
 #include <array>
 
@@ -20,6 +21,11 @@ constexpr std::array<Written, 20> ENDINGS = {{
     {"ής", "ης"},   {"οι", "οι"},   {"οί", "οι"}, {"ες", "ες"}, {"ές", "ες"}, {"ων", "ων"}, {"ών", "ων"},
     {"η", "η"},     {"ή", "η"},     {"ο", "ο"},   {"ό", "ο"},   {"α", "α"},   {"ά", "α"},
 }};
+
+// The stems of the hundreds' ordinals, εκατοστ- to εννιακοσιοστ-.
+constexpr std::array<std::string_view, 10> HUNDREDS = {
+    "",           "εκατοστ",     "διακοσιοστ", "τριακοσιοστ",  "τετρακοσιοστ",
+    "πεντακοσιοστ", "εξακοσιοστ", "επτακοσιοστ", "οκτακοσιοστ", "εννιακοσιοστ"};
 
 }  // namespace
 
@@ -69,6 +75,16 @@ number::Words parse_ordinal(std::string_view text) {
         }
         if (number::Words words = number::ordinal(value, plain)) {
             return words;
+        }
+        // Above a hundred the hundreds come first: "101η" is εκατοστή πρώτη.
+        const number::Words hundredth = value > 100 && value < 1000 ? number::ordinal(100, plain) : std::nullopt;
+        const number::Words rest = value % 100 == 0 ? std::optional<std::string>("") : number::ordinal(value % 100, plain);
+        if (hundredth && rest) {
+            if (!writing_tags()) {
+                return std::string();
+            }
+            const std::string words = std::string(HUNDREDS[value / 100]) + hundredth->substr(HUNDREDS[1].size());
+            return rest->empty() ? words : words + " " + *rest;
         }
     }
     return std::nullopt;
