@@ -282,22 +282,29 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
     }
 }
 
-std::string number_text(std::u32string_view chars, const Path & path) {
+// `unit`: the unit's words; a unit that is a feminine noun is counted with the feminine
+// numbers where it stays singular after them, from eleven on: ثلاث عشرة دقيقة.
+std::string number_text(std::u32string_view chars, const Path & path, std::string_view unit) {
     std::string out;
     const Number & number = path.number;
+    const std::string_view head = unit.substr(0, std::min(unit.find("\u00A0"), unit.find(' ')));
+    const bool feminine = !path.unit_first && common::ends_with(head, "ة");
+    const auto spell = [feminine](uint64_t n) {
+        return feminine && n % 100 >= 11 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
+    };
     switch (number.kind) {
     case Number::Kind::Cardinal: {
         common::TagWriter tag(out, "cardinal");
         if (number.negative) {
             tag.field("negative", "true");
         }
-        tag.field("integer", cardinal::spell_cardinal(number.value));
+        tag.field("integer", spell(number.value));
         tag.close();
         break;
     }
     case Number::Kind::Range: {
         common::TagWriter tag(out, "cardinal");
-        tag.field("integer", cardinal::spell_cardinal(number.value) + " إلى " + cardinal::spell_cardinal(number.second));
+        tag.field("integer", spell(number.value) + " إلى " + spell(number.second));
         tag.close();
         break;
     }
@@ -404,7 +411,7 @@ void MeasureClassifier::materialize(std::u32string_view chars, size_t start, lat
             candidate.text = char_util::name_field(cardinal::dual(chars, start, text::decode_utf8(unit)));
             return;
         }
-        const std::string number = number_text(cut, path);
+        const std::string number = number_text(cut, path, unit);
         std::string units_field;
         common::field(units_field, "units", unit);
         candidate.text = "measure { ";
