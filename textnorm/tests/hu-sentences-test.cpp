@@ -363,6 +363,7 @@ TEST(HuSentences, MapsEventsAndInches) {
     expect_readings({
         {"Méretarány 1:25 000, a másik 1:100, a harmadik 1:1000; az eredmény 2:1.",
          "Méretarány egy a huszonötezerhez, a másik egy a százhoz, a harmadik egy az ezerhez; az eredmény kettő egy."},
+        {"Egy 1:50 000-es és egy 1:25 000-es térkép.", "Egy egy az ötvenezres és egy egy a huszonötezres térkép."},
         {"A fesztivál június 1–3. lesz, jún. 10–12. között zárva, május 10-től 15-ig nyitva.",
          "A fesztivál június elsejétől harmadikáig lesz, június tizedike és tizenkettedike között zárva, május "
          "tizedikétől tizenötödikéig nyitva."},
