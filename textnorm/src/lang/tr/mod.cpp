@@ -104,9 +104,9 @@ constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
     {'<', "küçüktür"},  {'>', "büyüktür"},
 };
 
-// `words` in the ablative: the ending after their last vowel and last sound ("on" gives
-// "ondan", "üç" "üçten", "yirmi" "yirmiden").
-std::string ablative(std::string_view words) {
+// `words` with the ending of a case after their last vowel and last sound: `back` or `front`
+// after a "d", or a "t" after a voiceless sound ("on" gives "ondan", "üç" "üçten").
+std::string with_case(std::string_view words, std::string_view back_ending, std::string_view front_ending) {
     static constexpr std::u32string_view BACK = U"aıouâ";
     static constexpr std::u32string_view FRONT = U"eiöüî";
     static constexpr std::u32string_view VOICELESS = U"çfhkpsşt";
@@ -120,7 +120,12 @@ std::string ablative(std::string_view words) {
         }
     }
     const bool hard = !chars.empty() && VOICELESS.find(chars.back()) != std::u32string_view::npos;
-    return std::string(words) + (hard ? "t" : "d") + (back ? "an" : "en");
+    return std::string(words) + (hard ? "t" : "d") + std::string(back ? back_ending : front_ending);
+}
+
+// `words` in the ablative: "ondan", "yirmiden".
+std::string ablative(std::string_view words) {
+    return with_case(words, "an", "en");
 }
 
 // A coordinate at `start` ("41°00′K", "28°58′D", "2°21′E"): its end and its words, «kırk bir
@@ -172,12 +177,35 @@ std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, si
     return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " bemol" : " diyez"));
 }
 
+// A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte"): its end
+// and its words, «yirmi beş binde bir».
+std::optional<std::pair<size_t, std::string>> scale(std::u32string_view chars, size_t start) {
+    if (common::char_at(chars, start) != '1' || !text::among(U"/:", common::char_at(chars, start + 1))) {
+        return std::nullopt;
+    }
+    size_t end = start + 2;
+    std::string digits;
+    while (end < chars.size() && end - start < 16 &&
+           (common::is_ascii_digit(chars[end]) ||
+            (chars[end] == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))))) {
+        if (chars[end] != '.') {
+            digits.push_back(static_cast<char>(chars[end]));
+        }
+        ++end;
+    }
+    const std::optional<std::string> words = digits.size() >= 3 ? graph_utils::cardinal(digits) : std::nullopt;
+    if (!words || !common::starts_with(chars, end, U" ölçe")) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, with_case(*words, "a", "e") + " bir");
+}
+
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace, a coordinate, a note or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate, a note, a map's scale or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
     if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
@@ -185,6 +213,9 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
     }
     if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
         return key;
+    }
+    if (std::optional<std::pair<size_t, std::string>> ratio = scale(chars, start)) {
+        return ratio;
     }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
