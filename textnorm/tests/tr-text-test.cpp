@@ -296,7 +296,8 @@ TEST(TrText, SeatsInchesAndConcerts) {
     const std::pair<const char *, const char *> cases[] = {
         {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
          "yirmi üç a koltuk, koltuk on iki c, Pist yirmi yedi l ve on altı amper sigorta."},
-        {"Uçak 35.000 ft irtifada, şişe 2L.", "Uçak otuz beş bin fit irtifada, şişe iki litre."},
+        {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",
+         "Uçak otuz beş bin fit irtifada, sonra otuz bin fit, şişe iki litre."},
         {"55\" televizyon, 15,6\" dizüstü ve 55\"'lik ekran.",
          "elli beş inç televizyon, on beş virgül altı inç dizüstü ve elli beş inçlik ekran."},
         {"\"Top 40\" listesi.", "\"Top kırk\" listesi."},
