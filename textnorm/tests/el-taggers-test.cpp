@@ -119,7 +119,13 @@ TEST(ElTaggers, CardinalsAndOrdinals) {
                                        {"1 2", "ένα, δύο"},
                                        {"1,,", NONE},
                                        {"05-10", NONE}});
-    check(tg::ordinal::parse_ordinal, {{"101ος", NONE}, {"0ος", NONE}, {"05η", NONE}, {"ος", NONE}, {"-η", NONE}});
+    check(tg::ordinal::parse_ordinal, {{"101ος", "εκατοστός πρώτος"},
+                                       {"1000ος", "χιλιοστός"},
+                                       {"1001ος", NONE},
+                                       {"0ος", NONE},
+                                       {"05η", NONE},
+                                       {"ος", NONE},
+                                       {"-η", NONE}});
 }
 
 TEST(ElTaggers, Decimals) {

@@ -309,6 +309,8 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
         // A queen's numeral is feminine.
         {"Η Ελισάβετ Β΄ και ο Λουδοβίκος ΙΔ΄", "Η Ελισάβετ δεύτερη και ο Λουδοβίκος δέκατος τέταρτος"},
         {"Αικατερίνη ΙΔ΄", "Αικατερίνη δέκατη τέταρτη"},
+        // The article may stand before the numeral.
+        {"ο Ερρίκος ο Η΄ και η Ελισάβετ η Β΄", "ο Ερρίκος ο όγδοος και η Ελισάβετ η δεύτερη"},
         // A school class is feminine, genitive after της.
         {"Στην Ε΄ τάξη, μαθητές της Γ΄ Λυκείου και η Α΄ Γυμνασίου",
          "Στην πέμπτη τάξη, μαθητές της τρίτης Λυκείου και η πρώτη Γυμνασίου"},
@@ -526,6 +528,57 @@ TEST(ElText, StarRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Βαθμολογία: ★★★★☆, ξενοδοχείο ★★★★★, μόνο ★.",
          "Βαθμολογία: τέσσερα αστέρια στα πέντε, ξενοδοχείο πέντε αστέρια, μόνο ένα αστέρι."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
+// A seat, gate or runway keeps its letter, which is no unit; a day and a month after a weekday
+// are a date; an inch mark after a digit reads ίντσες unless it closes a quotation; the world
+// wars take the ordinal in the case of their noun.
+TEST(ElText, TravelEventsAndHistory) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Θέση 23A, διάδρομος 27L, ασφάλεια 16A.",
+         "Θέση είκοσι τρία A, διάδρομος είκοσι επτά L, ασφάλεια δεκαέξι αμπέρ."},
+        {"θέση 12B", "θέση δώδεκα B"},
+        {"Σάβ 14/6 στις 19:00, Παρασκευή 3/7.",
+         "Σάββατο δεκατέσσερις Ιουνίου στις δεκαεννέα, Παρασκευή τρεις Ιουλίου."},
+        {"Τηλεόραση 55\" και laptop 15,6\" ή 13\".",
+         "Τηλεόραση πενήντα πέντε ίντσες και laptop δεκαπέντε κόμμα έξι ίντσες ή δεκατρείς ίντσες."},
+        {"Το άλμπουμ \"Top 40\" και το \"5\".", "Το άλμπουμ \"Top σαράντα\" και το \"πέντε\"."},
+        {"Ο Α΄ Παγκόσμιος Πόλεμος, στον Β΄ Παγκόσμιο Πόλεμο, του Β΄ Παγκοσμίου Πολέμου.",
+         "Ο πρώτος Παγκόσμιος Πόλεμος, στον δεύτερο Παγκόσμιο Πόλεμο, του δεύτερου Παγκοσμίου Πολέμου."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
+// A coordinate: feminine degrees, neuter minutes and seconds, the side in words, in Greek or
+// Latin letters.
+TEST(ElText, Coordinates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Αθήνα 37°58′Β 23°43′Α.",
+         "Αθήνα τριάντα επτά μοίρες πενήντα οκτώ λεπτά βόρειο πλάτος είκοσι τρεις μοίρες σαράντα τρία λεπτά "
+         "ανατολικό μήκος."},
+        {"48°51′24″N, 1°01′S", "σαράντα οκτώ μοίρες πενήντα ένα λεπτά είκοσι τέσσερα δευτερόλεπτα βόρειο πλάτος, μία "
+                               "μοίρα ένα λεπτό νότιο πλάτος"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
+// A chapter and verse after a book, no clock time or score; a map's scale with grouped
+// thousands; ordinals from one to another and above a hundred; περ. before a date; notes with
+// their sharp or flat (C# alone is the language).
+TEST(ElText, VersesScalesAndOrdinalRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ματθ. 5:3, Ιω 3:16 και Πράξ. 2:1–4, στις 5:30.",
+         "Ματθαίος πέντε, τρία, Ιω τρία, δεκαέξι και Πράξεις δύο, ένα έως τέσσερα, στις πέντε και τριάντα."},
+        {"Κλίμακα 1:50.000 και 1:100, σκορ 3:1.", "Κλίμακα ένα προς πενήντα χιλιάδες και ένα προς εκατό, σκορ τρία προς ένα."},
+        {"Φεστιβάλ 1η–3η Ιουνίου, το 3ο-5ο κεφάλαιο, ο 1-ος.",
+         "Φεστιβάλ πρώτη έως τρίτη Ιουνίου, το τρίτο έως πέμπτο κεφάλαιο, ο πρώτος."},
+        {"Έργο του περ. 1503–1506.", "Έργο του περίπου χίλια πεντακόσια τρία έως χίλια πεντακόσια έξι."},
+        {"Η 101η Αερομεταφερόμενη, ο 250ός και της 101ης.",
+         "Η εκατοστή πρώτη Αερομεταφερόμενη, ο διακοσιοστός πεντηκοστός και της εκατοστής πρώτης."},
+        {"Σονάτα σε Ντο# ελάσσονα, Συμφωνία σε Σι♭, F# minor, όχι C#.",
+         "Σονάτα σε ντο δίεση ελάσσονα, Συμφωνία σε σι ύφεση, φα δίεση minor, όχι C#."},
     };
     textnorm_test::check(cases, "el");
 }

@@ -222,7 +222,7 @@ TEST(HeNumbers, MoneyReadings) {
     EXPECT_TRUE(he::money::readings("₪5M").empty());
     EXPECT_EQ(he::money::readings("-₪5")[0].words, "מינוס חמישה שקלים");
     EXPECT_EQ(he::money::readings("₪30/h")[0].words, "שלושים שקלים לשעה");
-    for (const char * range : {"₪10-₪20", "₪10-20", "10-₪20"}) {
+    for (const char * range : {"₪10-₪20", "₪10-20", "10-₪20", "10-20 ₪"}) {
         bool found = false;
         for (const he::Reading & r : he::money::readings(range)) {
             found = found || (r.words == "עשרה עד עשרים שקלים" && r.weight == 1860000);
@@ -230,7 +230,6 @@ TEST(HeNumbers, MoneyReadings) {
         EXPECT_TRUE(found) << range;
     }
     EXPECT_FALSE(he::money::readings("100 דולרים").empty());
-    EXPECT_TRUE(he::money::readings("10-20 ₪").empty());
 }
 
 TEST(HeNumbers, MeasureReadings) {

@@ -356,4 +356,31 @@ TEST(HuSentences, EnginesAndQuarters) {
     });
 }
 
+// Maps, events and biographies: a map's scale, days from one to another after the month, a seat
+// or runway letter that is no unit, inches after a digit outside a quotation, coordinates, notes
+// with their sharp or flat, and signs.
+TEST(HuSentences, MapsEventsAndInches) {
+    expect_readings({
+        {"Méretarány 1:25 000, a másik 1:100, a harmadik 1:1000; az eredmény 2:1.",
+         "Méretarány egy a huszonötezerhez, a másik egy a százhoz, a harmadik egy az ezerhez; az eredmény kettő egy."},
+        {"Egy 1:50 000-es és egy 1:25 000-es térkép.", "Egy egy az ötvenezres és egy egy a huszonötezres térkép."},
+        {"A fesztivál június 1–3. lesz, jún. 10–12. között zárva, május 10-től 15-ig nyitva.",
+         "A fesztivál június elsejétől harmadikáig lesz, június tizedike és tizenkettedike között zárva, május "
+         "tizedikétől tizenötödikéig nyitva."},
+        {"A 23A ülés, a 27L pálya és egy 16A biztosíték.",
+         "A huszonhárom A ülés, a huszonhét L pálya és egy tizenhat amper biztosíték."},
+        {"Egy 55\" tévé és egy 13\"-os laptop.", "Egy ötvenöt col tévé és egy tizenhárom colos laptop."},
+        {"A \"Top 40\" lista.", "A \"Top negyven\" lista."},
+        {"Beethoven V. szimfóniája, népsűrűség 103 fő/km².",
+         "Beethoven ötödik szimfóniája, népsűrűség százhárom fő négyzetkilométerenként."},
+        {"B♭ és F♯, C# moll, de a C# nyelv.", "b és fisz, cisz moll, de a C# nyelv."},
+        {"Budapest 47°29′É 19°02′K, 48°51′24″N.",
+         "Budapest negyvenhét fok huszonkilenc perc északi szélesség tizenkilenc fok két perc keleti hosszúság, "
+         "negyvennyolc fok ötvenegy perc huszonnégy másodperc északi szélesség."},
+        {"A Kékes 1014 m tszf., Kovács (1920–2001), † 2001.",
+         "A Kékes ezertizennégy méter tengerszint felett, Kovács (ezerkilencszázhúsztól kettőezer-egyig), meghalt "
+         "kettőezer-egy."},
+    });
+}
+
 }  // namespace

@@ -289,4 +289,29 @@ TEST(TrText, ShoppingCarsAndRatings) {
     textnorm_test::check(cases, "tr");
 }
 
+// Travel, screens, concerts and maps: a seat or runway letter that is no unit, feet, an inch mark
+// after a digit outside a quotation, short words of music and history, notes with their sharp or
+// flat, military units and ranks, coordinates and map scales.
+TEST(TrText, SeatsInchesAndConcerts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"23A koltuk, koltuk 12C, Pist 27L ve 16A sigorta.",
+         "yirmi üç a koltuk, koltuk on iki c, Pist yirmi yedi l ve on altı amper sigorta."},
+        {"Uçak 35.000 ft irtifada, sonra 30.000 feet, şişe 2L.",
+         "Uçak otuz beş bin fit irtifada, sonra otuz bin fit, şişe iki litre."},
+        {"55\" televizyon, 15,6\" dizüstü ve 55\"'lik ekran.",
+         "elli beş inç televizyon, on beş virgül altı inç dizüstü ve elli beş inçlik ekran."},
+        {"\"Top 40\" listesi.", "\"Top kırk\" listesi."},
+        {"5 No'lu Senfoni, yak. 1503–1506.", "beş numaralı Senfoni, yaklaşık bin beş yüz üç ila bin beş yüz altı."},
+        {"3. Piyade Tugayı'nda Yzb. Ahmet, Alb. Mehmet ve Tğm. Ali.",
+         "üçüncü Piyade Tugayı'nda yüzbaşı Ahmet, albay Mehmet ve teğmen Ali."},
+        {"Sonat C♯ minör, B♭ ve F# majör; C# dili.", "Sonat do diyez minör, si bemol ve fa diyez majör; C# dili."},
+        {"1/25.000 ölçekli harita, 1:50.000 ölçekte, 1/25.000 oranı.",
+         "yirmi beş binde bir ölçekli harita, elli binde bir ölçekte, bir bölü yirmi beş bin oranı."},
+        {"İstanbul 41°00′K 28°58′D, 48°51′24″N.",
+         "İstanbul kırk bir derece sıfır dakika kuzey enlemi yirmi sekiz derece elli sekiz dakika doğu boylamı, kırk "
+         "sekiz derece elli bir dakika yirmi dört saniye kuzey enlemi."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

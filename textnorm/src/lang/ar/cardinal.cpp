@@ -58,6 +58,10 @@ constexpr int32_t ONE = 9;
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
+// Suras most often cited by name alone, their number and verse after them: "البقرة 2:255".
+constexpr std::initializer_list<std::u32string_view> SURAS = {
+    U"الفاتحة", U"البقرة", U"آل عمران", U"النساء", U"المائدة", U"الأنعام", U"الأعراف",
+    U"يوسف",    U"الكهف",  U"مريم",     U"يس",     U"الرحمن",  U"الملك",   U"الإخلاص"};
 
 void join(std::string & out, std::string_view part) {
     if (part.empty()) {
@@ -121,6 +125,9 @@ std::optional<common::ChapterVerse> reference(std::u32string_view chars, size_t 
     if (std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, BIBLE_BOOKS, U'0')) {
         return verse;
     }
+    if (std::optional<common::ChapterVerse> verse = common::chapter_verse(chars, pos, SURAS, U'0')) {
+        return verse;
+    }
     static constexpr std::u32string_view SURA = U"سورة ";
     if (pos < 2 || chars[pos - 1] != ' ') {
         return std::nullopt;
@@ -179,7 +186,8 @@ std::string under_1000(uint64_t n, bool feminine) {
     } else if (r % 10 == 0) {
         rest = TENS[r / 10];
     } else {
-        rest.append(units[r % 10]).append(JOIN).append(TENS[r / 10]);
+        // A feminine one before the tens is إحدى: إحدى وعشرون دقيقة.
+        rest.append(feminine && r % 10 == 1 ? "إحدى" : units[r % 10]).append(JOIN).append(TENS[r / 10]);
     }
     join(out, rest);
     return out;
@@ -435,10 +443,14 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             char_util::right_edge(chars, colon + 2) && char_util::char_at(chars, colon + 2) != ':') {
             out.push_back({std::string(), colon + 2, weight_of(1.1), SCORE});
         }
-        // "1:100": a ratio, whose second number no clock time has.
-        const size_t second = common::digit_run_end(chars, colon + 1);
+        // "1:100", "1:25,000": a ratio, whose second number no clock time has.
+        size_t second = colon + 1;
+        while (second < chars.size() && second - colon <= 12 &&
+               (char_util::ascii_digit_at(chars, second) || is_group_mark(chars, second))) {
+            ++second;
+        }
         const bool ratio =
-            second - colon == 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
+            second - colon >= 4 || (second - colon == 3 && char_util::digits_value(chars, colon + 1, second) >= 60);
         if (char_util::char_at(chars, colon) == ':' && ratio && char_util::right_edge(chars, second) &&
             char_util::char_at(chars, second) != ':') {
             out.push_back({std::string(), second, weight_of(1.1), RATIO});

@@ -150,11 +150,32 @@ void digit_ranges(std::u32string_view chars, size_t s, const Emit & emit) {
     }
 }
 
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Marks right after a digit with no quotation
+// open are inch marks; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?؟", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
 void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & sink) {
     for (int spaced = 0; spaced < 2; ++spaced) {
         const size_t at = e + static_cast<size_t>(spaced);
         if (spaced == 1 && char_util::char_at(chars, e) != ' ') {
             return;
+        }
+        // An inch mark stands right after its number and closes no quotation.
+        if (char_util::char_at(chars, at) == '"' && (spaced == 1 || quote_open(chars, e))) {
+            continue;
         }
         for (const text::PrefixMatch & m : units().prefix_matches(chars, at)) {
             if (m.end > at && char_util::right_edge(chars, m.end)) {
@@ -261,22 +282,29 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
     }
 }
 
-std::string number_text(std::u32string_view chars, const Path & path) {
+// `unit`: the unit's words; a unit that is a feminine noun is counted with the feminine
+// numbers where it stays singular after them, from eleven on: ثلاث عشرة دقيقة.
+std::string number_text(std::u32string_view chars, const Path & path, std::string_view unit) {
     std::string out;
     const Number & number = path.number;
+    const std::string_view head = unit.substr(0, std::min(unit.find("\u00A0"), unit.find(' ')));
+    const bool feminine = !path.unit_first && common::ends_with(head, "ة");
+    const auto spell = [feminine](uint64_t n) {
+        return feminine && n % 100 >= 11 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
+    };
     switch (number.kind) {
     case Number::Kind::Cardinal: {
         common::TagWriter tag(out, "cardinal");
         if (number.negative) {
             tag.field("negative", "true");
         }
-        tag.field("integer", cardinal::spell_cardinal(number.value));
+        tag.field("integer", spell(number.value));
         tag.close();
         break;
     }
     case Number::Kind::Range: {
         common::TagWriter tag(out, "cardinal");
-        tag.field("integer", cardinal::spell_cardinal(number.value) + " إلى " + cardinal::spell_cardinal(number.second));
+        tag.field("integer", spell(number.value) + " إلى " + spell(number.second));
         tag.close();
         break;
     }
@@ -383,7 +411,7 @@ void MeasureClassifier::materialize(std::u32string_view chars, size_t start, lat
             candidate.text = char_util::name_field(cardinal::dual(chars, start, text::decode_utf8(unit)));
             return;
         }
-        const std::string number = number_text(cut, path);
+        const std::string number = number_text(cut, path, unit);
         std::string units_field;
         common::field(units_field, "units", unit);
         candidate.text = "measure { ";

@@ -170,15 +170,22 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
         hour = hour * 10 + static_cast<int>(chars[i] - '0');
         ++i;
     }
-    if (hour > 23 || char_util::char_at(chars, i) != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
-        !char_util::ascii_digit_at(chars, i + 2) || two_digit_value(chars, i + 1) > 59) {
+    // A bare hour after the word for the hour ("الساعة 7 مساء") is the hour's ordinal, no count.
+    static constexpr std::u32string_view CLOCK_WORD = U"الساعة ";
+    const char32_t after = char_util::char_at(chars, i);
+    const bool bare = hour >= 1 && hour <= 12 && pos >= CLOCK_WORD.size() &&
+                      chars.substr(pos - CLOCK_WORD.size(), CLOCK_WORD.size()) == CLOCK_WORD &&
+                      !((after == '.' || after == ',' || after == ':') && char_util::digit_at(chars, i + 1));
+    if (!bare && (hour > 23 || after != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
+                  !char_util::ascii_digit_at(chars, i + 2) || two_digit_value(chars, i + 1) > 59)) {
         return;
     }
-    const size_t m = i + 3;
+    const size_t m = bare ? i : i + 3;
     if (char_util::ascii_digit_at(chars, m)) {
         return;
     }
-    offer(chars, m, CLOCK, out);
+    // A bare hour weighs as one with its period, lighter than the count of the same digits.
+    offer(chars, m, bare ? WITH_PERIOD : CLOCK, out);
     const auto with_period = [&](std::string_view period) {
         const size_t n = char_util::char_count(period);
         if (char_util::spells(chars, m, period)) {
@@ -216,8 +223,9 @@ void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattic
     while (i < e && char_util::ascii_digit_at(chars, i)) {
         hour = hour * 10 + static_cast<int>(chars[i++] - '0');
     }
-    const int minute = two_digit_value(chars, i + 1);
-    i += 3;
+    const bool bare = i == e || chars[i] != ':';
+    const int minute = bare ? 0 : two_digit_value(chars, i + 1);
+    i += bare ? 0 : 3;
     int seconds = -1;
     if (i + 2 < e && chars[i] == ':' && char_util::ascii_digit_at(chars, i + 1) &&
         char_util::ascii_digit_at(chars, i + 2)) {

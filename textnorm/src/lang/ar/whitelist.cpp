@@ -4,6 +4,8 @@
 #include "cardinal.h"
 #include "char_util.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ar::whitelist {
 
 namespace {
@@ -51,9 +53,62 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
     return out;
 }
 
+// A coordinate at `start` ("30°02′N", "31°14′E"): its end and its words, ثلاثون درجة ودقيقتان
+// شمالا.
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view SIDES[] = {"شمالا", "جنوبا", "شرقا", "غربا"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
+    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
+    if (!written || !written->parts[1] || !char_util::right_edge(chars, end)) {
+        return std::nullopt;
+    }
+    const auto & [d, m, sec] = written->parts;
+    std::string words = cardinal::spell_feminine_count(std::stoul(std::string(*d)), "درجة", "درجتان", "درجات");
+    if (*m != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*m)), "دقيقة", "دقيقتان", "دقائق");
+    }
+    if (sec && *sec != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*sec)), "ثانية", "ثانيتان", "ثوان");
+    }
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# مينور"; "#" only before a key):
+// its end and its name, دو دييز, سي بيمول.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"دو", "ري", "مي", "فا", "صول", "لا", "سي"};
+    static constexpr std::u32string_view KEYS[] = {U" ماجور", U" مينور", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(char_util::char_at(chars, start));
+    const char32_t mark = char_util::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        !char_util::right_edge(chars, end)) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " بيمول" : " دييز"));
+}
+
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a
-// pace or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its words.
+// pace, a coordinate, a note or a rating in stars, "★★★★☆" أربع نجوم من خمس, at `start`: its end and its
+// words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        return key;
+    }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
         if (char_util::right_edge(chars, hm->end)) {

@@ -412,6 +412,78 @@ bool round_the_clock(std::u32string_view chars, size_t q) {
     return alone && !prefixed;
 }
 
+// Whether a feminine noun, with any prefix letters, stands before the "ה-" at pos: "המאה ה-3"
+// is השלישית and "מלחמת העולם ה-2" השנייה.
+bool after_feminine_noun(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NOUNS[] = {U"מאה",    U"שנה",     U"פעם",   U"קומה",  U"עונה",
+                                                    U"שורה",   U"מהדורה",  U"כנסת",  U"חטיבה", U"אוגדה",
+                                                    U"פלוגה",  U"סימפוניה", U"כיתה", U"תחנה",  U"מלחמת העולם"};
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view noun : NOUNS) {
+        if (pos - 1 < noun.size() || chars.substr(pos - 1 - noun.size(), noun.size()) != noun) {
+            continue;
+        }
+        size_t k = pos - 1 - noun.size();
+        while (k > 0 && PREFIX_LETTERS.find(chars[k - 1]) != std::u32string_view::npos) {
+            --k;
+        }
+        if (k == 0 || is_boundary(chars[k - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The feminine ordinal for the number after the "ה-" at pos after a feminine noun, or none.
+std::optional<std::string> feminine_ordinal(std::u32string_view chars, size_t pos) {
+    size_t end = pos + 2;
+    while (end < chars.size() && end - pos <= 4 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (!after_feminine_noun(chars, pos) || chars.substr(pos, 2) != U"ה-") {
+        return std::nullopt;
+    }
+    return ordinal::feminine(text::encode_utf8(chars.substr(pos + 2, end - pos - 2)));
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Gershayim between letters (צה"ל) and marks
+// right after a digit with no quotation open are no quotes; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        const char32_t before = k == 0 ? 0 : chars[k - 1];
+        const bool gershayim = k + 1 < chars.size() && common::is_alphabetic(before) && common::is_alphabetic(chars[k + 1]);
+        if (chars[k] == '"' && !gershayim && (open || !common::is_ascii_digit(before))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
+// Whether a seat, gate, row or runway word stands before pos and a number with one capital
+// glued stands there ("מושב 23A", "מסלול 27L"): the letter is no unit nor a billion.
+bool seat_at(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view WORDS[] = {U"מושב ", U"כיסא ", U"שער ", U"שורה ", U"מסלול "};
+    size_t end = pos;
+    while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos || end == chars.size() || chars[end] < 'A' || chars[end] > 'Z' ||
+        (end + 1 < chars.size() && !is_boundary(chars[end + 1]))) {
+        return false;
+    }
+    return std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+        return pos >= w.size() && chars.substr(pos - w.size(), w.size()) == w;
+    });
+}
+
 // The tag text of a reading with the prefix letter glued to its first word (the day of a
 // date tag).
 std::string glued(char32_t letter, const std::string & tag) {
@@ -485,12 +557,56 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
     return out;
 }
 
+// A coordinate at `start` ("31°46′N", "35°13′E"): its end and its words, feminine counts of
+// degrees, minutes and seconds and the side: שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני.
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
+    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
+    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
+        return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    std::string words = counted(*d, "מעלה", "מעלות") + " " + counted(*m, "דקה", "דקות") +
+                        (sec ? " " + counted(*sec, "שנייה", "שניות") : "");
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# מינור"; "#" only before a key):
+// its end and its name, דו דיאז, סי במול.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"דו", "רה", "מי", "פה", "סול", "לה", "סי"};
+    static constexpr std::u32string_view KEYS[] = {U" מז'ור", U" מז׳ור", U" מינור", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " במול" : " דיאז"));
+}
+
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
 constexpr int32_t SHORT_MARKS_ID = 2;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" שתי שעות וחמש עשרה דקות, fuel use,
-// a tyre size, a pace, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
+// a tyre size, a pace, a coordinate, a note, or a rating in stars, "★★★★☆" ארבעה כוכבים מתוך חמישה, at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](std::string_view digits) { return std::to_string(std::stoul(std::string(digits))); };
     const auto best = [](const Readings & readings) {
@@ -498,6 +614,12 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
                                 [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
             ->words;
     };
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        return key;
+    }
     // Fuel use: "5.5 l/100 km" חמש נקודה חמש ליטר למאה קילומטר.
     size_t number_end = common::digit_run_end(chars, start);
     if (number_end > start && common::char_at(chars, number_end) == '.' &&
@@ -616,6 +738,9 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos > 0 && !is_boundary(chars[pos - 1])) {
         return;
     }
+    if ((kind_ == MEASURE || kind_ == DECIMAL) && seat_at(chars, pos)) {
+        return;
+    }
     const size_t q = body_start(chars, pos);
     if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
         prefixed_candidates(chars, pos, out);
@@ -701,6 +826,9 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (c == ' ' && ++blanks > max_blanks(kind_, unit_start == std::string::npos)) {
             return;
         }
+        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) && quote_open(chars, pos)) {
+            return;
+        }
         text::append_utf8(span, c);
         flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
         if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(sign, span)) {
@@ -747,6 +875,13 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (candidate.id >= PREFIXED) {
         lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
         materialize(chars, start + 2, body);
+        // The count that begins the reading is the feminine ordinal: "המאה ה-3 לפנה״ס".
+        const std::optional<std::string> feminine = feminine_ordinal(chars, start);
+        const size_t first = body.text.find('"') + 1;
+        if (feminine && common::starts_with(body.text, "name")) {
+            body.text.replace(first, std::min(body.text.find("\u00A0", first), body.text.find('"', first)) - first,
+                              *feminine);
+        }
         candidate.text = glued(chars[start], body.text);
         return;
     }
@@ -758,6 +893,16 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const Sign * sign = approximate(sign_at(chars, start), span, body);
     if (kind_ == CARDINAL || kind_ == TIME) {
         std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id) : time::words_at(body, id);
+        // A chapter and a verse after a book of the Bible, no clock time or score: "מתי 5:3".
+        const std::optional<common::ChapterVerse> verse = common::chapter_verse(
+            chars, start,
+            {U"בראשית", U"שמות", U"ויקרא", U"במדבר", U"דברים", U"ישעיהו", U"ירמיהו", U"יחזקאל", U"תהלים", U"תהילים",
+             U"משלי", U"איוב", U"מתי", U"מרקוס", U"לוקס", U"יוחנן"},
+            U'0');
+        if (words && verse && verse->end == candidate.end) {
+            words = *cardinal::base_num(std::to_string(verse->chapter), false) + ", " +
+                    *cardinal::base_num(std::to_string(verse->verse), false);
+        }
         if (kind_ == CARDINAL && id == 0) {
             if (std::optional<std::string> counted = cardinal::counting(body, noun_after(chars, candidate.end))) {
                 words = std::move(counted);
@@ -773,6 +918,12 @@ void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = sign == nullptr ? plain_form(*words) : approximate_form(*sign, plain_form(*words));
         }
         return;
+    }
+    if (kind_ == ORDINAL) {
+        if (const std::optional<std::string> feminine = feminine_ordinal(chars, start)) {
+            candidate.text = plain_form("ה" + *feminine);
+            return;
+        }
     }
     const bool raw = kind_ == DATE;
     size_t k = 0;

@@ -347,6 +347,15 @@ void ranges(Readings & out, std::string_view text) {
                     out.push_back({*a + " עד " + *b + " " + std::string(row.second), RANGE_OFFSET});
                 }
             }
+            // The sign after the second number: "45–89 €".
+            if (common::ends_with(right, row.first) && right.size() > row.first.size()) {
+                const std::optional<std::string> a = masculine(left);
+                const std::optional<std::string> b =
+                    masculine(drop_last_blank(right.substr(0, right.size() - row.first.size())));
+                if (a && b) {
+                    out.push_back({*a + " עד " + *b + " " + std::string(row.second), RANGE_OFFSET});
+                }
+            }
             if (row.first == "₪" && right.size() > 2 && common::starts_with(right, row.first)) {
                 const std::optional<std::string> a = masculine(left);
                 const std::optional<std::string> b = masculine(right.substr(row.first.size()));

@@ -3,6 +3,7 @@
 #include "../common.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace talvex_textnorm::lang::he::ordinal {
@@ -20,6 +21,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> DEFINITE
     {"11", "האחד עשר"},   {"12", "השנים עשר"},  {"13", "השלושה עשר"}, {"20", "העשרים"}, {"21", "העשרים ואחד"},
     {"30", "השלושים"},    {"50", "החמישים"},    {"100", "המאה"},
 }};
+
+constexpr std::array<std::string_view, 11> FEMININE = {"",       "ראשונה", "שנייה",  "שלישית", "רביעית", "חמישית",
+                                                       "שישית",  "שביעית", "שמינית", "תשיעית", "עשירית"};
 
 constexpr std::string_view DEFINITE_PREFIX = "ה-";
 
@@ -45,6 +49,15 @@ Readings readings(std::string_view text) {
         }
     }
     return {};
+}
+
+std::optional<std::string> feminine(std::string_view digits) {
+    for (size_t n = 1; n < FEMININE.size(); ++n) {
+        if (digits == std::to_string(n)) {
+            return std::string(FEMININE[n]);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::he::ordinal

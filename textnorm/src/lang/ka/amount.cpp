@@ -331,8 +331,16 @@ std::vector<Reading> money(std::string_view text) {
             const std::vector<Reading> found = bodies(amount);
             if (!found.empty()) {
                 const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
+                // A currency with an ending of the dative shortens the whole number before it:
+                // "5 ₾-ს" is ხუთ ლარს.
+                const bool dative = !before && !split.suffix.empty() && graph_utils::takes_short_number(glued(r.second));
                 for (const Reading & b : found) {
-                    const std::string body = before ? currency + " " + b.first : b.first + " " + currency;
+                    std::string amount_field = b.first;
+                    if (dative && common::starts_with(amount_field, "integer_part") &&
+                        common::ends_with(amount_field, "ი\"")) {
+                        amount_field.erase(amount_field.size() - std::string_view("ი\"").size(), std::string_view("ი").size());
+                    }
+                    const std::string body = before ? currency + " " + amount_field : amount_field + " " + currency;
                     out.emplace_back(numeric::tag("money", negative + body + features), b.second);
                 }
             }

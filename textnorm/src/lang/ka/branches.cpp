@@ -634,9 +634,12 @@ void Dispatch::measure() {
                 words = numeric::range_weight(n.substr(sign));
             }
             if (words) {
-                const std::string number =
-                    (sign > 0 ? field("negative", "true") + " " : std::string()) + field("integer", words->first);
                 for (const std::string & unit : whole_units) {
+                    // A unit with an ending of the dative shortens the number: "5 კმ-ზე" is ხუთ კილომეტრზე.
+                    const bool dative = !numeric::split_suffix(u).suffix.empty() && graph_utils::takes_short_number(unit);
+                    const std::string number = (sign > 0 ? field("negative", "true") + " " : std::string()) +
+                                               field("integer", dative ? graph_utils::short_number(words->first)
+                                                                       : words->first);
                     readings.emplace_back(tag("measure", tag("cardinal", number) + " " + field("units", unit)),
                                           words->second);
                 }
@@ -899,7 +902,8 @@ void Dispatch::date() {
                     (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
                     m.erase(stem + 3, 3);
                 }
-                texts.push_back(tag("date", field("day", *d) + " " + field("month", m) + " " + field("year", *ye)));
+                const std::string day = graph_utils::takes_short_number(m) ? graph_utils::short_number(*d) : *d;
+                texts.push_back(tag("date", field("day", day) + " " + field("month", m) + " " + field("year", *ye)));
             }
         }
         if (ys.mark.empty() && separator != '/' && numeric::split_suffix(c).suffix.empty()) {
@@ -924,8 +928,10 @@ void Dispatch::date() {
                     const auto d = datetime::day(rest.substr(0, next));
                     const auto m = lookup(Table::MONTH_NAMES, rest.substr(next + 1));
                     if (d && m) {
-                        texts.push_back(
-                            tag("date", field("year", *y) + " " + field("day", *d) + " " + field("month", *m)));
+                        const bool dative = graph_utils::takes_short_number(rest.substr(next + 1));
+                        texts.push_back(tag("date", field("year", *y) + " " +
+                                                        field("day", dative ? graph_utils::short_number(*d) : *d) +
+                                                        " " + field("month", *m)));
                     }
                 }
                 break;
@@ -934,7 +940,9 @@ void Dispatch::date() {
         if (const auto d = datetime::day(t_.substr(0, space))) {
             const std::string_view after = t_.substr(space + 1);
             if (const auto m = lookup(Table::MONTH_NAMES, after)) {
-                texts.push_back(tag("date", field("day", *d) + " " + field("month", *m)));
+                const bool dative = graph_utils::takes_short_number(after);
+                texts.push_back(tag("date", field("day", dative ? graph_utils::short_number(*d) : *d) + " " +
+                                                field("month", *m)));
             }
             for (const auto & row : month_rows()) {
                 if (!common::starts_with(after, row.first)) {
@@ -957,7 +965,10 @@ void Dispatch::date() {
             continue;
         }
         if (const auto words = graph_utils::cardinal(y)) {
-            texts.push_back(tag("date", field("year", *words) + " " + field("era", w.era)));
+            // A year in the dative drops its final ი: "2000 წელს" is ორი ათას წელს.
+            const bool dative = w.era == "წელს";
+            texts.push_back(
+                tag("date", field("year", dative ? graph_utils::short_number(*words) : *words) + " " + field("era", w.era)));
         }
     }
     const auto [at, width] = numeric::first_dash(h);

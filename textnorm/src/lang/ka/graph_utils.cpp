@@ -318,4 +318,25 @@ std::string glue_suffix(std::string_view word, std::string_view suffix) {
     return std::string(word) + std::string(suffix);
 }
 
+bool takes_short_number(std::string_view words) {
+    // The case of a unit of two words is that of its first ("კილომეტრით საათში").
+    const std::string_view word = words.substr(0, words.find(' '));
+    if (word == "პლუს" || word == "მინუს") {
+        return false;
+    }
+    for (const std::string_view ending : {"ზე", "ში", "თან", "მდე"}) {
+        if (word.size() > ending.size() && common::ends_with(word, ending)) {
+            return true;
+        }
+    }
+    return word.size() > 3 && common::ends_with(word, "ს") && !common::ends_with(word, "ის");
+}
+
+std::string short_number(std::string words) {
+    if (words.size() > 3 && common::ends_with(words, "ი")) {
+        words.resize(words.size() - std::string_view("ი").size());
+    }
+    return words;
+}
+
 }  // namespace talvex_textnorm::lang::ka::graph_utils

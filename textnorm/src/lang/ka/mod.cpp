@@ -25,6 +25,7 @@ constexpr int64_t DIGITS_WEIGHT = 1100000;
 constexpr int64_t ZERO_LED_WEIGHT = 1200000;
 constexpr int64_t PHONE_WEIGHT = 1080000;
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
+constexpr int64_t SEAT_WEIGHT = 800000;
 
 // Marks after a clock time that let its span cross the space before them.
 constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
@@ -247,6 +248,111 @@ void evaluate(const std::string & s, const SpanProfile & profile, bool triggered
          lookup(Table::WHITELIST, s) ? WHITELIST_ID : FALLBACK_ID);
 }
 
+// Whether a blank and a word that takes_short_number follow `end`.
+bool before_short_number(std::u32string_view chars, size_t end) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    size_t e = end + 1;
+    while (e < chars.size() && e - end <= 24 && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    return e < chars.size() && common::is_alphabetic(chars[e]) ? false
+                                                               : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Marks right after a digit with no quotation
+// open are inch marks; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
+// A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
+// ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view GEORGIAN_SIDES[] = {U" ჩ. გ.", U" ს. გ.", U" ა. გ.", U" დ. გ."};
+    static constexpr std::string_view SIDES[] = {"ჩრდილოეთის განედი", "სამხრეთის განედი", "აღმოსავლეთის გრძედი",
+                                                 "დასავლეთის გრძედი"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    std::string written_text = text::encode_utf8(chars.substr(start, end - start));
+    if (end < chars.size() && text::among(U"NSEW", chars[end])) {
+        text::append_utf8(written_text, chars[end++]);
+    } else {
+        for (size_t side = 0; side < 4; ++side) {
+            if (common::starts_with(chars, end, GEORGIAN_SIDES[side])) {
+                written_text.push_back("NSEW"[side]);
+                end += GEORGIAN_SIDES[side].size();
+                break;
+            }
+        }
+    }
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
+    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto & [d, m, sec] = written->parts;
+    std::string words = *graph_utils::cardinal(*d) + " გრადუსი " + *graph_utils::cardinal(*m) + " წუთი" +
+                        (sec ? " " + *graph_utils::cardinal(*sec) + " წამი" : "");
+    if (written->side) {
+        words += " " + std::string(SIDES[*written->side]);
+    }
+    return std::make_pair(end, common::nbsp_for_blanks(words));
+}
+
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# მინორი"; "#" only before a key):
+// where it ends and its name, დო დიეზი, სი ბემოლი.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"დო", "რე", "მი", "ფა", "სოლ", "ლა", "სი"};
+    static constexpr std::u32string_view KEYS[] = {U" მაჟორ", U" მინორ", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + std::string(common::NBSP) + (mark == U'♭' ? "ბემოლი" : "დიეზი"));
+}
+
+// A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
+// 27L"): where it ends and its words, the letter no unit.
+std::optional<std::pair<size_t, std::string>> seat_number(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ადგილი ", U"სავარძელი ", U"კარიბჭე ", U"რიგი ", U"ზოლი "};
+    size_t e = start;
+    while (e < chars.size() && e - start < 4 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == start || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||
+        (e + 1 < chars.size() && common::is_alphanumeric(chars[e + 1])) ||
+        std::none_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+            return start >= w.size() && chars.substr(start - w.size(), w.size()) == w;
+        })) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = graph_utils::cardinal(text::encode_utf8(chars.substr(start, e - start)));
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::make_pair(e + 1, *n + std::string(common::NBSP) + static_cast<char>(chars[e]));
+}
+
 std::string cardinal_tag(bool negative, std::string_view words) {
     const std::string integer = numeric::field("integer", words);
     return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
@@ -273,8 +379,8 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     if (!unit) {
         return {};
     }
-    const std::string units =
-        numeric::field("units", u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix));
+    const std::string glued = u.suffix.empty() ? std::string(*unit) : amount::glue_unit(*unit, u.suffix);
+    const std::string units = numeric::field("units", glued);
     if (r.decimal) {
         const auto b = numeric::decimal_body_weight(n);
         return b ? numeric::tag("measure", numeric::tag("decimal", b->first) + " " + units) : std::string();
@@ -285,6 +391,10 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
     const size_t slash = u.head == "mmHg" ? digits.find('/') : std::string_view::npos;
     if (numeric::all_number_cost(digits).accepted) {
         words = graph_utils::number(digits)->first;
+        // A unit with an ending of the dative shortens the number: "5 კმ-ზე" is ხუთ კილომეტრზე.
+        if (!u.suffix.empty() && graph_utils::takes_short_number(glued)) {
+            words = graph_utils::short_number(*words);
+        }
     } else if (const auto range = numeric::range_weight(digits)) {
         words = range->first;
     } else if (slash != std::string_view::npos) {
@@ -387,6 +497,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> fuel = fuel_use(chars, start)) {
         out.push_back({fuel->second, fuel->first, WHITELIST_WEIGHT, WHITELIST_ID});
     }
+    if (const std::optional<std::pair<size_t, std::string>> seat = seat_number(chars, start)) {
+        out.push_back({numeric::field("name", seat->second), seat->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        out.push_back({numeric::field("name", place->second), place->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
+    if (const std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        out.push_back({numeric::field("name", key->second), key->first, SEAT_WEIGHT, WHITELIST_ID});
+    }
     thread_local std::string SPAN;
     SPAN.clear();
     SpanProfile profile;
@@ -397,6 +516,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
         const char32_t c = chars[p];
         if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
+            return;
+        }
+        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && quote_open(chars, start)) {
             return;
         }
         text::append_utf8(SPAN, c);
@@ -431,8 +553,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const auto h = lookup(Table::HOURS, std::string_view(s).substr(0, colon));
             const auto m = lookup(Table::MINUTES, std::string_view(s).substr(colon + 1));
             if (h && m) {
-                std::string fields = numeric::field("hours", *h);
-                if (s.substr(colon + 1) != "00") {
+                const bool whole = s.substr(colon + 1) == "00";
+                std::string fields = numeric::field(
+                    "hours", whole && before_short_number(chars, candidate.end) ? graph_utils::short_number(std::string(*h)) : *h);
+                if (!whole) {
                     fields += " " + numeric::field("minutes", *m);
                 }
                 candidate.text = numeric::tag("time", fields);
@@ -455,7 +579,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case CARDINAL_ID: {
             const size_t sign = numeric::sign_bytes(s);
             if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-                candidate.text = cardinal_tag(sign > 0, n->first);
+                candidate.text =
+                    cardinal_tag(sign > 0, before_short_number(chars, candidate.end) ? graph_utils::short_number(n->first) : n->first);
             }
             return;
         }

@@ -102,6 +102,58 @@ bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view pr
     return chars.substr(at, prefix.size()) == prefix;
 }
 
+// Where a number with one capital written onto it ends when it stands at s beside a seat,
+// gate, row or runway word ("23A koltuk", "Pist 27L"), else 0: the letter is no amper or litre.
+size_t seat_end(std::u32string_view chars, size_t s) {
+    static constexpr std::u32string_view WORDS[] = {U"koltuk", U"Koltuk", U"pist", U"Pist", U"kapı", U"Kapı", U"sıra",
+                                                    U"Sıra"};
+    if (s > 0 && is_digit(chars[s - 1])) {
+        return 0;
+    }
+    size_t e = s;
+    while (e < chars.size() && e - s < 8 && is_digit(chars[e])) {
+        ++e;
+    }
+    if (e == s || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||
+        (e + 1 < chars.size() && common::is_alphanumeric(chars[e + 1]))) {
+        return 0;
+    }
+    for (const std::u32string_view w : WORDS) {
+        if ((s > w.size() && chars[s - 1] == ' ' && chars.substr(s - 1 - w.size(), w.size()) == w) ||
+            (e + 2 < chars.size() && chars[e + 1] == ' ' && starts_with_at(chars, e + 2, w))) {
+            return e + 1;
+        }
+    }
+    return 0;
+}
+
+// Whether the number at s ends in a double quote that closes one opened before it in its
+// sentence, and so is no inch mark. Marks right after a digit with no quotation open are inch
+// marks; the looks are bounded.
+bool closes_quote(std::u32string_view chars, size_t s) {
+    if (s > 0 && is_digit(chars[s - 1])) {
+        return false;
+    }
+    size_t e = s;
+    while (e < chars.size() && e - s < 24 && (is_digit(chars[e]) || chars[e] == ',' || chars[e] == '.')) {
+        ++e;
+    }
+    if (e == s || e >= chars.size() || chars[e] != '"' || !is_digit(chars[e - 1])) {
+        return false;
+    }
+    size_t k = s;
+    while (k > 0 && s - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < s; ++k) {
+        if (chars[k] == '"' && (open || k == 0 || !is_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
 bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const UnionState & state) {
     const char32_t c = chars[s];
     switch (kind) {
@@ -184,7 +236,7 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
         case MONEY:
             return is_digit(c) || is_minus(c) || money::is_prefix_initial(c);
         case MEASURE:
-            return is_digit(c) || is_minus(c);
+            return (is_digit(c) || is_minus(c)) && seat_end(chars, s) == 0 && !closes_quote(chars, s);
         case FRACTION:
             return is_digit(c) || is_minus(c) || is_vulgar_fraction(c);
         case ROMAN:
@@ -649,6 +701,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         return;
     }
     const KindCost cost = COSTS[kind];
+    if (const size_t seat = kind == WHITELIST && !sign ? seat_end(chars, s) : 0) {
+        push(out, seat, cost.weight, whitelist::count(text::encode_utf8(chars.substr(s, seat - s))));
+        return;
+    }
     std::string & span = state.span;
     span.clear();
     Scan scan(kind, chars[s], span);

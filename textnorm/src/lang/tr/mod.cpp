@@ -18,6 +18,8 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::tr {
 
 namespace {
@@ -102,9 +104,9 @@ constexpr std::pair<char32_t, std::string_view> SIGN_WORDS[] = {
     {'<', "küçüktür"},  {'>', "büyüktür"},
 };
 
-// `words` in the ablative: the ending after their last vowel and last sound ("on" gives
-// "ondan", "üç" "üçten", "yirmi" "yirmiden").
-std::string ablative(std::string_view words) {
+// `words` with the ending of a case after their last vowel and last sound: `back` or `front`
+// after a "d", or a "t" after a voiceless sound ("on" gives "ondan", "üç" "üçten").
+std::string with_case(std::string_view words, std::string_view back_ending, std::string_view front_ending) {
     static constexpr std::u32string_view BACK = U"aıouâ";
     static constexpr std::u32string_view FRONT = U"eiöüî";
     static constexpr std::u32string_view VOICELESS = U"çfhkpsşt";
@@ -118,7 +120,84 @@ std::string ablative(std::string_view words) {
         }
     }
     const bool hard = !chars.empty() && VOICELESS.find(chars.back()) != std::u32string_view::npos;
-    return std::string(words) + (hard ? "t" : "d") + (back ? "an" : "en");
+    return std::string(words) + (hard ? "t" : "d") + std::string(back ? back_ending : front_ending);
+}
+
+// `words` in the ablative: "ondan", "yirmiden".
+std::string ablative(std::string_view words) {
+    return with_case(words, "an", "en");
+}
+
+// A coordinate at `start` ("41°00′K", "28°58′D", "2°21′E"): its end and its words, «kırk bir
+// derece sıfır dakika kuzey enlemi».
+std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
+    static constexpr std::pair<char32_t, char> SIDES[] = {{U'K', 'N'}, {U'G', 'S'}, {U'D', 'E'}, {U'B', 'W'},
+                                                          {U'N', 'N'}, {U'S', 'S'}, {U'E', 'E'}, {U'W', 'W'}};
+    static constexpr std::string_view SIDE_WORDS[] = {"kuzey enlemi", "güney enlemi", "doğu boylamı", "batı boylamı"};
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    std::string latin = text::encode_utf8(chars.substr(start, end - start));
+    for (const auto & [side, letter] : SIDES) {
+        if (end < chars.size() && chars[end] == side) {
+            latin.push_back(letter);
+            ++end;
+            break;
+        }
+    }
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
+    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto & [d, m, sec] = written->parts;
+    std::string words = *graph_utils::cardinal(*d) + " derece " + *graph_utils::cardinal(*m) + " dakika" +
+                        (sec ? " " + *graph_utils::cardinal(*sec) + " saniye" : "");
+    if (written->side) {
+        words += " " + std::string(SIDE_WORDS[*written->side]);
+    }
+    return std::make_pair(end, words);
+}
+
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# minör"; "#" only before a key):
+// its end and its solfège name, «do diyez», «si bemol».
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
+    static constexpr std::string_view NAMES[] = {"do", "re", "mi", "fa", "sol", "la", "si"};
+    static constexpr std::u32string_view KEYS[] = {U" majör", U" minör", U" major", U" minor"};
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
+    const char32_t mark = common::char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " bemol" : " diyez"));
+}
+
+// A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte"): its end
+// and its words, «yirmi beş binde bir».
+std::optional<std::pair<size_t, std::string>> scale(std::u32string_view chars, size_t start) {
+    if (common::char_at(chars, start) != '1' || !text::among(U"/:", common::char_at(chars, start + 1))) {
+        return std::nullopt;
+    }
+    size_t end = start + 2;
+    std::string digits;
+    while (end < chars.size() && end - start < 16 &&
+           (common::is_ascii_digit(chars[end]) ||
+            (chars[end] == '.' && common::is_ascii_digit(common::char_at(chars, end + 1))))) {
+        if (chars[end] != '.') {
+            digits.push_back(static_cast<char>(chars[end]));
+        }
+        ++end;
+    }
+    const std::optional<std::string> words = digits.size() >= 3 ? graph_utils::cardinal(digits) : std::nullopt;
+    if (!words || !common::starts_with(chars, end, U" ölçe")) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, with_case(*words, "a", "e") + " bir");
 }
 
 // The id and the weight (a whitelist entry's) of a candidate read by short_marks.
@@ -126,9 +205,18 @@ constexpr int32_t SHORT_MARKS_ID = -1;
 constexpr int64_t SHORT_MARKS_WEIGHT = 1010000;
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" «iki saat on beş dakika», fuel
-// use, a pace or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
+// use, a pace, a coordinate, a note, a map's scale or a rating in stars, "★★★★☆" «beş üzerinden dört yıldız», at `start`: its end and its words.
 std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view chars, size_t start) {
     const auto number = [](size_t value) { return *graph_utils::cardinal(std::to_string(value)); };
+    if (std::optional<std::pair<size_t, std::string>> place = coordinate(chars, start)) {
+        return place;
+    }
+    if (std::optional<std::pair<size_t, std::string>> key = note(chars, start)) {
+        return key;
+    }
+    if (std::optional<std::pair<size_t, std::string>> ratio = scale(chars, start)) {
+        return ratio;
+    }
     if (std::optional<common::NumberPair> hm = common::hours_minutes_shape(chars, start)) {
         hm->end += common::starts_with(chars, hm->end, U"in") ? 2 : 0;
         if (hm->end == chars.size() || !common::is_alphanumeric(chars[hm->end])) {

@@ -25,8 +25,9 @@ constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "n
 
 constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
 
-// The letters written onto a number (5G, 4K, 3D, 1080p, and the house or flat letter of 221B).
-constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B", "p"};
+// The letters written onto a number (5G, 4K, 3D, 1080p, the house or flat letter of 221B, and
+// the letter of a seat or runway, 23A and 27L, where no unit is read).
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d", "B", "p", "A", "C", "E", "F", "L", "R"};
 
 constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
                                                "katrilyon", "bin",       "bilyon", "biljoner"};

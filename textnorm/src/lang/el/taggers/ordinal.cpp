@@ -1,6 +1,7 @@
 #include "ordinal.h"
 
 #include "../../common.h"
+#include "../write_tags.h"
 
 #include <array>
 
@@ -21,6 +22,11 @@ constexpr std::array<Written, 20> ENDINGS = {{
     {"η", "η"},     {"ή", "η"},     {"ο", "ο"},   {"ό", "ο"},   {"α", "α"},   {"ά", "α"},
 }};
 
+// The stems of the hundreds' ordinals, εκατοστ- to εννιακοσιοστ-.
+constexpr std::array<std::string_view, 10> HUNDREDS = {
+    "",           "εκατοστ",     "διακοσιοστ", "τριακοσιοστ",  "τετρακοσιοστ",
+    "πεντακοσιοστ", "εξακοσιοστ", "επτακοσιοστ", "οκτακοσιοστ", "εννιακοσιοστ"};
+
 }  // namespace
 
 number::Words parse_ordinal(std::string_view text) {
@@ -40,6 +46,17 @@ number::Words parse_ordinal(std::string_view text) {
         }
         return words->empty() ? *words : *words + (nominative ? " αιώνας" : " αιώνα");
     }
+    // Days or places from one to another: "1η–3η" is πρώτη έως τρίτη.
+    for (const std::string_view dash : {"–", "-"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos && at > 0) {
+            const number::Words from = parse_ordinal(text.substr(0, at));
+            const number::Words to = from ? parse_ordinal(text.substr(at + dash.size())) : std::nullopt;
+            if (to) {
+                return *from + " έως " + *to;
+            }
+        }
+    }
     for (const auto & [ending, plain] : ENDINGS) {
         if (!common::ends_with(text, ending) || text.size() <= ending.size()) {
             continue;
@@ -58,6 +75,16 @@ number::Words parse_ordinal(std::string_view text) {
         }
         if (number::Words words = number::ordinal(value, plain)) {
             return words;
+        }
+        // Above a hundred the hundreds come first: "101η" is εκατοστή πρώτη.
+        const number::Words hundredth = value > 100 && value < 1000 ? number::ordinal(100, plain) : std::nullopt;
+        const number::Words rest = value % 100 == 0 ? std::optional<std::string>("") : number::ordinal(value % 100, plain);
+        if (hundredth && rest) {
+            if (!writing_tags()) {
+                return std::string();
+            }
+            const std::string words = std::string(HUNDREDS[value / 100]) + hundredth->substr(HUNDREDS[1].size());
+            return rest->empty() ? words : words + " " + *rest;
         }
     }
     return std::nullopt;

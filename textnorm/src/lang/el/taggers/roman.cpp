@@ -116,19 +116,27 @@ std::string with_ending(std::string_view ordinal, std::string_view ending) {
 // for: "Γ΄ Λυκείου" is τρίτη Λυκείου.
 constexpr std::array<std::string_view, 6> CLASS_WORDS = {"τάξη",      "Τάξη",      "Λυκείου",
                                                          "Γυμνασίου", "Δημοτικού", "Δημοτικό"};
+// The world wars, with the ending of the case of Παγκόσμιος: "Β΄ Παγκόσμιο Πόλεμο" is δεύτερο.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WAR_WORDS = {
+    {{"Παγκόσμιος Πόλεμος", "ος"}, {"Παγκόσμιο Πόλεμο", "ο"}, {"Παγκοσμίου Πολέμου", "ου"}}};
 
 number::Words roman_words(std::string_view text, bool genitive) {
     const std::string_view feminine = genitive ? "ης" : "η";
     for (const std::string & name : ruler_names()) {
-        const std::optional<std::string_view> rest = after_word(text, name);
+        std::optional<std::string_view> rest = after_word(text, name);
         if (!rest) {
             continue;
         }
+        // The article may stand between the name and the numeral: "Ερρίκος ο Η΄".
+        const bool queen = std::find(queen_names().begin(), queen_names().end(), name) != queen_names().end();
+        const std::string_view article = queen ? "η" : "ο";
+        const std::optional<std::string_view> after_article = after_word(*rest, article);
+        rest = after_article ? after_article : rest;
         size_t value = numeral_value(*rest);
         value = value != 0 ? value : greek_value(*rest);
         if (value != 0) {
-            const bool queen = std::find(queen_names().begin(), queen_names().end(), name) != queen_names().end();
-            return joined(name, queen ? with_ending(ORDINALS[value - 1], feminine) : std::string(ORDINALS[value - 1]));
+            const std::string ordinal = queen ? with_ending(ORDINALS[value - 1], feminine) : std::string(ORDINALS[value - 1]);
+            return joined(after_article ? joined(name, article) : name, ordinal);
         }
     }
     const size_t space = text.find(' ');
@@ -136,6 +144,11 @@ number::Words roman_words(std::string_view text, bool genitive) {
         for (const std::string_view word : CLASS_WORDS) {
             if (text.substr(space + 1) == word) {
                 return joined(with_ending(ORDINALS[value - 1], feminine), word);
+            }
+        }
+        for (const auto & [words, ending] : WAR_WORDS) {
+            if (text.substr(space + 1) == words) {
+                return joined(with_ending(ORDINALS[value - 1], ending), words);
             }
         }
     }

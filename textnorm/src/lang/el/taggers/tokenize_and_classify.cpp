@@ -262,14 +262,21 @@ void push_phone(std::vector<lattice::Candidate> & out, size_t end, std::string_v
     }
 }
 
-// The score reading of the first `sep` in the span.
+// The score reading of the first `sep` in the span, also of a map's scale with a grouped second
+// number ("1:50.000").
 number::Words score(std::string_view span, std::string_view sep) {
-    return number::cardinal_pair(span, sep, " προς ");
+    if (number::Words words = number::cardinal_pair(span, sep, " προς ")) {
+        return words;
+    }
+    const size_t at = span.find(sep);
+    const number::Words left = at == std::string_view::npos ? std::nullopt : number::cardinal(span.substr(0, at));
+    const number::Words right = left ? decimal::grouped(span.substr(at + sep.size())) : std::nullopt;
+    return right ? std::optional<std::string>(*left + " προς " + *right) : std::nullopt;
 }
 
-// `money_after`: a currency follows the span, so "χιλ." at its end is the thousands and no
-// millimetres.
-void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool money_after,
+// `no_measure`: a currency follows the span, so "χιλ." at its end is the thousands and no
+// millimetres, or its last mark closes a quotation and is no inch mark.
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bool accusative, bool no_measure,
                         std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
     // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
@@ -280,7 +287,7 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, bo
     const bool decimal_chars = !plain_led || (!span.later_odd && span.later_dashes == 0);
     const bool cardinal_chars =
         !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
-    if (starts().measure_ends.count(c) != 0 && !money_after) {
+    if (starts().measure_ends.count(c) != 0 && !no_measure) {
         push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
     }
     if (span.has_slash || span.has_vulgar) {
@@ -342,10 +349,130 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
 }
 
 // Whether the word before the number at p makes a day and a month with a slash a date ("στις
-// 29/12", "την 3/1"), not a fraction.
+// 29/12", "την 3/1", "Σάβ 14/6"), not a fraction.
 bool before_day_word(std::u32string_view chars, size_t p) {
-    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"την", U"Την", U"τη", U"Τη"};
+    static const std::u32string_view WORDS[] = {
+        U"στις",    U"Στις",    U"τις",      U"Τις",     U"την",   U"Την",      U"τη",      U"Τη",
+        U"Δευτέρα", U"Τρίτη",   U"Τετάρτη",  U"Πέμπτη",  U"Παρασκευή", U"Σάββατο", U"Κυριακή", U"Δευ",
+        U"Τρι",     U"Τετ",     U"Πεμ",      U"Πέμ",     U"Παρ",   U"Σαβ",      U"Σάβ",     U"Κυρ"};
     return word_before(chars, p, WORDS);
+}
+
+// A seat, gate or runway with its letter after its word ("θέση 23A", "διάδρομος 27L"): the
+// number and the letter, which is no unit.
+number::Words seat_number(std::u32string_view chars, size_t p, std::string_view text) {
+    static const std::u32string_view WORDS[] = {U"θέση",  U"Θέση",  U"κάθισμα",   U"Κάθισμα",   U"σειρά",
+                                                U"Σειρά", U"πύλη",  U"Πύλη",      U"διάδρομος", U"Διάδρομος",
+                                                U"διάδρομο", U"Διάδρομο"};
+    if (text.size() < 2 || text.back() < 'A' || text.back() > 'Z' || !word_before(chars, p, WORDS)) {
+        return std::nullopt;
+    }
+    const number::Words n = number::cardinal(text.substr(0, text.size() - 1));
+    return n ? std::optional<std::string>(*n + " " + text.back()) : std::nullopt;
+}
+
+// A chapter and a verse after a book of the Bible ("Ιω 3:16", "Ματθ. 5:3-12"): the numbers,
+// and the last verse after a dash, no clock time.
+number::Words verse(std::u32string_view chars, size_t p, size_t e) {
+    const std::optional<common::ChapterVerse> found = common::chapter_verse(
+        chars, p,
+        {U"Ματθ.", U"Ματθαίος", U"Μαρκ.", U"Μάρκ.", U"Μάρκος", U"Λουκ.", U"Λουκάς", U"Ιω", U"Ιω.", U"Ιωάννης",
+         U"Γεν", U"Γεν.", U"Γένεσις", U"Έξ.", U"Έξοδος", U"Ψαλμ.", U"Ψαλμός", U"Πράξ.", U"Πράξεις", U"Ρωμ."},
+        U'0');
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *number::cardinal(std::to_string(n)); };
+    const std::string verses = words(found->chapter) + ", " + words(found->verse);
+    if (found->end == e) {
+        return verses;
+    }
+    const bool dash = chars[found->end] == '-' || chars[found->end] == U'–';
+    const std::u32string_view last = chars.substr(found->end + 1, e - found->end - 1);
+    if (!dash || last.empty() || last.size() > 3 ||
+        !std::all_of(last.begin(), last.end(), [](char32_t c) { return common::is_ascii_digit(c); })) {
+        return std::nullopt;
+    }
+    return verses + " έως " + *number::cardinal(text::encode_utf8(last));
+}
+
+// A note with its sharp or flat at p ("C♯", "B♭", "Ντο#", "F# ελάσσονα"; "#" after a Latin letter
+// only before a key): where it ends and its name, ντο δίεση, σι ύφεση.
+std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view SOLFEGE[] = {U"Ντο", U"Ρε", U"Μι", U"Φα", U"Σολ", U"Λα", U"Σι"};
+    static constexpr std::string_view NAMES[] = {"ντο", "ρε", "μι", "φα", "σολ", "λα", "σι"};
+    static constexpr std::u32string_view KEYS[] = {U" μείζονα", U" ελάσσονα", U" μείζων", U" ελάσσων", U" major",
+                                                   U" minor"};
+    size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, p));
+    size_t end = p + 1;
+    const bool latin = letter != std::u32string_view::npos;
+    for (size_t k = 0; k < 7 && !latin; ++k) {
+        if (common::starts_with(chars, p, SOLFEGE[k])) {
+            letter = k;
+            end = p + SOLFEGE[k].size();
+        }
+    }
+    const char32_t mark = common::char_at(chars, end);
+    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
+                                 [&](std::u32string_view k) { return common::starts_with(chars, end + 1, k); });
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && (key || !latin))) ||
+        (end + 1 < chars.size() && common::is_alphanumeric(chars[end + 1]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(end + 1, std::string(NAMES[letter]) + (mark == U'♭' ? " ύφεση" : " δίεση"));
+}
+
+// A coordinate with degrees and minutes ("48°51′Β", "2°21′E"): feminine degrees, neuter
+// minutes and seconds, and the side in words.
+number::Words coordinate(std::string_view text) {
+    static constexpr std::pair<std::string_view, char> GREEK_SIDES[] = {{"Β", 'N'}, {"Ν", 'S'}, {"Α", 'E'}, {"Δ", 'W'}};
+    static constexpr std::string_view SIDES[] = {"βόρειο πλάτος", "νότιο πλάτος", "ανατολικό μήκος", "δυτικό μήκος"};
+    std::string latin(text);
+    for (const auto & [greek, side] : GREEK_SIDES) {
+        if (common::ends_with(text, greek)) {
+            latin.replace(latin.size() - greek.size(), greek.size(), 1, side);
+        }
+    }
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
+    if (!written || !written->parts[1]) {
+        return std::nullopt;
+    }
+    const auto counted = [](std::string_view digits, bool feminine, std::string_view one, std::string_view many) {
+        const number::Words n = number::cardinal(digits);
+        if (!n) {
+            return number::Words();
+        }
+        if (digits == "1") {
+            return number::Words(std::string(feminine ? "μία " : "ένα ") + std::string(one));
+        }
+        return number::Words((feminine ? number::agree(*n, false) : *n) + " " + std::string(many));
+    };
+    const auto & [d, m, sec] = written->parts;
+    const number::Words degrees = counted(*d, true, "μοίρα", "μοίρες");
+    const number::Words minutes = counted(*m, false, "λεπτό", "λεπτά");
+    const number::Words seconds = sec ? counted(*sec, false, "δευτερόλεπτο", "δευτερόλεπτα") : std::nullopt;
+    if (!degrees || !minutes || (sec && !seconds)) {
+        return std::nullopt;
+    }
+    std::string words = *degrees + " " + *minutes + (seconds ? " " + *seconds : "");
+    return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
+}
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. The look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        // A mark right after a digit with no quotation open is an inch mark.
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
 }
 
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
@@ -574,6 +701,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     const bool ascii_alnum = digit_start || common::is_ascii_letter(c0);
     const size_t limit = std::min(n, s + MAX_SPAN);
     const bool accusative = governs_accusative(chars, s);
+    if (const std::optional<std::pair<size_t, std::string>> key = note(chars, s)) {
+        push(out, key->first, 1.01, NOTE, key->second);
+    }
 
     if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
         for (size_t e = s + 1; e <= limit; ++e) {
@@ -647,6 +777,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         }
         if (digit_start && span.has_colon) {
             push_words(out, e, 1.04, TIME, time::time(S));
+            push_words(out, e, 1.03, VERSE, verse(chars, s, e));
         }
         if (digit_start && !span.has_colon && after_hour_word(chars, s)) {
             push_words(out, e, 1.04, TIME, time::dotted_time(S));
@@ -663,10 +794,18 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (digit_start && span.has_hyphen && date::iso_date(S)) {
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
+        if (digit_start) {
+            push_words(out, e, 1.05, SEAT, seat_number(chars, s, S));
+            if (S.find("′") != std::string::npos) {
+                push_words(out, e, 1.05, COORDINATE, coordinate(S));
+            }
+        }
         if (number && numeric_start) {
             const bool money_after =
                 (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
-            numeric_candidates(span, c0, c, e, accusative, money_after, out);
+            const bool quote_closed =
+                c == '"' && (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || quote_open(chars, s));
+            numeric_candidates(span, c0, c, e, accusative, money_after || quote_closed, out);
         } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
             push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));
         }
@@ -813,6 +952,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 break;
             case FRACTION_FALLBACK:
                 words = fraction::fraction_fallback(S);
+                break;
+            case SEAT:
+                words = seat_number(chars, start, S);
+                break;
+            case COORDINATE:
+                words = coordinate(S);
+                break;
+            case VERSE:
+                words = verse(chars, start, candidate.end);
+                break;
+            case NOTE:
+                words = note(chars, start)->second;
                 break;
             default:
                 break;

@@ -36,6 +36,10 @@ enum Id : int32_t {
     TELEPHONE_ONE_DIGIT_CODE = 17,
     ROMAN_CHAPTER_ORDINAL = 18,
     FRACTION_FALLBACK = 19,
+    SEAT = 20,
+    COORDINATE = 21,
+    VERSE = 22,
+    NOTE = 23,
     MIXED = 100,
     MIXED_RATIO = 1000,
 };

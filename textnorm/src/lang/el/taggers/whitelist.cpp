@@ -16,13 +16,14 @@ const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Androi
 // "Νο" and "νο" in Greek letters.
 const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
 const std::array<std::string_view, 2> LAW_PREFIXES = {"Ν.", "ν."};
-const std::array<Weekday, 8> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
+const std::array<Weekday, 9> WEEKDAYS = {{{"Δευ", "Δευτέρα"},
                                           {"Τρι", "Τρίτη"},
                                           {"Τετ", "Τετάρτη"},
                                           {"Πεμ", "Πέμπτη"},
                                           {"Πέμ", "Πέμπτη"},
                                           {"Παρ", "Παρασκευή"},
                                           {"Σαβ", "Σάββατο"},
+                                          {"Σάβ", "Σάββατο"},
                                           {"Κυρ", "Κυριακή"}}};
 
 namespace {

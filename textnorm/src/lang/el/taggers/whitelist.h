@@ -28,7 +28,7 @@ struct Weekday {
     std::string_view written;
     std::string_view spoken;
 };
-extern const std::array<Weekday, 8> WEEKDAYS;
+extern const std::array<Weekday, 9> WEEKDAYS;
 
 number::Words whitelist(std::string_view text);
 

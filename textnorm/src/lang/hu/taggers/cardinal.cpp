@@ -100,6 +100,23 @@ char last_harmony(std::u32string_view word) {
     return 0;
 }
 
+// The second number of a scale with its article and in the allative ("a huszonötezerhez", "az
+// ezerhez"), or with the `written` ending after it ("az ötvenezres").
+std::string scale_words(Value value, std::string_view written = {}) {
+    const std::string words = spell_number(value, false);
+    const std::u32string chars = text::decode_utf8(words);
+    const char harmony = last_harmony(chars);
+    std::string_view ending = harmony == 'b' ? "hoz" : "hez";
+    for (size_t i = chars.size(); harmony == 'f' && i > 0; --i) {
+        if (std::u32string_view(U"eéöőüű").find(chars[i - 1]) != std::u32string_view::npos) {
+            ending = std::u32string_view(U"öőüű").find(chars[i - 1]) != std::u32string_view::npos ? "höz" : "hez";
+            break;
+        }
+    }
+    const bool vowel = std::u32string_view(U"aáeéiíoóöőuúüű").find(chars[0]) != std::u32string_view::npos;
+    return (vowel ? "az " : "a ") + with_ending(words, written.empty() ? ending : written);
+}
+
 }  // namespace
 
 bool is_case_ending(std::string_view ending) {
@@ -350,6 +367,28 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                                                        from_suffix(spell_number(value(n.end + 1, q), true)) + " " +
                                                        to_suffix(spell_number(value(q + 1, last), true)));
                     });
+                }
+            }
+        }
+        // A map's scale: '1:25 000' is "egy a huszonötezerhez", no clock time.
+        if (!negative && after == ':' && n.value == 1 && n.end == p + 1) {
+            Numbers scales(chars, n.end + 1);
+            NumberReading d;
+            while (scales.next(d)) {
+                if (d.value < 100) {
+                    continue;
+                }
+                sink.push(d.end, w - 100000, 7, [&] { return cardinal_tag(false, "egy " + scale_words(d.value)); });
+                // With an ending the second number takes it: '1:50 000-es' is "egy az ötvenezres".
+                std::string ending;
+                for (size_t k = 1; k <= LONGEST_ENDING && common::char_at(chars, d.end) == '-' &&
+                                   d.end + k < chars.size() && is_hungarian_letter(chars[d.end + k]);
+                     ++k) {
+                    common::append_chars(ending, chars.substr(d.end + k, 1));
+                    if (accepted_ending(ending)) {
+                        sink.push(d.end + k + 1, w - 100000, 8,
+                                  [&] { return cardinal_tag(false, "egy " + scale_words(d.value, ending)); });
+                    }
                 }
             }
         }

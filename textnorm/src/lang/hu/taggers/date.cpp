@@ -312,6 +312,7 @@ private:
                     until_day(year, month, day, j);
                 }
             }
+            day_range(month, d);
         }
         if (year_) {
             const std::optional<unsigned> year = year_;
@@ -335,6 +336,40 @@ private:
                 const std::string day = std::string(from) + " " + std::string(*until);
                 sink_.push(k, 1100000, 0, [=] { return date_tag(year, month, day, true); });
             }
+        }
+    }
+
+    // Days from one to another after the month ("június 1–3.", "1-3-ig"): "elsejétől harmadikáig";
+    // before "között" "elseje és harmadika".
+    void day_range(std::string_view month, size_t d) {
+        const size_t dash = common::digit_run_end(chars_, d);
+        const size_t last = dash + 1 < chars_.size() && (chars_[dash] == '-' || chars_[dash] == U'–')
+                                ? common::digit_run_end(chars_, dash + 1)
+                                : dash + 1;
+        if (dash - d > 2 || last == dash + 1 || last - dash > 3) {
+            return;
+        }
+        const unsigned from = *digits_at(chars_, d, dash - d);
+        const unsigned until = *digits_at(chars_, dash + 1, last - dash - 1);
+        if (from < 1 || until <= from || until > 31) {
+            return;
+        }
+        const auto form = [](unsigned day, std::string_view e_ending, std::string_view a_ending) {
+            const std::string_view w = DAY_WORDS[day];
+            return std::string(w.substr(0, w.size() - 1)).append(common::ends_with(w, "e") ? e_ending : a_ending);
+        };
+        const std::optional<unsigned> year = year_;
+        const char32_t after = common::char_at(chars_, last);
+        const bool between = after == '.' && common::starts_with(chars_, last + 1, U" között");
+        const std::string day = between ? std::string(DAY_WORDS[from]) + " és " + std::string(DAY_WORDS[until])
+                                        : form(from, "étől", "ától") + " " + form(until, "éig", "áig");
+        const size_t ending = after == '-' && common::starts_with(chars_, last + 1, U"ig") ? last + 3 : last;
+        if (ending < chars_.size() && (common::is_alphanumeric(chars_[ending]) || chars_[ending] == '-')) {
+            return;
+        }
+        sink_.push(ending, 1100000, 0, [=] { return date_tag(year, month, day, true); });
+        if (ending == last && after == '.') {
+            sink_.push(last + 1, 1100000, 0, [=] { return date_tag(year, month, day, true); });
         }
     }
 

@@ -12,6 +12,7 @@
 #include "../../../embedded.h"
 #include "../../../text.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -144,6 +145,32 @@ std::string integer_fields(bool negative, std::string_view words) {
 }
 
 constexpr int64_t WEIGHT = 1080000;
+
+// Whether a double quote opened before p in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. Marks right after a digit with no quotation
+// open are inch marks; the look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p) {
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
+            open = !open;
+        }
+    }
+    return open;
+}
+
+// Whether a seat, row, gate or runway word follows the blank at `end`.
+bool before_seat(std::u32string_view chars, size_t end) {
+    static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely", U"sor", U"kapu", U"kifutó", U"pálya"};
+    return common::char_at(chars, end) == ' ' &&
+           std::any_of(std::begin(WORDS), std::end(WORDS), [&](std::u32string_view w) {
+               return common::starts_with(chars, end + 1, w);
+           });
+}
 
 // Whether hours written with 'h' stand before `start`: the 'm' of '2h 15m' is minutes.
 bool after_hours(std::u32string_view chars, size_t start) {
@@ -363,8 +390,13 @@ void unit_readings(std::u32string_view chars, size_t number_end,
         }
         if (s < n) {
             matching_units(u.full, chars, s, [&](size_t end, std::string_view unit) {
-                // A B written onto the number is a house or flat letter (221B), not bytes.
-                if (s == number_end && end == s + 1 && chars[s] == 'B') {
+                // A B written onto the number is a house or flat letter (221B), not bytes, and so
+                // is any capital before a seat or runway ('23A ülés'), no amper or liter.
+                if (s == number_end && end == s + 1 && (chars[s] == 'B' || before_seat(chars, end))) {
+                    return;
+                }
+                // An inch mark stands right after its number and closes no quotation.
+                if (chars[s] == '"' && (s != number_end || quote_open(chars, s))) {
                     return;
                 }
                 callback(s, UnitMatch{end, unit, std::nullopt, end == s + 1 && chars[s] == 's'});

@@ -69,7 +69,8 @@ std::map<std::string, std::string> context_word_map() {
         {"em.", "emelet"},   {"évf.", "évfolyam"}, {"bek.", "bekezdés"},
     };
     for (std::string_view form : {"világháborúban", "világháborúig", "világháborútól", "században", "századi",
-                                  "századtól", "századig", "fejezetben", "negyedévében", "félévében"}) {
+                                  "századtól", "századig", "fejezetben", "negyedévében", "félévében", "kerületi",
+                                  "szimfóniája", "szimfóniáját", "szimfóniájában"}) {
         words.emplace(form, form);
     }
     for (std::string_view keyword : POSTPOSED_KEYWORDS) {
