@@ -218,6 +218,12 @@ TEST(SpanishText, Ordinals) {
         // After a code of capitals, any numeral is a cardinal.
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
         {"Star Wars: Episodio IV y Carlos V.", "Star Wars: Episodio cuatro y Carlos quinto."},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III, Parte II y el Concilio Vaticano II", "Rocky cuatro, Star Wars tres, Parte dos y el "
+                                                                       "Concilio Vaticano segundo"},
+        {"Enrique VIII, Juan Pablo II y Isabel II", "Enrique octavo, Juan Pablo segundo y Isabel segunda"},
+        // CD is a disc, not four hundred.
+        {"El CD 2 del Vol. 3", "El CD dos del volumen tres"},
         // Music and games.
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
