@@ -182,6 +182,12 @@ TEST(ItalianSentences, Measures) {
         {"il 3 ‰ del totale", "il tre per mille del totale"},
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
         {"Un angolo di 90° e 35° all'ombra.", "Un angolo di novanta gradi e trentacinque gradi all'ombra."},
+        // A knot is "kn", a kilonewton "kN"; above the sea level.
+        {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
+        {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},
+        // A seat, a row or a runway and its letter: no ampere, no litre.
+        {"Posto 23A, fila 12, pista 27L e un fusibile da 16A", "Posto ventitré A, fila dodici, pista ventisette L e "
+                                                              "un fusibile da sedici ampere"},
         {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
         // The minus sign as the hyphen.
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
@@ -252,6 +258,8 @@ TEST(ItalianSentences, Ranges) {
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
         {"alle 9:05", "alle nove e cinque minuti"},
+        // The scale of a map, one to a number grouped in thousands.
+        {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
         // A model and its variant is no score.
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals and chains keep their dash.
@@ -277,6 +285,9 @@ TEST(ItalianSentences, NumericDates) {
 TEST(ItalianSentences, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"La 2ª volta e il 3° posto.", "La seconda volta e il terzo posto."},
+        // Before a ranked noun a degree sign marks an ordinal at any size.
+        {"Il 50° anniversario, il 38° parallelo e il 40° posto", "Il cinquantesimo anniversario, il trentottesimo "
+                                                                "parallelo e il quarantesimo posto"},
         {"Il 10.º anno", "Il decimo anno"},
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
@@ -291,6 +302,9 @@ TEST(ItalianSentences, Ordinals) {
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III e la Parte II", "Rocky quattro, Star Wars tre e la Parte due"},
+        {"Enrico VIII, Vittorio Emanuele II e Papa Pio IX", "Enrico ottavo, Vittorio Emanuele secondo e Papa Pio nono"},
         // A rating in stars gives its scale when some are empty.
         {"Voto: ★★★★☆, ★☆☆☆☆ o ★★★", "Voto: quattro stelle su cinque, una stella su cinque o tre stelle"},
         // A season and an episode.

@@ -34,12 +34,13 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
-// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters. A
-// video's lines take a "p": 1080p.
+// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A) unless a seat or a
+// runway is numbered (posto 23A). A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
     const size_t letter = found ? *found : pos;
-    if (!found || !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
+    if (!found || (!measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty() &&
+                   !measure::after_seat(chars, pos))) {
         return;
     }
     std::string words;
