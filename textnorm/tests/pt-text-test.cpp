@@ -73,6 +73,13 @@ TEST(PortugueseText, Ordinals) {
         {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III e o Concílio Vaticano II", "Rocky quatro, Star Wars três e o Concílio Vaticano "
+                                                            "segundo"},
+        {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, D. João sexto e João Paulo segundo"},
+        {"No II Congresso", "No segundo Congresso"},
+        // Before a war the numeral is feminine.
+        {"Na II Guerra Mundial e na I Guerra", "Na segunda Guerra Mundial e na primeira Guerra"},
     });
 }
 
@@ -167,6 +174,14 @@ TEST(PortugueseText, ChapterAndVerse) {
     expect_normalized({
         {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
         {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
+        // A book written short is said whole.
+        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.", "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
+                                               "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
+        // A tyre size is no fraction.
+        {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
+                                          "cinco quarenta e cinco R dezessete."},
+        // A contraction after a number is no feminine noun.
+        {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
     });
 }

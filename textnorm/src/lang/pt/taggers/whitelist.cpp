@@ -95,6 +95,17 @@ std::optional<std::string> episode(std::u32string_view span) {
     return number ? std::optional("temporada " + *season + ", episódio " + *number) : std::nullopt;
 }
 
+// A tyre size, "205/55 R16": duzentos e cinco cinquenta e cinco R dezesseis, no fraction.
+std::optional<std::string> tyre(std::u32string_view span) {
+    if (span.size() != 10 || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> width = count_words(span.substr(0, 3));
+    const std::optional<std::string> ratio = width ? count_words(span.substr(4, 2)) : std::nullopt;
+    const std::optional<std::string> rim = ratio ? count_words(span.substr(8)) : std::nullopt;
+    return rim ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -141,10 +152,14 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) ||
+           std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
+    if (graph_utils::is_ascii_digit(chars[start])) {
+        return start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R' ? 2 : 0;
+    }
     return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
 }
 
@@ -156,6 +171,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                 return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
             }
         }
+    }
+    if (const std::optional<std::string> words = tyre(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
