@@ -34,6 +34,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
+        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.", "La mijlocul secolului al "
+                                                                         "nouăsprezecelea și la sfârșitul secolului "
+                                                                         "douăzeci."},
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
@@ -205,6 +208,13 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A season and an episode.
         {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
                                                  "și unu, nu XS01E05."},
+        // A tyre size is no fraction.
+        {"Anvelope 205/55 R16, 225/45 R17.", "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
+                                             "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        // A seat or a runway and its letter: no ampere, no leu.
+        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
+                                                             "siguranță de șaisprezece amperi și douăzeci și șapte de "
+                                                             "lei."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.
