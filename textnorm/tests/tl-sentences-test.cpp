@@ -43,6 +43,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
+        // A tyre size is no fraction.
+        {"Gulong 205/55 R16, 225/45 R17.", "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
+                                           "at dalawampu't lima apatnapu't lima R labimpito."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
@@ -60,6 +63,9 @@ TEST(TlSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         {"Umabot sa 1,200 ang dumalo.", "Umabot sa isang libo dalawang daan ang dumalo."},
         {"Ang 1,000,000 ay malaki.", "Ang isang milyon ay malaki."},
+        // The "g" or "ng" after a spelled quantity is its linker, no gram.
+        {"May 110 milyong tao at 2 libong aso, 5 mg.", "May isang daan at sampung milyong tao at dalawang libong aso, "
+                                                       "limang miligramo."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},

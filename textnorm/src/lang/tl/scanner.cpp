@@ -606,11 +606,14 @@ void WordEnd::measure() {
                     direct(UNIT_WEIGHT, DIGITS_UNIT);
                 }
                 // "km" is a unit of its own, not "k" (libo) and "m": the split is only
-                // offered for units that are no symbol as a whole.
+                // offered for units that are no symbol as a whole. The "g" after a spelled
+                // quantity is its linker, "milyong tao", "libong tao", no gram.
                 if (!whole_unit && d < 4 && digits != "0") {
                     for (const auto & row : QUANTITY_ROWS()) {
                         const std::string_view rest = unit.substr(std::min(unit.size(), row.first.size()));
-                        if (starts_with(unit, row.first) && find(MEASURES_INDEX(), rest) && !spaced_unit_only(rest)) {
+                        const bool linker = row.first.size() > 1 && (rest == "g" || rest == "ng");
+                        if (starts_with(unit, row.first) && find(MEASURES_INDEX(), rest) && !spaced_unit_only(rest) &&
+                            !linker) {
                             direct(UNIT_WEIGHT, QUANTITY_UNIT);
                         }
                     }
@@ -661,7 +664,10 @@ void WordEnd::measure() {
             slash == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(unit.substr(slash + 1));
         const std::string * proper_words = find(MEASURES_INDEX(), proper);
         const std::string * denom_words = denom ? find(DENOM_INDEX(), *denom) : nullptr;
-        const bool refused = attached ? (!denom && spaced_unit_only(unit)) : glued_unit_only(proper);
+        // The "g" or "ng" glued to a spelled quantity is its linker: "2.5 milyong tao".
+        const bool linker = attached && (unit == "g" || unit == "ng") && !number.empty() && number.back() >= 'a' &&
+                            number.back() <= 'z';
+        const bool refused = attached ? (!denom && spaced_unit_only(unit)) || linker : glued_unit_only(proper);
         if (!refused && proper_words && (!denom || denom_words)) {
             std::vector<std::string> units;
             if (denom) {
@@ -925,6 +931,25 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
                    CARDINAL});
 }
 
+// A tyre size, "205/55 R16": dalawang daan at lima limampu't lima R labing-anim, no fraction.
+void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto width = common::number_at(chars, position, 3);
+    const auto ratio = width && width->second == position + 3 && position + 3 < chars.size() &&
+                               chars[position + 3] == '/'
+                           ? common::number_at(chars, position + 4, 2)
+                           : std::nullopt;
+    const auto rim = ratio && ratio->second == position + 6 && chars.substr(position + 6, 2) == U" R"
+                         ? common::number_at(chars, position + 8, 2)
+                         : std::nullopt;
+    if (!rim || rim->second != position + 10 ||
+        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name(words(width->first) + " " + words(ratio->first) + " R " + words(rim->first)), rim->second,
+                   WHITELIST_WEIGHT, WHITELIST});
+}
+
 // A season and an episode, "S01E05": season isa, episode lima.
 void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     if (chars[position] != 'S') {
@@ -988,6 +1013,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     }
     verse(chars, position, out);
     episode(chars, position, out);
+    tyre(chars, position, out);
     versus(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);
