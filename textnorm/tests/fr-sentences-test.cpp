@@ -119,6 +119,8 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        // After a weekday a day and a month, no fraction.
+        {"samedi 14/6 et sam. 21/6", "samedi quatorze juin et samedi vingt et un juin"},
         // The first of the month is "premier".
         {"le 1 janvier", "le premier janvier"},
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
@@ -150,7 +152,9 @@ TEST(FrenchSentences, Times) {
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},
         // No hour, a verse or a longer word.
-        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
+        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean chapitre trois, verset seize et 14h30min"},
+        // An hour with "h" apart ends the text.
+        {"Dîner à 19 h", "Dîner à dix-neuf heures"},
     };
     check(cases, "fr");
 }
@@ -171,7 +175,7 @@ TEST(FrenchSentences, Ranges) {
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         // A colon between two digits is a score, but after a book of the Bible a verse.
-        {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse un: un"},
+        {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
@@ -200,6 +204,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
                                         "degrés Celsius"},
         {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
                                                     "à dix-huit ans, a inférieur ou égal à b"},
+        // A chapter and its verses after a book, with a comma or a colon; a short book said whole.
+        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, verset "
+                                                  "seize et Matthieu chapitre cinq, versets trois à douze."},
+        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };

@@ -317,6 +317,61 @@ void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
     out.push_back({std::move(tag), stars->end, 1010000, 0});
 }
 
+// A book of the Bible, a chapter and its verses, "Jean 3,16", "Jn 3:16-18": Jean chapitre
+// trois, verset seize; Jean chapitre trois, versets seize à dix-huit. A short book is said
+// whole.
+void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> BOOKS[] = {
+        {U"Genèse", ""},     {U"Exode", ""},     {U"Psaume", ""},      {U"Psaumes", ""},     {U"Proverbes", ""},
+        {U"Ésaïe", ""},      {U"Isaïe", ""},     {U"Matthieu", ""},    {U"Marc", ""},        {U"Luc", ""},
+        {U"Jean", ""},       {U"Actes", ""},     {U"Romains", ""},     {U"Corinthiens", ""}, {U"Galates", ""},
+        {U"Éphésiens", ""},  {U"Hébreux", ""},   {U"Jacques", ""},     {U"Pierre", ""},      {U"Apocalypse", ""},
+        {U"Gn", "Genèse"},   {U"Ex", "Exode"},   {U"Ps", "Psaume"},    {U"Pr", "Proverbes"}, {U"Is", "Isaïe"},
+        {U"Mt", "Matthieu"}, {U"Mc", "Marc"},    {U"Lc", "Luc"},       {U"Jn", "Jean"},      {U"Ac", "Actes"},
+        {U"Rm", "Romains"},  {U"He", "Hébreux"}, {U"Ap", "Apocalypse"}};
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    for (const auto & [written, said] : BOOKS) {
+        const size_t p = pos + written.size() + 1;
+        if (chars.substr(pos, written.size()) != written || p >= chars.size() || chars[p - 1] != ' ') {
+            continue;
+        }
+        const auto chapter = common::number_at(chars, p, 3);
+        const bool mark = chapter && chapter->second < chars.size() &&
+                          (chars[chapter->second] == ',' || chars[chapter->second] == ':');
+        const auto first = mark ? common::number_at(chars, chapter->second + 1, 3) : std::nullopt;
+        if (!first) {
+            return;
+        }
+        const auto last =
+            first->second + 1 < chars.size() && (chars[first->second] == '-' || chars[first->second] == 0x2013)
+                ? common::number_at(chars, first->second + 1, 3)
+                : std::nullopt;
+        const size_t end = last ? last->second : first->second;
+        if (end < chars.size() &&
+            (common::is_alphanumeric(chars[end]) ||
+             (chars[end] == ',' && end + 1 < chars.size() && cardinal::is_ascii_digit(chars[end + 1])))) {
+            return;
+        }
+        std::string words(said.empty() ? text::encode_utf8(written) : std::string(said));
+        lazy::Text writer(words);
+        const auto number = [&](uint64_t n) { cardinal::reading_into(text::decode_utf8(std::to_string(n)), writer); };
+        writer.push_str(" chapitre ");
+        number(chapter->first);
+        writer.push_str(last ? ", versets " : ", verset ");
+        number(first->first);
+        if (last) {
+            writer.push_str(" à ");
+            number(last->first);
+        }
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(words));
+        out.push_back({std::move(tag), end, 1010000, 0});
+        return;
+    }
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -327,6 +382,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, out);
     stars(chars, pos, out);
     tyre(chars, pos, out);
+    verse(chars, pos, out);
     day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
