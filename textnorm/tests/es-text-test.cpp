@@ -94,6 +94,8 @@ TEST(SpanishText, Ranges) {
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // Verses after a chapter.
         {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
+        // A comma after a book parts a chapter and its verses, no decimal.
+        {"Juan 3,16 y Mateo 5,3-12.", "Juan tres, dieciséis y Mateo cinco, tres al doce."},
     };
     expect_all(cases, std::size(cases));
 }

@@ -111,6 +111,8 @@ TEST(ItalianSentences, Times) {
         {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
+        // A comma after a book parts a chapter and its verses, no decimal.
+        {"Giovanni 3,16 e Matteo 5,3-12.", "Giovanni tre, sedici e Matteo cinque, da tre a dodici."},
     };
     check(cases, "it");
 }

@@ -36,12 +36,12 @@ bool score_colon(std::u32string_view chars, size_t pos) {
            !time::after_bible_book(chars, b);
 }
 
-// A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18" dieciséis al
-// dieciocho.
+// A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18", "Juan
+// 3,16-18" dieciséis al dieciocho.
 bool verse_dash(std::u32string_view chars, size_t pos) {
     const size_t verse = digits_before(chars, pos);
-    if ((chars[pos] != '-' && chars[pos] != 0x2013) || verse == pos || verse == 0 || chars[verse - 1] != ':' ||
-        !is_digit(chars, pos + 1)) {
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || verse == pos || verse == 0 ||
+        (chars[verse - 1] != ':' && chars[verse - 1] != ',') || !is_digit(chars, pos + 1)) {
         return false;
     }
     const size_t chapter = digits_before(chars, verse - 1);

@@ -73,13 +73,24 @@ size_t grouped_end(std::u32string_view chars, size_t from) {
     return groups > 0 && (e == chars.size() || !is_ascii_digit(chars[e])) ? e : from;
 }
 
+// Whether a chapter and a comma after a book of the Bible come right before `pos`: the
+// verses of "Matteo 5,3-12".
+bool after_chapter(std::u32string_view chars, size_t pos) {
+    size_t b = pos - 1;
+    while (b > 0 && pos - 1 - b < 3 && is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    return chars[pos - 1] == ',' && b < pos - 1 && time::after_bible_book(chars, b);
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     // A side of a decimal, a clock time or a longer chain ("1,5-2,5", "8.30-12.30",
     // "10-20-30") is no plain number.
     const auto joins = [&](size_t i) { return chars[i] == ',' || chars[i] == '.' || is_dash(chars[i]); };
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || joins(pos - 1)))) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || (joins(pos - 1) && !after_chapter(chars, pos))))) {
         return;
     }
     const auto [from, dash] = side(chars, pos);
