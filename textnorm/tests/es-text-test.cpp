@@ -246,6 +246,10 @@ TEST(SpanishText, Ordinals) {
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
                                                "veinticinco cuarenta y cinco R diecisiete."},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.", "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
+                                                 "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
+                                                 "un minuto sur."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
         {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "

@@ -191,6 +191,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         // Units written with a symbol.
         {"Il fait −7 °C et 20 °F", "Il fait moins sept degrés Celsius et vingt degrés Fahrenheit"},
         {"un angle de 90° et il fait 20°", "un angle de quatre-vingt-dix degrés et il fait vingt degrés"},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        {"Paris, 48°51′24″N 2°21′E, et 45°01′S.", "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
+                                                 "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
+                                                 "degrés une minute sud."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
@@ -205,8 +209,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
                                                     "à dix-huit ans, a inférieur ou égal à b"},
         // A chapter and its verses after a book, with a comma or a colon; a short book said whole.
-        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, verset "
-                                                  "seize et Matthieu chapitre cinq, versets trois à douze."},
+        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
+                                                  "verset seize et Matthieu chapitre cinq, versets trois à douze."},
         {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},

@@ -184,6 +184,10 @@ TEST(ItalianSentences, Measures) {
         {"il 3 ‰ del totale", "il tre per mille del totale"},
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
         {"Un angolo di 90° e 35° all'ombra.", "Un angolo di novanta gradi e trentacinque gradi all'ombra."},
+        // A coordinate: its degrees, primes and seconds, and its side.
+        {"Roma, 41°53′24″N 12°29′E, e 45°01′S.", "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
+                                                "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
+                                                "sud."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},

@@ -180,6 +180,10 @@ TEST(PortugueseText, ChapterAndVerse) {
         // A tyre size is no fraction.
         {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
                                           "cinco quarenta e cinco R dezessete."},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.", "Brasília, quinze graus quarenta e sete minutos trinta e oito "
+                                                    "segundos sul quarenta e sete graus cinquenta e dois minutos "
+                                                    "oeste, e quarenta e cinco graus um minuto norte."},
         // A contraction after a number is no feminine noun.
         {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},

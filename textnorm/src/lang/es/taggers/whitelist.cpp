@@ -198,6 +198,41 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(rim->second, WEIGHT, 7, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading)); });
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": cuarenta y ocho grados cincuenta y
+// un minutos norte.
+void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
+    if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        words += cardinal::number(digits)->words;
+        words += digits == "1" ? one : many;
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grado ", " grados ");
+    counted(*m, " minuto", " minutos");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " segundo", " segundos");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    sink.push(end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -226,6 +261,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
+    coordinate(chars, pos, sink);
     day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;

@@ -372,6 +372,50 @@ void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
     }
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarante-huit degrés cinquante et
+// une minutes nord.
+void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
+    if (!cardinal::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many, bool feminine) {
+        const size_t from = words.size();
+        cardinal::reading_into(text::decode_utf8(digits), writer);
+        if (feminine && (words.substr(from) == "un" || common::ends_with(words, " un"))) {
+            words.push_back('e');
+        }
+        writer.push_str(digits == "0" || digits == "1" ? one : many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " degré", " degrés", false);
+    writer.push(' ');
+    counted(*m, " minute", " minutes", true);
+    if (sec) {
+        writer.push(' ');
+        counted(*sec, " seconde", " secondes", true);
+    }
+    if (written->side) {
+        writer.push(' ');
+        writer.push_str(SIDES[*written->side]);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -383,6 +427,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, out);
     tyre(chars, pos, out);
     verse(chars, pos, out);
+    coordinate(chars, pos, out);
     day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {

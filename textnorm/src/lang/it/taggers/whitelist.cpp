@@ -165,6 +165,47 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     out.push_back(std::move(c));
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarantotto gradi cinquantuno
+// primi nord.
+void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        if (digits == "1") {
+            words.append("un").append(one);
+        } else {
+            cardinal::words_into(digits, words);
+            words += many;
+        }
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grado ", " gradi ");
+    counted(*m, " primo", " primi");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " secondo", " secondi");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -179,6 +220,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     euros_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
+    coordinate(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

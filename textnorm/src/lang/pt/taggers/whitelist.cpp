@@ -106,6 +106,34 @@ std::optional<std::string> tyre(std::u32string_view span) {
     return rim ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarenta e oito graus cinquenta e um
+// minutos norte (a final mark kept).
+std::optional<std::string> coordinate(std::u32string_view span) {
+    static constexpr std::string_view SIDES[] = {"norte", "sul", "leste", "oeste"};
+    const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
+    const std::string word = text::encode_utf8(span.substr(0, span.size() - marks));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return std::nullopt;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        const std::optional<std::string> n = count_words(text::decode_utf8(digits));
+        words += *n + std::string(digits == "1" ? one : many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grau ", " graus ");
+    counted(*m, " minuto", " minutos");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " segundo", " segundos");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    return words + text::encode_utf8(span.substr(span.size() - marks));
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -158,7 +186,11 @@ bool Whitelist::starts(char32_t c) const {
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
     if (graph_utils::is_ascii_digit(chars[start])) {
-        return start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R' ? 2 : 0;
+        if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
+            return 2;
+        }
+        const size_t end = graph_utils::word_end(chars, start);
+        return std::find(chars.begin() + start, chars.begin() + end, U'°') != chars.begin() + end ? 1 : 0;
     }
     return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
 }
@@ -173,6 +205,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         }
     }
     if (const std::optional<std::string> words = tyre(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = coordinate(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = episode(span)) {
