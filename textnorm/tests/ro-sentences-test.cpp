@@ -22,6 +22,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
+        // A model of letters, a dash and a number.
+        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
+                                                               "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
