@@ -284,6 +284,10 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // An offset from universal time and its sign.
+        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
+                                                                         "menos cinco y Buenos Aires en GMT menos "
+                                                                         "tres."},
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},

@@ -155,6 +155,9 @@ TEST(FrenchSentences, Times) {
         {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean chapitre trois, verset seize et 14h30min"},
         // An hour with "h" apart ends the text.
         {"Dîner à 19 h", "Dîner à dix-neuf heures"},
+        // An offset from universal time and its sign.
+        {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
+                                                                   "cinq et Londres à GMT plus un."},
     };
     check(cases, "fr");
 }

@@ -89,6 +89,9 @@ TEST(ItalianSentences, Decimals) {
 TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
+        // An offset from universal time and its sign.
+        {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.", "Roma è a UTC più due, New York a UTC meno cinque, "
+                                                             "Londra a GMT più uno."},
         {"14:15", "quattordici e un quarto"},
         {"14:20", "quattordici e venti minuti"},
         {"14:05", "quattordici e cinque minuti"},

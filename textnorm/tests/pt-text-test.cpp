@@ -181,6 +181,9 @@ TEST(PortugueseText, ChapterAndVerse) {
         {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
                                           "cinco quarenta e cinco R dezessete."},
         // A coordinate: its degrees, minutes and seconds, and its side.
+        // An offset from universal time and its sign.
+        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.", "Lisboa está em UTC mais um, Brasília em UTC "
+                                                                        "menos três e Londres em GMT mais zero."},
         {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.", "Brasília, quinze graus quarenta e sete minutos trinta e oito "
                                                     "segundos sul quarenta e sete graus cinquenta e dois minutos "
                                                     "oeste, e quarenta e cinco graus um minuto norte."},

@@ -233,6 +233,27 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.
+void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    const std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " más " : " menos ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(text::encode_utf8(hours))->words);
+    sink.push(end, WEIGHT, 10, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -262,6 +283,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
+    zone_offset(chars, pos, sink);
     day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;

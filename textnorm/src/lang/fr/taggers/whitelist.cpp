@@ -416,6 +416,30 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     out.push_back({std::move(tag), end, 1010000, 0});
 }
 
+// An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.
+void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " plus " : " moins ");
+    lazy::Text writer(words);
+    cardinal::reading_into(hours, writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -428,6 +452,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     tyre(chars, pos, out);
     verse(chars, pos, out);
     coordinate(chars, pos, out);
+    zone_offset(chars, pos, out);
     day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {

@@ -206,6 +206,31 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
     out.push_back(std::move(c));
 }
 
+// An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
+void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " più " : " meno ");
+    if (!cardinal::words_into(text::encode_utf8(hours), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -221,6 +246,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
+    zone_offset(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

@@ -134,6 +134,19 @@ std::optional<std::string> coordinate(std::u32string_view span) {
     return words + text::encode_utf8(span.substr(span.size() - marks));
 }
 
+// An offset from universal time, "UTC+2", "GMT−5": UTC mais dois, GMT menos cinco.
+std::optional<std::string> zone_offset(std::u32string_view span) {
+    if (span.size() < 5 || span.size() > 6 || (span.substr(0, 3) != U"UTC" && span.substr(0, 3) != U"GMT") ||
+        !text::among(U"+-\u2212\u2013", span[3])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours = count_words(span.substr(4));
+    if (!hours) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(span.substr(0, 3)) + (span[3] == '+' ? " mais " : " menos ") + *hours;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -224,6 +237,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
         })) {
         return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
+    if (const std::optional<std::string> offset = zone_offset(per)) {
+        return graph_utils::Tagged{name_tag(*offset + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // A range of weekdays, a final mark kept too.
     if (const std::optional<std::string> days = day_range(per)) {
