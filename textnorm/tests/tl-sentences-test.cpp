@@ -43,6 +43,10 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
+        // A coordinate and an offset from universal time.
+        {"Maynila, 14°35′45″N 120°58′E, sa UTC+8.", "Maynila, labing-apat na digri tatlumpu't limang minuto apatnapu't "
+                                                   "limang segundo hilaga isang daan at dalawampung digri limampu't "
+                                                   "walong minuto silangan, sa UTC plus walo."},
         // A tyre size is no fraction.
         {"Gulong 205/55 R16, 225/45 R17.", "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
                                            "at dalawampu't lima apatnapu't lima R labimpito."},

@@ -950,6 +950,59 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
                    WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A coordinate with its minutes, "14°35′N", "120°58′E": labing-apat na digri tatlumpu't
+// limang minuto hilaga.
+void coordinate(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    size_t end = position;
+    while (end < chars.size() && end - position < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(position, end - position));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view noun) {
+        std::string n = *graph_utils::cardinal(digits);
+        graph_utils::link_in_place(n);
+        words.append(n).append(" ").append(noun);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, "digri ");
+    counted(*m, "minuto");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, "segundo");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    out.push_back({name(words), end, WHITELIST_WEIGHT, WHITELIST});
+}
+
+// An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
+void zone_offset(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(position, 3) != U"UTC" && chars.substr(position, 3) != U"GMT") || position + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[position + 3])) {
+        return;
+    }
+    const auto hours = common::number_at(chars, position + 4, 2);
+    if (!hours || (hours->second < chars.size() && (common::is_alphanumeric(chars[hours->second]) ||
+                                                   chars[hours->second] == ':'))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(position, 3)) +
+                              (chars[position + 3] == '+' ? " plus " : " minus ") +
+                              *graph_utils::cardinal(std::to_string(hours->first));
+    out.push_back({name(words), hours->second, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // A season and an episode, "S01E05": season isa, episode lima.
 void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     if (chars[position] != 'S') {
@@ -1014,6 +1067,8 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     verse(chars, position, out);
     episode(chars, position, out);
     tyre(chars, position, out);
+    coordinate(chars, position, out);
+    zone_offset(chars, position, out);
     versus(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);
