@@ -211,6 +211,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A season and an episode.
         {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
                                                  "și unu, nu XS01E05."},
+        // An offset from universal time, spelled as after a clock time.
+        {"România e la UTC+2, New York la UTC-5.", "România e la U T C plus doi, New York la U T C minus cinci."},
         // A tyre size is no fraction.
         {"Anvelope 205/55 R16, 225/45 R17.", "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
                                              "douăzeci și cinci patruzeci și cinci R șaptesprezece."},

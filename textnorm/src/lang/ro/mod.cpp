@@ -40,6 +40,7 @@ constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
 constexpr int32_t EPISODE_ID = VERSE_ID + 1;
 constexpr int32_t TYRE_ID = EPISODE_ID + 1;
 constexpr int32_t SEAT_ID = TYRE_ID + 1;
+constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 
 constexpr std::array<std::string_view, 34> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -371,6 +372,24 @@ std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, si
     return std::make_pair(rim->second, words(width->first) + " " + words(ratio->first) + " R " + words(rim->first));
 }
 
+// An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
+// after a clock time: U T C plus doi.
+std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
+    const std::u32string_view code = chars.substr(start, 3);
+    const std::string_view spelled = code == U"UTC" ? "U T C" : code == U"GMT" ? "G M T" : "";
+    if (spelled.empty() || start + 4 >= chars.size() || !text::among(U"+-\u2212", chars[start + 3])) {
+        return std::nullopt;
+    }
+    const auto hours = common::number_at(chars, start + 4, 2);
+    if (!hours || (hours->second < chars.size() &&
+                   (common::is_alphanumeric(chars[hours->second]) || chars[hours->second] == ':'))) {
+        return std::nullopt;
+    }
+    const std::string words = *graph_utils::number(std::to_string(hours->first), graph_utils::MASCULINE);
+    const std::string_view sign = chars[start + 3] == '+' ? " plus " : " minus ";
+    return std::make_pair(hours->second, std::string(spelled) + std::string(sign) + words);
+}
+
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
     // The digits as a number and the glued symbol as written ("5€" as "cinci €").
     if (id == GLUED_ID) {
@@ -424,6 +443,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> t = tyre(chars, start)) {
         push(out, t->first, CLOCK_WEIGHT, TYRE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> z = zone_offset(chars, start)) {
+        push(out, z->first, CLOCK_WEIGHT, OFFSET_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -533,10 +555,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID) {
+    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
-                                              : tyre(chars, start);
+                           : id == TYRE_ID    ? tyre(chars, start)
+                                              : zone_offset(chars, start);
         candidate.text = tag_name(whole->second);
         return;
     }
