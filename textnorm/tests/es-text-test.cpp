@@ -264,6 +264,9 @@ TEST(SpanishText, Ordinals) {
 TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
+        {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino", "Refugio a dos mil novecientos sesenta y dos metros "
+                                                               "sobre el nivel del mar, cena a veinticinco euros por "
+                                                               "persona y vino"},
         {"EE. UU.", "Estados Unidos"},
         {"la Sra. García", "la señora García"},
         {"el Sr. López", "el señor López"},

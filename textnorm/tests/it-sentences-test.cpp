@@ -340,6 +340,7 @@ TEST(ItalianSentences, ElectronicAddresses) {
 TEST(ItalianSentences, WordsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"il Dott. di turno", "il dottor di turno"},
+        {"Dal 3 nov. al 25 dic., ca. 1503", "Dal tre novembre al venticinque dicembre, circa mille cinquecento tre"},
         {"c.v.d.", "come volevasi dimostrare"},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},

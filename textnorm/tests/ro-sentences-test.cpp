@@ -201,6 +201,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
         {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
+        {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
