@@ -228,6 +228,9 @@ TEST(PortugueseText, Money) {
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
         // A price for each month or unit, the unit read whole.
+        // A range of prices, the currency written once or twice.
+        {"Ingressos R$ 45–R$ 89 ou R$ 45-89.", "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
+                                               "cinco reais a oitenta e nove reais."},
         {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².", "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
                                                            "noventa e nove centavos por quilo ou doze euros e cinquenta "
                                                            "centavos por metro quadrado."},
