@@ -264,6 +264,9 @@ TEST(SpanishText, Ordinals) {
 TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
+        // A frequency, and a sharp written with its own sign.
+        {"El la a 440 Hz, 1 Hz y en fa♯ menor", "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "
+                                                "menor"},
         {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino", "Refugio a dos mil novecientos sesenta y dos metros "
                                                                "sobre el nivel del mar, cena a veinticinco euros por "
                                                                "persona y vino"},

@@ -215,6 +215,8 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
                                                   "verset seize et Matthieu chapitre cinq, versets trois à douze."},
         {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
+        // A frequency, and a sharp written with its own sign.
+        {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };

@@ -193,6 +193,9 @@ TEST(ItalianSentences, Measures) {
                                                 "sud."},
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
+        // A frequency, and a sharp written with its own sign.
+        {"Il la a 440 Hz e 3,5 GHz, in fa♯ minore", "Il la a quattrocento quaranta hertz e tre virgola cinque "
+                                                    "gigahertz, in fa diesis minore"},
         {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},
         // A seat, a row or a runway and its letter: no ampere, no litre.
         {"Posto 23A, fila 12, pista 27L e un fusibile da 16A", "Posto ventitré A, fila dodici, pista ventisette L e "

@@ -327,6 +327,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
+        {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},

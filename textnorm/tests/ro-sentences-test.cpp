@@ -202,6 +202,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
+        {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
