@@ -265,6 +265,9 @@ TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
         // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "
+                                               "náutica o doce millas náuticas"},
         {"El la a 440 Hz, 1 Hz y en fa♯ menor", "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "
                                                 "menor"},
         {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino", "Refugio a dos mil novecientos sesenta y dos metros "

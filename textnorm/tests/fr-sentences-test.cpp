@@ -216,6 +216,9 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
                                                   "verset seize et Matthieu chapitre cinq, versets trois à douze."},
         {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
         // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"À 35 000 ft et 250 kt, 1 ft, 12 NM", "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
+                                               "milles nautiques"},
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},

@@ -194,6 +194,9 @@ TEST(ItalianSentences, Measures) {
         // A knot is "kn", a kilonewton "kN"; above the sea level.
         {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
         // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"A 35.000 ft e 250 kt, 1 ft, 12 NM", "A trentacinquemila piedi e duecento cinquanta nodi, un piede, dodici "
+                                              "miglia nautiche"},
         {"Il la a 440 Hz e 3,5 GHz, in fa♯ minore", "Il la a quattrocento quaranta hertz e tre virgola cinque "
                                                     "gigahertz, in fa diesis minore"},
         {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},

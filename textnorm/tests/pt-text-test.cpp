@@ -328,6 +328,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
+        // Heights, speeds and distances of the air and the sea.
+        {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},

@@ -203,6 +203,9 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
+        // Heights, speeds and distances of the air and the sea.
+        {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
+                                         "milă marină"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},

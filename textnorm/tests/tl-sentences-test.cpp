@@ -44,6 +44,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
         // A coordinate and an offset from universal time.
+        {"Lipad sa 35,000 ft at 250 kt.", "Lipad sa tatlumpu't limang libong talampakan at dalawang daan at "
+                                          "limampung knot."},
         {"Maynila, 14°35′45″N 120°58′E, sa UTC+8.", "Maynila, labing-apat na digri tatlumpu't limang minuto apatnapu't "
                                                    "limang segundo hilaga isang daan at dalawampung digri limampu't "
                                                    "walong minuto silangan, sa UTC plus walo."},
