@@ -231,6 +231,22 @@ void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vecto
     out.push_back(std::move(c));
 }
 
+// A decade written short, "anni '60": sessanta.
+void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '\'' && chars[pos] != 0x2019) || (pos > 0 && chars[pos - 1] != ' ') || pos + 2 >= chars.size() ||
+        !is_ascii_digit(chars[pos + 1]) || !is_ascii_digit(chars[pos + 2]) ||
+        (pos + 3 < chars.size() && common::is_alphanumeric(chars[pos + 3]))) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, 2)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), pos + 3, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -247,6 +263,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_range(chars, pos, base_, out);
     coordinate(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);
+    decade(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
