@@ -264,6 +264,7 @@ TEST(SpanishText, Ordinals) {
 TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
+        {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "

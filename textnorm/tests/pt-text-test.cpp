@@ -327,6 +327,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
+        {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Heights, speeds and distances of the air and the sea.
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},

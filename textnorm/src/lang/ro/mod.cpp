@@ -41,6 +41,7 @@ constexpr int32_t EPISODE_ID = VERSE_ID + 1;
 constexpr int32_t TYRE_ID = EPISODE_ID + 1;
 constexpr int32_t SEAT_ID = TYRE_ID + 1;
 constexpr int32_t OFFSET_ID = SEAT_ID + 1;
+constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 
 constexpr std::array<std::string_view, 34> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
@@ -390,6 +391,19 @@ std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view ch
     return std::make_pair(hours->second, std::string(spelled) + std::string(sign) + words);
 }
 
+// A decade written short, "anii '60", read whole where it ends: șaizeci.
+std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
+    if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
+        return std::nullopt;
+    }
+    const auto tens = common::number_at(chars, start + 1, 2);
+    if (!tens || tens->second != start + 3 ||
+        (tens->second < chars.size() && common::is_alphanumeric(chars[tens->second]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(tens->second, *graph_utils::number(std::to_string(tens->first), graph_utils::MASCULINE));
+}
+
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
     // The digits as a number and the glued symbol as written ("5€" as "cinci €").
     if (id == GLUED_ID) {
@@ -446,6 +460,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> z = zone_offset(chars, start)) {
         push(out, z->first, CLOCK_WEIGHT, OFFSET_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> d = decade(chars, start)) {
+        push(out, d->first, CLOCK_WEIGHT, DECADE_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -555,11 +572,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID) {
+    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
-                                              : zone_offset(chars, start);
+                           : id == OFFSET_ID  ? zone_offset(chars, start)
+                                              : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;
     }

@@ -254,6 +254,20 @@ void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, WEIGHT, 10, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A decade written short, "los años '60": sesenta.
+void decade(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars[pos] != '\'' && chars[pos] != 0x2019) || (pos > 0 && chars[pos - 1] != ' ')) {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 2);
+    if (!number || number->second != pos + 3 || chars[pos + 1] == '0' ||
+        (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 11, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -284,6 +298,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     tyre(chars, pos, sink);
     coordinate(chars, pos, sink);
     zone_offset(chars, pos, sink);
+    decade(chars, pos, sink);
     day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;

@@ -147,6 +147,17 @@ std::optional<std::string> zone_offset(std::u32string_view span) {
     return text::encode_utf8(span.substr(0, 3)) + (span[3] == '+' ? " mais " : " menos ") + *hours;
 }
 
+// A decade written short, "anos '60": sessenta (a final mark kept).
+std::optional<std::string> decade(std::u32string_view span) {
+    const bool mark = span.size() == 4 && text::among(U".,;:!?)", span[3]);
+    if ((span.size() != 3 && !mark) || (span[0] != '\'' && span[0] != 0x2019) || span[1] == '0' ||
+        !graph_utils::is_ascii_digit(span[2])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> tens = count_words(span.substr(1, 2));
+    return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -193,7 +204,7 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) ||
+    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
@@ -221,6 +232,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = coordinate(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = decade(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = episode(span)) {
