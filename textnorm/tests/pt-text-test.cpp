@@ -328,6 +328,9 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
+        // A seat or a runway and its letter: no ampere, no litre.
+        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
+                                                                  "vinte e sete L e fusível de dezesseis amperes."},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Heights, speeds and distances of the air and the sea.
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
@@ -348,7 +351,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
         {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
         {"Ramal 3456-789", "Ramal 3456-789"},
-        // A capital C alone is no degree celsius.
-        {"Assento 14C", "Assento 14C"},
+        // A capital C alone is no degree celsius: a seat's letter.
+        {"Assento 14C", "Assento catorze C"},
     });
 }

@@ -6,6 +6,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,30 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
+// A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
+constexpr std::array<std::u32string_view, 10> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona", U"fila",
+                                                       U"Fila",    U"portão",  U"Portão",   U"pista",   U"Pista"};
+
+bool is_seat_word(std::u32string_view word) {
+    return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
+}
+
+// A seat and its letter, "assento 23A": assento vinte e três A, no ampere (a final mark kept).
+std::optional<std::string> seat(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const size_t letter = span.size() - (mark ? 2 : 1);
+    if (blank == std::u32string_view::npos || !is_seat_word(span.substr(0, blank)) || letter <= blank + 1 ||
+        !is_capital(span[letter])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = count_words(span.substr(blank + 1, letter - blank - 1));
+    if (!number || span.size() - blank > 6) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(span.substr(0, blank)) + " " + *number + " " + text::encode_utf8(span.substr(letter));
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -205,6 +230,7 @@ std::optional<std::string> day_range(std::u32string_view span) {
 
 bool Whitelist::starts(char32_t c) const {
     return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
+           std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
@@ -215,6 +241,9 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         }
         const size_t end = graph_utils::word_end(chars, start);
         return std::find(chars.begin() + start, chars.begin() + end, U'°') != chars.begin() + end ? 1 : 0;
+    }
+    if (is_seat_word(chars.substr(start, graph_utils::word_end(chars, start) - start))) {
+        return 2;
     }
     return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
 }
@@ -235,6 +264,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = decade(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = seat(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = episode(span)) {
