@@ -38,6 +38,8 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"May 3 aso at 10 pusa.", "May tatlong aso at sampung pusa."},
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
+        // A rank links to a name too.
+        {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
         {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},

@@ -221,9 +221,14 @@ const text::Table & unlinked_words() {
 
 // Whether the word after one blank at `end` is one a number before it links to: "3 aso",
 // "ika-2 puwesto" (tatlong aso, ikalawang puwesto); not a particle, a conjunction, a
-// pronoun or an adverb of time (3 at 4, ika-2 ng Enero, 1-1 sila) nor a capitalized word.
-bool links_to_next(std::u32string_view chars, size_t end) {
-    if (end + 1 >= chars.size() || chars[end] != ' ' || chars[end + 1] < 'a' || chars[end + 1] > 'z') {
+// pronoun or an adverb of time (3 at 4, ika-2 ng Enero, 1-1 sila) nor a capitalized word
+// unless `capital` (a rank before a name: ikatlong Batalyon).
+bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const char32_t first = chars[end + 1];
+    if (!((first >= 'a' && first <= 'z') || (capital && first >= 'A' && first <= 'Z'))) {
         return false;
     }
     size_t e = end + 1;
@@ -292,7 +297,7 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case ORDINAL:
         candidate.text = ordinal_tag(t);
-        if (links_to_next(chars, candidate.end)) {
+        if (links_to_next(chars, candidate.end, true)) {
             mark_linked(candidate.text);
         }
         break;
