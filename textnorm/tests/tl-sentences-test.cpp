@@ -92,7 +92,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
         {"Noong 1990s pa.", "Noong mga taong isang libo siyam na daan at siyamnapu pa."},
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
-        {"Alas 3:30 PM na.", "Alas ika-tatlo at tatlumpung minuto ng hapon na."},
+        // After "alas" the hour is said once.
+        {"Alas 3:30 PM na.", "ika-tatlo at tatlumpung minuto ng hapon na."},
+        {"Kita tayo alas 7 pm.", "Kita tayo ika-pito ng hapon."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},

@@ -35,6 +35,12 @@ std::string range_side(const ClockParts & parts) {
 }
 
 std::string time_tag(std::string_view t) {
+    // "oras 7 pm", "alas 7 pm": the hour is said after "ika-".
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas "}) {
+        if (starts_with(t, prefix) && marked_hour(t.substr(prefix.size()))) {
+            t.remove_prefix(prefix.size());
+        }
+    }
     if (const auto hour = marked_hour(t)) {
         std::string out;
         common::TagWriter tag(out, "time");
@@ -45,7 +51,7 @@ std::string time_tag(std::string_view t) {
         return out;
     }
     bool marked = false;
-    for (const std::string_view prefix : {"oras ", "Oras ", "ika-", "Ika-"}) {
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas ", "ika-", "Ika-"}) {
         if (starts_with(t, prefix)) {
             t.remove_prefix(prefix.size());
             marked = true;

@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
     "kabanata", "siglo",    "bahagi",   "tomo",  "aklat",  "aralin", "yugto", "baitang",
     "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig", "episode"};
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
-constexpr std::array<std::string_view, 12> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "dekada", "mga",
-                                                                 "ad",  "a.d.", "mk", "m.k.", "ce",    "c.e."};
+constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "alas", "dekada", "mga",
+                                                                 "ad",  "a.d.", "mk", "m.k.", "ce",   "c.e."};
 constexpr std::array<std::string_view, 11> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
                                                            "n.u.", "p.m.", "P.M.", "n.h.", "n.g."};
 
@@ -360,12 +360,14 @@ void WordEnd::roman() {
 
 void WordEnd::time() {
     const bool ika = t_.size() >= 4 && (starts_with(t_, "ika-") || starts_with(t_, "Ika-"));
-    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras "));
+    // "alas 7 pm" is the hour, as "oras 7:30" is.
+    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ") ||
+                                         starts_with(t_, "alas ") || starts_with(t_, "Alas "));
     if (!s_.number_start && !ika && !oras) {
         return;
     }
     // A bare hour and the half of the day: "7pm".
-    if (s_.number_start && marked_hour(t_)) {
+    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5)))) {
         direct(TIME_WEIGHT, TIME);
         return;
     }
