@@ -215,6 +215,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
                                                   "verset seize et Matthieu chapitre cinq, versets trois à douze."},
         {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
+        // "s." after a century, "v." before a year; a general and a bishop.
+        {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
+         "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
+         "monseigneur Dupanloup, v. la page trois"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"À 35 000 ft et 250 kt, 1 ft, 12 NM", "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "

@@ -55,6 +55,38 @@ bool after_initial(std::u32string_view chars, size_t pos) {
     return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
 }
 
+// Whether a century in Roman numerals, "XIXe", "Ier", and one space come before `pos`: the
+// "s." after it is "siècle".
+bool after_century(std::u32string_view chars, size_t pos) {
+    size_t b = pos >= 2 && chars[pos - 1] == ' ' ? pos - 1 : 0;
+    const size_t e = b;
+    if (b > 0 && chars[b - 1] == 'r') {
+        --b;
+    }
+    if (b == 0 || chars[b - 1] != 'e') {
+        return false;
+    }
+    --b;
+    const size_t letters = b;
+    while (b > 0 && text::among(U"IVXLC", chars[b - 1])) {
+        --b;
+    }
+    return b < letters && e > letters && (b == 0 || !common::is_alphanumeric(chars[b - 1]));
+}
+
+// Whether one space and a year of four digits follow `end`: the "v." before it is "vers".
+bool before_year(std::u32string_view chars, size_t end) {
+    if (end + 5 > chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    for (size_t i = end + 1; i < end + 5; ++i) {
+        if (!cardinal::is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    return end + 5 == chars.size() || !common::is_alphanumeric(chars[end + 5]);
+}
+
 // The singular of a unit name, said after a number below two: un degré, 1,5 mètre carré.
 const text::Table & singulars() {
     static const text::Table SINGULARS = common::embedded_table("fr-unit-singulars.tsv");
@@ -468,7 +500,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
     }
     for (const text::PrefixMatch & m : matches) {
-        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos))) {
+        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
+            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end))) {
             continue;
         }
         std::string value = m.row->value;
