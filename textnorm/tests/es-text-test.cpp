@@ -265,6 +265,8 @@ TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
         {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
+        {"El tte. cnel. García, el gral. Prim y el sgto. Pérez", "El teniente coronel García, el general Prim y el "
+                                                                "sargento Pérez"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
         {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "

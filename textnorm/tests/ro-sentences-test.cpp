@@ -203,6 +203,7 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
+        {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
         {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
