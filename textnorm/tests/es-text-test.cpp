@@ -265,6 +265,7 @@ TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
         {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
+        {"Una densidad de 240 hab./km².", "Una densidad de doscientos cuarenta habitantes por kilómetro cuadrado."},
         {"El tte. cnel. García, el gral. Prim y el sgto. Pérez", "El teniente coronel García, el general Prim y el "
                                                                 "sargento Pérez"},
         // A frequency, and a sharp written with its own sign.

@@ -221,6 +221,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
          "monseigneur Dupanloup, v. la page trois"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
+        {"Une densité de 240 hab./km².", "Une densité de deux cent quarante habitants au kilomètre carré."},
         {"À 35 000 ft et 250 kt, 1 ft, 12 NM", "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
                                                "milles nautiques"},
         {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},

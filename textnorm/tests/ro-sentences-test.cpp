@@ -203,6 +203,8 @@ TEST(RoSentences, WordsAndAbbreviations) {
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
         {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
         {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
+        {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
+                                                      "pătrat și un locuitor pe kilometru pătrat."},
         {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
         {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
         // Heights, speeds and distances of the air and the sea.
