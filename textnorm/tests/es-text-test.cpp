@@ -297,6 +297,8 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // The scale of a map, one to a number grouped in thousands.
+        {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
         // An offset from universal time and its sign.
         {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
                                                                          "menos cinco y Buenos Aires en GMT menos "

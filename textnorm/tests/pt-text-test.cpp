@@ -328,6 +328,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
         {"O CD do Vol. 2", "O CD do volume dois"},
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
+        // The scale of a map.
+        {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
         {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
                                               "dois mil e vinte"},
         {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},

@@ -159,6 +159,21 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
+// The scale of a map, "1:25.000": um para vinte e cinco mil (a final mark kept).
+std::optional<std::string> scale(std::u32string_view span) {
+    if (span.size() < 7 || span.substr(0, 2) != U"1:") {
+        return std::nullopt;
+    }
+    const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
+    const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
+    if (number.find('.') == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Words> words = cardinal::graph(number);
+    return words ? std::optional("um para " + words->words + text::encode_utf8(span.substr(span.size() - marks)))
+                 : std::nullopt;
+}
+
 // A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
 constexpr std::array<std::u32string_view, 10> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona", U"fila",
                                                        U"Fila",    U"portão",  U"Portão",   U"pista",   U"Pista"};
@@ -240,7 +255,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 2;
         }
         const size_t end = graph_utils::word_end(chars, start);
-        return std::find(chars.begin() + start, chars.begin() + end, U'°') != chars.begin() + end ? 1 : 0;
+        const bool scale = start + 1 < end && chars[start] == '1' && chars[start + 1] == ':';
+        return scale || std::find(chars.begin() + start, chars.begin() + end, U'°') != chars.begin() + end ? 1 : 0;
     }
     if (is_seat_word(chars.substr(start, graph_utils::word_end(chars, start) - start))) {
         return 2;
@@ -264,6 +280,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = decade(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = scale(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = seat(span)) {
