@@ -63,20 +63,22 @@ TEST(PortugueseText, Ordinals) {
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
         // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
         {"D. Pedro II e o papa Bento XVI no século XXI",
-         "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
+         "Dom Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         // A queen's numeral is feminine.
-        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
+        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
+        // The title of a king or a queen written short.
+        {"D. João VI, D. Maria I e D. Leopoldina", "Dom João sexto, Dona Maria primeira e Dona Leopoldina"},
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
         // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
         {"Rocky IV, Star Wars III e o Concílio Vaticano II", "Rocky quatro, Star Wars três e o Concílio Vaticano "
                                                             "segundo"},
-        {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, D. João sexto e João Paulo segundo"},
+        {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, Dom João sexto e João Paulo segundo"},
         {"No II Congresso", "No segundo Congresso"},
         // Before a war the numeral is feminine.
         {"Na II Guerra Mundial e na I Guerra", "Na segunda Guerra Mundial e na primeira Guerra"},

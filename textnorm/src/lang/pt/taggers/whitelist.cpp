@@ -174,6 +174,27 @@ std::optional<std::string> scale(std::u32string_view span) {
                  : std::nullopt;
 }
 
+// The title of a king or a queen written short, "D. Pedro II", "D. Maria I": Dom Pedro, Dona
+// Maria.
+std::optional<std::string> royal_title(std::u32string_view span) {
+    static const text::Table KINGS = common::embedded_table("pt-roman-regnal.tsv");
+    static constexpr std::array<std::u32string_view, 8> QUEENS = {
+        U"Maria", U"Isabel", U"Leopoldina", U"Amélia", U"Teresa", U"Carlota", U"Leonor", U"Catarina"};
+    if (span.size() < 5 || span.substr(0, 3) != U"D. " || !is_capital(span[3])) {
+        return std::nullopt;
+    }
+    const std::u32string_view name = span.substr(3);
+    std::string lower = text::encode_utf8(name);
+    lower[0] += 'a' - 'A';
+    if (!KINGS.exact(lower).empty()) {
+        return "Dom " + text::encode_utf8(name);
+    }
+    if (std::find(QUEENS.begin(), QUEENS.end(), name) != QUEENS.end()) {
+        return "Dona " + text::encode_utf8(name);
+    }
+    return std::nullopt;
+}
+
 // A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
 constexpr std::array<std::u32string_view, 10> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona", U"fila",
                                                        U"Fila",    U"portão",  U"Portão",   U"pista",   U"Pista"};
@@ -261,6 +282,9 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
     if (is_seat_word(chars.substr(start, graph_utils::word_end(chars, start) - start))) {
         return 2;
     }
+    if (chars.substr(start, 3) == U"D. ") {
+        return std::max<size_t>(2, initial_words(chars, start, 64));
+    }
     return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
 }
 
@@ -280,6 +304,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = decade(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = royal_title(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = scale(span)) {
