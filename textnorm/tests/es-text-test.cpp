@@ -279,6 +279,7 @@ TEST(SpanishText, WhitelistAndWords) {
                                                                "persona y vino"},
         {"EE. UU.", "Estados Unidos"},
         {"la Sra. García", "la señora García"},
+        {"S. M. el Rey, SS. MM. los Reyes y D.ª Sofía", "Su Majestad el Rey, Sus Majestades los Reyes y Doña Sofía"},
         {"el Sr. López", "el señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
