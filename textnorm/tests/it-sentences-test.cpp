@@ -348,6 +348,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"il Dott. di turno", "il dottor di turno"},
         {"Dal 3 nov. al 25 dic., ca. 1503", "Dal tre novembre al venticinque dicembre, circa mille cinquecento tre"},
         {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
+        // A day and a month with a slash after an article or a weekday.
+        {"Sabato 14/6 e dal 1/7 al 3/7.", "Sabato quattordici giugno e dal primo luglio al tre luglio."},
         {"Una densità di 240 ab./km².", "Una densità di duecento quaranta abitanti per chilometro quadrato."},
         // An elided article before a number, and a decade written short.
         {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80", "Dall' uno al tre giugno, l' otto marzo, negli anni "

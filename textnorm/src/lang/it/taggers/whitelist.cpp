@@ -247,6 +247,49 @@ void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     out.push_back(std::move(c));
 }
 
+// A day and a month with a slash after an article, a preposition or a weekday, "sabato
+// 14/6", "il 1/5": quattordici giugno, primo maggio.
+void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                  "maggio",    "giugno",   "luglio",   "agosto",
+                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+    static constexpr std::u32string_view BEFORE[] = {
+        U"il",     U"dal",      U"al",   U"entro", U"lunedì", U"martedì", U"mercoledì", U"giovedì", U"venerdì",
+        U"sabato", U"domenica", U"lun.", U"mar.",  U"mer.",   U"gio.",    U"ven.",      U"sab.",    U"dom."};
+    if (!is_ascii_digit(chars[pos]) || pos < 3 || chars[pos - 1] != ' ') {
+        return;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && chars[b - 1] != ' ') {
+        --b;
+    }
+    std::u32string word(chars.substr(b, pos - 1 - b));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] += 'a' - 'A';
+    }
+    const auto day = common::number_at(chars, pos, 2);
+    if (std::find(std::begin(BEFORE), std::end(BEFORE), word) == std::end(BEFORE) || !day || day->first == 0 ||
+        day->first > 31 || day->second >= chars.size() || chars[day->second] != '/') {
+        return;
+    }
+    const auto month = common::number_at(chars, day->second + 1, 2);
+    if (!month || month->first == 0 || month->first > 12 ||
+        (month->second < chars.size() &&
+         (common::is_alphanumeric(chars[month->second]) || chars[month->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    if (day->first == 1) {
+        words = "primo";
+    } else if (!cardinal::words_into(std::to_string(day->first), words)) {
+        return;
+    }
+    words.append(" ").append(MONTHS[month->first - 1]);
+    lattice::Candidate c{std::string(), month->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -264,6 +307,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     coordinate(chars, pos, base_, out);
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);
+    day_month(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
