@@ -405,11 +405,12 @@ void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<latti
 
 bool after_seat(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view PLACES[] = {U"posto", U"fila", U"gate", U"pista", U"poltrona", U"sedile"};
-    while (p > 0 && is_ascii_digit(chars[p - 1])) {
+    // A seat's number has one to three digits.
+    for (size_t back = 0; back < 3 && p > 0 && is_ascii_digit(chars[p - 1]); ++back) {
         --p;
     }
     size_t e = p;
-    while (e < chars.size() && is_ascii_digit(chars[e])) {
+    while (e < chars.size() && e - p < 4 && is_ascii_digit(chars[e])) {
         ++e;
     }
     if (p < 2 || chars[p - 1] != ' ' || e == p || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||

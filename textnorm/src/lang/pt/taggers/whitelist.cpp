@@ -271,15 +271,23 @@ bool Whitelist::starts(char32_t c) const {
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
+    // A tyre, a coordinate, a scale and a seat begin a word.
+    const bool word_start = start == 0 || graph_utils::is_blank(chars[start - 1]);
     if (graph_utils::is_ascii_digit(chars[start])) {
+        if (!word_start) {
+            return 0;
+        }
         if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
             return 2;
         }
-        const size_t end = graph_utils::word_end(chars, start);
-        const bool scale = start + 1 < end && chars[start] == '1' && chars[start + 1] == ':';
-        return scale || std::find(chars.begin() + start, chars.begin() + end, U'°') != chars.begin() + end ? 1 : 0;
+        // The degree sign of a coordinate follows its one to three digits: "120°".
+        const std::u32string_view head = chars.substr(start, 4);
+        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ? 1 : 0;
     }
-    if (is_seat_word(chars.substr(start, graph_utils::word_end(chars, start) - start))) {
+    if (word_start && std::any_of(SEATS.begin(), SEATS.end(), [&](std::u32string_view w) {
+            return chars.substr(start, w.size()) == w &&
+                   (start + w.size() == chars.size() || graph_utils::is_blank(chars[start + w.size()]));
+        })) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
