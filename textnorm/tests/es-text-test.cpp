@@ -270,6 +270,7 @@ TEST(SpanishText, WhitelistAndWords) {
                                                                 "sargento Pérez"},
         // A frequency, and a sharp written with its own sign.
         // Heights, speeds and distances of the air and the sea.
+        {"A 1 UA del Sol y a 5,2 UA", "A una unidad astronómica del Sol y a cinco coma dos unidades astronómicas"},
         {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "
                                                "náutica o doce millas náuticas"},
         {"El la a 440 Hz, 1 Hz y en fa♯ menor", "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "

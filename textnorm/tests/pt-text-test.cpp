@@ -340,6 +340,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
         // Heights, speeds and distances of the air and the sea.
+        {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
