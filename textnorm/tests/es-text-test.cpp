@@ -94,6 +94,8 @@ TEST(SpanishText, Ranges) {
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
         // Verses after a chapter.
         {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
+        // A comma after a book parts a chapter and its verses, no decimal.
+        {"Juan 3,16 y Mateo 5,3-12.", "Juan tres, dieciséis y Mateo cinco, tres al doce."},
     };
     expect_all(cases, std::size(cases));
 }
@@ -218,6 +220,12 @@ TEST(SpanishText, Ordinals) {
         // After a code of capitals, any numeral is a cardinal.
         {"Compré GTA V y GTA IV.", "Compré GTA cinco y GTA cuatro."},
         {"Star Wars: Episodio IV y Carlos V.", "Star Wars: Episodio cuatro y Carlos quinto."},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III, Parte II y el Concilio Vaticano II", "Rocky cuatro, Star Wars tres, Parte dos y el "
+                                                                       "Concilio Vaticano segundo"},
+        {"Enrique VIII, Juan Pablo II y Isabel II", "Enrique octavo, Juan Pablo segundo y Isabel segunda"},
+        // CD is a disc, not four hundred.
+        {"El CD 2 del Vol. 3", "El CD dos del volumen tres"},
         // Music and games.
         {"Sonata en do# menor, op. 27, en si♭ mayor.", "Sonata en do sostenido menor, opus veintisiete, en si bemol mayor."},
         {"Partida 1v1 o 5v5.", "Partida uno contra uno o cinco contra cinco."},
@@ -238,6 +246,10 @@ TEST(SpanishText, Ordinals) {
         // A tyre size is no fraction.
         {"Neumáticos 205/55 R16, 225/45 R17.", "Neumáticos doscientos cinco cincuenta y cinco R dieciséis, doscientos "
                                                "veinticinco cuarenta y cinco R diecisiete."},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        {"Madrid, 40°25′08″N 3°41′W, y 45°01′S.", "Madrid, cuarenta grados veinticinco minutos ocho segundos norte "
+                                                 "tres grados cuarenta y un minutos oeste, y cuarenta y cinco grados "
+                                                 "un minuto sur."},
         // A size is no Roman numeral; a rating in stars gives its scale when some are empty.
         {"Talla XL o XXL", "Talla XL o XXL"},
         {"Valoración: ★★★★☆, ★☆☆☆☆ o ★★★", "Valoración: cuatro de cinco estrellas, una de cinco estrellas o tres "
@@ -252,8 +264,23 @@ TEST(SpanishText, Ordinals) {
 TEST(SpanishText, WhitelistAndWords) {
     const Case cases[] = {
         {"Av. Central", "avenida Central"},
+        {"Los años '60 y los ’80", "Los años sesenta y los ochenta"},
+        {"Una densidad de 240 hab./km².", "Una densidad de doscientos cuarenta habitantes por kilómetro cuadrado."},
+        {"El tte. cnel. García, el gral. Prim y el sgto. Pérez", "El teniente coronel García, el general Prim y el "
+                                                                "sargento Pérez"},
+        // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"A 1 UA del Sol y a 5,2 UA", "A una unidad astronómica del Sol y a cinco coma dos unidades astronómicas"},
+        {"A 35.000 ft y 250 kt, 1 NM o 12 NM", "A treinta y cinco mil pies y doscientos cincuenta nudos, una milla "
+                                               "náutica o doce millas náuticas"},
+        {"El la a 440 Hz, 1 Hz y en fa♯ menor", "El la a cuatrocientos cuarenta hercios, un hercio y en fa sostenido "
+                                                "menor"},
+        {"Refugio a 2962 m s. n. m., cena a 25 € p. p. y vino", "Refugio a dos mil novecientos sesenta y dos metros "
+                                                               "sobre el nivel del mar, cena a veinticinco euros por "
+                                                               "persona y vino"},
         {"EE. UU.", "Estados Unidos"},
         {"la Sra. García", "la señora García"},
+        {"S. M. el Rey, SS. MM. los Reyes y D.ª Sofía", "Su Majestad el Rey, Sus Majestades los Reyes y Doña Sofía"},
         {"el Sr. López", "el señor López"},
         {"c/ Mayor", "calle Mayor"},
         {"p. ej. esto", "por ejemplo esto"},
@@ -272,6 +299,12 @@ TEST(SpanishText, WhitelistAndWords) {
 TEST(SpanishText, Times) {
     const Case cases[] = {
         {"8:30", "ocho y media"},
+        // The scale of a map, one to a number grouped in thousands.
+        {"Mapa a escala 1:25.000 o 1:50.000", "Mapa a escala uno a veinticinco mil o uno a cincuenta mil"},
+        // An offset from universal time and its sign.
+        {"Madrid está en UTC+2, Lima en UTC−5 y Buenos Aires en GMT-3.", "Madrid está en UTC más dos, Lima en UTC "
+                                                                         "menos cinco y Buenos Aires en GMT menos "
+                                                                         "tres."},
         // A dash between two clock times.
         {"Reunión 10:00–11:30, de 8:30-12:30", "Reunión diez a once y media, de ocho y media a doce y media"},
         {"8:15", "ocho y cuarto"},

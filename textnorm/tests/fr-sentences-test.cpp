@@ -119,6 +119,8 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
         {"le 12/10", "le douze octobre"},
+        // After a weekday a day and a month, no fraction.
+        {"samedi 14/6 et sam. 21/6", "samedi quatorze juin et samedi vingt et un juin"},
         // The first of the month is "premier".
         {"le 1 janvier", "le premier janvier"},
         {"Rendez-vous le 01/05/2027 à midi", "Rendez-vous le premier mai deux mille vingt-sept à midi"},
@@ -150,7 +152,12 @@ TEST(FrenchSentences, Times) {
         {"Durée : 2h 15m, ou 1h 05min.", "Durée: deux heures quinze minutes, ou une heure cinq minutes."},
         {"vers 14h", "vers quatorze heures"},
         // No hour, a verse or a longer word.
-        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean trois: seize et 14h30min"},
+        {"à 25h, Jean 3:16 et 14h30min", "à 25h, Jean chapitre trois, verset seize et 14h30min"},
+        // An hour with "h" apart ends the text.
+        {"Dîner à 19 h", "Dîner à dix-neuf heures"},
+        // An offset from universal time and its sign.
+        {"Paris est à UTC+2, New York à UTC−5 et Londres à GMT+1.", "Paris est à UTC plus deux, New York à UTC moins "
+                                                                   "cinq et Londres à GMT plus un."},
     };
     check(cases, "fr");
 }
@@ -171,7 +178,7 @@ TEST(FrenchSentences, Ranges) {
         {"Le PSG a battu Lyon 2-1 samedi.", "Le PSG a battu Lyon deux à un samedi."},
         {"Il a gagné 6-4, 6-3.", "Il a gagné six à quatre, six à trois."},
         // A colon between two digits is a score, but after a book of the Bible a verse.
-        {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse un: un"},
+        {"Score final : 3:1, Genèse 1:1", "Score final: trois à un, Genèse chapitre un, verset un"},
         {"l'article L. 121-1 du code", "l'article L. cent vingt et un - un du code"},
         {"le 12-03-2021", "le douze mars deux mille vingt et un"},
     };
@@ -187,6 +194,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         // Units written with a symbol.
         {"Il fait −7 °C et 20 °F", "Il fait moins sept degrés Celsius et vingt degrés Fahrenheit"},
         {"un angle de 90° et il fait 20°", "un angle de quatre-vingt-dix degrés et il fait vingt degrés"},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        {"Paris, 48°51′24″N 2°21′E, et 45°01′S.", "Paris, quarante-huit degrés cinquante et une minutes vingt-quatre "
+                                                 "secondes nord deux degrés vingt et une minutes est, et quarante-cinq "
+                                                 "degrés une minute sud."},
         {"25 m², 3 m³ et 5 µm", "vingt-cinq mètres carrés, trois mètres cubes et cinq micromètres"},
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
@@ -200,6 +211,20 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
                                         "degrés Celsius"},
         {"< 10 personnes, > 20 ans, ≥ 18 ans, a ≤ b", "inférieur à dix personnes, supérieur à vingt ans, supérieur ou égal "
                                                     "à dix-huit ans, a inférieur ou égal à b"},
+        // A chapter and its verses after a book, with a comma or a colon; a short book said whole.
+        {"Lisez Jean 3,16, Jn 3:16 et Mt 5,3-12.", "Lisez Jean chapitre trois, verset seize, Jean chapitre trois, "
+                                                  "verset seize et Matthieu chapitre cinq, versets trois à douze."},
+        {"Repas à 25 € p.p. ou 30 € par pers.", "Repas à vingt-cinq euros par personne ou trente euros par personne"},
+        // "s." after a century, "v." before a year; a general and a bishop.
+        {"Au XIXe s., v. 1850, env. 200 hommes du gén. Hugo et de Mgr Dupanloup, v. la page 3",
+         "Au dix-neuvième siècle, vers mille huit cent cinquante, environ deux cents hommes du général Hugo et de "
+         "monseigneur Dupanloup, v. la page trois"},
+        // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"Une densité de 240 hab./km².", "Une densité de deux cent quarante habitants au kilomètre carré."},
+        {"À 35 000 ft et 250 kt, 1 ft, 12 NM", "À trente-cinq mille pieds et deux cent cinquante nœuds, un pied, douze "
+                                               "milles nautiques"},
+        {"Le la à 440 Hz, en ut# ou fa♯ mineur", "Le la à quatre cent quarante hertz, en ut dièse ou fa dièse mineur"},
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };

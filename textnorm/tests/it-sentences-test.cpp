@@ -89,6 +89,9 @@ TEST(ItalianSentences, Decimals) {
 TEST(ItalianSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"14:30", "quattordici e mezza"},
+        // An offset from universal time and its sign.
+        {"Roma è a UTC+2, New York a UTC−5, Londra a GMT+1.", "Roma è a UTC più due, New York a UTC meno cinque, "
+                                                             "Londra a GMT più uno."},
         {"14:15", "quattordici e un quarto"},
         {"14:20", "quattordici e venti minuti"},
         {"14:05", "quattordici e cinque minuti"},
@@ -111,6 +114,8 @@ TEST(ItalianSentences, Times) {
         {"Una 10 km in 45:30", "Una dieci chilometri in quarantacinque: trenta"},
         // After a book of the Bible, a chapter and a verse.
         {"Leggi Giovanni 3:16 e Genesi 1:1.", "Leggi Giovanni tre: sedici e Genesi uno: uno."},
+        // A comma after a book parts a chapter and its verses, no decimal.
+        {"Giovanni 3,16 e Matteo 5,3-12.", "Giovanni tre, sedici e Matteo cinque, da tre a dodici."},
     };
     check(cases, "it");
 }
@@ -182,6 +187,22 @@ TEST(ItalianSentences, Measures) {
         {"il 3 ‰ del totale", "il tre per mille del totale"},
         // A bare degree sign after 30 or more is an angle or a temperature; after less, an ordinal.
         {"Un angolo di 90° e 35° all'ombra.", "Un angolo di novanta gradi e trentacinque gradi all'ombra."},
+        // A coordinate: its degrees, primes and seconds, and its side.
+        {"Roma, 41°53′24″N 12°29′E, e 45°01′S.", "Roma, quarantuno gradi cinquantatré primi ventiquattro secondi nord "
+                                                "dodici gradi ventinove primi est, e quarantacinque gradi un primo "
+                                                "sud."},
+        // A knot is "kn", a kilonewton "kN"; above the sea level.
+        {"A 15 kn, 1 kn o 20 kN", "A quindici nodi, un nodo o venti kilonewton"},
+        // A frequency, and a sharp written with its own sign.
+        // Heights, speeds and distances of the air and the sea.
+        {"A 35.000 ft e 250 kt, 1 ft, 12 NM", "A trentacinquemila piedi e duecento cinquanta nodi, un piede, dodici "
+                                              "miglia nautiche"},
+        {"Il la a 440 Hz e 3,5 GHz, in fa♯ minore", "Il la a quattrocento quaranta hertz e tre virgola cinque "
+                                                    "gigahertz, in fa diesis minore"},
+        {"Il rifugio a 2.962 m s.l.m. e", "Il rifugio a duemila novecento sessantadue metri sul livello del mare e"},
+        // A seat, a row or a runway and its letter: no ampere, no litre.
+        {"Posto 23A, fila 12, pista 27L e un fusibile da 16A", "Posto ventitré A, fila dodici, pista ventisette L e "
+                                                              "un fusibile da sedici ampere"},
         {"Gira di 1,5° o -3°", "Gira di uno virgola cinque gradi o meno tre gradi"},
         // The minus sign as the hyphen.
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
@@ -252,6 +273,8 @@ TEST(ItalianSentences, Ranges) {
         // A colon before one digit is a score or a ratio.
         {"Risultato finale: 3:1, poi 0:2.", "Risultato finale: tre a uno, poi zero a due."},
         {"alle 9:05", "alle nove e cinque minuti"},
+        // The scale of a map, one to a number grouped in thousands.
+        {"Carta in scala 1:25.000 o 1:1.000.000", "Carta in scala uno a venticinquemila o uno a un milione"},
         // A model and its variant is no score.
         {"Un Boeing 787-9, vinto 102-98", "Un Boeing settecento ottantasette - nove, vinto cento due a novantotto"},
         // Decimals and chains keep their dash.
@@ -277,6 +300,9 @@ TEST(ItalianSentences, NumericDates) {
 TEST(ItalianSentences, Ordinals) {
     const std::pair<const char *, const char *> cases[] = {
         {"La 2ª volta e il 3° posto.", "La seconda volta e il terzo posto."},
+        // Before a ranked noun a degree sign marks an ordinal at any size.
+        {"Il 50° anniversario, il 38° parallelo e il 40° posto", "Il cinquantesimo anniversario, il trentottesimo "
+                                                                "parallelo e il quarantesimo posto"},
         {"Il 10.º anno", "Il decimo anno"},
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
@@ -291,6 +317,9 @@ TEST(ItalianSentences, Ordinals) {
         // After a code of capitals, a cardinal.
         {"Ho GTA V e GTA IV, non Luigi XIV.", "Ho GTA cinque e GTA quattro, non Luigi quattordicesimo."},
         {"Star Wars: Episodio IV e Carlo V", "Star Wars: Episodio quattro e Carlo quinto"},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III e la Parte II", "Rocky quattro, Star Wars tre e la Parte due"},
+        {"Enrico VIII, Vittorio Emanuele II e Papa Pio IX", "Enrico ottavo, Vittorio Emanuele secondo e Papa Pio nono"},
         // A rating in stars gives its scale when some are empty.
         {"Voto: ★★★★☆, ★☆☆☆☆ o ★★★", "Voto: quattro stelle su cinque, una stella su cinque o tre stelle"},
         // A season and an episode.
@@ -317,6 +346,14 @@ TEST(ItalianSentences, ElectronicAddresses) {
 TEST(ItalianSentences, WordsAndWhitelist) {
     const std::pair<const char *, const char *> cases[] = {
         {"il Dott. di turno", "il dottor di turno"},
+        {"Dal 3 nov. al 25 dic., ca. 1503", "Dal tre novembre al venticinque dicembre, circa mille cinquecento tre"},
+        {"Il ten. col. Rossi e il serg. Bianchi", "Il tenente colonnello Rossi e il sergente Bianchi"},
+        // A day and a month with a slash after an article or a weekday.
+        {"Sabato 14/6 e dal 1/7 al 3/7.", "Sabato quattordici giugno e dal primo luglio al tre luglio."},
+        {"Una densità di 240 ab./km².", "Una densità di duecento quaranta abitanti per chilometro quadrato."},
+        // An elided article before a number, and a decade written short.
+        {"Dall'1 al 3 giugno, l'8 marzo, negli anni '60 e ’80", "Dall' uno al tre giugno, l' otto marzo, negli anni "
+                                                              "sessanta e ottanta"},
         {"c.v.d.", "come volevasi dimostrare"},
         {"Sig.ra Rossi", "signora Rossi"},
         {"Prof.ssa Bianchi", "professoressa Bianchi"},

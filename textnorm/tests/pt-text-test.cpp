@@ -63,16 +63,25 @@ TEST(PortugueseText, Ordinals) {
         {"Um ângulo de 90 ° e -3°", "Um ângulo de noventa graus e menos três graus"},
         // Roman numerals: ordinals before a noun and up to ten, cardinals above ten after a name or a noun.
         {"D. Pedro II e o papa Bento XVI no século XXI",
-         "D. Pedro segundo e o papa Bento dezesseis no século vinte e um"},
+         "Dom Pedro segundo e o papa Bento dezesseis no século vinte e um"},
         {"A II Guerra e o XV Congresso", "A segunda Guerra e o décimo quinto Congresso"},
         {"Raio X e VIVA", "Raio X e VIVA"},
         // Before a mark too, as a unit after its amount.
         {"O século XIX. João Paulo II, e 120/80 mmHg.",
          "O século dezenove. João Paulo segundo, e cento e vinte por oitenta milímetros de mercúrio."},
         // A queen's numeral is feminine.
-        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e D. Pedro segundo"},
+        {"Elizabeth II e D. Pedro II", "Elizabeth segunda e Dom Pedro segundo"},
+        // The title of a king or a queen written short.
+        {"D. João VI, D. Maria I e D. Leopoldina", "Dom João sexto, Dona Maria primeira e Dona Leopoldina"},
         // The part of a work and a code of capitals take the cardinal.
         {"Star Wars: Episódio IV, o capítulo III e GTA I", "Star Wars: Episódio quatro, o capítulo três e GTA um"},
+        // After the capitalised title of a work the numeral is a cardinal; a ruler's stays ordinal.
+        {"Rocky IV, Star Wars III e o Concílio Vaticano II", "Rocky quatro, Star Wars três e o Concílio Vaticano "
+                                                            "segundo"},
+        {"Henrique VIII, D. João VI e João Paulo II", "Henrique oitavo, Dom João sexto e João Paulo segundo"},
+        {"No II Congresso", "No segundo Congresso"},
+        // Before a war the numeral is feminine.
+        {"Na II Guerra Mundial e na I Guerra", "Na segunda Guerra Mundial e na primeira Guerra"},
     });
 }
 
@@ -167,6 +176,21 @@ TEST(PortugueseText, ChapterAndVerse) {
     expect_normalized({
         {"Leia João 3:16 hoje.", "Leia João capítulo três, versículo dezesseis hoje."},
         {"Salmos 23:1-6.", "Salmos capítulo vinte e três, versículos um a seis."},
+        // A book written short is said whole.
+        {"Leia Jo 3:16, Mt 5:3-12 e Sl 23:1.", "Leia João capítulo três, versículo dezesseis, Mateus capítulo cinco, "
+                                               "versículos três a doze e Salmos capítulo vinte e três, versículo um."},
+        // A tyre size is no fraction.
+        {"Pneus 205/55 R16, 225/45 R17.", "Pneus duzentos e cinco cinquenta e cinco R dezesseis, duzentos e vinte e "
+                                          "cinco quarenta e cinco R dezessete."},
+        // A coordinate: its degrees, minutes and seconds, and its side.
+        // An offset from universal time and its sign.
+        {"Lisboa está em UTC+1, Brasília em UTC-3 e Londres em GMT+0.", "Lisboa está em UTC mais um, Brasília em UTC "
+                                                                        "menos três e Londres em GMT mais zero."},
+        {"Brasília, 15°47′38″S 47°52′W, e 45°01′N.", "Brasília, quinze graus quarenta e sete minutos trinta e oito "
+                                                    "segundos sul quarenta e sete graus cinquenta e dois minutos "
+                                                    "oeste, e quarenta e cinco graus um minuto norte."},
+        // A contraction after a number is no feminine noun.
+        {"Foi número 1 nas paradas e 1 nas vendas.", "Foi número um nas paradas e um nas vendas."},
         {"O João chegou às 3:16", "O João chegou às três horas e dezesseis"},
     });
 }
@@ -206,6 +230,9 @@ TEST(PortugueseText, Money) {
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
         // A price for each month or unit, the unit read whole.
+        // A range of prices, the currency written once or twice.
+        {"Ingressos R$ 45–R$ 89 ou R$ 45-89.", "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
+                                               "cinco reais a oitenta e nove reais."},
         {"Aluguel: R$ 2.500/mês, R$ 9,99/kg ou 12,50 €/m².", "Aluguel: dois mil e quinhentos reais por mês, nove reais e "
                                                            "noventa e nove centavos por quilo ou doze euros e cinquenta "
                                                            "centavos por metro quadrado."},
@@ -301,6 +328,20 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Av. Paulista, apto. 12", "avenida Paulista, apartamento doze"},
         {"César morreu em 44 a.C.", "César morreu em quarenta e quatro antes de Cristo."},
         {"Ver p. 23, cap. 3, vol. 2 e fig. 4", "Ver página vinte e três, capítulo três, volume dois e figura quatro"},
+        {"O CD do Vol. 2", "O CD do volume dois"},
+        {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
+        // The scale of a map.
+        {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
+        {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
+                                              "dois mil e vinte"},
+        {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},
+        // A seat or a runway and its letter: no ampere, no litre.
+        {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
+                                                                  "vinte e sete L e fusível de dezesseis amperes."},
+        {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
+        // Heights, speeds and distances of the air and the sea.
+        {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
+        {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
         {"N.º 3 da lista, Nº 5", "número três da lista, número cinco"},
         {"Conforme o art. 12, frutas etc.", "Conforme o artigo doze, frutas etcétera"},
         {"A.B.C. e A. B. C", "ABC e ABC"},
@@ -318,7 +359,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
         {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
         {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
         {"Ramal 3456-789", "Ramal 3456-789"},
-        // A capital C alone is no degree celsius.
-        {"Assento 14C", "Assento 14C"},
+        // A capital C alone is no degree celsius: a seat's letter.
+        {"Assento 14C", "Assento catorze C"},
     });
 }

@@ -22,6 +22,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Formatul A4 e comun.", "Formatul A patru e comun."},
         {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
         {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
+        // A model of letters, a dash and a number.
+        {"Avioane F-16 și MiG-21, puști AK-47, nu Euro-2024.", "Avioane F șaisprezece și MiG douăzeci și unu, puști AK "
+                                                               "patruzeci și șapte, nu Euro-2024."},
         {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
         {"A ieșit al 2-lea.", "A ieșit al doilea."},
         {"Este a 3-a oară.", "Este a treia oară."},
@@ -34,6 +37,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
+        {"La mijlocul secolului al XIX-lea și la sfârșitul secolului XX.", "La mijlocul secolului al "
+                                                                         "nouăsprezecelea și la sfârșitul secolului "
+                                                                         "douăzeci."},
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
@@ -195,6 +201,15 @@ TEST(RoSentences, WordsAndAbbreviations) {
          "Sezonul două mii douăzeci douăzeci și unu și exercițiul două mii douăzeci și trei douăzeci și patru."},
         {"Deschis 24/7, 3/7 din total.", "Deschis douăzeci și patru șapte, trei șeptimi din total."},
         {"Mere, pere etc.", "Mere, pere și așa mai departe"},
+        {"Pictat cca. 1503.", "Pictat circa o mie cinci sute trei."},
+        {"În anii '60 și ’80.", "În anii șaizeci și optzeci."},
+        {"O densitate de 240 loc./km² și 1 loc./km².", "O densitate de două sute patruzeci de locuitori pe kilometru "
+                                                      "pătrat și un locuitor pe kilometru pătrat."},
+        {"Gen. Averescu și col. Ionescu", "general Averescu și colonel Ionescu"},
+        {"Sonata în fa♯ minor", "Sonata în fa diez minor"},
+        // Heights, speeds and distances of the air and the sea.
+        {"La 35.000 ft și 250 kt, 1 NM", "La treizeci și cinci de mii de picioare și două sute cincizeci de noduri, o "
+                                         "milă marină"},
         {"Ţară şi ţară.", "Țară și țară."},
         {"casa", "casa"},
         {"XIV și XL", "XIV și XL"},
@@ -205,6 +220,15 @@ TEST(RoSentences, WordsAndAbbreviations) {
         // A season and an episode.
         {"Urmăriți S01E05 și S1E21, nu XS01E05.", "Urmăriți sezonul unu, episodul cinci și sezonul unu, episodul douăzeci "
                                                  "și unu, nu XS01E05."},
+        // An offset from universal time, spelled as after a clock time.
+        {"România e la UTC+2, New York la UTC-5.", "România e la U T C plus doi, New York la U T C minus cinci."},
+        // A tyre size is no fraction.
+        {"Anvelope 205/55 R16, 225/45 R17.", "Anvelope două sute cinci cincizeci și cinci R șaisprezece, două sute "
+                                             "douăzeci și cinci patruzeci și cinci R șaptesprezece."},
+        // A seat or a runway and its letter: no ampere, no leu.
+        {"Locul 23A, pista 27L, o siguranță de 16A și 27L.", "Locul douăzeci și trei A, pista douăzeci și șapte L, o "
+                                                             "siguranță de șaisprezece amperi și douăzeci și șapte de "
+                                                             "lei."},
         // Opening days, a range of two weekdays.
         {"Deschis Lun-Vin, Sâm–Dum.", "Deschis de luni până vineri, de sâmbătă până duminică."},
         // A rating in stars gives its scale when some are empty; more than ten stay as written.

@@ -38,11 +38,22 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"May 3 aso at 10 pusa.", "May tatlong aso at sampung pusa."},
         {"Tumakbo ng 3 beses sa ika-2 puwesto.", "Tumakbo ng tatlong beses sa ikalawang puwesto."},
         {"Ang ika-21 siglo.", "Ang ikadalawampu't isang siglo."},
+        // A rank links to a name too.
+        {"Ang ika-3 Batalyon at ang ika-16 Pangulo.", "Ang ikatlong Batalyon at ang ikalabing-anim na Pangulo."},
         {"May -3 tao, 1 aso at 5 Pilipino.", "May minus tatlong tao, isang aso at lima Pilipino."},
         // No linker before a particle, a pronoun or a verb after a year.
         {"Noong 2020 nagsimula ang 3 ngayon.", "Noong dalawang libo dalawampu nagsimula ang tatlo ngayon."},
         {"Track 3 feat. Sarah Geronimo.", "Track tatlo feat. Sarah Geronimo."},
         {"Panoorin ang S01E05, hindi XS01E05.", "Panoorin ang season isa, episode lima, hindi XS01E05."},
+        // A coordinate and an offset from universal time.
+        {"Lipad sa 35,000 ft at 250 kt.", "Lipad sa tatlumpu't limang libong talampakan at dalawang daan at "
+                                          "limampung knot."},
+        {"Maynila, 14°35′45″N 120°58′E, sa UTC+8.", "Maynila, labing-apat na digri tatlumpu't limang minuto apatnapu't "
+                                                   "limang segundo hilaga isang daan at dalawampung digri limampu't "
+                                                   "walong minuto silangan, sa UTC plus walo."},
+        // A tyre size is no fraction.
+        {"Gulong 205/55 R16, 225/45 R17.", "Gulong dalawang daan at lima limampu't lima R labing-anim, dalawang daan "
+                                           "at dalawampu't lima apatnapu't lima R labimpito."},
         {"Laban 1v1 o 5v5, bukas 24/7 at 3/7 ng grupo.",
          "Laban isa laban sa isa o lima laban sa lima, bukas dalawampu't apat pito at tatlo sa pito ng grupo."},
         // A rating with a decimal.
@@ -60,6 +71,9 @@ TEST(TlSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
         {"Umabot sa 1,200 ang dumalo.", "Umabot sa isang libo dalawang daan ang dumalo."},
         {"Ang 1,000,000 ay malaki.", "Ang isang milyon ay malaki."},
+        // The "g" or "ng" after a spelled quantity is its linker, no gram.
+        {"May 110 milyong tao at 2 libong aso, 5 mg.", "May isang daan at sampung milyong tao at dalawang libong aso, "
+                                                       "limang miligramo."},
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
@@ -78,7 +92,9 @@ TEST(TlSentences, DatesAndTimes) {
         {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
         {"Noong 1990s pa.", "Noong mga taong isang libo siyam na daan at siyamnapu pa."},
         {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
-        {"Alas 3:30 PM na.", "Alas ika-tatlo at tatlumpung minuto ng hapon na."},
+        // After "alas" the hour is said once.
+        {"Alas 3:30 PM na.", "ika-tatlo at tatlumpung minuto ng hapon na."},
+        {"Kita tayo alas 7 pm.", "Kita tayo ika-pito ng hapon."},
         {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
         {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
         {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},

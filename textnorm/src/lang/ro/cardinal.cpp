@@ -199,6 +199,14 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
             out.push_back({normalize_alpha(text.substr(0, letters)) + " " + *n, LETTERS});
         }
     }
+    // A model of a capital and letters, a dash and a number: F-16, AK-47, MiG-21.
+    const std::string_view model = text.substr(std::min(text.size(), letters + 1));
+    if (letters > 0 && letters <= 4 && text[0] >= 'A' && text[0] <= 'Z' && text.size() > letters &&
+        text[letters] == '-' && !model.empty() && model.size() <= 3 && common::all_ascii_digits(model)) {
+        if (const std::optional<std::string> n = n0(model)) {
+            out.push_back({normalize_alpha(text.substr(0, letters)) + " " + *n, LETTERS});
+        }
+    }
     const size_t others = letter_run(text, false);
     if (others > 0 && is_letters(text.substr(others))) {
         // A count written short, as in social media: 10k, zece mii.

@@ -38,12 +38,16 @@ constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
 constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
 constexpr int32_t VERSE_ID = VERBATIM_ID + CATEGORY_SPAN;
 constexpr int32_t EPISODE_ID = VERSE_ID + 1;
+constexpr int32_t TYRE_ID = EPISODE_ID + 1;
+constexpr int32_t SEAT_ID = TYRE_ID + 1;
+constexpr int32_t OFFSET_ID = SEAT_ID + 1;
+constexpr int32_t DECADE_ID = OFFSET_ID + 1;
 
-constexpr std::array<std::string_view, 32> GATE_WORDS = {
+constexpr std::array<std::string_view, 34> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
-    "Episodul", "episodul",
+    "Episodul", "episodul", "secolului", "Secolului",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -95,13 +99,18 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
 // Words after which "H.MM" is a clock time: "la ora 10.30", "orele 18.45", "pe la 9.15".
 constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"orele", U"Orele", U"la", U"La"};
 
-// Whether one space and a word of CLOCK_WORDS come right before `start`.
-bool after_clock_word(std::u32string_view chars, size_t start) {
+// Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L".
+constexpr std::array<std::u32string_view, 8> SEAT_WORDS = {U"locul", U"Locul", U"rândul", U"Rândul",
+                                                           U"pista",  U"Pista", U"scaunul", U"Scaunul"};
+
+// Whether one space and one of `words` come right before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::u32string_view, N> & words) {
     if (start < 2 || chars[start - 1] != ' ') {
         return false;
     }
     const size_t p = start - 1;
-    for (const std::u32string_view w : CLOCK_WORDS) {
+    for (const std::u32string_view w : words) {
         if (p >= w.size() && chars.substr(p - w.size(), w.size()) == w &&
             (p == w.size() || !common::is_alphanumeric(chars[p - w.size() - 1]))) {
             return true;
@@ -138,7 +147,7 @@ void classify_dotted_clock(std::string_view b, size_t end, std::vector<lattice::
     }
 }
 
-void classify(std::string_view b, size_t end, bool clock_word, std::vector<lattice::Candidate> & out) {
+void classify(std::string_view b, size_t end, bool clock_word, bool seat_word, std::vector<lattice::Candidate> & out) {
     if (clock_word) {
         classify_dotted_clock(b, end, out);
     }
@@ -165,6 +174,12 @@ void classify(std::string_view b, size_t end, bool clock_word, std::vector<latti
         if (!has_space(b)) {
             push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(*count));
         }
+        return;
+    }
+    // After a seat or a runway a capital glued to the number is its letter, no unit: locul 23A.
+    if (seat_word && b.size() >= 2 && b.size() <= 4 && b[0] != '0' && b.back() >= 'A' && b.back() <= 'Z' &&
+        common::all_ascii_digits(b.substr(0, b.size() - 1))) {
+        push(out, end, MONEY_WEIGHT, SEAT_ID);
         return;
     }
     const size_t first = out.size();
@@ -340,6 +355,55 @@ std::optional<std::pair<size_t, std::string>> episode(std::u32string_view chars,
     return std::make_pair(number->second, "sezonul " + words(season->first) + ", episodul " + words(number->first));
 }
 
+// A tyre size, "205/55 R16", read whole where it ends: două sute cinci cincizeci și cinci R
+// șaisprezece, no fraction.
+std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, size_t start) {
+    const auto width = common::number_at(chars, start, 3);
+    const auto ratio = width && width->second == start + 3 && start + 3 < chars.size() && chars[start + 3] == '/'
+                           ? common::number_at(chars, start + 4, 2)
+                           : std::nullopt;
+    const auto rim = ratio && ratio->second == start + 6 && chars.substr(start + 6, 2) == U" R"
+                         ? common::number_at(chars, start + 8, 2)
+                         : std::nullopt;
+    if (!rim || rim->second != start + 10 ||
+        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
+    return std::make_pair(rim->second, words(width->first) + " " + words(ratio->first) + " R " + words(rim->first));
+}
+
+// An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
+// after a clock time: U T C plus doi.
+std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
+    const std::u32string_view code = chars.substr(start, 3);
+    const std::string_view spelled = code == U"UTC" ? "U T C" : code == U"GMT" ? "G M T" : "";
+    if (spelled.empty() || start + 4 >= chars.size() || !text::among(U"+-\u2212", chars[start + 3])) {
+        return std::nullopt;
+    }
+    const auto hours = common::number_at(chars, start + 4, 2);
+    if (!hours || (hours->second < chars.size() &&
+                   (common::is_alphanumeric(chars[hours->second]) || chars[hours->second] == ':'))) {
+        return std::nullopt;
+    }
+    const std::string words = *graph_utils::number(std::to_string(hours->first), graph_utils::MASCULINE);
+    const std::string_view sign = chars[start + 3] == '+' ? " plus " : " minus ";
+    return std::make_pair(hours->second, std::string(spelled) + std::string(sign) + words);
+}
+
+// A decade written short, "anii '60", read whole where it ends: șaizeci.
+std::optional<std::pair<size_t, std::string>> decade(std::u32string_view chars, size_t start) {
+    if ((chars[start] != '\'' && chars[start] != 0x2019) || start + 2 >= chars.size() || chars[start + 1] == '0') {
+        return std::nullopt;
+    }
+    const auto tens = common::number_at(chars, start + 1, 2);
+    if (!tens || tens->second != start + 3 ||
+        (tens->second < chars.size() && common::is_alphanumeric(chars[tens->second]))) {
+        return std::nullopt;
+    }
+    return std::make_pair(tens->second, *graph_utils::number(std::to_string(tens->first), graph_utils::MASCULINE));
+}
+
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
     // The digits as a number and the glued symbol as written ("5€" as "cinci €").
     if (id == GLUED_ID) {
@@ -391,6 +455,15 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (const std::optional<std::pair<size_t, std::string>> e = episode(chars, start)) {
         push(out, e->first, CLOCK_WEIGHT, EPISODE_ID);
     }
+    if (const std::optional<std::pair<size_t, std::string>> t = tyre(chars, start)) {
+        push(out, t->first, CLOCK_WEIGHT, TYRE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> z = zone_offset(chars, start)) {
+        push(out, z->first, CLOCK_WEIGHT, OFFSET_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> d = decade(chars, start)) {
+        push(out, d->first, CLOCK_WEIGHT, DECADE_ID);
+    }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
         size_t end = start + 1;
@@ -410,7 +483,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         return;
     }
     const bool digit_start = common::is_ascii_digit(chars[start]);
-    const bool clock_word = digit_start && after_clock_word(chars, start);
+    const bool clock_word = digit_start && after_word(chars, start, CLOCK_WORDS);
+    const bool seat_word = digit_start && after_word(chars, start, SEAT_WORDS);
     bool numeric = digit_start;
     bool colon = false;
     bool letter_after_colon = false;
@@ -453,7 +527,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             if (only_digits && p - start == MAX_SPAN) {
                 const size_t end = common::digit_run_end(chars, p);
                 if (end == chars.size() || !common::is_alphanumeric(chars[end])) {
-                    classify(text::encode_utf8(chars.substr(start, end - start)), end, clock_word, out);
+                    classify(text::encode_utf8(chars.substr(start, end - start)), end, clock_word, seat_word, out);
                 }
             }
             return;
@@ -485,7 +559,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
             const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';
             if (!unmixed || !blank || marks < 2 || !no_date || !no_telephone) {
-                classify(buffer, next, clock_word, out);
+                classify(buffer, next, clock_word, seat_word, out);
             }
             ++classifications;
         }
@@ -498,8 +572,18 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID) {
-        candidate.text = tag_name((id == VERSE_ID ? verse(chars, start) : episode(chars, start))->second);
+    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID) {
+        const auto whole = id == VERSE_ID     ? verse(chars, start)
+                           : id == EPISODE_ID ? episode(chars, start)
+                           : id == TYRE_ID    ? tyre(chars, start)
+                           : id == OFFSET_ID  ? zone_offset(chars, start)
+                                              : decade(chars, start);
+        candidate.text = tag_name(whole->second);
+        return;
+    }
+    if (id == SEAT_ID) {
+        candidate.text = tag_name(*graph_utils::number(t.substr(0, t.size() - 1), graph_utils::MASCULINE) + " " +
+                                  t.back());
         return;
     }
     if (category == VERBATIM) {

@@ -36,12 +36,13 @@ struct Pair {
     std::string_view spoken;
 };
 
-constexpr std::array<Pair, 18> CONTEXT_PREFIXES = {{
+constexpr std::array<Pair, 20> CONTEXT_PREFIXES = {{
     {"Capitolul ", "Capitolul "}, {"capitolul ", "capitolul "}, {"Cap. ", "capitolul "}, {"cap. ", "capitolul "},
     {"Volumul ", "Volumul "},     {"volumul ", "volumul "},     {"Vol. ", "volumul "},   {"vol. ", "volumul "},
     {"Partea ", "Partea "},       {"partea ", "partea "},       {"Actul ", "Actul "},    {"actul ", "actul "},
     {"secolul ", "secolul "},     {"Secolul ", "Secolul "},     {"sec. ", "secolul "},   {"Sec. ", "secolul "},
-    {"Episodul ", "Episodul "},   {"episodul ", "episodul "},
+    {"Episodul ", "Episodul "},   {"episodul ", "episodul "},   {"secolului ", "secolului "},
+    {"Secolului ", "Secolului "},
 }};
 
 constexpr std::array<std::string_view, 12> MONTHS = {"ianuarie", "februarie", "martie",     "aprilie",

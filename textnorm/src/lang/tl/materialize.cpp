@@ -35,6 +35,12 @@ std::string range_side(const ClockParts & parts) {
 }
 
 std::string time_tag(std::string_view t) {
+    // "oras 7 pm", "alas 7 pm": the hour is said after "ika-".
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas "}) {
+        if (starts_with(t, prefix) && marked_hour(t.substr(prefix.size()))) {
+            t.remove_prefix(prefix.size());
+        }
+    }
     if (const auto hour = marked_hour(t)) {
         std::string out;
         common::TagWriter tag(out, "time");
@@ -45,7 +51,7 @@ std::string time_tag(std::string_view t) {
         return out;
     }
     bool marked = false;
-    for (const std::string_view prefix : {"oras ", "Oras ", "ika-", "Ika-"}) {
+    for (const std::string_view prefix : {"oras ", "Oras ", "alas ", "Alas ", "ika-", "Ika-"}) {
         if (starts_with(t, prefix)) {
             t.remove_prefix(prefix.size());
             marked = true;
@@ -221,9 +227,14 @@ const text::Table & unlinked_words() {
 
 // Whether the word after one blank at `end` is one a number before it links to: "3 aso",
 // "ika-2 puwesto" (tatlong aso, ikalawang puwesto); not a particle, a conjunction, a
-// pronoun or an adverb of time (3 at 4, ika-2 ng Enero, 1-1 sila) nor a capitalized word.
-bool links_to_next(std::u32string_view chars, size_t end) {
-    if (end + 1 >= chars.size() || chars[end] != ' ' || chars[end + 1] < 'a' || chars[end + 1] > 'z') {
+// pronoun or an adverb of time (3 at 4, ika-2 ng Enero, 1-1 sila) nor a capitalized word
+// unless `capital` (a rank before a name: ikatlong Batalyon).
+bool links_to_next(std::u32string_view chars, size_t end, bool capital = false) {
+    if (end + 1 >= chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    const char32_t first = chars[end + 1];
+    if (!((first >= 'a' && first <= 'z') || (capital && first >= 'A' && first <= 'Z'))) {
         return false;
     }
     size_t e = end + 1;
@@ -292,7 +303,7 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
         break;
     case ORDINAL:
         candidate.text = ordinal_tag(t);
-        if (links_to_next(chars, candidate.end)) {
+        if (links_to_next(chars, candidate.end, true)) {
             mark_linked(candidate.text);
         }
         break;

@@ -31,8 +31,8 @@ constexpr std::array<std::string_view, 17> DIVISION_WORDS = {
     "kabanata", "siglo",    "bahagi",   "tomo",  "aklat",  "aralin", "yugto", "baitang",
     "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig", "episode"};
 constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
-constexpr std::array<std::string_view, 12> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "dekada", "mga",
-                                                                 "ad",  "a.d.", "mk", "m.k.", "ce",    "c.e."};
+constexpr std::array<std::string_view, 13> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "alas", "dekada", "mga",
+                                                                 "ad",  "a.d.", "mk", "m.k.", "ce",   "c.e."};
 constexpr std::array<std::string_view, 11> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
                                                            "n.u.", "p.m.", "P.M.", "n.h.", "n.g."};
 
@@ -360,12 +360,14 @@ void WordEnd::roman() {
 
 void WordEnd::time() {
     const bool ika = t_.size() >= 4 && (starts_with(t_, "ika-") || starts_with(t_, "Ika-"));
-    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras "));
+    // "alas 7 pm" is the hour, as "oras 7:30" is.
+    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras ") ||
+                                         starts_with(t_, "alas ") || starts_with(t_, "Alas "));
     if (!s_.number_start && !ika && !oras) {
         return;
     }
     // A bare hour and the half of the day: "7pm".
-    if (s_.number_start && marked_hour(t_)) {
+    if ((s_.number_start && marked_hour(t_)) || (oras && marked_hour(t_.substr(5)))) {
         direct(TIME_WEIGHT, TIME);
         return;
     }
@@ -606,11 +608,14 @@ void WordEnd::measure() {
                     direct(UNIT_WEIGHT, DIGITS_UNIT);
                 }
                 // "km" is a unit of its own, not "k" (libo) and "m": the split is only
-                // offered for units that are no symbol as a whole.
+                // offered for units that are no symbol as a whole. The "g" after a spelled
+                // quantity is its linker, "milyong tao", "libong tao", no gram.
                 if (!whole_unit && d < 4 && digits != "0") {
                     for (const auto & row : QUANTITY_ROWS()) {
                         const std::string_view rest = unit.substr(std::min(unit.size(), row.first.size()));
-                        if (starts_with(unit, row.first) && find(MEASURES_INDEX(), rest) && !spaced_unit_only(rest)) {
+                        const bool linker = row.first.size() > 1 && (rest == "g" || rest == "ng");
+                        if (starts_with(unit, row.first) && find(MEASURES_INDEX(), rest) && !spaced_unit_only(rest) &&
+                            !linker) {
                             direct(UNIT_WEIGHT, QUANTITY_UNIT);
                         }
                     }
@@ -661,7 +666,10 @@ void WordEnd::measure() {
             slash == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(unit.substr(slash + 1));
         const std::string * proper_words = find(MEASURES_INDEX(), proper);
         const std::string * denom_words = denom ? find(DENOM_INDEX(), *denom) : nullptr;
-        const bool refused = attached ? (!denom && spaced_unit_only(unit)) : glued_unit_only(proper);
+        // The "g" or "ng" glued to a spelled quantity is its linker: "2.5 milyong tao".
+        const bool linker = attached && (unit == "g" || unit == "ng") && !number.empty() && number.back() >= 'a' &&
+                            number.back() <= 'z';
+        const bool refused = attached ? (!denom && spaced_unit_only(unit)) || linker : glued_unit_only(proper);
         if (!refused && proper_words && (!denom || denom_words)) {
             std::vector<std::string> units;
             if (denom) {
@@ -925,6 +933,78 @@ void versus(std::u32string_view chars, size_t position, std::vector<lattice::Can
                    CARDINAL});
 }
 
+// A tyre size, "205/55 R16": dalawang daan at lima limampu't lima R labing-anim, no fraction.
+void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const auto width = common::number_at(chars, position, 3);
+    const auto ratio = width && width->second == position + 3 && position + 3 < chars.size() &&
+                               chars[position + 3] == '/'
+                           ? common::number_at(chars, position + 4, 2)
+                           : std::nullopt;
+    const auto rim = ratio && ratio->second == position + 6 && chars.substr(position + 6, 2) == U" R"
+                         ? common::number_at(chars, position + 8, 2)
+                         : std::nullopt;
+    if (!rim || rim->second != position + 10 ||
+        (rim->second < chars.size() && common::is_alphanumeric(chars[rim->second]))) {
+        return;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::cardinal(std::to_string(n)); };
+    out.push_back({name(words(width->first) + " " + words(ratio->first) + " R " + words(rim->first)), rim->second,
+                   WHITELIST_WEIGHT, WHITELIST});
+}
+
+// A coordinate with its minutes, "14°35′N", "120°58′E": labing-apat na digri tatlumpu't
+// limang minuto hilaga.
+void coordinate(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
+    if (!common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    size_t end = position;
+    while (end < chars.size() && end - position < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(position, end - position));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view noun) {
+        std::string n = *graph_utils::cardinal(digits);
+        graph_utils::link_in_place(n);
+        words.append(n).append(" ").append(noun);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, "digri ");
+    counted(*m, "minuto");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, "segundo");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    out.push_back({name(words), end, WHITELIST_WEIGHT, WHITELIST});
+}
+
+// An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
+void zone_offset(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(position, 3) != U"UTC" && chars.substr(position, 3) != U"GMT") || position + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[position + 3])) {
+        return;
+    }
+    const auto hours = common::number_at(chars, position + 4, 2);
+    if (!hours || (hours->second < chars.size() && (common::is_alphanumeric(chars[hours->second]) ||
+                                                   chars[hours->second] == ':'))) {
+        return;
+    }
+    const std::string words = text::encode_utf8(chars.substr(position, 3)) +
+                              (chars[position + 3] == '+' ? " plus " : " minus ") +
+                              *graph_utils::cardinal(std::to_string(hours->first));
+    out.push_back({name(words), hours->second, WHITELIST_WEIGHT, WHITELIST});
+}
+
 // A season and an episode, "S01E05": season isa, episode lima.
 void episode(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     if (chars[position] != 'S') {
@@ -988,6 +1068,9 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     }
     verse(chars, position, out);
     episode(chars, position, out);
+    tyre(chars, position, out);
+    coordinate(chars, position, out);
+    zone_offset(chars, position, out);
     versus(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);

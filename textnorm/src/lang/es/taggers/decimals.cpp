@@ -1,6 +1,7 @@
 #include "decimals.h"
 
 #include "cardinal.h"
+#include "time.h"
 
 #include "../graph_utils.h"
 
@@ -361,6 +362,10 @@ void short_count(std::u32string_view chars, size_t pos, Sink & sink) {
 }  // namespace
 
 void Decimal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    // After a book of the Bible a comma parts a chapter and a verse: Juan 3,16.
+    if (time::after_bible_book(chars, pos)) {
+        return;
+    }
     const bool negative = cardinal::is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;
     if (start >= chars.size() || !cardinal::is_digit(chars[start])) {

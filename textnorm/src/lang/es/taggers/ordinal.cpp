@@ -95,14 +95,28 @@ const text::Table & DETERMINERS() {
     return TABLE;
 }
 
-// The lower-case word before `start` and one blank, or empty.
-std::string word_before(std::u32string_view chars, size_t start) {
+const text::Table & REGNAL() {
+    static const text::Table TABLE = common::embedded_table("es-roman-regnal.tsv");
+    return TABLE;
+}
+
+// Where the word before `start` and one blank begins, or `start`.
+size_t word_start(std::u32string_view chars, size_t start) {
     if (start < 2 || chars[start - 1] != ' ') {
-        return std::string();
+        return start;
     }
     size_t b = start - 1;
     while (b > 0 && common::is_alphabetic(chars[b - 1])) {
         --b;
+    }
+    return b;
+}
+
+// The lower-case word before `start` and one blank, or empty.
+std::string word_before(std::u32string_view chars, size_t start) {
+    const size_t b = word_start(chars, start);
+    if (b == start) {
+        return std::string();
     }
     std::u32string word(chars.substr(b, start - 1 - b));
     for (char32_t & c : word) {
@@ -194,6 +208,10 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     // So is any after an episode or a season: Episodio IV, episodio cuatro.
     const bool after_code = (blank - code >= 2 && (code == 0 || chars[code - 1] == ' ')) || before == "episodio" ||
                             before == "temporada";
+    // After a capitalised word other than a ruler's name it numbers a work: Rocky IV, Parte II.
+    const size_t name = word_start(chars, start);
+    const bool after_title = name < start && chars[name] >= 'A' && chars[name] <= 'Z' &&
+                             DETERMINERS().exact(before).empty() && REGNAL().exact(before).empty();
     // After the article "la" the numeral is feminine: la II Guerra Mundial, la XV edición.
     const bool after_la = start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'a' &&
                           (chars[start - 3] == 'l' || chars[start - 3] == 'L') &&
@@ -201,14 +219,15 @@ void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
     // After a queen's name too: Isabel II, Juana I.
     static constexpr std::array<std::string_view, 10> QUEENS = {
         "isabel", "juana", "mar\xC3\xAD" "a", "catalina", "victoria", "cristina", "leonor", "urraca", "margarita", "ana"};
-    const bool feminine = after_la || std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
+    const bool queen = std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
+    const bool feminine = after_la || queen;
     for (const graph_utils::RomanReading & r : graph_utils::roman_to_int(letters)) {
         const std::optional<Words> words = graph_digits(r.digits);
         if (!words) {
             continue;
         }
         const int64_t weight = BASE_WEIGHT + r.cost + words->cost;
-        if (after_code || (after_noun && r.digits.size() > 1 && r.digits != "10")) {
+        if (after_code || (after_title && !queen) || (after_noun && r.digits.size() > 1 && r.digits != "10")) {
             const std::optional<cardinal::Reading> c = cardinal::number(r.digits);
             if (c) {
                 sink.push(n, weight, 3, [&](std::string & out) {

@@ -36,12 +36,27 @@ bool score_colon(std::u32string_view chars, size_t pos) {
            !time::after_bible_book(chars, b);
 }
 
-// A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18" dieciséis al
-// dieciocho.
+// A colon after a one before a number grouped in thousands parts the scale of a map:
+// "1:25.000" uno a veinticinco mil.
+bool scale_colon(std::u32string_view chars, size_t pos) {
+    if (chars[pos] != ':' || pos == 0 || chars[pos - 1] != '1' ||
+        (pos > 1 && !text::is_lattice_space(chars[pos - 2]))) {
+        return false;
+    }
+    size_t e = pos + 1;
+    while (is_digit(chars, e) && e - pos <= 3) {
+        ++e;
+    }
+    return e > pos + 1 && e - pos <= 4 && e + 3 < chars.size() && chars[e] == '.' && is_digit(chars, e + 1) &&
+           is_digit(chars, e + 2) && is_digit(chars, e + 3);
+}
+
+// A dash between verses after a chapter and a book of the Bible: "Juan 3:16-18", "Juan
+// 3,16-18" dieciséis al dieciocho.
 bool verse_dash(std::u32string_view chars, size_t pos) {
     const size_t verse = digits_before(chars, pos);
-    if ((chars[pos] != '-' && chars[pos] != 0x2013) || verse == pos || verse == 0 || chars[verse - 1] != ':' ||
-        !is_digit(chars, pos + 1)) {
+    if ((chars[pos] != '-' && chars[pos] != 0x2013) || verse == pos || verse == 0 ||
+        (chars[verse - 1] != ':' && chars[verse - 1] != ',') || !is_digit(chars, pos + 1)) {
         return false;
     }
     const size_t chapter = digits_before(chars, verse - 1);
@@ -65,7 +80,7 @@ bool clock_dash(std::u32string_view chars, size_t pos) {
 
 void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     // Sides of a clock time or a date (8:30-12:30, 1/5-3/5) are no range either.
-    if (score_colon(chars, pos)) {
+    if (score_colon(chars, pos) || scale_colon(chars, pos)) {
         out.push_back({name_tag("a"), pos + 1, WEIGHT, 0});
         return;
     }

@@ -198,6 +198,76 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(rim->second, WEIGHT, 7, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(reading)); });
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": cuarenta y ocho grados cincuenta y
+// un minutos norte.
+void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
+    if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        words += cardinal::number(digits)->words;
+        words += digits == "1" ? one : many;
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grado ", " grados ");
+    counted(*m, " minuto", " minutos");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " segundo", " segundos");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    sink.push(end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.
+void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    const std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " más " : " menos ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(text::encode_utf8(hours))->words);
+    sink.push(end, WEIGHT, 10, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A decade written short, "los años '60": sesenta.
+void decade(std::u32string_view chars, size_t pos, Sink & sink) {
+    if ((chars[pos] != '\'' && chars[pos] != 0x2019) || (pos > 0 && chars[pos - 1] != ' ')) {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 2);
+    if (!number || number->second != pos + 3 || chars[pos + 1] == '0' ||
+        (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 11, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A rating in stars, "★★★★☆": cuatro de cinco estrellas; "★★★": tres estrellas.
 void stars(std::u32string_view chars, size_t pos, Sink & sink) {
     const std::optional<common::Stars> stars = common::stars(chars, pos);
@@ -226,6 +296,9 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
     tyre(chars, pos, sink);
+    coordinate(chars, pos, sink);
+    zone_offset(chars, pos, sink);
+    decade(chars, pos, sink);
     day_range(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;

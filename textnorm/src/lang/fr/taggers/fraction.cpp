@@ -4,6 +4,9 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace talvex_textnorm::lang::fr::taggers::fraction {
 
 namespace {
@@ -127,6 +130,26 @@ void and_a_half(std::u32string_view chars, size_t s, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, WEIGHT, 0});
 }
 
+// Whether a weekday, whole or short, comes before `pos` and one blank: a day and a month
+// follow it (samedi 14/6), no fraction.
+bool after_weekday(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view DAYS[] = {U"lundi", U"mardi", U"mercredi", U"jeudi", U"vendredi",
+                                                   U"samedi", U"dimanche", U"lun.", U"mar.", U"mer.",
+                                                   U"jeu.", U"ven.", U"sam.", U"dim."};
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && (common::is_alphabetic(chars[b - 1]) || (chars[b - 1] == '.' && b == pos - 1))) {
+        --b;
+    }
+    std::u32string word(chars.substr(b, pos - 1 - b));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] += 'a' - 'A';
+    }
+    return std::find(std::begin(DAYS), std::end(DAYS), word) != std::end(DAYS);
+}
+
 }  // namespace
 
 bool is_vulgar(char32_t c) {
@@ -174,6 +197,9 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
 }
 
 void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (after_weekday(chars, pos)) {
+        return;
+    }
     const bool negative = cardinal::is_minus(chars[pos]);
     const size_t s = negative ? pos + 1 : pos;
     const std::string lead = negative ? "fraction { negative: \"true\" " : "fraction { ";

@@ -55,6 +55,38 @@ bool after_initial(std::u32string_view chars, size_t pos) {
     return pos >= 3 && chars[pos - 1] == ' ' && chars[pos - 2] == '.' && chars[pos - 3] >= 'A' && chars[pos - 3] <= 'Z';
 }
 
+// Whether a century in Roman numerals, "XIXe", "Ier", and one space come before `pos`: the
+// "s." after it is "siècle".
+bool after_century(std::u32string_view chars, size_t pos) {
+    size_t b = pos >= 2 && chars[pos - 1] == ' ' ? pos - 1 : 0;
+    const size_t e = b;
+    if (b > 0 && chars[b - 1] == 'r') {
+        --b;
+    }
+    if (b == 0 || chars[b - 1] != 'e') {
+        return false;
+    }
+    --b;
+    const size_t letters = b;
+    while (b > 0 && text::among(U"IVXLC", chars[b - 1])) {
+        --b;
+    }
+    return b < letters && e > letters && (b == 0 || !common::is_alphanumeric(chars[b - 1]));
+}
+
+// Whether one space and a year of four digits follow `end`: the "v." before it is "vers".
+bool before_year(std::u32string_view chars, size_t end) {
+    if (end + 5 > chars.size() || chars[end] != ' ') {
+        return false;
+    }
+    for (size_t i = end + 1; i < end + 5; ++i) {
+        if (!cardinal::is_ascii_digit(chars[i])) {
+            return false;
+        }
+    }
+    return end + 5 == chars.size() || !common::is_alphanumeric(chars[end + 5]);
+}
+
 // The singular of a unit name, said after a number below two: un degré, 1,5 mètre carré.
 const text::Table & singulars() {
     static const text::Table SINGULARS = common::embedded_table("fr-unit-singulars.tsv");
@@ -317,6 +349,129 @@ void stars(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
     out.push_back({std::move(tag), stars->end, 1010000, 0});
 }
 
+// A book of the Bible, a chapter and its verses, "Jean 3,16", "Jn 3:16-18": Jean chapitre
+// trois, verset seize; Jean chapitre trois, versets seize à dix-huit. A short book is said
+// whole.
+void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::pair<std::u32string_view, std::string_view> BOOKS[] = {
+        {U"Genèse", ""},     {U"Exode", ""},     {U"Psaume", ""},      {U"Psaumes", ""},     {U"Proverbes", ""},
+        {U"Ésaïe", ""},      {U"Isaïe", ""},     {U"Matthieu", ""},    {U"Marc", ""},        {U"Luc", ""},
+        {U"Jean", ""},       {U"Actes", ""},     {U"Romains", ""},     {U"Corinthiens", ""}, {U"Galates", ""},
+        {U"Éphésiens", ""},  {U"Hébreux", ""},   {U"Jacques", ""},     {U"Pierre", ""},      {U"Apocalypse", ""},
+        {U"Gn", "Genèse"},   {U"Ex", "Exode"},   {U"Ps", "Psaume"},    {U"Pr", "Proverbes"}, {U"Is", "Isaïe"},
+        {U"Mt", "Matthieu"}, {U"Mc", "Marc"},    {U"Lc", "Luc"},       {U"Jn", "Jean"},      {U"Ac", "Actes"},
+        {U"Rm", "Romains"},  {U"He", "Hébreux"}, {U"Ap", "Apocalypse"}};
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    for (const auto & [written, said] : BOOKS) {
+        const size_t p = pos + written.size() + 1;
+        if (chars.substr(pos, written.size()) != written || p >= chars.size() || chars[p - 1] != ' ') {
+            continue;
+        }
+        const auto chapter = common::number_at(chars, p, 3);
+        const bool mark = chapter && chapter->second < chars.size() &&
+                          (chars[chapter->second] == ',' || chars[chapter->second] == ':');
+        const auto first = mark ? common::number_at(chars, chapter->second + 1, 3) : std::nullopt;
+        if (!first) {
+            return;
+        }
+        const auto last =
+            first->second + 1 < chars.size() && (chars[first->second] == '-' || chars[first->second] == 0x2013)
+                ? common::number_at(chars, first->second + 1, 3)
+                : std::nullopt;
+        const size_t end = last ? last->second : first->second;
+        if (end < chars.size() &&
+            (common::is_alphanumeric(chars[end]) ||
+             (chars[end] == ',' && end + 1 < chars.size() && cardinal::is_ascii_digit(chars[end + 1])))) {
+            return;
+        }
+        std::string words(said.empty() ? text::encode_utf8(written) : std::string(said));
+        lazy::Text writer(words);
+        const auto number = [&](uint64_t n) { cardinal::reading_into(text::decode_utf8(std::to_string(n)), writer); };
+        writer.push_str(" chapitre ");
+        number(chapter->first);
+        writer.push_str(last ? ", versets " : ", verset ");
+        number(first->first);
+        if (last) {
+            writer.push_str(" à ");
+            number(last->first);
+        }
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(words));
+        out.push_back({std::move(tag), end, 1010000, 0});
+        return;
+    }
+}
+
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarante-huit degrés cinquante et
+// une minutes nord.
+void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
+    if (!cardinal::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many, bool feminine) {
+        const size_t from = words.size();
+        cardinal::reading_into(text::decode_utf8(digits), writer);
+        if (feminine && (words.substr(from) == "un" || common::ends_with(words, " un"))) {
+            words.push_back('e');
+        }
+        writer.push_str(digits == "0" || digits == "1" ? one : many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " degré", " degrés", false);
+    writer.push(' ');
+    counted(*m, " minute", " minutes", true);
+    if (sec) {
+        writer.push(' ');
+        counted(*sec, " seconde", " secondes", true);
+    }
+    if (written->side) {
+        writer.push(' ');
+        writer.push_str(SIDES[*written->side]);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
+// An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.
+void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " plus " : " moins ");
+    lazy::Text writer(words);
+    cardinal::reading_into(hours, writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -327,6 +482,9 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     episode(chars, pos, out);
     stars(chars, pos, out);
     tyre(chars, pos, out);
+    verse(chars, pos, out);
+    coordinate(chars, pos, out);
+    zone_offset(chars, pos, out);
     day_range(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
@@ -342,7 +500,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
         }
     }
     for (const text::PrefixMatch & m : matches) {
-        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos))) {
+        if (m.end <= pos || (m.row->key == "M." && after_initial(chars, pos)) ||
+            (m.row->key == "s." && !after_century(chars, pos)) || (m.row->key == "v." && !before_year(chars, m.end))) {
             continue;
         }
         std::string value = m.row->value;

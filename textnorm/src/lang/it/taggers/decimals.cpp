@@ -1,6 +1,7 @@
 #include "decimals.h"
 
 #include "cardinal.h"
+#include "time.h"
 
 #include "../../common.h"
 
@@ -374,6 +375,10 @@ void short_count(std::u32string_view chars, size_t pos, int64_t base, std::vecto
 }  // namespace
 
 void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // After a book of the Bible a comma parts a chapter and a verse: Giovanni 3,16.
+    if (time::after_bible_book(chars, pos)) {
+        return;
+    }
     short_count(chars, pos, base_, out);
     const bool negative = is_minus(chars[pos]);
     const size_t start = negative ? pos + 1 : pos;

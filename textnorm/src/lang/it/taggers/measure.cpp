@@ -247,7 +247,7 @@ class Run {
             }
             // "3° posto" is an ordinal, "4K" a resolution (kelvin take a space: "300 K").
             if ((key == "°" && !number.negative && number.dec == nullptr &&
-                 ordinal::degree_sign_ordinal(number.digits)) ||
+                 ordinal::degree_sign_ordinal(number.digits, chars_, unit.end)) ||
                 (key == "K" && chars_[e] == 'K')) {
                 return;
             }
@@ -403,6 +403,31 @@ void versus(std::u32string_view chars, size_t p, int64_t base, std::vector<latti
 
 }  // namespace
 
+bool after_seat(std::u32string_view chars, size_t p) {
+    static constexpr std::u32string_view PLACES[] = {U"posto", U"fila", U"gate", U"pista", U"poltrona", U"sedile"};
+    // A seat's number has one to three digits.
+    for (size_t back = 0; back < 3 && p > 0 && is_ascii_digit(chars[p - 1]); ++back) {
+        --p;
+    }
+    size_t e = p;
+    while (e < chars.size() && e - p < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (p < 2 || chars[p - 1] != ' ' || e == p || e >= chars.size() || chars[e] < 'A' || chars[e] > 'Z' ||
+        (e + 1 < chars.size() && common::is_alphanumeric(chars[e + 1]))) {
+        return false;
+    }
+    size_t b = p - 1;
+    while (b > 0 && is_ascii_letter(chars[b - 1])) {
+        --b;
+    }
+    std::u32string word(chars.substr(b, p - 1 - b));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] += 'a' - 'A';
+    }
+    return std::find(std::begin(PLACES), std::end(PLACES), word) != std::end(PLACES);
+}
+
 void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     if (p == 0 || !common::is_alphanumeric(chars[p - 1])) {
@@ -431,7 +456,7 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         return;
     }
     const size_t u = is_minus(c0) ? p + 1 : p;
-    if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u)) {
+    if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u) || after_seat(chars, p)) {
         return;
     }
     run.number_and_unit(u, is_minus(c0));

@@ -24,6 +24,11 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+const text::Table & regnal() {
+    static const text::Table REGNAL = common::embedded_table("it-roman-regnal.tsv");
+    return REGNAL;
+}
+
 bool is_roman_letter(char32_t c) {
     return c == 'I' || c == 'V' || c == 'X';
 }
@@ -61,9 +66,20 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
         word->back() = 'a';
     }
     // After a code of capitals, an episode or a season the numeral is a cardinal: GTA V, GTA
-    // cinque; Episodio IV, episodio quattro.
+    // cinque; Episodio IV, episodio quattro. So it is after a capitalised word other than a
+    // ruler's name, the title of a work: Rocky IV, Parte II.
     const std::u32string_view code = name < pos ? chars.substr(name, pos - 1 - name) : std::u32string_view();
-    if ((code.size() >= 2 && std::all_of(code.begin(), code.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; })) ||
+    std::string lower = text::encode_utf8(code);
+    const bool capital = !lower.empty() && lower[0] >= 'A' && lower[0] <= 'Z';
+    if (capital) {
+        lower[0] += 'a' - 'A';
+    }
+    static constexpr std::array<std::string_view, 12> ARTICLES = {"il", "lo", "la", "gli", "le", "un",
+                                                                  "una", "del", "nel", "al", "dal", "sul"};
+    const bool title = capital && !queen && std::find(ARTICLES.begin(), ARTICLES.end(), lower) == ARTICLES.end() &&
+                       regnal().exact(lower).empty();
+    if (title ||
+        (code.size() >= 2 && std::all_of(code.begin(), code.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; })) ||
         code == U"Episodio" || code == U"episodio" || code == U"Stagione" || code == U"stagione") {
         word->clear();
         cardinal::words_into(std::to_string(value), *word);
@@ -71,6 +87,21 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     lattice::Candidate c{std::string(), e, base, 0};
     common::field(c.text, "name", *word);
     out.push_back(std::move(c));
+}
+
+// Whether a noun that is ranked, not measured, follows `p` and one blank: 50° anniversario,
+// 38° parallelo.
+bool before_ranked_noun(std::u32string_view chars, size_t p) {
+    static constexpr std::array<std::u32string_view, 6> NOUNS = {
+        U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano"};
+    if (p >= chars.size() || chars[p] != ' ') {
+        return false;
+    }
+    size_t e = p + 1;
+    while (e < chars.size() && common::is_alphabetic(chars[e])) {
+        ++e;
+    }
+    return std::find(NOUNS.begin(), NOUNS.end(), chars.substr(p + 1, e - p - 1)) != NOUNS.end();
 }
 
 }  // namespace
@@ -98,8 +129,8 @@ std::optional<std::string> masculine(std::string_view digits) {
     return word + "esimo";
 }
 
-bool degree_sign_ordinal(std::string_view digits) {
-    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3');
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after) {
+    return digits.size() == 1 || (digits.size() == 2 && digits[0] < '3') || before_ranked_noun(chars, after);
 }
 
 void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -123,7 +154,8 @@ void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<latt
         return;
     }
     const char32_t mark = chars[e];
-    if (mark != MASCULINE && mark != FEMININE && (mark != DEGREE || !degree_sign_ordinal(digits))) {
+    if (mark != MASCULINE && mark != FEMININE &&
+        (mark != DEGREE || !degree_sign_ordinal(digits, chars, e + 1))) {
         return;
     }
     std::optional<std::string> word = masculine(digits);

@@ -14,9 +14,10 @@ namespace talvex_textnorm::lang::it::taggers::ordinal {
 
 // The masculine ordinal of 1 to 3 digits ("ventitreesimo"), or nothing.
 std::optional<std::string> masculine(std::string_view digits);
-// Whether digits before a degree sign are an ordinal ("3° posto"); from 30 up they are
-// an angle or a temperature ("90°", "35°").
-bool degree_sign_ordinal(std::string_view digits);
+// Whether digits before a degree sign that ends at `after` are an ordinal ("3° posto"); from
+// 30 up they are an angle or a temperature ("90°", "35°") unless a ranked noun follows ("50°
+// anniversario").
+bool degree_sign_ordinal(std::string_view digits, std::u32string_view chars, size_t after);
 
 class Ordinal : public Tagger {
   public:

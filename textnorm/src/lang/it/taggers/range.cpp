@@ -55,19 +55,66 @@ std::string word_before(std::u32string_view chars, size_t pos) {
     return text::encode_utf8(word);
 }
 
+// The end of a number grouped in thousands at `from`, "25.000", or `from`.
+size_t grouped_end(std::u32string_view chars, size_t from) {
+    size_t e = from;
+    while (e < chars.size() && e - from < 4 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e == from || e - from > 3) {
+        return from;
+    }
+    size_t groups = 0;
+    for (; e + 3 < chars.size() && chars[e] == '.' && is_ascii_digit(chars[e + 1]) && is_ascii_digit(chars[e + 2]) &&
+           is_ascii_digit(chars[e + 3]);
+         e += 4) {
+        ++groups;
+    }
+    return groups > 0 && (e == chars.size() || !is_ascii_digit(chars[e])) ? e : from;
+}
+
+// Whether a chapter and a comma after a book of the Bible come right before `pos`: the
+// verses of "Matteo 5,3-12".
+bool after_chapter(std::u32string_view chars, size_t pos) {
+    size_t b = pos - 1;
+    while (b > 0 && pos - 1 - b < 3 && is_ascii_digit(chars[b - 1])) {
+        --b;
+    }
+    return chars[pos - 1] == ',' && b < pos - 1 && time::after_bible_book(chars, b);
+}
+
 }  // namespace
 
 void Range::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     // A side of a decimal, a clock time or a longer chain ("1,5-2,5", "8.30-12.30",
     // "10-20-30") is no plain number.
     const auto joins = [&](size_t i) { return chars[i] == ',' || chars[i] == '.' || is_dash(chars[i]); };
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || joins(pos - 1)))) {
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || (joins(pos - 1) && !after_chapter(chars, pos))))) {
         return;
     }
     const auto [from, dash] = side(chars, pos);
     // A score or a ratio may take a colon before one digit, "3:1"; no clock has one.
     const bool colon = dash < chars.size() && chars[dash] == ':' && !time::after_bible_book(chars, pos);
     if (!from || dash >= chars.size() || !(is_dash(chars[dash]) || colon) || (chars[pos] == '0' && dash > pos + 1)) {
+        return;
+    }
+    // The scale of a map, "1:25.000": uno a venticinquemila.
+    const size_t scale = colon && *from == 1 && dash == pos + 1 ? grouped_end(chars, dash + 1) : dash + 1;
+    if (scale > dash + 1) {
+        std::string digits;
+        for (char32_t c : chars.substr(dash + 1, scale - dash - 1)) {
+            if (c != '.') {
+                digits.push_back(static_cast<char>(c));
+            }
+        }
+        std::string reading = "uno a ";
+        if (cardinal::words_into(digits, reading)) {
+            // Ahead of the domain the same characters make ("1:25.000" holds a point).
+            lattice::Candidate c{std::string(), scale, base_ - 1, 0};
+            common::field(c.text, "name", common::nbsp_for_blanks(reading));
+            out.push_back(std::move(c));
+        }
         return;
     }
     const auto [to, after] = side(chars, dash + 1);

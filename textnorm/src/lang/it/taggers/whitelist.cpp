@@ -34,12 +34,13 @@ size_t number_end(std::u32string_view chars, size_t p, size_t most, std::string 
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, quattordici C; 5G. K and
-// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A), no letters. A
-// video's lines take a "p": 1080p.
+// M are counts and resolutions (4K, 10M), and a unit keeps its name (10A) unless a seat or a
+// runway is numbered (posto 23A). A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
     const size_t letter = found ? *found : pos;
-    if (!found || !measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty()) {
+    if (!found || (!measure::singular().exact(text::encode_utf8(chars.substr(letter, 1))).empty() &&
+                   !measure::after_seat(chars, pos))) {
         return;
     }
     std::string words;
@@ -164,6 +165,131 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
     out.push_back(std::move(c));
 }
 
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarantotto gradi cinquantuno
+// primi nord.
+void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        if (digits == "1") {
+            words.append("un").append(one);
+        } else {
+            cardinal::words_into(digits, words);
+            words += many;
+        }
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grado ", " gradi ");
+    counted(*m, " primo", " primi");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " secondo", " secondi");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
+void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
+        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 ||
+        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return;
+    }
+    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
+    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " più " : " meno ");
+    if (!cardinal::words_into(text::encode_utf8(hours), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A decade written short, "anni '60": sessanta.
+void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if ((chars[pos] != '\'' && chars[pos] != 0x2019) || (pos > 0 && chars[pos - 1] != ' ') || pos + 2 >= chars.size() ||
+        !is_ascii_digit(chars[pos + 1]) || !is_ascii_digit(chars[pos + 2]) ||
+        (pos + 3 < chars.size() && common::is_alphanumeric(chars[pos + 3]))) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos + 1, 2)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), pos + 3, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A day and a month with a slash after an article, a preposition or a weekday, "sabato
+// 14/6", "il 1/5": quattordici giugno, primo maggio.
+void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                  "maggio",    "giugno",   "luglio",   "agosto",
+                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+    static constexpr std::u32string_view BEFORE[] = {
+        U"il",     U"dal",      U"al",   U"entro", U"lunedì", U"martedì", U"mercoledì", U"giovedì", U"venerdì",
+        U"sabato", U"domenica", U"lun.", U"mar.",  U"mer.",   U"gio.",    U"ven.",      U"sab.",    U"dom."};
+    if (!is_ascii_digit(chars[pos]) || pos < 3 || chars[pos - 1] != ' ') {
+        return;
+    }
+    size_t b = pos - 1;
+    while (b > 0 && chars[b - 1] != ' ') {
+        --b;
+    }
+    std::u32string word(chars.substr(b, pos - 1 - b));
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] += 'a' - 'A';
+    }
+    const auto day = common::number_at(chars, pos, 2);
+    if (std::find(std::begin(BEFORE), std::end(BEFORE), word) == std::end(BEFORE) || !day || day->first == 0 ||
+        day->first > 31 || day->second >= chars.size() || chars[day->second] != '/') {
+        return;
+    }
+    const auto month = common::number_at(chars, day->second + 1, 2);
+    if (!month || month->first == 0 || month->first > 12 ||
+        (month->second < chars.size() &&
+         (common::is_alphanumeric(chars[month->second]) || chars[month->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    if (day->first == 1) {
+        words = "primo";
+    } else if (!cardinal::words_into(std::to_string(day->first), words)) {
+        return;
+    }
+    words.append(" ").append(MONTHS[month->first - 1]);
+    lattice::Candidate c{std::string(), month->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -178,6 +304,10 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     euros_per(chars, pos, base_, out);
     stars(chars, pos, base_, out);
     day_range(chars, pos, base_, out);
+    coordinate(chars, pos, base_, out);
+    zone_offset(chars, pos, base_, out);
+    decade(chars, pos, base_, out);
+    day_month(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

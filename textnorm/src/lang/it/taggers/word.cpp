@@ -79,6 +79,10 @@ void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice
         if (cut) {
             out.push_back({std::string(), e, base_, 0});
         }
+        // An elided article ends before a number: dall'1, l'8 marzo.
+        if (e < r && is_ascii_digit(chars[e]) && (chars[e - 1] == '\'' || chars[e - 1] == 0x2019)) {
+            break;
+        }
     }
 }
 

@@ -49,7 +49,7 @@ bool is_feminine(std::u32string_view noun) {
     return common::feminine_noun(
         noun, noun, {U"vez", U"vezes", U"mão", U"mãos", U"foto", U"fotos", U"moto"},
         {U"para", U"cada", U"nada", U"agora", U"outra", U"outras", U"toda", U"todas", U"dia", U"dias", U"mapa",
-         U"mapas", U"clima", U"idioma", U"planeta", U"planetas"},
+         U"mapas", U"clima", U"idioma", U"planeta", U"planetas", U"nas", U"pelas"},
         {U"ema", U"emas", U"grama", U"gramas"},
         {U"a", U"as", U"ã", U"ãs", U"ção", U"ções", U"são", U"sões", U"dade", U"dades", U"agem", U"agens"});
 }

@@ -307,6 +307,27 @@ std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
             return price;
         }
     }
+    // A range of prices, «R$ 45–R$ 89», «R$ 45-89»: quarenta e cinco reais a oitenta e nove reais.
+    for (const Currency & c : currencies()) {
+        const size_t dash = span.find_first_of(U"-\u2013", c.symbol.size());
+        if (!starts_with(span, c.symbol) || dash == std::u32string_view::npos || dash + 1 == span.size() ||
+            !graph_utils::is_ascii_digit(span[dash - 1])) {
+            continue;
+        }
+        const std::u32string_view second = span.substr(dash + 1);
+        const std::optional<graph_utils::Tagged> low = tag(span.substr(0, dash));
+        std::optional<graph_utils::Tagged> high = tag(second);
+        if (!high && graph_utils::is_ascii_digit(second[0])) {
+            high = tag(std::u32string(span.substr(0, graph_utils::skip_blanks(span, c.symbol.size()))).append(second));
+        }
+        if (low && high) {
+            std::string text = low->text;
+            text.append(common::TOKEN_BREAK);
+            common::field(text, "name", "a");
+            text.append(common::TOKEN_BREAK).append(high->text);
+            return graph_utils::Tagged{std::move(text), low->adjust + high->adjust};
+        }
+    }
     const bool has_symbol = std::any_of(currencies().begin(), currencies().end(), [span](const Currency & c) {
         return starts_with(span, c.symbol) || ends_with(span, c.symbol);
     });

@@ -29,6 +29,24 @@ std::u32string_view word_before(std::u32string_view chars, size_t pos) {
     return chars.substr(b, pos - 1 - b);
 }
 
+const text::Table & REGNAL() {
+    static const text::Table TABLE = common::embedded_table("pt-roman-regnal.tsv");
+    return TABLE;
+}
+
+// A capitalised word other than a ruler's name or an article: the numeral after it numbers a
+// work (Rocky IV), as it does not in «No II Congresso».
+bool title_word(std::u32string_view word) {
+    static constexpr std::array<std::string_view, 12> ARTICLES = {"no", "na", "do", "da", "ao", "pelo",
+                                                                  "pela", "num", "numa", "um", "uma", "os"};
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z') {
+        return false;
+    }
+    std::string lower = text::encode_utf8(word);
+    lower[0] += 'a' - 'A';
+    return std::find(ARTICLES.begin(), ARTICLES.end(), lower) == ARTICLES.end() && REGNAL().exact(lower).empty();
+}
+
 }  // namespace
 
 void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -48,11 +66,14 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const std::u32string_view before = word_before(chars, pos);
-    // Feminine after the article and a queen's name: a II Guerra, Elizabeth II, D. Maria I.
+    // Feminine after the article and a queen's name, and before a war: a II Guerra, Elizabeth II,
+    // D. Maria I, II Guerra Mundial.
     static constexpr std::array<std::u32string_view, 8> QUEENS = {
         U"Elizabeth", U"Isabel", U"Maria", U"Vitória", U"Catarina", U"Leonor", U"Joana", U"Ana"};
     const bool queen = std::find(QUEENS.begin(), QUEENS.end(), before) != QUEENS.end();
-    const bool feminine = before == U"a" || before == U"A" || queen;
+    const std::u32string_view after = chars.substr(end, 7);
+    const bool war = after == U" Guerra" || after == U" guerra";
+    const bool feminine = before == U"a" || before == U"A" || queen || war;
     const bool article = feminine || before == U"o" || before == U"O";
     // After a code of capitals or the part of a work the numeral is a cardinal: GTA V,
     // Episódio IV, capítulo III.
@@ -61,7 +82,8 @@ void Roman::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     const bool code = before.size() >= 2 && std::all_of(before.begin(), before.end(), [](char32_t c) {
                           return c >= 'A' && c <= 'Z';
                       });
-    const bool part = code || std::find(PARTS.begin(), PARTS.end(), before) != PARTS.end();
+    const bool part = code || std::find(PARTS.begin(), PARTS.end(), before) != PARTS.end() ||
+                      (!article && title_word(before));
     std::u32string written = text::decode_utf8(std::to_string(value));
     std::optional<graph_utils::Tagged> tagged;
     if (part || (value > 10 && !before.empty() && !article)) {

@@ -6,6 +6,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,129 @@ std::optional<std::string> episode(std::u32string_view span) {
     return number ? std::optional("temporada " + *season + ", episódio " + *number) : std::nullopt;
 }
 
+// A tyre size, "205/55 R16": duzentos e cinco cinquenta e cinco R dezesseis, no fraction.
+std::optional<std::string> tyre(std::u32string_view span) {
+    if (span.size() != 10 || span[3] != '/' || span[6] != ' ' || span[7] != 'R') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> width = count_words(span.substr(0, 3));
+    const std::optional<std::string> ratio = width ? count_words(span.substr(4, 2)) : std::nullopt;
+    const std::optional<std::string> rim = ratio ? count_words(span.substr(8)) : std::nullopt;
+    return rim ? std::optional(*width + " " + *ratio + " R " + *rim) : std::nullopt;
+}
+
+// A coordinate with its minutes, "48°51′N", "2°21′03″E": quarenta e oito graus cinquenta e um
+// minutos norte (a final mark kept).
+std::optional<std::string> coordinate(std::u32string_view span) {
+    static constexpr std::string_view SIDES[] = {"norte", "sul", "leste", "oeste"};
+    const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
+    const std::string word = text::encode_utf8(span.substr(0, span.size() - marks));
+    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
+    if (!written || !written->parts[1]) {
+        return std::nullopt;
+    }
+    std::string words;
+    const auto counted = [&](std::string_view digits, std::string_view one, std::string_view many) {
+        const std::optional<std::string> n = count_words(text::decode_utf8(digits));
+        words += *n + std::string(digits == "1" ? one : many);
+    };
+    const auto & [d, m, sec] = written->parts;
+    counted(*d, " grau ", " graus ");
+    counted(*m, " minuto", " minutos");
+    if (sec) {
+        words.push_back(' ');
+        counted(*sec, " segundo", " segundos");
+    }
+    if (written->side) {
+        words.append(" ").append(SIDES[*written->side]);
+    }
+    return words + text::encode_utf8(span.substr(span.size() - marks));
+}
+
+// An offset from universal time, "UTC+2", "GMT−5": UTC mais dois, GMT menos cinco.
+std::optional<std::string> zone_offset(std::u32string_view span) {
+    if (span.size() < 5 || span.size() > 6 || (span.substr(0, 3) != U"UTC" && span.substr(0, 3) != U"GMT") ||
+        !text::among(U"+-\u2212\u2013", span[3])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> hours = count_words(span.substr(4));
+    if (!hours) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(span.substr(0, 3)) + (span[3] == '+' ? " mais " : " menos ") + *hours;
+}
+
+// A decade written short, "anos '60": sessenta (a final mark kept).
+std::optional<std::string> decade(std::u32string_view span) {
+    const bool mark = span.size() == 4 && text::among(U".,;:!?)", span[3]);
+    if ((span.size() != 3 && !mark) || (span[0] != '\'' && span[0] != 0x2019) || span[1] == '0' ||
+        !graph_utils::is_ascii_digit(span[2])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> tens = count_words(span.substr(1, 2));
+    return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
+}
+
+// The scale of a map, "1:25.000": um para vinte e cinco mil (a final mark kept).
+std::optional<std::string> scale(std::u32string_view span) {
+    if (span.size() < 7 || span.substr(0, 2) != U"1:") {
+        return std::nullopt;
+    }
+    const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
+    const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
+    if (number.find('.') == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Words> words = cardinal::graph(number);
+    return words ? std::optional("um para " + words->words + text::encode_utf8(span.substr(span.size() - marks)))
+                 : std::nullopt;
+}
+
+// The title of a king or a queen written short, "D. Pedro II", "D. Maria I": Dom Pedro, Dona
+// Maria.
+std::optional<std::string> royal_title(std::u32string_view span) {
+    static const text::Table KINGS = common::embedded_table("pt-roman-regnal.tsv");
+    static constexpr std::array<std::u32string_view, 8> QUEENS = {
+        U"Maria", U"Isabel", U"Leopoldina", U"Amélia", U"Teresa", U"Carlota", U"Leonor", U"Catarina"};
+    if (span.size() < 5 || span.substr(0, 3) != U"D. " || !is_capital(span[3])) {
+        return std::nullopt;
+    }
+    const std::u32string_view name = span.substr(3);
+    std::string lower = text::encode_utf8(name);
+    lower[0] += 'a' - 'A';
+    if (!KINGS.exact(lower).empty()) {
+        return "Dom " + text::encode_utf8(name);
+    }
+    if (std::find(QUEENS.begin(), QUEENS.end(), name) != QUEENS.end()) {
+        return "Dona " + text::encode_utf8(name);
+    }
+    return std::nullopt;
+}
+
+// A seat, a row, a gate or a runway: the word that numbers it, "assento 23A", "pista 27L".
+constexpr std::array<std::u32string_view, 10> SEATS = {U"assento", U"Assento", U"poltrona", U"Poltrona", U"fila",
+                                                       U"Fila",    U"portão",  U"Portão",   U"pista",   U"Pista"};
+
+bool is_seat_word(std::u32string_view word) {
+    return std::find(SEATS.begin(), SEATS.end(), word) != SEATS.end();
+}
+
+// A seat and its letter, "assento 23A": assento vinte e três A, no ampere (a final mark kept).
+std::optional<std::string> seat(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const size_t letter = span.size() - (mark ? 2 : 1);
+    if (blank == std::u32string_view::npos || !is_seat_word(span.substr(0, blank)) || letter <= blank + 1 ||
+        !is_capital(span[letter])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = count_words(span.substr(blank + 1, letter - blank - 1));
+    if (!number || span.size() - blank > 6) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(span.substr(0, blank)) + " " + *number + " " + text::encode_utf8(span.substr(letter));
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -141,10 +265,34 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
+           std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
+           std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
 
 size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
+    // A tyre, a coordinate, a scale and a seat begin a word.
+    const bool word_start = start == 0 || graph_utils::is_blank(chars[start - 1]);
+    if (graph_utils::is_ascii_digit(chars[start])) {
+        if (!word_start) {
+            return 0;
+        }
+        if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
+            return 2;
+        }
+        // The degree sign of a coordinate follows its one to three digits: "120°".
+        const std::u32string_view head = chars.substr(start, 4);
+        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ? 1 : 0;
+    }
+    if (word_start && std::any_of(SEATS.begin(), SEATS.end(), [&](std::u32string_view w) {
+            return chars.substr(start, w.size()) == w &&
+                   (start + w.size() == chars.size() || graph_utils::is_blank(chars[start + w.size()]));
+        })) {
+        return 2;
+    }
+    if (chars.substr(start, 3) == U"D. ") {
+        return std::max<size_t>(2, initial_words(chars, start, 64));
+    }
     return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
 }
 
@@ -156,6 +304,24 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                 return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
             }
         }
+    }
+    if (const std::optional<std::string> words = tyre(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = coordinate(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = decade(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = royal_title(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = scale(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = seat(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
     }
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
@@ -171,6 +337,9 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
         })) {
         return graph_utils::Tagged{name_tag("euros por " + text::encode_utf8(span.substr(2))), 0};
+    }
+    if (const std::optional<std::string> offset = zone_offset(per)) {
+        return graph_utils::Tagged{name_tag(*offset + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // A range of weekdays, a final mark kept too.
     if (const std::optional<std::string> days = day_range(per)) {
