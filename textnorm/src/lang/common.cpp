@@ -748,6 +748,37 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
+std::optional<CoordinateParts> coordinate_with_minutes(std::u32string_view chars, size_t pos, std::string & word,
+                                                       size_t & end) {
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
+        return std::nullopt;
+    }
+    end = pos;
+    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
+           !text::among(U".,;)", chars[end])) {
+        ++end;
+    }
+    word = text::encode_utf8(chars.substr(pos, end - pos));
+    std::optional<CoordinateParts> written = coordinate_parts(word);
+    return written && written->parts[1] ? written : std::nullopt;
+}
+
+std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos) {
+    const std::u32string_view zone = chars.substr(pos, 3);
+    if ((zone != U"UTC" && zone != U"GMT") || (pos > 0 && is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
+        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+        return std::nullopt;
+    }
+    size_t end = pos + 4;
+    while (end < chars.size() && end - pos < 7 && is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    if (end == pos + 4 || end - pos > 6 || (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+        return std::nullopt;
+    }
+    return ZoneOffset{zone, chars[pos + 3] == '+', chars.substr(pos + 4, end - pos - 4), end};
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

@@ -642,6 +642,23 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
+// The coordinate with its minutes that starts at pos ("48°51′N", "2°21′03″E": a word of at most
+// 16 characters up to a blank or one of ".,;)", not after a letter or a digit): its parts, whose
+// digits `word` keeps, and in `end` the position after it.
+std::optional<CoordinateParts> coordinate_with_minutes(std::u32string_view chars, size_t pos, std::string & word,
+                                                       size_t & end);
+
+// An offset from universal time at pos, "UTC+2", "GMT−5", not after a letter or a digit: its
+// zone, its sign, its one or two digits of hours (no letter, digit or colon after them) and the
+// position after it.
+struct ZoneOffset {
+    std::u32string_view zone;
+    bool plus;
+    std::u32string_view hours;
+    size_t end;
+};
+std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos);
+
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
 // The words a language says for the sign ('#' or '@') and for an underscore.

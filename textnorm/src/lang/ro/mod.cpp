@@ -376,19 +376,14 @@ std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, si
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
 // after a clock time: U T C plus doi.
 std::optional<std::pair<size_t, std::string>> zone_offset(std::u32string_view chars, size_t start) {
-    const std::u32string_view code = chars.substr(start, 3);
-    const std::string_view spelled = code == U"UTC" ? "U T C" : code == U"GMT" ? "G M T" : "";
-    if (spelled.empty() || start + 4 >= chars.size() || !text::among(U"+-\u2212", chars[start + 3])) {
+    const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, start);
+    if (!z) {
         return std::nullopt;
     }
-    const auto hours = common::number_at(chars, start + 4, 2);
-    if (!hours || (hours->second < chars.size() &&
-                   (common::is_alphanumeric(chars[hours->second]) || chars[hours->second] == ':'))) {
-        return std::nullopt;
-    }
-    const std::string words = *graph_utils::number(std::to_string(hours->first), graph_utils::MASCULINE);
-    const std::string_view sign = chars[start + 3] == '+' ? " plus " : " minus ";
-    return std::make_pair(hours->second, std::string(spelled) + std::string(sign) + words);
+    const std::string_view spelled = z->zone == U"UTC" ? "U T C" : "G M T";
+    const std::string words =
+        *graph_utils::number(std::to_string(common::number_at(z->hours, 0, 2)->first), graph_utils::MASCULINE);
+    return std::make_pair(z->end, std::string(spelled) + (z->plus ? " plus " : " minus ") + words);
 }
 
 // A decade written short, "anii '60", read whole where it ends: șaizeci.

@@ -956,17 +956,10 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
 // limang minuto hilaga.
 void coordinate(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
-    if (!common::is_ascii_digit(chars[position])) {
-        return;
-    }
-    size_t end = position;
-    while (end < chars.size() && end - position < 16 && !text::is_white_space(chars[end]) &&
-           !text::among(U".,;)", chars[end])) {
-        ++end;
-    }
-    const std::string word = text::encode_utf8(chars.substr(position, end - position));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
-    if (!written || !written->parts[1]) {
+    std::string word;
+    size_t end = 0;
+    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, position, word, end);
+    if (!written) {
         return;
     }
     std::string words;
@@ -990,19 +983,13 @@ void coordinate(std::u32string_view chars, size_t position, std::vector<lattice:
 
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.
 void zone_offset(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    if ((chars.substr(position, 3) != U"UTC" && chars.substr(position, 3) != U"GMT") || position + 4 >= chars.size() ||
-        !text::among(U"+-\u2212\u2013", chars[position + 3])) {
+    const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, position);
+    if (!z) {
         return;
     }
-    const auto hours = common::number_at(chars, position + 4, 2);
-    if (!hours || (hours->second < chars.size() && (common::is_alphanumeric(chars[hours->second]) ||
-                                                   chars[hours->second] == ':'))) {
-        return;
-    }
-    const std::string words = text::encode_utf8(chars.substr(position, 3)) +
-                              (chars[position + 3] == '+' ? " plus " : " minus ") +
-                              *graph_utils::cardinal(std::to_string(hours->first));
-    out.push_back({name(words), hours->second, WHITELIST_WEIGHT, WHITELIST});
+    const std::string words = text::encode_utf8(z->zone) + (z->plus ? " plus " : " minus ") +
+                              *graph_utils::cardinal(std::to_string(common::number_at(z->hours, 0, 2)->first));
+    out.push_back({name(words), z->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // A season and an episode, "S01E05": season isa, episode lima.

@@ -202,17 +202,10 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
-    if (!common::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
-           !text::among(U".,;)", chars[end])) {
-        ++end;
-    }
-    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
-    if (!written || !written->parts[1]) {
+    std::string word;
+    size_t end = 0;
+    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    if (!written) {
         return;
     }
     std::string words;
@@ -235,23 +228,13 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.
 void zone_offset(std::u32string_view chars, size_t pos, Sink & sink) {
-    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
-        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+    const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
+    if (!z) {
         return;
     }
-    size_t end = pos + 4;
-    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
-        ++end;
-    }
-    if (end == pos + 4 || end - pos > 6 ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
-        return;
-    }
-    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
-    const std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " más " : " menos ") +
-                              graph_utils::strip_cardinal_apocope(cardinal::number(text::encode_utf8(hours))->words);
-    sink.push(end, WEIGHT, 10, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    const std::string words = text::encode_utf8(z->zone) + (z->plus ? " más " : " menos ") +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(text::encode_utf8(z->hours))->words);
+    sink.push(z->end, WEIGHT, 10, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A decade written short, "los años '60": sesenta.

@@ -408,17 +408,10 @@ void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
 // une minutes nord.
 void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
-    if (!cardinal::is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
-           !text::among(U".,;)", chars[end])) {
-        ++end;
-    }
-    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
-    if (!written || !written->parts[1]) {
+    std::string word;
+    size_t end = 0;
+    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    if (!written) {
         return;
     }
     std::string words;
@@ -450,26 +443,16 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.
 void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
-        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+    const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
+    if (!z) {
         return;
     }
-    size_t end = pos + 4;
-    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
-        ++end;
-    }
-    if (end == pos + 4 || end - pos > 6 ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
-        return;
-    }
-    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
-    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " plus " : " moins ");
+    std::string words = text::encode_utf8(z->zone) + (z->plus ? " plus " : " moins ");
     lazy::Text writer(words);
-    cardinal::reading_into(hours, writer);
+    cardinal::reading_into(z->hours, writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    out.push_back({std::move(tag), z->end, 1010000, 0});
 }
 
 }  // namespace

@@ -169,17 +169,10 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // primi nord.
 void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
-           !text::among(U".,;)", chars[end])) {
-        ++end;
-    }
-    const std::string word = text::encode_utf8(chars.substr(pos, end - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(word);
-    if (!written || !written->parts[1]) {
+    std::string word;
+    size_t end = 0;
+    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    if (!written) {
         return;
     }
     std::string words;
@@ -208,25 +201,15 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC più due, GMT meno cinque.
 void zone_offset(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if ((chars.substr(pos, 3) != U"UTC" && chars.substr(pos, 3) != U"GMT") ||
-        (pos > 0 && common::is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
-        !text::among(U"+-\u2212\u2013", chars[pos + 3])) {
+    const std::optional<common::ZoneOffset> z = common::zone_offset_at(chars, pos);
+    if (!z) {
         return;
     }
-    size_t end = pos + 4;
-    while (end < chars.size() && end - pos < 7 && common::is_ascii_digit(chars[end])) {
-        ++end;
-    }
-    if (end == pos + 4 || end - pos > 6 ||
-        (end < chars.size() && (common::is_alphanumeric(chars[end]) || chars[end] == ':'))) {
+    std::string words = text::encode_utf8(z->zone) + (z->plus ? " più " : " meno ");
+    if (!cardinal::words_into(text::encode_utf8(z->hours), words)) {
         return;
     }
-    const std::u32string_view hours = chars.substr(pos + 4, end - pos - 4);
-    std::string words = text::encode_utf8(chars.substr(pos, 3)) + (chars[pos + 3] == '+' ? " più " : " meno ");
-    if (!cardinal::words_into(text::encode_utf8(hours), words)) {
-        return;
-    }
-    lattice::Candidate c{std::string(), end, base, 0};
+    lattice::Candidate c{std::string(), z->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
