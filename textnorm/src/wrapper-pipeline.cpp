@@ -163,6 +163,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_rate_slash);
         r = then(std::move(r), text, en_scores);
         r = then(std::move(r), text, en_slash);
+        r = then(std::move(r), text, en_closing_quotes);
         r = then(std::move(r), text, en_feet_inches);
         r = then(std::move(r), text, en_race_times);
         r = then(std::move(r), text, en_colon_pairs);

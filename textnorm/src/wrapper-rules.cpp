@@ -393,6 +393,33 @@ size_t inches_end(const std::u32string & c, size_t k, bool after_ft, size_t & ma
 
 }  // namespace
 
+Rewrite en_closing_quotes(std::string_view text) {
+    if (text.find('"') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    std::string out;
+    std::optional<size_t> open;  // where the open quote stands in out
+    bool changed = false;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const bool after_digit = i > 0 && ascii_digit_at(c, i - 1);
+        if (c[i] == '"' && open && after_digit) {
+            out.replace(*open, 1, "\u201C");
+            out += "\u201D";
+            open.reset();
+            changed = true;
+            continue;
+        }
+        if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
+            open = open ? std::nullopt : std::optional<size_t>(out.size());
+        } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1]))) {
+            open.reset();  // a sentence ends
+        }
+        text::append_utf8(out, c[i]);
+    }
+    return rewritten(changed, std::move(out));
+}
+
 Rewrite en_feet_inches(std::string_view text) {
     if (text.find("ft ") == std::string_view::npos && text.find_first_of("'\"") == std::string_view::npos &&
         text.find("\u2032") == std::string_view::npos) {

@@ -59,6 +59,9 @@ Rewrite en_money_k(std::string_view text);
 Rewrite en_blank_thousands(std::string_view text);
 // A height's feet and inches, '5 ft 10 in' and '5'10"', become '5 ft 10"'.
 Rewrite en_feet_inches(std::string_view text);
+// A quote that closes after a digit ("Top 40"), not an inch mark, and its opening quote as curly
+// quotes.
+Rewrite en_closing_quotes(std::string_view text);
 // A race time with a fraction of a second, '1:23.45', becomes '1 min 23.45 s'; a ratio,
 // score or scale with a colon, '16:9', '3:1', '1:100', becomes '16 to 9'.
 Rewrite en_race_times(std::string_view text);

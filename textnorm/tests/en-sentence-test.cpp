@@ -346,6 +346,10 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"Dinner 7pm\u2013midnight, bar midnight \u2013 2 am | RSVP to 555-0123 by 5/1 | Text 555-1234.",
          "Dinner seven PM to midnight, bar midnight to two AM, RSVP to five five five, zero one two three by may "
          "first, Text five five five, one two three four."},
+        // A quote that closes after a number is no inch mark.
+        {"The \"Top 40\" list, \"Chapter 12\" and a 55\" TV; a 12\" pizza and \"5\" stars.",
+         "The \u201CTop forty\u201D list, \u201CChapter twelve\u201D and a fifty five inch TV; a twelve inch pizza "
+         "and \u201Cfive\u201D stars."},
         // Equations with letters, and sums that only add.
         {"If 2x + 3 = 7 and x\u00B2 + 3x = 0, then y = 2x; 1.5 + 2.5 = 4 and 3 = 3, but 5 - 3 = 2 and 3 x 4 = 12.",
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
