@@ -748,6 +748,42 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
+// Coordinates, numbered seats and verse ranges: the scanning several languages share.
+std::optional<std::string> coordinate_words(std::string_view text, const CoordinateWords & words,
+                                            std::optional<std::string> (*number)(std::string_view digits)) {
+    static constexpr std::string_view MARKS[] = {"°", "′", "″"};
+    std::string out;
+    for (size_t part = 0; part < 3; ++part) {
+        size_t end = 0;
+        while (end < text.size() && end < 4 && is_ascii_digit(text[end])) {
+            ++end;
+        }
+        if (end == 0 || end > 3 || !starts_with(text.substr(end), MARKS[part])) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 12°04′ has four minutes.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = number(digits);
+        if (!n) {
+            return std::nullopt;
+        }
+        out += (part == 0 ? "" : " ") + *n + " " + std::string(words.parts[part]);
+        text.remove_prefix(end + MARKS[part].size());
+    }
+    if (out.empty()) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : words.sides) {
+        if (text == written) {
+            return said.empty() ? out : out + " " + std::string(said);
+        }
+    }
+    return std::nullopt;
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

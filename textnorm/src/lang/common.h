@@ -642,6 +642,21 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
+// Readers of coordinates, numbered seats and verse ranges that the Malay, Indonesian, Nordic,
+// Dutch, German, Swedish and South Indian grammars share; each language gives its words.
+//
+// A coordinate written with its marks as a whole text ("55°40′N", "6°10′LS"): the degrees, the
+// minutes and the seconds in this order, each one to three ASCII digits before "°", "′" or "″",
+// then the rest, which must be written as one of `sides` (written empty, the side may be left
+// out). Each number, its leading zeros dropped, is read by `number` and followed by its part's
+// word; the side's word comes last. Nothing for any other text or a number `number` refuses.
+struct CoordinateWords {
+    std::array<std::string_view, 3> parts;                                       // degrees, minutes, seconds
+    std::initializer_list<std::pair<std::string_view, std::string_view>> sides;  // written, said
+};
+std::optional<std::string> coordinate_words(std::string_view text, const CoordinateWords & words,
+                                            std::optional<std::string> (*number)(std::string_view digits));
+
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
 // The words a language says for the sign ('#' or '@') and for an underscore.
