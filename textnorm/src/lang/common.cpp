@@ -784,6 +784,17 @@ std::optional<std::string> coordinate_words(std::string_view text, const Coordin
     return std::nullopt;
 }
 
+std::optional<std::pair<std::string_view, size_t>> direction_after(
+    std::u32string_view chars, size_t pos, std::initializer_list<std::pair<char32_t, std::string_view>> directions) {
+    const size_t letter = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    for (const auto & [mark, word] : directions) {
+        if (char_at(chars, letter) == mark && !is_alphanumeric(char_at(chars, letter + 1))) {
+            return std::make_pair(word, letter + 1);
+        }
+    }
+    return std::nullopt;
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

@@ -656,6 +656,10 @@ struct CoordinateWords {
 };
 std::optional<std::string> coordinate_words(std::string_view text, const CoordinateWords & words,
                                             std::optional<std::string> (*number)(std::string_view digits));
+// The direction after a coordinate's parts at `pos` ("48°51′N", "52° 31′ N"): one blank if any,
+// the letter of one of `directions` and no letter or digit after it. Its word and its end.
+std::optional<std::pair<std::string_view, size_t>> direction_after(
+    std::u32string_view chars, size_t pos, std::initializer_list<std::pair<char32_t, std::string_view>> directions);
 
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
