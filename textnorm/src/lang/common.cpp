@@ -795,6 +795,29 @@ std::optional<std::pair<std::string_view, size_t>> direction_after(
     return std::nullopt;
 }
 
+std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
+                                                std::initializer_list<std::u32string_view> words) {
+    const std::optional<std::pair<uint64_t, size_t>> number = number_at(chars, start, 4);
+    const char32_t capital = number ? char_at(chars, number->second) : 0;
+    if (capital < 'A' || capital > 'Z' || is_alphanumeric(char_at(chars, number->second + 1)) ||
+        !any_word_before(chars, start, words)) {
+        return std::nullopt;
+    }
+    return NumberedCapital{text::encode_utf8(chars.substr(start, number->second - start)), static_cast<char>(capital),
+                           number->second + 1};
+}
+
+std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars, size_t pos, uint64_t first,
+                                                      char32_t zero) {
+    const char32_t dash = char_at(chars, pos);
+    const std::optional<std::pair<uint64_t, size_t>> last =
+        dash == '-' || dash == U'–' ? number_at(chars, pos + 1, 3) : std::nullopt;
+    if (!last || last->first <= first || digit_value(char_at(chars, last->second), zero) >= 0) {
+        return std::nullopt;
+    }
+    return last;
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

@@ -660,6 +660,20 @@ std::optional<std::string> coordinate_words(std::string_view text, const Coordin
 // the letter of one of `directions` and no letter or digit after it. Its word and its end.
 std::optional<std::pair<std::string_view, size_t>> direction_after(
     std::u32string_view chars, size_t pos, std::initializer_list<std::pair<char32_t, std::string_view>> directions);
+// A number of one to four ASCII digits at `start` and a capital glued after it, after one of
+// `words` and a blank, no letter or digit after the capital ("ಆಸನ 11A", a seat and its row).
+struct NumberedCapital {
+    std::string digits;
+    char capital;
+    size_t end;  // after the capital
+};
+std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
+                                                std::initializer_list<std::u32string_view> words);
+// The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
+// right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
+// after them (ASCII or of the script whose zero is `zero`). The verse and its end.
+std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars, size_t pos, uint64_t first,
+                                                      char32_t zero);
 
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
