@@ -779,6 +779,76 @@ std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos) 
     return ZoneOffset{zone, chars[pos + 3] == '+', chars.substr(pos + 4, end - pos - 4), end};
 }
 
+// Coordinates, numbered seats and verse ranges: the scanning several languages share.
+std::optional<std::string> coordinate_words(std::string_view text, const CoordinateWords & words,
+                                            std::optional<std::string> (*number)(std::string_view digits)) {
+    static constexpr std::string_view MARKS[] = {"°", "′", "″"};
+    std::string out;
+    for (size_t part = 0; part < 3; ++part) {
+        size_t end = 0;
+        while (end < text.size() && end < 4 && is_ascii_digit(text[end])) {
+            ++end;
+        }
+        if (end == 0 || end > 3 || !starts_with(text.substr(end), MARKS[part])) {
+            break;
+        }
+        // Minutes keep a leading zero in writing only: 12°04′ has four minutes.
+        std::string_view digits = text.substr(0, end);
+        while (digits.size() > 1 && digits[0] == '0') {
+            digits.remove_prefix(1);
+        }
+        const std::optional<std::string> n = number(digits);
+        if (!n) {
+            return std::nullopt;
+        }
+        out += (part == 0 ? "" : " ") + *n + " " + std::string(words.parts[part]);
+        text.remove_prefix(end + MARKS[part].size());
+    }
+    if (out.empty()) {
+        return std::nullopt;
+    }
+    for (const auto & [written, said] : words.sides) {
+        if (text == written) {
+            return said.empty() ? out : out + " " + std::string(said);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string_view, size_t>> direction_after(
+    std::u32string_view chars, size_t pos, std::initializer_list<std::pair<char32_t, std::string_view>> directions) {
+    const size_t letter = pos + (char_at(chars, pos) == ' ' ? 1 : 0);
+    for (const auto & [mark, word] : directions) {
+        if (char_at(chars, letter) == mark && !is_alphanumeric(char_at(chars, letter + 1))) {
+            return std::make_pair(word, letter + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
+                                                std::initializer_list<std::u32string_view> words) {
+    const std::optional<std::pair<uint64_t, size_t>> number = number_at(chars, start, 4);
+    const char32_t capital = number ? char_at(chars, number->second) : 0;
+    if (capital < 'A' || capital > 'Z' || is_alphanumeric(char_at(chars, number->second + 1)) ||
+        !any_word_before(chars, start, words)) {
+        return std::nullopt;
+    }
+    return NumberedCapital{text::encode_utf8(chars.substr(start, number->second - start)), static_cast<char>(capital),
+                           number->second + 1};
+}
+
+std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars, size_t pos, uint64_t first,
+                                                      char32_t zero) {
+    const char32_t dash = char_at(chars, pos);
+    const std::optional<std::pair<uint64_t, size_t>> last =
+        dash == '-' || dash == U'–' ? number_at(chars, pos + 1, 3) : std::nullopt;
+    if (!last || last->first <= first || digit_value(char_at(chars, last->second), zero) >= 0) {
+        return std::nullopt;
+    }
+    return last;
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

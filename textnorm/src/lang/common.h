@@ -659,6 +659,39 @@ struct ZoneOffset {
 };
 std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos);
 
+// Readers of coordinates, numbered seats and verse ranges that the Malay, Indonesian, Nordic,
+// Dutch, German, Swedish and South Indian grammars share; each language gives its words.
+//
+// A coordinate written with its marks as a whole text ("55°40′N", "6°10′LS"): the degrees, the
+// minutes and the seconds in this order, each one to three ASCII digits before "°", "′" or "″",
+// then the rest, which must be written as one of `sides` (written empty, the side may be left
+// out). Each number, its leading zeros dropped, is read by `number` and followed by its part's
+// word; the side's word comes last. Nothing for any other text or a number `number` refuses.
+struct CoordinateWords {
+    std::array<std::string_view, 3> parts;                                       // degrees, minutes, seconds
+    std::initializer_list<std::pair<std::string_view, std::string_view>> sides;  // written, said
+};
+std::optional<std::string> coordinate_words(std::string_view text, const CoordinateWords & words,
+                                            std::optional<std::string> (*number)(std::string_view digits));
+// The direction after a coordinate's parts at `pos` ("48°51′N", "52° 31′ N"): one blank if any,
+// the letter of one of `directions` and no letter or digit after it. Its word and its end.
+std::optional<std::pair<std::string_view, size_t>> direction_after(
+    std::u32string_view chars, size_t pos, std::initializer_list<std::pair<char32_t, std::string_view>> directions);
+// A number of one to four ASCII digits at `start` and a capital glued after it, after one of
+// `words` and a blank, no letter or digit after the capital ("ಆಸನ 11A", a seat and its row).
+struct NumberedCapital {
+    std::string digits;
+    char capital;
+    size_t end;  // after the capital
+};
+std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
+                                                std::initializer_list<std::u32string_view> words);
+// The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
+// right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
+// after them (ASCII or of the script whose zero is `zero`). The verse and its end.
+std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars, size_t pos, uint64_t first,
+                                                      char32_t zero);
+
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
 // The words a language says for the sign ('#' or '@') and for an underscore.

@@ -230,34 +230,10 @@ std::optional<std::string> pace(std::string_view text) {
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
 // direction: 55°40′N is femoghalvtreds grader fyrre minutter nord.
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
-        {{"\u00B0", "grader"}, {"\u2032", "minutter"}, {"\u2033", "sekunder"}}};
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+    static const common::CoordinateWords WORDS = {
+        {"grader", "minutter", "sekunder"},
         {{"N", "nord"}, {"S", "syd"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
-    std::string words;
-    for (const auto & [mark, word] : PARTS) {
-        const size_t end = text.find_first_not_of("0123456789");
-        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(text.substr(end), mark)) {
-            break;
-        }
-        // Minutes keep a leading zero in writing only: 12°04′ is tolv grader fire minutter.
-        std::string_view digits = text.substr(0, end);
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        const std::optional<std::string> n = numeric::number(digits, true);
-        if (!n) {
-            break;
-        }
-        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
-        text.remove_prefix(end + mark.size());
-    }
-    for (const auto & [letter, direction] : DIRECTIONS) {
-        if (!words.empty() && text == letter) {
-            return words + " " + std::string(direction);
-        }
-    }
-    return std::nullopt;
+    return common::coordinate_words(text, WORDS, [](std::string_view digits) { return numeric::number(digits, true); });
 }
 
 }  // namespace

@@ -115,45 +115,24 @@ private:
 // Degrees, minutes and seconds and the side of the equator or the meridian: "6°10′LS"
 // enam derajat sepuluh menit Lintang Selatan, "106°49′27″BT", "3°8′N".
 void Call::coordinate() {
-    struct Part {
-        std::string_view mark;
-        std::string_view word;
-    };
-    static constexpr Part PARTS[] = {{"°", " derajat"}, {"′", " menit"}, {"″", " detik"}};
-    static constexpr Part SIDES[] = {
-        {"LU", " Lintang Utara"}, {"LS", " Lintang Selatan"}, {"BT", " Bujur Timur"}, {"BB", " Bujur Barat"},
-        {"U", " utara"},          {"S", " selatan"},          {"T", " timur"},        {"B", " barat"},
-        {"N", " utara"},          {"E", " timur"},            {"W", " barat"},
-    };
-    std::string_view rest = text_;
-    std::string words;
-    for (const Part & part : PARTS) {
-        size_t digits = 0;
-        while (digits < rest.size() && digits < 3 && common::is_ascii_digit(rest[digits])) {
-            ++digits;
-        }
-        if (digits == 0 || !starts_with(rest.substr(digits), part.mark)) {
-            break;
-        }
-        const std::optional<std::string> number = number::cardinal(rest.substr(0, digits));
-        if (!number) {
-            return;
-        }
-        words += (words.empty() ? "" : " ") + *number + std::string(part.word);
-        rest.remove_prefix(digits + part.mark.size());
+    static const common::CoordinateWords WORDS = {{"derajat", "menit", "detik"},
+                                                  {
+                                                      {"", ""},
+                                                      {"LU", "Lintang Utara"},
+                                                      {"LS", "Lintang Selatan"},
+                                                      {"BT", "Bujur Timur"},
+                                                      {"BB", "Bujur Barat"},
+                                                      {"U", "utara"},
+                                                      {"S", "selatan"},
+                                                      {"T", "timur"},
+                                                      {"B", "barat"},
+                                                      {"N", "utara"},
+                                                      {"E", "timur"},
+                                                      {"W", "barat"},
+                                                  }};
+    if (const std::optional<std::string> words = common::coordinate_words(text_, WORDS, number::cardinal)) {
+        push(other::name(*words), NUMBER_COST, MEASURE);
     }
-    if (words.empty()) {
-        return;
-    }
-    if (!rest.empty()) {
-        const Part * side =
-            std::find_if(std::begin(SIDES), std::end(SIDES), [&](const Part & p) { return rest == p.mark; });
-        if (side == std::end(SIDES)) {
-            return;
-        }
-        words += side->word;
-    }
-    push(other::name(words), NUMBER_COST, MEASURE);
 }
 
 void Call::run() {

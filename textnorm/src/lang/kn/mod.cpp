@@ -568,20 +568,13 @@ std::optional<std::pair<size_t, std::string>> tyre_size(std::u32string_view char
 // After a seat's, a gate's or a house's word a capital closes the number: ಆಸನ 11A is ಹನ್ನೊಂದು
 // ಎ, no ampere.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ",
-                                                    U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    const char32_t letter = common::char_at(chars, end);
-    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
-        common::is_alphanumeric(common::char_at(chars, end + 1)) || !common::any_word_before(chars, start, WORDS)) {
+    const std::optional<common::NumberedCapital> seat = common::numbered_capital(
+        chars, start, {U"ಆಸನ", U"ಸೀಟು", U"ಸೀಟ್", U"ರನ್‌ವೇ", U"ಗೇಟ್", U"ಕೊಠಡಿ", U"ನಂ.", U"ನಂಬರ್", U"ಸಾಲು"});
+    if (!seat) {
         return std::nullopt;
     }
-    const std::string digits = text::encode_utf8(chars.substr(start, end - start));
-    return std::make_pair(end + 1, other::name(*graph_utils::cardinal(digits) + " " +
-                                               *other::letters(std::string(1, static_cast<char>(letter)))));
+    return std::make_pair(seat->end, other::name(*graph_utils::cardinal(seat->digits) + " " +
+                                                 *other::letters(std::string(1, seat->capital))));
 }
 
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
@@ -668,18 +661,11 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
         return std::nullopt;
     }
     // A range of verses, 1:1-3: from the first verse to the last.
-    const char32_t dash = common::char_at(chars, found->end);
-    size_t end = found->end + 1;
-    uint64_t last = 0;
-    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
-           chars[end] <= '9') {
-        last = last * 10 + (chars[end] - '0');
-        ++end;
-    }
-    const std::optional<std::string> to =
-        last > found->verse && !is_digit(common::char_at(chars, end)) ? graph_utils::ordinal_num(last) : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> last =
+        common::last_verse(chars, found->end, found->verse, U'\u0CE6');
+    const std::optional<std::string> to = last ? graph_utils::ordinal_num(last->first) : std::nullopt;
     if (to) {
-        return std::make_pair(end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನದಿಂದ " + *to + " ವಚನದವರೆಗೆ"));
+        return std::make_pair(last->second, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನದಿಂದ " + *to + " ವಚನದವರೆಗೆ"));
     }
     return std::make_pair(found->end, other::name(*chapter + " ಅಧ್ಯಾಯ " + *verse + " ವಚನ"));
 }

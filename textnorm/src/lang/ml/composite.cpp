@@ -813,20 +813,15 @@ std::optional<std::pair<size_t, std::string>> regnal(std::u32string_view chars, 
 }
 
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    const char32_t letter = common::char_at(chars, end);
-    if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' ||
-        common::is_alphanumeric(common::char_at(chars, end + 1)) || !common::any_word_before(chars, start, WORDS)) {
+    const std::optional<common::NumberedCapital> seat =
+        common::numbered_capital(chars, start, {U"സീറ്റ്", U"റൺവേ", U"ഗേറ്റ്", U"മുറി", U"നം.", U"നമ്പർ", U"നിര"});
+    if (!seat) {
         return std::nullopt;
     }
-    const std::optional<Words> number = short_number(text::encode_utf8(chars.substr(start, end - start)));
+    const std::optional<Words> number = short_number(seat->digits);
     return std::make_pair(
-        end + 1, lexical::name_tag(number->words + " " +
-                                   *common::spelled_letters(std::string(1, static_cast<char>(letter)), LETTER_WORDS)));
+        seat->end,
+        lexical::name_tag(number->words + " " + *common::spelled_letters(std::string(1, seat->capital), LETTER_WORDS)));
 }
 
 }  // namespace composite

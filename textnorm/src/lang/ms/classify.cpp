@@ -182,44 +182,20 @@ void duration(std::string_view t, const Step & step) {
 // Degrees, minutes and seconds and the side of the equator or the meridian: "3°8′U" tiga
 // darjah lapan minit utara, "101°41′T", "48°51′N".
 void coordinate(std::string_view t, const Step & step) {
-    struct Part {
-        std::string_view mark;
-        std::string_view word;
-    };
-    static constexpr Part PARTS[] = {{"°", " darjah"}, {"′", " minit"}, {"″", " saat"}};
-    static constexpr Part SIDES[] = {
-        {"U", " utara"}, {"S", " selatan"}, {"T", " timur"}, {"B", " barat"},
-        {"N", " utara"}, {"E", " timur"},   {"W", " barat"},
-    };
-    std::string_view rest = t;
-    std::string words;
-    for (const Part & part : PARTS) {
-        size_t digits = 0;
-        while (digits < rest.size() && digits < 3 && common::is_ascii_digit(rest[digits])) {
-            ++digits;
-        }
-        if (digits == 0 || !starts_with(rest.substr(digits), part.mark)) {
-            break;
-        }
-        const std::optional<std::string> number = number::cardinal(rest.substr(0, digits));
-        if (!number) {
-            return;
-        }
-        words += (words.empty() ? "" : " ") + *number + std::string(part.word);
-        rest.remove_prefix(digits + part.mark.size());
+    static const common::CoordinateWords WORDS = {{"darjah", "minit", "saat"},
+                                                  {
+                                                      {"", ""},
+                                                      {"U", "utara"},
+                                                      {"S", "selatan"},
+                                                      {"T", "timur"},
+                                                      {"B", "barat"},
+                                                      {"N", "utara"},
+                                                      {"E", "timur"},
+                                                      {"W", "barat"},
+                                                  }};
+    if (const std::optional<std::string> words = common::coordinate_words(t, WORDS, number::cardinal)) {
+        step.push(other::name(*words), NUMBER_WEIGHT);
     }
-    if (words.empty()) {
-        return;
-    }
-    if (!rest.empty()) {
-        const Part * side =
-            std::find_if(std::begin(SIDES), std::end(SIDES), [&](const Part & p) { return rest == p.mark; });
-        if (side == std::end(SIDES)) {
-            return;
-        }
-        words += side->word;
-    }
-    step.push(other::name(words), NUMBER_WEIGHT);
 }
 
 void measure(std::string_view t, const Step & step) {

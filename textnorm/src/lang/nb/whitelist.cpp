@@ -124,34 +124,11 @@ std::vector<std::string> inch_compound(std::string_view span) {
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
 // direction: «59°54′N» is «femtini grader femtifire minutter nord».
 std::optional<std::string> coordinate(std::string_view span) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
-        {{"\u00B0", "grader"}, {"\u2032", "minutter"}, {"\u2033", "sekunder"}}};
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> DIRECTIONS = {
+    static const common::CoordinateWords WORDS = {
+        {"grader", "minutter", "sekunder"},
         {{"N", "nord"}, {"S", "sør"}, {"Ø", "øst"}, {"O", "øst"}, {"E", "øst"}, {"V", "vest"}}};
-    std::string words;
-    for (const auto & [mark, word] : PARTS) {
-        const size_t end = span.find_first_not_of("0123456789");
-        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(span.substr(end), mark)) {
-            break;
-        }
-        // Minutes keep a leading zero in writing only: «10°04′» is «ti grader fire minutter».
-        std::string_view digits = span.substr(0, end);
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        const std::optional<std::string> n = number::cardinal(digits, false);
-        if (!n) {
-            break;
-        }
-        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
-        span.remove_prefix(end + mark.size());
-    }
-    for (const auto & [letter, direction] : DIRECTIONS) {
-        if (!words.empty() && span == letter) {
-            return words + " " + std::string(direction);
-        }
-    }
-    return std::nullopt;
+    return common::coordinate_words(span, WORDS,
+                                    [](std::string_view digits) { return number::cardinal(digits, false); });
 }
 
 // A time zone's offset in hours: «UTC+2» is «UTC pluss to», «UTC−5» «UTC minus fem».

@@ -650,34 +650,10 @@ Readings suffixed_ordinals(std::string_view text) {
 // Degrees, minutes and seconds, each one to three digits before its mark, then the letter of a
 // direction.
 std::optional<std::string> coordinate(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> PARTS = {
-        {{"\xC2\xB0", "graden"}, {"\xE2\x80\xB2", "minuten"}, {"\xE2\x80\xB3", "seconden"}}};
-    static constexpr std::array<Pair, 6> DIRECTIONS = {
+    static const common::CoordinateWords WORDS = {
+        {"graden", "minuten", "seconden"},
         {{"N", "noord"}, {"Z", "zuid"}, {"S", "zuid"}, {"O", "oost"}, {"E", "oost"}, {"W", "west"}}};
-    std::string words;
-    for (const auto & [mark, word] : PARTS) {
-        const size_t end = text.find_first_not_of("0123456789");
-        if (end == 0 || end > 3 || end == std::string_view::npos || !common::starts_with(text.substr(end), mark)) {
-            break;
-        }
-        // Minutes keep a leading zero in writing only: 18°04′ is achttien graden vier minuten.
-        std::string_view digits = text.substr(0, end);
-        while (digits.size() > 1 && digits[0] == '0') {
-            digits.remove_prefix(1);
-        }
-        const std::optional<std::string> n = cardinal::raw(digits);
-        if (!n) {
-            break;
-        }
-        words += (words.empty() ? "" : " ") + *n + " " + std::string(word);
-        text.remove_prefix(end + mark.size());
-    }
-    for (const auto & [letter, direction] : DIRECTIONS) {
-        if (!words.empty() && text == letter) {
-            return words + " " + std::string(direction);
-        }
-    }
-    return std::nullopt;
+    return common::coordinate_words(text, WORDS, cardinal::raw);
 }
 
 void ordinal_step(std::string_view text, Sink & sink) {

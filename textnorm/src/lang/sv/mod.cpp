@@ -247,8 +247,6 @@ void inch_compound(std::u32string_view chars, size_t pos, Sink & sink) {
 // 59°19′N is "femtionio grader nitton minuter nord", 59,3293° N "femtionio komma tre två nio
 // tre grader nord".
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::array<std::pair<char32_t, std::string_view>, 5> DIRECTIONS = {
-        {{'N', "nord"}, {'S', "syd"}, {'O', "ost"}, {'E', "ost"}, {'W', "väst"}}};
     static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 3> PARTS = {
         {{U"°", "grader"}, {U"′'", "minuter"}, {U"″\"", "sekunder"}}};
     if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == ',')) {
@@ -282,14 +280,11 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         words += (words.empty() ? "" : " ") + number(start, end) + " " + std::string(PARTS[part].second);
         p = end + 1;
     }
-    const size_t letter = p + (common::char_at(chars, p) == ' ' ? 1 : 0);
-    for (const auto & [mark, direction] : DIRECTIONS) {
-        if (common::char_at(chars, letter) == mark &&
-            (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]))) {
-            const std::string spoken = words + " " + std::string(direction);
-            sink.push(letter + 1, WHITELIST_WEIGHT, WHITELIST_ID,
-                      [spoken] { return name_text(common::nbsp_for_blanks(spoken)); });
-        }
+    if (const auto direction = common::direction_after(
+            chars, p, {{'N', "nord"}, {'S', "syd"}, {'O', "ost"}, {'E', "ost"}, {'W', "väst"}})) {
+        const std::string spoken = words + " " + std::string(direction->first);
+        sink.push(direction->second, WHITELIST_WEIGHT, WHITELIST_ID,
+                  [spoken] { return name_text(common::nbsp_for_blanks(spoken)); });
     }
 }
 

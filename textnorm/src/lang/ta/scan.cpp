@@ -1220,16 +1220,10 @@ std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view cha
     std::string words =
         ordinal::number(found->chapter, false) + " அதிகாரம் " + ordinal::number(found->verse, false) + " வசனம்";
     // A range of verses, 1:1-3: from the first verse to the last.
-    const char32_t dash = common::char_at(chars, found->end);
-    size_t         end = found->end + 1;
-    uint64_t       last = 0;
-    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
-           chars[end] <= '9') {
-        last = last * 10 + (chars[end] - '0');
-        ++end;
-    }
-    if (last > found->verse && !is_digit(common::char_at(chars, end))) {
-        return std::make_pair(end, name_field(words + " முதல் " + ordinal::number(last, false) + " வசனம் வரை"));
+    if (const std::optional<std::pair<uint64_t, size_t>> last =
+            common::last_verse(chars, found->end, found->verse, U'\u0BE6')) {
+        return std::make_pair(last->second,
+                              name_field(words + " முதல் " + ordinal::number(last->first, false) + " வசனம் வரை"));
     }
     return std::make_pair(found->end, name_field(words));
 }

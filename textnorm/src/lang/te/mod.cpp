@@ -130,23 +130,15 @@ void verse_after_book(std::u32string_view chars, size_t start, std::vector<latti
     }
     std::string words = *chapter + " అధ్యాయం " + *verse + " వచనం";
     // A range of verses, 1:1-3: from the first verse to the last.
-    const char32_t dash = common::char_at(chars, found->end);
-    size_t end = found->end + 1;
-    uint64_t last = 0;
-    while ((dash == '-' || dash == U'–') && end < chars.size() && end - found->end <= 3 && chars[end] >= '0' &&
-           chars[end] <= '9') {
-        last = last * 10 + (chars[end] - '0');
-        ++end;
-    }
-    const std::optional<std::string> to = last > found->verse && !numbers::is_digit(common::char_at(chars, end))
-                                              ? numbers::spell_ordinal(last)
-                                              : std::nullopt;
+    const std::optional<std::pair<uint64_t, size_t>> last =
+        common::last_verse(chars, found->end, found->verse, U'\u0C66');
+    const std::optional<std::string> to = last ? numbers::spell_ordinal(last->first) : std::nullopt;
     if (to) {
         words += " నుండి " + *to + " వచనం వరకు";
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), to ? end : found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), to ? last->second : found->end, VERSE_WEIGHT, PLAIN_WORD_ID});
 }
 
 // The weight of a short form read at once, below the readings of its pieces.

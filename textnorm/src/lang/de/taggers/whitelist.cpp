@@ -415,8 +415,6 @@ bool after_genitive_ordinal(std::u32string_view chars, size_t pos) {
 // A coordinate in degrees, minutes and seconds and its direction: 48°51′N is "acht und vierzig
 // grad ein und fünfzig minuten nord", 52° 31' 12" N with seconds too.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::array<std::pair<char32_t, std::string_view>, 5> DIRECTIONS = {
-        {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}}};
     static constexpr std::array<std::pair<std::u32string_view, std::string_view>, 3> PARTS = {
         {{U"°", "grad"}, {U"′'", "minuten"}, {U"″\"", "sekunden"}}};
     std::string words;
@@ -457,15 +455,11 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         words.append(" ").append(PARTS[part].second);
         p = end + 1;
     }
-    const size_t letter = p + (common::char_at(chars, p) == ' ' ? 1 : 0);
-    for (const auto & [mark, direction] : DIRECTIONS) {
-        if (common::char_at(chars, letter) == mark &&
-            (letter + 1 == chars.size() || !common::is_alphanumeric(chars[letter + 1]))) {
-            const std::string spoken = words + " " + std::string(direction);
-            sink.push(letter + 1, 1010000, [&](std::string & out) {
-                common::field(out, "name", common::nbsp_for_blanks(spoken));
-            });
-        }
+    if (const auto direction = common::direction_after(
+            chars, p, {{'N', "nord"}, {'S', "süd"}, {'O', "ost"}, {'E', "ost"}, {'W', "west"}})) {
+        const std::string spoken = words + " " + std::string(direction->first);
+        sink.push(direction->second, 1010000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(spoken)); });
     }
 }
 
