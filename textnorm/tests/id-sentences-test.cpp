@@ -250,6 +250,7 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijriah"},
         {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima Hijriah itu."},
         // Degrees and minutes and the side of the equator or the meridian.
+        {"3°08′LU", "tiga derajat delapan menit Lintang Utara"},
         {"6°10′LS 106°49′BT", "enam derajat sepuluh menit Lintang Selatan seratus enam derajat empat puluh sembilan "
                               "menit Bujur Timur"},
         {"3°8′N, sudut 45°, suhu 25°C", "tiga derajat delapan menit utara, sudut empat puluh lima derajat, suhu dua "

@@ -205,6 +205,7 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"1 Ramadan 1446 H", "satu Ramadan seribu empat ratus empat puluh enam Hijrah"},
         // Degrees and minutes and the side of the equator or the meridian.
         {"3°8′U 101°41′T", "tiga darjah lapan minit utara seratus satu darjah empat puluh satu minit timur"},
+        {"3°08′U", "tiga darjah lapan minit utara"},
         {"sudut 45°, suhu 25°C", "sudut empat puluh lima darjah, suhu dua puluh lima darjah Celsius"},
         {"kepadatan 99 orang/km²", "kepadatan sembilan puluh sembilan orang per kilometer persegi"},
         // An aircraft's variant after its type is a number, no range.
