@@ -748,6 +748,31 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
+// Coordinates: the scanning the grammars share, read in their own words.
+std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<CoordinateSide> sides) {
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 && (is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    std::string written = text::encode_utf8(chars.substr(start, end - start));
+    const auto side = std::find_if(sides.begin(), sides.end(),
+                                   [&](const CoordinateSide & s) { return starts_with(chars, end, s.written); });
+    if (side != sides.end()) {
+        written.push_back(side->letter);
+        end += side->written.size();
+    } else if (end < chars.size() && text::among(U"NSEW", chars[end])) {
+        written.push_back(static_cast<char>(chars[end++]));
+    }
+    const std::optional<CoordinateParts> parts = coordinate_parts(written);
+    if (!parts || !parts->parts[1] || (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto & [d, m, s] = parts->parts;
+    return Coordinate{std::string(*d), std::string(*m), s ? std::optional<std::string>(*s) : std::nullopt, parts->side,
+                      end};
+}
+
 // Hashtags and handles: the parsing every language shares, read in its own words.
 std::optional<std::string> tag_words(std::string_view text, const TagWords & words,
                                      std::optional<std::string> (*number)(std::string_view digits)) {

@@ -642,6 +642,28 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
+// Readers of a coordinate that the Hungarian, Turkish, Georgian, Hebrew and Arabic grammars
+// share; each language gives its words.
+//
+// A coordinate at `start` ("41°43′N", "47°29′É"): at most twelve ASCII digits and marks "°",
+// "′" and "″", then the first of `sides` that stands there (a language's writing of a side
+// and the side's letter, N, S, E or W), else N, S, E or W if one stands there. Its parts as
+// coordinate_parts reads them, minutes required, and where it ends; nothing when a letter or
+// digit follows.
+struct CoordinateSide {
+    std::u32string_view written;
+    char letter;
+};
+struct Coordinate {
+    std::string degrees;
+    std::string minutes;
+    std::optional<std::string> seconds;
+    std::optional<size_t> side;  // 0 to 3 for N, S, E and W
+    size_t end;
+};
+std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<CoordinateSide> sides = {});
+
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //
 // The words a language says for the sign ('#' or '@') and for an underscore.

@@ -57,29 +57,22 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
 // شمالا.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SIDES[] = {"شمالا", "جنوبا", "شرقا", "غربا"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
-    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || !char_util::right_edge(chars, end)) {
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written || !char_util::right_edge(chars, written->end)) {
         return std::nullopt;
     }
-    const auto & [d, m, sec] = written->parts;
-    std::string words = cardinal::spell_feminine_count(std::stoul(std::string(*d)), "درجة", "درجتان", "درجات");
-    if (*m != "0") {
-        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*m)), "دقيقة", "دقيقتان", "دقائق");
+    const auto & sec = written->seconds;
+    std::string words = cardinal::spell_feminine_count(std::stoul(written->degrees), "درجة", "درجتان", "درجات");
+    if (written->minutes != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(written->minutes), "دقيقة", "دقيقتان", "دقائق");
     }
     if (sec && *sec != "0") {
-        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*sec)), "ثانية", "ثانيتان", "ثوان");
+        words += " و" + cardinal::spell_feminine_count(std::stoul(*sec), "ثانية", "ثانيتان", "ثوان");
     }
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# مينور"; "#" only before a key):

@@ -561,27 +561,20 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
 // degrees, minutes and seconds and the side: שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
-    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written) {
         return std::nullopt;
     }
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);
     };
-    const auto & [d, m, sec] = written->parts;
-    std::string words = counted(*d, "מעלה", "מעלות") + " " + counted(*m, "דקה", "דקות") +
+    const auto & sec = written->seconds;
+    std::string words = counted(written->degrees, "מעלה", "מעלות") + " " + counted(written->minutes, "דקה", "דקות") +
                         (sec ? " " + counted(*sec, "שנייה", "שניות") : "");
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# מינור"; "#" only before a key):

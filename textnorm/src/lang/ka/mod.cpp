@@ -281,37 +281,21 @@ bool quote_open(std::u32string_view chars, size_t p) {
 // A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
 // ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view GEORGIAN_SIDES[] = {U" ჩ. გ.", U" ს. გ.", U" ა. გ.", U" დ. გ."};
     static constexpr std::string_view SIDES[] = {"ჩრდილოეთის განედი", "სამხრეთის განედი", "აღმოსავლეთის გრძედი",
                                                  "დასავლეთის გრძედი"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    if (end < chars.size() && text::among(U"NSEW", chars[end])) {
-        text::append_utf8(written_text, chars[end++]);
-    } else {
-        for (size_t side = 0; side < 4; ++side) {
-            if (common::starts_with(chars, end, GEORGIAN_SIDES[side])) {
-                written_text.push_back("NSEW"[side]);
-                end += GEORGIAN_SIDES[side].size();
-                break;
-            }
-        }
-    }
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U" ჩ. გ.", 'N'}, {U" ს. გ.", 'S'}, {U" ა. გ.", 'E'}, {U" დ. გ.", 'W'}});
+    if (!written) {
         return std::nullopt;
     }
-    const auto & [d, m, sec] = written->parts;
-    std::string words = *graph_utils::cardinal(*d) + " გრადუსი " + *graph_utils::cardinal(*m) + " წუთი" +
+    const auto & sec = written->seconds;
+    std::string words = *graph_utils::cardinal(written->degrees) + " გრადუსი " +
+                        *graph_utils::cardinal(written->minutes) + " წუთი" +
                         (sec ? " " + *graph_utils::cardinal(*sec) + " წამი" : "");
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, common::nbsp_for_blanks(words));
+    return std::make_pair(written->end, common::nbsp_for_blanks(words));
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# მინორი"; "#" only before a key):
