@@ -748,7 +748,7 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
-// Coordinates: the scanning the grammars share, read in their own words.
+// Coordinates and notes: the scanning the grammars share, read in their own words.
 std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
                                         std::initializer_list<CoordinateSide> sides) {
     size_t end = start;
@@ -771,6 +771,19 @@ std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
     const auto & [d, m, s] = parts->parts;
     return Coordinate{std::string(*d), std::string(*m), s ? std::optional<std::string>(*s) : std::nullopt, parts->side,
                       end};
+}
+
+std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys) {
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(char_at(chars, start));
+    const char32_t mark = char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const auto key_at = [&](std::u32string_view k) { return starts_with(chars, end, k); };
+    const bool key = key_at(U" major") || key_at(U" minor") || std::any_of(keys.begin(), keys.end(), key_at);
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return Note{letter, mark == U'♭', end};
 }
 
 // Hashtags and handles: the parsing every language shares, read in its own words.

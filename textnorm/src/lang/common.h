@@ -642,8 +642,8 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// Readers of a coordinate that the Hungarian, Turkish, Georgian, Hebrew and Arabic grammars
-// share; each language gives its words.
+// Readers of a coordinate and a note that the Hungarian, Turkish, Georgian, Hebrew and Arabic
+// grammars share; each language gives its words.
 //
 // A coordinate at `start` ("41°43′N", "47°29′É"): at most twelve ASCII digits and marks "°",
 // "′" and "″", then the first of `sides` that stands there (a language's writing of a side
@@ -663,6 +663,15 @@ struct Coordinate {
 };
 std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
                                         std::initializer_list<CoordinateSide> sides = {});
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# minor"): a capital of C to B, then
+// "♯" or "♭", or "#" before " major", " minor" or one of `keys`; no letter or digit after the
+// mark. The letter's place in C D E F G A B, whether it is flat, and where it ends.
+struct Note {
+    size_t letter;
+    bool flat;
+    size_t end;
+};
+std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys);
 
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //

@@ -79,17 +79,11 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 // its end and its name, دو دييز, سي بيمول.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"دو", "ري", "مي", "فا", "صول", "لا", "سي"};
-    static constexpr std::u32string_view KEYS[] = {U" ماجور", U" مينور", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(char_util::char_at(chars, start));
-    const char32_t mark = char_util::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        !char_util::right_edge(chars, end)) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" ماجور", U" مينور"});
+    if (!n || !char_util::right_edge(chars, n->end)) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " بيمول" : " دييز"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " بيمول" : " دييز"));
 }
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a

@@ -581,17 +581,11 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 // its end and its name, דו דיאז, סי במול.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"דו", "רה", "מי", "פה", "סול", "לה", "סי"};
-    static constexpr std::u32string_view KEYS[] = {U" מז'ור", U" מז׳ור", U" מינור", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" מז'ור", U" מז׳ור", U" מינור"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " במול" : " דיאז"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " במול" : " דיאז"));
 }
 
 // The id and the weight (a whitelist entry's) of a word read by short_marks.

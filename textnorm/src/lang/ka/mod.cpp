@@ -302,17 +302,12 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 // where it ends and its name, დო დიეზი, სი ბემოლი.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"დო", "რე", "მი", "ფა", "სოლ", "ლა", "სი"};
-    static constexpr std::u32string_view KEYS[] = {U" მაჟორ", U" მინორ", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" მაჟორ", U" მინორ"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + std::string(common::NBSP) + (mark == U'♭' ? "ბემოლი" : "დიეზი"));
+    return std::make_pair(n->end,
+                          std::string(NAMES[n->letter]) + std::string(common::NBSP) + (n->flat ? "ბემოლი" : "დიეზი"));
 }
 
 // A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი

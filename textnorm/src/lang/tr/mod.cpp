@@ -151,17 +151,11 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 // its end and its solfège name, «do diyez», «si bemol».
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"do", "re", "mi", "fa", "sol", "la", "si"};
-    static constexpr std::u32string_view KEYS[] = {U" majör", U" minör", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" majör", U" minör"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " bemol" : " diyez"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " bemol" : " diyez"));
 }
 
 // A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte"): its end

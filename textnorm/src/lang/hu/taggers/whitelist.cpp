@@ -193,17 +193,11 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 std::optional<std::pair<size_t, std::string_view>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SHARPS[] = {"cisz", "disz", "eisz", "fisz", "gisz", "aisz", "hisz"};
     static constexpr std::string_view FLATS[] = {"cesz", "desz", "esz", "fesz", "gesz", "asz", "b"};
-    static constexpr std::u32string_view KEYS[] = {U" dúr", U" moll", U"-dúr", U"-moll", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" dúr", U" moll", U"-dúr", U"-moll"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, mark == U'♭' ? FLATS[letter] : SHARPS[letter]);
+    return std::make_pair(n->end, n->flat ? FLATS[n->letter] : SHARPS[n->letter]);
 }
 
 }  // namespace
