@@ -748,7 +748,7 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
-// Coordinates and notes: the scanning the grammars share, read in their own words.
+// Coordinates, notes and inch marks: the scanning the grammars share, read in their own words.
 std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
                                         std::initializer_list<CoordinateSide> sides) {
     size_t end = start;
@@ -784,6 +784,24 @@ std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initia
         return std::nullopt;
     }
     return Note{letter, mark == U'♭', end};
+}
+
+bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops, bool gershayim) {
+    const auto stop = [&](char32_t c) { return text::among(U".!?", c) || text::among(stops, c); };
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(stop(chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        const char32_t before = k == 0 ? 0 : chars[k - 1];
+        const bool between_letters =
+            gershayim && k + 1 < chars.size() && is_alphabetic(before) && is_alphabetic(chars[k + 1]);
+        if (chars[k] == '"' && !between_letters && (open || !is_ascii_digit(before))) {
+            open = !open;
+        }
+    }
+    return open;
 }
 
 // Hashtags and handles: the parsing every language shares, read in its own words.

@@ -642,8 +642,8 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// Readers of a coordinate and a note that the Hungarian, Turkish, Georgian, Hebrew and Arabic
-// grammars share; each language gives its words.
+// Readers of a coordinate, a note and an inch mark that the Greek, Hungarian, Turkish,
+// Georgian, Hebrew and Arabic grammars share; each language gives its words.
 //
 // A coordinate at `start` ("41°43′N", "47°29′É"): at most twelve ASCII digits and marks "°",
 // "′" and "″", then the first of `sides` that stands there (a language's writing of a side
@@ -672,6 +672,12 @@ struct Note {
     size_t end;
 };
 std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys);
+// Whether a double quote opened before `p` in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. The sentence starts after ".", "!", "?" or one
+// of `stops` and a blank; a mark right after an ASCII digit with no quotation open is an
+// inch mark, and with `gershayim` a mark between two letters (צה"ל) is no quote either.
+// The look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops = {}, bool gershayim = false);
 
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //

@@ -448,25 +448,6 @@ std::optional<std::string> feminine_ordinal(std::u32string_view chars, size_t po
     return ordinal::feminine(text::encode_utf8(chars.substr(pos + 2, end - pos - 2)));
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Gershayim between letters (צה"ל) and marks
-// right after a digit with no quotation open are no quotes; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        const char32_t before = k == 0 ? 0 : chars[k - 1];
-        const bool gershayim = k + 1 < chars.size() && common::is_alphabetic(before) && common::is_alphabetic(chars[k + 1]);
-        if (chars[k] == '"' && !gershayim && (open || !common::is_ascii_digit(before))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // Whether a seat, gate, row or runway word stands before pos and a number with one capital
 // glued stands there ("מושב 23A", "מסלול 27L"): the letter is no unit nor a billion.
 bool seat_at(std::u32string_view chars, size_t pos) {
@@ -813,7 +794,8 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (c == ' ' && ++blanks > max_blanks(kind_, unit_start == std::string::npos)) {
             return;
         }
-        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) && quote_open(chars, pos)) {
+        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) &&
+            common::quote_open(chars, pos, {}, true)) {
             return;
         }
         text::append_utf8(span, c);

@@ -261,23 +261,6 @@ bool before_short_number(std::u32string_view chars, size_t end) {
                                                                : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Marks right after a digit with no quotation
-// open are inch marks; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
 // ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
@@ -497,7 +480,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
             return;
         }
-        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && quote_open(chars, start)) {
+        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && common::quote_open(chars, start)) {
             return;
         }
         text::append_utf8(SPAN, c);
