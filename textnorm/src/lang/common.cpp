@@ -748,21 +748,6 @@ std::optional<CoordinateParts> coordinate_parts(std::string_view text) {
     return out;
 }
 
-std::optional<CoordinateParts> coordinate_with_minutes(std::u32string_view chars, size_t pos, std::string & word,
-                                                       size_t & end) {
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && is_alphanumeric(chars[pos - 1]))) {
-        return std::nullopt;
-    }
-    end = pos;
-    while (end < chars.size() && end - pos < 16 && !text::is_white_space(chars[end]) &&
-           !text::among(U".,;)", chars[end])) {
-        ++end;
-    }
-    word = text::encode_utf8(chars.substr(pos, end - pos));
-    std::optional<CoordinateParts> written = coordinate_parts(word);
-    return written && written->parts[1] ? written : std::nullopt;
-}
-
 std::optional<ZoneOffset> zone_offset_at(std::u32string_view chars, size_t pos) {
     const std::u32string_view zone = chars.substr(pos, 3);
     if ((zone != U"UTC" && zone != U"GMT") || (pos > 0 && is_alphanumeric(chars[pos - 1])) || pos + 4 >= chars.size() ||
@@ -847,6 +832,65 @@ std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars,
         return std::nullopt;
     }
     return last;
+}
+
+// Coordinates, notes and inch marks: the scanning the grammars share, read in their own words.
+std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<CoordinateSide> sides) {
+    if (start > 0 && is_alphanumeric(chars[start - 1])) {
+        return std::nullopt;
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 && (is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
+        ++end;
+    }
+    std::string written = text::encode_utf8(chars.substr(start, end - start));
+    const auto side = std::find_if(sides.begin(), sides.end(),
+                                   [&](const CoordinateSide & s) { return starts_with(chars, end, s.written); });
+    if (side != sides.end()) {
+        written.push_back(side->letter);
+        end += side->written.size();
+    } else if (end < chars.size() && text::among(U"NSEW", chars[end])) {
+        written.push_back(static_cast<char>(chars[end++]));
+    }
+    const std::optional<CoordinateParts> parts = coordinate_parts(written);
+    if (!parts || !parts->parts[1] || (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    const auto & [d, m, s] = parts->parts;
+    return Coordinate{std::string(*d), std::string(*m), s ? std::optional<std::string>(*s) : std::nullopt, parts->side,
+                      end};
+}
+
+std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys) {
+    const size_t letter = std::u32string_view(U"CDEFGAB").find(char_at(chars, start));
+    const char32_t mark = char_at(chars, start + 1);
+    const size_t end = start + 2;
+    const auto key_at = [&](std::u32string_view k) { return starts_with(chars, end, k); };
+    const bool key = key_at(U" major") || key_at(U" minor") || std::any_of(keys.begin(), keys.end(), key_at);
+    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
+        (end < chars.size() && is_alphanumeric(chars[end]))) {
+        return std::nullopt;
+    }
+    return Note{letter, mark == U'♭', end};
+}
+
+bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops, bool gershayim) {
+    const auto stop = [&](char32_t c) { return text::among(U".!?", c) || text::among(stops, c); };
+    size_t k = p;
+    while (k > 0 && p - k < 256 && !(stop(chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
+        --k;
+    }
+    bool open = false;
+    for (; k < p; ++k) {
+        const char32_t before = k == 0 ? 0 : chars[k - 1];
+        const bool between_letters =
+            gershayim && k + 1 < chars.size() && is_alphabetic(before) && is_alphabetic(chars[k + 1]);
+        if (chars[k] == '"' && !between_letters && (open || !is_ascii_digit(before))) {
+            open = !open;
+        }
+    }
+    return open;
 }
 
 // Hashtags and handles: the parsing every language shares, read in its own words.

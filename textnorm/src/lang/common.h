@@ -642,12 +642,6 @@ struct CoordinateParts {
 };
 std::optional<CoordinateParts> coordinate_parts(std::string_view text);
 
-// The coordinate with its minutes that starts at pos ("48°51′N", "2°21′03″E": a word of at most
-// 16 characters up to a blank or one of ".,;)", not after a letter or a digit): its parts, whose
-// digits `word` keeps, and in `end` the position after it.
-std::optional<CoordinateParts> coordinate_with_minutes(std::u32string_view chars, size_t pos, std::string & word,
-                                                       size_t & end);
-
 // An offset from universal time at pos, "UTC+2", "GMT−5", not after a letter or a digit: its
 // zone, its sign, its one or two digits of hours (no letter, digit or colon after them) and the
 // position after it.
@@ -691,6 +685,43 @@ std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_
 // after them (ASCII or of the script whose zero is `zero`). The verse and its end.
 std::optional<std::pair<uint64_t, size_t>> last_verse(std::u32string_view chars, size_t pos, uint64_t first,
                                                       char32_t zero);
+
+// Readers of a coordinate, a note and an inch mark that the Greek, Hungarian, Turkish,
+// Georgian, Hebrew, Arabic and Romance grammars share; each language gives its words.
+//
+// A coordinate at `start` ("41°43′N", "47°29′É"): at most twelve ASCII digits and marks "°",
+// "′" and "″", then the first of `sides` that stands there (a language's writing of a side
+// and the side's letter, N, S, E or W), else N, S, E or W if one stands there. Its parts as
+// coordinate_parts reads them, minutes required, and where it ends; nothing when a letter or
+// digit stands before it or follows.
+struct CoordinateSide {
+    std::u32string_view written;
+    char letter;
+};
+struct Coordinate {
+    std::string degrees;
+    std::string minutes;
+    std::optional<std::string> seconds;
+    std::optional<size_t> side;  // 0 to 3 for N, S, E and W
+    size_t end;
+};
+std::optional<Coordinate> coordinate_at(std::u32string_view chars, size_t start,
+                                        std::initializer_list<CoordinateSide> sides = {});
+// A note with its sharp or flat at `start` ("C♯", "B♭", "F# minor"): a capital of C to B, then
+// "♯" or "♭", or "#" before " major", " minor" or one of `keys`; no letter or digit after the
+// mark. The letter's place in C D E F G A B, whether it is flat, and where it ends.
+struct Note {
+    size_t letter;
+    bool flat;
+    size_t end;
+};
+std::optional<Note> note_at(std::u32string_view chars, size_t start, std::initializer_list<std::u32string_view> keys);
+// Whether a double quote opened before `p` in its sentence is still open: a mark after a
+// number then closes it and is no inch mark. The sentence starts after ".", "!", "?" or one
+// of `stops` and a blank; a mark right after an ASCII digit with no quotation open is an
+// inch mark, and with `gershayim` a mark between two letters (צה"ל) is no quote either.
+// The look back is bounded.
+bool quote_open(std::u32string_view chars, size_t p, std::u32string_view stops = {}, bool gershayim = false);
 
 // Readers of hashtags and handles (#vote2024, @anna_b); each language gives its words.
 //

@@ -150,23 +150,6 @@ void digit_ranges(std::u32string_view chars, size_t s, const Emit & emit) {
     }
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Marks right after a digit with no quotation
-// open are inch marks; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?؟", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & sink) {
     for (int spaced = 0; spaced < 2; ++spaced) {
         const size_t at = e + static_cast<size_t>(spaced);
@@ -174,7 +157,7 @@ void attach_units(std::u32string_view chars, size_t e, Path path, const Sink & s
             return;
         }
         // An inch mark stands right after its number and closes no quotation.
-        if (char_util::char_at(chars, at) == '"' && (spaced == 1 || quote_open(chars, e))) {
+        if (char_util::char_at(chars, at) == '"' && (spaced == 1 || common::quote_open(chars, e, U"؟"))) {
             continue;
         }
         for (const text::PrefixMatch & m : units().prefix_matches(chars, at)) {

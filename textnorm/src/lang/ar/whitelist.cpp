@@ -57,46 +57,33 @@ std::string tag_words(std::u32string_view chars, size_t start, size_t end) {
 // شمالا.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SIDES[] = {"شمالا", "جنوبا", "شرقا", "غربا"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
-    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || !char_util::right_edge(chars, end)) {
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written || !char_util::right_edge(chars, written->end)) {
         return std::nullopt;
     }
-    const auto & [d, m, sec] = written->parts;
-    std::string words = cardinal::spell_feminine_count(std::stoul(std::string(*d)), "درجة", "درجتان", "درجات");
-    if (*m != "0") {
-        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*m)), "دقيقة", "دقيقتان", "دقائق");
+    const auto & sec = written->seconds;
+    std::string words = cardinal::spell_feminine_count(std::stoul(written->degrees), "درجة", "درجتان", "درجات");
+    if (written->minutes != "0") {
+        words += " و" + cardinal::spell_feminine_count(std::stoul(written->minutes), "دقيقة", "دقيقتان", "دقائق");
     }
     if (sec && *sec != "0") {
-        words += " و" + cardinal::spell_feminine_count(std::stoul(std::string(*sec)), "ثانية", "ثانيتان", "ثوان");
+        words += " و" + cardinal::spell_feminine_count(std::stoul(*sec), "ثانية", "ثانيتان", "ثوان");
     }
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# مينور"; "#" only before a key):
 // its end and its name, دو دييز, سي بيمول.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"دو", "ري", "مي", "فا", "صول", "لا", "سي"};
-    static constexpr std::u32string_view KEYS[] = {U" ماجور", U" مينور", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(char_util::char_at(chars, start));
-    const char32_t mark = char_util::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        !char_util::right_edge(chars, end)) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" ماجور", U" مينور"});
+    if (!n || !char_util::right_edge(chars, n->end)) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " بيمول" : " دييز"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " بيمول" : " دييز"));
 }
 
 // Hours and minutes written short, "2h 15m" or "1 h 30 min" ساعتان وخمس عشرة دقيقة, fuel use, a

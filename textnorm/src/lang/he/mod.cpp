@@ -448,25 +448,6 @@ std::optional<std::string> feminine_ordinal(std::u32string_view chars, size_t po
     return ordinal::feminine(text::encode_utf8(chars.substr(pos + 2, end - pos - 2)));
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Gershayim between letters (צה"ל) and marks
-// right after a digit with no quotation open are no quotes; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        const char32_t before = k == 0 ? 0 : chars[k - 1];
-        const bool gershayim = k + 1 < chars.size() && common::is_alphabetic(before) && common::is_alphabetic(chars[k + 1]);
-        if (chars[k] == '"' && !gershayim && (open || !common::is_ascii_digit(before))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // Whether a seat, gate, row or runway word stands before pos and a number with one capital
 // glued stands there ("מושב 23A", "מסלול 27L"): the letter is no unit nor a billion.
 bool seat_at(std::u32string_view chars, size_t pos) {
@@ -561,44 +542,31 @@ std::string approximate_form(const Sign & sign, const std::string & reading) {
 // degrees, minutes and seconds and the side: שלושים ואחת מעלות ארבעים ושש דקות רוחב צפוני.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SIDES[] = {"רוחב צפוני", "רוחב דרומי", "אורך מזרחי", "אורך מערבי"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    end += end < chars.size() && text::among(U"NSEW", chars[end]) ? 1 : 0;
-    const std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, start);
+    if (!written) {
         return std::nullopt;
     }
     const auto counted = [](std::string_view digits, std::string_view one, std::string_view many) {
         return digits == "1" ? std::string(one) + " אחת" : *cardinal::base_num(digits, false) + " " + std::string(many);
     };
-    const auto & [d, m, sec] = written->parts;
-    std::string words = counted(*d, "מעלה", "מעלות") + " " + counted(*m, "דקה", "דקות") +
+    const auto & sec = written->seconds;
+    std::string words = counted(written->degrees, "מעלה", "מעלות") + " " + counted(written->minutes, "דקה", "דקות") +
                         (sec ? " " + counted(*sec, "שנייה", "שניות") : "");
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# מינור"; "#" only before a key):
 // its end and its name, דו דיאז, סי במול.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"דו", "רה", "מי", "פה", "סול", "לה", "סי"};
-    static constexpr std::u32string_view KEYS[] = {U" מז'ור", U" מז׳ור", U" מינור", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" מז'ור", U" מז׳ור", U" מינור"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " במול" : " דיאז"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " במול" : " דיאז"));
 }
 
 // The id and the weight (a whitelist entry's) of a word read by short_marks.
@@ -826,7 +794,8 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         if (c == ' ' && ++blanks > max_blanks(kind_, unit_start == std::string::npos)) {
             return;
         }
-        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) && quote_open(chars, pos)) {
+        if (kind_ == MEASURE && c == '"' && common::is_ascii_digit(chars[i - 1]) &&
+            common::quote_open(chars, pos, {}, true)) {
             return;
         }
         text::append_utf8(span, c);

@@ -261,74 +261,36 @@ bool before_short_number(std::u32string_view chars, size_t end) {
                                                                : graph_utils::takes_short_number(text::encode_utf8(chars.substr(end + 1, e - end - 1)));
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Marks right after a digit with no quotation
-// open are inch marks; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // A coordinate at `start` ("41°43′N", "44°47′ ა. გ."): where it ends and its words,
 // ორმოცდაერთი გრადუსი ორმოცდასამი წუთი ჩრდილოეთის განედი.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view GEORGIAN_SIDES[] = {U" ჩ. გ.", U" ს. გ.", U" ა. გ.", U" დ. გ."};
     static constexpr std::string_view SIDES[] = {"ჩრდილოეთის განედი", "სამხრეთის განედი", "აღმოსავლეთის გრძედი",
                                                  "დასავლეთის გრძედი"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    std::string written_text = text::encode_utf8(chars.substr(start, end - start));
-    if (end < chars.size() && text::among(U"NSEW", chars[end])) {
-        text::append_utf8(written_text, chars[end++]);
-    } else {
-        for (size_t side = 0; side < 4; ++side) {
-            if (common::starts_with(chars, end, GEORGIAN_SIDES[side])) {
-                written_text.push_back("NSEW"[side]);
-                end += GEORGIAN_SIDES[side].size();
-                break;
-            }
-        }
-    }
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(written_text);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U" ჩ. გ.", 'N'}, {U" ს. გ.", 'S'}, {U" ა. გ.", 'E'}, {U" დ. გ.", 'W'}});
+    if (!written) {
         return std::nullopt;
     }
-    const auto & [d, m, sec] = written->parts;
-    std::string words = *graph_utils::cardinal(*d) + " გრადუსი " + *graph_utils::cardinal(*m) + " წუთი" +
+    const auto & sec = written->seconds;
+    std::string words = *graph_utils::cardinal(written->degrees) + " გრადუსი " +
+                        *graph_utils::cardinal(written->minutes) + " წუთი" +
                         (sec ? " " + *graph_utils::cardinal(*sec) + " წამი" : "");
     if (written->side) {
         words += " " + std::string(SIDES[*written->side]);
     }
-    return std::make_pair(end, common::nbsp_for_blanks(words));
+    return std::make_pair(written->end, common::nbsp_for_blanks(words));
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# მინორი"; "#" only before a key):
 // where it ends and its name, დო დიეზი, სი ბემოლი.
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"დო", "რე", "მი", "ფა", "სოლ", "ლა", "სი"};
-    static constexpr std::u32string_view KEYS[] = {U" მაჟორ", U" მინორ", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" მაჟორ", U" მინორ"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + std::string(common::NBSP) + (mark == U'♭' ? "ბემოლი" : "დიეზი"));
+    return std::make_pair(n->end,
+                          std::string(NAMES[n->letter]) + std::string(common::NBSP) + (n->flat ? "ბემოლი" : "დიეზი"));
 }
 
 // A seat, gate, row or runway with its letter at `start` after its word ("ადგილი 23A", "ზოლი
@@ -518,7 +480,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
             return;
         }
-        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && quote_open(chars, start)) {
+        if (c == '"' && p > start && common::is_ascii_digit(chars[p - 1]) && common::quote_open(chars, start)) {
             return;
         }
         text::append_utf8(SPAN, c);

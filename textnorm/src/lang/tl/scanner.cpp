@@ -956,9 +956,7 @@ void tyre(std::u32string_view chars, size_t position, std::vector<lattice::Candi
 // limang minuto hilaga.
 void coordinate(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"hilaga", "timog", "silangan", "kanluran"};
-    std::string word;
-    size_t end = 0;
-    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, position, word, end);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, position);
     if (!written) {
         return;
     }
@@ -968,17 +966,16 @@ void coordinate(std::u32string_view chars, size_t position, std::vector<lattice:
         graph_utils::link_in_place(n);
         words.append(n).append(" ").append(noun);
     };
-    const auto & [d, m, sec] = written->parts;
-    counted(*d, "digri ");
-    counted(*m, "minuto");
-    if (sec) {
+    counted(written->degrees, "digri ");
+    counted(written->minutes, "minuto");
+    if (written->seconds) {
         words.push_back(' ');
-        counted(*sec, "segundo");
+        counted(*written->seconds, "segundo");
     }
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
     }
-    out.push_back({name(words), end, WHITELIST_WEIGHT, WHITELIST});
+    out.push_back({name(words), written->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
 // An offset from universal time, "UTC+8", "GMT−5": UTC plus walo, GMT minus lima.

@@ -131,50 +131,31 @@ std::string ablative(std::string_view words) {
 // A coordinate at `start` ("41°00′K", "28°58′D", "2°21′E"): its end and its words, «kırk bir
 // derece sıfır dakika kuzey enlemi».
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
-    static constexpr std::pair<char32_t, char> SIDES[] = {{U'K', 'N'}, {U'G', 'S'}, {U'D', 'E'}, {U'B', 'W'},
-                                                          {U'N', 'N'}, {U'S', 'S'}, {U'E', 'E'}, {U'W', 'W'}};
     static constexpr std::string_view SIDE_WORDS[] = {"kuzey enlemi", "güney enlemi", "doğu boylamı", "batı boylamı"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || text::among(U"°′″", chars[end]))) {
-        ++end;
-    }
-    std::string latin = text::encode_utf8(chars.substr(start, end - start));
-    for (const auto & [side, letter] : SIDES) {
-        if (end < chars.size() && chars[end] == side) {
-            latin.push_back(letter);
-            ++end;
-            break;
-        }
-    }
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U"K", 'N'}, {U"G", 'S'}, {U"D", 'E'}, {U"B", 'W'}});
+    if (!written) {
         return std::nullopt;
     }
-    const auto & [d, m, sec] = written->parts;
-    std::string words = *graph_utils::cardinal(*d) + " derece " + *graph_utils::cardinal(*m) + " dakika" +
+    const auto & sec = written->seconds;
+    std::string words = *graph_utils::cardinal(written->degrees) + " derece " +
+                        *graph_utils::cardinal(written->minutes) + " dakika" +
                         (sec ? " " + *graph_utils::cardinal(*sec) + " saniye" : "");
     if (written->side) {
         words += " " + std::string(SIDE_WORDS[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# minör"; "#" only before a key):
 // its end and its solfège name, «do diyez», «si bemol».
 std::optional<std::pair<size_t, std::string>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view NAMES[] = {"do", "re", "mi", "fa", "sol", "la", "si"};
-    static constexpr std::u32string_view KEYS[] = {U" majör", U" minör", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" majör", U" minör"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, std::string(NAMES[letter]) + (mark == U'♭' ? " bemol" : " diyez"));
+    return std::make_pair(n->end, std::string(NAMES[n->letter]) + (n->flat ? " bemol" : " diyez"));
 }
 
 // A map's scale before "ölçek" at `start` ("1/25.000 ölçekli", "1:50.000 ölçekte"): its end

@@ -458,23 +458,6 @@ number::Words coordinate(std::string_view text) {
     return written->side ? words + " " + std::string(SIDES[*written->side]) : words;
 }
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. The look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        // A mark right after a digit with no quotation open is an inch mark.
-        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // Whether the word before the amount at p governs the accusative ("στους 180 °C", "από -5 °C
 // έως 12 °C"): a masculine unit then reads βαθμούς, not βαθμοί.
 bool governs_accusative(std::u32string_view chars, size_t p) {
@@ -804,7 +787,8 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             const bool money_after =
                 (common::ends_with(S, " χιλ.") || common::ends_with(S, " χιλ")) && currency_follows(chars, e);
             const bool quote_closed =
-                c == '"' && (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || quote_open(chars, s));
+                c == '"' &&
+                (!common::is_ascii_digit(static_cast<unsigned char>(S[S.size() - 2])) || common::quote_open(chars, s));
             numeric_candidates(span, c0, c, e, accusative, money_after || quote_closed, out);
         } else if (number && c0 == '+' && sets.measure_ends.count(c) != 0) {
             push_words(out, e, 1.06, MEASURE, measure::measure_cased(S, accusative));

@@ -202,9 +202,7 @@ void tyre(std::u32string_view chars, size_t pos, Sink & sink) {
 // un minutos norte.
 void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::string_view SIDES[] = {"norte", "sur", "este", "oeste"};
-    std::string word;
-    size_t end = 0;
-    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
     if (!written) {
         return;
     }
@@ -213,17 +211,16 @@ void coordinate(std::u32string_view chars, size_t pos, Sink & sink) {
         words += cardinal::number(digits)->words;
         words += digits == "1" ? one : many;
     };
-    const auto & [d, m, sec] = written->parts;
-    counted(*d, " grado ", " grados ");
-    counted(*m, " minuto", " minutos");
-    if (sec) {
+    counted(written->degrees, " grado ", " grados ");
+    counted(written->minutes, " minuto", " minutos");
+    if (written->seconds) {
         words.push_back(' ');
-        counted(*sec, " segundo", " segundos");
+        counted(*written->seconds, " segundo", " segundos");
     }
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
     }
-    sink.push(end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+    sink.push(written->end, WEIGHT, 9, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC más dos, GMT menos cinco.

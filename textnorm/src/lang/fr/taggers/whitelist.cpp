@@ -408,9 +408,7 @@ void verse(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate
 // une minutes nord.
 void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ouest"};
-    std::string word;
-    size_t end = 0;
-    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
     if (!written) {
         return;
     }
@@ -424,13 +422,12 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
         }
         writer.push_str(digits == "0" || digits == "1" ? one : many);
     };
-    const auto & [d, m, sec] = written->parts;
-    counted(*d, " degré", " degrés", false);
+    counted(written->degrees, " degré", " degrés", false);
     writer.push(' ');
-    counted(*m, " minute", " minutes", true);
-    if (sec) {
+    counted(written->minutes, " minute", " minutes", true);
+    if (written->seconds) {
         writer.push(' ');
-        counted(*sec, " seconde", " secondes", true);
+        counted(*written->seconds, " seconde", " secondes", true);
     }
     if (written->side) {
         writer.push(' ');
@@ -438,7 +435,7 @@ void coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Cand
     }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, 1010000, 0});
+    out.push_back({std::move(tag), written->end, 1010000, 0});
 }
 
 // An offset from universal time, "UTC+2", "GMT−5": UTC plus deux, GMT moins cinq.

@@ -146,23 +146,6 @@ std::string integer_fields(bool negative, std::string_view words) {
 
 constexpr int64_t WEIGHT = 1080000;
 
-// Whether a double quote opened before p in its sentence is still open: a mark after a
-// number then closes it and is no inch mark. Marks right after a digit with no quotation
-// open are inch marks; the look back is bounded.
-bool quote_open(std::u32string_view chars, size_t p) {
-    size_t k = p;
-    while (k > 0 && p - k < 256 && !(text::among(U".!?", chars[k - 1]) && k < chars.size() && chars[k] == ' ')) {
-        --k;
-    }
-    bool open = false;
-    for (; k < p; ++k) {
-        if (chars[k] == '"' && (open || k == 0 || !common::is_ascii_digit(chars[k - 1]))) {
-            open = !open;
-        }
-    }
-    return open;
-}
-
 // Whether a seat, row, gate or runway word follows the blank at `end`.
 bool before_seat(std::u32string_view chars, size_t end) {
     static constexpr std::u32string_view WORDS[] = {U"ülés", U"hely", U"sor", U"kapu", U"kifutó", U"pálya"};
@@ -396,7 +379,7 @@ void unit_readings(std::u32string_view chars, size_t number_end,
                     return;
                 }
                 // An inch mark stands right after its number and closes no quotation.
-                if (chars[s] == '"' && (s != number_end || quote_open(chars, s))) {
+                if (chars[s] == '"' && (s != number_end || common::quote_open(chars, s))) {
                     return;
                 }
                 callback(s, UnitMatch{end, unit, std::nullopt, end == s + 1 && chars[s] == 's'});

@@ -171,34 +171,21 @@ size_t tyre_end(std::u32string_view chars, size_t start) {
 // A coordinate at `start` ("47°29′É", "19°02′24″K", "2°21′E"): where it ends and its words,
 // "negyvenhét fok huszonkilenc perc északi szélesség", or nothing.
 std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view chars, size_t start) {
-    static constexpr std::pair<std::u32string_view, char> SIDES[] = {
-        {U"Ny", 'W'}, {U"É", 'N'}, {U"D", 'S'}, {U"K", 'E'}, {U"N", 'N'}, {U"S", 'S'}, {U"E", 'E'}, {U"W", 'W'}};
     static constexpr std::string_view SIDE_WORDS[] = {"északi szélesség", "déli szélesség", "keleti hosszúság",
                                                       "nyugati hosszúság"};
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) || std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    std::string latin = text::encode_utf8(chars.substr(start, end - start));
-    for (const auto & [side, letter] : SIDES) {
-        if (common::starts_with(chars, end, side)) {
-            latin.push_back(letter);
-            end += side.size();
-            break;
-        }
-    }
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(latin);
-    if (!written || !written->parts[1] || (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Coordinate> written =
+        common::coordinate_at(chars, start, {{U"Ny", 'W'}, {U"É", 'N'}, {U"D", 'S'}, {U"K", 'E'}});
+    if (!written) {
         return std::nullopt;
     }
-    const auto number = [](std::string_view digits) { return count_words(std::stoul(std::string(digits))); };
-    const auto & [d, m, sec] = written->parts;
-    std::string words = number(*d) + " fok " + number(*m) + " perc" + (sec ? " " + number(*sec) + " másodperc" : "");
+    const auto number = [](const std::string & digits) { return count_words(std::stoul(digits)); };
+    const auto & sec = written->seconds;
+    std::string words = number(written->degrees) + " fok " + number(written->minutes) + " perc" +
+                        (sec ? " " + number(*sec) + " másodperc" : "");
     if (written->side) {
         words += " " + std::string(SIDE_WORDS[*written->side]);
     }
-    return std::make_pair(end, words);
+    return std::make_pair(written->end, words);
 }
 
 // A note with its sharp or flat at `start` ("C♯", "B♭", "F# moll"; "#" only before a key): where
@@ -206,17 +193,11 @@ std::optional<std::pair<size_t, std::string>> coordinate(std::u32string_view cha
 std::optional<std::pair<size_t, std::string_view>> note(std::u32string_view chars, size_t start) {
     static constexpr std::string_view SHARPS[] = {"cisz", "disz", "eisz", "fisz", "gisz", "aisz", "hisz"};
     static constexpr std::string_view FLATS[] = {"cesz", "desz", "esz", "fesz", "gesz", "asz", "b"};
-    static constexpr std::u32string_view KEYS[] = {U" dúr", U" moll", U"-dúr", U"-moll", U" major", U" minor"};
-    const size_t letter = std::u32string_view(U"CDEFGAB").find(common::char_at(chars, start));
-    const char32_t mark = common::char_at(chars, start + 1);
-    const size_t end = start + 2;
-    const bool key = std::any_of(std::begin(KEYS), std::end(KEYS),
-                                 [&](std::u32string_view k) { return common::starts_with(chars, end, k); });
-    if (letter == std::u32string_view::npos || !(mark == U'♯' || mark == U'♭' || (mark == '#' && key)) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+    const std::optional<common::Note> n = common::note_at(chars, start, {U" dúr", U" moll", U"-dúr", U"-moll"});
+    if (!n) {
         return std::nullopt;
     }
-    return std::make_pair(end, mark == U'♭' ? FLATS[letter] : SHARPS[letter]);
+    return std::make_pair(n->end, n->flat ? FLATS[n->letter] : SHARPS[n->letter]);
 }
 
 }  // namespace

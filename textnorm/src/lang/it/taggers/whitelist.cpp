@@ -169,9 +169,7 @@ void stars(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 // primi nord.
 void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     static constexpr std::string_view SIDES[] = {"nord", "sud", "est", "ovest"};
-    std::string word;
-    size_t end = 0;
-    const std::optional<common::CoordinateParts> written = common::coordinate_with_minutes(chars, pos, word, end);
+    const std::optional<common::Coordinate> written = common::coordinate_at(chars, pos);
     if (!written) {
         return;
     }
@@ -184,17 +182,16 @@ void coordinate(std::u32string_view chars, size_t pos, int64_t base, std::vector
             words += many;
         }
     };
-    const auto & [d, m, sec] = written->parts;
-    counted(*d, " grado ", " gradi ");
-    counted(*m, " primo", " primi");
-    if (sec) {
+    counted(written->degrees, " grado ", " gradi ");
+    counted(written->minutes, " primo", " primi");
+    if (written->seconds) {
         words.push_back(' ');
-        counted(*sec, " secondo", " secondi");
+        counted(*written->seconds, " secondo", " secondi");
     }
     if (written->side) {
         words.append(" ").append(SIDES[*written->side]);
     }
-    lattice::Candidate c{std::string(), end, base, 0};
+    lattice::Candidate c{std::string(), written->end, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
