@@ -1637,7 +1637,7 @@ std::optional<FigureReading> inches(std::u32string_view chars, size_t start, con
     if (chars.substr(from, start - from).find_first_of(U"\"“”") != std::u32string_view::npos) {
         return std::nullopt;
     }
-    FigureReading reading{feet ? "{} " + std::string(words.feet) + " " : std::string(), {}, 0, 0, end};
+    FigureReading reading{feet ? "{} " + std::string(words.feet) + " " : std::string(), {}, {}, 0, end};
     if (feet) {
         reading.numbers.push_back(feet);
     }
@@ -1646,25 +1646,28 @@ std::optional<FigureReading> inches(std::u32string_view chars, size_t start, con
     return reading;
 }
 
+// The value of the `n` digits at `at`, or none.
+std::optional<uint64_t> digits_value(std::u32string_view chars, size_t at, size_t n, char32_t zero) {
+    uint64_t value = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        const int d = i < chars.size() ? digit_value(chars[i], zero) : -1;
+        if (d < 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(d);
+    }
+    return value;
+}
+
 // A fiscal year glued to its letters, "FY2024" or "FY2024-25" (the next year's last two
 // digits).
 std::optional<FigureReading> fiscal_year(std::u32string_view chars, size_t start, const FigureWords & words) {
-    const auto digits = [&](size_t at, size_t n) {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + n; ++i) {
-            const int d = i < chars.size() ? digit_value(chars[i], words.zero) : -1;
-            if (d < 0) {
-                return std::optional<uint64_t>();
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return std::optional<uint64_t>(value);
-    };
+    const auto digits = [&](size_t at, size_t n) { return digits_value(chars, at, n, words.zero); };
     const std::optional<uint64_t> year = chars.substr(start, 2) == U"FY" ? digits(start + 2, 4) : std::nullopt;
     if (!year || *year < 1900 || *year > 2099) {
         return std::nullopt;
     }
-    FigureReading reading{std::string(words.fiscal) + " {}", {*year}, 0, 0, start + 6};
+    FigureReading reading{std::string(words.fiscal) + " {}", {*year}, {}, 0, start + 6};
     const size_t end = reading.end;
     std::optional<uint64_t> next;
     if (end < chars.size() && (chars[end] == '-' || chars[end] == '/') && (next = digits(end + 1, 2))) {
@@ -1699,7 +1702,7 @@ std::optional<FigureReading> lettered_section(std::u32string_view chars, size_t 
     for (const std::u32string_view word : words.sections) {
         if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
             (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
-            FigureReading reading{"{} ", {number}, chars[at], 0, end};
+            FigureReading reading{"{} ", {number}, chars.substr(at, 1), 0, end};
             reading.letter_at = reading.words.size();
             return reading;
         }
@@ -1727,7 +1730,7 @@ std::optional<FigureReading> race_time(std::u32string_view chars, size_t start, 
         (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
         return std::nullopt;
     }
-    FigureReading reading{"{} " + std::string(words.minutes), {minutes}, 0, 0, end};
+    FigureReading reading{"{} " + std::string(words.minutes), {minutes}, {}, 0, end};
     if (seconds) {
         reading.words += " {} " + std::string(words.seconds);
         reading.numbers.push_back(seconds);
@@ -1775,7 +1778,7 @@ std::optional<FigureReading> period_year(std::u32string_view chars, size_t start
         return std::nullopt;
     }
     const size_t end = year_word_end(chars, year_end, words.year_word);
-    FigureReading reading{" {} {}", {static_cast<uint64_t>(digit(start + 1)), year}, letter, 0, end};
+    FigureReading reading{" {} {}", {static_cast<uint64_t>(digit(start + 1)), year}, chars.substr(start, 1), 0, end};
     append_chars(reading.words, chars.substr(year_end, end - year_end));
     return reading;
 }
@@ -1813,7 +1816,7 @@ std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start
         const size_t word_end = end + word.size();
         if (chars.substr(end, word.size()) == word && (word_end == chars.size() || !is_alphanumeric(chars[word_end]))) {
             const bool crore = word[0] == 'c' || word[0] == 'C';
-            FigureReading reading{{}, {}, 0, 0, word_end};
+            FigureReading reading{{}, {}, {}, 0, word_end};
             add_decimal(reading, whole, decimals, words);
             reading.words += " " + std::string(crore ? words.crore : words.lakh) + " " + std::string(words.rupees);
             return reading;
@@ -1876,15 +1879,30 @@ std::optional<FigureReading> cricket_score(std::u32string_view chars, size_t sta
         !(cricket_near(chars, start, false, runs > 31, words) || cricket_near(chars, end, true, false, words))) {
         return std::nullopt;
     }
-    return FigureReading{std::string(wickets == 1 ? words.wicket : words.wickets), {wickets, runs}, 0, 0, end};
+    return FigureReading{std::string(wickets == 1 ? words.wicket : words.wickets), {wickets, runs}, {}, 0, end};
+}
+
+// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
+// the other and its letters between them and the rim, no fraction.
+std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const std::optional<uint64_t> width = digits_value(chars, start, 3, words.zero);
+    const std::optional<uint64_t> height = digits_value(chars, start + 4, 2, words.zero);
+    const std::optional<uint64_t> rim = digits_value(chars, r + 1, 2, words.zero);
+    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
+        (r + 3 < chars.size() && is_alphanumeric(chars[r + 3]))) {
+        return std::nullopt;
+    }
+    return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
 }
 
 }  // namespace
 
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
-    // No two of the shapes start alike.
+    // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
     for (const auto read :
-         {cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section, race_time}) {
+         {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section, race_time}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }
@@ -1893,7 +1911,7 @@ std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t st
 }
 
 std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        std::string_view letter) {
+                        const std::vector<std::string_view> & letters) {
     std::string text;
     size_t next = 0;
     const auto fill = [&](std::string_view words) {
@@ -1907,9 +1925,12 @@ std::string figure_text(const FigureReading & reading, const std::vector<std::st
         }
     };
     const std::string_view words = reading.words;
-    const size_t at = reading.letter ? reading.letter_at : words.size();
+    const size_t at = reading.letters.empty() ? words.size() : reading.letter_at;
     fill(words.substr(0, at));
-    text += reading.letter ? letter : std::string_view();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        text += i ? " " : "";
+        text += letters[i];
+    }
     fill(words.substr(at));
     return text;
 }

@@ -983,20 +983,20 @@ struct FigureWords {
     std::initializer_list<std::pair<char32_t, char32_t>> year_word;
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
-// of each of `numbers` in turn, the Latin capital (or 0) whose name goes at `letter_at` in
-// them, and where it ends.
+// of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
+// go at `letter_at` in them, and where it ends.
 struct FigureReading {
     std::string words;
     std::vector<uint64_t> numbers;
-    char32_t letter;
+    std::u32string_view letters;
     size_t letter_at;
     size_t end;
 };
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words);
-// The words of `reading` with `numbers` (the words of its numbers) and `letter` (its letter's
-// name) in place.
+// The words of `reading` with `numbers` (the words of its numbers) and `letters` (the names of
+// its letters, parted by blanks) in place.
 std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        std::string_view letter);
+                        const std::vector<std::string_view> & letters);
 // Whether the words before a keyword of an address end in a count or a measure of what the
 // keyword names ("1200 sq ft फ्लॅट"): a number (its digits ASCII or of the script whose zero
 // is `zero`), a unit in Latin letters or both; a single letter belongs to a house number

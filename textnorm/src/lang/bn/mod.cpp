@@ -551,9 +551,7 @@ std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view char
     return std::make_pair(digits, end);
 }
 
-// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
-// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
-// or a date word (চৌদ্দ জুন).
+// A day and a month number parted by a slash after a weekday or a date word, no fraction.
 void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     const auto first = digits_at(chars, start, 3);
     const auto second = first && first->second < chars.size() && chars[first->second] == '/'
@@ -563,21 +561,6 @@ void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattic
         return;
     }
     const size_t end = second->second;
-    const size_t z = end + (end < chars.size() && chars[end] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
-    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
-        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
-        push_words(out, rim->second, [&] {
-            std::string words =
-                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
-            for (size_t i = z; i <= r; ++i) {
-                words += " " + std::string(latin_letter_name(chars[i]).value_or(std::string_view()));
-            }
-            return words + " " + cardinal_words(std::stoull(rim->first));
-        });
-        return;
-    }
     if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
         (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
         return;
@@ -676,9 +659,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? latin_letter_name(figure->letter).value_or(std::string_view()) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(latin_letter_name(c).value_or(std::string_view()));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }

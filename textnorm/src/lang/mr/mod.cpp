@@ -492,39 +492,6 @@ void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
-// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
-// the other, no fraction.
-void push_tyre_size(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    // The value of the `count` digits at `at`, or none.
-    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0966) : -1;
-            if (d < 0) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return value;
-    };
-    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const std::optional<uint64_t> width = number(start, 3);
-    const std::optional<uint64_t> height = number(start + 4, 2);
-    const std::optional<uint64_t> rim = number(r + 1, 2);
-    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
-        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
-        return;
-    }
-    push_words(out, r + 3, [&] {
-        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
-        for (size_t i = z; i <= r; ++i) {
-            words += " " + std::string(serial::letter(chars[i]).value_or(std::string_view()));
-        }
-        return words + " " + cardinal_words(*rim);
-    });
-}
-
 // The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
 constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
                                               U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
@@ -569,7 +536,6 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_coordinate(chars, start, out);
-    push_tyre_size(chars, start, out);
     push_day_month(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
         push_words(out, sura->end,
@@ -579,9 +545,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? serial::letter(figure->letter).value_or(std::string_view()) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(serial::letter(c).value_or(std::string_view()));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
     push_clock_case(chars, start, out);

@@ -204,39 +204,6 @@ void push_coordinate(std::u32string_view chars, size_t pos, std::vector<lattice:
     });
 }
 
-// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
-// the other, no fraction.
-void push_tyre_size(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    // The value of the `count` digits at `at`, or none.
-    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], 0x06F0) : -1;
-            if (d < 0) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return value;
-    };
-    const size_t z = pos + 6 + (pos + 6 < chars.size() && chars[pos + 6] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const std::optional<uint64_t> width = number(pos, 3);
-    const std::optional<uint64_t> height = number(pos + 4, 2);
-    const std::optional<uint64_t> rim = number(r + 1, 2);
-    if (!width || !height || !rim || chars[pos + 3] != '/' || chars[r] != 'R' ||
-        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
-        return;
-    }
-    push_words(out, r + 3, [&] {
-        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
-        for (size_t i = z; i <= r; ++i) {
-            words += " " + std::string(verbalize::letter_name(static_cast<char>(chars[i])));
-        }
-        return words + " " + cardinal_words(*rim);
-    });
-}
-
 // The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
 constexpr std::u32string_view DATE_WORDS[] = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
                                               U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
@@ -279,7 +246,6 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         });
     }
     push_coordinate(chars, pos, out);
-    push_tyre_size(chars, pos, out);
     push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
         push_words(out, sura->end,
@@ -289,9 +255,11 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? verbalize::letter_name(static_cast<char>(figure->letter)) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(verbalize::letter_name(static_cast<char>(c)));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }
