@@ -1935,6 +1935,35 @@ std::string figure_text(const FigureReading & reading, const std::vector<std::st
     return text;
 }
 
+std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    int day = 0;
+    size_t slash = start;
+    for (; digit(slash) >= 0 && slash - start < 3; ++slash) {
+        day = day * 10 + digit(slash);
+    }
+    int month = 0;
+    size_t end = slash + 1;
+    for (; digit(end) >= 0 && end - slash < 4; ++end) {
+        month = month * 10 + digit(end);
+    }
+    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || is_alphanumeric(chars[end]))) || start < 2 ||
+        chars[start - 1] != ' ' || day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    const bool comma = words.commas.find(chars[start - 2]) != std::u32string_view::npos;
+    const std::u32string_view before = chars.substr(0, start - (comma ? 2 : 1));
+    for (const std::u32string_view word : words.dates) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
+            return DayMonth{chars.substr(start, slash - start), chars.substr(slash + 1, end - slash - 1), day, month,
+                            end};
+        }
+    }
+    return std::nullopt;
+}
+
 bool ends_in_count(std::u32string_view before, char32_t zero) {
     size_t i = before.size();
     size_t letters = 0;

@@ -520,15 +520,15 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
     U"ধারা", U"অনুচ্ছেদ", U"সেকশন", U"আসন", U"সিট", U"বার্থ", U"গেট", U"রানওয়ে", U"প্ল্যাটফর্ম", U"নম্বর"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {{0x0980, 0x09E5}, {0x09F0, 0x09FF}};
-// The words of the readings of figures.
-const common::FigureWords FIGURES = {
-    0x09E6, U"\u0964", CRICKET_WORDS, "{} উইকেটে {}", "{} উইকেটে {}", "ফুট",     "ইঞ্চি",           "দশমিক",   "এফ ওয়াই",
-    "লাখ",  "কোটি",    "রুপি",         SECTION_WORDS,  "মিনিট",        "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,
-};
-
 // The words after which a day and a month number are a date ("শনিবার 14/6", "তারিখ 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
     U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
+// The words of the readings of figures.
+const common::FigureWords FIGURES = {
+    0x09E6,   U"\u0964",        CRICKET_WORDS, "{} উইকেটে {}", "{} উইকেটে {}", "ফুট",          "ইঞ্চি",
+    "দশমিক",  "এফ ওয়াই",        "লাখ",         "কোটি",         "রুপি",          SECTION_WORDS, "মিনিট",
+    "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,     DATE_WORDS,     U",",
+};
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
 bool ends_in_word(std::u32string_view before, std::initializer_list<std::u32string_view> words) {
@@ -551,28 +551,15 @@ std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view char
     return std::make_pair(digits, end);
 }
 
-// A day and a month number parted by a slash after a weekday or a date word, no fraction.
-void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto first = digits_at(chars, start, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? digits_at(chars, first->second + 1, 2)
-                            : std::nullopt;
-    if (!second) {
-        return;
-    }
-    const size_t end = second->second;
-    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    // A weekday may take a comma ("শনিবার, 14/6").
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = ends_in_word(before, DATE_WORDS);
+// A day and a month number after a weekday or a date word ("শনিবার, 14/6"): চৌদ্দ জুন, no
+// fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
     const date::Tables & tables = date::tables();
-    const auto day = tables.days.find(first->first);
-    const auto month = tables.months.find(second->first);
-    if (dated && day != tables.days.end() && month != tables.months.end()) {
-        push_words(out, end, [&] { return std::string(day->second) + " " + std::string(month->second); });
+    const auto day = written ? tables.days.find(std::to_string(written->day_number)) : tables.days.end();
+    const auto month = written ? tables.months.find(std::to_string(written->month_number)) : tables.months.end();
+    if (day != tables.days.end() && month != tables.months.end()) {
+        push_words(out, written->end, [&] { return std::string(day->second) + " " + std::string(month->second); });
     }
 }
 
@@ -648,7 +635,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_slash_pair(chars, start, out);
+    push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
     push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {

@@ -167,53 +167,26 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ઓવ�
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"કલમ", U"ધારા", U"અનુચ્છેદ", U"સીટ",     U"બેઠક",
                                                                       U"બર્થ", U"ગેટ",   U"રનવે",   U"પ્લેટફોર્મ", U"નંબર"};
-// The words of the readings of figures.
-const common::FigureWords FIGURES = {
-    0x0AE6,  U"\u0964",     CRICKET_WORDS, "{} વિકેટે {}", "{} વિકેટે {}",    "ફૂટ", "ઇંચ", "દશાંશ", "એફ વાય", "લાખ", "કરોડ",
-    "રૂપિયા", SECTION_WORDS, "મિનિટ",       "સેકન્ડ",       "પ્રતિ કિલોમીટર", {},
-};
-
 // The words after which a day and a month number are a date ("શનિવાર 14/6", "તા. 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"તારીખ", U"તા.",    U"સોમવાર", U"મંગળવાર", U"બુધવાર",
                                                                    U"ગુરુવાર", U"શુક્રવાર", U"શનિવાર", U"રવિવાર"};
+// The words of the readings of figures.
+const common::FigureWords FIGURES = {
+    0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}", "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
+    "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",      SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
+    {},       DATE_WORDS, U",",
+};
 
-// The one to `most` digits at `at` in ASCII and where they end; none when more follow.
-std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
-    std::string digits;
-    size_t end = at;
-    for (; end < chars.size() && end - at <= most && common::digit_value(chars[end], 0x0AE6) >= 0; ++end) {
-        digits.push_back(static_cast<char>('0' + common::digit_value(chars[end], 0x0AE6)));
-    }
-    if (end == at || end - at > most) {
-        return std::nullopt;
-    }
-    return std::make_pair(digits, end);
-}
-
-// A day and a month number parted by a slash after a weekday or a date word, no fraction.
-void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto first = digits_at(chars, start, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? digits_at(chars, first->second + 1, 2)
-                            : std::nullopt;
-    if (!second) {
-        return;
-    }
-    const size_t end = second->second;
-    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    // A weekday may take a comma ("શનિવાર, 14/6").
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const std::optional<std::string_view> day = find(date::day_index(), first->first);
-    const std::optional<std::string_view> month = find(date::month_number_index(), second->first);
-    if (dated && day && month) {
-        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
+// A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
+// fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
+    const std::optional<std::string_view> day =
+        written ? find(date::day_index(), std::to_string(written->day_number)) : std::nullopt;
+    const std::optional<std::string_view> month =
+        day ? find(date::month_number_index(), std::to_string(written->month_number)) : std::nullopt;
+    if (month) {
+        push_words(out, written->end, [&] { return std::string(*day) + " " + std::string(*month); });
     }
 }
 
@@ -267,7 +240,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_slash_pair(chars, start, out);
+    push_day_month(chars, start, out);
     push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
         push_words(out, sura->end,

@@ -412,11 +412,14 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {
     {0x0900, 0x0903}, {0x0905, 0x0939}, {0x093C, 0x093C}, {0x093E, 0x094D}};
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"दिनांक", U"तारीख", U"तारीख़",  U"सोमवार", U"मंगलवार",
+                                                                   U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0966,        U"\u0964", CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
-    "इंच",          "दशमलव",   "एफ वाई",      "लाख",           "करोड़",          "रुपए",
-    SECTION_WORDS, "मिनट",    "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,
+    0x0966,    U"\u0964",  CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",   "इंच",  "दशमलव",
+    "एफ वाई",  "लाख",      "करोड़",        "रुपए",           SECTION_WORDS,   "मिनट", "सेकंड", "प्रति किलोमीटर",
+    YEAR_WORD, DATE_WORDS, U",",
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -582,37 +585,14 @@ void push_year_after_colon(std::u32string_view chars, size_t start, std::vector<
     }
 }
 
-// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"तारीख", U"तारीख़",  U"सोमवार", U"मंगलवार",
-                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("शनिवार, 14/6"): चौदह जून, no fraction.
+// A day and a month number after a weekday or a date word ("शनिवार, 14/6"): चौदह जून, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    size_t slash = start;
-    int day_of_month = 0;
-    for (; slash < chars.size() && slash - start < 3 && is_digit(chars[slash]); ++slash) {
-        day_of_month = day_of_month * 10 + digit_value(chars[slash]);
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
-        ++end;
-    }
-    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
-        start < 2 || chars[start - 1] != ' ' || day_of_month < 1 || day_of_month > 31) {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const auto day = dated ? date::parse_day(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
-    const auto month =
-        day ? date::parse_month(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
+    const auto day = written ? date::parse_day(text::encode_utf8(written->day)) : std::nullopt;
+    const auto month = day ? date::parse_month(text::encode_utf8(written->month)) : std::nullopt;
     if (month) {
-        push_words(out, end, [&] { return std::string(day->first) + " " + std::string(*month); });
+        push_words(out, written->end, [&] { return std::string(day->first) + " " + std::string(*month); });
     }
 }
 

@@ -401,10 +401,14 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"षट�
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कलम",     U"धारा",  U"अनुच्छेद",   U"सीट", U"आसन",
                                                                       U"बर्थ",     U"गेट",    U"धावपट्टी", U"रनवे", U"फलाट",
                                                                       U"प्लॅटफॉर्म", U"क्रमांक", U"नंबर"};
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
+                                                                   U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0966, U"\u0964",     CRICKET_WORDS, "{} बाद {}", "{} बाद {}",     "फूट", "इंच", "दशांश", "एफ वाय", "लाख", "कोटी",
-    "रुपये",  SECTION_WORDS, "मिनिटे",       "सेकंद",       "प्रति किलोमीटर", {},
+    0x0966,   U"\u0964",  CRICKET_WORDS, "{} बाद {}", "{} बाद {}",   "फूट",    "इंच",  "दशांश",
+    "एफ वाय", "लाख",      "कोटी",        "रुपये",       SECTION_WORDS, "मिनिटे", "सेकंद", "प्रति किलोमीटर",
+    {},       DATE_WORDS, U",",
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
@@ -492,36 +496,14 @@ void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
-// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
-                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("शनिवार, 14/6"): चौदा जून, no fraction.
+// A day and a month number after a weekday or a date word ("शनिवार, 14/6"): चौदा जून, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    size_t slash = start;
-    while (slash < chars.size() && slash - start < 3 && is_digit(chars[slash])) {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
-        ++end;
-    }
-    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
-        start < 2 || chars[start - 1] != ' ') {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const auto day = dated ? date::day_words(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
-    const auto month =
-        day ? date::month_of_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
+    const auto day = written ? date::day_words(text::encode_utf8(written->day)) : std::nullopt;
+    const auto month = day ? date::month_of_number(text::encode_utf8(written->month)) : std::nullopt;
     if (month) {
-        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
+        push_words(out, written->end, [&] { return std::string(*day) + " " + std::string(*month); });
     }
 }
 

@@ -646,10 +646,14 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ਓਵ�
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ",    U"ਸੀਟ", U"ਬਰਥ",
                                                                       U"ਗੇਟ",   U"ਰਨਵੇ",    U"ਪਲੇਟਫਾਰਮ", U"ਨੰਬਰ"};
+// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
+    U"ਮਿਤੀ", U"ਤਾਰੀਖ", U"ਤਰੀਕ", U"ਸੋਮਵਾਰ", U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ", U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0A66, U"\u0964", CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",           "ਇੰਚ", "ਦਸ਼ਮਲਵ", "ਐੱਫ ਵਾਈ", "ਲੱਖ",
-    "ਕਰੋੜ",  "ਰੁਪਏ",     SECTION_WORDS, "ਮਿੰਟ",           "ਸਕਿੰਟ",           "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ", {},
+    0x0A66,   U"\u0964",  CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",  "ਇੰਚ",   "ਦਸ਼ਮਲਵ",
+    "ਐੱਫ ਵਾਈ", "ਲੱਖ",       "ਕਰੋੜ",         "ਰੁਪਏ",           SECTION_WORDS,    "ਮਿੰਟ", "ਸਕਿੰਟ", "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ",
+    {},       DATE_WORDS, U",",
 };
 
 // A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
@@ -692,39 +696,16 @@ void push_coordinate(std::u32string_view chars, size_t pos, const Context & out)
     });
 }
 
-// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"ਮਿਤੀ",   U"ਤਾਰੀਖ",  U"ਤਰੀਕ",   U"ਸੋਮਵਾਰ",    U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ",
-                                              U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no fraction.
+// A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t pos, const Context & out) {
-    size_t slash = pos;
-    while (slash < chars.size() && slash - pos < 3 && graph_utils::is_digit(chars[slash])) {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash < 4 && graph_utils::is_digit(chars[end])) {
-        ++end;
-    }
-    if (slash == pos || slash - pos > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
-        pos < 2 || chars[pos - 1] != ' ') {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const auto day = dated ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS,
-                                                 text::encode_utf8(chars.substr(pos, slash - pos)))
-                           : std::nullopt;
-    const auto month = day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS,
-                                                 text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))
-                           : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, pos, FIGURES);
+    const auto day = written ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS, text::encode_utf8(written->day))
+                             : std::nullopt;
+    const auto month =
+        day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS, text::encode_utf8(written->month)) : std::nullopt;
     if (month) {
-        out.push(end, [&] { return std::string(*day) + " " + std::string(*month); });
+        out.push(written->end, [&] { return std::string(*day) + " " + std::string(*month); });
     }
 }
 

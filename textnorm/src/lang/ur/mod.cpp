@@ -143,6 +143,9 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"اوور
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"دفعہ", U"آرٹیکل", U"شق",        U"سیٹ", U"برتھ",
                                                                       U"گیٹ",  U"رن وے",  U"پلیٹ فارم", U"نمبر"};
+// The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
+                                                                   U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x06F0,
@@ -162,6 +165,8 @@ const common::FigureWords FIGURES = {
     "سیکنڈ",
     "فی کلومیٹر",
     {},
+    DATE_WORDS,
+    U",\u060C",
 };
 
 // A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
@@ -204,30 +209,15 @@ void push_coordinate(std::u32string_view chars, size_t pos, std::vector<lattice:
     });
 }
 
-// The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
-                                              U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("ہفتہ، 14/6"): چودہ جون, no fraction.
+// A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const size_t slash = common::digit_run_end(chars, pos);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (pos < 2 || chars[pos - 1] != ' ' || end == slash ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' || chars[pos - 2] == U'،' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const std::optional<std::string_view> day =
-        dated ? taggers::date::parse_day(chars.substr(pos, slash - pos)) : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, pos, FIGURES);
+    const std::optional<std::string_view> day = written ? taggers::date::parse_day(written->day) : std::nullopt;
     const std::optional<std::u32string_view> month =
-        day ? taggers::date::parse_month_num(chars.substr(slash + 1, end - slash - 1)) : std::nullopt;
+        day ? taggers::date::parse_month_num(written->month) : std::nullopt;
     if (month) {
-        push_words(out, end, [&] {
+        push_words(out, written->end, [&] {
             std::string words(*day);
             common::append_chars(words += " ", *month);
             return words;
