@@ -1897,12 +1897,48 @@ std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, 
     return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
 }
 
+// A coordinate in degrees, minutes and seconds and its side ("28°36′N"), or a side after
+// degrees and a blank ("28.61° N").
+std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        return FigureReading{std::string(words.sides[side(start)]), {}, {}, 0, start + 1};
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (is_ascii_digit(chars[end]) || std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return std::nullopt;
+    }
+    std::string text;
+    append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<CoordinateParts> written = coordinate_parts(text);
+    if (!written) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, end + 1};
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            reading.words += "{} " + std::string(words.coordinate_marks[mark]) + " ";
+            reading.numbers.push_back(std::stoull(std::string(*digits)));
+        }
+    }
+    reading.words += words.sides[*written->side];
+    return reading;
+}
+
 }  // namespace
 
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
     // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
-    for (const auto read :
-         {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section, race_time}) {
+    for (const auto read : {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section,
+                            race_time, coordinate}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }

@@ -985,6 +985,10 @@ struct FigureWords {
     // commas that may follow them.
     std::initializer_list<std::u32string_view> dates;
     std::u32string_view commas;
+    // The words after a coordinate's degrees, minutes and seconds and of its sides, north, south,
+    // east and west ("28°36′N", "28.61° N").
+    std::array<std::string_view, 3> coordinate_marks;
+    std::array<std::string_view, 4> sides;
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
 // of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names

@@ -523,11 +523,17 @@ constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {{0x0
 // The words after which a day and a month number are a date ("শনিবার 14/6", "তারিখ 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
     U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
+constexpr std::array<std::string_view, 4> SIDES = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x09E6,   U"\u0964",        CRICKET_WORDS, "{} উইকেটে {}", "{} উইকেটে {}", "ফুট",          "ইঞ্চি",
-    "দশমিক",  "এফ ওয়াই",        "লাখ",         "কোটি",         "রুপি",          SECTION_WORDS, "মিনিট",
-    "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,     DATE_WORDS,     U",",
+    0x09E6,         U"\u0964",  CRICKET_WORDS, "{} উইকেটে {}",
+    "{} উইকেটে {}", "ফুট",       "ইঞ্চি",        "দশমিক",
+    "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
+    SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
+    YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
+    SIDES,
 };
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
@@ -561,46 +567,6 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     if (day != tables.days.end() && month != tables.months.end()) {
         push_words(out, written->end, [&] { return std::string(day->second) + " " + std::string(month->second); });
     }
-}
-
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("23°42′N": তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
-    static constexpr std::string_view SIDES[] = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
 }
 
 // The words after which four digits are a year ("জন্ম ১৯৫০", "মৃত্যু: ২০০১").
@@ -637,7 +603,6 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
-    push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });

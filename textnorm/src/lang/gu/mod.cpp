@@ -170,11 +170,14 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"કલ�
 // The words after which a day and a month number are a date ("શનિવાર 14/6", "તા. 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"તારીખ", U"તા.",    U"સોમવાર", U"મંગળવાર", U"બુધવાર",
                                                                    U"ગુરુવાર", U"શુક્રવાર", U"શનિવાર", U"રવિવાર"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"અંશ", "મિનિટ", "સેકન્ડ"};
+constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્ષિણ", "પૂર્વ", "પશ્ચિમ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}", "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
-    "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",      SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
-    {},       DATE_WORDS, U",",
+    0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
+    "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,
 };
 
 // A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
@@ -190,46 +193,6 @@ void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice
     }
 }
 
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("23°02′N": તેવીસ અંશ બે મિનિટ ઉત્તર; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"અંશ", "મિનિટ", "સેકન્ડ"};
-    static constexpr std::string_view SIDES[] = {"ઉત્તર", "દક્ષિણ", "પૂર્વ", "પશ્ચિમ"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
-
 // The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
 constexpr std::initializer_list<std::u32string_view> SURA_WORDS = {U"સૂરા", U"સુરા", U"સૂરહ"};
 
@@ -241,7 +204,6 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         });
     }
     push_day_month(chars, start, out);
-    push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });

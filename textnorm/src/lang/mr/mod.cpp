@@ -404,11 +404,15 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"कल�
 // The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"दिनांक", U"दि.",   U"तारीख",  U"सोमवार", U"मंगळवार",
                                                                    U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"अंश", "मिनिटे", "सेकंद"};
+constexpr std::array<std::string_view, 4> SIDES = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0966,   U"\u0964",  CRICKET_WORDS, "{} बाद {}", "{} बाद {}",   "फूट",    "इंच",  "दशांश",
-    "एफ वाय", "लाख",      "कोटी",        "रुपये",       SECTION_WORDS, "मिनिटे", "सेकंद", "प्रति किलोमीटर",
-    {},       DATE_WORDS, U",",
+    0x0966,        U"\u0964",        CRICKET_WORDS, "{} बाद {}",     "{} बाद {}", "फूट",
+    "इंच",          "दशांश",           "एफ वाय",      "लाख",           "कोटी",      "रुपये",
+    SECTION_WORDS, "मिनिटे",          "सेकंद",         "प्रति किलोमीटर", {},          DATE_WORDS,
+    U",",          COORDINATE_MARKS, SIDES,
 };
 
 // A clock time before "from" or "until" takes the clock word's form that joins them:
@@ -456,46 +460,6 @@ void push_clock_case(std::u32string_view chars, size_t start, std::vector<lattic
     });
 }
 
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("19°04′N": एकोणीस अंश चार मिनिटे उत्तर; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"अंश", "मिनिटे", "सेकंद"};
-    static constexpr std::string_view SIDES[] = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
-
 // A day and a month number after a weekday or a date word ("शनिवार, 14/6"): चौदा जून, no
 // fraction.
 void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -517,7 +481,6 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, start, out);
     push_day_month(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
         push_words(out, sura->end,

@@ -649,52 +649,33 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾ�
 // The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
     U"ਮਿਤੀ", U"ਤਾਰੀਖ", U"ਤਰੀਕ", U"ਸੋਮਵਾਰ", U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ", U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
+constexpr std::array<std::string_view, 4> SIDES = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0A66,   U"\u0964",  CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",  "ਇੰਚ",   "ਦਸ਼ਮਲਵ",
-    "ਐੱਫ ਵਾਈ", "ਲੱਖ",       "ਕਰੋੜ",         "ਰੁਪਏ",           SECTION_WORDS,    "ਮਿੰਟ", "ਸਕਿੰਟ", "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ",
-    {},       DATE_WORDS, U",",
+    0x0A66,
+    U"\u0964",
+    CRICKET_WORDS,
+    "{} ਵਿਕਟ ਉੱਤੇ {}",
+    "{} ਵਿਕਟਾਂ ਉੱਤੇ {}",
+    "ਫੁੱਟ",
+    "ਇੰਚ",
+    "ਦਸ਼ਮਲਵ",
+    "ਐੱਫ ਵਾਈ",
+    "ਲੱਖ",
+    "ਕਰੋੜ",
+    "ਰੁਪਏ",
+    SECTION_WORDS,
+    "ਮਿੰਟ",
+    "ਸਕਿੰਟ",
+    "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ",
+    {},
+    DATE_WORDS,
+    U",",
+    COORDINATE_MARKS,
+    SIDES,
 };
-
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("31°38′N": ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t pos, const Context & out) {
-    static constexpr std::string_view MARKS[] = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
-    static constexpr std::string_view SIDES[] = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
-        free(pos + 1)) {
-        out.push(pos + 1, [&] { return std::string(SIDES[side(pos)]); });
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(pos, end + 1 - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    out.push(end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
 
 // A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
 // fraction.
@@ -719,7 +700,6 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, pos, out);
     push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });

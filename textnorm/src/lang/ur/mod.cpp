@@ -146,6 +146,9 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"دفعہ
 // The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
                                                                    U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ڈگری", "منٹ", "سیکنڈ"};
+constexpr std::array<std::string_view, 4> SIDES = {"شمال", "جنوب", "مشرق", "مغرب"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x06F0,
@@ -167,47 +170,9 @@ const common::FigureWords FIGURES = {
     {},
     DATE_WORDS,
     U",\u060C",
+    COORDINATE_MARKS,
+    SIDES,
 };
-
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("31°33′N": اکتیس ڈگری تینتیس منٹ شمال; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"ڈگری", "منٹ", "سیکنڈ"};
-    static constexpr std::string_view SIDES[] = {"شمال", "جنوب", "مشرق", "مغرب"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
-        free(pos + 1)) {
-        push_words(out, pos + 1, [&] { return std::string(SIDES[side(pos)]); });
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(pos, end + 1 - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
 
 // A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
 // fraction.
@@ -235,7 +200,6 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, pos, out);
     push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
         push_words(out, sura->end,
