@@ -1782,7 +1782,7 @@ std::optional<FigureReading> inches(std::u32string_view chars, size_t start, con
     if (chars.substr(from, start - from).find_first_of(U"\"“”") != std::u32string_view::npos) {
         return std::nullopt;
     }
-    FigureReading reading{feet ? "{} " + std::string(words.feet) + " " : std::string(), {}, 0, 0, end};
+    FigureReading reading{feet ? "{} " + std::string(words.feet) + " " : std::string(), {}, {}, 0, end};
     if (feet) {
         reading.numbers.push_back(feet);
     }
@@ -1791,25 +1791,28 @@ std::optional<FigureReading> inches(std::u32string_view chars, size_t start, con
     return reading;
 }
 
+// The value of the `n` digits at `at`, or none.
+std::optional<uint64_t> digits_value(std::u32string_view chars, size_t at, size_t n, char32_t zero) {
+    uint64_t value = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        const int d = i < chars.size() ? digit_value(chars[i], zero) : -1;
+        if (d < 0) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(d);
+    }
+    return value;
+}
+
 // A fiscal year glued to its letters, "FY2024" or "FY2024-25" (the next year's last two
 // digits).
 std::optional<FigureReading> fiscal_year(std::u32string_view chars, size_t start, const FigureWords & words) {
-    const auto digits = [&](size_t at, size_t n) {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + n; ++i) {
-            const int d = i < chars.size() ? digit_value(chars[i], words.zero) : -1;
-            if (d < 0) {
-                return std::optional<uint64_t>();
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return std::optional<uint64_t>(value);
-    };
+    const auto digits = [&](size_t at, size_t n) { return digits_value(chars, at, n, words.zero); };
     const std::optional<uint64_t> year = chars.substr(start, 2) == U"FY" ? digits(start + 2, 4) : std::nullopt;
     if (!year || *year < 1900 || *year > 2099) {
         return std::nullopt;
     }
-    FigureReading reading{std::string(words.fiscal) + " {}", {*year}, 0, 0, start + 6};
+    FigureReading reading{std::string(words.fiscal) + " {}", {*year}, {}, 0, start + 6};
     const size_t end = reading.end;
     std::optional<uint64_t> next;
     if (end < chars.size() && (chars[end] == '-' || chars[end] == '/') && (next = digits(end + 1, 2))) {
@@ -1844,7 +1847,7 @@ std::optional<FigureReading> lettered_section(std::u32string_view chars, size_t 
     for (const std::u32string_view word : words.sections) {
         if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
             (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
-            FigureReading reading{"{} ", {number}, chars[at], 0, end};
+            FigureReading reading{"{} ", {number}, chars.substr(at, 1), 0, end};
             reading.letter_at = reading.words.size();
             return reading;
         }
@@ -1872,7 +1875,7 @@ std::optional<FigureReading> race_time(std::u32string_view chars, size_t start, 
         (end < chars.size() && (is_alphanumeric(chars[end]) || chars[end] == ':'))) {
         return std::nullopt;
     }
-    FigureReading reading{"{} " + std::string(words.minutes), {minutes}, 0, 0, end};
+    FigureReading reading{"{} " + std::string(words.minutes), {minutes}, {}, 0, end};
     if (seconds) {
         reading.words += " {} " + std::string(words.seconds);
         reading.numbers.push_back(seconds);
@@ -1920,7 +1923,7 @@ std::optional<FigureReading> period_year(std::u32string_view chars, size_t start
         return std::nullopt;
     }
     const size_t end = year_word_end(chars, year_end, words.year_word);
-    FigureReading reading{" {} {}", {static_cast<uint64_t>(digit(start + 1)), year}, letter, 0, end};
+    FigureReading reading{" {} {}", {static_cast<uint64_t>(digit(start + 1)), year}, chars.substr(start, 1), 0, end};
     append_chars(reading.words, chars.substr(year_end, end - year_end));
     return reading;
 }
@@ -1958,7 +1961,7 @@ std::optional<FigureReading> rupee_scale(std::u32string_view chars, size_t start
         const size_t word_end = end + word.size();
         if (chars.substr(end, word.size()) == word && (word_end == chars.size() || !is_alphanumeric(chars[word_end]))) {
             const bool crore = word[0] == 'c' || word[0] == 'C';
-            FigureReading reading{{}, {}, 0, 0, word_end};
+            FigureReading reading{{}, {}, {}, 0, word_end};
             add_decimal(reading, whole, decimals, words);
             reading.words += " " + std::string(crore ? words.crore : words.lakh) + " " + std::string(words.rupees);
             return reading;
@@ -2021,15 +2024,66 @@ std::optional<FigureReading> cricket_score(std::u32string_view chars, size_t sta
         !(cricket_near(chars, start, false, runs > 31, words) || cricket_near(chars, end, true, false, words))) {
         return std::nullopt;
     }
-    return FigureReading{std::string(wickets == 1 ? words.wicket : words.wickets), {wickets, runs}, 0, 0, end};
+    return FigureReading{std::string(wickets == 1 ? words.wicket : words.wickets), {wickets, runs}, {}, 0, end};
+}
+
+// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
+// the other and its letters between them and the rim, no fraction.
+std::optional<FigureReading> tyre_size(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
+    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
+    const std::optional<uint64_t> width = digits_value(chars, start, 3, words.zero);
+    const std::optional<uint64_t> height = digits_value(chars, start + 4, 2, words.zero);
+    const std::optional<uint64_t> rim = digits_value(chars, r + 1, 2, words.zero);
+    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
+        (r + 3 < chars.size() && is_alphanumeric(chars[r + 3]))) {
+        return std::nullopt;
+    }
+    return FigureReading{"{} {}  {}", {*width, *height, *rim}, chars.substr(z, r + 1 - z), 6, r + 3};
+}
+
+// A coordinate in degrees, minutes and seconds and its side ("28°36′N"), or a side after
+// degrees and a blank ("28.61° N").
+std::optional<FigureReading> coordinate(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto side = [&](size_t at) {
+        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
+    };
+    const auto free = [&](size_t at) { return at == chars.size() || !is_alphanumeric(chars[at]); };
+    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
+        free(start + 1)) {
+        return FigureReading{std::string(words.sides[side(start)]), {}, {}, 0, start + 1};
+    }
+    size_t end = start;
+    while (end < chars.size() && end - start < 12 &&
+           (is_ascii_digit(chars[end]) || std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
+        ++end;
+    }
+    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
+        return std::nullopt;
+    }
+    std::string text;
+    append_chars(text, chars.substr(start, end + 1 - start));
+    const std::optional<CoordinateParts> written = coordinate_parts(text);
+    if (!written) {
+        return std::nullopt;
+    }
+    FigureReading reading{{}, {}, {}, 0, end + 1};
+    for (size_t mark = 0; mark < 3; ++mark) {
+        if (const std::optional<std::string_view> digits = written->parts[mark]) {
+            reading.words += "{} " + std::string(words.coordinate_marks[mark]) + " ";
+            reading.numbers.push_back(std::stoull(std::string(*digits)));
+        }
+    }
+    reading.words += words.sides[*written->side];
+    return reading;
 }
 
 }  // namespace
 
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words) {
-    // No two of the shapes start alike.
-    for (const auto read :
-         {cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section, race_time}) {
+    // No two of the shapes start alike but a tyre size and a cricket score, which lacks the rim.
+    for (const auto read : {tyre_size, cricket_score, inches, fiscal_year, rupee_scale, period_year, lettered_section,
+                            race_time, coordinate}) {
         if (std::optional<FigureReading> reading = read(chars, start, words)) {
             return reading;
         }
@@ -2038,7 +2092,7 @@ std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t st
 }
 
 std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        std::string_view letter) {
+                        const std::vector<std::string_view> & letters) {
     std::string text;
     size_t next = 0;
     const auto fill = [&](std::string_view words) {
@@ -2052,11 +2106,43 @@ std::string figure_text(const FigureReading & reading, const std::vector<std::st
         }
     };
     const std::string_view words = reading.words;
-    const size_t at = reading.letter ? reading.letter_at : words.size();
+    const size_t at = reading.letters.empty() ? words.size() : reading.letter_at;
     fill(words.substr(0, at));
-    text += reading.letter ? letter : std::string_view();
+    for (size_t i = 0; i < letters.size(); ++i) {
+        text += i ? " " : "";
+        text += letters[i];
+    }
     fill(words.substr(at));
     return text;
+}
+
+std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const FigureWords & words) {
+    const auto digit = [&](size_t i) { return i < chars.size() ? digit_value(chars[i], words.zero) : -1; };
+    int day = 0;
+    size_t slash = start;
+    for (; digit(slash) >= 0 && slash - start < 3; ++slash) {
+        day = day * 10 + digit(slash);
+    }
+    int month = 0;
+    size_t end = slash + 1;
+    for (; digit(end) >= 0 && end - slash < 4; ++end) {
+        month = month * 10 + digit(end);
+    }
+    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
+        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || is_alphanumeric(chars[end]))) || start < 2 ||
+        chars[start - 1] != ' ' || day < 1 || day > 31 || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    const bool comma = words.commas.find(chars[start - 2]) != std::u32string_view::npos;
+    const std::u32string_view before = chars.substr(0, start - (comma ? 2 : 1));
+    for (const std::u32string_view word : words.dates) {
+        if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
+            (before.size() == word.size() || !is_alphanumeric(before[before.size() - word.size() - 1]))) {
+            return DayMonth{chars.substr(start, slash - start), chars.substr(slash + 1, end - slash - 1), day, month,
+                            end};
+        }
+    }
+    return std::nullopt;
 }
 
 bool ends_in_count(std::u32string_view before, char32_t zero) {

@@ -1062,22 +1062,42 @@ struct FigureWords {
     // The letters (ranges of code points) of a word after a blank that is read with the year of
     // a quarter or a half ("Q1/2026 में"); none when empty.
     std::initializer_list<std::pair<char32_t, char32_t>> year_word;
+    // The weekdays and date words before a day and a month number ("शनिवार 14/6"), and the
+    // commas that may follow them.
+    std::initializer_list<std::u32string_view> dates;
+    std::u32string_view commas;
+    // The words after a coordinate's degrees, minutes and seconds and of its sides, north, south,
+    // east and west ("28°36′N", "28.61° N").
+    std::array<std::string_view, 3> coordinate_marks;
+    std::array<std::string_view, 4> sides;
 };
 // The reading at `start` of one of those shapes: its words, in which "{}" stands for the words
-// of each of `numbers` in turn, the Latin capital (or 0) whose name goes at `letter_at` in
-// them, and where it ends.
+// of each of `numbers` in turn, the Latin capitals (none, one, or "ZR" of a tyre) whose names
+// go at `letter_at` in them, and where it ends.
 struct FigureReading {
     std::string words;
     std::vector<uint64_t> numbers;
-    char32_t letter;
+    std::u32string_view letters;
     size_t letter_at;
     size_t end;
 };
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words);
-// The words of `reading` with `numbers` (the words of its numbers) and `letter` (its letter's
-// name) in place.
+// The words of `reading` with `numbers` (the words of its numbers) and `letters` (the names of
+// its letters, parted by blanks) in place.
 std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        std::string_view letter);
+                        const std::vector<std::string_view> & letters);
+// A day and a month number parted by a slash after one of the `dates` of `words` and a blank,
+// perhaps with one of its `commas` before the blank ("शनिवार, 14/6"): a day of 1 to 31 and a
+// month of 1 to 12, one or two digits each, no "/", letter or digit after. Their digits as
+// written, their values and where they end.
+struct DayMonth {
+    std::u32string_view day;
+    std::u32string_view month;
+    int day_number;
+    int month_number;
+    size_t end;
+};
+std::optional<DayMonth> day_month(std::u32string_view chars, size_t start, const FigureWords & words);
 // Whether the words before a keyword of an address end in a count or a measure of what the
 // keyword names ("1200 sq ft फ्लॅट"): a number (its digits ASCII or of the script whose zero
 // is `zero`), a unit in Latin letters or both; a single letter belongs to a house number

@@ -520,15 +520,21 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
     U"ধারা", U"অনুচ্ছেদ", U"সেকশন", U"আসন", U"সিট", U"বার্থ", U"গেট", U"রানওয়ে", U"প্ল্যাটফর্ম", U"নম্বর"};
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {{0x0980, 0x09E5}, {0x09F0, 0x09FF}};
-// The words of the readings of figures.
-const common::FigureWords FIGURES = {
-    0x09E6, U"\u0964", CRICKET_WORDS, "{} উইকেটে {}", "{} উইকেটে {}", "ফুট",     "ইঞ্চি",           "দশমিক",   "এফ ওয়াই",
-    "লাখ",  "কোটি",    "রুপি",         SECTION_WORDS,  "মিনিট",        "সেকেন্ড", "প্রতি কিলোমিটার", YEAR_WORD,
-};
-
 // The words after which a day and a month number are a date ("শনিবার 14/6", "তারিখ 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
     U"তারিখ", U"তাং", U"সোমবার", U"মঙ্গলবার", U"বুধবার", U"বৃহস্পতিবার", U"শুক্রবার", U"শনিবার", U"রবিবার"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
+constexpr std::array<std::string_view, 4> SIDES = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
+// The words of the readings of figures.
+const common::FigureWords FIGURES = {
+    0x09E6,         U"\u0964",  CRICKET_WORDS, "{} উইকেটে {}",
+    "{} উইকেটে {}", "ফুট",       "ইঞ্চি",        "দশমিক",
+    "এফ ওয়াই",      "লাখ",      "কোটি",        "রুপি",
+    SECTION_WORDS,  "মিনিট",    "সেকেন্ড",      "প্রতি কিলোমিটার",
+    YEAR_WORD,      DATE_WORDS, U",",          COORDINATE_MARKS,
+    SIDES,
+};
 
 // Whether `before` ends in one of `words`, no letter or digit before it.
 bool ends_in_word(std::u32string_view before, std::initializer_list<std::u32string_view> words) {
@@ -551,86 +557,16 @@ std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view char
     return std::make_pair(digits, end);
 }
 
-// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
-// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
-// or a date word (চৌদ্দ জুন).
-void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto first = digits_at(chars, start, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? digits_at(chars, first->second + 1, 2)
-                            : std::nullopt;
-    if (!second) {
-        return;
-    }
-    const size_t end = second->second;
-    const size_t z = end + (end < chars.size() && chars[end] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
-    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
-        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
-        push_words(out, rim->second, [&] {
-            std::string words =
-                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
-            for (size_t i = z; i <= r; ++i) {
-                words += " " + std::string(latin_letter_name(chars[i]).value_or(std::string_view()));
-            }
-            return words + " " + cardinal_words(std::stoull(rim->first));
-        });
-        return;
-    }
-    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    // A weekday may take a comma ("শনিবার, 14/6").
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = ends_in_word(before, DATE_WORDS);
+// A day and a month number after a weekday or a date word ("শনিবার, 14/6"): চৌদ্দ জুন, no
+// fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
     const date::Tables & tables = date::tables();
-    const auto day = tables.days.find(first->first);
-    const auto month = tables.months.find(second->first);
-    if (dated && day != tables.days.end() && month != tables.months.end()) {
-        push_words(out, end, [&] { return std::string(day->second) + " " + std::string(month->second); });
+    const auto day = written ? tables.days.find(std::to_string(written->day_number)) : tables.days.end();
+    const auto month = written ? tables.months.find(std::to_string(written->month_number)) : tables.months.end();
+    if (day != tables.days.end() && month != tables.months.end()) {
+        push_words(out, written->end, [&] { return std::string(day->second) + " " + std::string(month->second); });
     }
-}
-
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("23°42′N": তেইশ ডিগ্রী বিয়াল্লিশ মিনিট উত্তর; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"ডিগ্রী", "মিনিট", "সেকেন্ড"};
-    static constexpr std::string_view SIDES[] = {"উত্তর", "দক্ষিণ", "পূর্ব", "পশ্চিম"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
 }
 
 // The words after which four digits are a year ("জন্ম ১৯৫০", "মৃত্যু: ২০০১").
@@ -665,9 +601,8 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_slash_pair(chars, start, out);
+    push_day_month(chars, start, out);
     push_year_after_word(chars, start, out);
-    push_coordinate(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x09E6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " আয়াত " + cardinal_words(sura->verse); });
@@ -676,9 +611,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? latin_letter_name(figure->letter).value_or(std::string_view()) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(latin_letter_name(c).value_or(std::string_view()));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }

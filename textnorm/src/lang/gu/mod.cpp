@@ -167,111 +167,30 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ઓવ�
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"કલમ", U"ધારા", U"અનુચ્છેદ", U"સીટ",     U"બેઠક",
                                                                       U"બર્થ", U"ગેટ",   U"રનવે",   U"પ્લેટફોર્મ", U"નંબર"};
-// The words of the readings of figures.
-const common::FigureWords FIGURES = {
-    0x0AE6,  U"\u0964",     CRICKET_WORDS, "{} વિકેટે {}", "{} વિકેટે {}",    "ફૂટ", "ઇંચ", "દશાંશ", "એફ વાય", "લાખ", "કરોડ",
-    "રૂપિયા", SECTION_WORDS, "મિનિટ",       "સેકન્ડ",       "પ્રતિ કિલોમીટર", {},
-};
-
 // The words after which a day and a month number are a date ("શનિવાર 14/6", "તા. 14/6").
 constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"તારીખ", U"તા.",    U"સોમવાર", U"મંગળવાર", U"બુધવાર",
                                                                    U"ગુરુવાર", U"શુક્રવાર", U"શનિવાર", U"રવિવાર"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"અંશ", "મિનિટ", "સેકન્ડ"};
+constexpr std::array<std::string_view, 4> SIDES = {"ઉત્તર", "દક્ષિણ", "પૂર્વ", "પશ્ચિમ"};
+// The words of the readings of figures.
+const common::FigureWords FIGURES = {
+    0x0AE6,   U"\u0964",  CRICKET_WORDS, "{} વિકેટે {}",     "{} વિકેટે {}",  "ફૂટ",    "ઇંચ",   "દશાંશ",
+    "એફ વાય", "લાખ",      "કરોડ",        "રૂપિયા",          SECTION_WORDS, "મિનિટ", "સેકન્ડ", "પ્રતિ કિલોમીટર",
+    {},       DATE_WORDS, U",",          COORDINATE_MARKS, SIDES,
+};
 
-// The one to `most` digits at `at` in ASCII and where they end; none when more follow.
-std::optional<std::pair<std::string, size_t>> digits_at(std::u32string_view chars, size_t at, size_t most) {
-    std::string digits;
-    size_t end = at;
-    for (; end < chars.size() && end - at <= most && common::digit_value(chars[end], 0x0AE6) >= 0; ++end) {
-        digits.push_back(static_cast<char>('0' + common::digit_value(chars[end], 0x0AE6)));
+// A day and a month number after a weekday or a date word ("શનિવાર, 14/6"): ચૌદ જૂન, no
+// fraction.
+void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
+    const std::optional<std::string_view> day =
+        written ? find(date::day_index(), std::to_string(written->day_number)) : std::nullopt;
+    const std::optional<std::string_view> month =
+        day ? find(date::month_number_index(), std::to_string(written->month_number)) : std::nullopt;
+    if (month) {
+        push_words(out, written->end, [&] { return std::string(*day) + " " + std::string(*month); });
     }
-    if (end == at || end - at > most) {
-        return std::nullopt;
-    }
-    return std::make_pair(digits, end);
-}
-
-// Two numbers parted by a slash that make no fraction: a tyre's width and height before its
-// rim ("205/55 R16"), said one after the other, and a day and a month number after a weekday
-// or a date word (ચૌદ જૂન).
-void push_slash_pair(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    const auto first = digits_at(chars, start, 3);
-    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
-                            ? digits_at(chars, first->second + 1, 2)
-                            : std::nullopt;
-    if (!second) {
-        return;
-    }
-    const size_t end = second->second;
-    const size_t z = end + (end < chars.size() && chars[end] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const auto rim = r < chars.size() && chars[r] == 'R' ? digits_at(chars, r + 1, 2) : std::nullopt;
-    if (first->first.size() == 3 && second->first.size() == 2 && rim &&
-        (rim->second == chars.size() || !common::is_alphanumeric(chars[rim->second]))) {
-        push_words(out, rim->second, [&] {
-            std::string words =
-                cardinal_words(std::stoull(first->first)) + " " + cardinal_words(std::stoull(second->first));
-            for (size_t i = z; i <= r; ++i) {
-                words += " " + std::string(address::letter_word(chars[i]).value_or(std::string_view()));
-            }
-            return words + " " + cardinal_words(std::stoull(rim->first));
-        });
-        return;
-    }
-    if (first->first.size() > 2 || start < 2 || chars[start - 1] != ' ' ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    // A weekday may take a comma ("શનિવાર, 14/6").
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const std::optional<std::string_view> day = find(date::day_index(), first->first);
-    const std::optional<std::string_view> month = find(date::month_number_index(), second->first);
-    if (dated && day && month) {
-        push_words(out, end, [&] { return std::string(*day) + " " + std::string(*month); });
-    }
-}
-
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("23°02′N": તેવીસ અંશ બે મિનિટ ઉત્તર; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"અંશ", "મિનિટ", "સેકન્ડ"};
-    static constexpr std::string_view SIDES[] = {"ઉત્તર", "દક્ષિણ", "પૂર્વ", "પશ્ચિમ"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
 }
 
 // The words of a sura of the Quran, after which its number and a verse's are read ("સૂરા 2:255").
@@ -284,8 +203,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_slash_pair(chars, start, out);
-    push_coordinate(chars, start, out);
+    push_day_month(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0AE6)) {
         push_words(out, sura->end,
                    [&] { return cardinal_words(sura->chapter) + " આયત " + cardinal_words(sura->verse); });
@@ -294,9 +212,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? address::letter_word(figure->letter).value_or(std::string_view()) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(address::letter_word(c).value_or(std::string_view()));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }

@@ -412,11 +412,18 @@ constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {
 // The letters of a word after a year that is read with it.
 constexpr std::initializer_list<std::pair<char32_t, char32_t>> YEAR_WORD = {
     {0x0900, 0x0903}, {0x0905, 0x0939}, {0x093C, 0x093C}, {0x093E, 0x094D}};
+// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"दिनांक", U"तारीख", U"तारीख़",  U"सोमवार", U"मंगलवार",
+                                                                   U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"डिग्री", "मिनट", "सेकंड"};
+constexpr std::array<std::string_view, 4> SIDES = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0966,        U"\u0964", CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
-    "इंच",          "दशमलव",   "एफ वाई",      "लाख",           "करोड़",          "रुपए",
-    SECTION_WORDS, "मिनट",    "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,
+    0x0966,        U"\u0964",        CRICKET_WORDS, "{} विकेट पर {}", "{} विकेट पर {}", "फुट",
+    "इंच",          "दशमलव",          "एफ वाई",      "लाख",           "करोड़",          "रुपए",
+    SECTION_WORDS, "मिनट",           "सेकंड",         "प्रति किलोमीटर", YEAR_WORD,       DATE_WORDS,
+    U",",          COORDINATE_MARKS, SIDES,
 };
 
 // The end of a clock time of one or two digits, a colon and two digits at `at`, or 0.
@@ -520,46 +527,6 @@ void push_number_sign(std::u32string_view chars, size_t start, std::vector<latti
     }
 }
 
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("28°36′N": अट्ठाईस डिग्री छत्तीस मिनट उत्तर; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"डिग्री", "मिनट", "सेकंड"};
-    static constexpr std::string_view SIDES[] = {"उत्तर", "दक्षिण", "पूर्व", "पश्चिम"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (start >= 2 && chars[start - 1] == ' ' && chars[start - 2] == U'°' && side(start) != std::u32string_view::npos &&
-        free(start + 1)) {
-        push_words(out, start + 1, [&] { return std::string(SIDES[side(start)]); });
-        return;
-    }
-    size_t end = start;
-    while (end < chars.size() && end - start < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == start || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(start, end + 1 - start));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
-
 // Four digits after a word of birth or death and a colon ("जन्म: 1950") are a year, as they
 // are without the colon: उन्नीस सौ पचास.
 void push_year_after_colon(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
@@ -582,70 +549,14 @@ void push_year_after_colon(std::u32string_view chars, size_t start, std::vector<
     }
 }
 
-// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
-// the other, no fraction.
-void push_tyre_size(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    // The value of the `count` digits at `at`, or none.
-    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0966) : -1;
-            if (d < 0) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return value;
-    };
-    const size_t z = start + 6 + (start + 6 < chars.size() && chars[start + 6] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const std::optional<uint64_t> width = number(start, 3);
-    const std::optional<uint64_t> height = number(start + 4, 2);
-    const std::optional<uint64_t> rim = number(r + 1, 2);
-    if (!width || !height || !rim || chars[start + 3] != '/' || chars[r] != 'R' ||
-        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
-        return;
-    }
-    push_words(out, r + 3, [&] {
-        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
-        for (size_t i = z; i <= r; ++i) {
-            words += " " + std::string(letter_name(chars[i]));
-        }
-        return words + " " + cardinal_words(*rim);
-    });
-}
-
-// The words after which a day and a month number are a date ("शनिवार 14/6", "दिनांक 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"दिनांक", U"तारीख", U"तारीख़",  U"सोमवार", U"मंगलवार",
-                                              U"बुधवार", U"गुरुवार", U"शुक्रवार", U"शनिवार", U"रविवार"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("शनिवार, 14/6"): चौदह जून, no fraction.
+// A day and a month number after a weekday or a date word ("शनिवार, 14/6"): चौदह जून, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    size_t slash = start;
-    int day_of_month = 0;
-    for (; slash < chars.size() && slash - start < 3 && is_digit(chars[slash]); ++slash) {
-        day_of_month = day_of_month * 10 + digit_value(chars[slash]);
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash < 4 && is_digit(chars[end])) {
-        ++end;
-    }
-    if (slash == start || slash - start > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
-        start < 2 || chars[start - 1] != ' ' || day_of_month < 1 || day_of_month > 31) {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, start - (chars[start - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const auto day = dated ? date::parse_day(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
-    const auto month =
-        day ? date::parse_month(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, start, FIGURES);
+    const auto day = written ? date::parse_day(text::encode_utf8(written->day)) : std::nullopt;
+    const auto month = day ? date::parse_month(text::encode_utf8(written->month)) : std::nullopt;
     if (month) {
-        push_words(out, end, [&] { return std::string(day->first) + " " + std::string(*month); });
+        push_words(out, written->end, [&] { return std::string(day->first) + " " + std::string(*month); });
     }
 }
 
@@ -659,8 +570,6 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, start, out);
-    push_tyre_size(chars, start, out);
     push_day_month(chars, start, out);
     push_year_after_colon(chars, start, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, start, SURA_WORDS, 0x0966)) {
@@ -671,8 +580,11 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter = figure->letter ? letter_name(figure->letter) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(letter_name(c));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
     push_number_sign(chars, start, out);

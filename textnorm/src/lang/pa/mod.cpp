@@ -646,120 +646,47 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"ਓਵ�
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"ਧਾਰਾ", U"ਆਰਟੀਕਲ", U"ਅਨੁਛੇਦ",    U"ਸੀਟ", U"ਬਰਥ",
                                                                       U"ਗੇਟ",   U"ਰਨਵੇ",    U"ਪਲੇਟਫਾਰਮ", U"ਨੰਬਰ"};
+// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {
+    U"ਮਿਤੀ", U"ਤਾਰੀਖ", U"ਤਰੀਕ", U"ਸੋਮਵਾਰ", U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ", U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
+constexpr std::array<std::string_view, 4> SIDES = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
-    0x0A66, U"\u0964", CRICKET_WORDS, "{} ਵਿਕਟ ਉੱਤੇ {}", "{} ਵਿਕਟਾਂ ਉੱਤੇ {}", "ਫੁੱਟ",           "ਇੰਚ", "ਦਸ਼ਮਲਵ", "ਐੱਫ ਵਾਈ", "ਲੱਖ",
-    "ਕਰੋੜ",  "ਰੁਪਏ",     SECTION_WORDS, "ਮਿੰਟ",           "ਸਕਿੰਟ",           "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ", {},
+    0x0A66,
+    U"\u0964",
+    CRICKET_WORDS,
+    "{} ਵਿਕਟ ਉੱਤੇ {}",
+    "{} ਵਿਕਟਾਂ ਉੱਤੇ {}",
+    "ਫੁੱਟ",
+    "ਇੰਚ",
+    "ਦਸ਼ਮਲਵ",
+    "ਐੱਫ ਵਾਈ",
+    "ਲੱਖ",
+    "ਕਰੋੜ",
+    "ਰੁਪਏ",
+    SECTION_WORDS,
+    "ਮਿੰਟ",
+    "ਸਕਿੰਟ",
+    "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ",
+    {},
+    DATE_WORDS,
+    U",",
+    COORDINATE_MARKS,
+    SIDES,
 };
 
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("31°38′N": ਇਕੱਤੀ ਡਿਗਰੀ ਅਠੱਤੀ ਮਿੰਟ ਉੱਤਰ; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t pos, const Context & out) {
-    static constexpr std::string_view MARKS[] = {"ਡਿਗਰੀ", "ਮਿੰਟ", "ਸਕਿੰਟ"};
-    static constexpr std::string_view SIDES[] = {"ਉੱਤਰ", "ਦੱਖਣ", "ਪੂਰਬ", "ਪੱਛਮ"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
-        free(pos + 1)) {
-        out.push(pos + 1, [&] { return std::string(SIDES[side(pos)]); });
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(pos, end + 1 - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    out.push(end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
-
-// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
-// the other, no fraction.
-void push_tyre_size(std::u32string_view chars, size_t pos, const Context & out) {
-    // The value of the `count` digits at `at`, or none.
-    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], 0x0A66) : -1;
-            if (d < 0) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return value;
-    };
-    const size_t z = pos + 6 + (pos + 6 < chars.size() && chars[pos + 6] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const std::optional<uint64_t> width = number(pos, 3);
-    const std::optional<uint64_t> height = number(pos + 4, 2);
-    const std::optional<uint64_t> rim = number(r + 1, 2);
-    if (!width || !height || !rim || chars[pos + 3] != '/' || chars[r] != 'R' ||
-        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
-        return;
-    }
-    out.push(r + 3, [&] {
-        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
-        for (size_t i = z; i <= r; ++i) {
-            words += " " + std::string(graph_utils::lookup(graph_utils::Table::LETTER_NAMES,
-                                                           std::string(1, static_cast<char>(chars[i] + 32)))
-                                           .value_or(std::string_view()));
-        }
-        return words + " " + cardinal_words(*rim);
-    });
-}
-
-// The words after which a day and a month number are a date ("ਸ਼ਨੀਵਾਰ 14/6", "ਮਿਤੀ 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"ਮਿਤੀ",   U"ਤਾਰੀਖ",  U"ਤਰੀਕ",   U"ਸੋਮਵਾਰ",    U"ਮੰਗਲਵਾਰ", U"ਬੁੱਧਵਾਰ",
-                                              U"ਵੀਰਵਾਰ", U"ਸ਼ੁੱਕਰਵਾਰ", U"ਸ਼ਨੀਵਾਰ", U"ਸ਼ਨਿੱਚਰਵਾਰ", U"ਐਤਵਾਰ"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no fraction.
+// A day and a month number after a weekday or a date word ("ਸ਼ਨੀਵਾਰ, 14/6"): ਚੌਦਾਂ ਜੂਨ, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t pos, const Context & out) {
-    size_t slash = pos;
-    while (slash < chars.size() && slash - pos < 3 && graph_utils::is_digit(chars[slash])) {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash < 4 && graph_utils::is_digit(chars[end])) {
-        ++end;
-    }
-    if (slash == pos || slash - pos > 2 || slash >= chars.size() || chars[slash] != '/' || end == slash + 1 ||
-        end - slash > 3 || (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end]))) ||
-        pos < 2 || chars[pos - 1] != ' ') {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const auto day = dated ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS,
-                                                 text::encode_utf8(chars.substr(pos, slash - pos)))
-                           : std::nullopt;
-    const auto month = day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS,
-                                                 text::encode_utf8(chars.substr(slash + 1, end - slash - 1)))
-                           : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, pos, FIGURES);
+    const auto day = written ? graph_utils::lookup(graph_utils::Table::DAY_CARDINALS, text::encode_utf8(written->day))
+                             : std::nullopt;
+    const auto month =
+        day ? graph_utils::lookup(graph_utils::Table::MONTH_NUMBERS, text::encode_utf8(written->month)) : std::nullopt;
     if (month) {
-        out.push(end, [&] { return std::string(*day) + " " + std::string(*month); });
+        out.push(written->end, [&] { return std::string(*day) + " " + std::string(*month); });
     }
 }
 
@@ -773,8 +700,6 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, pos, out);
-    push_tyre_size(chars, pos, out);
     push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x0A66)) {
         out.push(sura->end, [&] { return cardinal_words(sura->chapter) + " ਆਇਤ " + cardinal_words(sura->verse); });
@@ -783,12 +708,13 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
         out.push(figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? graph_utils::lookup(graph_utils::Table::LETTER_NAMES,
-                                                     std::string(1, static_cast<char>(figure->letter + 32)))
-                                     .value_or(std::string_view())
-                               : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(
+                    graph_utils::lookup(graph_utils::Table::LETTER_NAMES, std::string(1, static_cast<char>(c + 32)))
+                        .value_or(std::string_view()));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }

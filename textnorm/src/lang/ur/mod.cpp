@@ -143,6 +143,12 @@ constexpr std::initializer_list<std::u32string_view> CRICKET_WORDS = {U"اوور
 // runway or a platform ("23A", "27L").
 constexpr std::initializer_list<std::u32string_view> SECTION_WORDS = {U"دفعہ", U"آرٹیکل", U"شق",        U"سیٹ", U"برتھ",
                                                                       U"گیٹ",  U"رن وے",  U"پلیٹ فارم", U"نمبر"};
+// The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
+constexpr std::initializer_list<std::u32string_view> DATE_WORDS = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
+                                                                   U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
+// The words after a coordinate's degrees, minutes and seconds, and of its sides.
+constexpr std::array<std::string_view, 3> COORDINATE_MARKS = {"ڈگری", "منٹ", "سیکنڈ"};
+constexpr std::array<std::string_view, 4> SIDES = {"شمال", "جنوب", "مشرق", "مغرب"};
 // The words of the readings of figures.
 const common::FigureWords FIGURES = {
     0x06F0,
@@ -162,105 +168,21 @@ const common::FigureWords FIGURES = {
     "سیکنڈ",
     "فی کلومیٹر",
     {},
+    DATE_WORDS,
+    U",\u060C",
+    COORDINATE_MARKS,
+    SIDES,
 };
 
-// A coordinate in degrees, minutes and seconds and its side, and the side after a blank that
-// follows degrees ("31°33′N": اکتیس ڈگری تینتیس منٹ شمال; "28.61° N").
-void push_coordinate(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MARKS[] = {"ڈگری", "منٹ", "سیکنڈ"};
-    static constexpr std::string_view SIDES[] = {"شمال", "جنوب", "مشرق", "مغرب"};
-    const auto side = [&](size_t at) {
-        return at < chars.size() ? std::u32string_view(U"NSEW").find(chars[at]) : std::u32string_view::npos;
-    };
-    const auto free = [&](size_t at) { return at == chars.size() || !common::is_alphanumeric(chars[at]); };
-    if (pos >= 2 && chars[pos - 1] == ' ' && chars[pos - 2] == U'°' && side(pos) != std::u32string_view::npos &&
-        free(pos + 1)) {
-        push_words(out, pos + 1, [&] { return std::string(SIDES[side(pos)]); });
-        return;
-    }
-    size_t end = pos;
-    while (end < chars.size() && end - pos < 12 &&
-           (common::is_ascii_digit(chars[end]) ||
-            std::u32string_view(U"°′″").find(chars[end]) != std::u32string_view::npos)) {
-        ++end;
-    }
-    if (end == pos || side(end) == std::u32string_view::npos || !free(end + 1)) {
-        return;
-    }
-    std::string text;
-    common::append_chars(text, chars.substr(pos, end + 1 - pos));
-    const std::optional<common::CoordinateParts> written = common::coordinate_parts(text);
-    if (!written) {
-        return;
-    }
-    push_words(out, end + 1, [&] {
-        std::string words;
-        for (size_t mark = 0; mark < 3; ++mark) {
-            if (const std::optional<std::string_view> digits = written->parts[mark]) {
-                words += cardinal_words(std::stoull(std::string(*digits))) + " " + std::string(MARKS[mark]) + " ";
-            }
-        }
-        return words + std::string(SIDES[*written->side]);
-    });
-}
-
-// A tyre's width and height before its rim ("205/55 R16", "225/45ZR17"): its numbers one after
-// the other, no fraction.
-void push_tyre_size(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    // The value of the `count` digits at `at`, or none.
-    const auto number = [&](size_t at, size_t count) -> std::optional<uint64_t> {
-        uint64_t value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            const int d = i < chars.size() ? common::digit_value(chars[i], 0x06F0) : -1;
-            if (d < 0) {
-                return std::nullopt;
-            }
-            value = value * 10 + static_cast<uint64_t>(d);
-        }
-        return value;
-    };
-    const size_t z = pos + 6 + (pos + 6 < chars.size() && chars[pos + 6] == ' ');
-    const size_t r = z + (z < chars.size() && chars[z] == 'Z');
-    const std::optional<uint64_t> width = number(pos, 3);
-    const std::optional<uint64_t> height = number(pos + 4, 2);
-    const std::optional<uint64_t> rim = number(r + 1, 2);
-    if (!width || !height || !rim || chars[pos + 3] != '/' || chars[r] != 'R' ||
-        (r + 3 < chars.size() && common::is_alphanumeric(chars[r + 3]))) {
-        return;
-    }
-    push_words(out, r + 3, [&] {
-        std::string words = cardinal_words(*width) + " " + cardinal_words(*height);
-        for (size_t i = z; i <= r; ++i) {
-            words += " " + std::string(verbalize::letter_name(static_cast<char>(chars[i])));
-        }
-        return words + " " + cardinal_words(*rim);
-    });
-}
-
-// The words after which a day and a month number are a date ("ہفتہ 14/6", "تاریخ 14/6").
-constexpr std::u32string_view DATE_WORDS[] = {U"تاریخ",  U"بتاریخ", U"پیر",  U"منگل", U"بدھ",
-                                              U"جمعرات", U"جمعہ",   U"ہفتہ", U"اتوار"};
-
-// A day and a month number parted by a slash after a weekday or a date word, perhaps with a
-// comma ("ہفتہ، 14/6"): چودہ جون, no fraction.
+// A day and a month number after a weekday or a date word ("ہفتہ، 14/6"): چودہ جون, no
+// fraction.
 void push_day_month(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    const size_t slash = common::digit_run_end(chars, pos);
-    const size_t end = slash < chars.size() && chars[slash] == '/' ? common::digit_run_end(chars, slash + 1) : slash;
-    if (pos < 2 || chars[pos - 1] != ' ' || end == slash ||
-        (end < chars.size() && (chars[end] == '/' || common::is_alphanumeric(chars[end])))) {
-        return;
-    }
-    const std::u32string_view before = chars.substr(0, pos - (chars[pos - 2] == ',' || chars[pos - 2] == U'،' ? 2 : 1));
-    const bool dated = std::any_of(std::begin(DATE_WORDS), std::end(DATE_WORDS), [&](std::u32string_view w) {
-        return before.size() >= w.size() && before.substr(before.size() - w.size()) == w &&
-               (before.size() == w.size() || !common::is_alphanumeric(before[before.size() - w.size() - 1]));
-    });
-    const std::optional<std::string_view> day =
-        dated ? taggers::date::parse_day(chars.substr(pos, slash - pos)) : std::nullopt;
+    const std::optional<common::DayMonth> written = common::day_month(chars, pos, FIGURES);
+    const std::optional<std::string_view> day = written ? taggers::date::parse_day(written->day) : std::nullopt;
     const std::optional<std::u32string_view> month =
-        day ? taggers::date::parse_month_num(chars.substr(slash + 1, end - slash - 1)) : std::nullopt;
+        day ? taggers::date::parse_month_num(written->month) : std::nullopt;
     if (month) {
-        push_words(out, end, [&] {
+        push_words(out, written->end, [&] {
             std::string words(*day);
             common::append_chars(words += " ", *month);
             return words;
@@ -278,8 +200,6 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
             return common::around_text(*around, cardinal_words(around->numbers[0]), cardinal_words(around->numbers[1]));
         });
     }
-    push_coordinate(chars, pos, out);
-    push_tyre_size(chars, pos, out);
     push_day_month(chars, pos, out);
     if (const std::optional<common::ChapterVerse> sura = common::chapter_verse(chars, pos, SURA_WORDS, 0x06F0)) {
         push_words(out, sura->end,
@@ -289,9 +209,11 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
         push_words(out, figure->end, [&] {
             std::vector<std::string> numbers;
             std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            const std::string_view letter =
-                figure->letter ? verbalize::letter_name(static_cast<char>(figure->letter)) : std::string_view();
-            return common::figure_text(*figure, numbers, letter);
+            std::vector<std::string_view> letters;
+            for (const char32_t c : figure->letters) {
+                letters.push_back(verbalize::letter_name(static_cast<char>(c)));
+            }
+            return common::figure_text(*figure, numbers, letters);
         });
     }
 }
