@@ -565,7 +565,8 @@ std::string_view bible_book_named(std::u32string_view short_name) {
 }
 
 // The ordinal a book's number is read as, "1 Cor 13:4" First Corinthians, or "": a
-// number 1 to 3 before a book of several parts, its name or short name, and a chapter.
+// number 1 to 3 (3 only for John) before a book of several parts, its name or short name, and a
+// chapter.
 std::string_view book_part_at(const std::u32string & c, size_t i) {
     static constexpr std::u32string_view PARTED[] = {U"Samuel",        U"Kings",   U"Chronicles", U"Corinthians",
                                                      U"Thessalonians", U"Timothy", U"Peter",      U"John"};
@@ -575,7 +576,8 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
     }
     const std::u32string_view name = word_starting_at(c, i + 2);
     const std::string_view named = bible_book_named(name);
-    const bool parted = listed(PARTED, name) || (!named.empty() && listed(PARTED, text::decode_utf8(named)));
+    const std::u32string book = named.empty() ? std::u32string(name) : text::decode_utf8(named);
+    const bool parted = listed(PARTED, book) && (c[i] < '3' || book == U"John");  // only John has three
     size_t after = i + 2 + name.size();
     if (after < c.size() && c[after] == '.' && !named.empty()) {
         ++after;
@@ -587,8 +589,8 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
 }  // namespace
 
 Rewrite en_colon_pairs(std::string_view text) {
-    if (text.find(':') == std::string_view::npos) {
-        return std::nullopt;
+    if (text.find(':') == std::string_view::npos && text.find_first_of("123") == std::string_view::npos) {
+        return std::nullopt;  // neither a pair nor a numbered book ("1 Samuel 17")
     }
     const std::u32string c = text::decode_utf8(text);
     std::string out;
@@ -1951,7 +1953,31 @@ size_t number_letter_end(const std::u32string & c, size_t k) {
     return letter && !word_at(c, digits + 1) ? digits + 1 : k;
 }
 
+// Whether the term that ends at k holds a letter: one letter or a number times one, "x", "2x".
+bool letter_term_before(const std::u32string & c, size_t k) {
+    const std::u32string_view term = word_ending_at(c, k);
+    return (term.size() == 1 && is_ascii_letter(term[0])) ||
+           (!term.empty() && number_letter_end(c, k - term.size()) == k);
+}
+
 size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
+    // "2x - 3 = 7", "y = 2x - 3": a minus after a letter term of an equation, its equals sign close by.
+    if (c.compare(i, 3, U" - ") == 0 && i > 0 && letter_term_before(c, i)) {
+        bool equation = false;
+        for (size_t k = i + 3; !equation && k + 2 < c.size() && k < i + 64 && !text::among(U",;!?", c[k]); ++k) {
+            equation = c.compare(k, 3, U" = ") == 0;
+        }
+        for (size_t k = i; !equation && k > 2 && k + 64 > i && !text::among(U",;!?", c[k - 1]); --k) {
+            equation = c.compare(k - 3, 3, U" = ") == 0;
+        }
+        if (equation) {
+            if (word_ending_at(c, i).size() > 1 && out[out.size() - 2] != ' ') {
+                out.insert(out.size() - 1, " ");  // "2x": two x, where the equals sign did not part it
+            }
+            out += " minus";
+            return i + 2;
+        }
+    }
     // "x = 5", "E = mc²", "A4 = 440 Hz", "2x + 3 = 7": an equation's sign after a word, a bracket or a
     // sum that equals_after_sum leaves to it.
     const bool sign = c[i] == ' ' && i + 2 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && i > 0 &&

@@ -318,6 +318,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "Read Genesis one one to three, Psalm ninety one one to four, Revelation twenty one four, First "
          "Corinthians thirteen four to seven, Second Timothy three sixteen and Sura two two hundred and fifty "
          "five."},
+        {"Read 1 Samuel 17 and 3 John 4, not 3 Peter 2 shirts.",
+         "Read First Samuel seventeen and Third John four, not three Peter two shirts."},
         {"The score was 1:1 at 3:15 pm; Quran 2:255.",
          "The score was one to one at three fifteen PM; Quran two two hundred and fifty five."},
         // A life's dates.
@@ -355,6 +357,8 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
          "If two x plus three equals seven and x squared plus three x equals zero, then y equals two x; one point "
          "five plus two point five equals four and three equals three, but five minus three equals two and three "
          "times four equals twelve."},
+        {"So 2x - 3 = 7 and y = 2x - 3, but x - 3, then y.",
+         "So two x minus three equals seven and y equals two x minus three, but x - three, then y."},
         {"Keep x >= 5 and y <= 10; (m. 2) and (r. 12) stay.",
          "Keep x greater than or equal to five and y less than or equal to ten; (m. two) and (r. twelve) stay."},
     });
