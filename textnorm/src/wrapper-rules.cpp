@@ -981,6 +981,13 @@ Rewrite en_scores(std::string_view text) {
                                                            U"slide", U"step", U"day",     U"chapter", U"photo"};
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
+        // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
+        static constexpr std::u32string_view METER[] = {U"time", U"meter", U"metre", U"signature"};
+        if (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) && slash - i <= 2 &&
+            end - slash <= 3 && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+            out += score + " " + scale;
+            return end;
+        }
         if (!within ||
             !(scored || share || numbered || (marked && !of_after) || (after_article && alone && on_scale))) {
             return i;

@@ -313,6 +313,9 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
         {"It's in B\u266D major, not E\u266D; G\u266F and D\u266D. Play it at \u2669 = 60 and tune to A4 = 440 Hz.",
          "It's in B flat major, not E flat; G sharp and D flat. Play it at quarter note equals sixty and tune to A "
          "four equals four hundred and forty hertz."},
+        {"A waltz in 3/4 time, a jig in 6/8 meter and a 4/4 time signature; 3/4 of the songs.",
+         "A waltz in three four time, a jig in six eight meter and a four four time signature; three quarters of "
+         "the songs."},
         // Verses: short names with or without a point, numbered books and the Quran.
         {"Read Gen 1:1-3, Ps 91:1-4, Rev. 21:4, 1 Cor 13:4-7, 2 Tim. 3:16 and Sura 2:255.",
          "Read Genesis one one to three, Psalm ninety one one to four, Revelation twenty one four, First "
