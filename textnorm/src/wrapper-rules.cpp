@@ -399,21 +399,22 @@ Rewrite en_closing_quotes(std::string_view text) {
     }
     const std::u32string c = text::decode_utf8(text);
     std::string out;
-    std::optional<size_t> open;  // where the open quote stands in out
+    constexpr size_t none = std::string::npos;
+    size_t open = none;  // where the open quote stands in out
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
         const bool after_digit = i > 0 && ascii_digit_at(c, i - 1);
-        if (c[i] == '"' && open && after_digit) {
-            out.replace(*open, 1, "\u201C");
+        if (c[i] == '"' && open != none && after_digit) {
+            out.replace(open, 1, "\u201C");
             out += "\u201D";
-            open.reset();
+            open = none;
             changed = true;
             continue;
         }
         if (c[i] == '"' && !after_digit) {  // after a digit with no quote open, an inch mark: "12\""
-            open = open ? std::nullopt : std::optional<size_t>(out.size());
+            open = open == none ? out.size() : none;
         } else if (text::among(U".!?", c[i]) && (i + 1 == c.size() || text::is_py_space(c[i + 1]))) {
-            open.reset();  // a sentence ends
+            open = none;  // a sentence ends
         }
         text::append_utf8(out, c[i]);
     }
@@ -589,8 +590,10 @@ std::string_view book_part_at(const std::u32string & c, size_t i) {
 }  // namespace
 
 Rewrite en_colon_pairs(std::string_view text) {
-    if (text.find(':') == std::string_view::npos && text.find_first_of("123") == std::string_view::npos) {
-        return std::nullopt;  // neither a pair nor a numbered book ("1 Samuel 17")
+    const bool numbered_book = text.find("1 ") != std::string_view::npos || text.find("2 ") != std::string_view::npos ||
+                               text.find("3 ") != std::string_view::npos;  // "1 Samuel 17"
+    if (text.find(':') == std::string_view::npos && !numbered_book) {
+        return std::nullopt;
     }
     const std::u32string c = text::decode_utf8(text);
     std::string out;
@@ -1960,6 +1963,14 @@ size_t number_letter_end(const std::u32string & c, size_t k) {
     return letter && !word_at(c, digits + 1) ? digits + 1 : k;
 }
 
+// A number times a letter just written to out, "3x", as "3 x", where an earlier rule has not
+// parted it already.
+void part_number_letter(std::string & out) {
+    if (out.size() > 1 && out[out.size() - 2] != ' ') {
+        out.insert(out.size() - 1, " ");
+    }
+}
+
 // Whether the term that ends at k holds a letter: one letter or a number times one, "x", "2x".
 bool letter_term_before(const std::u32string & c, size_t k) {
     const std::u32string_view term = word_ending_at(c, k);
@@ -1978,8 +1989,8 @@ size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
             equation = c.compare(k - 3, 3, U" = ") == 0;
         }
         if (equation) {
-            if (word_ending_at(c, i).size() > 1 && out[out.size() - 2] != ' ') {
-                out.insert(out.size() - 1, " ");  // "2x": two x, where the equals sign did not part it
+            if (word_ending_at(c, i).size() > 1) {
+                part_number_letter(out);
             }
             out += " minus";
             return i + 2;
@@ -1995,7 +2006,7 @@ size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
     // "3x = 6", "y = 2x": a number times a letter, not "3 times".
     const std::u32string_view before = word_ending_at(c, i);
     if (!before.empty() && number_letter_end(c, i - before.size()) == i) {
-        out.insert(out.size() - 1, " ");
+        part_number_letter(out);
     }
     out += " equals ";
     const size_t after = number_letter_end(c, i + 3);

@@ -2091,14 +2091,14 @@ std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t st
     return std::nullopt;
 }
 
-std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        const std::vector<std::string_view> & letters) {
+std::string figure_text(const FigureReading & reading, std::string (*number)(uint64_t),
+                        std::string_view (*letter)(char32_t)) {
     std::string text;
     size_t next = 0;
     const auto fill = [&](std::string_view words) {
         for (size_t i = 0; i < words.size(); ++i) {
-            if (words.compare(i, 2, "{}") == 0 && next < numbers.size()) {
-                text += numbers[next++];
+            if (words.compare(i, 2, "{}") == 0 && next < reading.numbers.size()) {
+                text += number(reading.numbers[next++]);
                 ++i;
             } else {
                 text += words[i];
@@ -2108,9 +2108,9 @@ std::string figure_text(const FigureReading & reading, const std::vector<std::st
     const std::string_view words = reading.words;
     const size_t at = reading.letters.empty() ? words.size() : reading.letter_at;
     fill(words.substr(0, at));
-    for (size_t i = 0; i < letters.size(); ++i) {
+    for (size_t i = 0; i < reading.letters.size(); ++i) {
         text += i ? " " : "";
-        text += letters[i];
+        text += letter(reading.letters[i]);
     }
     fill(words.substr(at));
     return text;

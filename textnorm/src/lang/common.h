@@ -1082,10 +1082,10 @@ struct FigureReading {
     size_t end;
 };
 std::optional<FigureReading> figure_reading(std::u32string_view chars, size_t start, const FigureWords & words);
-// The words of `reading` with `numbers` (the words of its numbers) and `letters` (the names of
-// its letters, parted by blanks) in place.
-std::string figure_text(const FigureReading & reading, const std::vector<std::string> & numbers,
-                        const std::vector<std::string_view> & letters);
+// The words of `reading` with the words `number` gives its numbers and the names `letter` gives
+// its letters (parted by blanks) in place.
+std::string figure_text(const FigureReading & reading, std::string (*number)(uint64_t),
+                        std::string_view (*letter)(char32_t));
 // A day and a month number parted by a slash after one of the `dates` of `words` and a blank,
 // perhaps with one of its `commas` before the blank ("शनिवार, 14/6"): a day of 1 to 31 and a
 // month of 1 to 12, one or two digits each, no "/", letter or digit after. Their digits as

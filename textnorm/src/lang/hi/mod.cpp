@@ -577,15 +577,7 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
                    [&] { return cardinal_words(sura->chapter) + " आयत " + cardinal_words(sura->verse); });
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
-        push_words(out, figure->end, [&] {
-            std::vector<std::string> numbers;
-            std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            std::vector<std::string_view> letters;
-            for (const char32_t c : figure->letters) {
-                letters.push_back(letter_name(c));
-            }
-            return common::figure_text(*figure, numbers, letters);
-        });
+        push_words(out, figure->end, [&] { return common::figure_text(*figure, cardinal_words, letter_name); });
     }
     push_number_sign(chars, start, out);
     push_clock_range(chars, start, out);

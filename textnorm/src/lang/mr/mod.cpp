@@ -488,13 +488,9 @@ void push_context(std::u32string_view chars, size_t start, std::vector<lattice::
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, start, FIGURES)) {
         push_words(out, figure->end, [&] {
-            std::vector<std::string> numbers;
-            std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            std::vector<std::string_view> letters;
-            for (const char32_t c : figure->letters) {
-                letters.push_back(serial::letter(c).value_or(std::string_view()));
-            }
-            return common::figure_text(*figure, numbers, letters);
+            return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
+                return serial::letter(c).value_or(std::string_view());
+            });
         });
     }
     push_clock_case(chars, start, out);

@@ -706,15 +706,10 @@ void push_context(std::u32string_view chars, size_t pos, const Context & out) {
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         out.push(figure->end, [&] {
-            std::vector<std::string> numbers;
-            std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            std::vector<std::string_view> letters;
-            for (const char32_t c : figure->letters) {
-                letters.push_back(
-                    graph_utils::lookup(graph_utils::Table::LETTER_NAMES, std::string(1, static_cast<char>(c + 32)))
-                        .value_or(std::string_view()));
-            }
-            return common::figure_text(*figure, numbers, letters);
+            return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
+                return graph_utils::lookup(graph_utils::Table::LETTER_NAMES, std::string(1, static_cast<char>(c + 32)))
+                    .value_or(std::string_view());
+            });
         });
     }
 }

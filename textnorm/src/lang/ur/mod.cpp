@@ -207,13 +207,9 @@ void push_context(std::u32string_view chars, size_t pos, std::vector<lattice::Ca
     }
     if (const std::optional<common::FigureReading> figure = common::figure_reading(chars, pos, FIGURES)) {
         push_words(out, figure->end, [&] {
-            std::vector<std::string> numbers;
-            std::transform(figure->numbers.begin(), figure->numbers.end(), std::back_inserter(numbers), cardinal_words);
-            std::vector<std::string_view> letters;
-            for (const char32_t c : figure->letters) {
-                letters.push_back(verbalize::letter_name(static_cast<char>(c)));
-            }
-            return common::figure_text(*figure, numbers, letters);
+            return common::figure_text(*figure, cardinal_words, [](char32_t c) -> std::string_view {
+                return verbalize::letter_name(static_cast<char>(c));
+            });
         });
     }
 }
