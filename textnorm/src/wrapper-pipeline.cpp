@@ -151,6 +151,8 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             return unit_point_in_sentence(t, {U"lb", U"lbs", U"oz", U"tsp", U"tbsp", U"ft", U"in", U"yd", U"yds", U"hr",
                                               U"hrs", U"min", U"mins", U"sec", U"secs", U"qt", U"gal", U"yrs"});
         });
+        r = then(std::move(r), text, en_currency_after_amount);
+        r = then(std::move(r), text, en_serial_codes);
         r = then(std::move(r), text, en_signs);
         r = then(std::move(r), text, en_media_words);
         r = then(std::move(r), text, en_flight_words);
@@ -160,6 +162,7 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
         r = then(std::move(r), text, en_tech_numbers);
         r = then(std::move(r), text, en_blank_thousands);
         r = then(std::move(r), text, en_month_day);
+        r = then(std::move(r), text, en_month_year);
         r = then(std::move(r), text, en_rate_slash);
         r = then(std::move(r), text, en_scores);
         r = then(std::move(r), text, en_slash);

@@ -1052,13 +1052,15 @@ Rewrite en_reference_words(std::string_view text) {
     // A life's years after a bracket or a comma: "(b. 1879, d. 1955)"; a reign's or a marriage's
     // year, "(r. 1837–1901)", ", m. 1925".
     static constexpr std::pair<std::u32string_view, std::string_view> LIFE[] = {{U"b", "born"}, {U"d", "died"}};
+    static constexpr std::u32string_view NUMBER_WORDS[] = {U"no", U"nos", U"ref"};
     static constexpr std::pair<std::u32string_view, std::string_view> YEAR_AFTER[] = {{U"r", "reigned"},
                                                                                       {U"m", "married"}};
     const bool candidates =
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
-        text.find("Lvl ") != std::string_view::npos || text.find(':') != std::string_view::npos ||
-        text.find('/') != std::string_view::npos || text.find('-') != std::string_view::npos;
+        text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
+        text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
+        text.find('-') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -1085,11 +1087,25 @@ Rewrite en_reference_words(std::string_view text) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
         }
-        // "Hwy 1", "lvl 5"
-        const std::string_view spelled = word == U"Hwy" ? "Highway" : word == U"lvl" || word == U"Lvl" ? "level" : "";
+        // "Hwy 1", "lvl 5", "near km 123" (a road's marker, not a length)
+        const bool marker = word == U"km" && !(before.size() && is_ascii_digit(before.back()));
+        const std::string_view spelled = word == U"Hwy"                     ? "Highway"
+                                         : word == U"lvl" || word == U"Lvl" ? "level"
+                                         : marker                           ? "kilometer"
+                                                                            : "";
         if (!spelled.empty() && end + 1 < c.size() && c[end] == ' ' && ascii_digit_at(c, end + 1)) {
             out += spelled;
             return end;
+        }
+        // "case no. 123/26", "ref. no. 2024/117": a file number's parts.
+        const bool numbered = i > 3 && c[i - 1] == ' ' && c[i - 2] == '.' &&
+                              listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
+        const size_t first_end = numbered && ascii_digit_at(c, i) ? short_run_end(c, i, 6) : i;
+        const size_t second_end =
+            first_end > i && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 6) : first_end;
+        if (second_end > first_end + 1 && ends_free_number(c, second_end) && c.compare(second_end, 1, U"/") != 0) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + " slash ";
+            return first_end + 1;
         }
         // "S/M/L/XL": clothing sizes, one after another.
         if (!word.empty() && end < c.size() && c[end] == '/') {
@@ -1537,6 +1553,50 @@ Rewrite en_clock_shapes(std::string_view text) {
     });
 }
 
+Rewrite en_currency_after_amount(std::string_view text) {
+    if (text.find_first_of("$\xE2\xC2") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? i + 1 : i;
+        while (ascii_digit_at(c, end) || (c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
+            ++end;
+        }
+        end = end > i ? plain_number_end(c, end - 1) : i;
+        const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
+        if (end == i || sign >= c.size() || !text::among(U"$\u20AC\u00A3\u00A5", c[sign]) || word_at(c, sign + 1)) {
+            return i;
+        }
+        text::append_utf8(out, c[sign]);
+        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        return sign + 1;
+    });
+}
+
+Rewrite en_serial_codes(std::string_view text) {
+    // "1Z999AA10123456784", "VIN 1HGCM82633A004352": a long code of capitals and digits, read
+    // one character at a time.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        if (!starts_word(c, i)) {
+            return i;
+        }
+        size_t end = i, runs = 0, digits = 0;
+        for (; end < c.size() && (is_ascii_capital(c[end]) || is_ascii_digit(c[end])); ++end) {
+            digits += is_ascii_digit(c[end]) ? 1 : 0;
+            runs += end == i || is_ascii_digit(c[end]) != is_ascii_digit(c[end - 1]) ? 1 : 0;
+        }
+        if (end - i < 10 || runs < 3 || digits < 2 || end - i - digits < 2 || word_at(c, end)) {
+            return i;
+        }
+        for (size_t k = i; k < end; ++k) {
+            out += k > i ? " " : "";
+            text::append_utf8(out, c[k]);
+        }
+        return end;
+    });
+}
+
 Rewrite en_money_before_noun(std::string_view text) {
     static constexpr std::pair<char32_t, std::string_view> CURRENCIES[] = {
         {'$', "dollar"}, {U'\u20AC', "euro"}, {U'\u00A3', "pound"}};
@@ -1803,6 +1863,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return minutes ? hours_end + 3 : hours_end;
     }
+    // "06:20+1": a time on the next day.
+    if (x == '+' && i > 4 && c[i - 3] == ':' && sixty_part(c, i - 2) && ascii_digit_at(c, i - 4) &&
+        ascii_digit_at(c, i + 1) && !word_at(c, i + 2)) {
+        out += c[i + 1] == '1' ? " the next day" : " plus ";
+        return c[i + 1] == '1' ? i + 2 : i + 1;
+    }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
     const bool amount_after =
         i + 2 < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[i + 1]) && ascii_digit_at(c, i + 2);
@@ -1835,6 +1901,62 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         (word_at(c, i + 2) || (i + 2 < c.size() && c[i + 2] == '('))) {
         out.back() = ',';
         return i + 1;
+    }
+    // "√16", "∛27": a root of what follows.
+    static constexpr std::pair<char32_t, std::string_view> ROOTS[] = {
+        {U'\u221A', "the square root of"}, {U'\u221B', "the cube root of"}, {U'\u221C', "the fourth root of"}};
+    const auto root = std::find_if(std::begin(ROOTS), std::end(ROOTS), [&](const auto & r) { return r.first == x; });
+    if (root != std::end(ROOTS) && free_before && operand < c.size() && (word_at(c, operand) || c[operand] == '(')) {
+        out += root->second;
+        out.push_back(' ');
+        return operand;
+    }
+    // "|x| < 3": the absolute value of a short term.
+    size_t bar = i + 1;
+    while (x == '|' && bar < c.size() && bar < i + 9 && (word_at(c, bar) || text::among(U".-", c[bar]))) {
+        ++bar;
+    }
+    if (bar > i + 1 && bar < c.size() && c[bar] == '|' && free_before && !word_at(c, bar + 1)) {
+        out += "the absolute value of ";
+        out += text::encode_utf8(std::u32string_view(c.data() + i + 1, bar - i - 1));
+        return bar + 1;
+    }
+    // "5! = 120": a factorial in an equation.
+    const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
+    if (x == '!' && digit_before && c.compare(i + 1, 3, U" = ") == 0) {
+        out += c[i - 1] == ' ' ? "factorial" : " factorial";
+        return i + 1;
+    }
+    // "(×4)": a count of times; "M6 × 20": a screw's size.
+    if (x == U'\u00D7' && i > 0 && c[i - 1] == '(' && ascii_digit_at(c, i + 1)) {
+        out += "times ";
+        return i + 1;
+    }
+    const std::u32string_view size_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
+    if (x == U'\u00D7' && size_before.size() > 1 && is_ascii_capital(size_before[0]) &&
+        std::all_of(size_before.begin() + 1, size_before.end(), is_ascii_digit) && ascii_digit_at(c, i + 2)) {
+        out += "by";
+        return i + 1;
+    }
+    // "x̄": a mean, x bar; "0.3̅": a recurring digit.
+    if ((x == U'\u0304' || x == U'\u0305') && i > 0 && (is_ascii_letter(c[i - 1]) || ascii_digit_at(c, i - 1))) {
+        out += is_ascii_letter(c[i - 1]) ? " bar" : " recurring";
+        return i + 1;
+    }
+    // "log₂ 8": a logarithm's base.
+    const auto subscript = [&](size_t k) { return k < c.size() && c[k] >= U'\u2080' && c[k] <= U'\u2089'; };
+    size_t base_end = i;
+    while (i > 2 && c.compare(i - 3, 3, U"log") == 0 && subscript(base_end)) {
+        ++base_end;
+    }
+    if (base_end > i && !word_at(c, base_end)) {
+        out += " base ";
+        for (size_t k = i; k < base_end; ++k) {
+            out.push_back(static_cast<char>('0' + (c[k] - U'\u2080')));
+        }
+        const bool argument = base_end + 1 < c.size() && c[base_end] == ' ' && word_at(c, base_end + 1);
+        out += argument ? " of" : "";
+        return base_end;
     }
     // "+5 °C": a temperature above zero.
     const size_t degrees_end = x == '+' && free_before && ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
@@ -1999,7 +2121,8 @@ size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
     // "x = 5", "E = mc²", "A4 = 440 Hz", "2x + 3 = 7": an equation's sign after a word, a bracket or a
     // sum that equals_after_sum leaves to it.
     const bool sign = c[i] == ' ' && i + 2 < c.size() && c[i + 1] == '=' && c[i + 2] == ' ' && i > 0 &&
-                      ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || c[i - 1] == ')' || equals_after_sum(c, i));
+                      ((word_at(c, i - 1) && !ascii_digit_at(c, i - 1)) || text::among(U")\u00B0", c[i - 1]) ||
+                       equals_after_sum(c, i));
     if (!sign) {
         return i;
     }
@@ -2237,6 +2360,37 @@ Rewrite en_equals(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, equals_at);
+}
+
+Rewrite en_month_year(std::string_view text) {
+    static constexpr std::string_view MONTHS[] = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
+    if (text.find_first_of("/.") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    // "best before 12/2027", "BBE 03.2027": a month and a year (a dotted month with its zero);
+    // a shutter's "1/2000 s" stays.
+    return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
+        const bool free = ascii_digit_at(c, i) && starts_free_number(c, i) && !(i > 0 && text::among(U"/-", c[i - 1]));
+        const size_t month_end = free ? short_run_end(c, i, 2) : i;
+        const bool dotted = month_end == i + 2 && c[i] == '0' && c[month_end] == '.';
+        const bool slashed = month_end > i && month_end < c.size() && c[month_end] == '/';
+        const size_t year = month_end + 1;
+        const bool year_digits = (dotted || slashed) && short_run_end(c, year, 4) == year + 4 &&
+                                 (c.compare(year, 2, U"19") == 0 || c.compare(year, 2, U"20") == 0);
+        const unsigned month = month_end == i + 2 ? two_digit_value(c, i) : month_end == i + 1 ? digit_value(c[i]) : 0;
+        const std::u32string_view after = word_starting_at(c, year + 5);
+        const bool seconds = year + 4 < c.size() && c[year + 4] == ' ' &&
+                             (after == U"s" || after == U"sec" || after == U"second" || after == U"seconds");
+        if (!year_digits || month < 1 || month > 12 || !ends_free_number(c, year + 4) || seconds ||
+            (year + 4 < c.size() && text::among(U"/.", c[year + 4]) && ascii_digit_at(c, year + 5))) {
+            return i;
+        }
+        out.append(MONTHS[month - 1]).push_back(' ');
+        out += text::encode_utf8(std::u32string_view(c.data() + year, 4));
+        return year + 4;
+    });
 }
 
 Rewrite it_numeric_dates(std::string_view text) {

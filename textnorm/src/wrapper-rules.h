@@ -69,6 +69,9 @@ Rewrite en_colon_pairs(std::string_view text);
 // A month and a day with a slash after "on", "by", "since" and the like ("on 12/25")
 // become the month's name and the day.
 Rewrite en_month_day(std::string_view text);
+Rewrite en_month_year(std::string_view text);
+Rewrite en_currency_after_amount(std::string_view text);
+Rewrite en_serial_codes(std::string_view text);
 // A number sign before a number ("#3", "apartment #12") is the word "number".
 Rewrite en_number_sign(std::string_view text);
 // A number of three to eight digits to dial or key in ("Call 911", "PIN 4321") and a local

@@ -20,7 +20,7 @@ TEST(EnglishSentences, Measures) {
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
         {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
          "A four point five star hotel, three point five fold and one point five x faster."},
-        {"Use 1/2 kg of it.", "Use one half kilograms of it."},
+        {"Use 1/2 kg of it.", "Use one half kilogram of it."},
         {"It is 5 M and 5 kM and 5 Sq Ft.", "It is five M and five kM and five Sq Ft."},
         // Only the small x makes a dimension: 2X4 is read as a serial code.
         {"It is 1.5 x faster and 2X4.", "It is one point five x faster and two X four."},
@@ -220,7 +220,7 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
         "per hour near the coast. Officials at sixteen hundred Oak Avenue, Springfield, Illinois six two "
         "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
-        "four point five star review of the one half kilograms cake, etcetera. was the talk of Saint Mary school; "
+        "four point five star review of the one half kilogram cake, etcetera. was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
         "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
     en_test::expect_sentences({{text, expected}});

@@ -367,6 +367,43 @@ TEST(EnglishSentences, MusicFaithFlightAndMaps) {
     });
 }
 
+TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
+    expect_sentences({
+        // Polls and statistics.
+        {"Margin of error 3.1 pp; x\u0304 = 15.2 and 0.3\u0305.",
+         "Margin of error three point one percentage points; x bar equals fifteen point two and zero point three "
+         "recurring."},
+        // Power, emissions and prices per unit; a currency's sign after the amount.
+        {"The plant makes 1.2 MW from 4.5 kWp; CO\u2082 at 415 ppm, PM2.5 and NO\u2082 too; 0.32 \u20AC/kWh or "
+         "$0.15/kWh, 5 \u20AC a day.",
+         "The plant makes one point two megawatts from four point five kilowatts peak; C O two at four hundred and "
+         "fifteen parts per million, P M two point five and N O two too; thirty two cents per kilowatt hour or "
+         "fifteen cents per kilowatt hour, five euros a day."},
+        // Labels: a month and a year; a date keeps its day.
+        {"Best before 12/2027, BBE 03.2027, due 12/05/2020; at 1/2000 s, a rate of 10.2025; 1046 kJ; "
+         "\u20AC45,000 p.a.; qty 3, ver. 2.1.",
+         "Best before december twenty twenty seven, BBE march twenty twenty seven, due december fifth twenty twenty; "
+         "at one two thousandth second, a rate of ten point two zero two five; one thousand and forty six "
+         "kilojoules; forty five thousand euros per annum; quantity three, version two point one."},
+        // Manuals: screw sizes, counts and one part of a unit.
+        {"Use M6 \u00D7 20 screws (\u00D74), a 1/4\" bit and 1/2 kg; 30 \u00D7 20 cm.",
+         "Use M six by twenty screws (times four), a one quarter inch bit and one half kilogram; thirty by twenty "
+         "centimeters."},
+        // Reports and parcels: file numbers, road markers, codes and a time on the next day.
+        {"Case no. 123/26 on the A7 near km 123, ran 5 km 3 times; tracking no. 1Z999AA10123456784, not A320; "
+         "arrives 06:20+1.",
+         "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
+         "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
+         "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
+        // School mathematics.
+        {"So \u221A16 = 4, \u221B27 = 3, 5! = 120, sin 30\u00B0 = 0.5, log\u2082 8 = 3, |x| < 3, x \u2208 [0, 1] "
+         "and \u221E; wow 5!",
+         "So the square root of sixteen equals four, the cube root of twenty seven equals three, five factorial "
+         "equals one hundred and twenty, sin thirty degrees equals zero point five, log base two of eight equals "
+         "three, the absolute value of x less than three, x in [zero, one] and infinity; wow five!"},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({

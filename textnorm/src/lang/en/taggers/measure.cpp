@@ -336,8 +336,13 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             MeasureR record;
             record.kind = MeasureR::FRACTION;
             record.frac = f.record;
+            // "1/4 mi", "a 3/4\" pipe": one part of a unit, or a fraction before the noun it sizes.
+            const bool one_part = f.record.integer_start == f.record.integer_end && !f.record.glyph &&
+                                  f.record.numerator_end == f.record.numerator_start + 1 &&
+                                  chars[f.record.numerator_start] == U'1';
             with_units(chars, f.end, true, [&](const auto & u) {
                 record.unit = u.record;
+                record.unit.plural = !one_part && !qualifies_noun(chars, start, u.end, false);
                 add(u.end, f.weight + u.weight, record);
             });
         }
