@@ -681,8 +681,14 @@ Rewrite en_month_day(std::string_view text) {
     std::string out;
     bool changed = false;
     for (size_t i = 0; i < c.size(); ++i) {
-        const bool after_word = i > 1 && c[i - 1] == ' ' && ascii_digit_at(c, i) && date_preposition_before(c, i - 1);
-        const size_t month_end = after_word ? short_run_end(c, i, 2) : i;
+        const bool free = ascii_digit_at(c, i) && (i == 0 || c[i - 1] == ' ' || c[i - 1] == '(');
+        const size_t first_end = free ? short_run_end(c, i, 2) : i;
+        // "quoting 15/03", "see 05/12": a zero before the day or the month makes a date after any word.
+        const bool zero_led =
+            first_end > i && c.compare(first_end, 1, U"/") == 0 &&
+            (c[i] == '0' || (c.compare(first_end + 1, 1, U"0") == 0 && ascii_digit_at(c, first_end + 2)));
+        const bool after_word = free && i > 1 && c[i - 1] == ' ' && date_preposition_before(c, i - 1);
+        const size_t month_end = after_word || zero_led ? first_end : i;
         const size_t day_end = month_end > i && month_end < c.size() && c[month_end] == '/'
                                    ? short_run_end(c, month_end + 1, 2)
                                    : 0;
@@ -1283,7 +1289,10 @@ Rewrite en_rate_slash(std::string_view text) {
         const bool period =
             counted && listed(PERIODS, after) && !(i + 1 + after.size() < c.size() && c[i + 1 + after.size()] == '/');
         const bool dose = dose_unit(before) && ascii_digit_at(c, i + 1);
-        if (period || dose) {
+        // "16 kWh/100 km": a use per hundred kilometers.
+        const size_t distance = c.compare(i + 1, 4, U"100 ") == 0 ? i + 5 : i + 4;
+        const bool use = counted && c.compare(i + 1, 3, U"100") == 0 && word_starting_at(c, distance) == U"km";
+        if (period || dose || use) {
             out += " per ";
             return i + 1;
         }
@@ -1844,7 +1853,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return compared;
     }
     const auto word = std::find_if(std::begin(WORDS), std::end(WORDS), [&](const auto & w) { return w.first == x; });
-    if (word != std::end(WORDS) && free_before && ascii_digit_at(c, operand)) {
+    // "-b ± √(b² - 4ac)": plus or minus a term.
+    const bool term_after =
+        x == U'\u00B1' && operand < c.size() && (word_at(c, operand) || text::among(U"(\u221A", c[operand]));
+    if (word != std::end(WORDS) && free_before && (ascii_digit_at(c, operand) || term_after)) {
         out += word->second;
         out.push_back(' ');
         return operand;
@@ -1925,6 +1937,30 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
     if (x == '!' && digit_before && c.compare(i + 1, 3, U" = ") == 0) {
         out += c[i - 1] == ' ' ? "factorial" : " factorial";
+        return i + 1;
+    }
+    // "(-b", "(-5 + 1)": minus a letter or a number.
+    const bool minus_term =
+        i + 1 < c.size() && ((is_ascii_letter(c[i + 1]) && !word_at(c, i + 2)) || ascii_digit_at(c, i + 1));
+    if (x == '-' && i > 0 && c[i - 1] == '(' && minus_term) {
+        out += "minus ";
+        return i + 1;
+    }
+    // "W × H × D": sides by sides; "2 × AAA": a count of things.
+    const std::u32string_view side_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
+    const std::u32string_view side_after = blanks ? word_starting_at(c, i + 2) : std::u32string_view();
+    const auto capitals = [](std::u32string_view w) {
+        return !w.empty() && std::all_of(w.begin(), w.end(), is_ascii_capital);
+    };
+    const auto side = [](std::u32string_view w) { return w.size() == 1 && text::among(U"WHDL", w[0]); };
+    const auto letter = [](std::u32string_view w) { return w.size() == 1 && is_ascii_letter(w[0]); };
+    if (x == U'\u00D7' && letter(side_before) && letter(side_after)) {
+        out += side(side_before) && side(side_after) ? "by" : "times";
+        return i + 1;
+    }
+    if (x == U'\u00D7' && capitals(side_after) && !side_before.empty() &&
+        std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
+        out += "times";
         return i + 1;
     }
     // "(×4)": a count of times; "M6 × 20": a screw's size.
@@ -2100,23 +2136,39 @@ bool letter_term_before(const std::u32string & c, size_t k) {
            (!term.empty() && number_letter_end(c, k - term.size()) == k);
 }
 
+// Whether an equals sign stands within 64 characters of k, in the same clause.
+bool in_equation(const std::u32string & c, size_t k) {
+    for (size_t e = k + 1; e + 2 < c.size() && e < k + 64 && !text::among(U",;!?", c[e]); ++e) {
+        if (c.compare(e, 3, U" = ") == 0) {
+            return true;
+        }
+    }
+    for (size_t e = k; e > 2 && e + 64 > k && !text::among(U",;!?", c[e - 1]); --e) {
+        if (c.compare(e - 3, 3, U" = ") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 size_t equals_at(const std::u32string & c, size_t i, std::string & out) {
-    // "2x - 3 = 7", "y = 2x - 3": a minus after a letter term of an equation, its equals sign close by.
-    if (c.compare(i, 3, U" - ") == 0 && i > 0 && letter_term_before(c, i)) {
-        bool equation = false;
-        for (size_t k = i + 3; !equation && k + 2 < c.size() && k < i + 64 && !text::among(U",;!?", c[k]); ++k) {
-            equation = c.compare(k, 3, U" = ") == 0;
+    // "2x - 3 = 7", "y = 2x - 3", "b² - 4ac": a minus after a letter term of an equation, its
+    // equals sign close by.
+    const std::u32string_view power = word_ending_at(c, i);
+    if (c.compare(i, 3, U" - ") == 0 && i > 0 &&
+        (letter_term_before(c, i) || power == U"squared" || power == U"cubed") && in_equation(c, i)) {
+        if (word_ending_at(c, i).size() > 1 && letter_term_before(c, i)) {
+            part_number_letter(out);
         }
-        for (size_t k = i; !equation && k > 2 && k + 64 > i && !text::among(U",;!?", c[k - 1]); --k) {
-            equation = c.compare(k - 3, 3, U" = ") == 0;
-        }
-        if (equation) {
-            if (word_ending_at(c, i).size() > 1) {
-                part_number_letter(out);
-            }
-            out += " minus";
-            return i + 2;
-        }
+        out += " minus";
+        return i + 2;
+    }
+    // "(…) / 2a": a quotient in an equation.
+    const bool numbers = i > 0 && ascii_digit_at(c, i - 1) && ascii_digit_at(c, i + 3);  // the sum's own rule
+    if (c.compare(i, 3, U" / ") == 0 && !numbers && i > 0 && (c[i - 1] == ')' || word_at(c, i - 1)) &&
+        (word_at(c, i + 3) || c.compare(i + 3, 1, U"(") == 0) && in_equation(c, i)) {
+        out += " over";
+        return i + 2;
     }
     // "x = 5", "E = mc²", "A4 = 440 Hz", "2x + 3 = 7": an equation's sign after a word, a bracket or a
     // sum that equals_after_sum leaves to it.
@@ -2547,6 +2599,35 @@ Rewrite de_final_period(std::string_view text) {
         }
     }
     return out;
+}
+
+Rewrite day_month_final_point(std::string_view text) {
+    // "Tulemme la 14.6.": a day and a month that end the text keep their point beside the
+    // sentence's.
+    const std::u32string c = text::decode_utf8(text);
+    size_t end = c.size();
+    while (end > 0 && (text::is_py_space(c[end - 1]) || text::among(DE_CLOSING_MARKS, c[end - 1]))) {
+        --end;
+    }
+    // The start of the one or two digits that end at `to`, or `to`.
+    const auto digits_before = [&](size_t to) {
+        size_t from = to;
+        while (from > 0 && from + 2 > to && ascii_digit_at(c, from - 1)) {
+            --from;
+        }
+        return from;
+    };
+    const size_t month = end > 2 && c[end - 1] == '.' ? digits_before(end - 1) : end;
+    const size_t day = month + 1 < end && month > 1 && c[month - 1] == '.' ? digits_before(month - 1) : month;
+    if (day + 1 >= month || (day > 0 && (word_at(c, day - 1) || c[day - 1] == '.'))) {
+        return std::nullopt;
+    }
+    const auto value = [&](size_t from, size_t to) { return std::stoul(text::encode_utf8(c.substr(from, to - from))); };
+    const unsigned long d = value(day, month - 1), m = value(month, end - 1);
+    if (d < 1 || d > 31 || m < 1 || m > 12) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(c.substr(0, end)) + "." + text::encode_utf8(c.substr(end));
 }
 
 Rewrite de_long_period(std::string_view text) {

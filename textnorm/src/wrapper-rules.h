@@ -169,6 +169,7 @@ Rewrite ordinal_point_apart(std::string_view text);
 // German: the period after a number that ends the text or after a number of three or more
 // digits is split off.
 Rewrite de_final_period(std::string_view text);
+Rewrite day_month_final_point(std::string_view text);
 Rewrite de_long_period(std::string_view text);
 
 // Portuguese: trailing marks split from tokens holding numbers, from the unit or currency

@@ -395,7 +395,15 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
          "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
          "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
+        {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
+         "(W \u00D7 H \u00D7 D) and A \u00D7 B.",
+         "The car uses sixteen kilowatt hours per one hundred kilometers; five point two gigatonnes a year; round to "
+         "two decimal places, quoting the fifteenth of march or may twelfth; two times AAA in (W by H by D) and A "
+         "times B."},
         // School mathematics.
+        {"x = (-b \u00B1 \u221A(b\u00B2 - 4ac)) / 2a and (-5 + 1), but 10 / 2 = 5.",
+         "x equals (minus b plus or minus the square root of (b squared minus four ac)) over two a and (minus five "
+         "plus one), but ten divided by two equals five."},
         {"So \u221A16 = 4, \u221B27 = 3, 5! = 120, sin 30\u00B0 = 0.5, log\u2082 8 = 3, |x| < 3, x \u2208 [0, 1] "
          "and \u221E; wow 5!",
          "So the square root of sixteen equals four, the cube root of twenty seven equals three, five factorial "

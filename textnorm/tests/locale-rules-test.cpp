@@ -379,6 +379,26 @@ TEST(GermanRules, Periods) {
     }
 }
 
+TEST(FinnishRules, ADayAndMonthThatEndTheTextKeepTheirPoint) {
+    const std::pair<const char *, std::optional<std::string>> cases[] = {
+        {"Tulemme la 14.6.", "Tulemme la 14.6.."},
+        {"14.6.", "14.6.."},
+        {"Tulemme 1.12. ", "Tulemme 1.12.. "},
+        {"(la 14.6.)", "(la 14.6..)"},
+        // A version, a price, a day or month out of range, a point inside the text.
+        {"Versio 1.14.6.", std::nullopt},
+        {"Hinta 14.60.", std::nullopt},
+        {"Tulemme 32.6.", std::nullopt},
+        {"Tulemme 1.13.", std::nullopt},
+        {"Se maksoi 5.", std::nullopt},
+        {"a.6.", std::nullopt},
+        {"Tulemme 14.6. ja", std::nullopt},
+    };
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(wrapper::day_month_final_point(in), out) << in;
+    }
+}
+
 TEST(GermanRules, AnOrdinalsPointBeforeAMark) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"die Plätze 1., 2. und 3.", "die Plätze 1. , 2. und 3."},
