@@ -991,9 +991,14 @@ Rewrite en_scores(std::string_view text) {
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
+        // "a jig in 6/8.": eighths after "in" that end a clause.
         static constexpr std::u32string_view METER[] = {U"time", U"meter", U"metre", U"signature"};
-        if (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) && slash - i <= 2 &&
-            end - slash <= 3 && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+        static constexpr std::string_view EIGHTHS[] = {"6", "9", "12"};
+        const bool in_eighths = scale == "8" && alone && listed(EIGHTHS, score) && i > 3 && c[i - 1] == ' ' &&
+                                word_before_is(c, i - 1, U"in");
+        if (in_eighths ||
+            (end + 1 < c.size() && c[end] == ' ' && listed(METER, word_starting_at(c, end + 1)) && slash - i <= 2 &&
+             end - slash <= 3 && score.find('.') == std::string::npos && scale.find('.') == std::string::npos)) {
             out += score + " " + scale;
             return end;
         }
@@ -1071,8 +1076,27 @@ Rewrite en_reference_words(std::string_view text) {
         return std::nullopt;
     }
     return rewrite_each(text, [&](const std::u32string & c, size_t i, std::string & out) {
-        // "mid-19th century", "late-20th": a word joined to an ordinal.
+        // "under-5s", "over-60s": the people of an age and under or over it.
         const std::u32string_view joined = c[i] == '-' ? word_ending_at(c, i) : std::u32string_view();
+        const size_t age_end = joined == U"under" || joined == U"over" ? short_run_end(c, i + 1, 2) : i + 1;
+        if (age_end > i + 1 && c.compare(age_end, 1, U"s") == 0 && !word_at(c, age_end + 1)) {
+            static constexpr std::string_view AGES[] = {"",         "ones",     "twos",       "threes",    "fours",
+                                                        "fives",    "sixes",    "sevens",     "eights",    "nines",
+                                                        "tens",     "elevens",  "twelves",    "thirteens", "fourteens",
+                                                        "fifteens", "sixteens", "seventeens", "eighteens", "nineteens"};
+            static constexpr std::string_view TENS[] = {"",     "",     "twent",  "thirt", "fort",
+                                                        "fift", "sixt", "sevent", "eight", "ninet"};
+            const unsigned age = std::stoul(text::encode_utf8(c.substr(i + 1, age_end - i - 1)));
+            if (age > 0) {
+                out.push_back('-');
+                if (age >= 20) {  // "sixties", "sixty-fives"
+                    out.append(TENS[age / 10]).append(age % 10 == 0 ? "ies" : "y-");
+                }
+                out += age >= 20 ? AGES[age % 10] : AGES[age];
+                return age_end + 1;
+            }
+        }
+        // "mid-19th century", "late-20th": a word joined to an ordinal.
         if (joined.size() >= 2 && std::all_of(joined.begin(), joined.end(), is_ascii_letter) &&
             ordinal_number(word_starting_at(c, i + 1))) {
             out.push_back(' ');

@@ -395,6 +395,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
          "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
          "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
+        {"Free for under-5s, over-18s and over-65s; a jig in 6/8, but cut in 3/8.",
+         "Free for under-fives, over-eighteens and over-sixty-fives; a jig in six eight, but cut in three eighths."},
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
          "(W \u00D7 H \u00D7 D) and A \u00D7 B.",
          "The car uses sixteen kilowatt hours per one hundred kilometers; five point two gigatonnes a year; round to "
