@@ -1070,8 +1070,8 @@ Rewrite en_reference_words(std::string_view text) {
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
         text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
-        text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
-        text.find('-') != std::string_view::npos;
+        text.find(" st") != std::string_view::npos || text.find(':') != std::string_view::npos ||
+        text.find('/') != std::string_view::npos || text.find('-') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -1116,6 +1116,12 @@ Rewrite en_reference_words(std::string_view text) {
         if (!street.empty() && named && street_ends(c, end + 1)) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
+        }
+        // "9 st 4 lb": a weight in stone ("11st" is a misspelt ordinal).
+        if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
+            !word_at(c, end) && c.compare(end, 1, U".") != 0) {
+            out += "stone";
+            return end;
         }
         // "Hwy 1", "lvl 5", "near km 123" (a road's marker, not a length)
         const bool marker = word == U"km" && !(before.size() && is_ascii_digit(before.back()));
@@ -1991,6 +1997,19 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     if (x == U'\u00D7' && i > 0 && c[i - 1] == '(' && ascii_digit_at(c, i + 1)) {
         out += "times ";
         return i + 1;
+    }
+    // "4m x 3.5m": lengths by lengths.
+    const bool length_before = side_before.size() > 1 && is_ascii_digit(side_before[0]) &&
+                               is_ascii_letter(side_before.back()) && ascii_digit_at(c, i + 2);
+    if ((x == 'x' || x == U'\u00D7') && length_before && !word_at(c, i + 1)) {
+        const size_t digits =
+            std::find_if(side_before.begin(), side_before.end(), is_ascii_letter) - side_before.begin();
+        const std::u32string_view unit = side_before.substr(digits);
+        if (std::all_of(side_before.begin(), side_before.begin() + digits, is_ascii_digit) &&
+            c.compare(plain_number_end(c, i + 2), unit.size(), unit) == 0) {
+            out += "by";
+            return i + 1;
+        }
     }
     const std::u32string_view size_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
     if (x == U'\u00D7' && size_before.size() > 1 && is_ascii_capital(size_before[0]) &&
