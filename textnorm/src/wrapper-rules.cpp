@@ -1184,6 +1184,11 @@ Rewrite en_reference_words(std::string_view text) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, number_end - i)) + " ";
             return number_end + 1;
         }
+        // "world No.1": a place.
+        if (word == U"No" && c.compare(end, 1, U".") == 0 && ascii_digit_at(c, end + 1)) {
+            out += "number ";
+            return end + 1;
+        }
         // "c.1900", "p.12": without the blank, circa only before a year.
         const bool year_after = short_run_end(c, end + 1, 4) >= end + 4;
         if ((word == U"p" || ((word == U"c" || word == U"ca") && year_after)) && end + 1 < c.size() && c[end] == '.' &&
@@ -1967,6 +1972,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
     if (x == '!' && digit_before && c.compare(i + 1, 3, U" = ") == 0) {
         out += c[i - 1] == ' ' ? "factorial" : " factorial";
+        return i + 1;
+    }
+    // "a 50-50 chance": even, no score.
+    if (x == '-' && i > 1 && c.compare(i - 2, 5, U"50-50") == 0 && starts_free_number(c, i - 2) &&
+        ends_free_number(c, i + 3)) {
+        out.push_back(' ');
         return i + 1;
     }
     // "(-b", "(-5 + 1)": minus a letter or a number.

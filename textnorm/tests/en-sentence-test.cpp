@@ -398,6 +398,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Brent rose to $82/bbl and rates by 25 bp; the room is 4m x 3.5m; she weighs 9 st 4 lb.",
          "Brent rose to eighty two dollars per barrel and rates by twenty five basis points; the room is four meters "
          "by three point five meters; she weighs nine stone four pounds."},
+        {"The world No.1 has a 50-50 chance, 150-50 for us; see you in 2 wks, approx 3 hrs.",
+         "The world number one has a fifty fifty chance, one hundred and fifty to fifty for us; see you in two weeks, "
+         "approximately three hours."},
         {"Free for under-5s, over-18s and over-65s; a jig in 6/8, but cut in 3/8.",
          "Free for under-fives, over-eighteens and over-sixty-fives; a jig in six eight, but cut in three eighths."},
         {"The car uses 16 kWh/100 km; 5.2 Gt a year; round to 2 d.p., quoting 15/03 or 05/12; 2 \u00D7 AAA in "
