@@ -660,6 +660,9 @@ Rewrite en_colon_pairs(std::string_view text) {
 
 namespace {
 
+constexpr std::string_view EN_MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+
 // Whether the word that ends at k (before a blank) puts a date after it: "on 12/25", "Sat 14/6".
 bool date_preposition_before(const std::u32string & c, size_t k) {
     static constexpr std::u32string_view WORDS[] = {
@@ -672,8 +675,6 @@ bool date_preposition_before(const std::u32string & c, size_t k) {
 }  // namespace
 
 Rewrite en_month_day(std::string_view text) {
-    static constexpr std::string_view MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
     if (text.find('/') == std::string_view::npos) {
         return std::nullopt;
     }
@@ -717,9 +718,9 @@ Rewrite en_month_day(std::string_view text) {
         }
         if (day_first) {
             append_count(out, c, i, month_end);
-            out.append(" ").append(MONTHS[month - 1]);
+            out.append(" ").append(EN_MONTHS[month - 1]);
         } else {
-            out.append(MONTHS[month - 1]).push_back(' ');
+            out.append(EN_MONTHS[month - 1]).push_back(' ');
             append_count(out, c, month_end + 1, day_end);
         }
         i = day_end - 1;
@@ -2469,9 +2470,6 @@ Rewrite en_equals(std::string_view text) {
 }
 
 Rewrite en_month_year(std::string_view text) {
-    static constexpr std::string_view MONTHS[] = {"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
     if (text.find_first_of("/.") == std::string_view::npos) {
         return std::nullopt;
     }
@@ -2493,7 +2491,7 @@ Rewrite en_month_year(std::string_view text) {
             (year + 4 < c.size() && text::among(U"/.", c[year + 4]) && ascii_digit_at(c, year + 5))) {
             return i;
         }
-        out.append(MONTHS[month - 1]).push_back(' ');
+        out.append(EN_MONTHS[month - 1]).push_back(' ');
         out += text::encode_utf8(std::u32string_view(c.data() + year, 4));
         return year + 4;
     });
