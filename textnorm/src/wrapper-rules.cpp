@@ -1621,10 +1621,25 @@ Rewrite en_currency_after_amount(std::string_view text) {
 
 Rewrite en_serial_codes(std::string_view text) {
     // "1Z999AA10123456784", "VIN 1HGCM82633A004352": a long code of capitals and digits, read
-    // one character at a time.
+    // one character at a time; "ISBN 978-3-16-148410-0" digit by digit, its parts apart.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         if (!starts_word(c, i)) {
             return i;
+        }
+        const bool isbn =
+            (i >= 5 && c.compare(i - 5, 5, U"ISBN ") == 0) || (i >= 6 && c.compare(i - 6, 6, U"ISBN: ") == 0);
+        size_t number_end = i;
+        while (isbn && (ascii_digit_at(c, number_end) || (number_end > i && text::among(U"-X", c[number_end])))) {
+            ++number_end;
+        }
+        if (number_end >= i + 10 && !word_at(c, number_end)) {
+            for (size_t k = i; k < number_end; ++k) {
+                out += c[k] == '-' ? "," : k > i ? " " : "";
+                if (c[k] != '-') {
+                    text::append_utf8(out, c[k]);
+                }
+            }
+            return number_end;
         }
         size_t end = i, runs = 0, digits = 0;
         for (; end < c.size() && (is_ascii_capital(c[end]) || is_ascii_digit(c[end])); ++end) {
