@@ -692,4 +692,28 @@ TEST(GuSentences, CoordinatesAndDensities) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ઉપયોગની છેલ્લી તારીખ 12/2027", "ઉપયોગની છેલ્લી તારીખ ડિસેમ્બર બે હજાર સત્તાવીસ"},
+        {"03.2027 સુધી વાપરો", "માર્ચ બે હજાર સત્તાવીસ સુધી વાપરો"},
+        {"13/2027", "તેર ના છેદમાં બે હજાર સત્તાવીસ"},
+        {"3.2027 મીટર", "ત્રણ દશાંશ બે શૂન્ય બે સાત મીટર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter; pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = બે એક્સ + એક"},
+        {"π ≈ 3.14", "પાઈ આશરે ત્રણ દશાંશ એક ચાર"},
+        {"x → ∞", "x → અનંત"},
+        {"હવામાં 40 µg/m³ રજકણ", "હવામાં ચાલીસ માઇક્રોગ્રામ પ્રતિ ઘન મીટર રજકણ"},
+        {"કાર્બન ડાયોક્સાઇડ 415 ppm", "કાર્બન ડાયોક્સાઇડ ચાર સો પંદર પીપીએમ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -145,7 +145,8 @@ uint32_t char_facts_of(char32_t c) {
         {text::is_white_space(c), WHITE_SPACE},
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
-        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        // A comma for a map's scale (1:25,000).
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" ,-.:\u2013", c), TIME_CHAR},
         {numeric::structural_char(c), STRUCTURAL},
         {numeric::structural_char(c) || in(U"\t\n\r*+xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
