@@ -716,4 +716,14 @@ TEST(GuSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, SecondsInInstructions) {
+    // A lone s after a number is seconds, with a case ending too; after 1990 it is still a decade.
+    const std::pair<const char *, const char *> cases[] = {
+        {"બટન 10 s માટે દબાવી રાખો", "બટન દસ સેકન્ડ માટે દબાવી રાખો"},
+        {"5sમાં", "પાંચ સેકન્ડમાં"},
+        {"1990s", "એક હજાર નવ સો નેવું નો દાયકો"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace
