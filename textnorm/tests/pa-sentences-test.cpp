@@ -682,11 +682,13 @@ TEST(PaSentences, LabelDatesOfAMonthAndAYear) {
 }
 
 TEST(PaSentences, SchoolMathematicsAndAirQuality) {
-    // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
-    // ratio, no clock time; a sign and its blank lead a decimal; pi, infinity and the units of air
-    // quality are read.
+    // An x written onto a number is a letter, one apart between numbers is "by"; a negative power
+    // says its sign; a map's scale is a ratio, no clock time; a sign and its blank lead a decimal;
+    // pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
         {"f(x) = 2x + 1", "f(x) = ਦੋ ਐਕਸ + ਇੱਕ"},
+        {"10⁻⁹ ਮੀਟਰ", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਨੌਂ ਮੀਟਰ"},
+        {"10^-3", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਤਿੰਨ"},
         {"8 x 2 ਮੀਟਰ", "ਅੱਠ ਬਾਈ ਦੋ ਮੀਟਰ"},
         {"੧:੫੦,੦੦੦ ਪੈਮਾਨੇ ਦਾ ਨਕਸ਼ਾ", "ਇੱਕ ਅਨੁਪਾਤ ਪੰਜਾਹ ਹਜ਼ਾਰ ਪੈਮਾਨੇ ਦਾ ਨਕਸ਼ਾ"},
         {"1:25000 ਪੈਮਾਨਾ", "ਇੱਕ ਅਨੁਪਾਤ ਪੱਚੀ ਹਜ਼ਾਰ ਪੈਮਾਨਾ"},
