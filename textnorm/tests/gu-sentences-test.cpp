@@ -705,12 +705,14 @@ TEST(GuSentences, LabelDatesOfAMonthAndAYear) {
 }
 
 TEST(GuSentences, SchoolMathematicsAndAirQuality) {
-    // An x written onto a number is a letter, a letter's raised power is read; pi, infinity and
-    // the units of air quality are read.
+    // An x written onto a number is a letter; raised powers of letters and numbers, pi, infinity
+    // and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
         {"f(x) = 2x + 1", "f(x) = બે એક્સ + એક"},
         {"a² + b² = c²", "એ વર્ગ + બી વર્ગ = સી વર્ગ"},
         {"x² + 2x + 1 = 0", "એક્સ વર્ગ + બે એક્સ + એક બરાબર શૂન્ય"},
+        {"10⁶", "દસ ઘાત છ"},
+        {"10⁻⁹ મીટર", "દસ ઘાત નકારાત્મક નવ મીટર"},
         {"π ≈ 3.14", "પાઈ આશરે ત્રણ દશાંશ એક ચાર"},
         {"x → ∞", "x → અનંત"},
         {"હવામાં 40 µg/m³ રજકણ", "હવામાં ચાલીસ માઇક્રોગ્રામ પ્રતિ ઘન મીટર રજકણ"},

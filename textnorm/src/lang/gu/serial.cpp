@@ -721,6 +721,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 void classify(std::string_view text, std::u32string_view chars, const Facts & f, PieceMemo & memo, size_t end,
               std::vector<lattice::Candidate> & out) {
+    // A power written raised ("10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = common::raised_power(chars)) {
+        classify(*caret, end, out);
+        return;
+    }
     if (refused(text, chars, f)) {
         return;
     }
