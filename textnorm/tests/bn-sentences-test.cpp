@@ -849,4 +849,14 @@ TEST(BnSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"বিন্দু A(2, 3)", "বিন্দু A(দুই, তিন)"},
+        {"f(2) = 5", "f(দুই) = পাঁচ"},
+        {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) = ছয়"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -731,4 +731,14 @@ TEST(GuSentences, SecondsInInstructions) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"બિંદુ A(2, 3) પર", "બિંદુ A(બે, ત્રણ) પર"},
+        {"f(2) = 5", "f(બે) = પાંચ"},
+        {"gcd(12, 18) = 6", "gcd(બાર, અઢાર) = છ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

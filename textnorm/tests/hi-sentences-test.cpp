@@ -824,4 +824,14 @@ TEST(HiSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बिंदु A(2, 3) पर", "बिंदु A(दो, तीन) पर"},
+        {"f(2) = 5", "f(दो) = पाँच"},
+        {"gcd(12, 18) = 6", "gcd(बारह, अठारह) = छह"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -745,4 +745,14 @@ TEST(MrSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बिंदू A(2, 3) वर", "बिंदू A(दोन, तीन) वर"},
+        {"f(2) = 5", "f(दोन) = पाच"},
+        {"gcd(12, 18) = 6", "gcd(बारा, अठरा) = सहा"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

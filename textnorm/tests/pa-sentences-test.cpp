@@ -702,4 +702,14 @@ TEST(PaSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਬਿੰਦੂ A(2, 3) ਉੱਤੇ", "ਬਿੰਦੂ A(ਦੋ, ਤਿੰਨ) ਉੱਤੇ"},
+        {"f(2) = 5", "f(ਦੋ) = ਪੰਜ"},
+        {"gcd(12, 18) = 6", "gcd(ਬਾਰਾਂ, ਅਠਾਰਾਂ) = ਛੇ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -693,4 +693,14 @@ TEST(UrSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"نقطہ A(2, 3) پر", "نقطہ A(دو, تین) پر"},
+        {"f(2) = 5", "f(دو) = پانچ"},
+        {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) = چھ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

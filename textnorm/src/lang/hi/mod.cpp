@@ -217,7 +217,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             }
         }
         if (ctx.name_alive) {
-            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c))) {
+            // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read.
+            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c)) || (c == '(' && SPAN.size() > 1)) {
                 ctx.name_alive = false;
             } else if (u.is_mark(c)) {
                 ++mark_run;

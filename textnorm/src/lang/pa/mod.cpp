@@ -592,7 +592,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
 void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    for (size_t j = pos; j < limit && !word_stops().has(chars[j]); ++j) {
+    // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
+    for (size_t j = pos; j < limit && !word_stops().has(chars[j]) && (chars[j] != '(' || j == pos); ++j) {
         gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
         const size_t end = j + 1;
         if (end != chars.size() && !is_separator(chars[end])) {
