@@ -820,4 +820,43 @@ TEST(BnSentences, CoordinatesAndDensities) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"মেয়াদ 12/2027 পর্যন্ত", "মেয়াদ ডিসেম্বর দুই হাজার সাতাশ পর্যন্ত"},
+        {"ব্যবহারের শেষ তারিখ 03.2027", "ব্যবহারের শেষ তারিখ মার্চ দুই হাজার সাতাশ"},
+        {"13/2027", "দুই হাজার সাতাশ ভাগের তেরো"},
+        {"3.2027 মিটার", "তিন দশমিক দুই শূন্য দুই সাত মিটার"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
+    // ratio, no clock time; pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = দুই এক্স + এক"},
+        {"8 x 2 মিটার", "আট বাই দুই মিটার"},
+        {"১:৫০,০০০ স্কেলের মানচিত্র", "এক অনুপাত পঞ্চাশ হাজার স্কেলের মানচিত্র"},
+        {"1:25000 স্কেলে", "এক অনুপাত পঁচিশ হাজার স্কেলে"},
+        {"1:30", "একটা ত্রিশ মিনিট"},
+        {"π ≈ 3.14", "পাই প্রায় তিন দশমিক এক চার"},
+        {"x → ∞", "x → অসীম"},
+        {"বাতাসে 40 µg/m³ ধূলিকণা", "বাতাসে চল্লিশ মাইক্রোগ্রাম প্রতি কিউবিক মিটার ধূলিকণা"},
+        {"কার্বন ডাই অক্সাইড 415 ppm", "কার্বন ডাই অক্সাইড চারশো পনেরো পিপিএম"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"বিন্দু A(2, 3)", "বিন্দু A(দুই, তিন)"},
+        {"f(2) = 5", "f(দুই) = পাঁচ"},
+        {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) = ছয়"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

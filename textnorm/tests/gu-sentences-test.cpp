@@ -692,4 +692,53 @@ TEST(GuSentences, CoordinatesAndDensities) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ઉપયોગની છેલ્લી તારીખ 12/2027", "ઉપયોગની છેલ્લી તારીખ ડિસેમ્બર બે હજાર સત્તાવીસ"},
+        {"03.2027 સુધી વાપરો", "માર્ચ બે હજાર સત્તાવીસ સુધી વાપરો"},
+        {"13/2027", "તેર ના છેદમાં બે હજાર સત્તાવીસ"},
+        {"3.2027 મીટર", "ત્રણ દશાંશ બે શૂન્ય બે સાત મીટર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter; raised powers of letters and numbers, pi, infinity
+    // and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = બે એક્સ + એક"},
+        {"a² + b² = c²", "એ વર્ગ + બી વર્ગ = સી વર્ગ"},
+        {"x² + 2x + 1 = 0", "એક્સ વર્ગ + બે એક્સ + એક બરાબર શૂન્ય"},
+        {"10⁶", "દસ ઘાત છ"},
+        {"10⁻⁹ મીટર", "દસ ઘાત નકારાત્મક નવ મીટર"},
+        {"π ≈ 3.14", "પાઈ આશરે ત્રણ દશાંશ એક ચાર"},
+        {"x → ∞", "x → અનંત"},
+        {"હવામાં 40 µg/m³ રજકણ", "હવામાં ચાલીસ માઇક્રોગ્રામ પ્રતિ ઘન મીટર રજકણ"},
+        {"કાર્બન ડાયોક્સાઇડ 415 ppm", "કાર્બન ડાયોક્સાઇડ ચાર સો પંદર પીપીએમ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, SecondsInInstructions) {
+    // A lone s after a number is seconds, with a case ending too; after 1990 it is still a decade.
+    const std::pair<const char *, const char *> cases[] = {
+        {"બટન 10 s માટે દબાવી રાખો", "બટન દસ સેકન્ડ માટે દબાવી રાખો"},
+        {"5sમાં", "પાંચ સેકન્ડમાં"},
+        {"1990s", "એક હજાર નવ સો નેવું નો દાયકો"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"બિંદુ A(2, 3) પર", "બિંદુ A(બે, ત્રણ) પર"},
+        {"f(2) = 5", "f(બે) = પાંચ"},
+        {"gcd(12, 18) = 6", "gcd(બાર, અઢાર) = છ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

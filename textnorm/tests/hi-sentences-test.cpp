@@ -792,4 +792,46 @@ TEST(HiSentences, DaysOfTheMonth) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date, and a postposition after a
+    // numeric date stays after its year; a thirteenth month stays a fraction, a dot after one
+    // digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"उपयोग की अंतिम तिथि 12/2027", "उपयोग की अंतिम तिथि दिसंबर दो हज़ार सत्ताईस"},
+        {"बेस्ट बिफोर 03.2027 तक", "बेस्ट बिफोर मार्च दो हज़ार सत्ताईस तक"},
+        {"आवेदन 31/03/2026 तक करें", "आवेदन इकतीस मार्च दो हज़ार छब्बीस तक करें"},
+        {"15-08-2026 में", "पंद्रह अगस्त दो हज़ार छब्बीस में"},
+        {"13/2027", "तेरह बटा दो हज़ार सत्ताईस"},
+        {"3.2027 मीटर", "तीन दशमलव दो शून्य दो सात मीटर"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter, one apart between numbers is "by"; a map's
+    // scale is a ratio, no clock time; pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = दो एक्स + एक"},
+        {"8 x 2 मीटर", "आठ बाई दो मीटर"},
+        {"नक्शे का पैमाना 1:50,000 है", "नक्शे का पैमाना एक अनुपात पचास हज़ार है"},
+        {"1:25000 के नक्शे", "एक अनुपात पच्चीस हज़ार के नक्शे"},
+        {"1:30 बजे", "डेढ़ बजे"},
+        {"π ≈ 3.14", "पाई लगभग तीन दशमलव एक चार"},
+        {"x → ∞", "x → अनंत"},
+        {"PM2.5 का स्तर 40 µg/m³ रहा", "पी एम दो दशमलव पाँच का स्तर चालीस माइक्रोग्राम प्रति घन मीटर रहा"},
+        {"CO2 का स्तर 415 ppm है", "सी ओ दो का स्तर चार सौ पंद्रह पीपीएम है"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बिंदु A(2, 3) पर", "बिंदु A(दो, तीन) पर"},
+        {"f(2) = 5", "f(दो) = पाँच"},
+        {"gcd(12, 18) = 6", "gcd(बारह, अठारह) = छह"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

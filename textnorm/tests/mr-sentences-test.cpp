@@ -716,4 +716,43 @@ TEST(MrSentences, DaysOfTheMonth) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"वापरण्याची अंतिम तारीख 12/2027", "वापरण्याची अंतिम तारीख डिसेंबर दोन हजार सत्तावीस"},
+        {"03.2027 पर्यंत वापरा", "मार्च दोन हजार सत्तावीस पर्यंत वापरा"},
+        {"13/2027", "तेरा बटे दोन हजार सत्तावीस"},
+        {"3.2027 मीटर", "तीन दशांश दोन शून्य दोन सात मीटर"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
+    // ratio, no clock time; pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = दोन एक्स + एक"},
+        {"8 x 2 मीटर", "आठ बाय दोन मीटर"},
+        {"१:५०,००० प्रमाणाचा नकाशा", "एकास पन्नास हजार प्रमाणाचा नकाशा"},
+        {"1:25000 प्रमाणात", "एकास पंचवीस हजार प्रमाणात"},
+        {"1:30 वाजता", "एक वाजून तीस मिनिटे"},
+        {"π ≈ 3.14", "पाय सुमारे तीन दशांश एक चार"},
+        {"x → ∞", "x → अनंत"},
+        {"हवेत 40 µg/m³ धूलिकण", "हवेत चाळीस मायक्रोग्रॅम प्रति घन मीटर धूलिकण"},
+        {"सौर प्रकल्प 5 GW क्षमतेचा", "सौर प्रकल्प पाच गिगावॉट क्षमतेचा"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"बिंदू A(2, 3) वर", "बिंदू A(दोन, तीन) वर"},
+        {"f(2) = 5", "f(दोन) = पाच"},
+        {"gcd(12, 18) = 6", "gcd(बारा, अठरा) = सहा"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -669,4 +669,47 @@ TEST(PaSentences, DaysOfTheMonth) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date; a thirteenth month stays a fraction, a
+    // dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਵਰਤੋਂ ਦੀ ਆਖ਼ਰੀ ਮਿਤੀ 12/2027", "ਵਰਤੋਂ ਦੀ ਆਖ਼ਰੀ ਮਿਤੀ ਦਸੰਬਰ ਦੋ ਹਜ਼ਾਰ ਸਤਾਈ"},
+        {"03.2027 ਤੱਕ ਵਰਤੋ", "ਮਾਰਚ ਦੋ ਹਜ਼ਾਰ ਸਤਾਈ ਤੱਕ ਵਰਤੋ"},
+        {"13/2027", "ਤੇਰਾਂ ਬਟਾ ਦੋ ਹਜ਼ਾਰ ਸਤਾਈ"},
+        {"3.2027 ਮੀਟਰ", "ਤਿੰਨ ਦਸ਼ਮਲਵ ਦੋ ਸਿਫ਼ਰ ਦੋ ਸੱਤ ਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter, one apart between numbers is "by"; a negative power
+    // says its sign; a map's scale is a ratio, no clock time; a sign and its blank lead a decimal;
+    // pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = ਦੋ ਐਕਸ + ਇੱਕ"},
+        {"10⁻⁹ ਮੀਟਰ", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਨੌਂ ਮੀਟਰ"},
+        {"10^-3", "ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਤਿੰਨ"},
+        {"8 x 2 ਮੀਟਰ", "ਅੱਠ ਬਾਈ ਦੋ ਮੀਟਰ"},
+        {"੧:੫੦,੦੦੦ ਪੈਮਾਨੇ ਦਾ ਨਕਸ਼ਾ", "ਇੱਕ ਅਨੁਪਾਤ ਪੰਜਾਹ ਹਜ਼ਾਰ ਪੈਮਾਨੇ ਦਾ ਨਕਸ਼ਾ"},
+        {"1:25000 ਪੈਮਾਨਾ", "ਇੱਕ ਅਨੁਪਾਤ ਪੱਚੀ ਹਜ਼ਾਰ ਪੈਮਾਨਾ"},
+        {"1:30 pm", "ਦੁਪਹਿਰੇ ਇੱਕ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ"},
+        {"π ≈ 3.14", "ਪਾਈ ਲਗਭਗ ਤਿੰਨ ਦਸ਼ਮਲਵ ਇੱਕ ਚਾਰ"},
+        {"~ 12.75", "ਲਗਭਗ ਬਾਰਾਂ ਦਸ਼ਮਲਵ ਸੱਤ ਪੰਜ"},
+        {"x → ∞", "x → ਅਨੰਤ"},
+        {"ਹਵਾ ਵਿੱਚ 40 µg/m³ ਕਣ", "ਹਵਾ ਵਿੱਚ ਚਾਲੀ ਮਾਈਕ੍ਰੋਗ੍ਰਾਮ ਪ੍ਰਤੀ ਘਣ ਮੀਟਰ ਕਣ"},
+        {"ਕਾਰਬਨ ਡਾਈਆਕਸਾਈਡ 415 ppm", "ਕਾਰਬਨ ਡਾਈਆਕਸਾਈਡ ਚਾਰ ਸੌ ਪੰਦਰਾਂ ਪੀਪੀਐਮ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਬਿੰਦੂ A(2, 3) ਉੱਤੇ", "ਬਿੰਦੂ A(ਦੋ, ਤਿੰਨ) ਉੱਤੇ"},
+        {"f(2) = 5", "f(ਦੋ) = ਪੰਜ"},
+        {"gcd(12, 18) = 6", "gcd(ਬਾਰਾਂ, ਅਠਾਰਾਂ) = ਛੇ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

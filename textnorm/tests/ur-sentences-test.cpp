@@ -663,4 +663,44 @@ TEST(UrSentences, DaysOfTheMonth) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, LabelDatesOfAMonthAndAYear) {
+    // A month and a year of this era or the last are a date, and a postposition after a numeric date
+    // stays after its year; a thirteenth month stays a fraction, a dot after one digit a decimal.
+    const std::pair<const char *, const char *> cases[] = {
+        {"استعمال کی آخری تاریخ 12/2027", "استعمال کی آخری تاریخ دسمبر دو ہزار ستائیس"},
+        {"03.2027 تک استعمال کریں", "مارچ دو ہزار ستائیس تک استعمال کریں"},
+        {"درخواستیں 31/03/2026 تک جمع کرائیں", "درخواستیں اکتیس مارچ دو ہزار چھبیس تک جمع کرائیں"},
+        {"2026-08-15 میں", "پندرہ اگست دو ہزار چھبیس میں"},
+        {"13/2027", "تیرہ بٹا دو ہزار ستائیس"},
+        {"3.2027 میٹر", "تین اعشاریہ دو صفر دو سات میٹر"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, SchoolMathematicsAndAirQuality) {
+    // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
+    // ratio, no clock time; pi, infinity and the units of air quality are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"f(x) = 2x + 1", "f(x) = دو ایکس + ایک"},
+        {"8 x 2 میٹر", "آٹھ بائی دو میٹر"},
+        {"1:50,000 کے پیمانے کا نقشہ", "ایک نسبت پچاس ہزار کے پیمانے کا نقشہ"},
+        {"1:30 بجے", "ڈیڑھ بجے"},
+        {"π ≈ 3.14", "پائی تقریباً تین اعشاریہ ایک چار"},
+        {"x → ∞", "x → لامتناہی"},
+        {"ہوا میں 40 µg/m³ ذرات", "ہوا میں چالیس مائکرو گرام فی کیوبک میٹر ذرات"},
+        {"کاربن ڈائی آکسائیڈ 415 ppm", "کاربن ڈائی آکسائیڈ چار سو پندرہ پی پی ایم"},
+    };
+    check(cases, "ur");
+}
+
+TEST(UrSentences, NumbersInParenthesesAfterALetter) {
+    // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
+    const std::pair<const char *, const char *> cases[] = {
+        {"نقطہ A(2, 3) پر", "نقطہ A(دو, تین) پر"},
+        {"f(2) = 5", "f(دو) = پانچ"},
+        {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) = چھ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -345,6 +345,22 @@ void month_year(std::string_view text, size_t end, std::vector<lattice::Candidat
     if (month && month->second < text.size()) {
         push_with_year(out, end, {}, month->first, text.substr(month->second), W);
     }
+    // A month number and a year of this era or the last, a label's best-before date: 12/2027,
+    // 03.2027. With a dot the month has two digits: 3.2027 is a decimal.
+    const size_t cut = text.find_first_of("/.");
+    if (cut == std::string_view::npos || text.find_first_of("/.", cut + 1) != std::string_view::npos) {
+        return;
+    }
+    const std::string_view number = text.substr(0, cut);
+    const std::u32string year = text::decode_utf8(text.substr(cut + 1));
+    const std::string * name = lookup(tables().months, number);
+    const bool recent = year.size() == 4 && ((numbers::digit_value(year[0]) == 1 && numbers::digit_value(year[1]) == 9) ||
+                                             (numbers::digit_value(year[0]) == 2 && numbers::digit_value(year[1]) == 0));
+    if (name != nullptr && recent && (text[cut] == '/' || text::decode_utf8(number).size() == 2)) {
+        for_each_year(text.substr(cut + 1), false, [&](numbers::Reading r) {
+            push(out, end, r.weight + 600000, {{"month", *name}, {"year", r.text}});
+        });
+    }
 }
 
 Tables build() {

@@ -203,8 +203,9 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     // of a numeric date; years, days and the other keys hold none.
     g.date_dots += c == '.' ? 1 : 0;
     g.date = g.date && g.date_dots <= 3;
-    // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
-    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || text::among(U" -.:\u2013", c));
+    // Bengali letters too, so that the marks এএম and পিএম reach the time tagger, and commas
+    // for a map's scale (1:25,000).
+    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || text::among(U" ,-.:\u2013", c));
     g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && text::among(U" '-./s\u2013", c));
     if (g.measure) {
         g.multiplication = g.multiplication || c == '*' || c == 'X' || c == 'x';
@@ -706,7 +707,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     bool word_seen = false;
     for (size_t end = start + 1; end <= limit; ++end) {
         const char32_t c = chars[end - 1];
-        if (ends_name(c)) {
+        // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
+        if (ends_name(c) || (c == '(' && word_seen)) {
             break;
         }
         const bool mark = marks_.is_mark(c);

@@ -121,7 +121,8 @@ bool dimension(std::string_view text) {
     }
     const std::u32string left = text::decode_utf8(text.substr(0, at));
     const std::u32string right = text::decode_utf8(text.substr(at + 1));
-    return std::all_of(left.begin(), left.end(), numbers::is_digit) &&
+    // With nothing after it, the x is a letter: 2x + 1.
+    return !right.empty() && std::all_of(left.begin(), left.end(), numbers::is_digit) &&
            std::all_of(right.begin(), right.end(), numbers::is_digit);
 }
 

@@ -313,6 +313,23 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                            end, 1050000, ID});
         }
     }
+    // A map's scale, one to a grouped number or one of three digits or more, is no clock
+    // time: 1:50,000 এক অনুপাত পঞ্চাশ হাজার.
+    const size_t colon = text.find(':');
+    const std::string_view right = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if ((text.substr(0, colon) == "1" || text.substr(0, colon) == "১") &&
+        (right.find(',') != std::string_view::npos || text::decode_utf8(right).size() >= 3)) {
+        numbers::for_each_graph(right, [&](numbers::Reading r) {
+            out.push_back({lazy::tag([&] {
+                               std::string tag;
+                               common::TagWriter writer(tag, "time");
+                               writer.field("morphosyntactic_features", "এক অনুপাত " + r.text);
+                               writer.close();
+                               return tag;
+                           }),
+                           end, 1100000 + r.weight, ID});
+        });
+    }
     half_day(text, zone, end, out);
     with_ending(text, end, out);
     if (const std::optional<Plain> reading = plain_time(text)) {

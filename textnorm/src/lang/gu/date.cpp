@@ -137,6 +137,18 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
             if (day && month) {
                 push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
             }
+        } else if (parts.size() == 2 && (sep == '/' || (sep == '.' && char_count(parts[0]) == 2))) {
+            // A month and a year of this era or the last, a label's best-before date: 12/2027,
+            // 03.2027. With a dot the month has two digits: 3.2027 is a decimal.
+            const std::u32string y = text::decode_utf8(parts[1]);
+            const bool recent = y.size() == 4 && ((digit_value(y[0]) == 1 && digit_value(y[1]) == 9) ||
+                                                  (digit_value(y[0]) == 2 && is_zero_char(y[1])));
+            const std::optional<std::string_view> month = recent ? find(month_number_index(), parts[0]) : std::nullopt;
+            if (month) {
+                for (const numbers::Reading & r : year(parts[1])) {
+                    push(out, end, r.weight + MONTH_YEAR_WEIGHT, {{"month", std::string(*month)}, {"year", r.words + said}});
+                }
+            }
         }
     }
 }

@@ -746,7 +746,7 @@ void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Can
         if (text.size() > ending.size() && common::ends_with(text, ending)) {
             const std::string_view stem = text.substr(0, text.size() - ending.size());
             const char32_t c = common::last_char(stem);
-            if (!is_digit(c) && (c < 0x0A80 || c > 0x0AFF)) {
+            if (!is_digit(c) && (c < 0x0A80 || c > 0x0AFF) && !decade(stem)) {
                 unit_readings(stem, end, out, ending);
             }
         }

@@ -273,8 +273,8 @@ bool serial_start(std::u32string_view rest) {
         }
         const bool letter = serial_letter_like(c);
         const bool digit = is_digit(c);
-        if ((digit && prev_letter) || (letter && prev_digit) || c == '-' || c == '/' || c == '^' || c == U'²' ||
-            c == U'³') {
+        if ((digit && prev_letter) || (letter && prev_digit) || c == '-' || c == '/' || c == '^' ||
+            std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(c) != std::u32string_view::npos) {
             return true;
         }
         if (c == '.') {
@@ -324,7 +324,7 @@ uint32_t char_facts_of(char32_t c) {
         {in(U"#./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
         {unicode_white(c), UNICODE_WHITE},
         {serial_letter_like(c), SERIAL_LETTER},
-        {in(U"-/^²³", c), SERIAL_MARK},
+        {in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
         {roman::possible_char(c), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });
@@ -846,7 +846,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     size_t words = 0;
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
-        if (word_stop(c)) {
+        // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
+        if (word_stop(c) || (c == '(' && p > start + 1)) {
             return;
         }
         if (marks_.is_mark(c)) {

@@ -126,9 +126,9 @@ private:
 
 // The marks of a span of digits and marks, which tell whether a date may read it. Alone with
 // digits, one kind of mark reads as a date only twice (year, month and day, or day, month
-// and year) or as one dash (day and month, or a year range); with white space, digits and
-// marks read only as a year range, with one dash. The numeric dates hold no white space, and
-// every other date reading holds a letter.
+// and year) or once (day and month or a year range with a dash, month and year with a slash
+// or a dot); with white space, digits and marks read only as a year range, with one dash.
+// The numeric dates hold no white space, and every other date reading holds a letter.
 class DateMarks {
 public:
     // Takes in the span's next character that is no digit; `white` if it is white space.
@@ -145,7 +145,7 @@ public:
         if (spaced_) {
             return !letterless_ || (dashes_ == 1 && dots_and_slashes_ == 0);
         }
-        return !one_kind_ || marks_ == 2 || (mark_ == '-' && marks_ == 1);
+        return !one_kind_ || marks_ <= 2;
     }
 
 private:

@@ -232,7 +232,8 @@ bool ordinal_keys_beyond_ascii() {
 constexpr size_t MAX_DATE_SHAPE = 12;
 
 bool refused(std::string_view text, std::u32string_view chars, const Facts & f) {
-    if (f.white_space || !f.ascii_digit || !f.marked() || chars.size() < 2) {
+    // A letter with a raised power holds no digit: x².
+    if (f.white_space || (!f.ascii_digit && !f.power) || !f.marked() || chars.size() < 2) {
         return true;
     }
     const size_t x = f.times ? chars.find_first_of(U"xX") : std::u32string_view::npos;
@@ -720,6 +721,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 
 void classify(std::string_view text, std::u32string_view chars, const Facts & f, PieceMemo & memo, size_t end,
               std::vector<lattice::Candidate> & out) {
+    // A power written raised ("10⁶", "10⁻³") reads as one written with a caret.
+    if (const std::optional<std::string> caret = common::raised_power(chars)) {
+        classify(*caret, end, out);
+        return;
+    }
     if (refused(text, chars, f)) {
         return;
     }

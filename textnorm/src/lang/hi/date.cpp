@@ -397,7 +397,8 @@ std::string dmy(std::string_view d, std::string_view m, std::string_view y) {
     return field("day", d) + " " + field("month", m) + " " + field("year", y) + " ";
 }
 
-void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+// Dates of numbers and marks; `said` is a postposition after them, kept after the year.
+void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out, std::string_view said = {}) {
     for (char separator : {'-', '/', '.'}) {
         // Only two or three parts are read: other counts are not cut.
         const auto separators = std::count(t.begin(), t.end(), separator);
@@ -411,17 +412,17 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
             const auto y = m ? year_spoken(parts[2]) : std::nullopt;
             if (y) {
                 const bool matched = is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]);
-                push(out, end, (matched ? 950000 : 960000) + y->second + d->second, [&] { return dmy(d->first, *m, y->first); });
+                push(out, end, (matched ? 950000 : 960000) + y->second + d->second, [&] { return dmy(d->first, *m, y->first + s(said)); });
             }
             if (separator != '.' && all_digits(parts[1])) {
                 const auto y2 = year_spoken(parts[0]);
                 const auto m2 = y2 ? parse_month(parts[1]) : std::nullopt;
                 const auto d2 = m2 ? parse_day(parts[2]) : std::nullopt;
                 if (d2) {
-                    push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m2, y2->first); });
+                    push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m2, y2->first + s(said)); });
                 }
             }
-        } else if (parts.size() == 2 && separator == '-' &&
+        } else if (parts.size() == 2 && separator == '-' && said.empty() &&
                    (is_month_name(parts[1]) || (char_count(parts[0]) == 2 && char_count(parts[1]) == 2))) {
             // Two single digits ("5-7 दिन", "2-3 घंटे") are a range, not a day and a month.
             const auto d = parse_day(parts[0]);
@@ -429,6 +430,18 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
             if (m) {
                 push(out, end, 1099000 + d->second,
                      [&] { return field("day", d->first) + " " + field("month", *m) + " "; });
+            }
+        } else if (parts.size() == 2 && all_digits(parts[0]) &&
+                   (separator == '/' || (separator == '.' && char_count(parts[0]) == 2))) {
+            // A month and a year of this era or the last, a label's best-before date: 12/2027, 03.2027.
+            // With a dot the month has two digits: 3.2027 is a decimal.
+            const std::u32string year = text::decode_utf8(parts[1]);
+            const bool recent = year.size() == 4 && ((digit_value(year[0]) == 1 && digit_value(year[1]) == 9) ||
+                                                     (digit_value(year[0]) == 2 && digit_value(year[1]) == 0));
+            const auto m = recent ? parse_month(parts[0]) : std::nullopt;
+            const auto y = m ? year_spoken(parts[1]) : std::nullopt;
+            if (y) {
+                push(out, end, 850000 + y->second, [&] { return field("month", *m) + " " + field("year", y->first + s(said)) + " "; });
             }
         }
     }
@@ -455,13 +468,13 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
     const auto m = parse_month(p1);
     const auto y = year_spoken(p2);
     if (d && m && y) {
-        push(out, end, 960000 + y->second + d->second, [&] { return dmy(d->first, *m, y->first); });
+        push(out, end, 960000 + y->second + d->second, [&] { return dmy(d->first, *m, y->first + s(said)); });
     }
     const bool dash_slash = t[marks[0]] != '.' && t[marks[1]] != '.';
     const auto y2 = dash_slash ? year_spoken(p0) : std::nullopt;
     const auto d2 = y2 && m ? parse_day(p2) : std::nullopt;
     if (d2) {
-        push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m, y2->first); });
+        push(out, end, 950000 + y2->second + d2->second, [&] { return dmy(d2->first, *m, y2->first + s(said)); });
     }
 }
 
@@ -733,6 +746,12 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     prefix_and_suffix_years(span, end, out);
     numeric_dates(span, end, out);
     month_dates(span, end, out);
+    // A postposition after a numeric date stays with its year: 31/03/2026 तक.
+    for (std::string_view suffix : SUFFIXES) {
+        if (common::ends_with(span, suffix) && digits_and_marks(without_end(span, suffix))) {
+            numeric_dates(without_end(span, suffix), end, out, suffix);
+        }
+    }
 }
 
 }  // namespace talvex_textnorm::lang::hi::date

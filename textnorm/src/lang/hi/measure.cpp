@@ -429,7 +429,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             for (const Row & row : it->second) {
                 // "21st" is an ordinal: stones stand apart from their number ("5 st").
                 if (row.first == "yr" || (row.first == "s" && common::ends_with(span, "s") && decade(span)) ||
-                    (row.first == "st" && !common::ends_with(rest, " st"))) {
+                    (row.first == "st" && !common::ends_with(rest, " st")) ||
+                    // Written onto the number, x is a letter (2x + 1), not the "by" of 8 x 2.
+                    (row.first == "x" && !common::ends_with(rest, " x"))) {
                     continue;
                 }
                 if (const std::optional<std::string_view> number = strip_unit_suffix(rest, row.first)) {

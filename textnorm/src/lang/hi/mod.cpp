@@ -201,7 +201,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         }
         text::append_utf8(SPAN, c);
         if (ctx.digit_start) {
-            if (clock_word > 0 || (!is_digit(c) && c != ':' && c != '.')) {
+            // A comma stays for a map's scale (1:25,000).
+            if (clock_word > 0 || (!is_digit(c) && c != ':' && c != '.' && c != ',')) {
                 if (clock_word < CLOCK_WORD.size() && c == CLOCK_WORD[clock_word]) {
                     ++clock_word;
                 } else {
@@ -216,7 +217,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             }
         }
         if (ctx.name_alive) {
-            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c))) {
+            // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read.
+            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c)) || (c == '(' && SPAN.size() > 1)) {
                 ctx.name_alive = false;
             } else if (u.is_mark(c)) {
                 ++mark_run;

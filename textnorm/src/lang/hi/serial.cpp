@@ -311,11 +311,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             return;
         }
     }
-    // Digits before an ordinal ending or a unit ("21वीं", "5kg") are no code.
+    // Digits before an ordinal ending or a unit ("21वीं", "5kg") are no code; a lone x is a letter (2x).
     size_t k = 0;
     for (size_t i = 0; i < chars.size() && is_digit(chars[i]); ++i) {
         k += chars[i] < 0x80 ? 1 : chars[i] < 0x800 ? 2 : chars[i] < 0x10000 ? 3 : 4;
-        if (excluded_suffixes().count(span.substr(k)) > 0) {
+        if (excluded_suffixes().count(span.substr(k)) > 0 && span.substr(k) != "x") {
             return;
         }
     }

@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "mod.h"
 #include "numbers.h"
+#include "numeric.h"
 
 #include <string>
 #include <unordered_map>
@@ -101,6 +102,15 @@ void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Cand
     const std::string_view h = span.substr(0, colon);
     const std::string_view r = span.substr(colon + 1);
     const size_t second = r.find(':');
+    // A map's scale, one to a grouped number or one of three digits or more, is no clock
+    // time: 1:50,000 एक अनुपात पचास हज़ार.
+    if (second == std::string_view::npos && !clock_word && (h == "1" || h == "१") &&
+        (r.find(',') != std::string_view::npos || char_count(r) >= 3)) {
+        for (const auto & reading : numeric::cardinal(r)) {
+            push(out, end, CLOCK_WEIGHT + reading.second,
+                 {{"morphosyntactic_features", lazy::tag([&] { return "एक अनुपात " + reading.first; })}});
+        }
+    }
     if (second == std::string_view::npos) {
         const std::string_view m = r;
         const bool quarter = m == "15" || m == "१५";

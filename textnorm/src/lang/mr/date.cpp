@@ -345,6 +345,23 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
     }
+    // A month and a year of this era or the last, a label's best-before date: 12/2027, 03.2027.
+    // With a dot the month has two digits: 3.2027 is a decimal.
+    for (const std::string_view sep : {"/", "."}) {
+        if (!split(text, sep, a, b) || b.find_first_of("/.") != std::string_view::npos ||
+            (sep == "." && char_count(a) != 2)) {
+            continue;
+        }
+        const std::u32string d = text::decode_utf8(b);
+        const bool recent = d.size() == 4 && ((digit_value(d[0]) == 1 && digit_value(d[1]) == 9) ||
+                                              (digit_value(d[0]) == 2 && is_zero(d[1])));
+        const std::optional<std::string_view> month = recent ? pad_month(a) : std::nullopt;
+        if (month) {
+            for (const Reading & y : year(b)) {
+                push_date(out, end, MONTH_YEAR_WEIGHT + y.weight, {{"month", *month}, {"year", y.words}});
+            }
+        }
+    }
     // Two single digits ("5-7 दिवस", "2-3 तास") are a range, not a day and a month.
     if (split(text, "-", a, b) && (char_count(a) > 1 || char_count(b) > 1)) {
         const std::optional<std::string_view> day = pad_day(a);

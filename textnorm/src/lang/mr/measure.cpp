@@ -211,8 +211,9 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
         if (u.key == "st" && number.size() + u.key.size() == text.size() && common::ends_with(number, "1")) {
             continue;
         }
-        // Written onto the number, K is a screen's resolution (4K), not kelvin (300 K).
-        if (u.key == "K" && number.size() + u.key.size() == text.size()) {
+        // Written onto the number, K is a screen's resolution (4K), not kelvin (300 K), and x is a
+        // letter (2x + 1), not the "by" of 8 x 2.
+        if ((u.key == "K" || u.key == "x") && number.size() + u.key.size() == text.size()) {
             continue;
         }
         bool ranged = false;

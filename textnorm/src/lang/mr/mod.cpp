@@ -145,7 +145,8 @@ uint32_t char_facts_of(char32_t c) {
         {text::is_white_space(c), WHITE_SPACE},
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
-        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        // A comma for a map's scale (1:25,000).
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" ,-.:\u2013", c), TIME_CHAR},
         {numeric::structural_char(c), STRUCTURAL},
         {numeric::structural_char(c) || in(U"\t\n\r*+xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
         {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
@@ -803,8 +804,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     size_t words = 0;
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
-        // A quote inside a word would end the tag's value early.
-        if (word_stop(c) || c == '"') {
+        // A quote inside a word would end the tag's value early; a word ends before an opening
+        // parenthesis, so that the numbers of A(2, 3) are read.
+        if (word_stop(c) || c == '"' || (c == '(' && p > start + 1)) {
             return;
         }
         if (marks_.is_mark(c)) {

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "mod.h"
+#include "numeric.h"
 #include "../../text.h"
 
 #include <algorithm>
@@ -200,6 +201,16 @@ bool half_day_marked(std::string_view text) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // A map's scale, one to a grouped number or one of three digits or more, is no clock
+    // time: 1:50,000 एकास पन्नास हजार.
+    const size_t colon = text.find(':');
+    const std::string_view right = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if ((text.substr(0, colon) == "1" || text.substr(0, colon) == "१") &&
+        (right.find(',') != std::string_view::npos || char_count(right) >= 3)) {
+        numeric::for_each_cardinal(right, false, [&](const std::string & words, int64_t weight) {
+            push(out, end, SINGLE_WEIGHT + weight, TIME, [&] { return "cardinal { integer: \"एकास " + words + "\" }"; });
+        });
+    }
     for (const Reading & r : clock(text)) {
         push(out, end, SINGLE_WEIGHT + r.weight, TIME, [&] { return "time { " + r.fields + " }"; });
     }

@@ -532,7 +532,8 @@ std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
         }
         const std::string_view before_key = rest.substr(0, rest.size() - row.first.size());
         const std::string_view num = trim_end_spaces(before_key);
-        if (num.empty()) {
+        // Written onto the number, x is a letter (2x + 1), not the "by" of 8 x 2.
+        if (num.empty() || (row.first == "x" && before_key.back() != ' ')) {
             continue;
         }
         if (row.first == "s" && before_key.back() != ' ' && graph_utils::all_digits(num) &&

@@ -497,12 +497,15 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
         if (const std::optional<std::string_view> power = graph_utils::lookup(Table::POWER_WORDS, text.substr(caret))) {
             return named(tag, *base_words + std::string(*power), *cost + POWER_WORD_BONUS);
         }
-        const std::optional<std::string> exponent_words = code_number(exponent);
+        // A negative exponent says its sign: 10⁻³ ਦਸ ਦੀ ਘਾਤ ਰਿਣ ਤਿੰਨ.
+        const bool minus = common::starts_with(exponent, "-");
+        const std::string_view magnitude = minus ? exponent.substr(1) : exponent;
+        const std::optional<std::string> exponent_words = code_number(magnitude);
         if (!exponent_words) {
             return std::nullopt;
         }
-        return named(tag, *base_words + std::string(TO_THE_POWER) + *exponent_words,
-                     *cost + *code_weight(exponent) + POWER_PENALTY);
+        return named(tag, *base_words + std::string(TO_THE_POWER) + (minus ? "ਰਿਣ " : "") + *exponent_words,
+                     *cost + *code_weight(magnitude) + POWER_PENALTY);
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";

@@ -20,6 +20,8 @@ using graph_utils::trim_white;
 constexpr int64_t DAY_MONTH_COST = 10000;
 constexpr int64_t SHORT_DECADE_COST = 100000;
 constexpr int64_t MINUTES_COST = 300000;
+// Below the fraction of the same digits: 12/2027 is a month, not twelve over 2027.
+constexpr int64_t MONTH_YEAR_COST = -200000;
 
 constexpr std::string_view TO = " ਤੋਂ ";
 // The word after a time on the hour; its reading says it.
@@ -152,7 +154,22 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
                     return finish(w, d, tag);
                 }
             }
-        } else if (p.size() == 2 && sep != '.') {
+        } else if (p.size() == 2 && (sep == '/' || (sep == '.' && text::decode_utf8(p[0]).size() == 2))) {
+            // A month and a year of this era or the last, a label's best-before date: 12/2027,
+            // 03.2027. With a dot the month has two digits: 3.2027 is a decimal.
+            const std::u32string y = text::decode_utf8(p[1]);
+            const bool recent = y.size() == 4 && ((graph_utils::digit(y[0]) == 1 && graph_utils::digit(y[1]) == 9) ||
+                                                  (graph_utils::digit(y[0]) == 2 && graph_utils::digit(y[1]) == 0));
+            const std::optional<std::string_view> mon = recent ? graph_utils::lookup(Table::MONTH_NUMBERS, p[0]) : std::nullopt;
+            std::string year;
+            if (const std::optional<int64_t> w = mon ? year_to(p[1], tag ? &year : nullptr) : std::nullopt) {
+                d.add("month", *mon);
+                d.add("year", year);
+                done = true;
+                return finish(*w + MONTH_YEAR_COST, d, tag);
+            }
+        }
+        if (p.size() == 2 && sep != '.') {
             std::string first, second;
             const std::optional<int64_t> a = year_to(p[0], tag ? &first : nullptr);
             const std::optional<int64_t> b = a ? year_to(p[1], tag ? &second : nullptr) : std::nullopt;
@@ -659,6 +676,21 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
                 t.close();
             }
             return 0;
+        }
+    }
+    // A map's scale, one to a grouped number or one of three digits or more, is no clock
+    // time: 1:50,000 ਇੱਕ ਅਨੁਪਾਤ ਪੰਜਾਹ ਹਜ਼ਾਰ.
+    const size_t colon = text.find(':');
+    const std::string_view right = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if (!worded && (text.substr(0, colon) == "1" || text.substr(0, colon) == "੧") &&
+        (right.find(',') != std::string_view::npos || text::decode_utf8(right).size() >= 3)) {
+        if (const std::optional<graph_utils::Reading> scale = graph_utils::number(right)) {
+            if (tag) {
+                common::TagWriter t(*tag, "time");
+                t.field("morphosyntactic_features", "ਇੱਕ ਅਨੁਪਾਤ " + scale->words);
+                t.close();
+            }
+            return scale->weight;
         }
     }
     const ClockParts parts = clock_suffixes(text);

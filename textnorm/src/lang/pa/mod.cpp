@@ -264,6 +264,10 @@ bool money_prefix(std::string_view text, bool & led) {
 
 bool decimal_prefix(std::string_view text) {
     const std::string_view t = numeric::split_sign(text).rest;
+    // A sign and its blank lead a decimal: ≈ 3.14.
+    if (t.empty()) {
+        return true;
+    }
     const size_t run = digit_run(t, U".,");
     if (run == 0 || !is_digit(common::first_char(t))) {
         return false;
@@ -481,12 +485,12 @@ void note(Scan & s, uint16_t f, std::string_view text) {
 }
 
 // Whether member `m` can read a span of digits and dots alone ("1.2.3"): a date only as
-// day.month.year, a code only as three dotted numbers (the code walk refuses a dot, and
-// the general code needs a dash, a slash or a letter), an address only as an IPv4 address
-// or a host whose last label is a listed ending.
+// day.month.year or month.year, a code only as three dotted numbers (the code walk refuses
+// a dot, and the general code needs a dash, a slash or a letter), an address only as an
+// IPv4 address or a host whose last label is a listed ending.
 bool reads_dotted_digits(int32_t m, const Scan & s) {
     switch (m) {
-    case DATE:
+    case DATE: return s.dots == 1 || s.dots == 2;
     case SERIAL: return s.dots == 2;
     case ELECTRONIC: return s.ascii_digits_and_dots && (s.dots == 3 || context::digit_ending());
     default: return true;
@@ -588,7 +592,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
 void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    for (size_t j = pos; j < limit && !word_stops().has(chars[j]); ++j) {
+    // A word ends before an opening parenthesis too, so that the numbers of A(2, 3) are read.
+    for (size_t j = pos; j < limit && !word_stops().has(chars[j]) && (chars[j] != '(' || j == pos); ++j) {
         gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
         const size_t end = j + 1;
         if (end != chars.size() && !is_separator(chars[end])) {

@@ -134,6 +134,16 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
     const auto month_of = [](std::u32string_view p) {
         return p.size() <= 2 && cardinal::only_digits(p) ? parse_month_num(p) : std::nullopt;
     };
+    // A postposition after a date with a year stays with it (12/03/2027 تک), as after a year
+    // alone: else the year takes it and leaves the day and month apart.
+    const auto offer = [&](int64_t weight, const std::function<std::string(std::string_view)> & tag) {
+        sink.push(pos + run, weight, 0, [&] { return tag({}); });
+        for (const std::u32string & suffix : SUFFIXES()) {
+            if (common::starts_with(rest, run, suffix)) {
+                sink.push(pos + run + suffix.size(), weight, 0, [&] { return tag(text::encode_utf8(suffix)); });
+            }
+        }
+    };
     for (char32_t s : {U'-', U'/', U'.'}) {
         const size_t k = stretch.find(s);
         if (k == std::u32string_view::npos) {
@@ -142,6 +152,17 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const size_t second = stretch.find(s, k + 1);
         if (second == std::u32string_view::npos) {
             const std::u32string_view after = stretch.substr(k + 1);
+            // A month and a year of this era or the last, a label's best-before date: 12/2027,
+            // 03.2027. With a dot the month has two digits: 3.2027 is a decimal.
+            const auto labelled = s == '/' || (s == '.' && k == 2) ? month_of(stretch.substr(0, k)) : std::nullopt;
+            if (labelled && after.size() == 4 && cardinal::only_digits(after) &&
+                (after.substr(0, 2) == U"19" || after.substr(0, 2) == U"20")) {
+                enumerate_year(after, [&](const Reading & r) {
+                    offer(900000 + r.weight, [&](std::string_view suffix) {
+                        return date_tag({{"month", text::encode_utf8(*labelled)}, {"year", r.words + std::string(suffix)}});
+                    });
+                });
+            }
             if (s != '-' || after.size() != k || k > 2) {
                 continue;
             }
@@ -165,8 +186,8 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const auto month = month_of(p2);
         if (day && month && !(s == '-' && l != k) && p3.size() == 4 && cardinal::only_digits(p3)) {
             enumerate_year(p3, [&](const Reading & r) {
-                sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words}});
+                offer(1099000 + r.weight, [&](std::string_view suffix) {
+                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words + std::string(suffix)}});
                 });
             });
         }
@@ -175,9 +196,10 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
             const auto ymd_day = day_of(p3);
             if (ymd_month && ymd_day) {
                 enumerate_year(p1, [&](const Reading & r) {
-                    sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                        return date_tag(
-                            {{"year", r.words}, {"month", text::encode_utf8(*ymd_month)}, {"day", *ymd_day}});
+                    offer(1099000 + r.weight, [&](std::string_view suffix) {
+                        return date_tag({{"year", r.words + std::string(suffix)},
+                                         {"month", text::encode_utf8(*ymd_month)},
+                                         {"day", *ymd_day}});
                     });
                 });
             }

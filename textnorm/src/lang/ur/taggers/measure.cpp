@@ -271,7 +271,8 @@ private:
         }
         const bool decade = !negative && d.size() == 4 && p == d_end && (d[0] == '1' || d[0] == '2') && d[3] == '0';
         units_at(UNITS_BY_FIRST(), c_, p, [&](const Unit & unit) {
-            if (decade && unit.key == U"s") {
+            // Written onto the number, x is a letter (2x + 1), not the "by" of 8 x 2.
+            if ((decade && unit.key == U"s") || (p == d_end && unit.key == U"x")) {
                 return;
             }
             cardinal::enumerate_cardinal(d, [&](const Reading & r) {

@@ -144,7 +144,8 @@ bool excluded(std::u32string_view t) {
         return true;
     }
     for (const std::u32string & key : keys_of(exclusions().units_by_last, t.back())) {
-        if (!ends_with(t, key) || t.size() == key.size()) {
+        // A lone x after the digits is a letter (2x), no unit.
+        if (!ends_with(t, key) || t.size() == key.size() || key == U"x") {
             continue;
         }
         const std::u32string_view p = t.substr(0, t.size() - key.size());
@@ -194,7 +195,8 @@ bool excluded(std::u32string_view t) {
     if (x == std::u32string_view::npos) {
         x = t.find(U'X');
     }
-    if (x != std::u32string_view::npos) {
+    // With nothing after it, the x is a letter: 2x + 1.
+    if (x != std::u32string_view::npos && x + 1 < t.size()) {
         bool dims = true;
         for (size_t i = 0; i < t.size(); ++i) {
             dims = dims && (i == x || common::is_ascii_digit(t[i]));

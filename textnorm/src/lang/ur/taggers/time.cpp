@@ -274,7 +274,8 @@ const std::unordered_set<char32_t> & TIME_CHARS() {
     static const auto SET = [] {
         std::unordered_set<char32_t> set;
         const auto add = [&](std::u32string_view chars) { set.insert(chars.begin(), chars.end()); };
-        add(U" :-–+");
+        // A comma for a map's scale (1:25,000).
+        add(U" :-–+,");
         add(CLOCK_WORD);
         for (std::u32string_view marker : AM_MARKERS) {
             add(marker);
@@ -364,6 +365,27 @@ void dotted_clock(std::u32string_view chars, size_t start, size_t i, Sink & sink
     }
 }
 
+// A map's scale, one to a grouped number or one of three digits or more, is no clock time:
+// 1:50,000 ایک نسبت پچاس ہزار.
+void scale(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
+    const std::u32string_view rest = chars.substr(start);
+    if (i != 1 || rest[0] != '1' || common::char_at(rest, 1) != ':') {
+        return;
+    }
+    size_t e = 2;
+    while (e < rest.size() && (common::is_ascii_digit(rest[e]) || rest[e] == ',')) {
+        ++e;
+    }
+    const std::u32string_view right = rest.substr(2, e - 2);
+    if (right.find(U',') == std::u32string_view::npos && right.size() < 3) {
+        return;
+    }
+    cardinal::enumerate_cardinal(right, [&](const cardinal::Reading & r) {
+        sink.push(start + e, 1100000 + r.weight, 0,
+                  [&] { return time_tag("morphosyntactic_features: \"ایک نسبت " + r.words + "\""); });
+    });
+}
+
 void classify_base(std::u32string_view chars, size_t start, Sink & sink) {
     if (start >= chars.size() || !common::is_ascii_digit(chars[start])) {
         return;
@@ -372,6 +394,7 @@ void classify_base(std::u32string_view chars, size_t start, Sink & sink) {
     if (i > 2) {
         return;
     }
+    scale(chars, start, i, sink);
     quarter_words(chars, start, i, sink);
     clock24(chars, start, i, sink);
     clock12(chars, start, i, sink);

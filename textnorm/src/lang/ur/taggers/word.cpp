@@ -91,6 +91,8 @@ std::optional<int64_t> Scan::extend(size_t e) {
         }
         before_[v] = now_[v];
         step(now_[v], last, punct);
+        // A word ends before an opening parenthesis, so that the numbers of A(2, 3) are read.
+        now_[v].rejected = now_[v].rejected || (last == '(' && e - 1 > start);
         if (!start_ok_[v]) {
             continue;
         }
