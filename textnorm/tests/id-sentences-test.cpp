@@ -152,6 +152,10 @@ TEST(IdSentences, DayAndMonthOverASlash) {
         {"12/12", "dua belas per dua belas"},
         {"29/13", "dua puluh sembilan per tiga belas"},
         {"Pada 29/12/2026 itu.", "Pada dua puluh sembilan Desember dua ribu dua puluh enam itu."},
+        // A month and a year, as on a label: no fraction.
+        {"Baik digunakan sebelum 12/2027, kartu berlaku s.d. 03/2030.",
+         "Baik digunakan sebelum Desember dua ribu dua puluh tujuh, kartu berlaku sampai dengan Maret dua ribu tiga puluh."},
+        {"13/2027", "tiga belas per dua ribu dua puluh tujuh"},
     };
     check(cases, "id");
 }
@@ -262,6 +266,12 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
         {"UTC\u22125", "U T C minus lima"},
         {"Kapt. Ahmad", "kapten Ahmad"},
+        // A runway's number and side; a litre after any other number.
+        {"landasan 27L dan Landasan pacu 09R", "landasan dua puluh tujuh kiri dan Landasan pacu nol sembilan kanan"},
+        {"landasan 36C, tangki 5L", "landasan tiga puluh enam tengah, tangki lima liter"},
+        // A limit on a label and an air reading.
+        {"Maks. 5 orang, maks. 120 kg", "maksimal lima orang, maksimal seratus dua puluh kilogram"},
+        {"udara 40 µg/m³", "udara empat puluh mikrogram per meter kubik"},
     };
     check(cases, "id");
 }
