@@ -90,6 +90,10 @@ TEST(MsSentences, DayAndMonthOverASlash) {
         {"Sebanyak 3/4 penduduk.", "Sebanyak tiga perempat penduduk."},
         {"12/12", "dua belas per dua belas"},
         {"29/13", "dua puluh sembilan per tiga belas"},
+        // A month and a year, as on a label: no fraction.
+        {"Terbaik sebelum 12/2027, kad sah hingga 03/2030.",
+         "Terbaik sebelum Disember dua ribu dua puluh tujuh, kad sah hingga Mac dua ribu tiga puluh."},
+        {"13/2027 dan 3/1000", "tiga belas per dua ribu dua puluh tujuh dan tiga per seribu"},
     };
     check(cases, "ms");
 }
@@ -215,6 +219,12 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"Lt. Kol. Ahmad dan Kapt. Ali", "leftenan kolonel Ahmad dan kapten Ali"},
         // A period of the day written short after a time.
         {"dari 6.00 ptg hingga 10.00 mlm", "dari pukul enam petang hingga pukul sepuluh malam"},
+        // A runway's number and side; a litre after any other number.
+        {"landasan 27L dan Landasan 09R", "landasan dua puluh tujuh kiri dan Landasan kosong sembilan kanan"},
+        {"landasan 36C, tangki 5L", "landasan tiga puluh enam tengah, tangki lima liter"},
+        // A limit on a label and an air reading.
+        {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
+        {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
     };
     check(cases, "ms");
 }
