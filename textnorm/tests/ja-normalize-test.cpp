@@ -187,6 +187,9 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
         {"007", "零零七"},
         {"2024年05月06日", "二千二十四年五月六日"},
         {"120人", "百二十人"},
+        // A run longer than twelve digits, a barcode, is no cardinal.
+        {"JAN 4901234567894", "JAN 四九零一二三四五六七八九四"},
+        {"人口123456789012人", "人口一千二百三十四億五千六百七十八万九千十二人"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
