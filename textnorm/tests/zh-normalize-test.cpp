@@ -274,6 +274,13 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"3/4 + 1/8，12 ÷ 4 = 3", "四分之三加八分之一，十二除以四等于三"},
         {"M6 × 20螺丝，30 × 20 × 10 cm", "M六乘二十螺丝，三十乘二十乘十厘米"},
         {"√16 = 4", "根号十六等于四"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "a的平方加 b的平方等于 c的平方"},
+        {"x³，面积25m²，9.8m/s²", "x的立方，面积二十五平方米，九点八米每二次方秒"},
+        // Vulgar fractions, subscript digits and a diameter.
+        {"旋转½圈，用时1½小时", "旋转二分之一圈，用时一又二分之一小时"},
+        {"CO₂和NO₂排放", "CO二和NO二排放"},
+        {"Ø 8 mm", "直径八毫米"},
         // A time zone's offset.
         {"北京时间（UTC+8）", "北京时间（UTC加八）"},
         {"纽约GMT-5", "纽约GMT减五"},

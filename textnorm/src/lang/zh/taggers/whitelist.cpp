@@ -77,6 +77,24 @@ void spans(Chars chars, size_t p, Sink & sink) {
             field(t, "name", (chars[p + 1] == U'♭' ? U"降" : U"升") + std::u32string(1, c));
         });
     }
+    // A letter squared or cubed, a term of a formula: "x²" x的平方, "c³" c的立方; "m²" and a
+    // letter after a letter or a slash are units'.
+    if (common::is_ascii_letter(c) && c != U'm' && p + 1 < chars.size() && text::among(U"²³", chars[p + 1]) &&
+        (p == 0 || !(common::is_ascii_letter(chars[p - 1]) || chars[p - 1] == U'/'))) {
+        sink.offer(p + 2, 0, [&](std::string & t) {
+            field(t, "name", std::u32string(1, c) + (chars[p + 1] == U'²' ? U"的平方" : U"的立方"));
+        });
+    }
+    // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
+    static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
+        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
+    for (const auto & [mark, words] : VULGAR) {
+        if (c == mark) {
+            sink.offer(p + 1, 0, [&](std::string & t) {
+                field(t, "name", (p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"") + std::u32string(words));
+            });
+        }
+    }
     // A rating in stars, the filled ones first, says how many are filled: "★★★★☆" 四星,
     // "★★☆☆☆" 两星.
     if (c == U'★' && (p == 0 || chars[p - 1] != U'★')) {
