@@ -131,6 +131,9 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"1+1=2이고 1+1은 2", "일 더하기 일 이퀄 이 이고 일 더하기 일 은 이"},
         // Times, division and equals signs, with or without blanks.
         {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
+        {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
         {"M6 × 20 나사, 30 × 20 × 10 cm", "M 육 곱하기 이십 나사, 삼십 곱하기 이십 곱하기 십 센티미터"},
         {"후반 90+3분", "후반 구십 더하기 삼분"},
         {"3 -5", "삼 마이너스 오"},
