@@ -334,7 +334,7 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
     }
 }
 
-TEST(JapaneseNormalize, ReadsEqualsDivisionAndPlusMinusSigns) {
+TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
     const struct {
         const char * text;
         const char * spoken;
@@ -342,6 +342,9 @@ TEST(JapaneseNormalize, ReadsEqualsDivisionAndPlusMinusSigns) {
         {"12 ÷ 4 = 3", "十二 わる 四 イコール 三"},
         {"n = 1,200", "n イコール 千二百"},
         {"誤差±3%", "誤差プラスマイナス三パーセント"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "aの二乗 プラス bの二乗 イコール cの二乗"},
+        {"x³と40 m²", "xの三乗と四十平方メートル"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
