@@ -57,6 +57,13 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
+        // The signs of a formula between blanks, and a diameter.
+        {"a² + b² = c², p < 0,05",
+         "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
+         "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
+        // An energy class, a gas and a fine dust.
+        {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
         {"New York GMT-5", "New York G M T minus lima"},
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.
