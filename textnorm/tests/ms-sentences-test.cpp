@@ -144,6 +144,12 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
+        // The signs of a formula between blanks, and a diameter.
+        {"a² + b² = c², p < 0.05",
+         "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        {"skru M6 × 20, Ø 8 mm, 12 ÷ 4", "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
+        // An energy class and a gas.
+        {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},
