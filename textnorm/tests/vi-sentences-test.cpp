@@ -238,6 +238,7 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
         {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
+        {"khí CO₂", "khí CO hai"},
         // A video resolution is one number, no time of day.
         {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},
         {"Hẹn 7h20p nhé", "Hẹn bảy giờ hai mươi phút nhé"},
@@ -319,6 +320,9 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"thứ 7, 14/6 và T7, 21/6", "thứ bảy, ngày mười bốn tháng sáu và T bảy, ngày hai mươi mốt tháng sáu"},
         {"tốc độ 250 hải lý/giờ, mật độ 300 người/km²",
          "tốc độ hai trăm năm mươi hải lý trên giờ, mật độ ba trăm người trên ki lô mét vuông"},
+        // Hours a week and doses a day.
+        {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
+        {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
     };
     check(cases, "vi");
 }
