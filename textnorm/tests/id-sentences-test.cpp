@@ -225,6 +225,10 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Usia 5 thn.", "Usia lima tahun."},
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        // More than twelve digits are a code; a grouped amount stays a number.
+        {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"Rp1.234.567.890.123", "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
+                                "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
