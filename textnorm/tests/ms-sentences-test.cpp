@@ -184,6 +184,10 @@ TEST(MsSentences, OtherForms) {
         // A postcode after its name, digit by digit.
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
+        // More than twelve digits are a code; a grouped amount stays a number.
+        {"EAN 9551234567890", "EAN sembilan lima lima satu dua tiga empat lima enam tujuh lapan sembilan kosong"},
+        {"1,234,567,890,123", "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
+                              "ratus sembilan puluh ribu seratus dua puluh tiga"},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
