@@ -99,6 +99,12 @@ void spans(Chars chars, size_t p, Sink & sink) {
     if (decimal_range_dash(chars, p)) {
         sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
     }
+    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
+    // alone it is a sign.
+    const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
+    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
+        sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
+    }
     // A letter squared or cubed, a term of a formula: "x²" x的平方, "c³" c的立方; "m²" and a
     // letter after a letter or a slash are units'.
     if (common::is_ascii_letter(c) && c != U'm' && p + 1 < chars.size() && text::among(U"²³", chars[p + 1]) &&
