@@ -57,6 +57,13 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         {"Usia ≥18 tahun.", "Usia lebih dari atau sama dengan delapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang dari atau sama dengan lima kilogram."},
         {"Nilai π ≈ 3,14.", "Nilai π kira-kira tiga koma satu empat."},
+        // The signs of a formula between blanks, and a diameter.
+        {"a² + b² = c², p < 0,05",
+         "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
+         "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
+        // An energy class, a gas and a fine dust.
+        {"kelas A+++, emisi CO₂, PM2,5", "kelas A plus plus plus, emisi CO dua, PM dua koma lima"},
         {"Jakarta memakai WIB (UTC+7).", "Jakarta memakai W I B (U T C plus tujuh)."},
         {"New York GMT-5", "New York G M T minus lima"},
         // A one-digit number before a dot is a clock only after a time word, with a zone or on the hour.
@@ -152,6 +159,10 @@ TEST(IdSentences, DayAndMonthOverASlash) {
         {"12/12", "dua belas per dua belas"},
         {"29/13", "dua puluh sembilan per tiga belas"},
         {"Pada 29/12/2026 itu.", "Pada dua puluh sembilan Desember dua ribu dua puluh enam itu."},
+        // A month and a year, as on a label: no fraction.
+        {"Baik digunakan sebelum 12/2027, kartu berlaku s.d. 03/2030.",
+         "Baik digunakan sebelum Desember dua ribu dua puluh tujuh, kartu berlaku sampai dengan Maret dua ribu tiga puluh."},
+        {"13/2027", "tiga belas per dua ribu dua puluh tujuh"},
     };
     check(cases, "id");
 }
@@ -214,6 +225,10 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Usia 5 thn.", "Usia lima tahun."},
         // A postal code after its name, digit by digit.
         {"Jakarta, kode pos 10310.", "Jakarta, kode pos satu nol tiga satu nol."},
+        // More than twelve digits are a code; a grouped amount stays a number.
+        {"EAN 8991234567890", "EAN delapan sembilan sembilan satu dua tiga empat lima enam tujuh delapan sembilan nol"},
+        {"Rp1.234.567.890.123", "satu triliun dua ratus tiga puluh empat miliar lima ratus enam puluh tujuh juta delapan "
+                                "ratus sembilan puluh ribu seratus dua puluh tiga rupiah"},
         {"Nilai A+ dan B+.", "Nilai A plus dan B plus."},
         // Page and section signs at the start of a sentence and doubled.
         {"Hlm. 12–15 dan Hal. 5.", "halaman dua belas sampai lima belas dan halaman lima."},
@@ -262,6 +277,12 @@ TEST(IdSentences, ScriptureMapsAndMountains) {
          "Boeing tujuh tiga tujuh delapan ratus dan Boeing tujuh tiga tujuh delapan"},
         {"UTC\u22125", "U T C minus lima"},
         {"Kapt. Ahmad", "kapten Ahmad"},
+        // A runway's number and side; a litre after any other number.
+        {"landasan 27L dan Landasan pacu 09R", "landasan dua puluh tujuh kiri dan Landasan pacu nol sembilan kanan"},
+        {"landasan 36C, tangki 5L", "landasan tiga puluh enam tengah, tangki lima liter"},
+        // A limit on a label and an air reading.
+        {"Maks. 5 orang, maks. 120 kg", "maksimal lima orang, maksimal seratus dua puluh kilogram"},
+        {"udara 40 µg/m³", "udara empat puluh mikrogram per meter kubik"},
     };
     check(cases, "id");
 }

@@ -187,6 +187,9 @@ TEST(JapaneseNormalize, ReadsDigitsAfterALeadingZeroOneByOne) {
         {"007", "零零七"},
         {"2024年05月06日", "二千二十四年五月六日"},
         {"120人", "百二十人"},
+        // A run longer than twelve digits, a barcode, is no cardinal.
+        {"JAN 4901234567894", "JAN 四九零一二三四五六七八九四"},
+        {"人口123456789012人", "人口一千二百三十四億五千六百七十八万九千十二人"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
@@ -305,6 +308,10 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"所要2h 15m、1 h 30 min、1 h 5 m", "所要二時間十五分、一時間三十分、一時間五分"},
         {"5000mAhのバッテリー、最大トルク250Nm", "五千ミリアンペアアワーのバッテリー、最大トルク二百五十ニュートンメートル"},
         {"燃費25.4km/L", "燃費二十五点四キロメートル毎リットル"},
+        // Power, current and an air reading.
+        {"出力1.2 MW、5 GWの発電所", "出力一点二メガワット、五ギガワットの発電所"},
+        {"最大1.5 A、充電2A", "最大一点五アンペア、充電二アンペア"},
+        {"PM2.5は40 µg/m³", "PM二点五は四十マイクログラム毎立方メートル"},
         {"1LDK・35.5㎡", "一LDK・三十五点五平方メートル"},
         // A times sign before a number; an x elsewhere stays.
         {"3x10回、3セット×10回、1.5L×6本", "三かける十回、三セットかける十回、一点五リットルかける六本"},
@@ -321,6 +328,23 @@ TEST(JapaneseNormalize, ReadsUnitSymbolsAfterANumberAsWords) {
         {"3Lサイズの服", "三Lサイズの服"},
         {"4th", "四th"},
         {"kmの単位", "kmの単位"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsTheSignsAndLetterPowersOfFormulas) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"12 ÷ 4 = 3", "十二 わる 四 イコール 三"},
+        {"n = 1,200", "n イコール 千二百"},
+        {"誤差±3%", "誤差プラスマイナス三パーセント"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "aの二乗 プラス bの二乗 イコール cの二乗"},
+        {"x³と40 m²", "xの三乗と四十平方メートル"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

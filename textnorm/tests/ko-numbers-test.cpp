@@ -92,9 +92,11 @@ TEST(KoCardinal, PlainAndSignedNumbers) {
               (std::vector<Report>{{2, 0, "cardinal { negative: \"true\" integer: \"오\" }"}}));
     EXPECT_TRUE(reports(taggers::cardinal::tag, "-").empty());
     EXPECT_TRUE(reports(taggers::cardinal::tag, "a1").empty());
+    // A long run: cardinals up to 17 digits, and the whole run digit by digit.
     const std::vector<Report> long_run = reports(taggers::cardinal::tag, std::string(20, '1'));
-    ASSERT_EQ(long_run.size(), 17u);
-    EXPECT_EQ(long_run.back().end, 17u);
+    ASSERT_EQ(long_run.size(), 18u);
+    EXPECT_EQ(long_run[16].end, 17u);
+    EXPECT_EQ(long_run.back().end, 20u);
 }
 
 TEST(KoCardinal, ParenthesisedNegatives) {

@@ -17,6 +17,9 @@ TEST(KoText, Numbers) {
         {"우편번호 04524", "우편번호 영 사 오 이 사"},
         {"코드 0123", "코드 영 일 이 삼"},
         {"007", "영 영 칠"},
+        // A run of more than twelve digits, a barcode, is no cardinal; a grouped amount is.
+        {"바코드 8801234567893", "바코드 팔팔영일이삼사오육칠팔구삼"},
+        {"1,234,567,890,123원", "일조이천삼백사십오억육천칠백팔십구만백이십삼원"},
         {"-5", "마이너스 오"},
         {"+5", "플러스 오"},
         {"(12)", "마이너스 십이"},
@@ -100,6 +103,7 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"Ph.D.", "박사학위"},
         // A grade with a plus.
         {"A+ 학점과 B+ 학점", "A플러스 학점과 B플러스 학점"},
+        {"에너지 등급 A+++ 와 A++ 제품", "에너지 등급 A플러스플러스플러스 와 A플러스플러스 제품"},
         {"-", "마이너스"},
         {"10〜20", "십 부터 이십"},
         // A dash right after a digit is no minus sign: a range or a score.
@@ -127,7 +131,13 @@ TEST(KoText, WhitelistAndPunctuation) {
         {"3+4", "삼 더하기 사"},
         // A shop's offer of one free; a sum has a number or a sign around it.
         {"편의점 1+1 행사, 2+1상품", "편의점 원 플러스 원 행사, 투 플러스 원 상품"},
-        {"1+1=2이고 1+1은 2", "일 더하기 일=이 이고 일 더하기 일 은 이"},
+        {"1+1=2이고 1+1은 2", "일 더하기 일 이퀄 이 이고 일 더하기 일 은 이"},
+        // Times, division and equals signs, with or without blanks.
+        {"12 ÷ 4 = 3", "십이 나누기 사 이퀄 삼"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "a 제곱 더하기 b 제곱 이퀄 c 제곱"},
+        {"x³ - x² 와 40 m² 및 9.8m/s²", "x 세제곱 마이너스 x 제곱 와 사십 제곱미터 및 구점팔 미터 퍼 제곱초"},
+        {"M6 × 20 나사, 30 × 20 × 10 cm", "M 육 곱하기 이십 나사, 삼십 곱하기 이십 곱하기 십 센티미터"},
         {"후반 90+3분", "후반 구십 더하기 삼분"},
         {"3 -5", "삼 마이너스 오"},
         {"DR. Kim", "DR. Kim"},
@@ -337,6 +347,10 @@ TEST(KoText, TechnicalUnitsRaceTimesAndOpeningHours) {
         {"250kcal 소모, 토크 250Nm", "이백오십 킬로칼로리 소모, 토크 이백오십 뉴턴미터"},
         {"최대토크 25.5kg·m", "최대토크 이십오점오 킬로그램미터"},
         {"복합연비 12.5km/ℓ, 우유 500mℓ", "복합연비 십이점오 킬로미터 퍼 리터, 우유 오백 밀리리터"},
+        // Power plants, currents, an air reading and a displacement.
+        {"1.2 MW 발전기, 5 GW 원전", "일점이 메가와트 발전기, 오 기가와트 원전"},
+        {"최대 1.5 A, 500mA 충전", "최대 일점오 암페어, 오백 밀리암페어 충전"},
+        {"미세먼지 40 µg/m³, 배기량 1,598cm³", "미세먼지 사십 마이크로그램 퍼 세제곱미터, 배기량 천오백구십팔 세제곱센티미터"},
     };
     check(cases, "ko");
 }

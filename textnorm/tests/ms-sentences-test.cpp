@@ -90,6 +90,10 @@ TEST(MsSentences, DayAndMonthOverASlash) {
         {"Sebanyak 3/4 penduduk.", "Sebanyak tiga perempat penduduk."},
         {"12/12", "dua belas per dua belas"},
         {"29/13", "dua puluh sembilan per tiga belas"},
+        // A month and a year, as on a label: no fraction.
+        {"Terbaik sebelum 12/2027, kad sah hingga 03/2030.",
+         "Terbaik sebelum Disember dua ribu dua puluh tujuh, kad sah hingga Mac dua ribu tiga puluh."},
+        {"13/2027 dan 3/1000", "tiga belas per dua ribu dua puluh tujuh dan tiga per seribu"},
     };
     check(cases, "ms");
 }
@@ -140,6 +144,12 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         {"Naik +2.5% tahun ini.", "Naik plus dua perpuluhan lima peratus tahun ini."},
         {"Umur ≥18 tahun.", "Umur lebih besar atau sama dengan lapan belas tahun."},
         {"Berat ≤ 5 kg.", "Berat kurang daripada atau sama dengan lima kilogram."},
+        // The signs of a formula between blanks, and a diameter.
+        {"a² + b² = c², p < 0.05",
+         "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        {"skru M6 × 20, Ø 8 mm, 12 ÷ 4", "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
+        // An energy class and a gas.
+        {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
         {"Nilai x ≈ 3.14.", "Nilai x lebih kurang tiga perpuluhan satu empat."},
         {"Malaysia memakai UTC+8.", "Malaysia memakai U T C plus lapan."},
         {"New York GMT-5", "New York G M T tolak lima"},
@@ -174,6 +184,10 @@ TEST(MsSentences, OtherForms) {
         // A postcode after its name, digit by digit.
         {"Jalan Ampang, poskod 50450 Kuala Lumpur.",
          "Jalan Ampang, poskod lima kosong empat lima kosong Kuala Lumpur."},
+        // More than twelve digits are a code; a grouped amount stays a number.
+        {"EAN 9551234567890", "EAN sembilan lima lima satu dua tiga empat lima enam tujuh lapan sembilan kosong"},
+        {"1,234,567,890,123", "satu trilion dua ratus tiga puluh empat bilion lima ratus enam puluh tujuh juta lapan "
+                              "ratus sembilan puluh ribu seratus dua puluh tiga"},
         // Titles, page and section signs at the start of a sentence and doubled.
         {"Tn. Hj. Ahmad hadir.", "tuan haji Ahmad hadir."},
         {"Hlm. 12 dan §§ 3–7.", "halaman dua belas dan seksyen tiga sampai tujuh."},
@@ -215,6 +229,12 @@ TEST(MsSentences, ScriptureMapsTimeZonesAndEvents) {
         {"Lt. Kol. Ahmad dan Kapt. Ali", "leftenan kolonel Ahmad dan kapten Ali"},
         // A period of the day written short after a time.
         {"dari 6.00 ptg hingga 10.00 mlm", "dari pukul enam petang hingga pukul sepuluh malam"},
+        // A runway's number and side; a litre after any other number.
+        {"landasan 27L dan Landasan 09R", "landasan dua puluh tujuh kiri dan Landasan kosong sembilan kanan"},
+        {"landasan 36C, tangki 5L", "landasan tiga puluh enam tengah, tangki lima liter"},
+        // A limit on a label and an air reading.
+        {"Maks. 5 orang, maks. 120 kg", "maksimum lima orang, maksimum seratus dua puluh kilogram"},
+        {"udara 40 µg/m³", "udara empat puluh mikrogram per meter padu"},
     };
     check(cases, "ms");
 }

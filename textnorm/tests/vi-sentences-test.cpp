@@ -234,6 +234,11 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         {"Sai số ≤ 0,5", "Sai số nhỏ hơn hoặc bằng không phẩy năm"},
         {"π ≈ 3,14", "π xấp xỉ ba phẩy một bốn"},
         {"Nếu a ≠ 0", "Nếu a khác không"},
+        // Equals, comparison, times and root signs and a diameter, in formulas and manuals.
+        {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
+        {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
+        {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
+        {"khí CO₂", "khí CO hai"},
         // A video resolution is one number, no time of day.
         {"Video 720p và 1080p", "Video bảy trăm hai mươi p và một nghìn tám mươi p"},
         {"Hẹn 7h20p nhé", "Hẹn bảy giờ hai mươi phút nhé"},
@@ -310,8 +315,14 @@ TEST(ViSentences, InvitationsMapsAndFlights) {
         {"lốp 205/55 R16", "lốp hai trăm linh năm trên năm mươi lăm R mười sáu"},
         // A range of days of the week in full; knots and people per square kilometre.
         {"mở cửa Thứ Sáu–Chủ Nhật", "mở cửa thứ sáu đến chủ nhật"},
+        {"thứ 2–thứ 6, Thứ 2 - Thứ 7", "thứ hai đến thứ sáu, thứ hai đến thứ bảy"},
+        // A comma after a day of the week written with its digit.
+        {"thứ 7, 14/6 và T7, 21/6", "thứ bảy, ngày mười bốn tháng sáu và T bảy, ngày hai mươi mốt tháng sáu"},
         {"tốc độ 250 hải lý/giờ, mật độ 300 người/km²",
          "tốc độ hai trăm năm mươi hải lý trên giờ, mật độ ba trăm người trên ki lô mét vuông"},
+        // Hours a week and doses a day.
+        {"làm 40 giờ/tuần, 8 giờ/ngày", "làm bốn mươi giờ mỗi tuần, tám giờ mỗi ngày"},
+        {"uống 3 lần/ngày, tập 2 lần/tuần", "uống ba lần mỗi ngày, tập hai lần mỗi tuần"},
     };
     check(cases, "vi");
 }

@@ -149,6 +149,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
         // A clock writes two digits of minutes; one digit makes a score.
         {"营业时间9:00-17:00。", "营业时间九点到十七点。"},
         {"10:30~12:00开会", "十点三十分到十二点开会"},
+        {"营业时间9:00–17:00", "营业时间九点到十七点"},
+        // A dash between decimals or around 万 joins a range.
+        {"95% CI 1.2–3.4，增重1.5-2.5kg", "百分之九十五 CI 一点二到三点四，增重一点五到二点五千克"},
+        {"年薪15万–20万元，月薪15-20万元", "年薪十五万到二十万元，月薪十五到二十万元"},
         {"3:5", "三比五"},
         {"中国队以3:1战胜日本队。", "中国队以三比一战胜日本队。"},
         {"比分10:8", "比分十比八"},
@@ -268,6 +272,18 @@ TEST(ChineseNormalize, ReadsMinusSignsComparisonSignsAndTimeZones) {
         {"年龄≥18岁", "年龄大于等于十八岁"},
         {"x≤5", "x小于等于五"},
         {"π≈3.14", "π约等于三点一四"},
+        // Equals, plus, times and division signs and a root between blanks.
+        {"样本量n = 1,200", "样本量n 等于一千二百"},
+        {"3/4 + 1/8，12 ÷ 4 = 3", "四分之三加八分之一，十二除以四等于三"},
+        {"M6 × 20螺丝，30 × 20 × 10 cm", "M六乘二十螺丝，三十乘二十乘十厘米"},
+        {"√16 = 4", "根号十六等于四"},
+        // A letter squared or cubed; a unit keeps its square.
+        {"a² + b² = c²", "a的平方加 b的平方等于 c的平方"},
+        {"x³，面积25m²，9.8m/s²", "x的立方，面积二十五平方米，九点八米每二次方秒"},
+        // Vulgar fractions, subscript digits and a diameter.
+        {"旋转½圈，用时1½小时", "旋转二分之一圈，用时一又二分之一小时"},
+        {"CO₂和NO₂排放", "CO二和NO二排放"},
+        {"Ø 8 mm", "直径八毫米"},
         // A time zone's offset.
         {"北京时间（UTC+8）", "北京时间（UTC加八）"},
         {"纽约GMT-5", "纽约GMT减五"},
@@ -377,7 +393,7 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"他跑出了1:23.45的成绩", "他跑出了一分二十三秒四五的成绩"},
         {"版本3.2.1和3.11.4，IP是192.168.0.1。", "版本三点二点一和三点十一点四，IP是一九二点一六八点零点一。"},
         {"2024.01.15", "二零二四年一月十五日"},
-        {"3x速度，2+3", "三x速度，二+三"},
+        {"3x速度，2+3", "三x速度，二加三"},
         // A falling pair with a dash is a score; a rising one before a counted word a range.
         {"比分是3-1，中国队2-0获胜", "比分是三比一，中国队二比零获胜"},
         {"风力4-5级，3-1-2", "风力四到五级，三-一-二"},
@@ -389,6 +405,12 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"看NBA比赛", "看NBA比赛"},
         // A grade with a plus.
         {"成绩A+，B+", "成绩A加，B加"},
+        {"能效等级A+++，A++", "能效等级A加加加，A加加"},
+        // Energy units as they are written.
+        {"用电350 kWh，电价0.32元/kWh", "用电三百五十千瓦时，电价零点三二元每千瓦时"},
+        {"装机1.2 MW，5 GW", "装机一点二兆瓦，五吉瓦"},
+        {"1046 kJ，扭矩25 Nm，1.5 A", "一千零四十六千焦，扭矩二十五牛米，一点五安"},
+        {"PM2.5为40 µg/m³", "PM二点五为四十微克每立方米"},
     };
     textnorm_test::check(cases, "zh");
 }

@@ -30,10 +30,11 @@ void write_sign(common::TagWriter & tag, const numeric::Signed & sign) {
     }
 }
 
-// `cardinal { [negative] integer }` of a plain or dot-grouped integer after a sign.
+// `cardinal { [negative] integer }` of a plain or dot-grouped integer after a sign; a code is
+// read by the full classification.
 std::optional<std::string> cardinal_tag(std::string_view text) {
     const numeric::Signed sign = numeric::strip_sign(text);
-    const std::optional<std::string> words = number::grouped(sign.rest);
+    const std::optional<std::string> words = numeric::is_code(text) ? std::nullopt : number::grouped(sign.rest);
     if (!words) {
         return std::nullopt;
     }

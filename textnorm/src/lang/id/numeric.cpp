@@ -251,10 +251,15 @@ Signed strip_sign(std::string_view token) {
     return {token, std::nullopt};
 }
 
+bool is_code(std::string_view token) {
+    return token.size() > 12 && common::only_ascii_digits(token);
+}
+
 Readings cardinal_tags(std::string_view token) {
     Readings out;
     const Signed sign = strip_sign(token);
-    if (const std::optional<std::string> w = number::grouped(sign.rest)) {
+    const bool code = is_code(token);
+    if (const std::optional<std::string> w = code ? std::nullopt : number::grouped(sign.rest)) {
         add_cardinal(out, sign, *w, 0);
     }
     // A range; its sign is the first end's ("-3-5", "~3-5").
@@ -271,7 +276,7 @@ Readings cardinal_tags(std::string_view token) {
     if (sign.negative) {
         return out;
     }
-    if ((starts_with(token, "0") && token.size() > 1) || token.size() > 15) {
+    if ((starts_with(token, "0") && token.size() > 1) || code) {
         if (const std::optional<std::string> w = number::digits(token)) {
             add_cardinal(out, sign, *w, 0);
         }

@@ -28,6 +28,10 @@ struct Signed {
 };
 Signed strip_sign(std::string_view token);
 
+// More than twelve digits in a run: a code, a barcode or a tracking number, read digit by
+// digit.
+bool is_code(std::string_view token);
+
 Readings cardinal_tags(std::string_view token);
 Readings decimal_tags(std::string_view token);
 Readings fraction_tags(std::string_view token);

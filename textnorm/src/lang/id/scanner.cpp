@@ -232,8 +232,34 @@ std::string star_words(common::Stars stars) {
     return *number::cardinal(std::to_string(stars.filled)) + of + " bintang";
 }
 
+// A runway's number and side: "landasan 27L" landasan dua puluh tujuh kiri, "landasan pacu
+// 09R" landasan pacu nol sembilan kanan.
+std::optional<std::string> runway(std::string_view text) {
+    static constexpr std::string_view WORDS[] = {"landasan pacu ", "landasan "};
+    static constexpr std::pair<char, std::string_view> SIDES[] = {{'L', "kiri"}, {'R', "kanan"}, {'C', "tengah"}};
+    if (text.empty() || (text[0] != 'l' && text[0] != 'L')) {
+        return std::nullopt;
+    }
+    const std::string_view * word = std::find_if(std::begin(WORDS), std::end(WORDS),
+                                                 [&](std::string_view w) { return starts_with(text.substr(1), w.substr(1)); });
+    if (word == std::end(WORDS) || text.size() != word->size() + 3) {
+        return std::nullopt;
+    }
+    const std::string_view number = text.substr(word->size(), 2);
+    const auto * side = std::find_if(std::begin(SIDES), std::end(SIDES),
+                                     [&](const std::pair<char, std::string_view> & s) { return s.first == text.back(); });
+    const std::optional<std::string> words = number[0] == '0' ? number::digits(number) : number::cardinal(number);
+    if (side == std::end(SIDES) || !words) {
+        return std::nullopt;
+    }
+    return other::name(std::string(text.substr(0, word->size())) + *words + " " + std::string(side->second));
+}
+
 void Call::whitelist() {
     std::vector<std::string> readings;
+    if (std::optional<std::string> runway_words = runway(text_)) {
+        readings.push_back(std::move(*runway_words));
+    }
     if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
         readings.push_back(other::name(*expansion));
     }
@@ -460,6 +486,15 @@ void Call::date() {
         const std::optional<std::string> month = day ? calendar::month(t.substr(slash + 1)) : std::nullopt;
         if (month && A.size() == 2 && A > "12") {
             tag({{"day", *day}, {"month", *month}});
+        }
+        // A month and a year from 1900 to 2099, as a label or a card writes them: "12/2027"
+        // Desember dua ribu dua puluh tujuh.
+        const std::string_view Y = t.substr(slash + 1);
+        const std::optional<std::string> alone = slash <= 2 ? calendar::month(A) : std::nullopt;
+        const std::optional<std::string> year =
+            alone && Y.size() == 4 && (starts_with(Y, "19") || starts_with(Y, "20")) ? number::cardinal(Y) : std::nullopt;
+        if (year) {
+            tag({{"month", *alone}, {"year", *year}});
         }
     }
     for (const char sep : {'/', '-', '.'}) {

@@ -252,6 +252,15 @@ std::vector<std::string> date_tags(std::string_view t) {
         if (month && a.size() == 2 && a > "12") {
             tags.add({{"day", *day}, {"month", *month}});
         }
+        // A month and a year from 1900 to 2099, as a label or a card writes them: "12/2027"
+        // Disember dua ribu dua puluh tujuh.
+        const std::string_view y = t.substr(slash + 1);
+        const std::optional<std::string_view> alone = slash <= 2 ? calendar::month(a) : std::nullopt;
+        const std::optional<std::string> year =
+            alone && (starts_with(y, "19") || starts_with(y, "20")) ? four_digit_year(y) : std::nullopt;
+        if (year) {
+            tags.add({{"month", *alone}, {"year", *year}});
+        }
     }
     for (char separator : {'/', '-', '.'}) {
         const std::optional<std::array<std::string_view, 3>> parts = three_parts(t, separator);

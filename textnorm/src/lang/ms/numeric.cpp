@@ -211,7 +211,11 @@ bool is_vulgar(char32_t c) {
 Readings cardinal_tags(std::string_view text) {
     Readings out;
     const Signed s = sign(text);
-    if (std::optional<std::string> words = number::grouped(s.rest)) {
+    const bool all_digits = common::only_ascii_digits(text);
+    // More than twelve digits in a run are a code, a barcode or a tracking number: read digit
+    // by digit.
+    const bool code = all_digits && text.size() > 12;
+    if (std::optional<std::string> words = code ? std::nullopt : number::grouped(s.rest)) {
         add_cardinal(out, s.word, *words, 0.0);
     }
     if (s.word) {
@@ -229,8 +233,7 @@ Readings cardinal_tags(std::string_view text) {
         }
         return out;
     }
-    const bool all_digits = common::only_ascii_digits(text);
-    if (all_digits && ((text[0] == '0' && text.size() > 1) || text.size() > 15)) {
+    if (all_digits && ((text[0] == '0' && text.size() > 1) || code)) {
         if (std::optional<std::string> words = number::digits(text)) {
             add_cardinal(out, std::nullopt, *words, 0.0);
         }

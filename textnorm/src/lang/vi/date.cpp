@@ -119,7 +119,8 @@ bool quarter_letter_at(std::u32string_view chars, size_t p) {
 }
 
 // A day of the week and a blank, or a comma and a blank, end at `p`: "Thứ Bảy 14/6",
-// "CN, 15/6", "thứ 7 14/6".
+// "CN, 15/6", "thứ 7 14/6". A comma after a digit comes parted from it by a blank
+// ("thứ 7 , 14/6").
 bool after_weekday(std::u32string_view chars, size_t p) {
     static constexpr std::u32string_view WEEKDAYS[] = {
         U"thứ hai", U"thứ ba", U"thứ tư", U"thứ năm", U"thứ sáu", U"thứ bảy", U"chủ nhật", U"thứ 2",
@@ -129,7 +130,10 @@ bool after_weekday(std::u32string_view chars, size_t p) {
     if (p == 0 || chars[p - 1] != U' ') {
         return false;
     }
-    const size_t e = p >= 2 && chars[p - 2] == U',' ? p - 2 : p - 1;
+    size_t e = p - 1;
+    if (p >= 2 && chars[p - 2] == U',') {
+        e = p >= 4 && chars[p - 3] == U' ' && digit_at(chars, p - 4) ? p - 3 : p - 2;
+    }
     const auto lower = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; };
     return std::any_of(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](std::u32string_view w) {
         if (e < w.size() || (e > w.size() && chars[e - w.size() - 1] != U' ')) {

@@ -24,7 +24,7 @@ struct Row {
     std::string_view    spoken;
 };
 
-constexpr std::array<Row, 48> WHITELIST_LABELS = {{
+constexpr std::array<Row, 55> WHITELIST_LABELS = {{
     {U"&", "và"},
     {U"©", "bản quyền"},
     {U"®", "đã đăng ký"},
@@ -41,6 +41,13 @@ constexpr std::array<Row, 48> WHITELIST_LABELS = {{
     {U"≥", "lớn hơn hoặc bằng"},
     {U"≤", "nhỏ hơn hoặc bằng"},
     {U"≠", "khác"},
+    {U"=", "bằng"},
+    {U"<", "nhỏ hơn"},
+    {U">", "lớn hơn"},
+    {U"×", "nhân"},
+    {U"√", "căn"},
+    {U"Ø", "phi"},
+    {U"CO₂", "CO hai"},
     {U"GMT+", "GMT cộng"},
     {U"UTC+", "UTC cộng"},
     {U"GMT−", "GMT trừ"},

@@ -68,8 +68,8 @@ namespace ordinal {
 
 namespace {
 
-// The day of the week that "T2" to "T7", "CN" or a full name ("Thứ Sáu", "chủ nhật") at
-// `at` names, and where it ends; none when a letter or digit runs on.
+// The day of the week that "T2" to "T7", "thứ 2" to "thứ 7", "CN" or a full name ("Thứ Sáu",
+// "chủ nhật") at `at` names, and where it ends; none when a letter or digit runs on.
 std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view chars, size_t at) {
     static constexpr std::string_view DAYS[] = {"thứ hai", "thứ ba",  "thứ tư",  "thứ năm",
                                                 "thứ sáu", "thứ bảy", "chủ nhật"};
@@ -92,6 +92,8 @@ std::optional<std::pair<std::string_view, size_t>> short_day(std::u32string_view
         day = {{DAYS[chars[at + 1] - U'2'], at + 2}};
     } else if (common::starts_with(chars, at, U"CN")) {
         day = {{DAYS[6], at + 2}};
+    } else if (name_at(U"thứ ") && at + 4 < chars.size() && chars[at + 4] >= U'2' && chars[at + 4] <= U'7') {
+        day = {{DAYS[chars[at + 4] - U'2'], at + 5}};
     } else if (const auto * name = std::find_if(std::begin(NAMES), std::end(NAMES), name_at); name != std::end(NAMES)) {
         day = {{DAYS[name - std::begin(NAMES)], at + name->size()}};
     }

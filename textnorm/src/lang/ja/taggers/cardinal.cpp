@@ -1,5 +1,6 @@
 #include "cardinal.h"
 
+#include "decimal.h"
 #include "sink.h"
 
 #include "../../common.h"
@@ -138,6 +139,21 @@ template <class S> void grouped(std::u32string_view chars, size_t p, int64_t wei
     });
 }
 
+template <class S> void long_run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (p > 0 && is_ascii_digit(chars[p - 1])) {
+        return;
+    }
+    const size_t end = digit_run_end(chars, p);
+    if (end - p <= MAX_DIGITS) {
+        return;
+    }
+    sink.push(end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        decimal::digit_words(chars.substr(p, end - p), out);
+        out += "\" }";
+    });
+}
+
 template <class S> void power(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     const bool negative = is_sign_dash(chars, p);
     const size_t d = negative ? p + 1 : p;
@@ -251,6 +267,8 @@ template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void negative<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+template void long_run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void long_run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void power<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void power<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void verse<Spans>(std::u32string_view, size_t, int64_t, Spans &);

@@ -65,6 +65,9 @@ bool is_sign_dash(std::u32string_view chars, size_t p);
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // Grouped thousands ("1,872"): the cardinal of their value, up to 12 digits.
 template <class S> void grouped(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// A run of more digits than a cardinal holds, a barcode or a tracking number, digit by digit:
+// "4901234567894" 四九零一二三四五六七八九四.
+template <class S> void long_run(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // A whole number raised to an exponent of up to three digits after "^" or in superscripts:
 // "10^6" and "10⁶" 十の六乗, "10⁻³" 十のマイナス三乗.
 template <class S> void power(std::u32string_view chars, size_t p, int64_t weight, S & sink);

@@ -138,6 +138,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
     case CARDINAL:
         cardinal::negative(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::grouped(chars, p, CARDINAL_WEIGHT, sink);
+        cardinal::long_run(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::power(chars, p, CARDINAL_WEIGHT, sink);
         cardinal::verse(chars, p, VERSE_WEIGHT, sink);
         cardinal::aircraft(chars, p, VERSE_WEIGHT, sink);

@@ -268,6 +268,15 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             out += "\" }";
         });
     }
+    // A run of more than twelve digits, a barcode or a tracking number, digit by digit, a
+    // little cheaper than the cardinal: "8801234567893" 팔팔영일이삼사오육칠팔구삼.
+    if (const size_t run = digit_run_end(chars, start); n == start && run - start > 12) {
+        report(run, -1, false, [&](std::string & out) {
+            out += "cardinal { integer: \"";
+            decimal::push_digit_syllables(chars, start, run, out);
+            out += "\" }";
+        });
+    }
     // A counter reading begins its number: not inside "1.25개", nor after the ordinal
     // prefix 제, which takes Sino-Korean numbers ("제4장" 제 사 장).
     if (n != start || (start > 0 && is_ascii_digit(chars[start - 1])) ||

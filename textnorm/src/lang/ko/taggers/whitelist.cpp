@@ -57,6 +57,20 @@ void bundle(Chars chars, size_t start, Spans & result) {
     graph_utils::add(result, end, std::move(text), 0);
 }
 
+// A letter squared or cubed, a term of a formula: "x²" x 제곱, "c³" c 세제곱; "m²" and a
+// letter after a letter or a slash are units'.
+void letter_power(Chars chars, size_t start, Spans & result) {
+    const char32_t c = chars[start];
+    const char32_t power = char_at(chars, start + 1);
+    if (!common::is_ascii_letter(c) || c == U'm' || (power != U'²' && power != U'³') ||
+        (start > 0 && (common::is_ascii_letter(chars[start - 1]) || chars[start - 1] == U'/'))) {
+        return;
+    }
+    std::string text;
+    graph_utils::name_field(text, std::string(1, static_cast<char>(c)) + (power == U'²' ? "\u00A0제곱" : "\u00A0세제곱"));
+    graph_utils::add(result, start + 2, std::move(text), 0);
+}
+
 // A quarter over its year ("Q1/2026"): 이천이십육년 일 분기.
 void quarter(Chars chars, size_t start, Spans & result) {
     if (chars[start] != 'Q' || (start > 0 && is_ascii_alnum(chars[start - 1])) ||
@@ -125,6 +139,7 @@ size_t weekday_range_end(Chars chars, size_t start) {
 Spans tag(Chars chars, size_t start) {
     Spans result;
     stars(chars, start, result);
+    letter_power(chars, start, result);
     bundle(chars, start, result);
     quarter(chars, start, result);
     weekday_range(chars, start, result);

@@ -240,10 +240,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
         sink.keep(chars, e, 0, Recall::time(t));
     };
 
-    // Clock form, and two clock times joined by a dash or a tilde ("9:00-17:00").
+    // Clock form, and two clock times joined by a dash or a tilde ("9:00-17:00", "9:00–17:00").
     clocks(chars, p, [&](const T & t) {
         report(t);
-        if (t.end + 1 < n && text::among(U"-~～—", chars[t.end]) && t.seconds.empty()) {
+        if (t.end + 1 < n && text::among(U"-–~～—", chars[t.end]) && t.seconds.empty()) {
             clocks(chars, t.end + 1, [&](const T & second) {
                 if (second.seconds.empty()) {
                     sink.keep(chars, second.end, 0, Recall::time_range(t, second));

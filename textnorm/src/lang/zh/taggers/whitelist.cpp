@@ -50,6 +50,24 @@ const std::bitset<128> & first() {
 
 namespace {
 
+// A dash between two numbers of a range that no score or date holds: a decimal on either
+// side ("1.2–3.4") or 万 or 亿 around it ("15万–20万元", "15-20万元").
+bool decimal_range_dash(Chars chars, size_t p) {
+    const size_t n = chars.size();
+    if ((chars[p] != U'-' && chars[p] != U'–') || p == 0 || p + 1 >= n || !is_ascii_digit(chars[p + 1])) {
+        return false;
+    }
+    const bool magnitude_before = (chars[p - 1] == U'万' || chars[p - 1] == U'亿') && p >= 2 && is_ascii_digit(chars[p - 2]);
+    bool decimal_before = false;
+    for (size_t b = p; b > 0 && (is_ascii_digit(chars[b - 1]) || chars[b - 1] == U'.'); --b) {
+        decimal_before = decimal_before || chars[b - 1] == U'.';
+    }
+    const size_t after = digit_run_end(chars, p + 1);
+    const bool decimal_after = after + 1 < n && chars[after] == U'.' && is_ascii_digit(chars[after + 1]);
+    const bool magnitude_after = after < n && (chars[after] == U'万' || chars[after] == U'亿');
+    return magnitude_before || (is_ascii_digit(chars[p - 1]) && (decimal_before || decimal_after || magnitude_after));
+}
+
 // The first characters of the keys beyond ASCII ("±", "≥").
 const std::u32string & wide_first() {
     static const std::u32string chars = [] {
@@ -76,6 +94,34 @@ void spans(Chars chars, size_t p, Sink & sink) {
         sink.offer(p + 2, 0, [&](std::string & t) {
             field(t, "name", (chars[p + 1] == U'♭' ? U"降" : U"升") + std::u32string(1, c));
         });
+    }
+    // Cheaper than the dash as a mark.
+    if (decimal_range_dash(chars, p)) {
+        sink.offer(p + 1, -200000, [](std::string & t) { field(t, "name", "到"); });
+    }
+    // A plus between blanks or digits, in a formula ("3/4 + 1/8", "2+3"); before a number
+    // alone it is a sign.
+    const auto around = [&](auto is) { return p > 0 && p + 1 < chars.size() && is(chars[p - 1]) && is(chars[p + 1]); };
+    if (c == U'+' && (around([](char32_t x) { return x == U' '; }) || around(is_ascii_digit))) {
+        sink.offer(p + 1, 0, [](std::string & t) { field(t, "name", "加"); });
+    }
+    // A letter squared or cubed, a term of a formula: "x²" x的平方, "c³" c的立方; "m²" and a
+    // letter after a letter or a slash are units'.
+    if (common::is_ascii_letter(c) && c != U'm' && p + 1 < chars.size() && text::among(U"²³", chars[p + 1]) &&
+        (p == 0 || !(common::is_ascii_letter(chars[p - 1]) || chars[p - 1] == U'/'))) {
+        sink.offer(p + 2, 0, [&](std::string & t) {
+            field(t, "name", std::u32string(1, c) + (chars[p + 1] == U'²' ? U"的平方" : U"的立方"));
+        });
+    }
+    // A vulgar fraction, after a whole number with 又: "½" 二分之一, "1½" 一又二分之一.
+    static constexpr std::pair<char32_t, std::u32string_view> VULGAR[] = {
+        {U'½', U"二分之一"}, {U'¼', U"四分之一"}, {U'¾', U"四分之三"}};
+    for (const auto & [mark, words] : VULGAR) {
+        if (c == mark) {
+            sink.offer(p + 1, 0, [&](std::string & t) {
+                field(t, "name", (p > 0 && is_ascii_digit(chars[p - 1]) ? U"又" : U"") + std::u32string(words));
+            });
+        }
     }
     // A rating in stars, the filled ones first, says how many are filled: "★★★★☆" 四星,
     // "★★☆☆☆" 两星.
