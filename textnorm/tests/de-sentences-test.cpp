@@ -521,6 +521,24 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, PacksPayAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A month and a year after a slash or a dot; a shutter's 1/2000 stays a fraction.
+        {"Mindestens haltbar bis 12/2027, Stand 03.2027",
+         "Mindestens haltbar bis dezember zwei tausend sieben und zwanzig, Stand märz zwei tausend sieben und zwanzig"},
+        {"Verschluss 1/2000", "Verschluss ein zwei tausendstel"},
+        // Ranges of grouped amounts, with a currency and without.
+        {"Gehalt 45.000–55.000 € brutto, 4.000-5.000 € netto",
+         "Gehalt fünf und vierzig tausend bis fünf und fünfzig tausend euro brutto, vier tausend bis fünf tausend "
+         "euro netto"},
+        {"Es kamen 1.200–1.500 Besucher.", "Es kamen ein tausend zwei hundert bis ein tausend fünf hundert Besucher."},
+        // The letter of a section after §, no unit.
+        {"nach § 315c StGB und § 5f, bei 5c",
+         "nach paragraf drei hundert fünfzehn c StGB und paragraf fünf f, bei fünf celsius"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OverlapsTheClassifierDecides) {
     const std::pair<const char *, const char *> cases[] = {
         // Day and numeric month beat a cardinal, a full stop and a cardinal; a comma is a decimal.

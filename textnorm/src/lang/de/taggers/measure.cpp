@@ -224,6 +224,18 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     });
 }
 
+// Whether a small letter glued to a number at `p` lettering a section follows: § 315c.
+bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
+    const Int * integer = std::get_if<Int>(&num);
+    if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'a' || chars[p] > 'z' ||
+        (p + 1 < chars.size() && is_letter(chars[p + 1]))) {
+        return false;
+    }
+    const size_t start = integer->start;
+    const size_t mark = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    return mark > 0 && chars[mark - 1] == U'§';
+}
+
 // `quoted` when a quotation mark opens before the number: the " after it closes the quote
 // and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
@@ -245,7 +257,7 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                 unit_words(unit, plural_unit, per));
         });
     };
-    const bool letter_code = letter_code_at(chars, p, num);
+    const bool letter_code = letter_code_at(chars, p, num) || section_letter_at(chars, p, num);
     for (const text::PrefixMatch & u : units().prefix_matches(chars, p)) {
         if (u.end == p || (letter_code && u.end == p + 1)) {
             continue;
