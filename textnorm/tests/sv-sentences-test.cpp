@@ -433,6 +433,20 @@ TEST(SvText, EventsMapsLivesAndAviation) {
     check(cases, "sv");
 }
 
+TEST(SvText, PricesClockTimesAndDatesWithAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Öre alone where the kronor are none.
+        {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Vid 23.40-tiden larmades polisen.", "Vid tjugotre fyrtio tiden larmades polisen."},
+        // A day and a month with a slash need no den before a year.
+        {"Tillträde 1/3 2027, en tredjedel av 2027",
+         "Tillträde första mars tjugotjugosju, en tredjedel av tvåtusen "
+         "tjugosju"},
+        {"12 ÷ 4 = 3", "tolv delat med fyra är tre"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},
