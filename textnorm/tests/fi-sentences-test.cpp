@@ -329,6 +329,16 @@ TEST(FiSentences, EventsLivesAndAviation) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, SeatsAndFuses) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A capital after a seat's number is its letter; after a fuse's it stays amperes.
+        {"Paikka 23A, istuin 12C ja paikalla 5B, mutta sulake 10A ja 16A",
+         "Paikka kaksikymmentäkolme A, istuin kaksitoista C ja paikalla viisi B, mutta sulake kymmenen ampeeria ja "
+         "kuusitoista ampeeria"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, TextsThatKeepTheirWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"talo", "talo"},
