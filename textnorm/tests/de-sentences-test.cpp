@@ -535,6 +535,14 @@ TEST(GermanSentences, PacksPayAndSections) {
         // The letter of a section after §, no unit.
         {"nach § 315c StGB und § 5f, bei 5c",
          "nach paragraf drei hundert fünfzehn c StGB und paragraf fünf f, bei fünf celsius"},
+        // A number of three digits or more before a slash numbers a file; a season and a fraction stay.
+        {"Aktenzeichen 123/26, Kennziffer 2024/117, Saison 2024/25 und 3/4",
+         "Aktenzeichen ein hundert drei und zwanzig strich sechs und zwanzig, Kennziffer zwei tausend vier und "
+         "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
+        {"Eine Anlage mit 4,5 kWp speist 5 GW ein, 1046 kJ",
+         "Eine Anlage mit vier komma fünf kilowatt peak speist fünf gigawatt ein, ein tausend sechs und vierzig "
+         "kilojoule"},
+        {"Feinstaub PM2,5 und PM10", "Feinstaub PM zwei komma fünf und PM zehn"},
     };
     check(cases, "de");
 }

@@ -588,6 +588,17 @@ void glued_code(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
             write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
                               [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
         });
+        // A decimal after the capitals: PM2,5 is PM zwei komma fünf.
+        if (common::char_at(chars, r) == ',' && is_digit(common::char_at(chars, r + 1)) &&
+            !common::is_alphanumeric(common::char_at(chars, r + 2))) {
+            decimal::Dec reading;
+            reading.integer = {h, r};
+            reading.fraction = decimal::Extent{r + 1, r + 2};
+            sink.push(r + 2, 1100000 + *cost, [&](std::string & out) {
+                write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
+                                  [&](common::TagWriter & tag) { write_number(Num(reading), chars, tag); });
+            });
+        }
     }
 }
 
