@@ -443,6 +443,8 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
          "Tillträde första mars tjugotjugosju, en tredjedel av tvåtusen "
          "tjugosju"},
         {"12 ÷ 4 = 3", "tolv delat med fyra är tre"},
+        {"Solceller på 4,5 kWp och 4 kWp, partiklar PM2,5 och PM10",
+         "Solceller på fyra komma fem kilowatt peak och fyra kilowatt peak, partiklar PM två komma fem och PM tio"},
     };
     check(cases, "sv");
 }

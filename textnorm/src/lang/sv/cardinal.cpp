@@ -120,6 +120,12 @@ std::optional<Power> power_at(std::u32string_view chars, size_t pos) {
 
 // The end of the general serial span at `pos`, or `pos` when it holds no digit, or no
 // letter and no separator, or runs past the bound.
+// Whether the comma at `i` is a decimal comma after letters and digits from `pos`: PM2,5.
+bool decimal_comma_at(std::u32string_view chars, size_t pos, size_t i) {
+    return chars[i] == ',' && i > pos + 1 && is_any_letter(chars[pos]) && is_digit(chars[i - 1]) &&
+           is_digit(common::char_at(chars, i + 1));
+}
+
 size_t serial_end(std::u32string_view chars, size_t pos) {
     bool digit = false, other = false;
     size_t i = pos;
@@ -131,7 +137,7 @@ size_t serial_end(std::u32string_view chars, size_t pos) {
             other = true;
         } else if (is_serial_separator(c) && i + 1 < chars.size() && is_alphanumeric(chars[i + 1])) {
             other = true;
-        } else {
+        } else if (!decimal_comma_at(chars, pos, i)) {
             break;
         }
         if (++i - pos > MAX_SERIAL) {
@@ -446,6 +452,9 @@ std::optional<std::pair<size_t, std::string>> render_serial(std::u32string_view 
             if (chars[i] == '.' && i > pos && j < end && is_digit(chars[i - 1]) && is_digit(chars[j])) {
                 part();
                 out += "punkt";
+            } else if (chars[i] == ',') {
+                part();
+                out += "komma";
             }
         }
         i = j;
