@@ -240,8 +240,8 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
          "Salaris vijfenveertigduizend tot vijfenvijftigduizend "
          "euro per jaar, veertig tot vijftig euro per dag"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
-         "De norm voor NO₂ is veertig microgram per kubieke meter, "
-         "nitraat vijf milligram per liter."},
+         "De norm voor NO₂ is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
+        {"Zonnepanelen van 4,5 kWp", "Zonnepanelen van vier komma vijf kilowattpiek"},
         // A month and a year as a pack dates its contents.
         {"Ten minste houdbaar tot 12/2027 of 03-2027",
          "Ten minste houdbaar tot december tweeduizend zevenentwintig of "

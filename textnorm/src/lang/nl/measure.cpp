@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 94> UNITS = {{
+constexpr std::array<Pair, 95> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -81,6 +81,7 @@ constexpr std::array<Pair, 94> UNITS = {{
     {"kWh", "kilowattuur"},
     {"Wh", "wattuur"},
     {"kW", "kilowatt"},
+    {"kWp", "kilowattpiek"},
     {"W", "watt"},
     {"MW", "megawatt"},
     {"GW", "gigawatt"},
