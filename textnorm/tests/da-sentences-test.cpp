@@ -343,6 +343,7 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
          "Strømmen koster toogtredive øre pr. kilowatt-time, benzin tolv kroner og halvtreds øre pr. liter."},
         {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
          "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
+        {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
     };
     textnorm_test::check(cases, "da");
 }
