@@ -322,6 +322,7 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
         {"Per 100 g: 1046 kJ, 40 µg/m³, 5 mg/l",
          "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
+        {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},
     };
     textnorm_test::check(cases, "nb");
 }
