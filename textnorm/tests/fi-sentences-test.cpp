@@ -329,6 +329,17 @@ TEST(FiSentences, EventsLivesAndAviation) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, PricesPerUnitAndLimits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
+         "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
+         "senttiä litralta."},
+        {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
+         "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, SeatsAndFuses) {
     const std::pair<const char *, const char *> cases[] = {
         // A capital after a seat's number is its letter; after a fuse's it stays amperes.
