@@ -344,6 +344,7 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
         {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
          "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
         {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
+        {"Arbejdstid 37 timer/uge, 1 t/uge", "Arbejdstid syvogtredive timer om ugen, en time om ugen"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -543,6 +543,7 @@ TEST(GermanSentences, PacksPayAndSections) {
          "Eine Anlage mit vier komma fünf kilowatt peak speist fünf gigawatt ein, ein tausend sechs und vierzig "
          "kilojoule"},
         {"Feinstaub PM2,5 und PM10", "Feinstaub PM zwei komma fünf und PM zehn"},
+        {"Arbeitszeit 40 Std./Woche, 1 Std./Woche", "Arbeitszeit vierzig stunden pro woche, eine stunde pro woche"},
     };
     check(cases, "de");
 }

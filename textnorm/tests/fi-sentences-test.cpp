@@ -336,6 +336,7 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
          "senttiä litralta."},
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
+        {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
     };
     textnorm_test::check(cases, "fi");
 }

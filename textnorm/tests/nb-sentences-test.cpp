@@ -323,6 +323,7 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
         {"Per 100 g: 1046 kJ, 40 µg/m³, 5 mg/l",
          "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
         {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},
+        {"Arbeidstid 37,5 timer/uke, 1 t/uke", "Arbeidstid trettisju komma fem timer i uka, en time i uka"},
     };
     textnorm_test::check(cases, "nb");
 }

@@ -445,6 +445,7 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"12 ÷ 4 = 3", "tolv delat med fyra är tre"},
         {"Solceller på 4,5 kWp och 4 kWp, partiklar PM2,5 och PM10",
          "Solceller på fyra komma fem kilowatt peak och fyra kilowatt peak, partiklar PM två komma fem och PM tio"},
+        {"Arbetstid 40 h/vecka, 1 tim/vecka", "Arbetstid fyrtio timmar i veckan, en timme i veckan"},
     };
     check(cases, "sv");
 }
