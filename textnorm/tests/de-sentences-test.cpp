@@ -532,6 +532,9 @@ TEST(GermanSentences, PacksPayAndSections) {
          "Gehalt fünf und vierzig tausend bis fünf und fünfzig tausend euro brutto, vier tausend bis fünf tausend "
          "euro netto"},
         {"Es kamen 1.200–1.500 Besucher.", "Es kamen ein tausend zwei hundert bis ein tausend fünf hundert Besucher."},
+        {"1,5–2,5 kg Mehl, 2–3,5 mm Spalt, 95 % KI 1,2–3,4 bei -2,5 °C",
+         "eins komma fünf bis zwei komma fünf kilogramm Mehl, zwei bis drei komma fünf millimeter Spalt, fünf und "
+         "neunzig prozent KI eins komma zwei bis drei komma vier bei minus zwei komma fünf grad celsius"},
         // The letter of a section after §, no unit.
         {"nach § 315c StGB und § 5f, bei 5c",
          "nach paragraf drei hundert fünfzehn c StGB und paragraf fünf f, bei fünf celsius"},

@@ -123,9 +123,7 @@ using Num = std::variant<decimal::Dec, Int, fraction::Frac>;
 void write_number(const Num & num, std::u32string_view chars, common::TagWriter & measure) {
     if (const auto * dec = std::get_if<decimal::Dec>(&num)) {
         common::TagWriter tag = measure.nested("decimal");
-        if (dec->negative) {
-            tag.field("negative", "true");
-        }
+        dec->sign(chars, tag);
         dec->body(chars, tag);
         tag.preserve_order();
         tag.close();
