@@ -242,6 +242,10 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
          "De norm voor NO₂ is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
         {"Zonnepanelen van 4,5 kWp", "Zonnepanelen van vier komma vijf kilowattpiek"},
+        // A range with a decimal at an end; a version keeps its point.
+        {"95% BI 1,2–3,4, 2-3,5 en versie 1.2-3",
+         "vijfennegentig procent BI een komma twee tot drie komma vier, twee tot drie komma vijf en versie een punt "
+         "twee drie"},
         // A month and a year as a pack dates its contents.
         {"Ten minste houdbaar tot 12/2027 of 03-2027",
          "Ten minste houdbaar tot december tweeduizend zevenentwintig of "

@@ -914,6 +914,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         }
         if (text.find_first_of(",.") != std::string_view::npos) {
             sink.emit(numeric::decimal(text), 1.1, DECIMAL);
+            sink.emit(numeric::decimal_range(text), 1.1, DECIMAL);
         }
         if (cardinal_trigger(chars)) {
             sink.emit(numeric::cardinal(text), 1.11, CARDINAL);
