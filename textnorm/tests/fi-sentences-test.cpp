@@ -337,6 +337,10 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
         {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
+        // A range of decimals before a unit, the first in the elative, the last in the illative.
+        {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
+         "Lisää yhdestä pilkku viidestä kahteen pilkku viiteen kilogrammaa ja kahdesta kolmeen pilkku viiteen "
+         "millimetriä"},
     };
     textnorm_test::check(cases, "fi");
 }

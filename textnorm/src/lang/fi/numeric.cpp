@@ -455,10 +455,12 @@ void measures(std::string_view text, std::vector<Reading> & out) {
             if (!parts) {
                 continue;
             }
-            const std::optional<Spoken> l = number(parts->left);
-            const std::optional<Spoken> r = number(parts->right);
-            if (l && r) {
-                collected.push_back({range_words(l->text, r->text) + " " + unit.partitive, l->penalty + r->penalty});
+            // The ends may be decimals: 1,5–2,5 kg.
+            const std::vector<Spoken> uppers = decimal_or_cardinal(parts->right);
+            for (const Spoken & l : decimal_or_cardinal(parts->left)) {
+                for (const Spoken & r : uppers) {
+                    collected.push_back({range_words(l.text, r.text) + " " + unit.partitive, l.penalty + r.penalty});
+                }
             }
         }
         std::string_view unsigned_amount = amount;
