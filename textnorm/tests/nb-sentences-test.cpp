@@ -324,6 +324,8 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
          "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
         {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},
         {"Arbeidstid 37,5 timer/uke, 1 t/uke", "Arbeidstid trettisju komma fem timer i uka, en time i uka"},
+        // A range with a decimal comma needs no unit.
+        {"95 % KI 1,2–3,4 og 2-3,5", "nittifem prosent KI en komma to til tre komma fire og to til tre komma fem"},
     };
     textnorm_test::check(cases, "nb");
 }
