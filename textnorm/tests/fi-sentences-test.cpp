@@ -345,6 +345,15 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, DayAndMonthBeforeTheSentenceGoesOn) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with their point beat a clock time; after klo it stays one.
+        {"Suljettu 3.10. koko päivän, auki klo 3.10 alkaen",
+         "Suljettu kolmas lokakuuta koko päivän, auki kello kolme kymmenen alkaen"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, SeatsAndFuses) {
     const std::pair<const char *, const char *> cases[] = {
         // A capital after a seat's number is its letter; after a fuse's it stays amperes.

@@ -750,8 +750,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         clock_readings(text, f, out);
     }
     if (f.digit_start) {
+        // A day and a month with their point beat a clock time: suljettu 3.10. koko päivän.
         if (const std::optional<std::string> w = date(text)) {
-            add(out, embedded_number_weight(text) + 1.06, DATE, *w);
+            add(out, embedded_number_weight(text) + (text.back() == '.' ? 1.04 : 1.06), DATE, *w);
         }
     }
     if (const std::optional<std::string> hours_and_minutes = duration(text)) {
