@@ -547,6 +547,9 @@ TEST(GermanSentences, PacksPayAndSections) {
          "kilojoule"},
         {"Feinstaub PM2,5 und PM10", "Feinstaub PM zwei komma fünf und PM zehn"},
         {"Arbeitszeit 40 Std./Woche, 1 Std./Woche", "Arbeitszeit vierzig stunden pro woche, eine stunde pro woche"},
+        // A bar code after EAN is read digit by digit; a number alone keeps its value.
+        {"EAN 4006381333931, 1000000000000",
+         "EAN vier null null sechs drei acht eins drei drei drei neun drei eins, eine billion"},
     };
     check(cases, "de");
 }

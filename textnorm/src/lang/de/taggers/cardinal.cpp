@@ -494,6 +494,21 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         sink.push(d + 1, 1100000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
     }
+    // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
+    const bool after_code_word =
+        s == pos && pos >= 4 && chars[pos - 1] == ' ' &&
+        (chars.substr(pos - 4, 3) == U"EAN" || (pos >= 5 && chars.substr(pos - 5, 4) == U"GTIN"));
+    const size_t code_end = after_code_word ? digit_end(chars, s) : s;
+    if (code_end - s >= 8 && code_end - s <= 14 && !common::is_alphanumeric(common::char_at(chars, code_end))) {
+        std::string code;
+        for (size_t k = s; k < code_end; ++k) {
+            const size_t digit = static_cast<size_t>(chars[k] - '0');
+            code += code.empty() ? "" : " ";
+            code += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
+        }
+        sink.push(code_end, 1090000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
+    }
     // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B"; a model's
     // version may follow the capital: 2A6 is "zwei A sechs".
     const auto letter = [](char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };

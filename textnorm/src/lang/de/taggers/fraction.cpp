@@ -65,9 +65,11 @@ void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cos
 void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const EmitFrac & emit) {
     const bool negative = chars[pos] == '-';
     const size_t s = negative ? pos + 1 : pos;
+    if (s > 0 && cardinal::is_digit(chars[s - 1])) {
+        return;
+    }
     const size_t i = cardinal::digit_end(chars, s);
-    if (i == s || i >= chars.size() || (chars[i] != '/' && chars[i] != ' ') ||
-        (s > 0 && cardinal::is_digit(chars[s - 1]))) {
+    if (i == s || i >= chars.size() || (chars[i] != '/' && chars[i] != ' ')) {
         return;
     }
     const std::optional<int64_t> c = cost_of(chars, s, i);
@@ -97,9 +99,12 @@ void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const Em
 // A number of a file or a case, three digits or more before a slash: Aktenzeichen 123/26 is
 // ein hundert drei und zwanzig strich sechs und zwanzig.
 void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && cardinal::is_digit(chars[pos - 1])) {
+        return;
+    }
     const size_t i = cardinal::digit_end(chars, pos);
-    if ((pos > 0 && cardinal::is_digit(chars[pos - 1])) || i - pos < 3 || i - pos > cardinal::MAX_DIGITS ||
-        common::char_at(chars, i) != '/' || !cardinal::is_digit(common::char_at(chars, i + 1))) {
+    if (i - pos < 3 || i - pos > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
+        !cardinal::is_digit(common::char_at(chars, i + 1))) {
         return;
     }
     const size_t j = cardinal::digit_end(chars, i + 1);
