@@ -446,6 +446,8 @@ TEST(SvText, PricesClockTimesAndDatesWithAYear) {
         {"Solceller på 4,5 kWp och 4 kWp, partiklar PM2,5 och PM10",
          "Solceller på fyra komma fem kilowatt peak och fyra kilowatt peak, partiklar PM två komma fem och PM tio"},
         {"Arbetstid 40 h/vecka, 1 tim/vecka", "Arbetstid fyrtio timmar i veckan, en timme i veckan"},
+        // A bar code after EAN is read digit by digit; a number alone keeps its value.
+        {"EAN 4006381333931, 1000000000000", "EAN fyra noll noll sex tre åtta ett tre tre tre nio tre ett, en biljon"},
         // A range with a decimal comma needs no unit; a version keeps its point.
         {"95 % KI 1,2–3,4, 1,5–2 timmar, version 1.2-3",
          "nittiofem procent KI ett komma två till tre komma fyra, ett komma fem till två timmar, version ett punkt två "

@@ -269,6 +269,15 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             return cardinal_tag(false, times);
         });
     }
+    // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
+    const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&
+                                 (chars.substr(a - 4, 3) == U"EAN" || (a >= 5 && chars.substr(a - 5, 4) == U"GTIN"));
+    const size_t code_end = after_code_word ? common::digit_run_end(chars, a) : a;
+    if (code_end - a >= 8 && code_end - a <= 14 && !is_alphanumeric(common::char_at(chars, code_end))) {
+        const std::string digits = ascii_digits(chars.substr(a, code_end - a));
+        sink.push(code_end, WEIGHT - 10000, CARDINAL_ID,
+                  [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });
+    }
     const bool leading_zero = chars[a] == '0';
     int32_t k = 0;
     size_t m = 0, h = 0;
