@@ -83,7 +83,7 @@ TEST(DaReaders, Dates) {
         {"første maj", {}},
         {"24. december, 2025", {"fireogtyvende december to tusind og femogtyve"}},
         {"2025", {}},
-        {"12.2025", {}},
+        {"12.2025", {"december to tusind og femogtyve"}},
         {"1980'erne", {"nittenfirserne", "årtiet fra nitten hundrede og firs", "årtiet fra tusind nihundrede og firs"}},
         {"1880s", {"årtiet fra atten hundrede og firs", "årtiet fra tusind ottehundrede og firs"}},
         {"1900-tallet", {"nitten hundredetallet", "tusind nihundredetallet"}},

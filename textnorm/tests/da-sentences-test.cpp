@@ -330,6 +330,25 @@ TEST(DaSentences, EventsMapsAndAviation) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A month and a year; a day after a slash and a fraction keep their readings.
+        {"Bedst før 12/2027 eller 03.2027, 24/12 og 1/4",
+         "Bedst før december to tusind og syvogtyve eller marts to tusind og syvogtyve, fireogtyvende december og en "
+         "fjerdedel"},
+        // A day and a month with their points before the sentence goes on.
+        {"Vi kommer den 14.6. om morgenen og går 3.10. i år",
+         "Vi kommer den fjortende juni om morgenen og går tredje oktober i år"},
+        {"Strømmen koster 0,32 kr./kWh, benzin 12,50 kr./l.",
+         "Strømmen koster toogtredive øre pr. kilowatt-time, benzin tolv kroner og halvtreds øre pr. liter."},
+        {"Grænseværdien er 40 µg/m³, nitrat 5 mg/l.",
+         "Grænseværdien er fyrre mikrogram per kubikmeter, nitrat fem milligram per liter."},
+        {"Solceller på 4,5 kWp, et værk på 5 GW", "Solceller på fire komma fem kilowatt peak, et værk på fem gigawatt"},
+        {"Arbejdstid 37 timer/uge, 1 t/uge", "Arbejdstid syvogtredive timer om ugen, en time om ugen"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},

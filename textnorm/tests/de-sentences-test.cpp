@@ -521,6 +521,39 @@ TEST(GermanSentences, OneUnitAfterAPreposition) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, PacksPayAndSections) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A month and a year after a slash or a dot; a shutter's 1/2000 stays a fraction.
+        {"Mindestens haltbar bis 12/2027, Stand 03.2027",
+         "Mindestens haltbar bis dezember zwei tausend sieben und zwanzig, Stand märz zwei tausend sieben und zwanzig"},
+        {"Verschluss 1/2000", "Verschluss ein zwei tausendstel"},
+        // Ranges of grouped amounts, with a currency and without.
+        {"Gehalt 45.000–55.000 € brutto, 4.000-5.000 € netto",
+         "Gehalt fünf und vierzig tausend bis fünf und fünfzig tausend euro brutto, vier tausend bis fünf tausend "
+         "euro netto"},
+        {"Es kamen 1.200–1.500 Besucher.", "Es kamen ein tausend zwei hundert bis ein tausend fünf hundert Besucher."},
+        {"1,5–2,5 kg Mehl, 2–3,5 mm Spalt, 95 % KI 1,2–3,4 bei -2,5 °C",
+         "eins komma fünf bis zwei komma fünf kilogramm Mehl, zwei bis drei komma fünf millimeter Spalt, fünf und "
+         "neunzig prozent KI eins komma zwei bis drei komma vier bei minus zwei komma fünf grad celsius"},
+        // The letter of a section after §, no unit.
+        {"nach § 315c StGB und § 5f, bei 5c",
+         "nach paragraf drei hundert fünfzehn c StGB und paragraf fünf f, bei fünf celsius"},
+        // A number of three digits or more before a slash numbers a file; a season and a fraction stay.
+        {"Aktenzeichen 123/26, Kennziffer 2024/117, Saison 2024/25 und 3/4",
+         "Aktenzeichen ein hundert drei und zwanzig strich sechs und zwanzig, Kennziffer zwei tausend vier und "
+         "zwanzig strich ein hundert siebzehn, Saison zwei tausend vier und zwanzig fünf und zwanzig und drei viertel"},
+        {"Eine Anlage mit 4,5 kWp speist 5 GW ein, 1046 kJ",
+         "Eine Anlage mit vier komma fünf kilowatt peak speist fünf gigawatt ein, ein tausend sechs und vierzig "
+         "kilojoule"},
+        {"Feinstaub PM2,5 und PM10", "Feinstaub PM zwei komma fünf und PM zehn"},
+        {"Arbeitszeit 40 Std./Woche, 1 Std./Woche", "Arbeitszeit vierzig stunden pro woche, eine stunde pro woche"},
+        // A bar code after EAN is read digit by digit; a number alone keeps its value.
+        {"EAN 4006381333931, 1000000000000",
+         "EAN vier null null sechs drei acht eins drei drei drei neun drei eins, eine billion"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OverlapsTheClassifierDecides) {
     const std::pair<const char *, const char *> cases[] = {
         // Day and numeric month beat a cardinal, a full stop and a cardinal; a comma is a decimal.

@@ -329,6 +329,41 @@ TEST(FiSentences, EventsLivesAndAviation) {
     textnorm_test::check(cases, "fi");
 }
 
+TEST(FiSentences, PricesPerUnitAndLimits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sähkö maksaa 0,32 €/kWh ja bensiini 1,89 €/l.",
+         "Sähkö maksaa kolmekymmentäkaksi senttiä kilowattitunnilta ja bensiini yksi euro kahdeksankymmentäyhdeksän "
+         "senttiä litralta."},
+        {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
+         "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
+        {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
+        // A range of decimals before a unit, the first in the elative, the last in the illative.
+        {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
+         "Lisää yhdestä pilkku viidestä kahteen pilkku viiteen kilogrammaa ja kahdesta kolmeen pilkku viiteen "
+         "millimetriä"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, DayAndMonthBeforeTheSentenceGoesOn) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with their point beat a clock time; after klo it stays one.
+        {"Suljettu 3.10. koko päivän, auki klo 3.10 alkaen",
+         "Suljettu kolmas lokakuuta koko päivän, auki kello kolme kymmenen alkaen"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, SeatsAndFuses) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A capital after a seat's number is its letter; after a fuse's it stays amperes.
+        {"Paikka 23A, istuin 12C ja paikalla 5B, mutta sulake 10A ja 16A",
+         "Paikka kaksikymmentäkolme A, istuin kaksitoista C ja paikalla viisi B, mutta sulake kymmenen ampeeria ja "
+         "kuusitoista ampeeria"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
 TEST(FiSentences, TextsThatKeepTheirWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"talo", "talo"},

@@ -309,6 +309,27 @@ TEST(NbSentences, EventsMapsLivesAndCharts) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
+    const std::pair<const char *, const char *> cases[] = {
+        // V after a number is volts; after a name it is still a Roman five.
+        {"Lader 12 V, 230 V og 50 Hz, Karl V og Rocky IV",
+         "Lader tolv volt, to hundre og tretti volt og femti hertz, Karl den femte og Rocky fire"},
+        {"Vi kommer den 14.6. om morgenen og møtes 3.10. i år",
+         "Vi kommer den fjortende juni om morgenen og møtes tredje oktober i år"},
+        {"Best før 12/2027 eller 03.2027, 3/4 og 1/2",
+         "Best før desember to tusen og tjuesju eller mars to tusen og tjuesju, tre fjerdedeler og en halv"},
+        {"Strømmen koster 0,32 kr/kWh, bensin 20 kr/l.",
+         "Strømmen koster trettito øre per kilowattime, bensin tjue kroner per liter."},
+        {"Per 100 g: 1046 kJ, 40 µg/m³, 5 mg/l",
+         "Per hundre gram: tusen og førtiseks kilojoule, førti mikrogram per kubikkmeter, fem milligram per liter"},
+        {"Solceller på 4,5 kWp", "Solceller på fire komma fem kilowatt peak"},
+        {"Arbeidstid 37,5 timer/uke, 1 t/uke", "Arbeidstid trettisju komma fem timer i uka, en time i uka"},
+        // A range with a decimal comma needs no unit.
+        {"95 % KI 1,2–3,4 og 2-3,5", "nittifem prosent KI en komma to til tre komma fire og to til tre komma fem"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

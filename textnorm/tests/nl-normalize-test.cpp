@@ -230,6 +230,30 @@ TEST(NlNormalize, EventsMapsLivesAndAviation) {
     textnorm_test::check(cases, "nl");
 }
 
+TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"De stroom kost € 0,32/kWh, benzine € 1,89/l.",
+         "De stroom kost tweeëndertig cent per kilowattuur, benzine "
+         "een euro en negenentachtig cent per liter."},
+        // The sign before the first amount of a range is the second's too.
+        {"Salaris € 45.000–55.000 per jaar, € 40–50 per dag",
+         "Salaris vijfenveertigduizend tot vijfenvijftigduizend "
+         "euro per jaar, veertig tot vijftig euro per dag"},
+        {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
+         "De norm voor NO₂ is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
+        {"Zonnepanelen van 4,5 kWp", "Zonnepanelen van vier komma vijf kilowattpiek"},
+        // A range with a decimal at an end; a version keeps its point.
+        {"95% BI 1,2–3,4, 2-3,5 en versie 1.2-3",
+         "vijfennegentig procent BI een komma twee tot drie komma vier, twee tot drie komma vijf en versie een punt "
+         "twee drie"},
+        // A month and a year as a pack dates its contents.
+        {"Ten minste houdbaar tot 12/2027 of 03-2027",
+         "Ten minste houdbaar tot december tweeduizend zevenentwintig of "
+         "maart tweeduizend zevenentwintig"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

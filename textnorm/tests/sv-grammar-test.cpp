@@ -289,14 +289,22 @@ TEST(SvMeasure, ReadingsAtAPosition) {
         return texts[0].substr(head.size(), texts[0].size() - head.size() - std::string("\" } preserve_order: true }").size());
     };
     const std::pair<std::u32string_view, const char *> statements[] = {
-        {U"2+3=5", "två plus tre är fem"},    {U"2 + 3 = 5", "två plus tre är fem"},
-        {U"2+ 3 =5", "två plus tre är fem"},  {U"1+1=2", "ett plus ett är två"},
-        {U"6÷2=3", "sex delad två är tre"},   {U"6:2=3", "sex delad två är tre"},
-        {U"2·3=6", "två gånger tre är sex"},  {U"x=4·2", "x är fyra gånger två"},
-        {U"x = y + 2", "x är y plus två"},    {U"2+3=x", "två plus tre är x"},
-        {U"2+3=Π", "två plus tre är stort pi"}, {U"α+2=γ", "alfa plus två är gamma"},
-        {U"2+a3=5", "två plusatre är fem"},   {U"2  + 3 = 5", "<none>"},
-        {U"5−3=2", "<none>"},                 {U"x = 2 + y", "<none>"},
+        {U"2+3=5", "två plus tre är fem"},
+        {U"2 + 3 = 5", "två plus tre är fem"},
+        {U"2+ 3 =5", "två plus tre är fem"},
+        {U"1+1=2", "ett plus ett är två"},
+        {U"6÷2=3", "sex delat med två är tre"},
+        {U"6:2=3", "sex delat med två är tre"},
+        {U"2·3=6", "två gånger tre är sex"},
+        {U"x=4·2", "x är fyra gånger två"},
+        {U"x = y + 2", "x är y plus två"},
+        {U"2+3=x", "två plus tre är x"},
+        {U"2+3=Π", "två plus tre är stort pi"},
+        {U"α+2=γ", "alfa plus två är gamma"},
+        {U"2+a3=5", "två plusatre är fem"},
+        {U"2  + 3 = 5", "<none>"},
+        {U"5−3=2", "<none>"},
+        {U"x = 2 + y", "<none>"},
         {U"2+α=5", "<none>"},
     };
     for (const auto & [text, spoken] : statements) {

@@ -433,6 +433,29 @@ TEST(SvText, EventsMapsLivesAndAviation) {
     check(cases, "sv");
 }
 
+TEST(SvText, PricesClockTimesAndDatesWithAYear) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Öre alone where the kronor are none.
+        {"Elen kostar 0,32 kr/kWh, 0,50 kr styck.", "Elen kostar trettiotvå öre per kilowattimme, femtio öre styck."},
+        {"Vid 23.40-tiden larmades polisen.", "Vid tjugotre fyrtio tiden larmades polisen."},
+        // A day and a month with a slash need no den before a year.
+        {"Tillträde 1/3 2027, en tredjedel av 2027",
+         "Tillträde första mars tjugotjugosju, en tredjedel av tvåtusen "
+         "tjugosju"},
+        {"12 ÷ 4 = 3", "tolv delat med fyra är tre"},
+        {"Solceller på 4,5 kWp och 4 kWp, partiklar PM2,5 och PM10",
+         "Solceller på fyra komma fem kilowatt peak och fyra kilowatt peak, partiklar PM två komma fem och PM tio"},
+        {"Arbetstid 40 h/vecka, 1 tim/vecka", "Arbetstid fyrtio timmar i veckan, en timme i veckan"},
+        // A bar code after EAN is read digit by digit; a number alone keeps its value.
+        {"EAN 4006381333931, 1000000000000", "EAN fyra noll noll sex tre åtta ett tre tre tre nio tre ett, en biljon"},
+        // A range with a decimal comma needs no unit; a version keeps its point.
+        {"95 % KI 1,2–3,4, 1,5–2 timmar, version 1.2-3",
+         "nittiofem procent KI ett komma två till tre komma fyra, ett komma fem till två timmar, version ett punkt två "
+         "tre"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

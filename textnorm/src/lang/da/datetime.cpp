@@ -143,6 +143,24 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
     }
 }
 
+// A month and a year, as a pack dates its contents: bedst før 12/2027 is bedst før december
+// to tusind og syvogtyve. A lone 1 before a slash is left to a shutter's 1/2000.
+void append_month_year(std::string_view text, std::vector<Scored> & out) {
+    const size_t mark = text.find_first_of("/.-");
+    if (mark == std::string_view::npos || mark == 0 || mark > 2 || text.size() != mark + 5 ||
+        (mark == 1 && (text[mark] != '/' || text[0] == '1'))) {
+        return;
+    }
+    const std::string_view m = text.substr(0, mark);
+    const std::optional<uint64_t> month = common::only_ascii_digits(m) ? numeric::unsigned_value(m, 13) : std::nullopt;
+    if (!month || *month < 1 || !common::only_ascii_digits(text.substr(mark + 1)) || text[mark + 1] == '0') {
+        return;
+    }
+    for (const std::string & y : years(text.substr(mark + 1))) {
+        out.push_back({std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
+    }
+}
+
 void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
     if (std::count_if(text.begin(), text.end(), [](char c) { return c == '-' || c == '.' || c == '/'; }) != 2) {
         return;
@@ -158,6 +176,10 @@ void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
     if (month) {
         for (const std::string & y : years(parts[2])) {
             out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
+        }
+        // A day and a month with their points and no year: den 14.6. om morgenen.
+        if (parts[2].empty() && text[parts[0].size()] == '.' && text.back() == '.') {
+            out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name), 0.0});
         }
     }
     if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1])) {
@@ -446,6 +468,7 @@ std::vector<Scored> date(std::string_view text) {
     append_eras(text, out);
     append_numeric_dates(text, out);
     append_day_slash_month(text, out);
+    append_month_year(text, out);
     append_month_dates(text, out);
     append_year_ranges(text, out);
     append_decades(text, out);

@@ -26,9 +26,11 @@ constexpr std::array<Pair, 10> MEASURE_SIGNS = {{
     {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}, {"+", "plus "},
     {"\u2248", "cirka "}, {"<", "under "}, {">", "over "}, {"\u2264", "højst "}, {"\u2265", "mindst "}}};
 
-constexpr std::array<Pair, 6> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
+constexpr std::array<Pair, 8> PER_UNIT_ENDINGS = {{{"/h", " i timen"},
                                                    {"/time", " i timen"},
                                                    {"/kg", " pr. kilogram"},
+                                                   {"/l", " pr. liter"},
+                                                   {"/kWh", " pr. kilowatt-time"},
                                                    {"/nat", " per nat"},
                                                    {"/stk", " per styk"},
                                                    {"/md", " om måneden"}}};

@@ -120,8 +120,33 @@ struct Span {
     bool                numeric;
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
+    bool                after_seat;    // a seat word and a blank stand before the span
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
+
+// Words after which 23A is a seat, no current: paikka 23A.
+constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "paikalla",   "paikalle",
+                                                        "paikat", "istuin", "istuimella", "istuimelle"};
+constexpr size_t LONGEST_SEAT_WORD = 10;
+
+// Whether a seat word and a blank stand before `start`.
+bool after_seat_word(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return false;
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin <= LONGEST_SEAT_WORD + 1 && is_letter(chars[begin - 1])) {
+        --begin;
+    }
+    if (begin > 0 && is_letter(chars[begin - 1])) {
+        return false;
+    }
+    std::string word;
+    for (size_t k = begin; k + 1 < start; ++k) {
+        text::append_utf8(word, k == begin ? text::lower_mapping(chars[k])[0] : chars[k]);
+    }
+    return common::contains(SEAT_WORDS, word);
+}
 
 // The longest noun that a number before it agrees with, in characters.
 constexpr size_t MAX_AGREEING_NOUN = 12;
@@ -159,6 +184,12 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
             out.push_back(lazy(span.end, 100000000, PLAIN));
         }
         return;
+    }
+    if (span.after_seat && t.size() >= 2 && t.back() >= 'A' && t.back() <= 'Z') {
+        if (const std::optional<std::string> words = number_words(t.substr(0, t.size() - 1))) {
+            out.push_back({tag(*words + " " + t.back()), span.end, 1010000, WHITELIST});
+            return;
+        }
     }
     if ((common::is_ascii_digit(span.first) || span.first == '-' || span.first == U'\u2212') && simple_measure(t)) {
         out.push_back(lazy(span.end, 1100000, MEASURE));
@@ -258,6 +289,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string t;
     const bool after_number =
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
+    const bool after_seat = first_digit && after_seat_word(chars, start);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -340,7 +372,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number,
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat,
                   numeric ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }

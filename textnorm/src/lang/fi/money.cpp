@@ -16,8 +16,10 @@ struct Rate {
     std::string_view word;
 };
 
-constexpr std::array<Rate, 13> RATES = {{
+constexpr std::array<Rate, 15> RATES = {{
     {"/h", "tunnissa"},
+    {"/kWh", "kilowattitunnilta"},
+    {"/l", "litralta"},
     {"/t", "tunnissa"},
     {"/kk", "kuukaudessa"},
     {"/v", "vuodessa"},

@@ -455,10 +455,12 @@ void measures(std::string_view text, std::vector<Reading> & out) {
             if (!parts) {
                 continue;
             }
-            const std::optional<Spoken> l = number(parts->left);
-            const std::optional<Spoken> r = number(parts->right);
-            if (l && r) {
-                collected.push_back({range_words(l->text, r->text) + " " + unit.partitive, l->penalty + r->penalty});
+            // The ends may be decimals: 1,5–2,5 kg.
+            const std::vector<Spoken> uppers = decimal_or_cardinal(parts->right);
+            for (const Spoken & l : decimal_or_cardinal(parts->left)) {
+                for (const Spoken & r : uppers) {
+                    collected.push_back({range_words(l.text, r.text) + " " + unit.partitive, l.penalty + r.penalty});
+                }
             }
         }
         std::string_view unsigned_amount = amount;
@@ -748,8 +750,9 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         clock_readings(text, f, out);
     }
     if (f.digit_start) {
+        // A day and a month with their point beat a clock time: suljettu 3.10. koko päivän.
         if (const std::optional<std::string> w = date(text)) {
-            add(out, embedded_number_weight(text) + 1.06, DATE, *w);
+            add(out, embedded_number_weight(text) + (text.back() == '.' ? 1.04 : 1.06), DATE, *w);
         }
     }
     if (const std::optional<std::string> hours_and_minutes = duration(text)) {

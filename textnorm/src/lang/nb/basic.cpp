@@ -175,6 +175,28 @@ std::vector<std::string> decimal_number(std::string_view text) {
 
 std::vector<std::string> decimal(std::string_view text) {
     std::vector<std::string> out = decimal_number(text);
+    // A range with a decimal comma at an end: «1,2–3,4» is «en komma to til tre komma fire»; with a
+    // point it is a version («1.2-3»).
+    const auto end_words = [](std::string_view side) {
+        std::vector<std::string> words = decimal_number(side);
+        if (std::optional<std::string> n =
+                common::all_ascii_digits(side) ? number::cardinal(side, false) : std::nullopt) {
+            words.push_back(std::move(*n));
+        }
+        return words;
+    };
+    const bool point = text.find('.') != std::string_view::npos;
+    for (const DashSplit & sides : point ? std::vector<DashSplit>{} : dash_splits(text, 1)) {
+        if (sides.left.find(',') == std::string_view::npos && sides.right.find(',') == std::string_view::npos) {
+            continue;
+        }
+        const std::vector<std::string> right = end_words(sides.right);
+        for (const std::string & l : end_words(sides.left)) {
+            for (const std::string & r : right) {
+                out.push_back(l + " til " + r);
+            }
+        }
+    }
     for (const Pair & percent : PERCENT_SIGNS) {
         if (!common::ends_with(text, percent.first)) {
             continue;

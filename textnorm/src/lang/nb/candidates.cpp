@@ -272,9 +272,11 @@ bool Boundary::date_shaped() const {
     const size_t slash = span_.rfind('/');
     const bool slash_date = slash != std::string_view::npos && slash > span_.rfind(' ') && slash + 3 >= n &&
                             slash + 1 < n && common::all_ascii_digits(span_.substr(slash + 1));
-    return four_digits || digit_s || slash_date || common::ends_with(span_, "-tallet") || common::ends_with(span_, "-årene") ||
-           ends_with_any(span_, date::MONTHS) || ends_with_any(span_, DATE_ABBREVIATIONS) ||
-           ends_with_any(span_, ERA_MARKS);
+    // A day and a month with their points: den 14.6. om morgenen.
+    const bool dotted = n >= 2 && span_[n - 1] == '.' && is_digit(span_[n - 2]);
+    return four_digits || digit_s || slash_date || dotted || common::ends_with(span_, "-tallet") ||
+           common::ends_with(span_, "-årene") || ends_with_any(span_, date::MONTHS) ||
+           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
 }
 
 // Whether a unit or a currency follows after one blank: in «i 1500 m» the number is no year.
@@ -333,7 +335,8 @@ void Boundary::evaluate() {
             push_texts(readings::clock(span_), 1040000, TIME);
         }
         if ((start_.digit || (flags_.blank_seen && !amount_follows())) && min_ >= 1050000 &&
-            (flags_.dash_dot_count > 1 || flags_.letter_or_dash) && !ends_in_space && date_shaped()) {
+            (flags_.dash_dot_count > 1 || flags_.letter_or_dash || span_.size() <= 7) && !ends_in_space &&
+            date_shaped()) {
             push_all(date::parse(span_), 1.05, DATE);
         }
         if (min_ >= 1060000 &&

@@ -222,6 +222,24 @@ Readings parse(std::string_view text) {
             }
             if (const std::optional<std::string_view> name = month(month_piece)) {
                 add_day_month_year(out, day_piece, *name, text.substr(second + 1));
+                // A day and a month with their points and no year: den 14.6. om morgenen.
+                if (second + 1 == text.size() && text[first] == '.' && text[second] == '.') {
+                    for (const Reading & d : day(day_piece)) {
+                        out.push_back({d.text + " " + std::string(*name), d.weight});
+                    }
+                }
+            }
+        }
+    }
+    // A month and a year, as a pack dates its contents: best før 12/2027 is best før desember to
+    // tusen og tjuesju. A lone 1 before a slash is left to a shutter's 1/2000.
+    const size_t mark = text.find_first_of("/.-");
+    if (mark != std::string_view::npos && text.size() == mark + 5 &&
+        (mark == 2 || (mark == 1 && text[1] == '/' && text[0] != '1')) &&
+        common::all_ascii_digits(text.substr(0, mark)) && text[mark + 1] != '0') {
+        if (const std::optional<std::string_view> name = month(text.substr(0, mark))) {
+            for (const Reading & y : year(text.substr(mark + 1))) {
+                out.push_back({std::string(*name) + " " + y.text, y.weight});
             }
         }
     }

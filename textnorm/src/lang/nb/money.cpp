@@ -32,14 +32,16 @@ constexpr std::array<ScaleWord, 4> SCALE_WORDS = {{{" mill.", "million", "millio
                                                    {" mrd.", "milliard", "milliarder"},
                                                    {" mrd", "milliard", "milliarder"}}};
 
-constexpr std::array<Pair, 8> PER_UNITS = {{{"/h", "per time"},
-                                            {"/t", "per time"},
-                                            {"/kg", "per kilogram"},
-                                            {"/kilo", "per kilo"},
-                                            {"/natt", "per natt"},
-                                            {"/døgn", "per døgn"},
-                                            {"/stk", "per stykk"},
-                                            {"/mnd", "per måned"}}};
+constexpr std::array<Pair, 10> PER_UNITS = {{{"/h", "per time"},
+                                             {"/t", "per time"},
+                                             {"/kg", "per kilogram"},
+                                             {"/l", "per liter"},
+                                             {"/kWh", "per kilowattime"},
+                                             {"/kilo", "per kilo"},
+                                             {"/natt", "per natt"},
+                                             {"/døgn", "per døgn"},
+                                             {"/stk", "per stykk"},
+                                             {"/mnd", "per måned"}}};
 
 constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkm";
 

@@ -199,10 +199,11 @@ std::optional<std::string> duration(std::string_view span) {
 }
 
 // Whether `word` may be a title before `numeral`: it starts with a capital, and in capitals
-// it is a short code and the numeral no VI, which may be the word vi («NÅ KOMMER VI»).
+// it is a short code and the numeral no VI, which may be the word vi («NÅ KOMMER VI»). A number
+// is none: «12 V» is twelve volts.
 bool title_word(std::string_view word, std::string_view numeral) {
     const std::u32string letters = text::decode_utf8(word);
-    if (letters.empty() || text::is_lowercase(letters[0])) {
+    if (letters.empty() || text::is_lowercase(letters[0]) || text::is_digit(letters[0])) {
         return false;
     }
     const bool capitals = std::none_of(letters.begin(), letters.end(), text::is_lowercase);

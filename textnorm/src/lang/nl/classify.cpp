@@ -287,6 +287,16 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
+    // A month and a year, as a pack dates its contents: tot 12/2027 is tot december tweeduizend
+    // zevenentwintig. A lone 1 before a slash is left to a shutter's 1/2000.
+    if (pieces.count == 2 && pieces[1].size() == 4 && is_year(pieces[1]) && common::only_ascii_digits(pieces[0]) &&
+        (pieces[0].size() == 2 || (text[1] == '/' && pieces[0] != "1"))) {
+        if (const std::optional<std::string_view> m = date::month(pieces[0])) {
+            for (const Reading & y : numeric::integer(pieces[1])) {
+                found.push_back({name(std::string(*m) + " " + y.text), y.cost + 0.95});
+            }
+        }
+    }
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.count == 3 && pieces[0].size() == 4 &&
         pieces[1].size() == 2 && pieces[2].size() == 2) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
@@ -483,7 +493,18 @@ void money_step(std::string_view text, Sink & sink) {
             continue;
         }
         const std::string_view left = trim_end_blanks(text.substr(0, k));
-        const Readings rights = money::single(trim_start_blanks(text.substr(k + dash)));
+        const std::string_view right = trim_start_blanks(text.substr(k + dash));
+        // «€ 40–50»: the sign before the first amount is the second's too.
+        const size_t digit = left.find_first_of("0123456789");
+        const std::string_view sign = digit == std::string_view::npos ? left : trim_end_blanks(left.substr(0, digit));
+        if (!sign.empty() && sign.size() < left.size() && money::is_currency_key(sign)) {
+            for (const Reading & r : money::single(std::string(sign) + " " + std::string(right))) {
+                for (const Reading & l : numeric::integer(left.substr(digit))) {
+                    found.push_back({l.text + " tot " + r.text, (r.cost + l.cost) + 0.95});
+                }
+            }
+        }
+        const Readings rights = money::single(right);
         if (rights.empty()) {
             continue;
         }
@@ -893,6 +914,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         }
         if (text.find_first_of(",.") != std::string_view::npos) {
             sink.emit(numeric::decimal(text), 1.1, DECIMAL);
+            sink.emit(numeric::decimal_range(text), 1.1, DECIMAL);
         }
         if (cardinal_trigger(chars)) {
             sink.emit(numeric::cardinal(text), 1.11, CARDINAL);

@@ -16,7 +16,7 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 91> UNITS = {{
+constexpr std::array<Pair, 95> UNITS = {{
     {"km/h", "kilometer per uur"},
     {"kmh", "kilometer per uur"},
     {"km/u", "kilometer per uur"},
@@ -64,6 +64,9 @@ constexpr std::array<Pair, 91> UNITS = {{
     {"Mbit/s", "megabit per seconde"},
     {"mol/l", "mol per liter"},
     {"mg/kg", "milligram per kilogram"},
+    {"mg/l", "milligram per liter"},
+    {"\xC2\xB5g/m\xC2\xB3", "microgram per kubieke meter"},
+    {"\xCE\xBCg/m\xC2\xB3", "microgram per kubieke meter"},
     {"mmHg", "millimeter kwik"},
     {"l/100 km", "liter per honderd kilometer"},
     {"l/100km", "liter per honderd kilometer"},
@@ -78,6 +81,7 @@ constexpr std::array<Pair, 91> UNITS = {{
     {"kWh", "kilowattuur"},
     {"Wh", "wattuur"},
     {"kW", "kilowatt"},
+    {"kWp", "kilowattpiek"},
     {"W", "watt"},
     {"MW", "megawatt"},
     {"GW", "gigawatt"},

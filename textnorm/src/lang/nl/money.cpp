@@ -65,8 +65,10 @@ const std::array<Currency, 43> CURRENCIES = {{
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> PER_UNIT_WORDS = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> PER_UNIT_WORDS = {{
     {"h", "uur"},
+    {"l", "liter"},
+    {"kWh", "kilowattuur"},
     {"m", "meter"},
     {"hr", "uur"},
     {"kg", "kilogram"},

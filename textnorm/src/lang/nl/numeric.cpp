@@ -158,6 +158,36 @@ Readings decimal(std::string_view text) {
     return out;
 }
 
+Readings decimal_range(std::string_view text) {
+    Readings out;
+    if (text.find('.') != std::string_view::npos) {
+        return out;  // a point between digits and a dash is a version's: versie 1.2-3
+    }
+    for (size_t k = 1; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string_view first = trim_end_blanks(text.substr(0, k));
+        const std::string_view second = trim_start_blanks(text.substr(k + dash));
+        Readings left = decimal(first);
+        Readings right = decimal(second);
+        if (left.empty() && right.empty()) {
+            continue;  // a range of integers is a cardinal's
+        }
+        const Readings left_integers = integer(first);
+        const Readings right_integers = integer(second);
+        left.insert(left.end(), left_integers.begin(), left_integers.end());
+        right.insert(right.end(), right_integers.begin(), right_integers.end());
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                out.push_back({l.text + " tot " + r.text, (l.cost + 0.98) + r.cost});
+            }
+        }
+    }
+    return out;
+}
+
 Readings cardinal(std::string_view text) {
     Readings out;
     for (const Reading & r : integer(text)) {

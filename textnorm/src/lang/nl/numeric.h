@@ -23,6 +23,8 @@ namespace numeric {
 Readings integer(std::string_view text);
 // "3,14", «-0,5», "2.5".
 Readings decimal(std::string_view text);
+// A dash range with a decimal at one end or both: «1,2–3,4».
+Readings decimal_range(std::string_view text);
 // Integers, negatives, digit strings, comma lists and dash ranges.
 Readings cardinal(std::string_view text);
 

@@ -120,6 +120,12 @@ std::optional<Power> power_at(std::u32string_view chars, size_t pos) {
 
 // The end of the general serial span at `pos`, or `pos` when it holds no digit, or no
 // letter and no separator, or runs past the bound.
+// Whether the comma at `i` is a decimal comma after letters and digits from `pos`: PM2,5.
+bool decimal_comma_at(std::u32string_view chars, size_t pos, size_t i) {
+    return chars[i] == ',' && i > pos + 1 && is_any_letter(chars[pos]) && is_digit(chars[i - 1]) &&
+           is_digit(common::char_at(chars, i + 1));
+}
+
 size_t serial_end(std::u32string_view chars, size_t pos) {
     bool digit = false, other = false;
     size_t i = pos;
@@ -131,7 +137,7 @@ size_t serial_end(std::u32string_view chars, size_t pos) {
             other = true;
         } else if (is_serial_separator(c) && i + 1 < chars.size() && is_alphanumeric(chars[i + 1])) {
             other = true;
-        } else {
+        } else if (!decimal_comma_at(chars, pos, i)) {
             break;
         }
         if (++i - pos > MAX_SERIAL) {
@@ -262,6 +268,15 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
             const std::string times = digits == "1" ? std::string("en gång") : *number::cardinal(digits) + " gånger";
             return cardinal_tag(false, times);
         });
+    }
+    // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
+    const bool after_code_word = !negative && a >= 4 && chars[a - 1] == ' ' &&
+                                 (chars.substr(a - 4, 3) == U"EAN" || (a >= 5 && chars.substr(a - 5, 4) == U"GTIN"));
+    const size_t code_end = after_code_word ? common::digit_run_end(chars, a) : a;
+    if (code_end - a >= 8 && code_end - a <= 14 && !is_alphanumeric(common::char_at(chars, code_end))) {
+        const std::string digits = ascii_digits(chars.substr(a, code_end - a));
+        sink.push(code_end, WEIGHT - 10000, CARDINAL_ID,
+                  [&digits] { return cardinal_tag(false, number::spell_digits(digits)); });
     }
     const bool leading_zero = chars[a] == '0';
     int32_t k = 0;
@@ -446,6 +461,9 @@ std::optional<std::pair<size_t, std::string>> render_serial(std::u32string_view 
             if (chars[i] == '.' && i > pos && j < end && is_digit(chars[i - 1]) && is_digit(chars[j])) {
                 part();
                 out += "punkt";
+            } else if (chars[i] == ',') {
+                part();
+                out += "komma";
             }
         }
         i = j;

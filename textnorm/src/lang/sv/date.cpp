@@ -416,8 +416,9 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                     std::find(std::begin(DAY_WORDS), std::end(DAY_WORDS), chars.substr(word, end - word)) !=
                         std::end(DAY_WORDS);
     }
+    // With a year after a blank it needs no den: tillträde 1/3 2027.
     const size_t day_end = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 3)), 0);
-    if (after_den && day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {
+    if (day_end >= 1 && day_end <= 2 && common::char_at(r, day_end) == '/') {
         const size_t month_end = common::digit_run_end(r.substr(0, std::min(r.size(), day_end + 4)), day_end + 1);
         const unsigned d = static_cast<unsigned>(std::stoul(ascii(r.substr(0, day_end))));
         const size_t month_run = month_end - day_end - 1;
@@ -425,10 +426,22 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                                ? static_cast<unsigned>(std::stoul(ascii(r.substr(day_end + 1, month_run))))
                                : 0;
         const char32_t next = common::char_at(r, month_end);
-        if (d >= 1 && d <= 31 && m >= 1 && m <= 12 && next != '/' && next != '-' && !common::is_ascii_digit(next)) {
+        const bool dated =
+            d >= 1 && d <= 31 && m >= 1 && m <= 12 && next != '/' && next != '-' && !common::is_ascii_digit(next);
+        const size_t year_end =
+            next == ' ' ? common::digit_run_end(r.substr(0, std::min(r.size(), month_end + 6)), month_end + 1)
+                        : month_end;
+        const std::optional<std::string> year =
+            year_end == month_end + 5 && !common::is_ascii_digit(common::char_at(r, year_end))
+                ? format_year(ascii(r.substr(month_end + 1, 4)))
+                : std::nullopt;
+        if (dated && (after_den || year)) {
             const std::string month = (*months().exact(std::to_string(m)).begin()).value;
-            readings.emplace_back(pos + month_end, tag({{"day", *number::ordinal(std::to_string(d))}, {"month", month}},
-                                                       false));
+            const std::string day = *number::ordinal(std::to_string(d));
+            readings.emplace_back(pos + month_end, tag({{"day", day}, {"month", month}}, false));
+            if (year) {
+                readings.emplace_back(pos + year_end, tag({{"day", day}, {"month", month}, {"year", *year}}, false));
+            }
         }
     }
     return readings;

@@ -567,10 +567,28 @@ void classify_ranges(std::u32string_view chars, Sink & sink, bool neuter, size_t
             });
         });
     };
+    // Without a unit a range with a decimal comma reads as well: 1,2–3,4 is ett komma två till tre
+    // komma fyra; ranges of integers are the cardinals'.
+    const auto bare = [&](const RangeNumber & second, size_t end) {
+        const bool comma = (!first.fraction || chars[p - first.fraction->size() - 1] == ',') &&
+                           (!second.fraction || chars[second.integer.end] == ',');
+        if (!neuter || (!first.fraction && !second.fraction) || !comma) {
+            return;
+        }
+        sink.push(end, first_weight + second.integer.weight_adjustment + WEIGHT, RANGE_ID, [&] {
+            std::string out = "cardinal { integer: \"";
+            first.render(out);
+            out += " till ";
+            second.render(out);
+            return out + "\" }";
+        });
+    };
     for (const cardinal::CardinalRecipe & integer : cardinal::digit_runs(chars, start, !neuter, true)) {
         with_units(RangeNumber{std::nullopt, integer, negative}, integer.end);
+        bare(RangeNumber{std::nullopt, integer, negative}, integer.end);
         range_fractions(chars, integer.end, integer, [&](std::u32string_view digits) {
             with_units(RangeNumber{digits, integer, negative}, integer.end + 1 + digits.size());
+            bare(RangeNumber{digits, integer, negative}, integer.end + 1 + digits.size());
         });
     }
 }

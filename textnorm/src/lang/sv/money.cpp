@@ -337,9 +337,6 @@ struct Tagger {
             return;
         }
         amount_endings(chars, a.end, [&](size_t end) { currency_after(a, common, end); });
-        if (is_single_zero(a)) {
-            return;
-        }
         minor_counts(chars, a.end, [&](unsigned count, size_t end) {
             for (size_t at = end; at <= end + 1 && at < chars.size(); ++at) {
                 if (at == end + 1 && chars[end] != ' ') {
@@ -351,7 +348,11 @@ struct Tagger {
                 const text::Table & keys = a.singular ? major_table(common) : plural_table_of(common);
                 for (const text::PrefixMatch & match : keys.prefix_matches(chars, at)) {
                     const CurrencyMatch m{match.row->key, match.row->value, common};
-                    if (const std::optional<std::string_view> minor = minor_unit(m, count)) {
+                    const std::optional<std::string_view> minor = minor_unit(m, count);
+                    if (minor && is_single_zero(a)) {
+                        // 0,32 kr is trettiotvå öre.
+                        minor_alone(count, *minor, match.end);
+                    } else if (minor) {
                         push(a, m.name, match.end, a.weight + MINOR_WEIGHT, false, std::make_pair(count, *minor));
                     }
                 }
@@ -401,6 +402,17 @@ struct Tagger {
         }
     }
 
+    // An amount of the minor unit alone, ending at `end`.
+    void minor_alone(unsigned count, std::string_view minor, size_t end) const {
+        MoneyPath path;
+        path.minor_amount = count;
+        path.currency_min = minor;
+        path.currency_first = true;
+        path.preserve_order = true;
+        path.negative = negative;
+        emit_money(chars, end, MINOR_WEIGHT, path, sink);
+    }
+
     void minor_only(size_t p) const {
         if (!initial_matches(currency_initials(), chars[p])) {
             return;
@@ -419,13 +431,7 @@ struct Tagger {
                     const size_t mark = chars[at] == '0' ? at + 1 : at;
                     minor_counts(chars, mark, [&](unsigned count, size_t end) {
                         if (const std::optional<std::string_view> minor = minor_unit(m, count)) {
-                            MoneyPath path;
-                            path.minor_amount = count;
-                            path.currency_min = *minor;
-                            path.currency_first = true;
-                            path.preserve_order = true;
-                            path.negative = negative;
-                            emit_money(chars, end, MINOR_WEIGHT, path, sink);
+                            minor_alone(count, *minor, end);
                         }
                     });
                 }

@@ -452,18 +452,21 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             });
         }
     }
-    // The first amount of a range of prices: 45-89 € is fünf und vierzig bis neun und achtzig euro.
-    if (s == pos && m + 1 < chars.size() && chars[m] == '-' && is_digit(chars[m + 1])) {
-        size_t x = digit_end(chars, m + 1);
+    // The first amount of a range of prices: 45-89 € is fünf und vierzig bis neun und achtzig euro,
+    // and so is a grouped one, 45.000-55.000 €.
+    const std::optional<Grouped> first = grouped(chars, s);
+    const size_t f = first ? first->end : m;
+    if (s == pos && f + 1 < chars.size() && chars[f] == '-' && is_digit(chars[f + 1])) {
+        size_t x = digit_end(chars, f + 1);
         while (x + 1 < chars.size() && (chars[x] == ',' || chars[x] == '.') && is_digit(chars[x + 1])) {
             x = digit_end(chars, x + 1);
         }
         x += x < chars.size() && is_blank(chars[x]) ? 1 : 0;
         std::string words;
-        if (x < chars.size() && text::among(U"€$£¥", chars[x]) && write_graph(chars.substr(s, m - s), words)) {
-            sink.push(m + 1, 1100000, [&](std::string & out) {
-                common::field(out, "name", common::nbsp_for_blanks(words + " bis"));
-            });
+        if (x < chars.size() && text::among(U"€$£¥", chars[x]) &&
+            write_graph(first ? std::u32string_view(first->digits) : chars.substr(s, m - s), words)) {
+            sink.push(f + 1, 1100000,
+                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words + " bis")); });
         }
     }
     // A lone 1 before a counted noun is its article: seit 1 Jahr is seit einem Jahr.
@@ -490,6 +493,21 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
         sink.push(d + 1, 1100000,
                   [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(dosage)); });
+    }
+    // A bar code after EAN or GTIN is read digit by digit: EAN 4006381333931.
+    const bool after_code_word =
+        s == pos && pos >= 4 && chars[pos - 1] == ' ' &&
+        (chars.substr(pos - 4, 3) == U"EAN" || (pos >= 5 && chars.substr(pos - 5, 4) == U"GTIN"));
+    const size_t code_end = after_code_word ? digit_end(chars, s) : s;
+    if (code_end - s >= 8 && code_end - s <= 14 && !common::is_alphanumeric(common::char_at(chars, code_end))) {
+        std::string code;
+        for (size_t k = s; k < code_end; ++k) {
+            const size_t digit = static_cast<size_t>(chars[k] - '0');
+            code += code.empty() ? "" : " ";
+            code += digit == 0 ? words().zero : digit == 1 ? std::string("eins") : words().digit[digit];
+        }
+        sink.push(code_end, 1090000,
+                  [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(code)); });
     }
     // A house number or a class with one letter: 12a is "zwölf a", 5B "fünf B"; a model's
     // version may follow the capital: 2A6 is "zwei A sechs".

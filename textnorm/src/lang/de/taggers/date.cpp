@@ -495,6 +495,32 @@ void decade(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(end, 1098000, [&](std::string & out) { write_tag(out, nullptr, {}, &words, true, {}); });
 }
 
+// A month and a year after a slash or a dot, as a pack dates its contents: 12/2027 and
+// 03.2027 are dezember zwei tausend sieben und zwanzig. A lone 1 before a slash is left to a
+// shutter's 1/2000, and a month before a dot has two digits.
+void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && (is_digit(chars[pos - 1]) || chars[pos - 1] == '.' || chars[pos - 1] == '/')) {
+        return;
+    }
+    for (const Alternative & m : alternatives(chars, pos, 12)) {
+        const size_t k = m.end;
+        if (k + 5 > chars.size() || (chars[k] != '/' && chars[k] != '.') ||
+            (m.end - pos < 2 && (chars[k] == '.' || m.value == 1))) {
+            continue;
+        }
+        const std::optional<YearReading> y = year_reading(chars, k + 1);
+        const size_t end = k + 5;
+        if (!y || (end < chars.size() && (is_digit(chars[end]) || ((chars[end] == '.' || chars[end] == '/') &&
+                                                                   is_digit(common::char_at(chars, end + 1)))))) {
+            continue;
+        }
+        sink.push(end, 1090000 + y->cost, [&](std::string & out) {
+            const std::string year = year_words(chars, k + 1, y->kind);
+            write_tag(out, nullptr, month_name(m.value), &year, true, "");
+        });
+    }
+}
+
 }  // namespace
 
 const std::string & month_name(unsigned month) {
@@ -543,6 +569,7 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         numeric_month(chars, d + 1, day.value, ending, sink);
     }
     year_first(chars, pos, ending, sink);
+    month_year(chars, pos, sink);
     year_pair(chars, pos, sink);
     decade(chars, pos, sink);
 }

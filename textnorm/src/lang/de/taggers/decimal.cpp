@@ -29,6 +29,13 @@ const text::Table & quantities() {
     return QUANTITIES;
 }
 
+void Dec::sign(std::u32string_view chars, common::TagWriter & tag) const {
+    if (negative) {
+        const bool range = integer.first >= 2 && cardinal::is_digit(chars[integer.first - 2]);
+        tag.field(range ? "range" : "negative", "true");
+    }
+}
+
 void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
     const std::u32string digits = cardinal::plain_digits(chars, integer.first, integer.second);
     std::string words;
@@ -122,9 +129,7 @@ void Decimal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         [&](size_t end, int64_t cost, const Dec & reading) {
             sink.push(end, 1100000 + cost, [&](std::string & out) {
                 common::TagWriter tag(out, "decimal");
-                if (reading.negative) {
-                    tag.field("negative", "true");
-                }
+                reading.sign(chars, tag);
                 reading.body(chars, tag);
                 tag.preserve_order();
                 tag.close();

@@ -24,6 +24,8 @@ struct Dec {
 
     // Appends the `integer_part`, `fractional_part` and `quantity` fields.
     void body(std::u32string_view chars, common::TagWriter & tag) const;
+    // Appends the field of the sign, a range's when a number stands before it: 1,5-2,5 kg.
+    void sign(std::u32string_view chars, common::TagWriter & tag) const;
 };
 
 // The scale words ("million", "milliarden", ...), matched in lower case.

@@ -94,8 +94,8 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
     bool digits = true;  // only digits and dots so far
     const std::array<bool, 128> & table = electronic_chars();
     for (size_t i = start; i < chars.size() && is_electronic(table, chars[i]); ++i) {
-        if (chars[i] == ',' && digits) {
-            break;  // 1.234,5 is a number; in 3.10., a date stands before the comma
+        if ((chars[i] == ',' || chars[i] == '-') && digits) {
+            break;  // 1.234,5 is a number, 1.200-1.500 a range; in 3.10., a date stands before the comma
         }
         if (dots > 0 && label == 0 && !common::is_ascii_letter(chars[i]) && !common::is_ascii_digit(chars[i])) {
             break;  // a label begins with a letter or digit: Tel.: is a word and a colon

@@ -65,6 +65,9 @@ void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cos
 void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const EmitFrac & emit) {
     const bool negative = chars[pos] == '-';
     const size_t s = negative ? pos + 1 : pos;
+    if (s > 0 && cardinal::is_digit(chars[s - 1])) {
+        return;
+    }
     const size_t i = cardinal::digit_end(chars, s);
     if (i == s || i >= chars.size() || (chars[i] != '/' && chars[i] != ' ')) {
         return;
@@ -86,8 +89,35 @@ void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const Em
             }
         }
     }
-    partial.numerator = {s, i};
-    rest(chars, i, partial, *c, may_end, emit);
+    // A numerator of three digits or more numbers a file: Aktenzeichen 123/26.
+    if (i - s < 3) {
+        partial.numerator = {s, i};
+        rest(chars, i, partial, *c, may_end, emit);
+    }
+}
+
+// A number of a file or a case, three digits or more before a slash: Aktenzeichen 123/26 is
+// ein hundert drei und zwanzig strich sechs und zwanzig.
+void file_number(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && cardinal::is_digit(chars[pos - 1])) {
+        return;
+    }
+    const size_t i = cardinal::digit_end(chars, pos);
+    if (i - pos < 3 || i - pos > cardinal::MAX_DIGITS || common::char_at(chars, i) != '/' ||
+        !cardinal::is_digit(common::char_at(chars, i + 1))) {
+        return;
+    }
+    const size_t j = cardinal::digit_end(chars, i + 1);
+    const std::optional<int64_t> left = cost_of(chars, pos, i);
+    const std::optional<int64_t> right = cost_of(chars, i + 1, j);
+    std::string words;
+    if (!left || !right || common::is_alphanumeric(common::char_at(chars, j)) ||
+        !cardinal::write_graph(chars.substr(pos, i - pos), words) ||
+        !cardinal::write_graph(chars.substr(i + 1, j - i - 1), words += " strich ")) {
+        return;
+    }
+    sink.push(j, 1100000 + *left + *right,
+              [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(words)); });
 }
 
 bool Fraction::may_start(char32_t c) const {
@@ -105,6 +135,7 @@ void Fraction::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             tag.close();
         });
     });
+    file_number(chars, pos, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::fraction

@@ -123,9 +123,7 @@ using Num = std::variant<decimal::Dec, Int, fraction::Frac>;
 void write_number(const Num & num, std::u32string_view chars, common::TagWriter & measure) {
     if (const auto * dec = std::get_if<decimal::Dec>(&num)) {
         common::TagWriter tag = measure.nested("decimal");
-        if (dec->negative) {
-            tag.field("negative", "true");
-        }
+        dec->sign(chars, tag);
         dec->body(chars, tag);
         tag.preserve_order();
         tag.close();
@@ -224,6 +222,18 @@ bool letter_code_at(std::u32string_view chars, size_t p, const Num & num) {
     });
 }
 
+// Whether a small letter glued to a number at `p` lettering a section follows: § 315c.
+bool section_letter_at(std::u32string_view chars, size_t p, const Num & num) {
+    const Int * integer = std::get_if<Int>(&num);
+    if (integer == nullptr || integer->end != p || p >= chars.size() || chars[p] < 'a' || chars[p] > 'z' ||
+        (p + 1 < chars.size() && is_letter(chars[p + 1]))) {
+        return false;
+    }
+    const size_t start = integer->start;
+    const size_t mark = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    return mark > 0 && chars[mark - 1] == U'§';
+}
+
 // `quoted` when a quotation mark opens before the number: the " after it closes the quote
 // and is no inch mark.
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, bool minutes,
@@ -245,7 +255,7 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
                 unit_words(unit, plural_unit, per));
         });
     };
-    const bool letter_code = letter_code_at(chars, p, num);
+    const bool letter_code = letter_code_at(chars, p, num) || section_letter_at(chars, p, num);
     for (const text::PrefixMatch & u : units().prefix_matches(chars, p)) {
         if (u.end == p || (letter_code && u.end == p + 1)) {
             continue;
@@ -576,6 +586,17 @@ void glued_code(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
             write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
                               [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
         });
+        // A decimal after the capitals: PM2,5 is PM zwei komma fünf.
+        if (common::char_at(chars, r) == ',' && is_digit(common::char_at(chars, r + 1)) &&
+            !common::is_alphanumeric(common::char_at(chars, r + 2))) {
+            decimal::Dec reading;
+            reading.integer = {h, r};
+            reading.fraction = decimal::Extent{r + 1, r + 2};
+            sink.push(r + 2, 1100000 + *cost, [&](std::string & out) {
+                write_units_first(out, text::encode_utf8(chars.substr(pos, h - pos)),
+                                  [&](common::TagWriter & tag) { write_number(Num(reading), chars, tag); });
+            });
+        }
     }
 }
 

@@ -13,8 +13,15 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (negative.error || (negative.value && *negative.value != "true")) {
         return std::nullopt;
     }
+    // A hyphen after a number opens a range: 1,5-2,5 is eins komma fünf bis zwei komma fünf.
+    const common::Fields::Optional range = negative.value ? common::Fields::Optional{} : f.opt("range");
+    if (range.error || (range.value && *range.value != "true")) {
+        return std::nullopt;
+    }
     if (negative.value) {
         text = "minus ";
+    } else if (range.value) {
+        text = "bis ";
     }
     const std::optional<std::string_view> integer = f.take("integer_part");
     if (!integer) {
