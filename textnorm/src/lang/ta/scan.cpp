@@ -1078,11 +1078,17 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {U'+', "பிளஸ்", false, true},
 };
 
-// A cardinal's words in the dative with -um, then `words`: 10 -> பத்துக்கும் குறைவு,
-// 1000 -> ஆயிரத்துக்கும் அதிகம்.
+// A cardinal's or a plain decimal's words in the dative with -um, then `words`:
+// 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 -> ...பூஜ்யம் ஐந்துக்கும் குறைவு.
 std::string than_field(std::string_view digits, std::string_view words) {
-    std::string number;
-    if (!number::write_final(number, digits)) {
+    const size_t dot = digits.find('.');
+    std::string  number;
+    bool         read = number::write_final(number, digits.substr(0, dot));
+    if (read && dot != std::string_view::npos) {
+        number += " புள்ளி ";
+        read = number::write_digits(number, digits.substr(dot + 1));
+    }
+    if (!read) {
         fatal("recognized Tamil cardinal");
     }
     constexpr std::string_view AM = "ம்";
@@ -1091,6 +1097,26 @@ std::string than_field(std::string_view digits, std::string_view words) {
         number += "த்து";
     }
     return name_field(number + "க்கும்\u00A0" + std::string(words));
+}
+
+// A cardinal, or a decimal of digits around one point (0.05): what a "than" sign reads.
+bool plain_number(std::u32string_view span, int32_t id) {
+    if (id == CARDINAL_ID) {
+        return true;
+    }
+    if (id != DECIMAL_ID) {
+        return false;
+    }
+    const size_t dot = span.find('.');
+    if (dot == 0 || dot == std::u32string_view::npos || dot + 1 == span.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < span.size(); ++i) {
+        if (i != dot && !is_digit(span[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool admitted(std::u32string_view chars, size_t pos) {
@@ -1125,7 +1151,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             }
             for (lattice::Candidate & candidate : inside) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
-                    (sign->than && candidate.id != CARDINAL_ID) ||
+                    (sign->than && !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
                     (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
                     continue;
                 }
