@@ -90,8 +90,8 @@ std::optional<uint32_t> clock_value(std::u32string_view chars, size_t min_size, 
 
 // A clock time before the word for hours ("10.30 గంటలకు", "9:30 గంటల"): the hours and
 // minutes, the word's ending going to the last of them ("పది గంటల ముప్పై నిమిషాలకు").
-// A dative glued to the time ("10:30కి", "12:00కు") goes to the last word the same way, as
-// written: "పది గంటల ముప్పై నిమిషాలకి".
+// A dative glued to the time ("10:30కి", "12:00కు", "10:30-కి") goes to the last word the
+// same way, as written: "పది గంటల ముప్పై నిమిషాలకి".
 void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view dative;
     for (const std::string_view d : DATIVES) {
@@ -99,7 +99,11 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
             dative = d;
         }
     }
-    const size_t blank = dative.empty() ? text.find(' ') : text.size() - dative.size();
+    size_t blank = dative.empty() ? text.find(' ') : text.size() - dative.size();
+    // The dative may stand after a hyphen: "10:30-కి".
+    if (!dative.empty() && text[blank - 1] == '-') {
+        --blank;
+    }
     if (blank == std::string_view::npos) {
         return;
     }

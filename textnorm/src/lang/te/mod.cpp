@@ -761,10 +761,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.clock_hours) {
             if (g.clock_dative != 0) {
                 g.clock_hours = composite::dative_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
-            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))) {
+            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 &&
+                       (numbers::is_digit(common::last_char(rest.substr(0, at))) || common::last_char(rest.substr(0, at)) == '-')) {
                 g.clock_dative = at;
             } else if (g.clock_hours_blank == 0) {
-                g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ');
+                // A hyphen only between the digits and the dative: "10:30-కి".
+                g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ' ||
+                                                   (c == '-' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))));
                 g.clock_hours_blank = c == ' ' ? bytes : 0;
             } else {
                 g.clock_hours = composite::hours_word_prefix(rest.substr(g.clock_hours_blank, bytes - g.clock_hours_blank));

@@ -136,6 +136,22 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
     return true;
 }
 
+// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+bool lettered_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t dot = text.find('.');
+    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot + 1 == text.size() ||
+        dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit)) ||
+        !common::all_ascii_digits(text.substr(dot + 1))) {
+        return false;
+    }
+    push(out, end, VERSION_WEIGHT, [&] {
+        return *spell_latin_letters(text.substr(0, digit)) + " " + cardinal_words(text.substr(digit, dot - digit)) + " దశాంశం " +
+               *numbers::digitwise(text.substr(dot + 1));
+    });
+    return true;
+}
+
 bool power(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
@@ -651,7 +667,7 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         push(out, end, CODE_WEIGHT, [&] { return *scientific; });
         return;
     }
-    if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
+    if (percent_ending(chars, end, out) || lettered_decimal(text, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
         clock_or_date_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
     }
