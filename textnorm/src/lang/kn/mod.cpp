@@ -290,9 +290,15 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         rest.remove_prefix(1);
     }
     if (sign->than) {
-        if (const auto words = graph_utils::final_cardinal(rest)) {
+        // A plain decimal reads its digits after the point: 0.05 -> ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ.
+        const size_t point = rest.find('.');
+        const auto   fraction = point == std::string_view::npos ? std::optional<std::string>("")
+                                                                : graph_utils::digitwise(rest.substr(point + 1));
+        const auto   words = graph_utils::final_cardinal(rest.substr(0, point));
+        if (words && fraction) {
+            const std::string number = fraction->empty() ? words->first : words->first + " ದಶಮಾಂಶ " + *fraction;
             push(out, end, 1100000 + words->second - PREFIX_BONUS, NUMBER_ID,
-                 name_tag(than_form(words->first) + " " + std::string(sign->words)));
+                 name_tag(than_form(number) + " " + std::string(sign->words)));
         }
         return;
     }

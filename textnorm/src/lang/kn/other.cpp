@@ -583,6 +583,22 @@ void version(std::string_view text, Analyses & out) {
     out.push_back({1060000, 0, std::string(DEFERRED_VERSION)});
 }
 
+// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+void lettered_decimal(std::string_view text, Analyses & out) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t dot = text.find('.');
+    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot - digit > 3 ||
+        !common::all_ascii_digits(text.substr(digit, dot - digit))) {
+        return;
+    }
+    const auto name_words = letters(text.substr(0, digit));
+    const auto whole = graph_utils::cardinal(text.substr(digit, dot - digit));
+    const auto part = graph_utils::digitwise(text.substr(dot + 1));
+    if (name_words && whole && part) {
+        out.push_back({1060000, 0, name(*name_words + " " + *whole + " ದಶಮಾಂಶ " + *part)});
+    }
+}
+
 // Texts other readings own: dimensions, ordinals, decades and words of Latin letters
 // (numbers with units or currencies: `amount::owns`).
 bool owned_elsewhere(std::string_view text) {
@@ -802,6 +818,9 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
     // A version has three numbers, or two after "v": one or two full stops.
     if (facts.dots == 1 || facts.dots == 2) {
         version(text, out);
+    }
+    if (facts.dots == 1) {
+        lettered_decimal(text, out);
     }
     // Whether another reading owns the text matters only when one of the two below reads it.
     // Whether `runs_words` reads `text`, without spelling it: a run is never empty when it
