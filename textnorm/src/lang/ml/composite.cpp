@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 26> LETTER_WORDS = {
 constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-./:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
 constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
@@ -115,6 +115,23 @@ std::string ungrouped(std::string_view text) {
     return digits ? *digits : std::string(text);
 }
 
+// One side of a range: a number, grouped or not, or a decimal (2.5); two digits after the
+// point may be a clock time's minutes (10.30-11.30) and read as no decimal.
+std::optional<Words> range_side(std::string_view text) {
+    const size_t point = text.find('.');
+    std::optional<Words> w = composite::short_number(ungrouped(text.substr(0, point)));
+    if (!w || point == std::string_view::npos) {
+        return w;
+    }
+    const std::optional<std::string> d =
+        char_count(text.substr(point + 1)) == 2 ? std::nullopt : number::digitwise(text.substr(point + 1));
+    if (!d) {
+        return std::nullopt;
+    }
+    w->words += " ദശാംശം " + *d;
+    return w;
+}
+
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
@@ -137,8 +154,8 @@ void expressions(std::string_view text, Readings & readings) {
         }
         const std::string_view l = without_trailing_blank(text.substr(0, at));
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
-        const std::optional<Words> sl = composite::short_number(ungrouped(l));
-        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(r)) : std::nullopt;
+        const std::optional<Words> sl = range_side(l);
+        const std::optional<Words> sr = sl ? range_side(r) : std::nullopt;
         // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം), and one of
         // numbers above any hour its two numbers (21-19); a range rises, or runs between hours (10-5).
         constexpr std::string_view VIRAMA = "\u0D4D";
@@ -317,8 +334,11 @@ void codes(std::string_view text, Readings & readings) {
     if (caret != std::string_view::npos) {
         const std::string_view a = text.substr(0, caret);
         const std::string_view b = text.substr(caret + 1);
+        // A minus before the power is said: 10⁻³ is പത്ത് ഘാതം മൈനസ് മൂന്ന്.
+        const bool minus = !b.empty() && b[0] == '-';
         if (char_count(b) <= 3 && char_count(a) <= 4) {
-            if (const std::optional<Words> wb = number::final_cardinal(b)) {
+            if (std::optional<Words> wb = number::final_cardinal(minus ? b.substr(1) : b)) {
+                wb->words.insert(0, minus ? "മൈനസ് " : "");
                 std::optional<std::string> base;
                 if (const std::optional<Words> wa = number::final_cardinal(a)) {
                     base = wa->words;
@@ -672,6 +692,11 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     initialisms(text, readings);
     bool currency_inside = false;
     if (!has_digit(text)) {
+        // A letter and its power: x².
+        if (text.size() > 1 && common::is_ascii_letter(c0) &&
+            every_char(text.substr(1), [](char32_t c) { return in(U"⁰¹²³⁴⁵⁶⁷⁸⁹", c); })) {
+            codes(text, readings);
+        }
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
             if (has_unit_suffix(text)) {
@@ -722,7 +747,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         const bool code_start = common::is_ascii_letter(c0) || numeric_start || is_malayalam_letter(c0);
         const bool code_chars = every_char(text, [](char32_t c) {
             return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) ||
-                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹", c);
+                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         });
         if (code_start && code_chars && (text.find(' ') == std::string_view::npos || common::is_ascii_letter(c0))) {
             codes(text, readings);
