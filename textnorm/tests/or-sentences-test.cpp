@@ -647,6 +647,30 @@ TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
     check(cases, "or");
 }
 
+TEST(OrSentences, LitresGramsAndWattsWrittenShort) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 ଲି. କ୍ଷୀର", "ଏକ ଲିଟର କ୍ଷୀର"},
+        {"10 ମି.ଲି. ଔଷଧ", "ଦଶ ମିଲିଲିଟର ଔଷଧ"},
+        {"500 ଗ୍ରା. ଚିନି", "ପାଞ୍ଚ ଶହ ଗ୍ରାମ ଚିନି"},
+        {"1.2 MW ସୌର ବିଦ୍ୟୁତ", "ଏକ ଦଶମିକ ଦୁଇ ମେଗାୱାଟ୍ ସୌର ବିଦ୍ୟୁତ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, RangesOfAmountsAndDecimals) {
+    // A symbol before the first amount only, and a decimal side, left the range as written
+    // before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10,000-15,000 ଦରମା", "ଦଶ ହଜାର ରୁ ପନ୍ଦର ହଜାର ଟଙ୍କା ଦରମା"},
+        {"₹500-₹1000", "ପାଞ୍ଚ ଶହ ଟଙ୍କା ରୁ ଏକ ହଜାର ଟଙ୍କା"},
+        {"2.5-3 କିଲୋଗ୍ରାମ", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ରୁ ତିନି କିଲୋଗ୍ରାମ"},
+        {"1.2–3.4", "ଏକ ଦଶମିକ ଦୁଇ ରୁ ତିନି ଦଶମିକ ଚାରି"},
+        {"3-1ରେ", "ତିନି-ଏକରେ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, AnAmountClosedWithASlashAndADash) {
     // The "/-" that closes a written amount is not said.
     const std::pair<const char *, const char *> cases[] = {
