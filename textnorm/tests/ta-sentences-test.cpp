@@ -666,6 +666,20 @@ TEST(TaSentences, UnitsWrittenShortInTamil) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, WordsGluedAfterANumberAndSlashedNumbers) {
+    // வரை glued to a year or a clock time was read digit by digit or left; after எண் a
+    // slash parts two numbers, which read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30லிருந்து 12:00வரை", "பத்து முப்பதிலிருந்து பன்னிரண்டு மணி வரை"},
+        {"2024வரை", "இரண்டாயிரத்து இருபத்து நான்கு வரை"},
+        {"காலை 9:00முதல்", "காலை ஒன்பது மணி முதல்"},
+        {"வழக்கு எண் 123/2026", "வழக்கு எண் நூற்று இருபத்து மூன்று ஸ்லாஷ் இரண்டாயிரத்து இருபத்து ஆறு"},
+        {"கதவு எண் 12/3", "கதவு எண் பன்னிரண்டு ஸ்லாஷ் மூன்று"},
+        {"3/4 பங்கு", "முக்கால் பங்கு"},
+    };
+    check(cases, "ta");
+}
+
 TEST(TaSentences, CapitalsBeforeADecimal) {
     // The decimal after spelled capitals keeps its point (PM2.5 was read "இரண்டு. ஐந்து").
     const std::pair<const char *, const char *> cases[] = {

@@ -393,6 +393,12 @@ void fractions(const Span & s, Out & out) {
             }
             push(out, s, to_weight(cost + 1.05), FRACTION_ID);
         }
+        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3.
+        const auto first = s.after_code_word && blank == std::string_view::npos ? number::final_graph(numerator) : std::nullopt;
+        const auto second = first ? number::final_graph(denominator) : std::nullopt;
+        if (second && !first->digit_by_digit && !second->digit_by_digit) {
+            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words));
+        }
     }
     if (!t.empty() && fraction::glyph(common::last_char(t))) {
         const char32_t         last = common::last_char(t);
@@ -754,6 +760,9 @@ void rupees_suffixed(const Span & s, Out & out) {
     }
 }
 
+// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
+constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -862,6 +871,8 @@ void suffixed(const Span & s, Out & out) {
     }
     if (const auto joined = number::with_ending(words, ending, spaced)) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
+    } else if (!spaced && std::find(std::begin(GLUED_WORDS), std::end(GLUED_WORDS), ending) != std::end(GLUED_WORDS)) {
+        push(out, s, 1050000, NAME_ID, name_field(words + " " + ending));
     }
 }
 
