@@ -492,6 +492,16 @@ TEST(TeSentences, UnitAbbreviationsWithoutTheirLastPointAndNumberMark) {
     check(cases, "te");
 }
 
+TEST(TeSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఇంటి నం. 12/3", "ఇంటి నంబర్ పన్నెండు స్లాష్ మూడు"},
+        {"కేసు నం. 123/2026", "కేసు నంబర్ నూట ఇరవై మూడు స్లాష్ రెండు వేల ఇరవై ఆరు"},
+        {"3/4 వంతు", "ముప్పావు వంతు"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, CapitalsBeforeADecimal) {
     // The decimal after spelled capitals keeps its point (PM2.5 was read "రెండు. ఐదు").
     const std::pair<const char *, const char *> cases[] = {
