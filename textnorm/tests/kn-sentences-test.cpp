@@ -401,6 +401,16 @@ TEST(KnSentences, UnitAbbreviationsWithoutTheirLastPoint) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಮನೆ ನಂ. 12/3", "ಮನೆ ನಂಬರ್ ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು"},
+        {"ಪ್ರಕರಣ ಸಂಖ್ಯೆ 123/2026", "ಪ್ರಕರಣ ಸಂಖ್ಯೆ ನೂರ ಇಪ್ಪತ್ತಮೂರು ಸ್ಲ್ಯಾಶ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು"},
+        {"3/4 ಭಾಗ", "ಮುಕ್ಕಾಲು ಭಾಗ"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, CapitalsBeforeADecimal) {
     // The decimal after spelled capitals keeps its point (PM2.5 was read "ಎರಡು. ಐದು").
     const std::pair<const char *, const char *> cases[] = {
