@@ -311,6 +311,16 @@ TEST(MlSentences, DottedMetricUnitsAfterANumber) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വീട്ടു നമ്പർ 12/3", "വീട്ടു നമ്പർ പന്ത്രണ്ട് സ്ലാഷ് മൂന്ന്"},
+        {"കേസ് നമ്പർ 123/2026", "കേസ് നമ്പർ നൂറ്റി ഇരുപത്തിമൂന്ന് സ്ലാഷ് രണ്ടായിരത്തി ഇരുപത്തിയാറ്"},
+        {"3/4 ഭാഗം", "മുക്കാൽ ഭാഗം"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, LabelUnitsAndDecimalRanges) {
     // These units and a range with a decimal side were left as written before.
     const std::pair<const char *, const char *> cases[] = {

@@ -849,5 +849,28 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
         lexical::name_tag(number->words + " " + *common::spelled_letters(std::string(1, seat->capital), LETTER_WORDS)));
 }
 
+std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ"};
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<Words> a = short_number(text::encode_utf8(chars.substr(start, slash - start)));
+    const std::optional<Words> b = short_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag(a->words + " സ്ലാഷ് " + b->words));
+}
+
 }  // namespace composite
 }  // namespace talvex_textnorm::lang::ml

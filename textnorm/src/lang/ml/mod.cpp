@@ -679,6 +679,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (std::optional<std::pair<size_t, std::string>> l = composite::numbered_letter(chars, position)) {
             out.push_back({std::move(l->second), l->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
+        if (std::optional<std::pair<size_t, std::string>> n = composite::numbered_slash(chars, position)) {
+            out.push_back({std::move(n->second), n->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
     }
     std::string buffer;
     size_t first_space = std::string::npos;  // in buffer bytes
