@@ -658,6 +658,15 @@ TEST(OrSentences, LitresGramsAndWattsWrittenShort) {
     check(cases, "or");
 }
 
+TEST(OrSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction or were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମାମଲା ନଂ. 123/2026", "ମାମଲା ନମ୍ବର ଏକ ଶହ ତେଇଶ ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଛବିଶ"},
+        {"ଘର ନମ୍ବର 12/3", "ଘର ନମ୍ବର ବାର ସ୍ଲାସ୍ ତିନି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, RangesOfAmountsAndDecimals) {
     // A symbol before the first amount only, and a decimal side, left the range as written
     // before.
