@@ -787,8 +787,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (g.clock_hours) {
             if (g.clock_dative != 0) {
-                g.clock_hours = composite::dative_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
-            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 &&
+                g.clock_hours = composite::glued_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
+            } else if (g.clock_hours_blank == 0 && (c == U'క' || c == U'న' || c == U'వ' || c == U'ల') && at > 0 &&
                        (numbers::is_digit(common::last_char(rest.substr(0, at))) || common::last_char(rest.substr(0, at)) == '-')) {
                 g.clock_dative = at;
             } else if (g.clock_hours_blank == 0) {
