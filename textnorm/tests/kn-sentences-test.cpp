@@ -401,6 +401,18 @@ TEST(KnSentences, UnitAbbreviationsWithoutTheirLastPoint) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, AHyphenBeforeAnEndingAndDecimalRanges) {
+    // The hyphen broke the reading before, and a decimal range read as a date (ಎರಡು ಮೇ ಮೂರು).
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30-ಕ್ಕೆ ಸಭೆ", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ"},
+        {"12:00-ರವರೆಗೆ", "ಹನ್ನೆರಡು ಗಂಟೆಯವರೆಗೆ"},
+        {"2024-ರಲ್ಲಿ", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ"},
+        {"2.5-3 kg", "ಎರಡು ದಶಮಾಂಶ ಐದರಿಂದ ಮೂರು ಕಿಲೋಗ್ರಾಂ"},
+        {"12.05.2024", "ಹನ್ನೆರಡು ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು"},
+    };
+    check(cases, "kn");
+}
+
 TEST(KnSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     // These read as a fraction before.
     const std::pair<const char *, const char *> cases[] = {

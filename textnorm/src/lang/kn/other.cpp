@@ -763,6 +763,11 @@ std::optional<std::string> runs_words(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
         const Run r = run_of(c);
+        // "2024-ರಲ್ಲಿ": a hyphen before an ending that joins the number is not said.
+        if (c == '-' && kind == Run::DIGITS &&
+            (common::starts_with(text.substr(i), "ರ") || common::starts_with(text.substr(i), "ಕ್ಕ"))) {
+            continue;
+        }
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
                 return std::nullopt;
