@@ -311,6 +311,17 @@ TEST(MlSentences, DottedMetricUnitsAfterANumber) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, TheSociativeGluedToATimeOrAYear) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"രാത്രി 11:40ഓടെ അപകടം", "രാത്രി പതിനൊന്ന് നാൽപ്പതോടെ അപകടം"},
+        {"12:00ഓടെ", "പന്ത്രണ്ട് മണിയോടെ"},
+        {"2030ഓടെ", "രണ്ടായിരത്തി മുപ്പതോടെ"},
+        {"1000ഓടെ", "ആയിരത്തോടെ"},
+    };
+    check(cases, "ml");
+}
+
 TEST(MlSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     // These read as a fraction before.
     const std::pair<const char *, const char *> cases[] = {
