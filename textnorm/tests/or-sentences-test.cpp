@@ -162,6 +162,10 @@ TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {
         {"1950ଠାରୁ", "ଉନିଶ ଶହ ପଚାଶଠାରୁ"},
         {"10:30ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
         {"୧୦:୦୦ରେ", "ଦଶଟାରେ"},
+        // A hyphen before the ending left the whole as written before.
+        {"10:30-ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
+        {"2024-ରେ", "ଦୁଇ ହଜାର ଚଉବିଶରେ"},
+        {"1936-ରେ", "ଉନିଶ ଶହ ଛତିଶରେ"},
     };
     check(cases, "or");
 }

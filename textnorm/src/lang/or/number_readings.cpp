@@ -228,7 +228,11 @@ void cardinals(const Span & s, Out & out) {
             continue;
         }
         // Four digits from 1100 to 1999 before an ending are a year: 1936ରେ is ଉନିଶ ଶହ ଛତିଶରେ.
-        const std::string_view number = text.substr(0, text.size() - ending.size());
+        // A hyphen may stand before the ending: 2024-ରେ.
+        std::string_view number = text.substr(0, text.size() - ending.size());
+        if (number.size() > 1 && number.back() == '-') {
+            number.remove_suffix(1);
+        }
         std::optional<std::pair<std::string, int64_t>> year = datetime::year(number);
         add("", year && year->second != 0 ? std::optional<std::string>(std::move(year->first)) : cardinal_of(number),
             ending, AFFIX_ADJUSTMENT);
