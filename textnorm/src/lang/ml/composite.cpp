@@ -351,6 +351,18 @@ void codes(std::string_view text, Readings & readings) {
             }
         }
     }
+    // Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t point = text.find('.');
+    if (digit >= 2 && digit <= 4 && point != std::string_view::npos && point > digit) {
+        const std::optional<Words> whole = composite::short_number(text.substr(digit, point - digit));
+        const std::optional<std::string> part = whole ? number::digitwise(text.substr(point + 1)) : std::nullopt;
+        if (part) {
+            lexical::name(*common::spelled_letters(text.substr(0, digit), LETTER_WORDS) + " " + whole->words + " ദശാംശം " +
+                              *part,
+                          whole->penalty + CODE_WEIGHT, CODE_ID, readings);
+        }
+    }
     if (text == "H2O" || text == "h2o") {
         lexical::name("എച്ച് രണ്ട് ഒ", CODE_WEIGHT, CODE_ID, readings);
     }
