@@ -651,13 +651,14 @@ TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
     check(cases, "or");
 }
 
-TEST(OrSentences, LitresGramsAndWattsWrittenShort) {
+TEST(OrSentences, LitresGramsWattsAndParticlesWrittenShort) {
     // These were left as written before.
     const std::pair<const char *, const char *> cases[] = {
         {"1 ଲି. କ୍ଷୀର", "ଏକ ଲିଟର କ୍ଷୀର"},
         {"10 ମି.ଲି. ଔଷଧ", "ଦଶ ମିଲିଲିଟର ଔଷଧ"},
         {"500 ଗ୍ରା. ଚିନି", "ପାଞ୍ଚ ଶହ ଗ୍ରାମ ଚିନି"},
         {"1.2 MW ସୌର ବିଦ୍ୟୁତ", "ଏକ ଦଶମିକ ଦୁଇ ମେଗାୱାଟ୍ ସୌର ବିଦ୍ୟୁତ"},
+        {"PM2.5 ସ୍ତର 150", "PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ସ୍ତର ଏକ ଶହ ପଚାଶ"},
     };
     check(cases, "or");
 }

@@ -196,6 +196,16 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + rest;
 }
 
+// Two to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ.
+std::optional<std::string> lettered_decimal(std::string_view text) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (digit < 2 || digit > 4 || !common::is_ascii_digit(text[digit]) || text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = numbers::decimal(text.substr(digit));
+    return number ? std::optional<std::string>(std::string(text.substr(0, digit)) + " " + *number) : std::nullopt;
+}
+
 // A name and a code after a dash, PSLV-C56: the name, then the code.
 std::optional<std::string> named_code(std::string_view text) {
     const size_t dash = text.find('-');
@@ -277,6 +287,7 @@ std::vector<std::string> electronic(std::string_view text) {
     add(dotted_number(text));
     add(hyphenated_code(text));
     add(letter_digit_code(text));
+    add(lettered_decimal(text));
     add(named_code(text));
     add(social_tag(text));
     return readings;
