@@ -709,6 +709,16 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             every_char(text.substr(1), [](char32_t c) { return in(U"⁰¹²³⁴⁵⁶⁷⁸⁹", c); })) {
             codes(text, readings);
         }
+        // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
+        if (c0 >= 'A' && c0 <= 'Z' && some_char(text, [](char32_t c) { return c >= U'₀' && c <= U'₉'; }) &&
+            every_char(text, [](char32_t c) { return common::is_ascii_letter(c) || (c >= U'₀' && c <= U'₉'); })) {
+            std::string plain;
+            for (size_t i = 0; i < text.size();) {
+                const char32_t c = text::next_char(text, i);
+                text::append_utf8(plain, c >= U'₀' && c <= U'₉' ? U'0' + (c - U'₀') : c);
+            }
+            codes(plain, readings);
+        }
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
             if (has_unit_suffix(text)) {
