@@ -425,9 +425,19 @@ void roman(const Span & s, std::vector<lattice::Candidate> & out) {
     }
 }
 
+// A subscript digit is written E2 82 80-89 (E2 82 above those are currency signs).
+bool has_subscript_digit(std::string_view text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '\xE2' && text[i + 1] == '\x82' && static_cast<unsigned char>(text[i + 2]) <= 0x89) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool technical(const Span & s) {
     return s.text.find_first_of(".@^") != std::string::npos || common::starts_with(s.text, "#") ||
-           s.text.find("\u00B2") != std::string::npos ||
+           s.text.find("\u00B2") != std::string::npos || has_subscript_digit(s.text) ||
            s.text.find("\u00B3") != std::string::npos || common::starts_with(s.text, "http://") ||
            common::starts_with(s.text, "https://") || (s.digit && s.latin);
 }
