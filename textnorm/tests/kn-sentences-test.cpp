@@ -423,11 +423,14 @@ TEST(KnSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
     check(cases, "kn");
 }
 
-TEST(KnSentences, CapitalsBeforeADecimal) {
-    // The decimal after spelled capitals keeps its point (PM2.5 was read "ಎರಡು. ಐದು").
+TEST(KnSentences, CapitalsBeforeADecimalOrASubscript) {
+    // The decimal after spelled capitals keeps its point (PM2.5 was read "ಎರಡು. ಐದು"), and a
+    // subscript digit reads as a digit (CO₂ was left as written).
     const std::pair<const char *, const char *> cases[] = {
         {"PM2.5 ಮಟ್ಟ 150", "ಪಿ ಎಮ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಮಟ್ಟ ನೂರ ಐವತ್ತು"},
         {"PM10 ಮಟ್ಟ", "ಪಿ ಎಮ್ ಹತ್ತು ಮಟ್ಟ"},
+        {"CO₂ ಹೊರಸೂಸುವಿಕೆ", "ಸಿ ಒ ಎರಡು ಹೊರಸೂಸುವಿಕೆ"},
+        {"H₂O", "ಹೆಚ್ ಎರಡು ಒ"},
         {"V2.1", "ವಿ ಎರಡು ಡಾಟ್ ಒಂದು"},
     };
     check(cases, "kn");

@@ -789,6 +789,30 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
+// A formula with subscript digits reads them as its other digits: CO₂ as CO2.
+void formula(std::string_view text, Analyses & out) {
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
+        return;
+    }
+    std::string plain;
+    bool        subscript = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c >= U'₀' && c <= U'₉') {
+            subscript = true;
+            plain += static_cast<char>('0' + (c - U'₀'));
+        } else if (common::is_ascii_letter(c)) {
+            plain += static_cast<char>(c);
+        } else {
+            return;
+        }
+    }
+    const std::optional<std::string> words = subscript ? runs_words(plain) : std::nullopt;
+    if (words) {
+        out.push_back({1110000, 0, name(*words)});
+    }
+}
+
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
 // whole part is one to three ASCII digits without a leading zero, the exponent ASCII digits.
 std::optional<std::string> e_notation(std::string_view text) {
@@ -1013,6 +1037,9 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
     }
     if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {
         return;
+    }
+    if (!facts.digit) {
+        formula(text, out);
     }
     if (facts.digit || facts.code_mark) {
         datetime::zone_offset(text, out);
