@@ -219,6 +219,8 @@ TEST(KnSentences, ComparisonAndPlusSigns) {
         {"5 < 10", "ಐದು ಹತ್ತಕ್ಕಿಂತ ಕಡಿಮೆ"},
         {"< 1000", "ಒಂದು ಸಾವಿರಕ್ಕಿಂತ ಕಡಿಮೆ"},
         {"> 20", "ಇಪ್ಪತ್ತಕ್ಕಿಂತ ಹೆಚ್ಚು"},
+        {"p < 0.05", "p ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ ಕಡಿಮೆ"},
+        {"> 2.5", "ಎರಡು ದಶಮಾಂಶ ಐದಕ್ಕಿಂತ ಹೆಚ್ಚು"},
         {"a > b", "a > b"},
         {"+5 °C", "ಪ್ಲಸ್ ಐದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
         {"ಲಾಭ +2.5%", "ಲಾಭ ಪ್ಲಸ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ"},
@@ -394,6 +396,42 @@ TEST(KnSentences, UnitAbbreviationsWithoutTheirLastPoint) {
         {"3.2 ಕಿ.ಮೀ ದೂರ", "ಮೂರು ದಶಮಾಂಶ ಎರಡು ಕಿಲೋಮೀಟರ್ ದೂರ"},
         {"500 ಮಿ.ಲೀ ಹಾಲು", "ಐನೂರು ಮಿಲಿಲೀಟರ್ ಹಾಲು"},
         {"5 ಕಿ.ಮೀ.", "ಐದು ಕಿಲೋಮೀಟರ್."},
+        {"1 ಲೀ. ಹಾಲು", "ಒಂದು ಲೀಟರ್ ಹಾಲು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, AHyphenBeforeAnEndingAndDecimalRanges) {
+    // The hyphen broke the reading before, and a decimal range read as a date (ಎರಡು ಮೇ ಮೂರು).
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30-ಕ್ಕೆ ಸಭೆ", "ಹತ್ತು ಗಂಟೆ ಮೂವತ್ತು ನಿಮಿಷಕ್ಕೆ ಸಭೆ"},
+        {"12:00-ರವರೆಗೆ", "ಹನ್ನೆರಡು ಗಂಟೆಯವರೆಗೆ"},
+        {"2024-ರಲ್ಲಿ", "ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕರಲ್ಲಿ"},
+        {"2.5-3 kg", "ಎರಡು ದಶಮಾಂಶ ಐದರಿಂದ ಮೂರು ಕಿಲೋಗ್ರಾಂ"},
+        {"12.05.2024", "ಹನ್ನೆರಡು ಮೇ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತನಾಲ್ಕು"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಮನೆ ನಂ. 12/3", "ಮನೆ ನಂಬರ್ ಹನ್ನೆರಡು ಸ್ಲ್ಯಾಶ್ ಮೂರು"},
+        {"ಪ್ರಕರಣ ಸಂಖ್ಯೆ 123/2026", "ಪ್ರಕರಣ ಸಂಖ್ಯೆ ನೂರ ಇಪ್ಪತ್ತಮೂರು ಸ್ಲ್ಯಾಶ್ ಎರಡು ಸಾವಿರದ ಇಪ್ಪತ್ತಾರು"},
+        {"3/4 ಭಾಗ", "ಮುಕ್ಕಾಲು ಭಾಗ"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, CapitalsBeforeADecimalOrASubscript) {
+    // The decimal after spelled capitals keeps its point (PM2.5 was read "ಎರಡು. ಐದು"), and a
+    // subscript digit reads as a digit (CO₂ was left as written).
+    const std::pair<const char *, const char *> cases[] = {
+        {"PM2.5 ಮಟ್ಟ 150", "ಪಿ ಎಮ್ ಎರಡು ದಶಮಾಂಶ ಐದು ಮಟ್ಟ ನೂರ ಐವತ್ತು"},
+        {"PM10 ಮಟ್ಟ", "ಪಿ ಎಮ್ ಹತ್ತು ಮಟ್ಟ"},
+        {"CO₂ ಹೊರಸೂಸುವಿಕೆ", "ಸಿ ಒ ಎರಡು ಹೊರಸೂಸುವಿಕೆ"},
+        {"H₂O", "ಹೆಚ್ ಎರಡು ಒ"},
+        {"V2.1", "ವಿ ಎರಡು ಡಾಟ್ ಒಂದು"},
     };
     check(cases, "kn");
 }

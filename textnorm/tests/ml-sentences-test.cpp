@@ -141,6 +141,8 @@ TEST(MlSentences, SuperscriptPowers) {
         {"5 m²", "അഞ്ച് ചതുരശ്ര മീറ്റർ"},
         {"5 km²", "അഞ്ച് ചതുരശ്ര കിലോമീറ്റർ"},
         {"10 cm²", "പത്ത് ചതുരശ്ര സെന്റീമീറ്റർ"},
+        {"10⁻³ മീറ്റർ", "പത്ത് ഘാതം മൈനസ് മൂന്ന് മീറ്റർ"},
+        {"x² + 2x + 1", "x ഘാതം രണ്ട് പ്ലസ് രണ്ട് എക്സ് + ഒന്ന്"},
     };
     check(cases, "ml");
 }
@@ -305,6 +307,42 @@ TEST(MlSentences, DottedMetricUnitsAfterANumber) {
         {"10 കി.മീ. ദൂരം", "പത്ത് കിലോമീറ്റർ ദൂരം"},
         {"30 സെ.മീ നീളം", "മുപ്പത് സെന്റീമീറ്റർ നീളം"},
         {"5 കി.ഗ്രാം അരി", "അഞ്ച് കിലോഗ്രാം അരി"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, TheSociativeGluedToATimeOrAYear) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"രാത്രി 11:40ഓടെ അപകടം", "രാത്രി പതിനൊന്ന് നാൽപ്പതോടെ അപകടം"},
+        {"12:00ഓടെ", "പന്ത്രണ്ട് മണിയോടെ"},
+        {"2030ഓടെ", "രണ്ടായിരത്തി മുപ്പതോടെ"},
+        {"1000ഓടെ", "ആയിരത്തോടെ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"വീട്ടു നമ്പർ 12/3", "വീട്ടു നമ്പർ പന്ത്രണ്ട് സ്ലാഷ് മൂന്ന്"},
+        {"കേസ് നമ്പർ 123/2026", "കേസ് നമ്പർ നൂറ്റി ഇരുപത്തിമൂന്ന് സ്ലാഷ് രണ്ടായിരത്തി ഇരുപത്തിയാറ്"},
+        {"3/4 ഭാഗം", "മുക്കാൽ ഭാഗം"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, LabelUnitsAndDecimalRanges) {
+    // These units and a range with a decimal side were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"100 ഗ്രാമിൽ 1046 kJ", "നൂറ് ഗ്രാമിൽ ആയിരത്തി നാൽപ്പത്തിയാറ് കിലോജൂൾ"},
+        {"12 oz", "പന്ത്രണ്ട് ഔൺസ്"},
+        {"PM2.5 നിലവാരം 150", "പി എം രണ്ട് ദശാംശം അഞ്ച് നിലവാരം നൂറ്റി അൻപത്"},
+        {"CO₂ പുറന്തള്ളൽ", "സി ഒ രണ്ട് പുറന്തള്ളൽ"},
+        {"NO₂", "എൻ ഒ രണ്ട്"},
+        {"40 µg/m³", "നാൽപ്പത് മൈക്രോഗ്രാം പ്രതി ഘന മീറ്റർ"},
+        {"2.5-3 കിലോ", "രണ്ട് ദശാംശം അഞ്ച് മുതൽ മൂന്ന് വരെ കിലോ"},
+        {"95% CI 1.2–3.4", "തൊണ്ണൂറ്റിയഞ്ച് ശതമാനം CI ഒന്ന് ദശാംശം രണ്ട് മുതൽ മൂന്ന് ദശാംശം നാല് വരെ"},
     };
     check(cases, "ml");
 }

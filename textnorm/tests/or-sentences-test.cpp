@@ -162,6 +162,10 @@ TEST(OrSentences, NumbersAndClockTimesWithAnEnding) {
         {"1950ଠାରୁ", "ଉନିଶ ଶହ ପଚାଶଠାରୁ"},
         {"10:30ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
         {"୧୦:୦୦ରେ", "ଦଶଟାରେ"},
+        // A hyphen before the ending left the whole as written before.
+        {"10:30-ରେ ସଭା", "ଦଶଟା ତିରିଶରେ ସଭା"},
+        {"2024-ରେ", "ଦୁଇ ହଜାର ଚଉବିଶରେ"},
+        {"1936-ରେ", "ଉନିଶ ଶହ ଛତିଶରେ"},
     };
     check(cases, "or");
 }
@@ -643,6 +647,42 @@ TEST(OrSentences, MetresCentimetresAndSquareKilometresWrittenShort) {
         {"1,672 ମି ଉଚ୍ଚ", "ଏକ ହଜାର ଛଅ ଶହ ବାସତୁରୀ ମିଟର ଉଚ୍ଚ"},
         {"73 × 92 ସେ.ମି. କ୍ୟାନଭାସ", "ତେସତୁରୀ ଗୁଣନ ବୟାନବେ ସେଣ୍ଟିମିଟର କ୍ୟାନଭାସ"},
         {"କ୍ଷେତ୍ରଫଳ 1,55,707 ବର୍ଗ କି.ମି.", "କ୍ଷେତ୍ରଫଳ ଏକ ଲକ୍ଷ ପଞ୍ଚାବନ ହଜାର ସାତ ଶହ ସାତ ବର୍ଗ କିଲୋମିଟର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, LitresGramsWattsAndParticlesWrittenShort) {
+    // These were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 ଲି. କ୍ଷୀର", "ଏକ ଲିଟର କ୍ଷୀର"},
+        {"10 ମି.ଲି. ଔଷଧ", "ଦଶ ମିଲିଲିଟର ଔଷଧ"},
+        {"500 ଗ୍ରା. ଚିନି", "ପାଞ୍ଚ ଶହ ଗ୍ରାମ ଚିନି"},
+        {"1.2 MW ସୌର ବିଦ୍ୟୁତ", "ଏକ ଦଶମିକ ଦୁଇ ମେଗାୱାଟ୍ ସୌର ବିଦ୍ୟୁତ"},
+        {"PM2.5 ସ୍ତର 150", "PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ସ୍ତର ଏକ ଶହ ପଚାଶ"},
+        {"CO₂ ନିର୍ଗମନ", "CO ଦୁଇ ନିର୍ଗମନ"},
+        {"H₂O", "H ଦୁଇ O"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, ASlashAfterANumbersWordPartsTwoNumbers) {
+    // These read as a fraction or were left as written before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ମାମଲା ନଂ. 123/2026", "ମାମଲା ନମ୍ବର ଏକ ଶହ ତେଇଶ ସ୍ଲାସ୍ ଦୁଇ ହଜାର ଛବିଶ"},
+        {"ଘର ନମ୍ବର 12/3", "ଘର ନମ୍ବର ବାର ସ୍ଲାସ୍ ତିନି"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, RangesOfAmountsAndDecimals) {
+    // A symbol before the first amount only, and a decimal side, left the range as written
+    // before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10,000-15,000 ଦରମା", "ଦଶ ହଜାର ରୁ ପନ୍ଦର ହଜାର ଟଙ୍କା ଦରମା"},
+        {"₹500-₹1000", "ପାଞ୍ଚ ଶହ ଟଙ୍କା ରୁ ଏକ ହଜାର ଟଙ୍କା"},
+        {"2.5-3 କିଲୋଗ୍ରାମ", "ଦୁଇ ଦଶମିକ ପାଞ୍ଚ ରୁ ତିନି କିଲୋଗ୍ରାମ"},
+        {"1.2–3.4", "ଏକ ଦଶମିକ ଦୁଇ ରୁ ତିନି ଦଶମିକ ଚାରି"},
+        {"3-1ରେ", "ତିନି-ଏକରେ"},
     };
     check(cases, "or");
 }

@@ -241,6 +241,8 @@ TEST(TaSentences, ComparisonAndPlusSigns) {
         {"≈ 3 km", "தோராயமாக மூன்று கிலோமீட்டர்"},
         {"5 < 10", "ஐந்து பத்துக்கும் குறைவு"},
         {"< 1000", "ஆயிரத்துக்கும் குறைவு"},
+        {"p < 0.05 ஆகும்", "p பூஜ்யம் புள்ளி பூஜ்யம் ஐந்துக்கும் குறைவு ஆகும்"},
+        {"> 2.5", "இரண்டு புள்ளி ஐந்துக்கும் அதிகம்"},
         {"> 1,00,000", "ஒரு லட்சத்துக்கும் அதிகம்"},
         {"a > b", "a > b"},
         {"+5 °C", "பிளஸ் ஐந்து டிகிரி செல்சியஸ்"},
@@ -648,6 +650,42 @@ TEST(TaSentences, MetresAndSquareKilometresWrittenShort) {
         {"100 மீ. ஓட்டம்", "நூறு மீட்டர் ஓட்டம்"},
         {"எவரெஸ்ட் 8,848.86 மீ உயரம்", "எவரெஸ்ட் எட்டாயிரத்து எண்நூற்று நாற்பத்து எட்டு புள்ளி எட்டு ஆறு மீட்டர் உயரம்"},
         {"500 ச.கி.மீ. பரப்பு", "ஐநூறு சதுர கிலோமீட்டர் பரப்பு"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, UnitsWrittenShortInTamil) {
+    // A Tamil abbreviation after one reads with ஒரு, as the Latin ones do; லி. is litres.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 கி.மீ. தூரம்", "ஒரு கிலோமீட்டர் தூரம்"},
+        {"1 லி. பால்", "ஒரு லிட்டர் பால்"},
+        {"2 லி தண்ணீர்", "இரண்டு லிட்டர் தண்ணீர்"},
+        {"1 கி.கி. அரிசி", "ஒரு கிலோகிராம் அரிசி"},
+        {"1 செ.மீ. நீளம்", "ஒரு சென்டிமீட்டர் நீளம்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, WordsGluedAfterANumberAndSlashedNumbers) {
+    // வரை glued to a year or a clock time was read digit by digit or left; after எண் a
+    // slash parts two numbers, which read as a fraction before.
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30லிருந்து 12:00வரை", "பத்து முப்பதிலிருந்து பன்னிரண்டு மணி வரை"},
+        {"2024வரை", "இரண்டாயிரத்து இருபத்து நான்கு வரை"},
+        {"காலை 9:00முதல்", "காலை ஒன்பது மணி முதல்"},
+        {"வழக்கு எண் 123/2026", "வழக்கு எண் நூற்று இருபத்து மூன்று ஸ்லாஷ் இரண்டாயிரத்து இருபத்து ஆறு"},
+        {"கதவு எண் 12/3", "கதவு எண் பன்னிரண்டு ஸ்லாஷ் மூன்று"},
+        {"3/4 பங்கு", "முக்கால் பங்கு"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, CapitalsBeforeADecimal) {
+    // The decimal after spelled capitals keeps its point (PM2.5 was read "இரண்டு. ஐந்து").
+    const std::pair<const char *, const char *> cases[] = {
+        {"PM2.5 அளவு 150", "பி எம் இரண்டு புள்ளி ஐந்து அளவு நூற்று ஐம்பது"},
+        {"PM10 அளவு", "பி எம் பத்து அளவு"},
+        {"V2.1", "வி இரண்டு டாட் ஒன்று"},
     };
     check(cases, "ta");
 }

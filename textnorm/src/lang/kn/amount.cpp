@@ -149,6 +149,23 @@ bool screen_resolution(std::string_view text) {
     return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
 }
 
+// A side of a measure's range: a short number, or one with a point (2.5-3 ಕೆಜಿ).
+std::optional<std::pair<std::string, int64_t>> range_side(std::string_view text) {
+    const size_t point = text.find('.');
+    if (!short_digits(text.substr(0, point))) {
+        return std::nullopt;
+    }
+    const auto whole = graph_utils::final_cardinal(text.substr(0, point));
+    if (point == std::string_view::npos || !whole) {
+        return whole;
+    }
+    const std::optional<std::string> f = graph_utils::digitwise(text.substr(point + 1));
+    if (!f) {
+        return std::nullopt;
+    }
+    return std::make_pair(whole->first + std::string(POINT_WORD) + *f, whole->second);
+}
+
 void measure(std::string_view text, Analyses & out) {
     if (screen_resolution(text)) {
         return;
@@ -204,13 +221,8 @@ void measure(std::string_view text, Analyses & out) {
             if (at == std::string_view::npos) {
                 continue;
             }
-            const std::string_view left = drop_space_end(number.substr(0, at));
-            const std::string_view right = drop_space_start(number.substr(at + dash.size()));
-            if (!short_digits(left) || !short_digits(right)) {
-                continue;
-            }
-            const auto l = graph_utils::final_cardinal(left);
-            const auto r = graph_utils::final_cardinal(right);
+            const auto l = range_side(drop_space_end(number.substr(0, at)));
+            const auto r = l ? range_side(drop_space_start(number.substr(at + dash.size()))) : std::nullopt;
             if (l && r) {
                 std::string fields;
                 common::field(fields, "integer", graph_utils::range(l->first, r->first));

@@ -129,7 +129,8 @@ void numeric_date(std::string_view text, Analyses & out, bool written) {
     while (c < text.size() && !is_separator(text[c])) {
         ++c;
     }
-    if (c < text.size()) {
+    // One mark parts all three: 2.5-3 is a range, no date.
+    if (c < text.size() || text[a] != text[b]) {
         return;
     }
     const std::string_view first = text.substr(0, a);
@@ -548,6 +549,10 @@ void reading_with_ending(std::string_view text, Analyses & out) {
     }
     const std::u32string first = text::decode_utf8(text.substr(cut, 3));
     std::string head(text.substr(0, cut));
+    // "10:30-ಕ್ಕೆ": a hyphen may part a time from its ending.
+    if (head.size() > 1 && head.back() == '-' && head.find(':') != std::string::npos) {
+        head.pop_back();
+    }
     // "10.30ಕ್ಕೆ": at a time, the full stop parts the hours from the minutes.
     const size_t dot = head.find('.');
     const bool dotted_clock = dot != std::string::npos &&

@@ -290,9 +290,15 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         rest.remove_prefix(1);
     }
     if (sign->than) {
-        if (const auto words = graph_utils::final_cardinal(rest)) {
+        // A plain decimal reads its digits after the point: 0.05 -> ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ.
+        const size_t point = rest.find('.');
+        const auto   fraction = point == std::string_view::npos ? std::optional<std::string>("")
+                                                                : graph_utils::digitwise(rest.substr(point + 1));
+        const auto   words = graph_utils::final_cardinal(rest.substr(0, point));
+        if (words && fraction) {
+            const std::string number = fraction->empty() ? words->first : words->first + " ದಶಮಾಂಶ " + *fraction;
             push(out, end, 1100000 + words->second - PREFIX_BONUS, NUMBER_ID,
-                 name_tag(than_form(words->first) + " " + std::string(sign->words)));
+                 name_tag(than_form(number) + " " + std::string(sign->words)));
         }
         return;
     }
@@ -577,6 +583,31 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                                  *other::letters(std::string(1, seat->capital))));
 }
 
+// After a number's word a slash parts a house's or a case's numbers: ನಂ. 12/3 is ಹನ್ನೆರಡು
+// ಸ್ಲ್ಯಾಶ್ ಮೂರು, no fraction.
+std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ನಂ.", U"ನಂಬರ್", U"ಸಂಖ್ಯೆ"};
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = graph_utils::cardinal(text::encode_utf8(chars.substr(start, slash - start)));
+    const std::optional<std::string> b = graph_utils::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*a + " ಸ್ಲ್ಯಾಶ್ " + *b));
+}
+
 // A height in feet and inches, 5'11": ಐದು ಅಡಿ ಹನ್ನೊಂದು ಇಂಚು.
 std::optional<std::pair<size_t, std::string>> feet_inches(std::u32string_view chars, size_t start) {
     const std::optional<common::NumberPair> shape = common::feet_inches(chars, start);
@@ -768,6 +799,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, y->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(y->second));
         } else if (std::optional<std::pair<size_t, std::string>> l = numbered_letter(chars, start)) {
             push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
+        } else if (std::optional<std::pair<size_t, std::string>> n = numbered_slash(chars, start)) {
+            push(out, n->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(n->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

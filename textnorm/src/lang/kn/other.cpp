@@ -583,6 +583,22 @@ void version(std::string_view text, Analyses & out) {
     out.push_back({1060000, 0, std::string(DEFERRED_VERSION)});
 }
 
+// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+void lettered_decimal(std::string_view text, Analyses & out) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t dot = text.find('.');
+    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot - digit > 3 ||
+        !common::all_ascii_digits(text.substr(digit, dot - digit))) {
+        return;
+    }
+    const auto name_words = letters(text.substr(0, digit));
+    const auto whole = graph_utils::cardinal(text.substr(digit, dot - digit));
+    const auto part = graph_utils::digitwise(text.substr(dot + 1));
+    if (name_words && whole && part) {
+        out.push_back({1060000, 0, name(*name_words + " " + *whole + " ದಶಮಾಂಶ " + *part)});
+    }
+}
+
 // Texts other readings own: dimensions, ordinals, decades and words of Latin letters
 // (numbers with units or currencies: `amount::owns`).
 bool owned_elsewhere(std::string_view text) {
@@ -747,6 +763,11 @@ std::optional<std::string> runs_words(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
         const Run r = run_of(c);
+        // "2024-ರಲ್ಲಿ": a hyphen before an ending that joins the number is not said.
+        if (c == '-' && kind == Run::DIGITS &&
+            (common::starts_with(text.substr(i), "ರ") || common::starts_with(text.substr(i), "ಕ್ಕ"))) {
+            continue;
+        }
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
                 return std::nullopt;
@@ -766,6 +787,30 @@ std::optional<std::string> runs_words(std::string_view text) {
         return words;
     }
     return std::nullopt;
+}
+
+// A formula with subscript digits reads them as its other digits: CO₂ as CO2.
+void formula(std::string_view text, Analyses & out) {
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
+        return;
+    }
+    std::string plain;
+    bool        subscript = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c >= U'₀' && c <= U'₉') {
+            subscript = true;
+            plain += static_cast<char>('0' + (c - U'₀'));
+        } else if (common::is_ascii_letter(c)) {
+            plain += static_cast<char>(c);
+        } else {
+            return;
+        }
+    }
+    const std::optional<std::string> words = subscript ? runs_words(plain) : std::nullopt;
+    if (words) {
+        out.push_back({1110000, 0, name(*words)});
+    }
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three; the
@@ -802,6 +847,9 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
     // A version has three numbers, or two after "v": one or two full stops.
     if (facts.dots == 1 || facts.dots == 2) {
         version(text, out);
+    }
+    if (facts.dots == 1) {
+        lettered_decimal(text, out);
     }
     // Whether another reading owns the text matters only when one of the two below reads it.
     // Whether `runs_words` reads `text`, without spelling it: a run is never empty when it
@@ -989,6 +1037,9 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
     }
     if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {
         return;
+    }
+    if (!facts.digit) {
+        formula(text, out);
     }
     if (facts.digit || facts.code_mark) {
         datetime::zone_offset(text, out);

@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 26> LETTER_WORDS = {
 constexpr size_t MAX_AMOUNT = 32;
 
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::u32string_view EXPRESSION_CHARS = U" *+,-./:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
 constexpr std::string_view RUPEE_ABBREVIATION = "രൂ.";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
@@ -115,6 +115,23 @@ std::string ungrouped(std::string_view text) {
     return digits ? *digits : std::string(text);
 }
 
+// One side of a range: a number, grouped or not, or a decimal (2.5); two digits after the
+// point may be a clock time's minutes (10.30-11.30) and read as no decimal.
+std::optional<Words> range_side(std::string_view text) {
+    const size_t point = text.find('.');
+    std::optional<Words> w = composite::short_number(ungrouped(text.substr(0, point)));
+    if (!w || point == std::string_view::npos) {
+        return w;
+    }
+    const std::optional<std::string> d =
+        char_count(text.substr(point + 1)) == 2 ? std::nullopt : number::digitwise(text.substr(point + 1));
+    if (!d) {
+        return std::nullopt;
+    }
+    w->words += " ദശാംശം " + *d;
+    return w;
+}
+
 void expressions(std::string_view text, Readings & readings) {
     sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
     sign_phrase(text, "§", "വിഭാഗം", readings);
@@ -137,8 +154,8 @@ void expressions(std::string_view text, Readings & readings) {
         }
         const std::string_view l = without_trailing_blank(text.substr(0, at));
         const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
-        const std::optional<Words> sl = composite::short_number(ungrouped(l));
-        const std::optional<Words> sr = sl ? composite::short_number(ungrouped(r)) : std::nullopt;
+        const std::optional<Words> sl = range_side(l);
+        const std::optional<Words> sr = sl ? range_side(r) : std::nullopt;
         // A falling pair of digits is a score, said as one (3-0 is മൂന്നേ പൂജ്യം), and one of
         // numbers above any hour its two numbers (21-19); a range rises, or runs between hours (10-5).
         constexpr std::string_view VIRAMA = "\u0D4D";
@@ -317,8 +334,11 @@ void codes(std::string_view text, Readings & readings) {
     if (caret != std::string_view::npos) {
         const std::string_view a = text.substr(0, caret);
         const std::string_view b = text.substr(caret + 1);
+        // A minus before the power is said: 10⁻³ is പത്ത് ഘാതം മൈനസ് മൂന്ന്.
+        const bool minus = !b.empty() && b[0] == '-';
         if (char_count(b) <= 3 && char_count(a) <= 4) {
-            if (const std::optional<Words> wb = number::final_cardinal(b)) {
+            if (std::optional<Words> wb = number::final_cardinal(minus ? b.substr(1) : b)) {
+                wb->words.insert(0, minus ? "മൈനസ് " : "");
                 std::optional<std::string> base;
                 if (const std::optional<Words> wa = number::final_cardinal(a)) {
                     base = wa->words;
@@ -329,6 +349,18 @@ void codes(std::string_view text, Readings & readings) {
                     lexical::name(*base + " ഘാതം " + wb->words, wb->penalty + CODE_WEIGHT, CODE_ID, readings);
                 }
             }
+        }
+    }
+    // Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t point = text.find('.');
+    if (digit >= 2 && digit <= 4 && point != std::string_view::npos && point > digit) {
+        const std::optional<Words> whole = composite::short_number(text.substr(digit, point - digit));
+        const std::optional<std::string> part = whole ? number::digitwise(text.substr(point + 1)) : std::nullopt;
+        if (part) {
+            lexical::name(*common::spelled_letters(text.substr(0, digit), LETTER_WORDS) + " " + whole->words + " ദശാംശം " +
+                              *part,
+                          whole->penalty + CODE_WEIGHT, CODE_ID, readings);
         }
     }
     if (text == "H2O" || text == "h2o") {
@@ -672,6 +704,21 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     initialisms(text, readings);
     bool currency_inside = false;
     if (!has_digit(text)) {
+        // A letter and its power: x².
+        if (text.size() > 1 && common::is_ascii_letter(c0) &&
+            every_char(text.substr(1), [](char32_t c) { return in(U"⁰¹²³⁴⁵⁶⁷⁸⁹", c); })) {
+            codes(text, readings);
+        }
+        // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
+        if (c0 >= 'A' && c0 <= 'Z' && some_char(text, [](char32_t c) { return c >= U'₀' && c <= U'₉'; }) &&
+            every_char(text, [](char32_t c) { return common::is_ascii_letter(c) || (c >= U'₀' && c <= U'₉'); })) {
+            std::string plain;
+            for (size_t i = 0; i < text.size();) {
+                const char32_t c = text::next_char(text, i);
+                text::append_utf8(plain, c >= U'₀' && c <= U'₉' ? U'0' + (c - U'₀') : c);
+            }
+            codes(plain, readings);
+        }
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
             if (has_unit_suffix(text)) {
@@ -722,7 +769,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         const bool code_start = common::is_ascii_letter(c0) || numeric_start || is_malayalam_letter(c0);
         const bool code_chars = every_char(text, [](char32_t c) {
             return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) ||
-                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹", c);
+                   in(U" -.^\u200C\u200D⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         });
         if (code_start && code_chars && (text.find(' ') == std::string_view::npos || common::is_ascii_letter(c0))) {
             codes(text, readings);
@@ -822,6 +869,29 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
     return std::make_pair(
         seat->end,
         lexical::name_tag(number->words + " " + *common::spelled_letters(std::string(1, seat->capital), LETTER_WORDS)));
+}
+
+std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ"};
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<Words> a = short_number(text::encode_utf8(chars.substr(start, slash - start)));
+    const std::optional<Words> b = short_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, lexical::name_tag(a->words + " സ്ലാഷ് " + b->words));
 }
 
 }  // namespace composite

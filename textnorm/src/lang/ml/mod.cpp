@@ -246,10 +246,10 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
     }
 }
 
-// Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്): an ending in
-// chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം, 1990കളിൽ),
-// or one of these; other letters after digits open units and scale words.
-constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
+// Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്, 11:40ഓടെ): an
+// ending in chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം,
+// 1990കളിൽ), or one of these; other letters after digits open units and scale words.
+constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്", U"ഓടെ"};
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
@@ -678,6 +678,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (std::optional<std::pair<size_t, std::string>> l = composite::numbered_letter(chars, position)) {
             out.push_back({std::move(l->second), l->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+        }
+        if (std::optional<std::pair<size_t, std::string>> n = composite::numbered_slash(chars, position)) {
+            out.push_back({std::move(n->second), n->first, DAY_PART_TIME_WEIGHT, WORD_ID});
         }
     }
     std::string buffer;

@@ -25,7 +25,7 @@ constexpr size_t MAX_TOKEN_SPACES = 4;
 // Whether `c` opens a case ending a number takes after a hyphen (-ന്, -ൽ, -ലെ, and
 // -ത്തിൽ after a word in am: 1,000-ത്തിലധികം).
 inline bool ending_start(char32_t c) {
-    return c == 0x0D28 || c == 0x0D7D || c == 0x0D32 || c == 0x0D24;
+    return c == 0x0D28 || c == 0x0D7D || c == 0x0D32 || c == 0x0D24 || c == 0x0D13;
 }
 
 class Union : public lattice::Classifier {

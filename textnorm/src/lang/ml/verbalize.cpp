@@ -437,6 +437,22 @@ std::string with_ending(std::string_view words, std::string_view ending) {
         }
         return out + '-' + std::string(ending);
     }
+    // The sociative ഓടെ joins as a vowel sign: നാൽപ്പതോടെ, മണിയോടെ, ആയിരത്തോടെ.
+    if (common::starts_with(ending, "ഓ")) {
+        const std::string rest = "\u0D4B" + std::string(ending.substr(std::string_view("ഓ").size()));
+        if (common::ends_with(out, "\u0D4D")) {
+            out.resize(out.size() - 3);
+            return out + rest;
+        }
+        if (common::ends_with(out, "\u0D3F")) {
+            return out + "യ" + rest;
+        }
+        if (common::ends_with(out, "\u0D02")) {
+            out.resize(out.size() - 3);
+            return out + "ത്ത" + rest;
+        }
+        return out + '-' + std::string(ending);
+    }
     // The dative after a final i doubles k (പത്ത് മണിക്ക്, മണിക്കും).
     if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും")) {
         return out + "ക്ക" + std::string(ending.substr(std::string_view("ന").size()));

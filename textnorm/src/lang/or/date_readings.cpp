@@ -334,10 +334,14 @@ void clock(const Span & s, Out & out) {
     }
     half_day(s, out);
     for (const std::string_view ending : CASE_ENDINGS) {
-        const std::string_view text = s.text;
-        if (ends_with(text, ending) && datetime::accepts_clock(text.substr(0, text.size() - ending.size()), true)) {
+        // A hyphen may stand before the ending: 10:30-ରେ.
+        std::string_view clock = ends_with(s.text, ending) ? std::string_view(s.text).substr(0, s.text.size() - ending.size()) : "";
+        if (clock.size() > 1 && clock.back() == '-') {
+            clock.remove_suffix(1);
+        }
+        if (!clock.empty() && datetime::accepts_clock(clock, true)) {
             std::string words;
-            datetime::write_clock(words, text.substr(0, text.size() - ending.size()));
+            datetime::write_clock(words, clock);
             words += ending;
             push(out, s.end, CALENDAR_WEIGHT, CLOCK_ID, std::move(words));
         }

@@ -196,6 +196,37 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + rest;
 }
 
+// A formula with subscript digits reads them as its other digits: CO₂ as CO2.
+std::optional<std::string> formula(std::string_view text) {
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
+        return std::nullopt;
+    }
+    std::string plain;
+    bool        subscript = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c >= U'₀' && c <= U'₉') {
+            subscript = true;
+            plain += static_cast<char>('0' + (c - U'₀'));
+        } else if (common::is_ascii_letter(c)) {
+            plain += static_cast<char>(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return subscript ? letter_digit_code(plain) : std::nullopt;
+}
+
+// Two to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ.
+std::optional<std::string> lettered_decimal(std::string_view text) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (digit < 2 || digit > 4 || !common::is_ascii_digit(text[digit]) || text.find('.') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = numbers::decimal(text.substr(digit));
+    return number ? std::optional<std::string>(std::string(text.substr(0, digit)) + " " + *number) : std::nullopt;
+}
+
 // A name and a code after a dash, PSLV-C56: the name, then the code.
 std::optional<std::string> named_code(std::string_view text) {
     const size_t dash = text.find('-');
@@ -277,6 +308,8 @@ std::vector<std::string> electronic(std::string_view text) {
     add(dotted_number(text));
     add(hyphenated_code(text));
     add(letter_digit_code(text));
+    add(formula(text));
+    add(lettered_decimal(text));
     add(named_code(text));
     add(social_tag(text));
     return readings;

@@ -225,6 +225,31 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
                                      text::encode_utf8(chars.substr(end, after - end)));
 }
 
+// After a number's word a slash parts a house's or a case's numbers: ନଂ 12/3 is ବାର ସ୍ଲାସ୍
+// ତିନି, no fraction. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର"};
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, start, WORDS)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> a = graph_utils::cardinal(text::encode_utf8(chars.substr(start, slash - start)));
+    const std::optional<std::string> b = graph_utils::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *a + " ସ୍ଲାସ୍ " + *b);
+}
+
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
 // seconds, ପଚିଶ ମିନିଟ୍ ତିରିଶ ସେକେଣ୍ଡ, no clock time. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> race_time(std::u32string_view chars, size_t start) {
@@ -400,9 +425,19 @@ void roman(const Span & s, std::vector<lattice::Candidate> & out) {
     }
 }
 
+// A subscript digit is written E2 82 80-89 (E2 82 above those are currency signs).
+bool has_subscript_digit(std::string_view text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        if (text[i] == '\xE2' && text[i + 1] == '\x82' && static_cast<unsigned char>(text[i + 2]) <= 0x89) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool technical(const Span & s) {
     return s.text.find_first_of(".@^") != std::string::npos || common::starts_with(s.text, "#") ||
-           s.text.find("\u00B2") != std::string::npos ||
+           s.text.find("\u00B2") != std::string::npos || has_subscript_digit(s.text) ||
            s.text.find("\u00B3") != std::string::npos || common::starts_with(s.text, "http://") ||
            common::starts_with(s.text, "https://") || (s.digit && s.latin);
 }
@@ -673,6 +708,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         push(out, height->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(height->second));
     }
     if (std::optional<std::pair<size_t, std::string>> code = numbered_letter(chars, start)) {
+        push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> code = numbered_slash(chars, start)) {
         push(out, code->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(code->second));
     }
     if (std::optional<std::pair<size_t, std::string>> count = thousands_count(chars, start)) {

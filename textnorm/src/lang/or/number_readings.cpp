@@ -56,6 +56,17 @@ std::optional<std::string> cardinal_of(std::string_view text) {
     return numbers::grouped_cardinal(text);
 }
 
+// One side of a range: a whole number or a decimal (2.5-3); two digits after the point may
+// be a clock time's minutes (10.30-11.30) and read as no decimal.
+std::optional<std::string> range_side(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        return cardinal_of(text);
+    }
+    const auto fraction = graph_utils::digit_values(text.substr(point + 1));
+    return fraction && fraction->size() != 2 ? numbers::decimal(text) : std::nullopt;
+}
+
 // The exact ordinal word of a digit and its suffix.
 std::optional<std::string> exact_ordinal(std::string_view text) {
     if (ends_with(text, SHA)) {
@@ -217,7 +228,11 @@ void cardinals(const Span & s, Out & out) {
             continue;
         }
         // Four digits from 1100 to 1999 before an ending are a year: 1936ରେ is ଉନିଶ ଶହ ଛତିଶରେ.
-        const std::string_view number = text.substr(0, text.size() - ending.size());
+        // A hyphen may stand before the ending: 2024-ରେ.
+        std::string_view number = text.substr(0, text.size() - ending.size());
+        if (number.size() > 1 && number.back() == '-') {
+            number.remove_suffix(1);
+        }
         std::optional<std::pair<std::string, int64_t>> year = datetime::year(number);
         add("", year && year->second != 0 ? std::optional<std::string>(std::move(year->first)) : cardinal_of(number),
             ending, AFFIX_ADJUSTMENT);
@@ -237,8 +252,8 @@ void cardinals(const Span & s, Out & out) {
             }
         }
     }
-    // The left side of a range is a number (digits, commas and blanks): no dash after
-    // another character can begin one.
+    // The left side of a range is a number (digits, commas, a point and blanks): no dash
+    // after another character can begin one.
     const size_t number_end = numbers::number_chars_end(text);
     for (size_t at = 1; at < text.size() && at <= number_end; ++at) {
         if (!measure_money::dash_byte(text[at])) {
@@ -248,7 +263,7 @@ void cardinals(const Span & s, Out & out) {
             if (text.compare(at, dash.size(), dash) != 0) {
                 continue;
             }
-            const std::optional<std::string> left = cardinal_of(text.substr(0, at));
+            const std::optional<std::string> left = range_side(text.substr(0, at));
             std::string_view second = text.substr(at + dash.size());
             // A case ending goes on after the second number: ଭାରତ 3-1ରେ ଜିତିଲା.
             std::string_view ending;
@@ -258,7 +273,7 @@ void cardinals(const Span & s, Out & out) {
                     second.remove_suffix(e.size());
                 }
             }
-            const std::optional<std::string> right = left ? cardinal_of(second) : std::nullopt;
+            const std::optional<std::string> right = left ? range_side(second) : std::nullopt;
             if (right) {
                 const bool scored = score(text.substr(0, at), second);
                 list.emplace_back(*left + (scored ? "-" : " ରୁ ") + *right + std::string(ending), 0);

@@ -190,7 +190,7 @@ size_t number_chars_end(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
         const char32_t c = text::next_char(text, i);
-        if (c != ',' && c != ' ' && !graph_utils::digit(c)) {
+        if (c != ',' && c != '.' && c != ' ' && !graph_utils::digit(c)) {
             return at;
         }
     }

@@ -18,8 +18,8 @@ std::string_view minus_leading_space(std::string_view text);
 std::optional<std::string> digits(std::string_view text);
 // The digits of a number written with "," or blank group marks (Western or Indian groups).
 std::optional<std::string> grouped(std::string_view text);
-// The byte offset of the first character of `text` that is no digit, comma or blank
-// (the size when there is none): no number of grouped_cardinal runs past it.
+// The byte offset of the first character of `text` that is no digit, comma, point or blank
+// (the size when there is none): no number of grouped_cardinal or decimal runs past it.
 size_t number_chars_end(std::string_view text);
 // The words of a whole number, grouped or not.
 std::optional<std::string> grouped_cardinal(std::string_view text);

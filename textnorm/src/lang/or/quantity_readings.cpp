@@ -1,4 +1,6 @@
+#include "../../text.h"
 #include "../common.h"
+#include "graph_utils.h"
 #include "measure_money.h"
 #include "mod.h"
 #include "numbers.h"
@@ -21,6 +23,17 @@ void range_pairs(const Readings & left, const Readings & right, Readings & list)
             list.push_back(a + " ରୁ " + b);
         }
     }
+}
+
+// The byte offset of the first digit of `text`, or its size.
+size_t first_digit(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (graph_utils::digit(text::next_char(text, i))) {
+            return at;
+        }
+    }
+    return text.size();
 }
 
 bool dimension_sign(std::string_view text, size_t at, size_t & length) {
@@ -62,6 +75,12 @@ void money(const Span & s, Out & out) {
     Readings list = measure_money::money_single(s.text);
     for (const auto & [left, right] : measure_money::ranges(s.text)) {
         range_pairs(measure_money::money_single(left), measure_money::money_single(right), list);
+        // The symbol before the first amount only, ₹10,000-15,000: the currency is said once, last.
+        const size_t digit = first_digit(left);
+        if (digit > 0 && digit < left.size() && !common::starts_with(right, left.substr(0, digit))) {
+            range_pairs(measure_money::number(left.substr(digit)),
+                        measure_money::money_single(std::string(left.substr(0, digit)) + std::string(right)), list);
+        }
     }
     // ₹500ରୁ is ପାଞ୍ଚ ଶହ ଟଙ୍କାରୁ.
     with_ending(s.text, measure_money::money_single, list);

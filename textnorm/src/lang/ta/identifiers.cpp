@@ -758,6 +758,27 @@ std::optional<std::string> e_notation(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+std::optional<std::string> lettered_decimal(std::string_view text) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t dot = text.find('.');
+    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot + 1 == text.size() ||
+        !common::all_ascii_digits(text.substr(digit, dot - digit)) || !common::all_ascii_digits(text.substr(dot + 1))) {
+        return std::nullopt;
+    }
+    const auto name = letters(text.substr(0, digit));
+    const auto whole = number::cardinal(text.substr(digit, dot - digit));
+    const auto part = number::digitwise(text.substr(dot + 1));
+    if (!name || !whole || whole->digit_by_digit || !part) {
+        return std::nullopt;
+    }
+    return *name + " " + whole->words + " புள்ளி " + *part;
+}
+
+}  // namespace
+
 std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
     if (const auto caret = common::caret_power(text::decode_utf8(text))) {
         return serial(*caret, written, nullptr);
@@ -798,6 +819,9 @@ std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * 
         if (count == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
             return {};
         }
+    }
+    if (const auto words = lettered_decimal(text); words && dotted) {
+        out.push_back({written ? *words : std::string(), -0.05});
     }
     if (dotted && written) {
         if (auto words = version_words(text, 3)) {

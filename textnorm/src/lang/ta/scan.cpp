@@ -393,6 +393,12 @@ void fractions(const Span & s, Out & out) {
             }
             push(out, s, to_weight(cost + 1.05), FRACTION_ID);
         }
+        // After a number's word a slash parts a door's or a case's numbers: எண் 12/3.
+        const auto first = s.after_code_word && blank == std::string_view::npos ? number::final_graph(numerator) : std::nullopt;
+        const auto second = first ? number::final_graph(denominator) : std::nullopt;
+        if (second && !first->digit_by_digit && !second->digit_by_digit) {
+            push(out, s, 1040000, NAME_ID, name_field(first->words + " ஸ்லாஷ் " + second->words));
+        }
     }
     if (!t.empty() && fraction::glyph(common::last_char(t))) {
         const char32_t         last = common::last_char(t);
@@ -754,6 +760,9 @@ void rupees_suffixed(const Span & s, Out & out) {
     }
 }
 
+// Words glued to a number that join none and are said after it (2024வரை, 12:00வரை).
+constexpr std::string_view GLUED_WORDS[] = {"வரை", "முதல்", "அன்று"};
+
 // A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
 // 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
 void suffixed(const Span & s, Out & out) {
@@ -862,6 +871,8 @@ void suffixed(const Span & s, Out & out) {
     }
     if (const auto joined = number::with_ending(words, ending, spaced)) {
         push(out, s, 1050000, NAME_ID, name_field(*joined));
+    } else if (!spaced && std::find(std::begin(GLUED_WORDS), std::end(GLUED_WORDS), ending) != std::end(GLUED_WORDS)) {
+        push(out, s, 1050000, NAME_ID, name_field(words + " " + ending));
     }
 }
 
@@ -1078,11 +1089,17 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {U'+', "பிளஸ்", false, true},
 };
 
-// A cardinal's words in the dative with -um, then `words`: 10 -> பத்துக்கும் குறைவு,
-// 1000 -> ஆயிரத்துக்கும் அதிகம்.
+// A cardinal's or a plain decimal's words in the dative with -um, then `words`:
+// 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 -> ...பூஜ்யம் ஐந்துக்கும் குறைவு.
 std::string than_field(std::string_view digits, std::string_view words) {
-    std::string number;
-    if (!number::write_final(number, digits)) {
+    const size_t dot = digits.find('.');
+    std::string  number;
+    bool         read = number::write_final(number, digits.substr(0, dot));
+    if (read && dot != std::string_view::npos) {
+        number += " புள்ளி ";
+        read = number::write_digits(number, digits.substr(dot + 1));
+    }
+    if (!read) {
         fatal("recognized Tamil cardinal");
     }
     constexpr std::string_view AM = "ம்";
@@ -1091,6 +1108,26 @@ std::string than_field(std::string_view digits, std::string_view words) {
         number += "த்து";
     }
     return name_field(number + "க்கும்\u00A0" + std::string(words));
+}
+
+// A cardinal, or a decimal of digits around one point (0.05): what a "than" sign reads.
+bool plain_number(std::u32string_view span, int32_t id) {
+    if (id == CARDINAL_ID) {
+        return true;
+    }
+    if (id != DECIMAL_ID) {
+        return false;
+    }
+    const size_t dot = span.find('.');
+    if (dot == 0 || dot == std::u32string_view::npos || dot + 1 == span.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < span.size(); ++i) {
+        if (i != dot && !is_digit(span[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool admitted(std::u32string_view chars, size_t pos) {
@@ -1125,7 +1162,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             }
             for (lattice::Candidate & candidate : inside) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
-                    (sign->than && candidate.id != CARDINAL_ID) ||
+                    (sign->than && !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
                     (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
                     continue;
                 }

@@ -26,7 +26,7 @@ constexpr std::string_view HOURS_AT = "గంటలకు";
 constexpr std::string_view HOURS_OF = "గంటల";
 constexpr std::string_view DATIVES[] = {"కి", "కు"};
 // Postpositions after a clock time, which take its oblique form: ఆరు గంటల నుండి.
-constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "వరకు"};
+constexpr std::string_view POSTPOSITIONS[] = {"నుండి", "నుంచి", "వరకు", "లోపు"};
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t cost, const std::string & words) {
     out.push_back({lazy::tag([&] {
@@ -90,20 +90,33 @@ std::optional<uint32_t> clock_value(std::u32string_view chars, size_t min_size, 
 
 // A clock time before the word for hours ("10.30 గంటలకు", "9:30 గంటల"): the hours and
 // minutes, the word's ending going to the last of them ("పది గంటల ముప్పై నిమిషాలకు").
-// A dative glued to the time ("10:30కి", "12:00కు") goes to the last word the same way, as
-// written: "పది గంటల ముప్పై నిమిషాలకి".
+// A dative glued to the time ("10:30కి", "12:00కు", "10:30-కి") goes to the last word the
+// same way, as written: "పది గంటల ముప్పై నిమిషాలకి"; a postposition glued to it stands
+// apart after the oblique form: "10:30వరకు" is "పది గంటల ముప్పై నిమిషాల వరకు".
 void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     std::string_view dative;
-    for (const std::string_view d : DATIVES) {
-        if (text.size() > d.size() && common::ends_with(text, d) && text.find(' ') == std::string_view::npos) {
-            dative = d;
+    std::string_view glued;  // a postposition glued to the time: "10:30వరకు"
+    if (text.find(' ') == std::string_view::npos) {
+        for (const std::string_view p : POSTPOSITIONS) {
+            if (text.size() > p.size() && common::ends_with(text, p)) {
+                glued = p;
+            }
+        }
+        for (const std::string_view d : DATIVES) {
+            if (glued.empty() && text.size() > d.size() && common::ends_with(text, d)) {
+                dative = d;
+            }
         }
     }
-    const size_t blank = dative.empty() ? text.find(' ') : text.size() - dative.size();
+    size_t blank = !glued.empty() ? text.size() - glued.size() : dative.empty() ? text.find(' ') : text.size() - dative.size();
+    // The ending may stand after a hyphen: "10:30-కి".
+    if ((!dative.empty() || !glued.empty()) && text[blank - 1] == '-') {
+        --blank;
+    }
     if (blank == std::string_view::npos) {
         return;
     }
-    const std::string_view word = dative.empty() ? text.substr(blank + 1) : HOURS_AT;
+    const std::string_view word = !glued.empty() ? glued : dative.empty() ? text.substr(blank + 1) : HOURS_AT;
     const bool at = word == HOURS_AT;
     const bool postposition =
         std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
@@ -239,8 +252,10 @@ bool hours_word_prefix(std::string_view tail) {
                        [tail](std::string_view p) { return common::starts_with(p, tail); });
 }
 
-bool dative_prefix(std::string_view tail) {
-    return std::any_of(std::begin(DATIVES), std::end(DATIVES), [tail](std::string_view d) { return common::starts_with(d, tail); });
+bool glued_prefix(std::string_view tail) {
+    const auto prefix = [tail](std::string_view d) { return common::starts_with(d, tail); };
+    return std::any_of(std::begin(DATIVES), std::end(DATIVES), prefix) ||
+           std::any_of(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), prefix);
 }
 
 }  // namespace talvex_textnorm::lang::te::composite

@@ -30,7 +30,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
 // Whether `tail` may still grow into the word for hours or a postposition (నుండి, వరకు) that a
 // clock time stands before.
 bool hours_word_prefix(std::string_view tail);
-// Whether `tail` is still a prefix of a dative glued to a time ("10:30కి").
-bool dative_prefix(std::string_view tail);
+// Whether `tail` is still a prefix of a dative or a postposition glued to a time ("10:30కి",
+// "10:30వరకు").
+bool glued_prefix(std::string_view tail);
 
 }  // namespace talvex_textnorm::lang::te::composite

@@ -217,11 +217,13 @@ void feet_inches(std::u32string_view chars, size_t start, std::vector<lattice::C
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
+// The words of a seat, a gate, a room or a number, before that number.
+constexpr std::u32string_view NUMBER_WORDS[] = {
+    U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస"};
+
 // After a seat's, a gate's or a house's word a capital closes the number: సీటు 11A is
 // పదకొండు ఎ, no ampere.
 void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view WORDS[] = {
-        U"సీటు", U"సీట్", U"రన్‌వే", U"గేట్", U"గేటు", U"గది", U"నం.", U"నంబర్", U"వరుస"};
     size_t end = start;
     while (end < chars.size() && end - start < 5 && chars[end] >= '0' && chars[end] <= '9') {
         ++end;
@@ -229,7 +231,7 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     const char32_t letter = common::char_at(chars, end);
     const char32_t after = common::char_at(chars, end + 1);
     if (end == start || end - start > 4 || letter < 'A' || letter > 'Z' || common::is_alphanumeric(after) ||
-        !common::any_word_before(chars, start, WORDS)) {
+        !common::any_word_before(chars, start, NUMBER_WORDS)) {
         return;
     }
     const std::string words =
@@ -238,6 +240,30 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), end + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+}
+
+// After a number's word a slash parts a house's or a case's numbers: నం. 12/3 is పన్నెండు
+// స్లాష్ మూడు, no fraction.
+void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t slash = start;
+    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
+        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
+        !common::any_word_before(chars, start, NUMBER_WORDS)) {
+        return;
+    }
+    const std::string words =
+        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, slash - start)))) + " స్లాష్ " +
+        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))));
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
@@ -584,6 +610,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         race_time(chars, start, out);
         feet_inches(chars, start, out);
         numbered_letter(chars, start, out);
+        numbered_slash(chars, start, out);
         number_and_plus(chars, start, out);
     }
     if (numbers::is_digit(c0)) {
@@ -760,11 +787,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (g.clock_hours) {
             if (g.clock_dative != 0) {
-                g.clock_hours = composite::dative_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
-            } else if (g.clock_hours_blank == 0 && c == U'క' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))) {
+                g.clock_hours = composite::glued_prefix(rest.substr(g.clock_dative, bytes - g.clock_dative));
+            } else if (g.clock_hours_blank == 0 && (c == U'క' || c == U'న' || c == U'వ' || c == U'ల') && at > 0 &&
+                       (numbers::is_digit(common::last_char(rest.substr(0, at))) || common::last_char(rest.substr(0, at)) == '-')) {
                 g.clock_dative = at;
             } else if (g.clock_hours_blank == 0) {
-                g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ');
+                // A hyphen only between the digits and the dative: "10:30-కి".
+                g.clock_hours = e - start <= 6 && (numbers::is_digit(c) || c == '.' || c == ':' || c == ' ' ||
+                                                   (c == '-' && at > 0 && numbers::is_digit(common::last_char(rest.substr(0, at)))));
                 g.clock_hours_blank = c == ' ' ? bytes : 0;
             } else {
                 g.clock_hours = composite::hours_word_prefix(rest.substr(g.clock_hours_blank, bytes - g.clock_hours_blank));

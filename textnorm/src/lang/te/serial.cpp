@@ -136,6 +136,22 @@ bool version(std::string_view text, std::u32string_view chars, size_t end, std::
     return true;
 }
 
+// Two to four capitals and a decimal, spelled and read as a decimal: PM2.5.
+bool lettered_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t digit = text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const size_t dot = text.find('.');
+    if (digit < 2 || digit > 4 || dot == std::string_view::npos || dot == digit || dot + 1 == text.size() ||
+        dot - digit > 3 || !common::all_ascii_digits(text.substr(digit, dot - digit)) ||
+        !common::all_ascii_digits(text.substr(dot + 1))) {
+        return false;
+    }
+    push(out, end, VERSION_WEIGHT, [&] {
+        return *spell_latin_letters(text.substr(0, digit)) + " " + cardinal_words(text.substr(digit, dot - digit)) + " దశాంశం " +
+               *numbers::digitwise(text.substr(dot + 1));
+    });
+    return true;
+}
+
 bool power(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
@@ -173,7 +189,7 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
     return true;
 }
 
-// A number with a Telugu ending glued to it ("2024లో", "15న", "200కు"): the number's words
+// A number with a Telugu ending glued to it ("2024లో", "15న", "200కు", "2024-లో"): the number's words
 // with the ending joined on, a closing "వందలు" taking its bound form ("రెండు వందలకు").
 bool number_ending(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     size_t split = static_cast<size_t>(std::find_if_not(chars.begin(), chars.end(), numbers::is_digit) - chars.begin());
@@ -185,8 +201,10 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
                                                      numbers::is_digit) - chars.begin());
     }
     const size_t whole = point == 0 ? split : point;
-    if (split == 0 || split == chars.size() || chars[split] < 0x0C05 || chars[split] > 0x0C39 ||
-        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(split), chars.end(), telugu_char)) {
+    // The ending may stand after a hyphen ("2024-లో").
+    const size_t ending = split > 0 && split + 1 < chars.size() && chars[split] == '-' ? split + 1 : split;
+    if (split == 0 || ending == chars.size() || chars[ending] < 0x0C05 || chars[ending] > 0x0C39 ||
+        !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(ending), chars.end(), telugu_char)) {
         return false;
     }
     // A day written with a leading zero ("05న") is read as the day.
@@ -210,7 +228,7 @@ bool number_ending(std::string_view text, std::u32string_view chars, size_t end,
         if (common::ends_with(words, "వందలు")) {
             words.resize(words.size() - std::string_view("ు").size());
         }
-        common::append_chars(words, chars.substr(split));
+        common::append_chars(words, chars.substr(ending));
         return words;
     });
     return true;
@@ -651,7 +669,7 @@ void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate
         push(out, end, CODE_WEIGHT, [&] { return *scientific; });
         return;
     }
-    if (percent_ending(chars, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
+    if (percent_ending(chars, end, out) || lettered_decimal(text, end, out) || version(text, chars, end, out) || power(text, chars, end, out) ||
         clock_or_date_ending(chars, end, out) || number_ending(text, chars, end, out)) {
         return;
     }

@@ -844,11 +844,14 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             push(out, end, 1070000, FRACTION, *slashed);
         }
         // A month led by a zero and a year, 05/2564, is a date: its month's name and the year
-        // (คำสั่งที่ 12/2564 is an order's number).
+        // (คำสั่งที่ 12/2564 is an order's number); so is 10 to 12 before a year of the common
+        // era, 12/2027, which is no fraction.
         const size_t slash = span.find('/');
         const std::u32string month_digits = text::decode_utf8(span.substr(0, std::min(slash, span.size())));
+        const bool late_month = month_digits.size() == 2 && month_digits[0] == U'1' && U'0' <= month_digits[1] &&
+                                month_digits[1] <= U'2' && span.size() == slash + 5 && span.compare(slash + 1, 2, "25") != 0;
         if (flags.digit_start && !flags.numbered && slash != std::string_view::npos && month_digits.size() == 2 &&
-            (month_digits[0] == U'0' || month_digits[0] == U'๐')) {
+            (month_digits[0] == U'0' || month_digits[0] == U'๐' || late_month)) {
             const std::optional<std::string> month = date::month_num(span.substr(0, slash));
             const std::optional<std::string> year = month ? date::four(span.substr(slash + 1)) : std::nullopt;
             if (year) {
@@ -913,7 +916,8 @@ constexpr Listed LISTED_WORDS[] = {
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
-    {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"COVID-19", "COVID สิบเก้า", 30000},
+    {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"CO₂", "CO สอง", 30000}, {"H₂O", "H สอง O", 30000},
+    {"COVID-19", "COVID สิบเก้า", 30000},
     {"covid-19", "covid สิบเก้า", 30000}, {"Covid-19", "Covid สิบเก้า", 30000}, {"A4", "A สี่", 30000},
     {"a4", "a สี่", 30000},
     // Notes with a sharp or a flat.
