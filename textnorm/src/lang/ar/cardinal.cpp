@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::ar::cardinal {
 
@@ -94,7 +95,18 @@ bool counts_feminine(std::u32string_view noun) {
         U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
         U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
     };
-    static constexpr std::u32string_view FEMININE[] = {U"دقائق", U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    // A counted noun's plural counts as its singular does: خمسة كيلومترات, خمس دقائق.
+    static const std::unordered_map<std::u32string, bool> PLURALS = [] {
+        std::unordered_map<std::u32string, bool> out;
+        for (const text::Row & row : counted_nouns().rows) {
+            out.emplace(text::decode_utf8(row.value), common::ends_with(row.key, "ة"));
+        }
+        return out;
+    }();
+    if (const auto plural = PLURALS.find(std::u32string(noun)); plural != PLURALS.end()) {
+        return plural->second;
+    }
     const auto ends = [noun](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };
@@ -212,6 +224,33 @@ std::string cardinal_words(uint64_t n, bool feminine) {
 }
 
 }  // namespace
+
+const text::Table & counted_nouns() {
+    static const text::Table TABLE = common::embedded_table("ar-counted-nouns.tsv");
+    return TABLE;
+}
+
+std::optional<std::string> counted_form(uint64_t n, std::string_view noun) {
+    const text::RowRange rows = counted_nouns().exact(noun);
+    const uint64_t r = n % 100;
+    if (rows.empty() || r < 3) {
+        return std::nullopt;
+    }
+    if (r <= 10) {
+        return std::string((*rows.begin()).value);
+    }
+    // A feminine noun in ة and its adjective show no accusative alif: خمس عشرة درجة مئوية.
+    if (common::ends_with(noun.substr(0, noun.find(' ')), "ة")) {
+        return std::string(noun);
+    }
+    std::string out;
+    for (size_t from = 0; from <= noun.size();) {
+        const size_t blank = std::min(noun.find(' ', from), noun.size());
+        out.append(noun.substr(from, blank - from)).append(blank < noun.size() ? "ا " : "ا");
+        from = blank + 1;
+    }
+    return out;
+}
 
 std::string spell_under_1000(uint64_t n) {
     return under_1000(n, false);
