@@ -213,13 +213,16 @@ TEST(HeGrammar, WhitelistReadings) {
     }
     EXPECT_EQ(he::whitelist::readings("pp. 5").at(0).words, "עמודים חמש");
     EXPECT_TRUE(he::whitelist::readings("מס׳ 5א").empty());
-    EXPECT_EQ(pairs(he::whitelist::readings("50%")), (Pairs{{"חמישים אחוזים", 2640000}, {"חמישים אחוז", 3190000}}));
-    EXPECT_TRUE(he::whitelist::readings("50 %").empty());
+    for (const char * fifty : {"50%", "50 %"}) {
+        EXPECT_EQ(pairs(he::whitelist::readings(fifty)), (Pairs{{"חמישים אחוזים", 2640000}, {"חמישים אחוז", 3190000}}))
+            << fifty;
+    }
     EXPECT_EQ(pairs(he::whitelist::readings("2.5%")), (Pairs{{"שתיים נקודה חמש אחוז", 2660000}}));
     EXPECT_TRUE(he::whitelist::readings("2.55%").empty());
     EXPECT_EQ(pairs(he::whitelist::readings("5-10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("5 – 10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("3 ‰")), (Pairs{{"שלושה פרומיל", 1690000}, {"שלוש פרומיל", 2240000}}));
+    EXPECT_EQ(pairs(he::whitelist::readings("0.8 ‰")), (Pairs{{"אפס נקודה שמונה פרומיל", 2660000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("R & D")), (Pairs{{"אר וגם די", 1700000}}));
     EXPECT_TRUE(he::whitelist::readings("AB&C").empty());
     EXPECT_EQ(pairs(he::whitelist::readings("2+2")), (Pairs{{"שתיים ועוד שתיים", 2650000}}));

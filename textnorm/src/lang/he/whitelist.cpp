@@ -104,15 +104,21 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         if (!common::ends_with(text, s.sign)) {
             continue;
         }
-        std::string_view num = text.substr(0, text.size() - s.sign.size());
-        if (s.sign != PERCENT) {
-            num = drop_last_blank(num);
-        }
+        const std::string_view num = drop_last_blank(text.substr(0, text.size() - s.sign.size()));
         if (const std::optional<std::string> m = masculine(num)) {
             out.push_back({*m + " " + std::string(s.word), s.masculine_weight});
         }
         if (const std::optional<std::string> f = feminine(num)) {
             out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
+        }
+        const size_t dot = num.find('.');
+        if (dot != std::string_view::npos && dot + 2 == num.size()) {
+            const std::optional<std::string> integer = feminine(num.substr(0, dot));
+            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
+            if (digit) {
+                out.push_back(
+                    {*integer + " נקודה " + *digit + " " + std::string(s.feminine_word), DECIMAL_PERCENT_WEIGHT});
+            }
         }
         if (s.sign != PERCENT) {
             continue;
@@ -124,14 +130,6 @@ void numbers_before_sign(Readings & out, std::string_view text) {
             numbers_before_sign(unsigned_readings, fall);
             for (const Reading & r : unsigned_readings) {
                 out.push_back({"מינוס " + r.words, r.weight});
-            }
-        }
-        const size_t dot = num.find('.');
-        if (dot != std::string_view::npos && dot + 2 == num.size()) {
-            const std::optional<std::string> integer = feminine(num.substr(0, dot));
-            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
-            if (digit) {
-                out.push_back({*integer + " נקודה " + *digit + " אחוז", DECIMAL_PERCENT_WEIGHT});
             }
         }
         for (size_t i = 0; i < num.size();) {
