@@ -56,6 +56,8 @@ constexpr int32_t RATIO = 8;
 constexpr int32_t SCALED = 7;
 // The id of a one read after its noun ("1 ساعة" ساعة واحدة).
 constexpr int32_t ONE = 9;
+// The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
+constexpr int32_t COUNTED = 10;
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
@@ -92,8 +94,8 @@ bool counts_feminine(std::u32string_view noun) {
         return false;
     }
     static constexpr std::u32string_view MASCULINE[] = {
-        U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
-        U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
+        U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",  U"حيوانات",
+        U"مستشفيات", U"مشروعات",  U"مليارات", U"مستويات", U"قطارات",
     };
     static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
     // A counted noun's plural counts as its singular does: خمسة كيلومترات, خمس دقائق.
@@ -525,6 +527,15 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), chars[f] == '2' ? DUAL : ONE});
         }
     }
+    // A count from three on and a singular noun whose plural is known.
+    const size_t digits = common::digit_run_end(chars, f);
+    if (!negative && !after_number_word(chars, pos) && digits - f <= MAX_DIGITS && chars[f] != '0' &&
+        char_util::digits_value(chars, f, digits) % 100 >= 3) {
+        const std::u32string_view noun = next_word(chars, digits);
+        if (!noun.empty() && !counted_nouns().exact(text::encode_utf8(noun)).empty()) {
+            out.push_back({std::string(), digits + 1 + noun.size(), weight_of(2.1), COUNTED});
+        }
+    }
 }
 
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -593,6 +604,15 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     if (candidate.id == DUAL) {
         writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == COUNTED) {
+        const size_t digits = common::digit_run_end(chars, f);
+        const uint64_t n = char_util::digits_value(chars, f, digits);
+        const std::string noun = text::encode_utf8(next_word(chars, digits));
+        writer.field("integer", cardinal_words(n, common::ends_with(noun, "ة")) + " " + *counted_form(n, noun));
         writer.close();
         candidate.text = std::move(text);
         return;
