@@ -227,7 +227,7 @@ struct Span {
         has_hyphen |= c == '-';
         has_vulgar |= is_vulgar(c);
         has_web_mark |= c == '.' || c == '/' || c == '@';
-        has_plus_mark |= c == '+' || c == '=' || c == '^';
+        has_plus_mark |= c == '+' || c == '=' || c == '^' || text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         has_number |= common::is_ascii_digit(c) || is_vulgar(c);
         blanks += text::is_lattice_space(c) ? 1 : 0;
         numeric_only &= common::is_ascii_digit(c) || text::among(NUMERIC_ONLY, c);
