@@ -180,7 +180,9 @@ TEST(HeGrammar, RomanNumeralsAndSerialCodes) {
     EXPECT_TRUE(he::serial::readings("1.2").empty());
     EXPECT_EQ(pairs(he::serial::readings("v1.2.3")), (Pairs{{"v אחת נקודה שתיים נקודה שלוש", 2740000}}));
     EXPECT_EQ(pairs(he::serial::readings("v 1.2.3")), (Pairs{{"v אחת נקודה שתיים נקודה שלוש", 2740000}}));
-    EXPECT_EQ(pairs(he::serial::readings("x^2")), (Pairs{{"איקס בריבוע", 1850000}}));
+    for (const char * square : {"x^2", "x²"}) {
+        EXPECT_EQ(pairs(he::serial::readings(square)), (Pairs{{"איקס בריבוע", 1850000}})) << square;
+    }
     for (const char * none : {"x^22", "c^2", "x ^2", "A - 12 - B"}) {
         EXPECT_TRUE(he::serial::readings(none).empty()) << none;
     }
@@ -226,6 +228,9 @@ TEST(HeGrammar, WhitelistReadings) {
     EXPECT_EQ(pairs(he::whitelist::readings("R & D")), (Pairs{{"אר וגם די", 1700000}}));
     EXPECT_TRUE(he::whitelist::readings("AB&C").empty());
     EXPECT_EQ(pairs(he::whitelist::readings("2+2")), (Pairs{{"שתיים ועוד שתיים", 2650000}}));
+    for (const char * thousandth : {"10^-3", "10⁻³"}) {
+        EXPECT_EQ(he::whitelist::readings(thousandth).at(0).words, "עשר בחזקת מינוס שלוש") << thousandth;
+    }
     EXPECT_EQ(pairs(he::whitelist::readings("2^10")), (Pairs{{"שתיים בחזקת עשר", 2670000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("2+2=4")), (Pairs{{"שתיים ועוד שתיים שווה ארבע", 2630000}}));
 }

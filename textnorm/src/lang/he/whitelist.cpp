@@ -169,10 +169,16 @@ void arithmetic(Readings & out, std::string_view text) {
         if (at == std::string_view::npos) {
             continue;
         }
+        std::string_view right = trimmed(text.substr(at + 1));
+        // A negative power: "10^-3" is עשר בחזקת מינוס שלוש.
+        const bool minus = op.sign == '^' && common::starts_with(right, "-");
+        if (minus) {
+            right.remove_prefix(1);
+        }
         const std::optional<std::string> a = feminine(trimmed(text.substr(0, at)));
-        const std::optional<std::string> b = a ? feminine(trimmed(text.substr(at + 1))) : std::nullopt;
+        const std::optional<std::string> b = a ? feminine(right) : std::nullopt;
         if (b) {
-            out.push_back({*a + " " + std::string(op.word) + " " + *b, op.weight});
+            out.push_back({*a + " " + std::string(op.word) + (minus ? " מינוס " : " ") + *b, op.weight});
         }
     }
     const size_t plus = text.find('+');
@@ -241,6 +247,10 @@ Readings readings(std::string_view text) {
     }
     numbers_before_sign(out, text);
     arithmetic(out, text);
+    // A raised power reads as the same power after a caret: "10⁻³" is עשר בחזקת מינוס שלוש.
+    if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
+        arithmetic(out, *caret);
+    }
     // A time zone and its offset: "UTC+2" is יו טי סי פלוס שתיים.
     for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
         if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {
