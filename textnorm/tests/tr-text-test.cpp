@@ -235,6 +235,7 @@ TEST(TrText, SizesWithTheirUnit) {
         {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
+        {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
         {"Elektrik 0,32 €/kWh, benzin 1,89 €/l.",
          "Elektrik otuz iki sent bölü kilovatsaat, benzin bir euro seksen dokuz sent bölü litre."},
     };

@@ -740,8 +740,8 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         }
         flags.digit_seen |= is_digit(ch);
         all_digits &= is_digit(ch);
-        flags.separator_seen |= separator != 0 && ch == separator;
-        flags.operator_seen |= kind == WHITELIST && is_operator(ch);
+        flags.separator_seen |= separator != 0 && (ch == separator || (kind == WHITELIST && whitelist::is_raised(ch)));
+        flags.operator_seen |= kind == WHITELIST && (is_operator(ch) || whitelist::is_raised(ch));
         flags.last = ch;
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
