@@ -606,7 +606,7 @@ size_t count(unsigned kind, std::string_view text) {
         case ORDINAL:
             return ordinal::count(text);
         case DECIMAL:
-            return decimal::number_count(text);
+            return decimal::span_count(text);
         case ELECTRONIC:
             return electronic::count(text);
         case TIME:
