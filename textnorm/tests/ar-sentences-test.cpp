@@ -263,6 +263,7 @@ TEST(ArSentences, RomanNumeralsAddressesCodesAndTelephones) {
         {"x^-2", "x أس سالب اثنان"},
         // A number raised to a power, written raised or after a caret.
         {"2³ و 10⁻³ و 10^6", "اثنان تكعيب و عشرة أس سالب ثلاثة و عشرة أس ستة"},
+        {"تركيز PM2.5", "تركيز بي إم اثنان وخمسة من عشرة"},
         {"AB-12", "إيه بي اثنا عشر"},
         {"x1/05", "إكس واحد شرطة مائلة صفر خمسة"},
         {"AB12x", "إيه بي اثنا عشر إكس"},

@@ -337,6 +337,7 @@ TEST(HuSentences, TwoBeforeANounAndStars) {
         {"A 12 V-os elem 12 V, az eredmény 2 volt.", "A tizenkét voltos elem tizenkét volt, az eredmény kettő volt."},
         {"12 ÷ 4 = 3 és 2 × 3 = 6, de 2 < 3.", "tizenkettő osztva négy egyenlő három és kettő szorozva három egyenlő hat, de kettő kisebb, mint három."},
         {"Kibocsátás: 2 t CO₂, a teher 3,5 t.", "Kibocsátás: két tonna CO₂, a teher három egész öt tized tonna."},
+        {"A PM2,5 és a PM10", "A P M kettő egész öt tized és a P M tíz"},
         {"Értékelés: ★★★★☆, a másik ★★.", "Értékelés: ötből négy csillag, a másik két csillag."},
     });
 }
