@@ -724,8 +724,10 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t q = pos + 2;
+    // Money may begin with its sign: "מ-₪50".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
-                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) && common::is_ascii_digit(chars[q]);
+                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) &&
+                          (common::is_ascii_digit(chars[q]) || kind_ == MONEY);
     if (!prefixed || !starts(chars, q, q)) {
         return;
     }
