@@ -63,8 +63,8 @@ std::string value_of(const text::Table & table, const std::string & key, size_t 
 
 TEST(ArClasses, UnitTablesDeriveEveryPerUnitForm) {
     const text::Table & units = ar::measure::units();
-    EXPECT_EQ(units.rows.size(), 52974u);
-    EXPECT_EQ(ar::measure::measurements().rows.size(), 162u);
+    EXPECT_EQ(units.rows.size(), 54284u);
+    EXPECT_EQ(ar::measure::measurements().rows.size(), 164u);
     EXPECT_EQ(value_of(units, "km"), "كيلومتر");
     EXPECT_EQ(value_of(units, "/km"), "في\u00A0كيلومتر");
     EXPECT_EQ(value_of(units, "km/"), "كيلومتر\u00A0في");
@@ -91,9 +91,9 @@ TEST(ArClasses, MeasureCandidatesAndTags) {
     EXPECT_TRUE(ends_and_ids(measure, U"Covid-007", 0).empty());
     EXPECT_TRUE(ends_and_ids(measure, U"a5 km", 1).empty());
     EXPECT_EQ(materialized(measure, U"-5 °C", 5, 0),
-              "measure { cardinal { negative: \"true\" integer: \"خمسة\" } units: \"درجة\u00A0مئوية\" }");
+              "measure { cardinal { negative: \"true\" integer: \"خمس\" } units: \"درجات\u00A0مئوية\" }");
     EXPECT_EQ(materialized(measure, U"5-10 km", 7, 0),
-              "measure { cardinal { integer: \"خمسة إلى عشرة\" } units: \"كيلومتر\" }");
+              "measure { cardinal { integer: \"خمسة إلى عشرة\" } units: \"كيلومترات\" }");
     EXPECT_EQ(materialized(measure, U"كم 5", 4, 0), "measure { units: \"كيلومتر\" cardinal { integer: \"خمسة\" } }");
     EXPECT_EQ(materialized(measure, U"64-bit", 6, 0), "measure { cardinal { integer: \"أربعة وستون\" } units: \"bit\" }");
     EXPECT_EQ(materialized(measure, U"10X", 3, 0), "measure { cardinal { integer: \"عشرة\" } units: \"X\" }");

@@ -180,7 +180,9 @@ TEST(HeGrammar, RomanNumeralsAndSerialCodes) {
     EXPECT_TRUE(he::serial::readings("1.2").empty());
     EXPECT_EQ(pairs(he::serial::readings("v1.2.3")), (Pairs{{"v אחת נקודה שתיים נקודה שלוש", 2740000}}));
     EXPECT_EQ(pairs(he::serial::readings("v 1.2.3")), (Pairs{{"v אחת נקודה שתיים נקודה שלוש", 2740000}}));
-    EXPECT_EQ(pairs(he::serial::readings("x^2")), (Pairs{{"איקס בריבוע", 1850000}}));
+    for (const char * square : {"x^2", "x²"}) {
+        EXPECT_EQ(pairs(he::serial::readings(square)), (Pairs{{"איקס בריבוע", 1850000}})) << square;
+    }
     for (const char * none : {"x^22", "c^2", "x ^2", "A - 12 - B"}) {
         EXPECT_TRUE(he::serial::readings(none).empty()) << none;
     }
@@ -213,16 +215,22 @@ TEST(HeGrammar, WhitelistReadings) {
     }
     EXPECT_EQ(he::whitelist::readings("pp. 5").at(0).words, "עמודים חמש");
     EXPECT_TRUE(he::whitelist::readings("מס׳ 5א").empty());
-    EXPECT_EQ(pairs(he::whitelist::readings("50%")), (Pairs{{"חמישים אחוזים", 2640000}, {"חמישים אחוז", 3190000}}));
-    EXPECT_TRUE(he::whitelist::readings("50 %").empty());
+    for (const char * fifty : {"50%", "50 %"}) {
+        EXPECT_EQ(pairs(he::whitelist::readings(fifty)), (Pairs{{"חמישים אחוזים", 2640000}, {"חמישים אחוז", 3190000}}))
+            << fifty;
+    }
     EXPECT_EQ(pairs(he::whitelist::readings("2.5%")), (Pairs{{"שתיים נקודה חמש אחוז", 2660000}}));
     EXPECT_TRUE(he::whitelist::readings("2.55%").empty());
     EXPECT_EQ(pairs(he::whitelist::readings("5-10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("5 – 10%")), (Pairs{{"חמישה עד עשרה אחוזים", 2640000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("3 ‰")), (Pairs{{"שלושה פרומיל", 1690000}, {"שלוש פרומיל", 2240000}}));
+    EXPECT_EQ(pairs(he::whitelist::readings("0.8 ‰")), (Pairs{{"אפס נקודה שמונה פרומיל", 2660000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("R & D")), (Pairs{{"אר וגם די", 1700000}}));
     EXPECT_TRUE(he::whitelist::readings("AB&C").empty());
     EXPECT_EQ(pairs(he::whitelist::readings("2+2")), (Pairs{{"שתיים ועוד שתיים", 2650000}}));
+    for (const char * thousandth : {"10^-3", "10⁻³"}) {
+        EXPECT_EQ(he::whitelist::readings(thousandth).at(0).words, "עשר בחזקת מינוס שלוש") << thousandth;
+    }
     EXPECT_EQ(pairs(he::whitelist::readings("2^10")), (Pairs{{"שתיים בחזקת עשר", 2670000}}));
     EXPECT_EQ(pairs(he::whitelist::readings("2+2=4")), (Pairs{{"שתיים ועוד שתיים שווה ארבע", 2630000}}));
 }

@@ -71,7 +71,8 @@ TEST(KaMeasure, Units) {
     EXPECT_EQ(amount::units("m2", false), Words({"კვადრატული მეტრი"}));
     EXPECT_EQ(amount::units("მ²", false), Words({"კვადრატული მეტრი"}));
     EXPECT_EQ(amount::units("kWh", false), Words({"კილოვატ-საათი"}));
-    EXPECT_EQ(amount::max_unit_bytes(), 15u);
+    EXPECT_EQ(amount::units("კვტ.სთ", false), Words({"კილოვატ-საათი"}));
+    EXPECT_EQ(amount::max_unit_bytes(), 16u);
 }
 
 TEST(KaTelephone, DigitsGroupsAndShapes) {

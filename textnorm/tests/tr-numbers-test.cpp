@@ -126,6 +126,17 @@ TEST(TrDecimal, Readings) {
     for (const char * text : {"3,14", "0,050", "1,005", "10,100", "-0,5", "1.000,25"}) {
         EXPECT_EQ(tr::decimal::bare_count(text), tr::decimal::bare(text).size()) << text;
     }
+    // A span of its own also reads a range of two decimals.
+    const std::pair<const char *, Strings> spans[] = {
+        {"1,2–3,4", {"bir virgül iki ila üç virgül dört"}},
+        {"0,5 - 1,5", {"sıfır virgül beş ila bir virgül beş"}},
+        {"1,5-2", {}},
+        {"1,25-1,5", {"bir virgül yirmi beş ila bir virgül beş", "bir virgül iki beş ila bir virgül beş"}},
+    };
+    for (const auto & [text, readings] : spans) {
+        EXPECT_EQ(tr::decimal::span_readings(text), readings) << text;
+        EXPECT_EQ(tr::decimal::span_count(text), readings.size()) << text;
+    }
 }
 
 TEST(TrRoman, Readings) {

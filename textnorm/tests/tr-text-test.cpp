@@ -235,6 +235,12 @@ TEST(TrText, SizesWithTheirUnit) {
         {"Günde 2x500 mg.", "Günde iki çarpı beş yüz miligram."},
         {"3 x 2,5 kg dambıl.", "üç çarpı iki virgül beş kilogram dambıl."},
         {"3 x 4 = 12", "üç çarpı dört eşittir on iki"},
+        {"Hacim 2³ ve yoğunluk 10⁻³, alan x².", "Hacim iki küp ve yoğunluk on üzeri eksi üç, alan x kare."},
+        {"Güven aralığı 1,2–3,4 idi.", "Güven aralığı bir virgül iki ila üç virgül dört idi."},
+        {"PM2,5 ve PM10 değerleri", "p m iki virgül beş ve p m on değerleri"},
+        {"Yük maks. 120 kg, süre 5 min.", "Yük maksimum yüz yirmi kilogram, süre beş dakika."},
+        {"Elektrik 0,32 €/kWh, benzin 1,89 €/l.",
+         "Elektrik otuz iki sent bölü kilovatsaat, benzin bir euro seksen dokuz sent bölü litre."},
     };
     textnorm_test::check(cases, "tr");
 }

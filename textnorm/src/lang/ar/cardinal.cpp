@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::ar::cardinal {
 
@@ -55,6 +56,8 @@ constexpr int32_t RATIO = 8;
 constexpr int32_t SCALED = 7;
 // The id of a one read after its noun ("1 ساعة" ساعة واحدة).
 constexpr int32_t ONE = 9;
+// The id of a count read with the form of its singular noun that it takes ("3 ساعة" ثلاث ساعات).
+constexpr int32_t COUNTED = 10;
 // Books of the Bible whose chapter and verse follow: "يوحنا 3:16".
 constexpr std::initializer_list<std::u32string_view> BIBLE_BOOKS = {
     U"متى", U"مرقس", U"لوقا", U"يوحنا", U"التكوين", U"الخروج", U"المزامير", U"رومية", U"أعمال", U"إشعياء"};
@@ -91,10 +94,21 @@ bool counts_feminine(std::u32string_view noun) {
         return false;
     }
     static constexpr std::u32string_view MASCULINE[] = {
-        U"اجتماعات", U"امتحانات", U"ملفات",  U"مطارات",  U"حيوانات", U"مستشفيات",
-        U"مشروعات",  U"دولارات",  U"جنيهات", U"مليارات", U"مستويات", U"قطارات",
+        U"اجتماعات", U"امتحانات", U"ملفات",   U"مطارات",  U"حيوانات",
+        U"مستشفيات", U"مشروعات",  U"مليارات", U"مستويات", U"قطارات",
     };
-    static constexpr std::u32string_view FEMININE[] = {U"دقائق", U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    static constexpr std::u32string_view FEMININE[] = {U"مدن", U"دول", U"رسائل", U"نساء", U"ليال"};
+    // A counted noun's plural counts as its singular does: خمسة كيلومترات, خمس دقائق.
+    static const std::unordered_map<std::u32string, bool> PLURALS = [] {
+        std::unordered_map<std::u32string, bool> out;
+        for (const text::Row & row : counted_nouns().rows) {
+            out.emplace(text::decode_utf8(row.value), common::ends_with(row.key, "ة"));
+        }
+        return out;
+    }();
+    if (const auto plural = PLURALS.find(std::u32string(noun)); plural != PLURALS.end()) {
+        return plural->second;
+    }
     const auto ends = [noun](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };
@@ -212,6 +226,33 @@ std::string cardinal_words(uint64_t n, bool feminine) {
 }
 
 }  // namespace
+
+const text::Table & counted_nouns() {
+    static const text::Table TABLE = common::embedded_table("ar-counted-nouns.tsv");
+    return TABLE;
+}
+
+std::optional<std::string> counted_form(uint64_t n, std::string_view noun) {
+    const text::RowRange rows = counted_nouns().exact(noun);
+    const uint64_t r = n % 100;
+    if (rows.empty() || r < 3) {
+        return std::nullopt;
+    }
+    if (r <= 10) {
+        return std::string((*rows.begin()).value);
+    }
+    // A feminine noun in ة and its adjective show no accusative alif: خمس عشرة درجة مئوية.
+    if (common::ends_with(noun.substr(0, noun.find(' ')), "ة")) {
+        return std::string(noun);
+    }
+    std::string out;
+    for (size_t from = 0; from <= noun.size();) {
+        const size_t blank = std::min(noun.find(' ', from), noun.size());
+        out.append(noun.substr(from, blank - from)).append(blank < noun.size() ? "ا " : "ا");
+        from = blank + 1;
+    }
+    return out;
+}
 
 std::string spell_under_1000(uint64_t n) {
     return under_1000(n, false);
@@ -486,6 +527,15 @@ void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::
             out.push_back({std::string(), f + 2 + noun.size(), weight_of(2.1), chars[f] == '2' ? DUAL : ONE});
         }
     }
+    // A count from three on and a singular noun whose plural is known.
+    const size_t digits = common::digit_run_end(chars, f);
+    if (!negative && !after_number_word(chars, pos) && digits - f <= MAX_DIGITS && chars[f] != '0' &&
+        char_util::digits_value(chars, f, digits) % 100 >= 3) {
+        const std::u32string_view noun = next_word(chars, digits);
+        if (!noun.empty() && !counted_nouns().exact(text::encode_utf8(noun)).empty()) {
+            out.push_back({std::string(), digits + 1 + noun.size(), weight_of(2.1), COUNTED});
+        }
+    }
 }
 
 void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
@@ -554,6 +604,15 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     }
     if (candidate.id == DUAL) {
         writer.field("integer", dual(chars, start, next_word(chars, f + 1)));
+        writer.close();
+        candidate.text = std::move(text);
+        return;
+    }
+    if (candidate.id == COUNTED) {
+        const size_t digits = common::digit_run_end(chars, f);
+        const uint64_t n = char_util::digits_value(chars, f, digits);
+        const std::string noun = text::encode_utf8(next_word(chars, digits));
+        writer.field("integer", cardinal_words(n, common::ends_with(noun, "ة")) + " " + *counted_form(n, noun));
         writer.close();
         candidate.text = std::move(text);
         return;

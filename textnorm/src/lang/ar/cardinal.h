@@ -24,6 +24,11 @@ std::string spell_feminine(uint64_t n);
 // ساعات, خمس عشرة دقيقة.
 std::string spell_feminine_count(uint64_t count, std::string_view singular, std::string_view dual,
                                  std::string_view plural);
+// Counted nouns (words joined by blanks) and their plurals.
+const text::Table & counted_nouns();
+// The form of a counted noun after n: its plural after three to ten (خمسة كيلومترات), its
+// accusative singular after 11 to 99 (خمسة عشر كيلومترا); nothing for other nouns and counts.
+std::optional<std::string> counted_form(uint64_t n, std::string_view noun);
 // The words of 1 to 999; empty for 0.
 std::string spell_under_1000(uint64_t n);
 // The number of full hundreds among the three-digit groups of n.

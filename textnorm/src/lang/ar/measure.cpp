@@ -265,15 +265,25 @@ void paths(std::u32string_view chars, size_t start, const Sink & sink) {
     }
 }
 
+// The unit's words as a whole number n counts them, the words before a "في" part alone
+// where it has one: خمسة كيلومترات في الساعة.
+std::string counted_unit(uint64_t n, const std::string & unit) {
+    const size_t per = unit.find("\u00A0في\u00A0");
+    if (const std::optional<std::string> form = cardinal::counted_form(n, common::nbsp_as_space(unit.substr(0, per)))) {
+        return common::nbsp_for_blanks(*form) + (per == std::string::npos ? "" : unit.substr(per));
+    }
+    return unit;
+}
+
 // `unit`: the unit's words; a unit that is a feminine noun is counted with the feminine
-// numbers where it stays singular after them, from eleven on: ثلاث عشرة دقيقة.
+// numbers from three on: ثلاث دقائق, ثلاث عشرة دقيقة.
 std::string number_text(std::u32string_view chars, const Path & path, std::string_view unit) {
     std::string out;
     const Number & number = path.number;
     const std::string_view head = unit.substr(0, std::min(unit.find("\u00A0"), unit.find(' ')));
     const bool feminine = !path.unit_first && common::ends_with(head, "ة");
     const auto spell = [feminine](uint64_t n) {
-        return feminine && n % 100 >= 11 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
+        return feminine && n % 100 >= 3 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
     };
     switch (number.kind) {
     case Number::Kind::Cardinal: {
@@ -395,6 +405,9 @@ void MeasureClassifier::materialize(std::u32string_view chars, size_t start, lat
             return;
         }
         const std::string number = number_text(cut, path, unit);
+        if (!path.unit_first && (path.number.kind == Number::Kind::Cardinal || path.number.kind == Number::Kind::Range)) {
+            unit = counted_unit(path.number.kind == Number::Kind::Range ? path.number.second : path.number.value, unit);
+        }
         std::string units_field;
         common::field(units_field, "units", unit);
         candidate.text = "measure { ";

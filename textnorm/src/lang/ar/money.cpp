@@ -419,13 +419,18 @@ void write_tag(const Reading & r, std::string & out) {
     if (r.negative) {
         append_field(out, "negative", "true");
     }
-    const auto amount_fields = [&](const std::string & amount) {
+    // A currency after a whole amount is counted by it: خمسة دولارات, خمسة وعشرون دولارا.
+    const auto counted = [&r](std::string_view name) {
+        return cardinal::counted_form(r.integer_value, name).value_or(std::string(name));
+    };
+    const auto amount_fields = [&](const std::string & amount, bool whole) {
+        const std::string name = whole ? counted(r.currency_name) : std::string(r.currency_name);
         if (r.currency_first) {
-            append_field(out, "currency_maj", r.currency_name);
+            append_field(out, "currency_maj", name);
             append_field(out, "integer_part", amount);
         } else {
             append_field(out, "integer_part", amount);
-            append_field(out, "currency_maj", r.currency_name);
+            append_field(out, "currency_maj", name);
             preserve = true;
         }
     };
@@ -465,11 +470,11 @@ void write_tag(const Reading & r, std::string & out) {
             const uint64_t scale = m == 'b' ? 1000000000ULL : m == 'k' ? 1000ULL : 1000000ULL;
             amount = spell(r.integer_value * scale);
         }
-        amount_fields(common::nbsp_for_blanks(amount));
+        amount_fields(common::nbsp_for_blanks(amount), false);
         break;
     }
     case Kind::Whole:
-        amount_fields(spell(r.integer_value));
+        amount_fields(spell(r.integer_value), true);
         break;
     case Kind::WholeOne:
         append_field(out, "currency_maj", r.currency_name);
@@ -477,16 +482,17 @@ void write_tag(const Reading & r, std::string & out) {
         append_field(out, "morphosyntactic_features", "currency_first");
         break;
     case Kind::FractionPlain:
-        amount_fields(spell(r.integer_value));
+        amount_fields(spell(r.integer_value), false);
         append_field(out, "fractional_part", spell(r.fraction_value));
         break;
     case Kind::WithMinor:
     case Kind::FractionNoMinor:
         append_field(out, "integer_part", spell(r.integer_value));
-        append_field(out, "currency_maj", r.currency_name);
+        append_field(out, "currency_maj", counted(r.currency_name));
         append_field(out, "fractional_part", spell(r.fraction_value));
         if (r.minor_name) {
-            append_field(out, "currency_min", *r.minor_name);
+            append_field(out, "currency_min",
+                         cardinal::counted_form(r.fraction_value, *r.minor_name).value_or(std::string(*r.minor_name)));
         }
         preserve = true;
         break;

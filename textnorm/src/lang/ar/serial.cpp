@@ -256,6 +256,15 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
             }
         }
     }
+    // A number raised to a power: "2³", "10⁻³", "10^6".
+    if (common::is_ascii_digit(first)) {
+        const size_t digits = common::digit_run_end(chars, pos);
+        const std::optional<common::RaisedExponent> exponent =
+            digits - pos <= 3 ? common::raised_exponent(chars, digits) : std::nullopt;
+        if (exponent && char_util::right_edge(chars, exponent->end)) {
+            return propose(exponent->end, exponent->minus ? NEGATIVE_POWER : POWER);
+        }
+    }
     // A season and an episode ("S01E05"), lighter than the code of the same span.
     if (first == 'S' || first == 's') {
         const size_t e = common::digit_run_end(chars, pos + 1);
@@ -306,17 +315,19 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
     }
     case POWER:
     case NEGATIVE_POWER: {
-        const size_t caret = text.find('^');
-        const std::string_view exponent = std::string_view(text).substr(caret + 1);
-        words = text.substr(0, caret) + " ";
-        if (exponent == "2") {
+        // The base is a number ("10⁻³") or letters ("x^2"), its exponent raised or after "^".
+        const bool number = common::is_ascii_digit(chars[start]);
+        const size_t base_end = number ? common::digit_run_end(chars, start) : start + text.find('^');
+        const common::RaisedExponent exponent = *common::raised_exponent(chars, base_end);
+        const std::string digits = text::encode_utf8(exponent.digits);
+        const std::string base = folded(chars, start, base_end);
+        words = (number ? exponent_words(base) : base) + " ";
+        if (!exponent.minus && digits == "2") {
             words += "تربيع";
-        } else if (exponent == "3") {
+        } else if (!exponent.minus && digits == "3") {
             words += "تكعيب";
-        } else if (common::starts_with(exponent, "-")) {
-            words += "أس سالب " + exponent_words(exponent.substr(1));
         } else {
-            words += "أس " + exponent_words(exponent);
+            words += (exponent.minus ? "أس سالب " : "أس ") + exponent_words(digits);
         }
         break;
     }

@@ -206,10 +206,15 @@ bool starts_date_context(std::u32string_view chars, size_t q) {
     return false;
 }
 
+// A superscript digit or minus, of a raised power ("10⁻³").
+bool is_raised(char32_t c) {
+    return std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(c) != std::u32string_view::npos;
+}
+
 bool admits(Kind kind, bool digit_body, char32_t c) {
     switch (kind) {
     case WHITELIST:
-        return digit_body ? is_digit_or(c, U" %+,-.=^\u2013\u2014\u2030\u00A2\u05BE") : c != ':';
+        return digit_body ? is_digit_or(c, U" %+,-.=^\u2013\u2014\u2030\u00A2\u05BE") || is_raised(c) : c != ':';
     case DATE:
     case ROMAN:
     case MONEY:
@@ -222,7 +227,7 @@ bool admits(Kind kind, bool digit_body, char32_t c) {
     case TELEPHONE:
         return is_digit_or(c, U" ()+-.");
     case SERIAL:
-        return common::is_ascii_letter(c) || is_digit_or(c, U" -.^\u2013\u2014\u05BE");
+        return common::is_ascii_letter(c) || is_digit_or(c, U" -.^\u2013\u2014\u05BE") || is_raised(c);
     case FRACTION:
         return is_vulgar_fraction(c) || is_digit_or(c, U" ,-./\u2212");
     case DECIMAL:
@@ -270,7 +275,7 @@ size_t max_blanks(Kind kind, bool unmarked) {
 uint16_t flag_of(Kind kind, char32_t c) {
     switch (kind) {
     case WHITELIST:
-        return std::u32string_view(U"%+=^\u00A2\u2030").find(c) != std::u32string_view::npos;
+        return std::u32string_view(U"%+=^\u00A2\u2030").find(c) != std::u32string_view::npos || is_raised(c);
     case TIME:
         return c == ':';
     case ELECTRONIC:
@@ -278,7 +283,7 @@ uint16_t flag_of(Kind kind, char32_t c) {
     case TELEPHONE:
         return std::u32string_view(U" ()+-").find(c) != std::u32string_view::npos;
     case SERIAL:
-        return common::is_ascii_letter(c) ? 2 : common::is_ascii_digit(c) ? 1 : (c == '^' || c == '.') ? 4 : 0;
+        return common::is_ascii_letter(c) ? 2 : common::is_ascii_digit(c) ? 1 : (c == '^' || c == '.' || is_raised(c)) ? 4 : 0;
     case FRACTION:
         return is_vulgar_fraction(c) || c == '/';
     case DECIMAL:
@@ -719,8 +724,10 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
 
 void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t q = pos + 2;
+    // Money may begin with its sign: "מ-₪50".
     const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
-                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) && common::is_ascii_digit(chars[q]);
+                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) &&
+                          (common::is_ascii_digit(chars[q]) || kind_ == MONEY);
     if (!prefixed || !starts(chars, q, q)) {
         return;
     }

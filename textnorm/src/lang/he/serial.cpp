@@ -105,10 +105,12 @@ Readings readings(std::string_view text) {
             }
         }
     }
-    if (text.size() == 3 && text[1] == '^' && POWER_BASES.find(text[0]) != std::string_view::npos) {
+    // "x^2", and "x²" as the same power after a caret.
+    const std::string caret = common::raised_power(text::decode_utf8(text)).value_or(std::string(text));
+    if (caret.size() == 3 && caret[1] == '^' && POWER_BASES.find(caret[0]) != std::string_view::npos) {
         for (const auto & power : POWERS) {
-            if (text[2] == power.first) {
-                out.push_back({*letters(text.substr(0, 1)) + " " + std::string(power.second), POWER_WEIGHT});
+            if (caret[2] == power.first) {
+                out.push_back({*letters(caret.substr(0, 1)) + " " + std::string(power.second), POWER_WEIGHT});
             }
         }
     }

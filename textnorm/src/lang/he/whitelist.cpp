@@ -104,15 +104,21 @@ void numbers_before_sign(Readings & out, std::string_view text) {
         if (!common::ends_with(text, s.sign)) {
             continue;
         }
-        std::string_view num = text.substr(0, text.size() - s.sign.size());
-        if (s.sign != PERCENT) {
-            num = drop_last_blank(num);
-        }
+        const std::string_view num = drop_last_blank(text.substr(0, text.size() - s.sign.size()));
         if (const std::optional<std::string> m = masculine(num)) {
             out.push_back({*m + " " + std::string(s.word), s.masculine_weight});
         }
         if (const std::optional<std::string> f = feminine(num)) {
             out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
+        }
+        const size_t dot = num.find('.');
+        if (dot != std::string_view::npos && dot + 2 == num.size()) {
+            const std::optional<std::string> integer = feminine(num.substr(0, dot));
+            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
+            if (digit) {
+                out.push_back(
+                    {*integer + " נקודה " + *digit + " " + std::string(s.feminine_word), DECIMAL_PERCENT_WEIGHT});
+            }
         }
         if (s.sign != PERCENT) {
             continue;
@@ -124,14 +130,6 @@ void numbers_before_sign(Readings & out, std::string_view text) {
             numbers_before_sign(unsigned_readings, fall);
             for (const Reading & r : unsigned_readings) {
                 out.push_back({"מינוס " + r.words, r.weight});
-            }
-        }
-        const size_t dot = num.find('.');
-        if (dot != std::string_view::npos && dot + 2 == num.size()) {
-            const std::optional<std::string> integer = feminine(num.substr(0, dot));
-            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
-            if (digit) {
-                out.push_back({*integer + " נקודה " + *digit + " אחוז", DECIMAL_PERCENT_WEIGHT});
             }
         }
         for (size_t i = 0; i < num.size();) {
@@ -171,10 +169,16 @@ void arithmetic(Readings & out, std::string_view text) {
         if (at == std::string_view::npos) {
             continue;
         }
+        std::string_view right = trimmed(text.substr(at + 1));
+        // A negative power: "10^-3" is עשר בחזקת מינוס שלוש.
+        const bool minus = op.sign == '^' && common::starts_with(right, "-");
+        if (minus) {
+            right.remove_prefix(1);
+        }
         const std::optional<std::string> a = feminine(trimmed(text.substr(0, at)));
-        const std::optional<std::string> b = a ? feminine(trimmed(text.substr(at + 1))) : std::nullopt;
+        const std::optional<std::string> b = a ? feminine(right) : std::nullopt;
         if (b) {
-            out.push_back({*a + " " + std::string(op.word) + " " + *b, op.weight});
+            out.push_back({*a + " " + std::string(op.word) + (minus ? " מינוס " : " ") + *b, op.weight});
         }
     }
     const size_t plus = text.find('+');
@@ -243,6 +247,10 @@ Readings readings(std::string_view text) {
     }
     numbers_before_sign(out, text);
     arithmetic(out, text);
+    // A raised power reads as the same power after a caret: "10⁻³" is עשר בחזקת מינוס שלוש.
+    if (const std::optional<std::string> caret = common::raised_power(text::decode_utf8(text))) {
+        arithmetic(out, *caret);
+    }
     // A time zone and its offset: "UTC+2" is יו טי סי פלוס שתיים.
     for (const std::string_view zone : {std::string_view("UTC"), std::string_view("GMT")}) {
         if (!common::starts_with(text, zone) || text.size() < zone.size() + 2) {

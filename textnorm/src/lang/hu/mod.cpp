@@ -286,11 +286,13 @@ bool append_fast(std::string & out, const tag::FieldList & token) {
 }
 
 // The words after which a two keeps its full form "kettő": "kettő és három", "kettő pont nulla",
-// "kettő marad", a day's "-én" said apart.
+// "kettő osztva hárommal", "kettő marad", a day's "-én" said apart.
 constexpr std::string_view NOT_NOUNS[] = {
-    "és",    "vagy",  "meg",     "plusz", "mínusz", "per",  "pont", "x",     "után",   "előtt", "óta",
-    "körül", "között", "egyenlő", "én",    "án",     "is",   "sem",  "se",    "de",     "pedig", "még",
-    "már",   "csak",  "nem",     "van",   "volt",   "lesz", "lett", "marad", "maradt", "kell",  "kellett"};
+    "és",     "vagy",    "meg",    "plusz",  "mínusz", "per",   "pont",   "x",       "szorozva",
+    "osztva", "kisebb",  "nagyobb", "után",  "előtt",  "óta",   "körül",  "között",  "egyenlő",
+    "én",     "án",      "is",     "sem",    "se",     "de",    "pedig",  "még",     "már",
+    "csak",   "nem",     "van",    "volt",   "lesz",   "lett",  "marad",  "maradt",  "kell",
+    "kellett"};
 // The starts of number words, after which a two is one of a score or a list: "kettő egyre".
 constexpr std::string_view NUMBER_STARTS[] = {"nulla", "egy", "kett", "három", "harm",  "négy", "negyven", "öt",
                                               "hat",   "hetven", "nyolc", "kilenc", "tíz", "tiz", "húsz", "husz"};
@@ -298,8 +300,9 @@ constexpr std::string_view NUMBER_STARTS[] = {"nulla", "egy", "kett", "három", 
 constexpr std::string_view NUMBER_NOUNS[] = {"négyzet", "harmad",   "negyed", "ötöd",   "hatod", "nyolcad",
                                              "kilenced", "tized",   "huszad", "egység", "egyetem"};
 
-// Whether `text` starts with a lower-case word that a number stands before as its noun.
-bool noun_starts(std::string_view text) {
+// Whether `text` starts with a lower-case word that a number stands before as its noun; in a
+// measure the unit "volt" is one.
+bool noun_starts(std::string_view text, bool measure) {
     const std::string_view word = text.substr(0, text.find_first_of(" ,.;:!?)\""));
     size_t                 i = 0;
     const char32_t         first = word.empty() ? 0 : text::next_char(word, i);
@@ -310,17 +313,19 @@ bool noun_starts(std::string_view text) {
                                      [&](std::string_view start) { return common::starts_with(word, start); }) &&
                         std::any_of(std::begin(NUMBER_STARTS), std::end(NUMBER_STARTS),
                                     [&](std::string_view start) { return common::starts_with(word, start); });
-    return !number && std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) == std::end(NOT_NOUNS);
+    return !number && ((measure && word == "volt") ||
+                       std::find(std::begin(NOT_NOUNS), std::end(NOT_NOUNS), word) == std::end(NOT_NOUNS));
 }
 
 // Two before a noun is "két": "két ház", "tizenkét kilométer", "két egész öt tized"; `next` is
-// the spoken text after `words`.
-void attributive_two(std::string & words, std::string_view next) {
+// the spoken text after `words`, which a `measure` holds with its units.
+void attributive_two(std::string & words, std::string_view next, bool measure) {
     constexpr std::string_view TWO = "kettő";
     for (size_t at = words.find(TWO); at != std::string::npos; at = words.find(TWO, at + 1)) {
         const size_t end = at + TWO.size();
-        const bool   before_noun = end == words.size() ? noun_starts(next)
-                                                       : words[end] == ' ' && noun_starts(std::string_view(words).substr(end + 1));
+        const bool   before_noun = end == words.size()
+                                       ? noun_starts(next, false)
+                                       : words[end] == ' ' && noun_starts(std::string_view(words).substr(end + 1), measure);
         if (before_noun) {
             words.replace(at, TWO.size(), "két");
         }
@@ -362,6 +367,7 @@ public:
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & items) const override {
         std::vector<std::string> spoken(items.size());
         std::vector<bool>        numeric(items.size());
+        std::vector<bool>        measure(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const tag::FieldList & item = items[i];
             if (item.size() != 1 || item[0].key != "tokens" || item[0].value.kind != tag::Value::Kind::Dict) {
@@ -370,6 +376,7 @@ public:
             const tag::FieldList & token = item[0].value.dict;
             const std::string_view kind = token.empty() ? std::string_view() : std::string_view(token[0].key);
             numeric[i] = kind != "name" && kind != "telephone" && kind != "electronic";
+            measure[i] = kind == "measure";
             if (append_fast(spoken[i], token)) {
                 continue;
             }
@@ -386,7 +393,7 @@ public:
                 // A number of one word before a word: a score's last number stays as it is.
                 const bool word_next = i + 1 < items.size() && !numeric[i + 1] &&
                                        spoken[i].find(' ') == std::string::npos;
-                attributive_two(spoken[i], word_next ? std::string_view(spoken[i + 1]) : std::string_view());
+                attributive_two(spoken[i], word_next ? std::string_view(spoken[i + 1]) : std::string_view(), measure[i]);
             }
             out.append(i > 0 ? " " : "").append(spoken[i]);
         }

@@ -21,7 +21,7 @@ struct PerUnit {
     std::string_view key;
     std::string_view word;
 };
-constexpr std::array<PerUnit, 18> PER_UNITS = {{
+constexpr std::array<PerUnit, 22> PER_UNITS = {{
     {"night", "ღამეში"},
     {"ღამე", "ღამეში"},
     {"h", "საათში"},
@@ -34,6 +34,10 @@ constexpr std::array<PerUnit, 18> PER_UNITS = {{
     {"მ", "მეტრზე"},
     {"km", "კილომეტრზე"},
     {"კმ", "კილომეტრზე"},
+    {"l", "ლიტრზე"},
+    {"ლ", "ლიტრზე"},
+    {"kWh", "კილოვატ-საათზე"},
+    {"კვტ.სთ", "კილოვატ-საათზე"},
     {"month", "თვეში"},
     {"თვე", "თვეში"},
     {"year", "წელიწადში"},

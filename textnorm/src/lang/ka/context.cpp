@@ -111,14 +111,23 @@ std::optional<std::string> dotted(std::string_view text) {
 
 std::optional<std::string> power(std::string_view text, size_t caret) {
     const std::string_view exponent = text.substr(caret + 1);
+    const std::string_view base = text.substr(0, caret);
+    const bool number = !base.empty() && base.size() <= 6 && common::only_ascii_digits(base);
+    std::string spoken;
+    if (number) {
+        graph_utils::number_into(base, spoken);
+    }
+    // Another power of a number is its ordinal: "10^6" ათი მეექვსე ხარისხში, "10^-3" ათი
+    // მინუს მესამე ხარისხში.
+    const bool minus = common::starts_with(exponent, "-");
+    const std::optional<std::string> nth = graph_utils::ordinal(exponent.substr(minus ? 1 : 0));
+    if (number && nth && exponent.size() <= 3 && (minus || (exponent != "2" && exponent != "3"))) {
+        return spoken + (minus ? " მინუს " : " ") + *nth + " ხარისხში";
+    }
     if (exponent != "2" && exponent != "3") {
         return std::nullopt;
     }
-    const std::string_view base = text.substr(0, caret);
-    std::string spoken;
-    if (base.size() >= 1 && base.size() <= 6 && common::only_ascii_digits(base)) {
-        graph_utils::number_into(base, spoken);
-    } else {
+    if (!number) {
         const std::u32string chars = text::decode_utf8(base);
         if (chars.empty() || chars.size() > 4 ||
             !(is_latin(chars[0]) || is_georgian(chars[0]) || GREEK_BASES.find(chars[0]) != std::u32string_view::npos)) {
@@ -221,9 +230,12 @@ std::optional<std::string> runs(std::string_view text) {
 
 std::optional<std::string> serial(std::string_view text) {
     std::optional<std::string> spoken;
-    const size_t caret = text.find('^');
+    // A raised power reads as the same power after a caret: "10⁶", "2³".
+    const std::optional<std::string> raised = common::raised_power(text::decode_utf8(text));
+    const std::string_view written = raised ? std::string_view(*raised) : text;
+    const size_t caret = written.find('^');
     if (caret != std::string_view::npos) {
-        spoken = power(text, caret);
+        spoken = power(written, caret);
     } else if (const std::optional<std::string> d = dotted(text)) {
         if (d->empty()) {
             return std::nullopt;

@@ -573,7 +573,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
                        text::among(U"BDGKdgkp", f.last) || whitelist::versus(t) || whitelist::episode(t) || t == "O2" ||
-                       t == "N2" || t == "CO2" || t == "H2O" || whitelist::letter_code(t);
+                       t == "N2" || t == "CO2" || t == "H2O" || whitelist::letter_code(t) ||
+                       whitelist::is_abbreviation(t);
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0 || whitelist::day_span(t);
@@ -606,7 +607,7 @@ size_t count(unsigned kind, std::string_view text) {
         case ORDINAL:
             return ordinal::count(text);
         case DECIMAL:
-            return decimal::number_count(text);
+            return decimal::span_count(text);
         case ELECTRONIC:
             return electronic::count(text);
         case TIME:
@@ -740,8 +741,8 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         }
         flags.digit_seen |= is_digit(ch);
         all_digits &= is_digit(ch);
-        flags.separator_seen |= separator != 0 && ch == separator;
-        flags.operator_seen |= kind == WHITELIST && is_operator(ch);
+        flags.separator_seen |= separator != 0 && (ch == separator || (kind == WHITELIST && whitelist::is_raised(ch)));
+        flags.operator_seen |= kind == WHITELIST && (is_operator(ch) || whitelist::is_raised(ch));
         flags.last = ch;
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||

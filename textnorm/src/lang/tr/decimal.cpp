@@ -187,4 +187,25 @@ size_t number_count(std::string_view text) {
     return common::grouped_digits(text, '.') ? 0 : count(text);
 }
 
+std::vector<std::string> span_readings(std::string_view text) {
+    std::vector<std::string> out = number_readings(text);
+    // A range of decimals: "1,2–3,4" is bir virgül iki ila üç virgül dört.
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        const std::vector<std::string> rights = bare(right);
+        for (const std::string & l : bare(left)) {
+            for (const std::string & r : rights) {
+                out.push_back(l + " ila " + r);
+            }
+        }
+    });
+    return out;
+}
+
+size_t span_count(std::string_view text) {
+    size_t n = number_count(text);
+    graph_utils::for_each_dash(
+        text, [&](std::string_view left, std::string_view right) { n += bare_count(left) * bare_count(right); });
+    return n;
+}
+
 }  // namespace talvex_textnorm::lang::tr::decimal

@@ -19,6 +19,9 @@ size_t count(std::string_view text);
 // grouped thousands ("1.200"), which read as the cardinal of their value.
 std::vector<std::string> number_readings(std::string_view text);
 size_t number_count(std::string_view text);
+// number_readings(text), then the readings of a range of two decimals ("1,2–3,4").
+std::vector<std::string> span_readings(std::string_view text);
+size_t span_count(std::string_view text);
 
 // The quantity words read after a number.
 bool is_quantity_word(std::string_view word);

@@ -314,7 +314,7 @@ std::vector<Reading> branch(unsigned kind, std::string_view text) {
         case ORDINAL:
             return words_readings(ordinal::readings(text));
         case DECIMAL:
-            return words_readings(decimal::number_readings(text));
+            return words_readings(decimal::span_readings(text));
         case FRACTION:
             return words_readings(fraction::readings(text));
         case CARDINAL:

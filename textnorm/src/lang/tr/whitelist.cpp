@@ -260,7 +260,16 @@ std::optional<std::string_view> and_over(std::string_view text) {
     return text.substr(0, text.size() - 1);
 }
 
+// A power as written with a caret: "2³" is "2^3", "10⁻³" "10^-3".
+std::string power_text(std::string_view text) {
+    return common::raised_power(text::decode_utf8(text)).value_or(std::string(text));
+}
+
 }  // namespace
+
+bool is_raised(char32_t c) {
+    return text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
+}
 
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
@@ -271,6 +280,7 @@ bool may_hold(char32_t c) {
         return true;
     }
     return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC/", c) ||
+           is_raised(c) ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -578,9 +588,10 @@ std::vector<std::string> readings(std::string_view text) {
             }
         }
     });
-    if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
-        const std::string_view base = text.substr(0, caret);
-        const std::string_view exponent = text.substr(caret + 1);
+    const std::string power = power_text(text);
+    if (const size_t caret = power.find('^'); caret != std::string::npos) {
+        const std::string_view base = std::string_view(power).substr(0, caret);
+        const std::string_view exponent = std::string_view(power).substr(caret + 1);
         std::vector<std::string> bases;
         std::vector<std::string> exponents;
         if (ascii_letters(base, 1, 3)) {
@@ -597,6 +608,11 @@ std::vector<std::string> readings(std::string_view text) {
         }
         if (ascii_letters(exponent, 1, 2)) {
             exponents.push_back("üzeri " + std::string(exponent));
+        }
+        if (common::starts_with(exponent, "-")) {
+            if (std::optional<std::string> words = graph_utils::cardinal(exponent.substr(1))) {
+                exponents.push_back("üzeri eksi " + *words);
+            }
         }
         for (const std::string & b : bases) {
             for (const std::string & e : exponents) {
@@ -693,12 +709,15 @@ size_t count(std::string_view text) {
             }
         });
     }
-    if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
-        const std::string_view base = text.substr(0, caret);
-        const std::string_view exponent = text.substr(caret + 1);
+    const std::string power = power_text(text);
+    if (const size_t caret = power.find('^'); caret != std::string::npos) {
+        const std::string_view base = std::string_view(power).substr(0, caret);
+        const std::string_view exponent = std::string_view(power).substr(caret + 1);
         const size_t bases = (ascii_letters(base, 1, 3) ? 1 : 0) + (graph_utils::is_positive(base) ? 1 : 0);
-        const size_t exponents = (exponent == "2" || exponent == "3" ? 1 : 0) +
-                                 (graph_utils::is_positive(exponent) ? 1 : 0) + (ascii_letters(exponent, 1, 2) ? 1 : 0);
+        const size_t exponents =
+            (exponent == "2" || exponent == "3" ? 1 : 0) + (graph_utils::is_positive(exponent) ? 1 : 0) +
+            (ascii_letters(exponent, 1, 2) ? 1 : 0) +
+            (common::starts_with(exponent, "-") && graph_utils::is_positive(exponent.substr(1)) ? 1 : 0);
         n += bases * exponents;
     }
     if (has_arithmetic(text)) {

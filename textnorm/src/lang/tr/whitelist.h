@@ -18,6 +18,8 @@ size_t count(std::string_view text);
 size_t abbreviation_count(std::string_view text);
 // Whether the abbreviation table has the key `text`.
 bool is_abbreviation(std::string_view text);
+// Whether `c` is a superscript digit or minus, of a raised power ("10⁻³").
+bool is_raised(char32_t c);
 // Whether a character may occur in a text with readings; a span that holds any other
 // character has none.
 bool may_hold(char32_t c);

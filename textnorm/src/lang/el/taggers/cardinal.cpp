@@ -48,14 +48,19 @@ number::Words cardinal_words(std::string_view text) {
     if (telephone::telephone(text)) {
         return std::nullopt;
     }
-    // Range and list parts are whole numbers, grouped thousands included.
+    // Range parts are whole numbers, grouped thousands included, or decimals ("1,2–3,4");
+    // list parts are whole numbers.
+    const auto range_part = [](std::string_view part) {
+        number::Words words = decimal::whole_number(part);
+        return words ? words : decimal::decimal_core(part);
+    };
     for (const std::string_view sep : RANGE_SEPARATORS) {
         const size_t at = text.find(sep);
         if (at == std::string_view::npos) {
             continue;
         }
-        const number::Words left = decimal::whole_number(text.substr(0, at));
-        const number::Words right = decimal::whole_number(text.substr(at + sep.size()));
+        const number::Words left = range_part(text.substr(0, at));
+        const number::Words right = range_part(text.substr(at + sep.size()));
         if (!left || !right) {
             return std::nullopt;
         }

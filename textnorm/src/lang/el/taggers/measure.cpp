@@ -46,9 +46,19 @@ std::string inflect(const std::string & words, Gender gender) {
     return number::agree(words, gender == Gender::MASCULINE);
 }
 
-// A range of two whole numbers, grouped thousands included; `sign` may also follow the
-// first ("5%–10%").
-std::optional<std::pair<std::string, std::string>> number_range(std::string_view number, std::string_view sign = {}) {
+// A number as a unit of `gender` counts it: a whole number agrees with the unit, grouped
+// thousands included; a decimal keeps its neuter words (ένα κόμμα πέντε κιλοβατώρες).
+number::Words counted_number(std::string_view number, Gender gender) {
+    if (const number::Words words = decimal::whole_number(number)) {
+        return inflect(*words, gender);
+    }
+    return decimal::decimal_core(number);
+}
+
+// A range of two whole or decimal numbers counted as a unit of `gender` counts them; `sign`
+// may also follow the first ("5%–10%").
+std::optional<std::pair<std::string, std::string>> number_range(std::string_view number, std::string_view sign = {},
+                                                                Gender gender = Gender::NEUTER) {
     const auto parts = split_range(number);
     if (!parts) {
         return std::nullopt;
@@ -57,8 +67,8 @@ std::optional<std::pair<std::string, std::string>> number_range(std::string_view
     if (!sign.empty() && common::ends_with(first, sign)) {
         first = less_trailing_blank(first.substr(0, first.size() - sign.size()));
     }
-    const number::Words left = decimal::whole_number(first);
-    const number::Words right = decimal::whole_number(parts->second);
+    const number::Words left = counted_number(first, gender);
+    const number::Words right = counted_number(parts->second, gender);
     if (!left || !right) {
         return std::nullopt;
     }
@@ -97,8 +107,8 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
     const bool masculine_object = accusative && unit.gender == Gender::MASCULINE;
     const std::string plural = masculine_object ? masculine_accusative(unit.plural) : unit.plural;
     if (allow_range) {
-        if (const auto range = number_range(number)) {
-            return inflect(range->first, unit.gender) + " έως " + inflect(range->second, unit.gender) + " " + plural;
+        if (const auto range = number_range(number, {}, unit.gender)) {
+            return range->first + " έως " + range->second + " " + plural;
         }
     }
     if (number == "1") {
@@ -121,10 +131,7 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
         return std::string(half) + " " + unit.singular;
     }
     // A number with thousands points counts like a cardinal, never as a decimal.
-    if (const number::Words words = decimal::whole_number(number)) {
-        return inflect(*words, unit.gender) + " " + plural;
-    }
-    if (const number::Words words = decimal::decimal_core(number)) {
+    if (const number::Words words = counted_number(number, unit.gender)) {
         return *words + " " + plural;
     }
     // A blood pressure: 120/80 mmHg is εκατόν είκοσι με ογδόντα.

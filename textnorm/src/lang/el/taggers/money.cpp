@@ -92,12 +92,15 @@ struct PerUnit {
     std::string_view suffix;
     std::string_view phrase;
 };
-constexpr std::array<PerUnit, 15> PER_UNIT = {{{"/h", "την ώρα"},
+constexpr std::array<PerUnit, 18> PER_UNIT = {{{"/h", "την ώρα"},
                                                {"/hr", "την ώρα"},
                                                {"/ώρα", "την ώρα"},
                                                {"/ημέρα", "την ημέρα"},
                                                {"/νύχτα", "τη νύχτα"},
                                                {"/night", "τη νύχτα"},
+                                               {"/kWh", "ανά κιλοβατώρα"},
+                                               {"/l", "το λίτρο"},
+                                               {"/λίτρο", "το λίτρο"},
                                                {"/kg", "ανά κιλό"},
                                                {"/κιλό", "ανά κιλό"},
                                                {"/m", "ανά μέτρο"},

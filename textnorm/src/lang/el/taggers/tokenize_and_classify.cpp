@@ -227,7 +227,7 @@ struct Span {
         has_hyphen |= c == '-';
         has_vulgar |= is_vulgar(c);
         has_web_mark |= c == '.' || c == '/' || c == '@';
-        has_plus_mark |= c == '+' || c == '=' || c == '^';
+        has_plus_mark |= c == '+' || c == '=' || c == '^' || text::among(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c);
         has_number |= common::is_ascii_digit(c) || is_vulgar(c);
         blanks += text::is_lattice_space(c) ? 1 : 0;
         numeric_only &= common::is_ascii_digit(c) || text::among(NUMERIC_ONLY, c);
@@ -577,6 +577,25 @@ std::string genitive_plural(const std::string & words) {
 
 // Whether one of the feminine nouns a dose or a time counts follows the blank at e: "1 φορά
 // την ημέρα" is μία φορά.
+// The gender of a number next to the plural article στους or στις, as in a share: "1 στους 4"
+// is ένας στους τέσσερις, "1 στις 5" μία στις πέντε.
+std::optional<bool> article_gender(std::u32string_view chars, size_t start, size_t end) {
+    static const std::u32string_view MASCULINE[] = {U"στους", U"Στους"};
+    static const std::u32string_view FEMININE[] = {U"στις", U"Στις"};
+    const auto followed_by = [chars, end](std::u32string_view word) {
+        const size_t after = end + 1 + word.size();
+        return end < chars.size() && chars[end] == ' ' && chars.substr(end + 1, word.size()) == word &&
+               (after == chars.size() || !common::is_alphabetic(chars[after]));
+    };
+    if (word_before(chars, start, MASCULINE) || followed_by(MASCULINE[0])) {
+        return true;
+    }
+    if (word_before(chars, start, FEMININE) || followed_by(FEMININE[0])) {
+        return false;
+    }
+    return std::nullopt;
+}
+
 bool before_feminine_one(std::u32string_view chars, size_t e) {
     static const std::u32string_view NOUNS[] = {U"φορά", U"ώρα",      U"ημέρα",   U"μέρα",    U"εβδομάδα",
                                                 U"δόση", U"ταμπλέτα", U"κάψουλα", U"σταγόνα", U"ένεση"};
@@ -908,6 +927,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                     words = number::agree(*words, *masculine);
                 } else if (S == "1" && before_feminine_one(chars, candidate.end)) {
                     words = std::string("μία");
+                } else if (const std::optional<bool> gender = article_gender(chars, start, candidate.end); words && gender) {
+                    words = number::agree(*words, *gender);
                 }
 
                 break;

@@ -124,7 +124,7 @@ number::Words tag_words(std::string_view text) {
 
 number::Words power(std::string_view text, size_t caret) {
     const std::string_view base = text.substr(0, caret);
-    const std::string_view exponent = text.substr(caret + 1);
+    std::string_view exponent = text.substr(caret + 1);
     if (base.empty()) {
         return std::nullopt;
     }
@@ -137,6 +137,11 @@ number::Words power(std::string_view text, size_t caret) {
         }
         return std::nullopt;
     }
+    // A negative power: "10^-3" is δέκα στην μείον τρίτη.
+    const bool negative = common::starts_with(exponent, "-");
+    if (negative) {
+        exponent.remove_prefix(1);
+    }
     const number::Words words = number::cardinal(base);
     unsigned value = 0;
     if (exponent == "10") {
@@ -147,7 +152,7 @@ number::Words power(std::string_view text, size_t caret) {
     if (!words || value == 0) {
         return std::nullopt;
     }
-    return *words + " στην " + std::string(POWERS[value - 2]);
+    return *words + (negative ? " στην μείον " : " στην ") + std::string(POWERS[value - 2]);
 }
 
 number::Words whitelist_words(std::string_view text) {
@@ -347,6 +352,10 @@ number::Words whitelist_words(std::string_view text) {
     const size_t caret = text.find('^');
     if (caret != std::string_view::npos) {
         return power(text, caret);
+    }
+    // A raised power reads as the same power written with a caret: "2³", "10⁻³".
+    if (const std::optional<std::string> raised = common::raised_power(text::decode_utf8(text))) {
+        return power(*raised, raised->find('^'));
     }
     if (number::Words words = letters_and_numbers(text)) {
         return words;

@@ -50,37 +50,61 @@ std::string_view article_before(std::string_view word) {
     return std::u32string_view(U"aáeéiíoóöőuúüű").find(first) != std::u32string_view::npos ? "az" : "a";
 }
 
-// 'x^2', 'π^3', 'ab^10'; true when a power was read.
+// 'x^2', 'π^3', 'ab^10', '10^-3', and raised: '2³', '10⁻³', 'x²'; true when a power was read.
 bool power(std::u32string_view chars, size_t start, Sink & sink) {
+    const bool number = common::is_ascii_digit(chars[start]);
     size_t base_end = start + 1;
-    while (base_end < chars.size() && base_end - start <= LONGEST_BASE && is_hungarian_letter(chars[base_end])) {
+    while (base_end < chars.size() && base_end - start <= LONGEST_BASE &&
+           (number ? common::is_ascii_digit(chars[base_end]) : is_hungarian_letter(chars[base_end]))) {
         ++base_end;
     }
-    if (base_end - start > LONGEST_BASE || common::char_at(chars, base_end) != '^') {
+    if (base_end - start > LONGEST_BASE || base_end == chars.size()) {
         return false;
     }
-    const size_t digits_end = common::digit_run_end(chars, base_end + 1);
-    if (digits_end == base_end + 1) {
+    bool minus = false;
+    size_t digits_end = 0;
+    std::string e;
+    if (chars[base_end] == '^') {
+        minus = common::char_at(chars, base_end + 1) == '-';
+        const size_t digits_start = base_end + (minus ? 2 : 1);
+        digits_end = common::digit_run_end(chars, digits_start);
+        e = text::encode_utf8(chars.substr(digits_start, digits_end - digits_start));
+    } else {
+        // A raised exponent after letters is read on a variable alone, not on a unit (m², cm³).
+        constexpr std::u32string_view VARIABLES = U"abcnxyz";
+        const bool variable =
+            number || (base_end == start + 1 && VARIABLES.find(chars[start]) != std::u32string_view::npos);
+        const std::optional<common::RaisedExponent> raised =
+            variable ? common::raised_exponent(chars, base_end) : std::nullopt;
+        if (!raised) {
+            return false;
+        }
+        minus = raised->minus;
+        digits_end = raised->end;
+        e = text::encode_utf8(raised->digits);
+    }
+    if (e.empty()) {
         return false;
     }
     uint64_t exponent = 0;
-    for (size_t p = base_end + 1; p < digits_end; ++p) {
-        const uint64_t digit = chars[p] - '0';
+    for (const char c : e) {
+        const uint64_t digit = static_cast<uint64_t>(c - '0');
         if (exponent > (UINT64_MAX - digit) / 10) {
             return false;
         }
         exponent = exponent * 10 + digit;
     }
-    const std::string base = text::encode_utf8(chars.substr(start, base_end - start));
-    const std::string e = text::encode_utf8(chars.substr(base_end + 1, digits_end - base_end - 1));
+    const std::string written = text::encode_utf8(chars.substr(start, base_end - start));
+    const std::string base = number ? cardinal::spell_number(std::stoull(written), false) : written;
     push_name(sink, digits_end, POWER_OR_V_VERSION, [&] {
-        if (e == "2") {
+        if (!minus && e == "2") {
             return base + " a négyzeten";
         }
-        if (e == "3") {
+        if (!minus && e == "3") {
             return base + " a köbön";
         }
-        const std::string ordinal = ordinal::cardinal_to_ordinal(cardinal::spell_number(exponent, false));
+        const std::string ordinal =
+            (minus ? "mínusz " : "") + ordinal::cardinal_to_ordinal(cardinal::spell_number(exponent, false));
         return base + " " + std::string(article_before(ordinal)) + " " + ordinal + " hatványon";
     });
     return true;
@@ -298,7 +322,7 @@ void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
         return;
     }
     const char32_t c = chars[start];
-    if ((is_hungarian_letter(c) || is_base_greek(c)) && power(chars, start, sink)) {
+    if ((is_hungarian_letter(c) || is_base_greek(c) || common::is_ascii_digit(c)) && power(chars, start, sink)) {
         return;
     }
     if (zone_offset(chars, start, sink)) {
