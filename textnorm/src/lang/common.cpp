@@ -811,6 +811,43 @@ std::optional<std::pair<std::string_view, size_t>> direction_after(
     return std::nullopt;
 }
 
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {
+    size_t slash = start;
+    while (slash - start < 5 && is_ascii_digit(char_at(chars, slash))) {
+        ++slash;
+    }
+    size_t end = slash + 1;
+    while (end - slash <= 5 && is_ascii_digit(char_at(chars, end))) {
+        ++end;
+    }
+    if (slash == start || slash - start > 4 || char_at(chars, slash) != '/' || end == slash + 1 || end - slash > 5 ||
+        is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return SlashNumbers{text::encode_utf8(chars.substr(start, slash - start)),
+                        text::encode_utf8(chars.substr(slash + 1, end - slash - 1)), end};
+}
+
+std::optional<std::string> subscript_formula(std::string_view text) {
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
+        return std::nullopt;
+    }
+    std::string plain;
+    bool subscript = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c >= U'\u2080' && c <= U'\u2089') {
+            subscript = true;
+            plain += static_cast<char>('0' + (c - U'\u2080'));
+        } else if (is_ascii_letter(c)) {
+            plain += static_cast<char>(c);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return subscript ? std::optional<std::string>(plain) : std::nullopt;
+}
+
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words) {
     const std::optional<std::pair<uint64_t, size_t>> number = number_at(chars, start, 4);

@@ -680,6 +680,21 @@ struct NumberedCapital {
 };
 std::optional<NumberedCapital> numbered_capital(std::u32string_view chars, size_t start,
                                                 std::initializer_list<std::u32string_view> words);
+// The two numbers of a house's or a case's number after one of `words` and a blank ("No.
+// 12/3", "123/2026"): one to four ASCII digits at `start`, a slash, one to four digits, no
+// letter or digit after them. Their digits and their end.
+struct SlashNumbers {
+    std::string first, second;
+    size_t end;
+};
+std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start);
+template <typename Words>
+std::optional<SlashNumbers> numbered_slash(std::u32string_view chars, size_t start, const Words & words) {
+    return any_word_before(chars, start, words) ? slash_numbers(chars, start) : std::nullopt;
+}
+// A chemical formula written with subscript digits ("CO₂", "H₂O"): capitals first, letters
+// and digits with at least one subscript. The same with ASCII digits, "CO2".
+std::optional<std::string> subscript_formula(std::string_view text);
 // The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
 // right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
 // after them (ASCII or of the script whose zero is `zero`). The verse and its end.

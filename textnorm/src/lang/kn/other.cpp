@@ -791,23 +791,8 @@ std::optional<std::string> runs_words(std::string_view text) {
 
 // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
 void formula(std::string_view text, Analyses & out) {
-    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
-        return;
-    }
-    std::string plain;
-    bool        subscript = false;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        if (c >= U'₀' && c <= U'₉') {
-            subscript = true;
-            plain += static_cast<char>('0' + (c - U'₀'));
-        } else if (common::is_ascii_letter(c)) {
-            plain += static_cast<char>(c);
-        } else {
-            return;
-        }
-    }
-    const std::optional<std::string> words = subscript ? runs_words(plain) : std::nullopt;
+    const std::optional<std::string> plain = common::subscript_formula(text);
+    const std::optional<std::string> words = plain ? runs_words(*plain) : std::nullopt;
     if (words) {
         out.push_back({1110000, 0, name(*words)});
     }

@@ -710,14 +710,8 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
             codes(text, readings);
         }
         // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
-        if (c0 >= 'A' && c0 <= 'Z' && some_char(text, [](char32_t c) { return c >= U'₀' && c <= U'₉'; }) &&
-            every_char(text, [](char32_t c) { return common::is_ascii_letter(c) || (c >= U'₀' && c <= U'₉'); })) {
-            std::string plain;
-            for (size_t i = 0; i < text.size();) {
-                const char32_t c = text::next_char(text, i);
-                text::append_utf8(plain, c >= U'₀' && c <= U'₉' ? U'0' + (c - U'₀') : c);
-            }
-            codes(plain, readings);
+        if (const std::optional<std::string> plain = common::subscript_formula(text)) {
+            codes(*plain, readings);
         }
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
@@ -873,25 +867,13 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {U"നം.", U"നമ്പർ"};
-    size_t slash = start;
-    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
-        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        !common::any_word_before(chars, start, WORDS)) {
-        return std::nullopt;
-    }
-    const std::optional<Words> a = short_number(text::encode_utf8(chars.substr(start, slash - start)));
-    const std::optional<Words> b = short_number(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    const std::optional<common::SlashNumbers> numbers = common::numbered_slash(chars, start, WORDS);
+    const std::optional<Words> a = numbers ? short_number(numbers->first) : std::nullopt;
+    const std::optional<Words> b = numbers ? short_number(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(end, lexical::name_tag(a->words + " സ്ലാഷ് " + b->words));
+    return std::make_pair(numbers->end, lexical::name_tag(a->words + " സ്ലാഷ് " + b->words));
 }
 
 }  // namespace composite

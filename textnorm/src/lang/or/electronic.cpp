@@ -198,23 +198,8 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
 
 // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
 std::optional<std::string> formula(std::string_view text) {
-    if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
-        return std::nullopt;
-    }
-    std::string plain;
-    bool        subscript = false;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        if (c >= U'₀' && c <= U'₉') {
-            subscript = true;
-            plain += static_cast<char>('0' + (c - U'₀'));
-        } else if (common::is_ascii_letter(c)) {
-            plain += static_cast<char>(c);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return subscript ? letter_digit_code(plain) : std::nullopt;
+    const std::optional<std::string> plain = common::subscript_formula(text);
+    return plain ? letter_digit_code(*plain) : std::nullopt;
 }
 
 // Two to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ.

@@ -229,25 +229,13 @@ std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_vie
 // ତିନି, no fraction. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_slash(std::u32string_view chars, size_t start) {
     static constexpr std::u32string_view WORDS[] = {U"ନଂ", U"ନଂ.", U"ନମ୍ବର"};
-    size_t slash = start;
-    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
-        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        !common::any_word_before(chars, start, WORDS)) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> a = graph_utils::cardinal(text::encode_utf8(chars.substr(start, slash - start)));
-    const std::optional<std::string> b = graph_utils::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1)));
+    const std::optional<common::SlashNumbers> numbers = common::numbered_slash(chars, start, WORDS);
+    const std::optional<std::string> a = numbers ? graph_utils::cardinal(numbers->first) : std::nullopt;
+    const std::optional<std::string> b = numbers ? graph_utils::cardinal(numbers->second) : std::nullopt;
     if (!a || !b) {
         return std::nullopt;
     }
-    return std::make_pair(end, *a + " ସ୍ଲାସ୍ " + *b);
+    return std::make_pair(numbers->end, *a + " ସ୍ଲାସ୍ " + *b);
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and

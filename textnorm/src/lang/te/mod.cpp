@@ -245,25 +245,15 @@ void numbered_letter(std::u32string_view chars, size_t start, std::vector<lattic
 // After a number's word a slash parts a house's or a case's numbers: నం. 12/3 is పన్నెండు
 // స్లాష్ మూడు, no fraction.
 void numbered_slash(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
-    size_t slash = start;
-    while (slash < chars.size() && slash - start < 5 && chars[slash] >= '0' && chars[slash] <= '9') {
-        ++slash;
-    }
-    size_t end = slash + 1;
-    while (end < chars.size() && end - slash <= 5 && chars[end] >= '0' && chars[end] <= '9') {
-        ++end;
-    }
-    if (slash == start || slash - start > 4 || common::char_at(chars, slash) != '/' || end == slash + 1 ||
-        end - slash > 5 || common::is_alphanumeric(common::char_at(chars, end)) ||
-        !common::any_word_before(chars, start, NUMBER_WORDS)) {
+    const std::optional<common::SlashNumbers> pair = common::numbered_slash(chars, start, NUMBER_WORDS);
+    if (!pair) {
         return;
     }
-    const std::string words =
-        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(start, slash - start)))) + " స్లాష్ " +
-        numbers::spell_cardinal(std::stoull(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))));
+    const std::string words = numbers::spell_cardinal(std::stoull(pair->first)) + " స్లాష్ " +
+                              numbers::spell_cardinal(std::stoull(pair->second));
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
-    out.push_back({std::move(tag), end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    out.push_back({std::move(tag), pair->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 // A race time past the hours of a day, 25:30, or a pace before /km, 5:20/km: minutes and
