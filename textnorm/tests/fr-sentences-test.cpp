@@ -105,6 +105,10 @@ TEST(FrenchSentences, Fractions) {
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
         // So is round the clock.
         {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
+        // A map scale: one over grouped thousands, or after a colon.
+        {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
+         "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},
+        {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
     };
     check(cases, "fr");
 }
@@ -134,6 +138,9 @@ TEST(FrenchSentences, Dates) {
         {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
                                             "cent quatre-vingt-dix-neuf."},
         {"2026-13-29", "deux mille vingt-six - treize - vingt-neuf"},
+        // A month and a year, as on a label.
+        {"À consommer avant 12/2027, DLUO 03.2027.", "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
+                                                    "mille vingt-sept."},
     };
     check(cases, "fr");
 }
@@ -308,6 +315,17 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        // Energy and the environment.
+        {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc", "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
+                                            "gigawatts et quatre virgule cinq kilowatts-crête"},
+        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2", "zéro virgule trente-deux euro le kilowattheure, quatre cent "
+                                                       "quinze parties par million, quarante microgrammes par mètre "
+                                                       "cube et deux tonnes de CO deux"},
+        {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h", "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
+                                                      "volts, mille quarante-six kilojoules, vingt-cinq euros de "
+                                                      "l'heure"},
+        // Per mille before a full stop.
+        {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
         {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
                                                  "secondes"},
