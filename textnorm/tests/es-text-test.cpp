@@ -114,7 +114,8 @@ TEST(SpanishText, Decimals) {
         {"1,5 millones", "uno coma cinco millones"},
         {"-2,5 millones", "menos dos coma cinco millones"},
         {"21 millones", "veintiún millones"},
-        {"1,21", "uno coma veintiún"},
+        {"1,21", "uno coma veintiuno"},
+        {"r = 0,1 y 2,1 puntos", "r es igual a cero coma uno y dos coma uno puntos"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
@@ -203,7 +204,7 @@ TEST(SpanishText, Ordinals) {
         {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
-        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco litros de agua."},
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta voltios y cinco litros de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
@@ -290,6 +291,11 @@ TEST(SpanishText, WhitelistAndWords) {
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
         {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
+        // Signs of statistics and limits on a label.
+        {"± 3 %, p < 0,05, p > 0,1, x ≈ 2", "más menos tres por ciento, p menor que cero coma cero cinco, p mayor que "
+                                           "cero coma uno, x aproximadamente dos"},
+        {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
+        {"<b>Hola</b>", "<b>Hola</b>"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
     };
@@ -547,6 +553,14 @@ TEST(SpanishText, Measures) {
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
                                                       "cincuenta caballos y doscientos cincuenta newtons metro"},
+        // Energy and the environment; a part per million is feminine.
+        {"350 kWh, 4,5 kWp, 1,2 MW y 5 GW", "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "
+                                           "uno coma dos megavatios y cinco gigavatios"},
+        {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2", "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
+                                                   "quince partes por millón, una parte por millón y dos toneladas de "
+                                                   "CO dos"},
+        {"Pila de 9 V, 1,5 A y 1046 kJ", "Pila de nueve voltios, uno coma cinco amperios y mil cuarenta y seis "
+                                        "kilojulios"},
         // Millions of a currency written short.
         {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.
