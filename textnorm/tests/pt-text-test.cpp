@@ -269,6 +269,10 @@ TEST(PortugueseText, Measures) {
                                      "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        // Energy and the air; a part per million is feminine.
+        {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
+                                             "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
+        {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         // A feminine unit takes a feminine number.
         {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
@@ -339,6 +343,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
+        // Signs of statistics and school mathematics, limits on a label.
+        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
+                                                "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
+        {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},
