@@ -296,6 +296,7 @@ TEST(SpanishText, WhitelistAndWords) {
                                            "cero coma uno, x aproximadamente dos"},
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
+        {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
     };

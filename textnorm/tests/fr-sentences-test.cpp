@@ -209,6 +209,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
         {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
+        {"π ≈ 3,14 et 2π", "pi environ trois virgule quatorze et deux pi"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
                                                   "gigaoctet, onze mètres carrés et mille mètres carrés"},

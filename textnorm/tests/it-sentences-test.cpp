@@ -208,6 +208,7 @@ TEST(ItalianSentences, Measures) {
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
         // Signs of comparison and approximation.
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
+        {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
         {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
                                                     "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
