@@ -297,6 +297,10 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        // Roots glued to their number or spaced, a diameter and a times sign after a code.
+        {"√16 = 4, ∛27 y √ 9", "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
+                               "cuadrada de nueve"},
+        {"Tornillos M6 × 20 de Ø 8 mm", "Tornillos M seis por veinte de diámetro ocho milímetros"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
     };

@@ -210,6 +210,10 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
                                   "carrée"},
         {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
         {"π ≈ 3,14 et 2π", "pi environ trois virgule quatorze et deux pi"},
+        // Roots, a diameter, a times sign after a code and a limit on a label.
+        {"√16 = 4 et ∛27", "racine carrée de seize égale quatre et racine cubique de vingt-sept"},
+        {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg", "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
+                                                  "vingt kilogrammes"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
                                                   "gigaoctet, onze mètres carrés et mille mètres carrés"},

@@ -209,6 +209,10 @@ TEST(ItalianSentences, Measures) {
         // Signs of comparison and approximation.
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
         {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
+        // Roots, a diameter, a times sign after a code and a limit on a label.
+        {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
+        {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
+                                                   "cento venti chilogrammi"},
         {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
                                                     "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.

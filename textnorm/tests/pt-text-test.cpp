@@ -347,6 +347,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
                                                 "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
+        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm", "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
+                                                  "parafusos M seis vezes vinte e diâmetro oito milímetros"},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},

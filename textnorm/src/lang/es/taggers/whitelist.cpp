@@ -72,6 +72,21 @@ void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A root sign glued to a number: "√16", raíz cuadrada de dieciséis; "∛27".
+void root(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != U'√' && chars[pos] != U'∛') {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 6);
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words =
+        std::string(chars[pos] == U'√' ? "ra\xC3\xADz cuadrada de " : "ra\xC3\xADz c\xC3\xBA" "bica de ") +
+        graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
 // €120/noche, ciento veinte euros por noche.
 void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -272,6 +287,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
     sign_and_number(chars, pos, sink);
+    root(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);
