@@ -285,6 +285,9 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                           "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        // A file or a number sign before a slash: no fraction.
+        {"Réf. n° 2024/117, dossier 123/26.", "Réf. numéro deux mille vingt-quatre barre cent dix-sept, dossier cent "
+                                             "vingt-trois barre vingt-six."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
     };
     check(cases, "fr");

@@ -288,6 +288,36 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
+// mille vingt-quatre barre cent dix-sept, no fraction.
+void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
+                                                    U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
+    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, WORDS)) {
+        return;
+    }
+    size_t slash = pos;
+    while (slash < chars.size() && slash - pos <= 6 && cardinal::is_ascii_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t e = slash + 1;
+    while (e < chars.size() && e - slash <= 6 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (slash - pos > 6 || slash >= chars.size() || chars[slash] != '/' || e == slash + 1 || e - slash > 6 ||
+        (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '/'))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, slash - pos), writer);
+    writer.push_str(" barre ");
+    cardinal::reading_into(chars.substr(slash + 1, e - slash - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
 void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
@@ -466,6 +496,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     coordinate(chars, pos, out);
     zone_offset(chars, pos, out);
     day_range(chars, pos, out);
+    reference(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);
