@@ -209,6 +209,8 @@ TEST(ItalianSentences, Measures) {
         // Signs of comparison and approximation.
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
         {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
+        // Per mille before a full stop.
+        {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
         {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
