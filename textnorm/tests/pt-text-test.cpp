@@ -129,7 +129,10 @@ TEST(PortugueseText, Fractions) {
         {"1/20", "um vinte avos"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
-        {"2023/25", "dois mil e vinte e três vinte e cinco avos"},
+        {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
+        // A number over a smaller one numbers a case or a file.
+        {"Ref. n.º 2024/117, processo 123/26", "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
+                                              "cento e vinte e três barra vinte e seis"},
         {"Conforme a Lei nº 8.666/93.",
          "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
