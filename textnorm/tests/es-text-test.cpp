@@ -153,7 +153,10 @@ TEST(SpanishText, Fractions) {
         // A year and the next one: a season.
         {"La temporada 2020/21 y el ejercicio 2023/24.",
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
-        {"2023/25", "dos mil veintitrés veinticincoavos"},
+        {"2023/25", "dos mil veintitrés barra veinticinco"},
+        // A number over a smaller one numbers a case or a file.
+        {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y ref. dos mil "
+                                                 "veinticuatro barra ciento diecisiete"},
         // So is round the clock.
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".
