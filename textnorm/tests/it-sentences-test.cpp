@@ -245,6 +245,8 @@ TEST(ItalianSentences, Measures) {
          "uno virgola due megawatt o cinque gigawatt"},
         {"Batteria da 9 V, 230 V e 0,32 €/kWh", "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
                                                 "per kilowattora"},
+        // One before a feminine unit.
+        {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
         {"Emette 2 t di CO2, 415 ppm e 1046 kJ", "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
                                                 "e mille quarantasei kilojoule"},
         // Players against players, no volts.
