@@ -332,6 +332,15 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h", "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
                                                       "volts, mille quarante-six kilojoules, vingt-cinq euros de "
                                                       "l'heure"},
+        // A unit glued to its number; a seat keeps its letter.
+        {"Pile 9V, fusible 16A, siège 14C et place 23A", "Pile neuf volts, fusible seize ampères, siège quatorze C et "
+                                                        "place vingt-trois A"},
+        // One before a feminine unit written short.
+        {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine", "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "
+                                                 "heure par semaine"},
+        // Pay and points.
+        {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts", "Un poste à trente mille euros, quarante heures par "
+                                                           "semaine, quantité trois, plus deux virgule cinq points"},
         // Per mille before a full stop.
         {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
