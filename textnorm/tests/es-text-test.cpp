@@ -300,6 +300,9 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        // A bar code after its name, digit by digit.
+        {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
+                                       "doce"},
         // Roots glued to their number or spaced, a diameter and a times sign after a code.
         {"√16 = 4, ∛27 y √ 9", "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
                                "cuadrada de nueve"},

@@ -210,6 +210,8 @@ TEST(ItalianSentences, Measures) {
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
         {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
         // Per mille before a full stop.
+        // A bar code after its name, digit by digit.
+        {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
         {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},

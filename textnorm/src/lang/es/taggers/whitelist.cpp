@@ -87,6 +87,27 @@ void root(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    for (size_t i = pos; i < e; ++i) {
+        words += (i > pos ? " " : "") +
+                 graph_utils::strip_cardinal_apocope(cardinal::number(std::string(1, static_cast<char>(chars[i])))->words);
+    }
+    sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
 // €120/noche, ciento veinte euros por noche.
 void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -288,6 +309,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     versus(chars, pos, sink);
     sign_and_number(chars, pos, sink);
     root(chars, pos, sink);
+    bar_code(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);

@@ -322,6 +322,32 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    for (size_t i = pos; i < e; ++i) {
+        if (i > pos) {
+            writer.push(' ');
+        }
+        cardinal::reading_into(chars.substr(i, 1), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
 void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
@@ -501,6 +527,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     zone_offset(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
+    bar_code(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

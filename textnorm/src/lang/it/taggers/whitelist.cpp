@@ -278,6 +278,31 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     out.push_back(std::move(c));
 }
 
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || common::is_alphanumeric(common::char_at(chars, e))) {
+        return;
+    }
+    std::string words;
+    for (size_t i = pos; i < e; ++i) {
+        if (i > pos) {
+            words.push_back(' ');
+        }
+        cardinal::words_into(std::string(1, static_cast<char>(chars[i])), words);
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // Whether one space and a whole unit abbreviation follow `p`: "1/2 kg".
 bool before_unit(std::u32string_view chars, size_t p) {
     bool found = false;
@@ -347,6 +372,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
+    bar_code(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
