@@ -570,6 +570,8 @@ TEST(SpanishText, Measures) {
         {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2", "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
                                                    "quince partes por millón, una parte por millón y dos toneladas de "
                                                    "CO dos"},
+        // A unit glued to its number; a seat keeps its letter.
+        {"Pila 9V, fusible 16A, asiento 16A", "Pila nueve voltios, fusible dieciséis amperios, asiento dieciséis A"},
         {"Pila de 9 V, 1,5 A y 1046 kJ", "Pila de nueve voltios, uno coma cinco amperios y mil cuarenta y seis "
                                         "kilojulios"},
         // Millions of a currency written short.

@@ -156,6 +156,13 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
         chars[letter] == 'M' || (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
         return;
     }
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
+    static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",  U"Fila",
+                                                    U"puerta",  U"Puerta",  U"pista", U"Pista"};
+    if (!UNITS().exact(std::string(1, static_cast<char>(chars[letter]))).empty() &&
+        !common::any_word_before(chars, pos, SEATS)) {
+        return;
+    }
     const std::optional<cardinal::Reading> number =
         cardinal::number(text::encode_utf8(chars.substr(pos, letter - pos)));
     if (!number) {
