@@ -171,7 +171,8 @@ std::optional<std::u32string> scale_denominator(std::u32string_view chars, size_
         return std::nullopt;
     }
     if (digits.size() <= 3) {
-        while (e + 3 < chars.size() && (chars[e] == ' ' || chars[e] == 0xA0 || chars[e] == 0x202F || chars[e] == '.') &&
+        while (digits.size() <= 9 && e + 3 < chars.size() &&
+               (chars[e] == ' ' || chars[e] == 0xA0 || chars[e] == 0x202F || chars[e] == '.') &&
                run_end(chars, e + 1, 3) == e + 4) {
             digits.append(chars.substr(e + 1, 3));
             e += 4;
