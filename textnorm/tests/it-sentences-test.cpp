@@ -311,6 +311,9 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 1° gennaio.", "Il primo gennaio."},
         {"Dal 2026-12-29 al 2027-01-01.", "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
         {"Il 1º gennaio.", "Il primo gennaio."},
+        // A month and a year, as on a label.
+        {"Da consumarsi entro 12/2027, scad. 03.2027.", "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
+                                                       "duemila ventisette."},
         // After a date word a day and a month, not a fraction.
         {"Il 3/4 e sabato 1/2.", "Il tre aprile e sabato primo febbraio."},
     };

@@ -303,6 +303,39 @@ void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
+// ventisette.
+void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                  "maggio",    "giugno",   "luglio",   "agosto",
+                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
+                                                    text::among(U"/.,", chars[pos - 1])))) {
+        return;
+    }
+    const auto month = common::number_at(chars, pos, 2);
+    const size_t mark = month ? month->second : pos;
+    const char32_t sep = common::char_at(chars, mark);
+    if (!month || month->first == 0 || month->first > 12 || (sep != '/' && (sep != '.' || mark != pos + 2))) {
+        return;
+    }
+    const auto year = common::number_at(chars, mark + 1, 4);
+    if (!year || year->second != mark + 5 || year->first < 1900 || year->first > 2099 ||
+        is_ascii_digit(common::char_at(chars, year->second)) ||
+        (text::among(U"/.,", common::char_at(chars, year->second)) &&
+         is_ascii_digit(common::char_at(chars, year->second + 1)))) {
+        return;
+    }
+    std::string words(MONTHS[month->first - 1]);
+    words.push_back(' ');
+    if (!cardinal::words_into(std::to_string(year->first), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), year->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // Whether one space and a whole unit abbreviation follow `p`: "1/2 kg".
 bool before_unit(std::u32string_view chars, size_t p) {
     bool found = false;
@@ -373,6 +406,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
+    month_year(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;
