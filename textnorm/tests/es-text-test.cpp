@@ -294,6 +294,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"N.º 5, cap. 3, vol. 2, fig. 4", "número cinco, capítulo tres, volumen dos, figura cuatro"},
         {"frutas, verduras, etc.", "frutas, verduras, etcétera"},
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
+        {"SOS", "SOS"},
+        {"hola, mundo", "hola, mundo"},
         // Signs of statistics and limits on a label.
         {"± 3 %, p < 0,05, p > 0,1, x ≈ 2", "más menos tres por ciento, p menor que cero coma cero cinco, p mayor que "
                                            "cero coma uno, x aproximadamente dos"},
@@ -307,8 +309,6 @@ TEST(SpanishText, WhitelistAndWords) {
         {"√16 = 4, ∛27 y √ 9", "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
                                "cuadrada de nueve"},
         {"Tornillos M6 × 20 de Ø 8 mm", "Tornillos M seis por veinte de diámetro ocho milímetros"},
-        {"SOS", "SOS"},
-        {"hola, mundo", "hola, mundo"},
     };
     expect_all(cases, std::size(cases));
 }

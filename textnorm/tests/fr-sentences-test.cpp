@@ -285,14 +285,17 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                           "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
-        // A file or a number sign before a slash: no fraction.
+        {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
+        // Capitals glued to a number, one decimal after it.
+        {"Les particules PM2,5 et PM10, la route A4, B5", "Les particules PM deux virgule cinq et PM dix, la route A "
+                                                        "quatre, B cinq"},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931, EAN: 40063813 et EAN 12", "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
                                                       "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
                                                       "douze"},
+        // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.", "Réf. numéro deux mille vingt-quatre barre cent dix-sept, dossier cent "
                                              "vingt-trois barre vingt-six."},
-        {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
     };
     check(cases, "fr");
 }

@@ -208,17 +208,17 @@ TEST(ItalianSentences, Measures) {
         {"−7 °C e −0,5 km", "meno sette gradi celsius e meno zero virgola cinque chilometri"},
         // Signs of comparison and approximation.
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
+        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
+                                                    "diciotto anni, a minore o uguale a b"},
         {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
         // Per mille before a full stop.
+        {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
-        {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
         {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
                                                    "cento venti chilogrammi"},
-        {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
-                                                    "diciotto anni, a minore o uguale a b"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
         // Storage, charge, power and torque.

@@ -176,16 +176,25 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
+    // One decimal after the number: PM2,5, PM deux virgule cinq.
+    const bool decimal = end > from && end + 1 < chars.size() && chars[end] == ',' &&
+                         cardinal::is_ascii_digit(chars[end + 1]) &&
+                         (end + 2 == chars.size() || !common::is_alphanumeric(chars[end + 2]));
+    const size_t last = decimal ? end + 2 : end;
     if (caps == code || caps - code > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        (last < chars.size() && common::is_alphanumeric(chars[last]))) {
         return;
     }
     std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
     lazy::Text writer(words);
     if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+        if (decimal) {
+            writer.push_str(" virgule ");
+            cardinal::reading_into(chars.substr(end + 1, 1), writer);
+        }
         std::string tag;
         common::field(tag, "name", common::nbsp_for_blanks(words));
-        out.push_back({std::move(tag), end, 1010000, 0});
+        out.push_back({std::move(tag), last, 1010000, 0});
     }
 }
 
