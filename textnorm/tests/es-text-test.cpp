@@ -157,6 +157,8 @@ TEST(SpanishText, Fractions) {
         // A number over a smaller one numbers a case or a file.
         {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y ref. dos mil "
                                                  "veinticuatro barra ciento diecisiete"},
+        // Two sizes.
+        {"Talla 38/40, talla 21/22", "Talla treinta y ocho cuarenta, talla veintiuno veintidós"},
         // So is round the clock.
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".

@@ -296,6 +296,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A file or a number sign before a slash: no fraction.
         {"Réf. n° 2024/117, dossier 123/26.", "Réf. numéro deux mille vingt-quatre barre cent dix-sept, dossier cent "
                                              "vingt-trois barre vingt-six."},
+        // Two sizes.
+        {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
     check(cases, "fr");
 }

@@ -87,6 +87,25 @@ void root(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// Two sizes with a slash after a size word, "talla 38/40": treinta y ocho cuarenta, no fraction.
+void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view SIZES[] = {U"talla", U"Talla", U"número", U"Número"};
+    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, SIZES)) {
+        return;
+    }
+    const auto first = number_at(chars, pos, 2);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? number_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second || (second->second < chars.size() && (common::is_alphanumeric(chars[second->second]) ||
+                                                      chars[second->second] == '/'))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(first->first)->words) + " " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(second->first)->words);
+    sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A bar code after its name, "EAN 4006381333931": digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
     static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
@@ -317,6 +336,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     sign_and_number(chars, pos, sink);
     root(chars, pos, sink);
     bar_code(chars, pos, sink);
+    sizes(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);

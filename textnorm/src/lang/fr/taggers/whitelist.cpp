@@ -302,11 +302,14 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
 }
 
 // A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
-// mille vingt-quatre barre cent dix-sept, no fraction.
+// mille vingt-quatre barre cent dix-sept; after a size, the two sizes, "taille 38/40": trente-huit
+// quarante. No fraction.
 void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
                                                     U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
-    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, WORDS)) {
+    static constexpr std::u32string_view SIZES[] = {U"taille", U"Taille", U"pointure", U"Pointure"};
+    const bool size = common::any_word_before(chars, pos, SIZES);
+    if (!cardinal::is_ascii_digit(chars[pos]) || (!size && !common::any_word_before(chars, pos, WORDS))) {
         return;
     }
     size_t slash = pos;
@@ -324,7 +327,7 @@ void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candi
     std::string words;
     lazy::Text writer(words);
     cardinal::reading_into(chars.substr(pos, slash - pos), writer);
-    writer.push_str(" barre ");
+    writer.push_str(size ? " " : " barre ");
     cardinal::reading_into(chars.substr(slash + 1, e - slash - 1), writer);
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
