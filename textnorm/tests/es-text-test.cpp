@@ -114,7 +114,8 @@ TEST(SpanishText, Decimals) {
         {"1,5 millones", "uno coma cinco millones"},
         {"-2,5 millones", "menos dos coma cinco millones"},
         {"21 millones", "veintiún millones"},
-        {"1,21", "uno coma veintiún"},
+        {"1,21", "uno coma veintiuno"},
+        {"r = 0,1 y 2,1 puntos", "r es igual a cero coma uno y dos coma uno puntos"},
         // A plus sign before a short number; a telephone number keeps its reading.
         {"+50 XP, +1 y solo +18", "más cincuenta XP, más uno y solo más dieciocho"},
         {"+34912345678", "más tres cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
@@ -152,7 +153,12 @@ TEST(SpanishText, Fractions) {
         // A year and the next one: a season.
         {"La temporada 2020/21 y el ejercicio 2023/24.",
          "La temporada dos mil veinte veintiuno y el ejercicio dos mil veintitrés veinticuatro."},
-        {"2023/25", "dos mil veintitrés veinticincoavos"},
+        {"2023/25", "dos mil veintitrés barra veinticinco"},
+        // A number over a smaller one numbers a case or a file.
+        {"Expediente n.º 123/26 y ref. 2024/117", "Expediente número ciento veintitrés barra veintiséis y ref. dos mil "
+                                                 "veinticuatro barra ciento diecisiete"},
+        // Two sizes.
+        {"Talla 38/40, talla 21/22", "Talla treinta y ocho cuarenta, talla veintiuno veintidós"},
         // So is round the clock.
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".
@@ -203,7 +209,7 @@ TEST(SpanishText, Ordinals) {
         {"en el 44 a. C.", "en el cuarenta y cuatro antes de Cristo."},
         {"el siglo XV y Luis XIV", "el siglo quince y Luis catorce"},
         // Letters after an amount are its unit, not a numeral.
-        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta V y cinco litros de agua."},
+        {"Una tensión de 230 V y 5 L de agua.", "Una tensión de doscientos treinta voltios y cinco litros de agua."},
         {"Carlos V y Felipe II.", "Carlos quinto y Felipe segundo."},
         // After "la" a Roman numeral is feminine.
         {"la II Guerra Mundial y el II Congreso", "la segunda Guerra Mundial y el segundo Congreso"},
@@ -292,6 +298,19 @@ TEST(SpanishText, WhitelistAndWords) {
         {"C/ Alcalá 12, 3.º izq.", "calle Alcalá doce, tercero izquierda"},
         {"SOS", "SOS"},
         {"hola, mundo", "hola, mundo"},
+        // Signs of statistics and limits on a label.
+        {"± 3 %, p < 0,05, p > 0,1, x ≈ 2", "más menos tres por ciento, p menor que cero coma cero cinco, p mayor que "
+                                           "cero coma uno, x aproximadamente dos"},
+        {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
+        {"<b>Hola</b>", "<b>Hola</b>"},
+        {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        // A bar code after its name, digit by digit.
+        {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
+                                       "doce"},
+        // Roots glued to their number or spaced, a diameter and a times sign after a code.
+        {"√16 = 4, ∛27 y √ 9", "raíz cuadrada de dieciséis es igual a cuatro, raíz cúbica de veintisiete y raíz "
+                               "cuadrada de nueve"},
+        {"Tornillos M6 × 20 de Ø 8 mm", "Tornillos M seis por veinte de diámetro ocho milímetros"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -547,6 +566,16 @@ TEST(SpanishText, Measures) {
         {"256 GB, 1 TB y 5000 mAh", "doscientos cincuenta y seis gigabytes, un terabyte y cinco mil miliamperios hora"},
         {"Cargador de 65 W, 110 kW o 150 CV y 250 Nm", "Cargador de sesenta y cinco vatios, ciento diez kilovatios o ciento "
                                                       "cincuenta caballos y doscientos cincuenta newtons metro"},
+        // Energy and the environment; a part per million is feminine.
+        {"350 kWh, 4,5 kWp, 1,2 MW y 5 GW", "trescientos cincuenta kilovatios hora, cuatro coma cinco kilovatios pico, "
+                                           "uno coma dos megavatios y cinco gigavatios"},
+        {"0,32 €/kWh, 415 ppm, 1 ppm y 2 t de CO2", "cero coma treinta y dos euros por kilovatio hora, cuatrocientas "
+                                                   "quince partes por millón, una parte por millón y dos toneladas de "
+                                                   "CO dos"},
+        // A unit glued to its number; a seat keeps its letter.
+        {"Pila 9V, fusible 16A, asiento 16A", "Pila nueve voltios, fusible dieciséis amperios, asiento dieciséis A"},
+        {"Pila de 9 V, 1,5 A y 1046 kJ", "Pila de nueve voltios, uno coma cinco amperios y mil cuarenta y seis "
+                                        "kilojulios"},
         // Millions of a currency written short.
         {"2,5 M€, 1 M€ y 5.000 M$", "dos coma cinco millones de euros, un millón de euros y cinco mil millones de dólares"},
         // Fuel use.

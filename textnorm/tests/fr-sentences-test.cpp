@@ -105,6 +105,10 @@ TEST(FrenchSentences, Fractions) {
         {"2023/25", "deux mille vingt-trois vingt-cinquièmes"},
         // So is round the clock.
         {"Ouvert 24/7, 3/7 des voix.", "Ouvert vingt-quatre sept, trois septièmes des voix."},
+        // A map scale: one over grouped thousands, or after a colon.
+        {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
+         "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},
+        {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
     };
     check(cases, "fr");
 }
@@ -134,6 +138,9 @@ TEST(FrenchSentences, Dates) {
         {"Le 2026-12-29 et le 1999-01-05.", "Le vingt-neuf décembre deux mille vingt-six et le cinq janvier mille neuf "
                                             "cent quatre-vingt-dix-neuf."},
         {"2026-13-29", "deux mille vingt-six - treize - vingt-neuf"},
+        // A month and a year, as on a label.
+        {"À consommer avant 12/2027, DLUO 03.2027.", "À consommer avant décembre deux mille vingt-sept, DLUO mars deux "
+                                                    "mille vingt-sept."},
     };
     check(cases, "fr");
 }
@@ -202,6 +209,11 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"130 km/h et 9,81 m/s²", "cent trente kilomètres heure et neuf virgule quatre-vingt-un mètres par seconde "
                                   "carrée"},
         {"0,1 mol/l et 3‰ de sel", "zéro virgule un mole par litre et trois pour mille de sel"},
+        {"π ≈ 3,14 et 2π", "pi environ trois virgule quatorze et deux pi"},
+        // Roots, a diameter, a times sign after a code and a limit on a label.
+        {"√16 = 4 et ∛27", "racine carrée de seize égale quatre et racine cubique de vingt-sept"},
+        {"Vis M6 × 20, Ø 8 mm, charge max. 120 kg", "Vis M six fois vingt, diamètre huit millimètres, charge maximum cent "
+                                                  "vingt kilogrammes"},
         // Below two the unit is singular.
         {"1 °C, 0,5 m², 1,5 Go, 11 m² et 1 000 m²", "un degré Celsius, zéro virgule cinq mètre carré, un virgule cinq "
                                                   "gigaoctet, onze mètres carrés et mille mètres carrés"},
@@ -274,6 +286,18 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
+        // Capitals glued to a number, one decimal after it.
+        {"Les particules PM2,5 et PM10, la route A4, B5", "Les particules PM deux virgule cinq et PM dix, la route A "
+                                                        "quatre, B cinq"},
+        // A bar code after its name, digit by digit.
+        {"EAN 4006381333931, EAN: 40063813 et EAN 12", "EAN quatre zéro zéro six trois huit un trois trois trois neuf "
+                                                      "trois un, EAN: quatre zéro zéro six trois huit un trois et EAN "
+                                                      "douze"},
+        // A file or a number sign before a slash: no fraction.
+        {"Réf. n° 2024/117, dossier 123/26.", "Réf. numéro deux mille vingt-quatre barre cent dix-sept, dossier cent "
+                                             "vingt-trois barre vingt-six."},
+        // Two sizes.
+        {"Taille 38/40, pointure 42/43.", "Taille trente-huit quarante, pointure quarante-deux quarante-trois."},
     };
     check(cases, "fr");
 }
@@ -308,6 +332,26 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"110 kW et 250 Nm", "cent dix kilowatts et deux cent cinquante newtons-mètres"},
         {"5000 mAh, 1 W, 250 kcal", "cinq mille milliampères-heure, un watt, deux cent cinquante kilocalories"},
         {"Consommation : 5,5 l/100 km", "Consommation: cinq virgule cinq litres aux cent kilomètres"},
+        // Energy and the environment.
+        {"350 kWh, 1,2 MW, 5 GW et 4,5 kWc", "trois cent cinquante kilowattheures, un virgule deux mégawatt, cinq "
+                                            "gigawatts et quatre virgule cinq kilowatts-crête"},
+        {"0,32 €/kWh, 415 ppm, 40 µg/m³ et 2 t de CO2", "zéro virgule trente-deux euro le kilowattheure, quatre cent "
+                                                       "quinze parties par million, quarante microgrammes par mètre "
+                                                       "cube et deux tonnes de CO deux"},
+        {"Pile 9 V, 1,5 A sous 230 V, 1046 kJ, 25 €/h", "Pile neuf volts, un virgule cinq ampère sous deux cent trente "
+                                                      "volts, mille quarante-six kilojoules, vingt-cinq euros de "
+                                                      "l'heure"},
+        // A unit glued to its number; a seat keeps its letter.
+        {"Pile 9V, fusible 16A, siège 14C et place 23A", "Pile neuf volts, fusible seize ampères, siège quatorze C et "
+                                                        "place vingt-trois A"},
+        // One before a feminine unit written short.
+        {"1 t, 21 t, 1 s, 1 kcal et 1 h/semaine", "une tonne, vingt et une tonnes, une seconde, une kilocalorie et une "
+                                                 "heure par semaine"},
+        // Pay and points.
+        {"Un poste à 30 k€, 40 h/semaine, qté 3, +2,5 pts", "Un poste à trente mille euros, quarante heures par "
+                                                           "semaine, quantité trois, plus deux virgule cinq points"},
+        // Per mille before a full stop.
+        {"Un taux de 0,8 ‰.", "Un taux de zéro virgule huit pour mille."},
         // Litres written L and seconds; an elision is no unit.
         {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
                                                  "secondes"},

@@ -210,6 +210,15 @@ TEST(ItalianSentences, Measures) {
         {"~5 gradi, ≈ 3 e ±0,5 mm", "circa cinque gradi, circa tre e più o meno zero virgola cinque millimetri"},
         {"< 10 persone, > 20 anni, ≥ 18 anni, a ≤ b", "minore di dieci persone, maggiore di venti anni, maggiore o uguale a "
                                                     "diciotto anni, a minore o uguale a b"},
+        {"π ≈ 3,14 e 2π", "pi circa tre virgola quattordici e due pi"},
+        // Per mille before a full stop.
+        {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
+        // A bar code after its name, digit by digit.
+        {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
+        // Roots, a diameter, a times sign after a code and a limit on a label.
+        {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
+        {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "
+                                                   "cento venti chilogrammi"},
         // Kelvin take a space; "4K" is a resolution.
         {"a 300 K, uno schermo 4K", "a trecento kelvin, uno schermo 4K"},
         // Storage, charge, power and torque.
@@ -232,6 +241,16 @@ TEST(ItalianSentences, Measures) {
         {"Il tram passa ogni 10 min.", "Il tram passa ogni dieci minuti."},
         {"Dura 1 h 30 min.", "Dura un ora trenta minuti."},
         {"Durata: 2h 15m, poi 300 m.", "Durata: due ore quindici minuti, poi trecento metri."},
+        // Energy: power, its output and its price; a volt is no Roman five.
+        {"Un impianto da 4,5 kWp produce 350 kWh, una centrale da 1,2 MW o 5 GW",
+         "Un impianto da quattro virgola cinque kilowatt picco produce trecento cinquanta kilowattora, una centrale da "
+         "uno virgola due megawatt o cinque gigawatt"},
+        {"Batteria da 9 V, 230 V e 0,32 €/kWh", "Batteria da nove volt, duecento trenta volt e zero virgola trentadue euro "
+                                                "per kilowattora"},
+        // One before a feminine unit.
+        {"1 t, 1 kcal, 1 ppm e 1 km", "una tonnellata, una chilocaloria, una parte per milione e un chilometro"},
+        {"Emette 2 t di CO2, 415 ppm e 1046 kJ", "Emette due tonnellate di CO due, quattrocento quindici parti per milione "
+                                                "e mille quarantasei kilojoule"},
         // Players against players, no volts.
         {"Partita 1v1 o 11v11, a 230 v", "Partita uno contro uno o undici contro undici, a duecento trenta volt"},
         // A capital after a number: a seat, a network; a unit keeps its name.
@@ -292,6 +311,26 @@ TEST(ItalianSentences, NumericDates) {
         {"Il 1° gennaio.", "Il primo gennaio."},
         {"Dal 2026-12-29 al 2027-01-01.", "Dal ventinove dicembre duemila ventisei al primo gennaio duemila ventisette."},
         {"Il 1º gennaio.", "Il primo gennaio."},
+        // A month and a year, as on a label.
+        {"Da consumarsi entro 12/2027, scad. 03.2027.", "Da consumarsi entro dicembre duemila ventisette, scad. marzo "
+                                                       "duemila ventisette."},
+        // After a date word a day and a month, not a fraction.
+        {"Il 3/4 e sabato 1/2.", "Il tre aprile e sabato primo febbraio."},
+    };
+    check(cases, "it");
+}
+
+// A proper fraction of a small denominator; one half before a noun is mezzo or mezza.
+TEST(ItalianSentences, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3/4 + 1/8 = 7/8", "tre quarti più un ottavo uguale a sette ottavi"},
+        {"Servono 3/4 di litro, 2/3 del lavoro e 1/10 del totale.",
+         "Servono tre quarti di litro, due terzi del lavoro e un decimo del totale."},
+        {"Aggiungere 1/2 tazza, 1/2 bicchiere, 1/2 litro o 1/2.",
+         "Aggiungere mezza tazza, mezzo bicchiere, mezzo litro o un mezzo."},
+        // No fraction: an improper one, a decimal after it, a longer date.
+        {"24/7", "24/7"},
+        {"Il 10/12/2027", "Il dieci dicembre duemila ventisette"},
     };
     check(cases, "it");
 }
@@ -307,6 +346,7 @@ TEST(ItalianSentences, Ordinals) {
         {"Il 23º congresso e la 26ª edizione", "Il ventitreesimo congresso e la ventiseiesima edizione"},
         {"Il 21° secolo, la 11ª ora", "Il ventunesimo secolo, la undicesima ora"},
         {"Il 100º anniversario, la 130ª seduta", "Il centesimo anniversario, la centotrentesima seduta"},
+        {"Il 90° percentile", "Il novantesimo percentile"},
         // Roman numerals; a lone I is the article and a lone X the letter.
         {"Il XXI secolo, Papa Giovanni XXIII e Carlo V", "Il ventunesimo secolo, Papa Giovanni ventitreesimo e Carlo quinto"},
         {"La II guerra mondiale e la V edizione", "La seconda guerra mondiale e la quinta edizione"},
@@ -373,8 +413,7 @@ TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
         {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
-        // A written fraction keeps its form; its denominator is no amount of the unit.
-        {"Aggiungete 1/2 litro di latte.", "Aggiungete 1/2 litro di latte."},
+        // A fraction before a unit keeps its form; its denominator is no amount of the unit.
         {"1/2 kg", "1/2 kg"},
     };
     check(cases, "it");

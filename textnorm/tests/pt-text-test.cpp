@@ -129,7 +129,10 @@ TEST(PortugueseText, Fractions) {
         {"1/20", "um vinte avos"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
-        {"2023/25", "dois mil e vinte e três vinte e cinco avos"},
+        {"2023/25", "dois mil e vinte e três barra vinte e cinco"},
+        // A number over a smaller one numbers a case or a file.
+        {"Ref. n.º 2024/117, processo 123/26", "Ref. número dois mil e vinte e quatro barra cento e dezessete, processo "
+                                              "cento e vinte e três barra vinte e seis"},
         {"Conforme a Lei nº 8.666/93.",
          "Conforme a Lei número oito mil seiscentos e sessenta e seis barra noventa e três."},
         {"A Lei 13.709/2018 e a Resolução 4/2020", "A Lei treze mil setecentos e nove barra dois mil e dezoito e a "
@@ -269,6 +272,10 @@ TEST(PortugueseText, Measures) {
                                      "newtons-metro"},
         // Fuel use.
         {"Consumo: 5,5 l/100 km", "Consumo: cinco vírgula cinco litros por cem quilômetros"},
+        // Energy and the air; a part per million is feminine.
+        {"4,5 kWp, 415 ppm, 1 ppm e 1046 kJ", "quatro vírgula cinco quilowatts-pico, quatrocentas e quinze partes por "
+                                             "milhão, uma parte por milhão e mil e quarenta e seis quilojoules"},
+        {"40 µg/m³ e 0,8 g/l", "quarenta microgramas por metro cúbico e zero vírgula oito gramas por litro"},
         // A feminine unit takes a feminine number.
         {"2 t, 22 mph e 250 kcal", "duas toneladas, vinte e duas milhas por hora e duzentas e cinquenta quilocalorias"},
         // The unit before a mark that ends the clause.
@@ -339,6 +346,12 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Assento 23A, poltrona 14C, pista 27L e fusível de 16A.", "Assento vinte e três A, poltrona catorze C, pista "
                                                                   "vinte e sete L e fusível de dezesseis amperes."},
         {"Sonata em fá♯ menor", "Sonata em fá sustenido menor"},
+        // Signs of statistics and school mathematics, limits on a label.
+        {"± 3 %, p < 0,05, p > 0,1 e π ≈ 3,14", "mais ou menos três por cento, p menor que zero vírgula zero cinco, p "
+                                                "maior que zero vírgula um e pi aproximadamente três vírgula catorze"},
+        {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
+        {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm", "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
+                                                  "parafusos M seis vezes vinte e diâmetro oito milímetros"},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},

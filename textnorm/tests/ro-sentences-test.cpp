@@ -157,6 +157,15 @@ TEST(RoSentences, MoneyAndMeasures) {
                                                "dolari."},
         // Fuel use.
         {"Consum: 5,5 l/100 km.", "Consum: cinci virgulă cinci litri la sută de kilometri."},
+        // Energy and the air; a part per million is feminine.
+        {"O turbină de 1,2 MW, o centrală de 5 GW și 4,5 kWp.", "O turbină de unu virgulă doi megawați, o centrală de "
+                                                               "cinci gigawați și patru virgulă cinci kilowați-vârf."},
+        {"Are 415 ppm, 21 ppm, 40 µg/m³ și 1046 kJ.", "Are patru sute cincisprezece părți per milion, douăzeci și una de "
+                                                     "părți per milion, patruzeci de micrograme pe metru cub și o mie "
+                                                     "patruzeci și șase de kilojouli."},
+        {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
+        // A plus between terms.
+        {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // Torque and horsepower.
         {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
                                         "un cal putere."},

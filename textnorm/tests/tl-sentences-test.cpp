@@ -77,6 +77,9 @@ TEST(TlSentences, GroupedThousands) {
         {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
         {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
         {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
+        // A map scale, its thousands in commas, points or blanks.
+        {"Mapa sa iskalang 1:25,000, 1:50.000 o 1:50 000.", "Mapa sa iskalang isa laban sa dalawampu't limang libo, isa "
+                                                           "laban sa limampung libo o isa laban sa limampung libo."},
         {"Tumawag sa 1,234,567.", "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
                                   "animnapu't pito."},
     };
@@ -138,6 +141,15 @@ TEST(TlSentences, MoneyAndMeasures) {
         {"Tagal: 2h 15m, layo 15 m.", "Tagal: dalawang oras labinlimang minuto, layo labinlimang metro."},
         {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},
         {"Init 20 °C.", "Init dalawampung digri Celsius."},
+        // A rise and a temperature above zero; a telephone number keeps its own plus.
+        {"Pag-init na +1.5 °C, lumago ng +4%.", "Pag-init na plus isa tuldok limang digri Celsius, lumago ng plus apat "
+                                                "na porsiyento."},
+        {"Tawag sa +63 917 123 4567.", "Tawag sa plus anim tatlo siyam isa pito isa dalawa tatlo apat lima anim pito."},
+        // The air and the price and the output of power.
+        {"Umabot sa 40 µg/m³ at 415 ppm.", "Umabot sa apatnapung mikrogramo kada kubikong metro at apat na daan at "
+                                          "labinlimang parts per million."},
+        {"Ang presyo ay ₱11.50/kWh, 400 g/kWh.", "Ang presyo ay labing-isang piso at limampung sentimo bawat "
+                                                "kilowatt-oras, apat na daang gramo kada kilowatt-oras."},
         // "ng" after a number is the linker word, not nanograms.
         {"Sa 5 ng umaga.", "Sa lima ng umaga."},
         // A fraction links to the noun after it.

@@ -139,7 +139,8 @@ public:
         if (c == ' ' || common::is_ascii_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             return;
         }
-        marks_.spans_with_singletons(chars, pos, {}, out);
+        // A per mille sign stands alone, so that "0,8 ‰." still reads it.
+        marks_.spans_with_singletons(chars, pos, U"\u2030", out);
     }
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
 

@@ -114,9 +114,23 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
     {"measure", verbalizers::measure::verbalize},
 };
 
+// Runs of marks; a per mille sign stands alone, so that "0,8 ‰." still reads it.
+class Punct final : public lattice::Classifier {
+  public:
+    Punct() : marks_(common::Punctuation::en(1100000)) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        marks_.spans_with_singletons(chars, pos, U"\u2030", out);
+    }
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+
+  private:
+    common::Punctuation marks_;
+};
+
 class It : public pipeline::Grammar {
   public:
-    It() : punct_(common::Punctuation::en(1100000)) {
+    It() {
         classifiers_.push_back(&union_);
     }
 
@@ -138,7 +152,7 @@ class It : public pipeline::Grammar {
 
   private:
     Union union_;
-    common::Punctuation punct_;
+    Punct punct_;
     pipeline::Classifiers classifiers_;
 };
 

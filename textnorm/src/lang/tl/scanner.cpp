@@ -9,6 +9,7 @@
 #include "tables.h"
 #include "taggers.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -719,6 +720,14 @@ void WordEnd::cardinal() {
         direct(NUMBER_WEIGHT, CARDINAL);
     }
     if (s_.has_space) {
+        // A map scale with its thousands in blanks: 1:50 000.
+        const size_t colon = t_.find(':');
+        std::string right(t_.substr(colon == std::string_view::npos ? t_.size() : colon + 1));
+        std::replace(right.begin(), right.end(), ' ', ',');
+        if (colon != std::string_view::npos && colon > 0 && common::only_ascii_digits(t_.substr(0, colon)) &&
+            right.find(',') != std::string::npos && graph_utils::grouped_value(right)) {
+            direct(1200000, CARDINAL);
+        }
         return;
     }
     const bool marked = t_.find_first_of("-,:") != std::string_view::npos || t_.find("\u2013") != std::string_view::npos;
@@ -1063,7 +1072,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     s.first = chars[position];
     s.text.reserve(std::min<size_t>(chars.size() - position, 64));
     s.number_start = common::is_ascii_digit(s.first) ||
-                     std::u32string_view(U"(-~±¼½¾\u2212").find(s.first) != std::u32string_view::npos ||
+                     std::u32string_view(U"(-~±+¼½¾\u2212").find(s.first) != std::u32string_view::npos ||
                      (s.first >= 0x2150 && s.first <= 0x215E);
     s.phone_start = s.number_start || s.first == '+';
     s.first_is_letter = common::is_ascii_letter(s.first);

@@ -38,7 +38,7 @@ struct PerUnit {
     std::string_view suffix;
     const char *     words;
 };
-constexpr std::array<PerUnit, 30> PER_UNIT = {{
+constexpr std::array<PerUnit, 31> PER_UNIT = {{
     {"/oras", "bawat oras"},       {"/h", "bawat oras"},       {"/hr", "bawat oras"},
     {"/minuto", "bawat minuto"},   {"/min", "bawat minuto"},   {"/segundo", "bawat segundo"},
     {"/s", "bawat segundo"},       {"/araw", "bawat araw"},    {"/d", "bawat araw"},
@@ -49,6 +49,7 @@ constexpr std::array<PerUnit, 30> PER_UNIT = {{
     {"/L", "bawat litro"},         {"/metro", "bawat metro"},  {"/m", "bawat metro"},
     {"/kilometro", "bawat kilometro"}, {"/km", "bawat kilometro"}, {"/tao", "bawat tao"},
     {"/unit", "bawat yunit"},          {"/gabi", "bawat gabi"},    {"/night", "bawat gabi"},
+    {"/kWh", "bawat kilowatt-oras"},
 }};
 
 constexpr std::array<std::string_view, 6> BEFORE_ERA = {"BC", "B.C.", "BK", "B.K.", "BCE", "B.C.E."};
@@ -282,6 +283,11 @@ Signed signed_text(std::string_view text) {
     if (starts_with(text, "±")) {
         return {drop_first_blank(text.substr(2)), "plus-minus"};
     }
+    // A rise or a temperature above zero, +4%, +1.5 °C; no telephone number, +639171234567.
+    const size_t digits_end = std::min(text.find_first_not_of("0123456789", 1), text.size());
+    if (starts_with(text, "+") && digits_end > 1 && digits_end <= 4) {
+        return {text.substr(1), "plus"};
+    }
     return {text, std::nullopt};
 }
 
@@ -289,7 +295,7 @@ bool number_char(char32_t c) {
     if (common::is_ascii_digit(c) || is_number_letter(c)) {
         return true;
     }
-    static constexpr std::u32string_view MARKS = U"\t\n\r ,-./:~\u00A0±¼½¾\u2013\u202F\u2044\u2212";
+    static constexpr std::u32string_view MARKS = U"\t\n\r +,-./:~\u00A0±¼½¾\u2013\u202F\u2044\u2212";
     return MARKS.find(c) != std::u32string_view::npos || (c >= 0x2150 && c <= 0x215E);
 }
 
@@ -497,7 +503,12 @@ std::vector<std::pair<double, std::string>> card_compound(std::string_view text)
             continue;
         }
         const std::optional<std::string> l = graph_utils::cardinal_with_sep(text.substr(0, p));
-        const std::optional<std::string> r = graph_utils::cardinal_with_sep(text.substr(p + joint.first.size()));
+        // A map scale may group its thousands with blanks: 1:50 000.
+        std::string right(text.substr(p + joint.first.size()));
+        if (joint.first == ":") {
+            std::replace(right.begin(), right.end(), ' ', ',');
+        }
+        const std::optional<std::string> r = graph_utils::cardinal_with_sep(right);
         if (l && r) {
             const bool score = joint.first != ":" && common::is_score(text.substr(0, p), text.substr(p + joint.first.size()));
             add(joint.first == ":" ? 1.2 : 1.1, *l + " " + (score ? "laban sa" : joint.second) + " " + *r);

@@ -364,8 +364,8 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*o.value == "true") {
         return std::string("minus ");
     }
-    if (*o.value == "plus-minus") {
-        return std::string("plus-minus ");
+    if (*o.value == "plus-minus" || *o.value == "plus") {
+        return std::string(*o.value) + " ";
     }
     if (*o.value == "humigit-kumulang") {
         return std::string("humigit-kumulang ");

@@ -164,10 +164,18 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         }
         return;
     }
+    const std::optional<cardinal::Reading> denominator = cardinal::number(d);
+    // A number over a smaller one of two digits or more numbers a case or a file (expediente
+    // 123/26): "barra".
+    if (denominator && d.size() > 1 && d != "10" && d != "100" && d != "1000" &&
+        (n.size() > d.size() || (n.size() == d.size() && n > d))) {
+        out.push_back({body_of(numerator->words, denominator->words, "slash"), numerator->cost + denominator->cost,
+                       SOBRE});
+        return;
+    }
     for (ordinal::Words & w : ordinal_denominators(d)) {
         out.push_back({body_of(numerator->words, w.words, "ordinal"), numerator->cost + w.cost, ORDINAL});
     }
-    const std::optional<cardinal::Reading> denominator = cardinal::number(d);
     if (!denominator) {
         return;
     }

@@ -72,6 +72,61 @@ void sign_and_number(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A root sign glued to a number: "√16", raíz cuadrada de dieciséis; "∛27".
+void root(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (chars[pos] != U'√' && chars[pos] != U'∛') {
+        return;
+    }
+    const auto number = number_at(chars, pos + 1, 6);
+    if (!number || (number->second < chars.size() && common::is_alphanumeric(chars[number->second]))) {
+        return;
+    }
+    const std::string words =
+        std::string(chars[pos] == U'√' ? "ra\xC3\xADz cuadrada de " : "ra\xC3\xADz c\xC3\xBA" "bica de ") +
+        graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words);
+    sink.push(number->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// Two sizes with a slash after a size word, "talla 38/40": treinta y ocho cuarenta, no fraction.
+void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view SIZES[] = {U"talla", U"Talla", U"número", U"Número"};
+    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, SIZES)) {
+        return;
+    }
+    const auto first = number_at(chars, pos, 2);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? number_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second || (second->second < chars.size() && (common::is_alphanumeric(chars[second->second]) ||
+                                                      chars[second->second] == '/'))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(first->first)->words) + " " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(second->first)->words);
+    sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && common::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    for (size_t i = pos; i < e; ++i) {
+        words += (i > pos ? " " : "") +
+                 graph_utils::strip_cardinal_apocope(cardinal::number(std::string(1, static_cast<char>(chars[i])))->words);
+    }
+    sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // The euro sign of a price for each of something, after its amount or before it: 120 €/noche,
 // €120/noche, ciento veinte euros por noche.
 void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -118,6 +173,13 @@ void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
     if (letter == pos || letter - pos > (lines ? 4 : 3) || (chars[pos] == '0' && letter > pos + 1) ||
         letter >= chars.size() || (!lines && (chars[letter] < 'A' || chars[letter] > 'Z')) || chars[letter] == 'K' ||
         chars[letter] == 'M' || (letter + 1 < chars.size() && common::is_alphanumeric(chars[letter + 1]))) {
+        return;
+    }
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
+    static constexpr std::u32string_view SEATS[] = {U"asiento", U"Asiento", U"fila",  U"Fila",
+                                                    U"puerta",  U"Puerta",  U"pista", U"Pista"};
+    if (!UNITS().exact(std::string(1, static_cast<char>(chars[letter]))).empty() &&
+        !common::any_word_before(chars, pos, SEATS)) {
         return;
     }
     const std::optional<cardinal::Reading> number =
@@ -272,6 +334,9 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     episode(chars, pos, sink);
     versus(chars, pos, sink);
     sign_and_number(chars, pos, sink);
+    root(chars, pos, sink);
+    bar_code(chars, pos, sink);
+    sizes(chars, pos, sink);
     euros_per(chars, pos, sink);
     number_and_letter(chars, pos, sink);
     stars(chars, pos, sink);

@@ -73,7 +73,13 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
             return std::nullopt;
         }
     }
-    return masc(*p);
+    // Alone, the last word is said in full: dos coma uno, tres coma veintiuno.
+    Parts full = *p;
+    const std::string fractional = p->fractional ? graph_utils::strip_cardinal_apocope(*p->fractional) : std::string();
+    if (p->fractional && !p->quantity) {
+        full.fractional = fractional;
+    }
+    return masc(full);
 }
 
 }  // namespace talvex_textnorm::lang::es::verbalizers::decimals

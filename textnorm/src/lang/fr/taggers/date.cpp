@@ -144,6 +144,20 @@ public:
         }
     }
 
+    // A month and a year ending at `end`.
+    void month_year(size_t end, std::string_view month, Span year) {
+        if (target_->wants(end)) {
+            lazy::Out & out = target_->out();
+            out.push_str("date { month: \"");
+            out.push_str(month);
+            out.push_str("\" year: \"");
+            cardinal::reading_into(chars_.substr(year.start, year.end - year.start), out);
+            out.push('"');
+            out.push_str(TAIL);
+        }
+        next(end);
+    }
+
     void era(size_t end, std::string_view year) {
         if (target_->wants(end)) {
             lazy::Out & out = target_->out();
@@ -224,6 +238,24 @@ void iso_family(std::u32string_view chars, size_t pos, Walk & walk) {
             walk.reading(d.end, write_days, *month_by_number()[m], Span{pos, dash}, TAIL);
         }
     }
+}
+
+// A month and a year of this era, as on a label: 12/2027, 03.2027 (two digits before a dot).
+void month_year_family(std::u32string_view chars, size_t pos, Walk & walk) {
+    const size_t e = digit_at(chars, pos + 1) ? pos + 2 : pos + 1;
+    const size_t m = e == pos + 2 ? static_cast<size_t>((chars[pos] - '0') * 10 + (chars[pos + 1] - '0'))
+                                  : static_cast<size_t>(chars[pos] - '0');
+    const bool slash = at(chars, e, U'/');
+    if (m == 0 || m > 12 || !(slash || (at(chars, e, U'.') && e == pos + 2)) ||
+        (!(at(chars, e + 1, U'1') && at(chars, e + 2, U'9')) && !(at(chars, e + 1, U'2') && at(chars, e + 2, U'0')))) {
+        return;
+    }
+    const size_t end = e + 5;
+    if (!digit_at(chars, e + 3) || !digit_at(chars, e + 4) || digit_at(chars, end) ||
+        ((at(chars, end, U'/') || at(chars, end, U'.') || at(chars, end, U',')) && digit_at(chars, end + 1))) {
+        return;
+    }
+    walk.month_year(end, *month_by_number()[m], Span{e + 1, end});
 }
 
 void month_name_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
@@ -387,6 +419,9 @@ void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target
     Walk walk(chars, target);
     numeric_family(chars, options, walk);
     iso_family(chars, pos, walk);
+    if (cardinal::is_ascii_digit(chars[pos])) {
+        month_year_family(chars, pos, walk);
+    }
     month_name_family(chars, options, walk);
     for (const text::PrefixMatch & m : eras().prefix_matches(chars, pos)) {
         walk.era(m.end, m.row->value);

@@ -70,6 +70,13 @@ bool is_sur(std::u32string_view chars, std::u32string_view numerator, std::u32st
     return mark || rating || chars.substr(unit, 4) == U"mmHg";
 }
 
+// Whether a written fraction is a month and a year of this era: 12/2027.
+bool is_month_year(std::u32string_view numerator, std::u32string_view denominator) {
+    return numerator.size() <= 2 && numerator.find(',') == std::u32string_view::npos &&
+           (numerator.size() == 1 || numerator <= U"12") && denominator.size() == 4 &&
+           (denominator.substr(0, 2) == U"19" || denominator.substr(0, 2) == U"20");
+}
+
 // The body of numerator / denominator ending at `end`, `top` the numerator's words.
 void body_of(std::u32string_view numerator, const std::string & top, bool numerator_exact,
              std::u32string_view denominator, size_t end, bool sur, std::vector<Body> & found) {
@@ -150,6 +157,36 @@ bool after_weekday(std::u32string_view chars, size_t pos) {
     return std::find(std::begin(DAYS), std::end(DAYS), word) != std::end(DAYS);
 }
 
+// A map scale, one over a number of thousands in groups or one after a colon: 1:25 000,
+// 1/50.000, 1:25000, un vingt-cinq millième. The denominator's digits, or nothing.
+std::optional<std::u32string> scale_denominator(std::u32string_view chars, size_t one, size_t & end) {
+    if (one + 2 >= chars.size() || chars[one] != '1' || (chars[one + 1] != ':' && chars[one + 1] != '/') ||
+        (one > 0 && common::is_alphanumeric(chars[one - 1]))) {
+        return std::nullopt;
+    }
+    const size_t first = one + 2;
+    size_t e = run_end(chars, first, 9);
+    std::u32string digits(chars.substr(first, e - first));
+    if (digits.empty() || digits[0] == '0') {
+        return std::nullopt;
+    }
+    if (digits.size() <= 3) {
+        while (digits.size() <= 9 && e + 3 < chars.size() &&
+               (chars[e] == ' ' || chars[e] == 0xA0 || chars[e] == 0x202F || chars[e] == '.') &&
+               run_end(chars, e + 1, 3) == e + 4) {
+            digits.append(chars.substr(e + 1, 3));
+            e += 4;
+        }
+    } else if (chars[one + 1] == '/') {
+        return std::nullopt;
+    }
+    if (digits.size() < 4 || digits.size() > 9 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return std::nullopt;
+    }
+    end = e;
+    return digits;
+}
+
 }  // namespace
 
 bool is_vulgar(char32_t c) {
@@ -165,6 +202,11 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
                 alone && *top == "un" && v->denominator == U"2" && cardinal::feminine_noun_after(chars, start + 1);
             body_of(v->numerator, une ? "une" : *top, exact, v->denominator, start + 1, false, found);
         }
+        return;
+    }
+    size_t scale_end = 0;
+    if (const std::optional<std::u32string> scale = scale_denominator(chars, start, scale_end)) {
+        body_of(U"1", "un", true, *scale, scale_end, false, found);
         return;
     }
     const size_t comma = run_end(chars, start, cardinal::MAX_READ_DIGITS);
@@ -191,6 +233,9 @@ void Fraction::core(std::u32string_view chars, size_t start, bool alone, std::ve
     const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);
     for (size_t end = slash + 2; end <= last; ++end) {
         const std::u32string_view denominator = chars.substr(slash + 1, end - slash - 1);
+        if (is_month_year(numerator, denominator)) {
+            continue;
+        }
         body_of(numerator, *top, numerator_exact, denominator, end, is_sur(chars, numerator, denominator, end),
                 found);
     }

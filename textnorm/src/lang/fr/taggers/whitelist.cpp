@@ -176,24 +176,37 @@ void code_and_number(std::u32string_view chars, size_t pos, std::vector<lattice:
     while (end < chars.size() && end - from < 4 && cardinal::is_ascii_digit(chars[end])) {
         ++end;
     }
+    // One decimal after the number: PM2,5, PM deux virgule cinq.
+    const bool decimal = end > from && end + 1 < chars.size() && chars[end] == ',' &&
+                         cardinal::is_ascii_digit(chars[end + 1]) &&
+                         (end + 2 == chars.size() || !common::is_alphanumeric(chars[end + 2]));
+    const size_t last = decimal ? end + 2 : end;
     if (caps == code || caps - code > 2 || end == from || (pos > 0 && common::is_alphanumeric(chars[pos - 1])) ||
-        (end < chars.size() && common::is_alphanumeric(chars[end]))) {
+        (last < chars.size() && common::is_alphanumeric(chars[last]))) {
         return;
     }
     std::string words = text::encode_utf8(chars.substr(pos, caps - pos)) + " ";
     lazy::Text writer(words);
     if (cardinal::reading_into(chars.substr(from, end - from), writer) != cardinal::NONE) {
+        if (decimal) {
+            writer.push_str(" virgule ");
+            cardinal::reading_into(chars.substr(end + 1, 1), writer);
+        }
         std::string tag;
         common::field(tag, "name", common::nbsp_for_blanks(words));
-        out.push_back({std::move(tag), end, 1010000, 0});
+        out.push_back({std::move(tag), last, 1010000, 0});
     }
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, quatorze C; 5G. K and M
 // are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view SEATS[] = {U"siège", U"Siège", U"place", U"Place", U"rang",
+                                                    U"Rang",  U"porte", U"Porte", U"piste", U"Piste"};
     const std::optional<size_t> found = common::number_and_letter(chars, pos);
-    if (!found) {
+    // A unit keeps its name, 16A, 9V, unless a seat, a gate or a runway is numbered.
+    if (!found || (!units().exact(text::encode_utf8(chars.substr(*found, 1))).empty() &&
+                   !common::any_word_before(chars, pos, SEATS))) {
         return;
     }
     const size_t letter = *found;
@@ -283,6 +296,65 @@ void episode(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     cardinal::reading_into(chars.substr(season, s - season), writer);
     writer.push_str(", épisode ");
     cardinal::reading_into(chars.substr(number, e - number), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// A number and a slash after a number sign or a file, "n° 2024/117", "dossier 123/26": deux
+// mille vingt-quatre barre cent dix-sept; after a size, the two sizes, "taille 38/40": trente-huit
+// quarante. No fraction.
+void reference(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"n°",     U"N°",     U"nº",   U"Nº",   U"no",      U"No",
+                                                    U"numéro", U"Numéro", U"réf.", U"Réf.", U"dossier", U"affaire"};
+    static constexpr std::u32string_view SIZES[] = {U"taille", U"Taille", U"pointure", U"Pointure"};
+    const bool size = common::any_word_before(chars, pos, SIZES);
+    if (!cardinal::is_ascii_digit(chars[pos]) || (!size && !common::any_word_before(chars, pos, WORDS))) {
+        return;
+    }
+    size_t slash = pos;
+    while (slash < chars.size() && slash - pos <= 6 && cardinal::is_ascii_digit(chars[slash])) {
+        ++slash;
+    }
+    size_t e = slash + 1;
+    while (e < chars.size() && e - slash <= 6 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (slash - pos > 6 || slash >= chars.size() || chars[slash] != '/' || e == slash + 1 || e - slash > 6 ||
+        (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '/'))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, slash - pos), writer);
+    writer.push_str(size ? " " : " barre ");
+    cardinal::reading_into(chars.substr(slash + 1, e - slash - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!cardinal::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    for (size_t i = pos; i < e; ++i) {
+        if (i > pos) {
+            writer.push(' ');
+        }
+        cardinal::reading_into(chars.substr(i, 1), writer);
+    }
     std::string tag;
     common::field(tag, "name", common::nbsp_for_blanks(words));
     out.push_back({std::move(tag), e, 1010000, 0});
@@ -466,6 +538,8 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     coordinate(chars, pos, out);
     zone_offset(chars, pos, out);
     day_range(chars, pos, out);
+    reference(chars, pos, out);
+    bar_code(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

@@ -321,8 +321,6 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
 
 }  // namespace
 
-namespace {
-
 // The form of "1" or "½" before the noun that starts at `p`, by the noun's gender and first
 // letters: una tazza, un libro, uno studente, mezza tazza, primo maggio; nothing before a
 // word that is no noun.
@@ -374,6 +372,8 @@ std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p
                      (a == 'p' && b == 's');
     return uno ? "uno" : "un";
 }
+
+namespace {
 
 // A whole number and a half before a noun, said with the noun between them: 1 ½ tazza, una
 // tazza e mezza; 2 ½ ore, due ore e mezza.

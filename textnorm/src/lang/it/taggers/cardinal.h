@@ -36,6 +36,9 @@ bool words_into(std::string_view digits, std::string & out);
 // The cost of the reading of `digits` (zero or negative), none where words_into has none.
 std::optional<int64_t> cost_of(std::string_view digits);
 
+// The form of "1", or of "½" where `half`, before the noun at `p`: una tazza, mezza tazza.
+std::optional<std::string_view> counted_form(std::u32string_view chars, size_t p, bool half);
+
 // Runs `step(digits, end)` after each digit of the run at `p` (at most 24) and, when that
 // run has 1 to 3 digits, after each "." or " " thousands group that follows it.
 template <class Step>

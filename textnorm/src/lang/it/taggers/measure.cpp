@@ -184,6 +184,15 @@ namespace {
 
 using Writer = std::function<void(std::string &)>;
 
+// Whether a unit name starts with a feminine noun of a consonant: una tonnellata, una parte
+// per milione ("un'ora" is said as "un ora").
+bool feminine_unit(std::string_view name) {
+    static constexpr std::string_view NOUNS[] = {"tonnellata", "chilocaloria", "caloria", "libbra", "parte"};
+    const std::string plain = common::nbsp_as_space(name);
+    const std::string_view first = std::string_view(plain).substr(0, plain.find(' '));
+    return std::find(std::begin(NOUNS), std::end(NOUNS), first) != std::end(NOUNS);
+}
+
 // The number group of a reading: an integer's digits or a decimal reading.
 struct Number {
     bool negative = false;
@@ -191,6 +200,7 @@ struct Number {
     const decimals::Dec * dec = nullptr;  // decimal amounts
     bool dec_preserve = true;             // preserve_order inside the decimal group
     bool after_code = false;              // after letters, "1" is "uno": A-1, F1
+    bool feminine = false;                // "1" is "una" before a feminine unit: una tonnellata
 
     void write(std::u32string_view chars, std::string & out) const {
         if (dec != nullptr) {
@@ -209,7 +219,7 @@ struct Number {
         }
         std::string words;
         if (digits == "1" && !after_code) {
-            words = "un";
+            words = feminine ? "una" : "un";
         } else {
             cardinal::words_into(digits, words);
         }
@@ -251,8 +261,10 @@ class Run {
                 (key == "K" && chars_[e] == 'K')) {
                 return;
             }
+            Number counted = number;
+            counted.feminine = unit.first != nullptr && feminine_unit(unit.first->value);
             push(unit.end, k + unit.weight, [&](std::string & out) {
-                number.write(chars_, out);
+                counted.write(chars_, out);
                 out += ' ';
                 common::field(out, "units", unit.text());
             });

@@ -90,10 +90,10 @@ void roman(std::u32string_view chars, size_t pos, int64_t base, std::vector<latt
 }
 
 // Whether a noun that is ranked, not measured, follows `p` and one blank: 50° anniversario,
-// 38° parallelo.
+// 38° parallelo, 90° percentile.
 bool before_ranked_noun(std::u32string_view chars, size_t p) {
-    static constexpr std::array<std::u32string_view, 6> NOUNS = {
-        U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano"};
+    static constexpr std::array<std::u32string_view, 7> NOUNS = {
+        U"anniversario", U"compleanno", U"parallelo", U"meridiano", U"posto", U"piano", U"percentile"};
     if (p >= chars.size() || chars[p] != ' ') {
         return false;
     }

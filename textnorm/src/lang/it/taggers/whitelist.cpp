@@ -227,17 +227,14 @@ void decade(std::u32string_view chars, size_t pos, int64_t base, std::vector<lat
     out.push_back(std::move(c));
 }
 
-// A day and a month with a slash after an article, a preposition or a weekday, "sabato
-// 14/6", "il 1/5": quattordici giugno, primo maggio.
-void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
-                                                  "maggio",    "giugno",   "luglio",   "agosto",
-                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+// Whether an article, a preposition or a weekday and one space stand before `pos`: a day
+// and a month with a slash follow them.
+bool after_date_word(std::u32string_view chars, size_t pos) {
     static constexpr std::u32string_view BEFORE[] = {
         U"il",     U"dal",      U"al",   U"entro", U"lunedì", U"martedì", U"mercoledì", U"giovedì", U"venerdì",
         U"sabato", U"domenica", U"lun.", U"mar.",  U"mer.",   U"gio.",    U"ven.",      U"sab.",    U"dom."};
-    if (!is_ascii_digit(chars[pos]) || pos < 3 || chars[pos - 1] != ' ') {
-        return;
+    if (pos < 3 || chars[pos - 1] != ' ') {
+        return false;
     }
     size_t b = pos - 1;
     while (b > 0 && chars[b - 1] != ' ') {
@@ -247,9 +244,20 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
         word[0] += 'a' - 'A';
     }
+    return std::find(std::begin(BEFORE), std::end(BEFORE), word) != std::end(BEFORE);
+}
+
+// A day and a month with a slash after an article, a preposition or a weekday, "sabato
+// 14/6", "il 1/5": quattordici giugno, primo maggio.
+void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                  "maggio",    "giugno",   "luglio",   "agosto",
+                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+    if (!is_ascii_digit(chars[pos]) || !after_date_word(chars, pos)) {
+        return;
+    }
     const auto day = common::number_at(chars, pos, 2);
-    if (std::find(std::begin(BEFORE), std::end(BEFORE), word) == std::end(BEFORE) || !day || day->first == 0 ||
-        day->first > 31 || day->second >= chars.size() || chars[day->second] != '/') {
+    if (!day || day->first == 0 || day->first > 31 || day->second >= chars.size() || chars[day->second] != '/') {
         return;
     }
     const auto month = common::number_at(chars, day->second + 1, 2);
@@ -266,6 +274,114 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
     }
     words.append(" ").append(MONTHS[month->first - 1]);
     lattice::Candidate c{std::string(), month->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A bar code after its name, "EAN 4006381333931": digit by digit.
+void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+        return;
+    }
+    size_t e = pos;
+    while (e < chars.size() && e - pos <= 14 && is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    if (e - pos < 8 || e - pos > 14 || common::is_alphanumeric(common::char_at(chars, e))) {
+        return;
+    }
+    std::string words;
+    for (size_t i = pos; i < e; ++i) {
+        if (i > pos) {
+            words.push_back(' ');
+        }
+        cardinal::words_into(std::string(1, static_cast<char>(chars[i])), words);
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
+// ventisette.
+void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view MONTHS[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                                  "maggio",    "giugno",   "luglio",   "agosto",
+                                                  "settembre", "ottobre",  "novembre", "dicembre"};
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
+                                                    text::among(U"/.,", chars[pos - 1])))) {
+        return;
+    }
+    const auto month = common::number_at(chars, pos, 2);
+    const size_t mark = month ? month->second : pos;
+    const char32_t sep = common::char_at(chars, mark);
+    if (!month || month->first == 0 || month->first > 12 || (sep != '/' && (sep != '.' || mark != pos + 2))) {
+        return;
+    }
+    const auto year = common::number_at(chars, mark + 1, 4);
+    if (!year || year->second != mark + 5 || year->first < 1900 || year->first > 2099 ||
+        is_ascii_digit(common::char_at(chars, year->second)) ||
+        (text::among(U"/.,", common::char_at(chars, year->second)) &&
+         is_ascii_digit(common::char_at(chars, year->second + 1)))) {
+        return;
+    }
+    std::string words(MONTHS[month->first - 1]);
+    words.push_back(' ');
+    if (!cardinal::words_into(std::to_string(year->first), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), year->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
+// Whether one space and a whole unit abbreviation follow `p`: "1/2 kg".
+bool before_unit(std::u32string_view chars, size_t p) {
+    bool found = false;
+    if (common::char_at(chars, p) == ' ') {
+        walk_keys(measure::singular(), chars, p + 1, [&](size_t e, const text::Row &) {
+            found = found || !common::is_alphanumeric(common::char_at(chars, e));
+        });
+    }
+    return found;
+}
+
+// A proper fraction of a denominator up to ten, "3/4", "2/3": tre quarti, due terzi; "1/2" is
+// un mezzo, and mezzo or mezza before a noun. After a date word it is a day and a month;
+// before a unit it stays as written.
+void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view PARTS[] = {"mezz", "terz",  "quart", "quint", "sest",
+                                                 "settim", "ottav", "non",   "decim"};
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
+                                                    text::among(U"/.,", chars[pos - 1]))) ||
+        after_date_word(chars, pos)) {
+        return;
+    }
+    const auto num = common::number_at(chars, pos, 1);
+    const size_t slash = num ? num->second : pos;
+    const auto den = slash < chars.size() && chars[slash] == '/' ? common::number_at(chars, slash + 1, 2) : std::nullopt;
+    if (!den || num->first == 0 || den->first <= num->first || den->first > 10 || chars[slash + 1] == '0' ||
+        common::is_alphanumeric(common::char_at(chars, den->second)) ||
+        (text::among(U"/.,", common::char_at(chars, den->second)) &&
+         is_ascii_digit(common::char_at(chars, den->second + 1))) ||
+        before_unit(chars, den->second)) {
+        return;
+    }
+    const std::string_view part = PARTS[den->first - 2];
+    std::string words;
+    if (num->first > 1) {
+        cardinal::words_into(std::string(1, static_cast<char>(chars[pos])), words);
+        words.append(" ").append(part).append("i");
+    } else if (const std::optional<std::string_view> half =
+                   den->first == 2 && den->second + 1 < chars.size() && chars[den->second] == ' '
+                       ? cardinal::counted_form(chars, den->second + 1, true)
+                       : std::nullopt) {
+        words = *half;
+    } else {
+        words.append("un ").append(part).append("o");
+    }
+    lattice::Candidate c{std::string(), den->second, base, 0};
     common::field(c.text, "name", common::nbsp_for_blanks(words));
     out.push_back(std::move(c));
 }
@@ -288,6 +404,9 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     zone_offset(chars, pos, base_, out);
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
+    fraction(chars, pos, base_, out);
+    bar_code(chars, pos, base_, out);
+    month_year(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {
         return;

@@ -76,6 +76,11 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
                       written != U"2000";
     const bool grouped = std::find(numerator.begin(), numerator.end(), U'.') != numerator.end() && written.size() > 1 &&
                          written != U"10" && written != U"100" && written != U"1000";
+    // A number over a smaller one of two digits or more numbers a case or a file (n.º 2024/117,
+    // processo 123/26): no fraction.
+    const bool file = written.size() > 1 && written != U"10" && written != U"100" && written != U"1000" &&
+                      std::all_of(numerator.begin(), numerator.end(), graph_utils::is_ascii_digit) &&
+                      (numerator.size() > written.size() || (numerator.size() == written.size() && numerator > written));
     // A year and the last two digits of the next one: a season or a fiscal year (2023/24).
     const bool season = numerator.size() == 4 && written.size() == 2 &&
                         (numerator.substr(0, 2) == U"19" || numerator.substr(0, 2) == U"20") &&
@@ -83,7 +88,7 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
                         ((numerator[2] - '0') * 10 + (numerator[3] - '0') + 1) % 100 ==
                             static_cast<unsigned>((written[0] - '0') * 10 + (written[1] - '0'));
     const auto word = season            ? std::optional(std::make_pair(den->words, "season"))
-                      : grouped || year ? std::optional(std::make_pair(den->words, "slash"))
+                      : grouped || year || file ? std::optional(std::make_pair(den->words, "slash"))
                                         : denominator(written, den->words);
     if (!word) {
         return std::nullopt;
