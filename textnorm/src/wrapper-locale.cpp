@@ -275,6 +275,30 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     return end;
 }
 
+// Whether the sign at i, between blanks, follows a term of letters: a letter alone, a number
+// times a letter ("2x"), a bracket's end, a power ("b²") or, before `=`, a degree or a
+// factorial ("sin 30° = 0,5", "5! = 120").
+bool letter_term_before_sign(const std::u32string & c, size_t i) {
+    if (i < 2 || c[i - 1] != ' ' || i + 1 >= c.size() || c[i + 1] != ' ') {
+        return false;
+    }
+    const char32_t last = c[i - 2];
+    if (last == ')' || text::among(U"\u00B2\u00B3\u00B9\u2070\u2074\u2075\u2076\u2077\u2078\u2079", last) ||
+        (c[i] == '=' && text::among(U"\u00B0!", last))) {
+        return true;
+    }
+    size_t start = i - 1;
+    while (start > 0 && is_word_char(c[start - 1])) {
+        --start;
+    }
+    const bool letter = (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z');
+    size_t digits = start;
+    while (digits < i - 2 && text::is_digit(c[digits])) {
+        ++digits;
+    }
+    return letter && (start == i - 2 || digits == i - 2);
+}
+
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
     if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); }) &&
         !(reads_times_x(code) && has_times_x(c))) {
@@ -296,6 +320,12 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
         if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
             out += words.number;
             out.push_back(' ');
+            ++i;
+            continue;
+        }
+        // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms.
+        if ((x == '=' || x == '+') && letter_term_before_sign(c, i)) {
+            out += x == '=' ? words.equals : words.plus;
             ++i;
             continue;
         }

@@ -836,7 +836,7 @@ TEST(BnSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) = দুই এক্স + এক"},
+        {"f(x) = 2x + 1", "f(x) সমান দুই এক্স যোগ এক"},
         {"8 x 2 মিটার", "আট বাই দুই মিটার"},
         {"১:৫০,০০০ স্কেলের মানচিত্র", "এক অনুপাত পঞ্চাশ হাজার স্কেলের মানচিত্র"},
         {"1:25000 স্কেলে", "এক অনুপাত পঁচিশ হাজার স্কেলে"},
@@ -853,8 +853,8 @@ TEST(BnSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"বিন্দু A(2, 3)", "বিন্দু A(দুই, তিন)"},
-        {"f(2) = 5", "f(দুই) = পাঁচ"},
-        {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) = ছয়"},
+        {"f(2) = 5", "f(দুই) সমান পাঁচ"},
+        {"gcd(12, 18) = 6", "gcd(বারো, আঠারো) সমান ছয়"},
     };
     check(cases, "bn");
 }

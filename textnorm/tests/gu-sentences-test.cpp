@@ -708,9 +708,9 @@ TEST(GuSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter; raised powers of letters and numbers, pi, infinity
     // and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) = બે એક્સ + એક"},
-        {"a² + b² = c²", "એ વર્ગ + બી વર્ગ = સી વર્ગ"},
-        {"x² + 2x + 1 = 0", "એક્સ વર્ગ + બે એક્સ + એક બરાબર શૂન્ય"},
+        {"f(x) = 2x + 1", "f(x) બરાબર બે એક્સ વત્તા એક"},
+        {"a² + b² = c²", "એ વર્ગ વત્તા બી વર્ગ બરાબર સી વર્ગ"},
+        {"x² + 2x + 1 = 0", "એક્સ વર્ગ વત્તા બે એક્સ વત્તા એક બરાબર શૂન્ય"},
         {"10⁶", "દસ ઘાત છ"},
         {"10⁻⁹ મીટર", "દસ ઘાત નકારાત્મક નવ મીટર"},
         {"π ≈ 3.14", "પાઈ આશરે ત્રણ દશાંશ એક ચાર"},
@@ -735,8 +735,8 @@ TEST(GuSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"બિંદુ A(2, 3) પર", "બિંદુ A(બે, ત્રણ) પર"},
-        {"f(2) = 5", "f(બે) = પાંચ"},
-        {"gcd(12, 18) = 6", "gcd(બાર, અઢાર) = છ"},
+        {"f(2) = 5", "f(બે) બરાબર પાંચ"},
+        {"gcd(12, 18) = 6", "gcd(બાર, અઢાર) બરાબર છ"},
     };
     check(cases, "gu");
 }

@@ -811,7 +811,7 @@ TEST(HiSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's
     // scale is a ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) = दो एक्स + एक"},
+        {"f(x) = 2x + 1", "f(x) बराबर दो एक्स धन एक"},
         {"8 x 2 मीटर", "आठ बाई दो मीटर"},
         {"नक्शे का पैमाना 1:50,000 है", "नक्शे का पैमाना एक अनुपात पचास हज़ार है"},
         {"1:25000 के नक्शे", "एक अनुपात पच्चीस हज़ार के नक्शे"},
@@ -828,8 +828,8 @@ TEST(HiSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"बिंदु A(2, 3) पर", "बिंदु A(दो, तीन) पर"},
-        {"f(2) = 5", "f(दो) = पाँच"},
-        {"gcd(12, 18) = 6", "gcd(बारह, अठारह) = छह"},
+        {"f(2) = 5", "f(दो) बराबर पाँच"},
+        {"gcd(12, 18) = 6", "gcd(बारह, अठारह) बराबर छह"},
     };
     check(cases, "hi");
 }

@@ -78,6 +78,20 @@ TEST(LocalePre, SentenceMarksAfterNumbersAndDigitFolding) {
     });
 }
 
+TEST(LocalePre, SignsAfterLetterTerms) {
+    check_locale({
+        {"nl", "n = 1200", "n is gelijk aan 1200"},
+        {"nl", "f(x) = 2x + 1", "f(x) is gelijk aan 2x plus 1"},
+        {"nl", "a\u00B2 + b\u00B2 = c\u00B2", "a\u00B2 plus b\u00B2 is gelijk aan c\u00B2"},
+        {"ru", "5! = 120 \u0438 sin 30\u00B0 = 0,5",
+         "5 ! \u0440\u0430\u0432\u043D\u043E 120 \u0438 sin 30\u00B0 "
+         "\u0440\u0430\u0432\u043D\u043E 0,5"},
+        // A word, a sign without blanks or a degree before a plus stays.
+        {"nl", "Tel = 5 en a=b", "Tel = 5 en a=b"},
+        {"nl", "30\u00B0 + wind", "30\u00B0 + wind"},
+    });
+}
+
 TEST(LocalePre, SymbolPass) {
     check_locale({
         {"pl", "2+3=5", "2 plus 3 równa się 5"},

@@ -732,7 +732,7 @@ TEST(MrSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) = दोन एक्स + एक"},
+        {"f(x) = 2x + 1", "f(x) बरोबर दोन एक्स अधिक एक"},
         {"8 x 2 मीटर", "आठ बाय दोन मीटर"},
         {"१:५०,००० प्रमाणाचा नकाशा", "एकास पन्नास हजार प्रमाणाचा नकाशा"},
         {"1:25000 प्रमाणात", "एकास पंचवीस हजार प्रमाणात"},
@@ -749,8 +749,8 @@ TEST(MrSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"बिंदू A(2, 3) वर", "बिंदू A(दोन, तीन) वर"},
-        {"f(2) = 5", "f(दोन) = पाच"},
-        {"gcd(12, 18) = 6", "gcd(बारा, अठरा) = सहा"},
+        {"f(2) = 5", "f(दोन) बरोबर पाच"},
+        {"gcd(12, 18) = 6", "gcd(बारा, अठरा) बरोबर सहा"},
     };
     check(cases, "mr");
 }

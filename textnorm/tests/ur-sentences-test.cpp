@@ -681,7 +681,7 @@ TEST(UrSentences, SchoolMathematicsAndAirQuality) {
     // An x written onto a number is a letter, one apart between numbers is "by"; a map's scale is a
     // ratio, no clock time; pi, infinity and the units of air quality are read.
     const std::pair<const char *, const char *> cases[] = {
-        {"f(x) = 2x + 1", "f(x) = دو ایکس + ایک"},
+        {"f(x) = 2x + 1", "f(x) برابر دو ایکس جمع ایک"},
         {"8 x 2 میٹر", "آٹھ بائی دو میٹر"},
         {"1:50,000 کے پیمانے کا نقشہ", "ایک نسبت پچاس ہزار کے پیمانے کا نقشہ"},
         {"1:30 بجے", "ڈیڑھ بجے"},
@@ -697,8 +697,8 @@ TEST(UrSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"نقطہ A(2, 3) پر", "نقطہ A(دو, تین) پر"},
-        {"f(2) = 5", "f(دو) = پانچ"},
-        {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) = چھ"},
+        {"f(2) = 5", "f(دو) برابر پانچ"},
+        {"gcd(12, 18) = 6", "gcd(بارہ, اٹھارہ) برابر چھ"},
     };
     check(cases, "ur");
 }
