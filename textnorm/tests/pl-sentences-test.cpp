@@ -604,3 +604,14 @@ TEST(PolishSentences, AnglesAndCoordinates) {
     };
     check(cases, "pl");
 }
+
+// A map scale and a range up to a grouped number: the second number in the genitive.
+TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mapa w skali 1:25 000.", "Mapa w skali jeden do dwudziestu pięciu tysięcy."},
+        {"Skala 1:50000, a wyjazd o 1:25.", "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
+        {"Wynagrodzenie 8000–10 000 zł brutto.",
+         "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
+    };
+    check(cases, "pl");
+}

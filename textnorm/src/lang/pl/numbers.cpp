@@ -130,7 +130,7 @@ constexpr std::array<OrdinalSuffix, 11> ORDINAL_SUFFIXES = {{
 
 struct RangeTest {
     std::string_view separator;
-    bool             below_2000;
+    bool             genitive;
     int64_t          weight;
 };
 
@@ -352,7 +352,7 @@ void cardinals(const Call & call) {
             }
             const std::string_view text(call.buffer);
             if (numeric::grouped_value(text.substr(0, at), false) &&
-                numeric::grouped_value(text.substr(at + test.separator.size()), test.below_2000)) {
+                numeric::grouped_value(text.substr(at + test.separator.size()), test.genitive)) {
                 call.propose_empty(e, test.weight);
                 ranged = true;
                 break;
@@ -386,7 +386,7 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
     std::optional<std::string> words;
     if (simple_cardinal(span) == SIMPLE) {
         const numeric::Signed sign = numeric::sign_prefix(span);
-        // The genitive stops at 1999; above it the nominative stays.
+        // The genitive stops at 1999 (a year may follow) and at 999 999; else the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
         // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
         // instrumental the instrumental ("z 5 osobami").
