@@ -385,4 +385,17 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
     textnorm_test::check(cases, "cs");
 }
 
+// A map scale reads one to the number in the dative; after "děleno" a count takes the
+// instrumental, after "rovná se" the nominative.
+TEST(CsSentences, MapScalesAndSchoolArithmetic) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
+        {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
+        {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
+        {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace
