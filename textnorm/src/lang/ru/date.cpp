@@ -120,9 +120,10 @@ bool year_part(std::string_view part, Parsed & parsed) {
     return true;
 }
 
-// The date of `text`, after the preposition `governing` when there is one.
-std::optional<Parsed> parse_date(std::string_view text, const Governing * governing) {
-    const unsigned day_form = governing != nullptr ? governing->day_form : 2;
+// The date of `text`, after the preposition `governing` when there is one, else with its
+// day in `plain_day_form`.
+std::optional<Parsed> parse_date(std::string_view text, const Governing * governing, unsigned plain_day_form = 2) {
+    const unsigned day_form = governing != nullptr ? governing->day_form : plain_day_form;
     Parsed parsed;
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && common::all_ascii_digits(text.substr(0, 4)) &&
         common::all_ascii_digits(text.substr(5, 2)) && common::all_ascii_digits(text.substr(8, 2)) &&
@@ -198,7 +199,8 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             }
             if (d && *d >= 1 && *d <= 31 && month != 0 && day_form != NO_DAY) {
                 Parsed p;
-                p.day = number::ordinal(*d, day_form);
+                // "с первого по десятое": the last day of a span after "по" keeps its form.
+                p.day = number::ordinal(*d, from && governing == nullptr ? 2 : day_form);
                 if (from) {
                     p.day = "с " + number::ordinal(*from, 4) + " по " + p.day;
                 }
@@ -339,7 +341,7 @@ std::optional<Parsed> parse_span(std::string_view text) {
 
 // A date after a preposition is one span: its day (or a year with "г.") takes the case
 // the preposition governs, "с первого января", "в две тысячи двадцатом году".
-std::optional<Parsed> parse(std::string_view text) {
+std::optional<Parsed> parse(std::string_view text, unsigned plain_day_form = 2) {
     if (const Governing * g = governing(text)) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
         if (!parsed && (g->word == "с" || g->word == "С" || g->word == "от" || g->word == "От")) {
@@ -351,7 +353,7 @@ std::optional<Parsed> parse(std::string_view text) {
         }
         return parsed;
     }
-    return parse_date(text, nullptr);
+    return parse_date(text, nullptr, plain_day_form);
 }
 
 }  // namespace
@@ -391,8 +393,10 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
-void materialize(std::string_view text, lattice::Candidate & candidate) {
-    const std::optional<Parsed> parsed = parse(text);
+namespace {
+
+void materialize_day(std::string_view text, unsigned plain_day_form, lattice::Candidate & candidate) {
+    const std::optional<Parsed> parsed = parse(text, plain_day_form);
     if (!parsed) {
         return;
     }
@@ -414,6 +418,16 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
     }
     tag.append(" }");
     candidate.text = std::move(tag);
+}
+
+}  // namespace
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    materialize_day(text, 2, candidate);
+}
+
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+    materialize_day(text, 4, candidate);
 }
 
 }  // namespace talvex_textnorm::lang::ru::date

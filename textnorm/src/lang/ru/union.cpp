@@ -373,6 +373,37 @@ bool after_hours(std::u32string_view chars, size_t start) {
     return is_digit(chars[start - 3]) || (start >= 4 && chars[start - 3] == ' ' && is_digit(chars[start - 4]));
 }
 
+// The endings of the verb forms a date often follows: "приеду", "вернусь", "родился",
+// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать".
+constexpr std::array<std::u32string_view, 19> VERB_ENDINGS = {
+    U"ду", U"аю", U"яю", U"ую", U"сь", U"ся", U"ет", U"ёт", U"ит", U"ут", U"ют", U"ят", U"ал", U"ил",
+    U"ыл", U"ла", U"ли", U"ть", U"мер",
+};
+
+// The word of Cyrillic letters that stands before `start` and one blank; empty for none or
+// for one of 20 letters or more.
+std::u32string_view word_before(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return {};
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && is_cyrillic_letter(chars[begin - 1])) {
+        --begin;
+    }
+    return begin == 0 || !is_cyrillic_letter(chars[begin - 1]) ? chars.substr(begin, start - 1 - begin)
+                                                                : std::u32string_view();
+}
+
+// Whether a word with a verb ending and a blank stand before `start`: a date after it reads
+// its day in the genitive ("приеду четырнадцатого июня").
+bool verb_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = word_before(chars, start);
+    const auto ends_in = [&](std::u32string_view e) {
+        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+    };
+    return word.size() >= 3 && std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -380,6 +411,19 @@ bool lower_word_after(std::u32string_view chars, size_t end) {
     }
     const char32_t c = chars[end + 1];
     return common::is_alphabetic(c) && text::lower_mapping(c) == std::u32string(1, c);
+}
+
+// What follows a number and a letter unit at chars[start, end): a lower-case word, a
+// punctuation mark or the end of the text, or something else. After "в", "с" or "к" a
+// mark does not count: "в 988 г." is a year.
+measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t end) {
+    if (lower_word_after(chars, end)) {
+        return measure::After::LowerWord;
+    }
+    const std::u32string_view before = word_before(chars, start);
+    const bool year_preposition = before.size() == 1 && text::among(U"вВсСкК", before[0]);
+    return !year_preposition && (end == chars.size() || text::among(U",.:;)", chars[end])) ? measure::After::Mark
+                                                                                           : measure::After::Other;
 }
 
 // A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
@@ -446,7 +490,7 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             } else {
                 MODULES[k].span(buffer, end, out);
                 if (k == MEASURE) {
-                    measure::letter_span(buffer, end, lower_word_after(chars, end), out);
+                    measure::letter_span(buffer, end, after_letter_unit(chars, pos, end), out);
                 }
             }
             const int64_t bonus = point_bonus(k, chars.substr(pos, count));
@@ -716,10 +760,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.id = local;
             candidate.weight += bonus;
             if (k == MEASURE && local == 1) {
-                measure::letter_materialize(buffer, lower_word_after(chars, candidate.end), candidate);
+                measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
+            } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
+                date::materialize_genitive(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
             }
