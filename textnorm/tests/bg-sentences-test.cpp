@@ -335,4 +335,20 @@ TEST(BgText, SeatsFuelMapsAndEras) {
     check(cases, "bg");
 }
 
+// "г." after fewer than four digits: a year after a preposition, an age after "на", else
+// grams; after "в" a dotted time with minutes up to 12 is a clock time, not a date.
+TEST(BgText, GramsAgesAndDottedTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Нето тегло 500 г., захари 12 г., мазнини 3,5 г.",
+         "Нето тегло петстотин грама, захари дванадесет грама, мазнини три цяло и пет грама."},
+        {"През 681 г. е основана, а в 864 г. покръстена.",
+         "През шестстотин осемдесет и първа година е основана, а в осемстотин шестдесет и четвърта година "
+         "покръстена."},
+        {"Шофьор на 34 г. и на 100 г. продукт.", "Шофьор на тридесет и четири години и на сто грама продукт."},
+        {"В 12.10 започва, ще дойда в 12.10, а събитието е на 12.10.",
+         "В дванадесет и десет започва, ще дойда в дванадесет и десет, а събитието е на дванадесети октомври."},
+    };
+    check(cases, "bg");
+}
+
 }  // namespace

@@ -342,7 +342,7 @@ std::vector<Reading> lettered(std::string_view span) {
     return out;
 }
 
-std::vector<Reading> date(std::string_view span, bool & iso) {
+std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) {
     std::vector<Reading> out;
     iso = false;
     if (span.size() == 10 && span[4] == '-' && span[7] == '-') {
@@ -433,8 +433,12 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
             }
         }
     }
-    // "г" without its point after fewer than four digits is grams: "250 г брашно".
-    if (year_word && !(bare_g && stripped.size() != 4)) {
+    // "г" without its point after fewer than four digits is grams: "250 г брашно"; with it
+    // too but after a preposition or "на" (BeforeYear).
+    const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
+    if (year_word && !bare_g && short_year && before == BeforeYear::Na && stripped.size() <= 2) {
+        add(out, "", numeric::number(stripped, FEMININE), stripped == "1" ? " година" : " години", 0.98);
+    } else if (year_word && !(bare_g && stripped.size() != 4) && (!short_year || before == BeforeYear::Preposition)) {
         add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);
     }
     // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
@@ -494,14 +498,14 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     return read->words + " часа";
 }
 
-std::optional<std::string> dotted_time(std::string_view span) {
+std::optional<std::string> dotted_time(std::string_view span, bool at_hour) {
     const size_t point = span.find('.');
     if (point == std::string_view::npos || point == 0 || point > 2 || span.size() != point + 3 ||
         !common::all_ascii_digits(span.substr(0, point)) || !common::all_ascii_digits(span.substr(point + 1))) {
         return std::nullopt;
     }
     const unsigned minutes = unsigned(std::stoul(std::string(span.substr(point + 1))));
-    if (minutes >= 1 && minutes <= 12) {
+    if (!at_hour && minutes >= 1 && minutes <= 12) {
         return std::nullopt;
     }
     std::string colon(span);
@@ -510,13 +514,13 @@ std::optional<std::string> dotted_time(std::string_view span) {
     return read && !read->seconds ? std::optional<std::string>(read->words) : std::nullopt;
 }
 
-void time(std::string_view span, const Sink & sink) {
+void time(std::string_view span, const Sink & sink, bool at_hour) {
     if (const std::optional<std::string> words = hour_marked_time(span)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
         return;
     }
     // Below the decimal reading of the same digits.
-    if (const std::optional<std::string> words = dotted_time(span)) {
+    if (const std::optional<std::string> words = dotted_time(span, at_hour)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0}});
         return;
     }
