@@ -338,6 +338,9 @@ TEST(CsSentences, TechnicalUnits) {
         // After "verze" its number is a version and its "v" is not read again.
         {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
+        {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
+         "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
+         "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
     };
     textnorm_test::check(cases, "cs");
 }
