@@ -286,6 +286,9 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+        {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
+         "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
+         "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
     };
     check(cases, "sk");
 }
