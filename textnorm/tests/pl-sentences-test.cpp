@@ -79,6 +79,7 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"m.in. tu", "między innymi tu"},
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
+        {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
         {"etc.", "i tak dalej."},
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},

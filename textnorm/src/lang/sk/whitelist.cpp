@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 59> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -67,6 +67,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATION
     {"z. d.", "západnej dĺžky"},
     {"n. m.", "nad morom"},
     {"n. l.", "nášho letopočtu"},
+    {"CO2", "cé ó dva"},
+    {"CO₂", "cé ó dva"},
+    {"H2O", "há dva ó"},
+    {"H₂O", "há dva ó"},
 }};
 
 bool is_letter(char32_t c) {
