@@ -12,6 +12,7 @@ namespace talvex_textnorm::lang::ru::cardinal {
 const std::vector<std::string_view> PREFIX_WORDS = {
     "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
     "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "из", "Из", "возрасте",
+    "против", "Против",
 };
 
 size_t version_lead(std::string_view text) {
