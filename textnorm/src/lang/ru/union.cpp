@@ -745,6 +745,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
         return;
     }
+    // «водитель 34 лет»: a count ending in 2 to 4 before "лет" is a genitive, «тридцати четырех лет».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 3 &&
+        common::all_ascii_digits(span) && span[0] != '0' && common::word_after(chars, candidate.end) == U"лет") {
+        const uint64_t n = std::stoull(span);
+        if (n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(n, false, true)) + "\"";
+            return;
+        }
+    }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
         if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
