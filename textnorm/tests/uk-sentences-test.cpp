@@ -392,6 +392,15 @@ TEST(UkSentences, CountsInTheInstrumental) {
           "uk");
 }
 
+// A count in the genitive: after "проти", and one ending in 2 to 4 before "років", the
+// age in a report.
+TEST(UkSentences, CountsInTheGenitive) {
+    check({{"Водій 34 років і пасажир 22 років, йому 34 роки, стаж 5 років.",
+            "Водій тридцяти чотирьох років і пасажир двадцяти двох років, йому тридцять чотири роки, стаж п'ять років."},
+           {"За 120 осіб, проти 35 осіб.", "За сто двадцять осіб, проти тридцяти п'яти осіб."}},
+          "uk");
+}
+
 // A small "k" and a capital "M" are scales; "4K" stays a resolution.
 TEST(UkSentences, CountsWithScaleLetters) {
     check({{"У нього 10k підписників, відео набрало 1.2M переглядів і 2M лайків у 4K.",

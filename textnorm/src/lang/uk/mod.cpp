@@ -217,8 +217,8 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
-                                                                     U"Близько", U"віці"};
+constexpr std::array<std::u32string_view, 9> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до",   U"До",   U"близько",
+                                                                     U"Близько", U"віці", U"проти", U"Проти"};
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
 // *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
@@ -240,6 +240,17 @@ constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із"
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
            common::any_word_before(chars, start, FROM_WORDS);
+}
+
+// «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
+// чотирьох років».
+bool genitive_before_years(std::u32string_view chars, size_t end, std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits) ||
+        common::word_after(chars, end) != U"років") {
+        return false;
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
+    return n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
 }
 
 // After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
@@ -450,7 +461,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+    if (id == NUMBER_ID && t.size() <= 3 &&
+        (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
             return;
