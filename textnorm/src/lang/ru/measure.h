@@ -19,7 +19,8 @@ enum class After { Other, LowerWord, Mark };
 // "г" and "с" after a number, which the unit table leaves out (they are also a year and a
 // preposition): grams after fewer than four digits or a decimal before a lower-case word or
 // a punctuation mark ("250 г муки", "500 г.", "3,5 г,"), seconds after a decimal number not
-// before a lower-case word ("9,58 с").
+// before a lower-case word ("9,58 с") or after fewer than four digits before a mark
+// ("удерживайте 5 с.").
 void letter_span(std::string_view text, size_t end, After after, std::vector<lattice::Candidate> & out);
 void letter_materialize(std::string_view text, After after, lattice::Candidate & candidate);
 
