@@ -421,4 +421,12 @@ TEST(UkSentences, EnergyAndCurrentUnits) {
           "uk");
 }
 
+// A month and a year with a point, as on a label; after "до" or "з" the month is a genitive.
+TEST(UkSentences, MonthsAndYearsOnLabels) {
+    check({{"Придатно до 12.2027, виготовлено 03.2026.",
+            "Придатно до грудня дві тисячі двадцять сьомого року, виготовлено березень дві тисячі двадцять шостого року."},
+           {"Діє з 01.2025.", "Діє з січня дві тисячі двадцять п'ятого року."}},
+          "uk");
+}
+
 }  // namespace
