@@ -616,3 +616,15 @@ TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
     };
     check(cases, "pl");
 }
+
+// A month and a year with a point, as on a label; after a preposition of the genitive the
+// month is a genitive.
+TEST(PolishSentences, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Najlepiej spożyć do 12.2027, data produkcji: 03.2026.",
+         "Najlepiej spożyć do grudnia dwa tysiące dwudziestego siódmego roku, data produkcji: marzec dwa tysiące "
+         "dwudziestego szóstego roku."},
+        {"Ważne od 01.2025, a spotkanie 12.10.", "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
+    };
+    check(cases, "pl");
+}

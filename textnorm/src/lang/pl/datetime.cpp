@@ -103,6 +103,11 @@ std::optional<std::string_view> month(std::string_view text) {
     return MONTHS[m - 1];
 }
 
+constexpr std::array<std::string_view, 12> MONTHS_NOMINATIVE = {
+    "styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień", "październik",
+    "listopad", "grudzień",
+};
+
 bool is_month(std::string_view word) {
     return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
 }
@@ -235,8 +240,19 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 
 // `locative`: the year of a year with its mark follows a preposition of the locative.
 // `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10").
-std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month) {
+// `genitive`: a month and a year follow a preposition of the genitive ("do 12.2027").
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, bool genitive) {
     std::vector<std::string> out;
+    // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
+    // dwa tysiące dwudziestego siódmego roku", "do grudnia ...".
+    if (const size_t dot = b.find('.'); dot >= 1 && dot <= 2 && b.size() == dot + 5) {
+        const std::optional<std::string_view> m = month(b.substr(0, dot));
+        const std::string_view y = b.substr(dot + 1);
+        const bool recent = common::starts_with(y, "19") || common::starts_with(y, "20");
+        if (const std::optional<std::string> year = m && recent ? datetime::year(y) : std::nullopt) {
+            out.push_back(join({genitive ? *m : MONTHS_NOMINATIVE[digits_value(b.substr(0, dot)) - 1], *year}));
+        }
+    }
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
             out.emplace_back(decade.reading);
@@ -640,6 +656,7 @@ void dates(const Call & call) {
     std::optional<size_t> word_start;
     size_t non_digits = 0;
     const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
+    const bool genitive = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     const bool day_month = !time_context(call.chars, call.pos).dotted;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
@@ -670,7 +687,7 @@ void dates(const Call & call) {
         if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b, locative, day_month);
+        const std::vector<std::string> readings = date_readings(b, locative, day_month, genitive);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =
