@@ -402,4 +402,15 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
     textnorm_test::check(cases, "cs");
 }
 
+// A month and a year with a point, as on a label; after a preposition of the genitive the
+// month is a genitive.
+TEST(CsSentences, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Minimální trvanlivost do 12.2027, vyrobeno 03.2026.",
+         "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
+        {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 }  // namespace

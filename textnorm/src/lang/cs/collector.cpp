@@ -563,6 +563,23 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     return words + " " + *y;
 }
 
+// «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
+// tisíce dvacet sedm», after a preposition of the genitive «do prosince ...».
+std::optional<std::string> month_year(std::string_view s, bool genitive) {
+    const size_t dot = s.find('.');
+    if (dot == 0 || dot > 2 || s.size() != dot + 5) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> m = small_value(s.substr(0, dot));
+    const std::string_view year = s.substr(dot + 1);
+    const bool recent = common::starts_with(year, "19") || common::starts_with(year, "20");
+    const std::optional<std::string> y = m && *m >= 1 && *m <= 12 && recent ? numbers::cardinal(year) : std::nullopt;
+    if (!y) {
+        return std::nullopt;
+    }
+    return std::string(genitive ? datetime::month_word(*m) : datetime::month_nominative(*m)) + " " + *y;
+}
+
 // «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
 std::optional<std::string> day_range(std::string_view s) {
     std::string_view rest;
@@ -1497,6 +1514,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                                       datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words = date_or_range(view)) {
+            offer(out, end, *words, 2.04, DATE_ID);
+        }
+        if (std::optional<std::string> words = month_year(view, span.count_case == 'g')) {
             offer(out, end, *words, 2.04, DATE_ID);
         }
         if (span.dot_or_comma || span.dash) {
