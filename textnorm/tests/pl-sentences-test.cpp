@@ -80,6 +80,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
         {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
+        {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
+         "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
+         "sześcienny."},
         {"etc.", "i tak dalej."},
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},

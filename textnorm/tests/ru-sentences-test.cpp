@@ -502,6 +502,7 @@ TEST(RuText, VersionsResolutionsAndTimeZones) {
         {"Есть Wi-Fi 6 и разъём USB-C.", "Есть вай-фай шесть и разъём ю эс би си."},
         // A chemical formula reads its letters the Russian way.
         {"Выбросы CO₂ и CO2, пар H2O, а NO₂ растёт.", "Выбросы цэ о два и цэ о два, пар аш два о, а эн о два растёт."},
+        {"Класс энергопотребления A+++.", "Класс энергопотребления а плюс плюс плюс."},
     };
     check(cases, "ru");
 }

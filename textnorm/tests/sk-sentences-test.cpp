@@ -290,6 +290,7 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
          "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
         {"Emisie CO₂ a CO2, para H2O.", "Emisie cé ó dva a cé ó dva, para há dva ó."},
+        {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
     };
     check(cases, "sk");
 }

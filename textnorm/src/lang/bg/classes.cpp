@@ -477,6 +477,7 @@ constexpr std::array<std::u32string_view, 16> TIME_WORDS = {
     U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
 // The words before a clock time that a date does not take: "в 12.10".
 constexpr std::array<std::u32string_view, 6> HOUR_WORDS = {U"в", U"В", U"във", U"Във", U"около", U"Около"};
+// The words before a year or an age with "г.": "през 681 г.", "на 34 г.".
 constexpr std::array<std::u32string_view, 2> YEAR_WORDS = {U"през", U"През"};
 constexpr std::array<std::u32string_view, 2> NA_WORDS = {U"на", U"На"};
 // The words before a version: "версия 3.12".

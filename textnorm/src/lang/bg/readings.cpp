@@ -433,8 +433,8 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             }
         }
     }
-    // "г" without its point after fewer than four digits is grams: "250 г брашно"; with it
-    // too but after a preposition or "на" (BeforeYear).
+    // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
+    // point too, unless a preposition or "на" stands before (BeforeYear).
     const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
     if (year_word && !bare_g && short_year && before == BeforeYear::Na && stripped.size() <= 2) {
         add(out, "", numeric::number(stripped, FEMININE), stripped == "1" ? " година" : " години", 0.98);

@@ -386,7 +386,7 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
     std::optional<std::string> words;
     if (simple_cardinal(span) == SIMPLE) {
         const numeric::Signed sign = numeric::sign_prefix(span);
-        // The genitive stops at 1999 (a year may follow) and at 999 999; else the nominative stays.
+        // The genitive skips 2000 to 9999 (a year may follow) and stops at 999 999; else the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
         // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
         // instrumental the instrumental ("z 5 osobami").

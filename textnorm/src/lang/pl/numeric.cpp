@@ -250,7 +250,7 @@ Readings card(std::string_view text) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
-    // The genitive stops at 1999 (a year may follow) and at 999 999; else the nominative stays.
+    // The genitive skips 2000 to 9999 (a year may follow) and stops at 999 999; else the nominative stays.
     std::optional<std::string> words = grouped(sign.rest, false, sign.genitive, true);
     if (!words && sign.genitive) {
         words = grouped(sign.rest, false, false, true);
