@@ -341,7 +341,8 @@ TEST(BgText, SeatsFuelMapsAndEras) {
 }
 
 // "г." after fewer than four digits: a year after a preposition, an age after "на", else
-// grams; after "в" a dotted time with minutes up to 12 is a clock time, not a date.
+// grams; after "в" a dotted time with minutes up to 12 is a clock time, not a date; a month
+// and a year with a point are a date.
 TEST(BgText, GramsAgesAndDottedTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Нето тегло 500 г., захари 12 г., мазнини 3,5 г.",
@@ -352,6 +353,8 @@ TEST(BgText, GramsAgesAndDottedTimes) {
         {"Шофьор на 34 г. и на 100 г. продукт.", "Шофьор на тридесет и четири години и на сто грама продукт."},
         {"В 12.10 започва, ще дойда в 12.10, а събитието е на 12.10.",
          "В дванадесет и десет започва, ще дойда в дванадесет и десет, а събитието е на дванадесети октомври."},
+        {"Годен до 12.2027, произведено 03.2026 г.",
+         "Годен до декември две хиляди двадесет и седма година, произведено март две хиляди двадесет и шеста година."},
     };
     check(cases, "bg");
 }

@@ -392,6 +392,18 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
             out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
         }
     }
+    // "12.2027": a month and a year of this or the last century, as on a label, "декември две
+    // хиляди двадесет и седма година".
+    const std::string_view year_digits = first == std::string_view::npos ? "" : stripped.substr(first + 1);
+    if (first >= 1 && first <= 2 && stripped[first] == '.' && stripped.size() == first + 5 &&
+        common::all_ascii_digits(stripped.substr(0, first)) &&
+        (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
+        const unsigned month = unsigned(std::stoul(std::string(stripped.substr(0, first))));
+        const std::optional<std::string> year = ordinal::ordinal(year_digits, FEMININE);
+        if (year && month >= 1 && month <= 12) {
+            out.push_back({std::string(datetime::MONTHS[month - 1]) + " " + *year + " година", 0.01});
+        }
+    }
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
