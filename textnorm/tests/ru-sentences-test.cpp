@@ -611,4 +611,16 @@ TEST(RuText, DatesAfterVerbs) {
     check(cases, "ru");
 }
 
+// A month and a year with a point, as on a label: the month takes the case of the
+// preposition before it.
+TEST(RuText, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Годен до 12.2027, изготовлено 03.2026.",
+         "Годен до декабря две тысячи двадцать седьмого года, изготовлено март две тысячи двадцать шестого года."},
+        {"Выпуск в 12.2027, поставка на 01.2028.",
+         "Выпуск в декабре две тысячи двадцать седьмого года, поставка на январь две тысячи двадцать восьмого года."},
+    };
+    check(cases, "ru");
+}
+
 }  // namespace

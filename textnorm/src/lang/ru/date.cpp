@@ -21,6 +21,10 @@ const std::pair<std::string_view, unsigned> MONTH_NAMES[] = {
 
 const std::string_view MONTHS_GENITIVE[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+const std::string_view MONTHS_NOMINATIVE[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                              "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+const std::string_view MONTHS_PREPOSITIONAL[] = {"январе", "феврале", "марте",     "апреле",  "мае",    "июне",
+                                                 "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
 
 struct YearWord {
     std::string_view written;
@@ -150,6 +154,22 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         } else if (sep == '.' && pieces.size() == 2 && pieces[1].size() == 2) {
             Parsed p;
             if (day_month(pieces[0], pieces[1], day_form, p)) {
+                return p;
+            }
+        } else if (sep == '.' && pieces.size() == 2 && (common::starts_with(pieces[1], "19") ||
+                                                      common::starts_with(pieces[1], "20"))) {
+            // "12.2027", a month and a year as on a label: "декабрь две тысячи двадцать
+            // седьмого года", "до декабря ...", "в декабре ...". The month stands in the
+            // year's words, which a preposition opens.
+            const std::optional<uint64_t> m = number_field(pieces[0]);
+            const std::optional<std::string> year = render_year(pieces[1], std::string_view("года"));
+            const std::string_view * months = day_form == 2 ? MONTHS_NOMINATIVE
+                                              : day_form == 4 ? MONTHS_GENITIVE
+                                              : day_form == NO_DAY ? MONTHS_PREPOSITIONAL
+                                                                   : nullptr;
+            if (m && *m >= 1 && *m <= 12 && year && pieces[1].size() == 4 && months != nullptr) {
+                Parsed p;
+                p.year = std::string(months[*m - 1]) + " " + *year;
                 return p;
             }
         }
