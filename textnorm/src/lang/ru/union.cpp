@@ -641,6 +641,20 @@ std::optional<std::string> size_pair(std::string_view span) {
            number::cardinal(std::stoull(std::string(span.substr(4))));
 }
 
+// Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
+// fraction.
+std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 8> SIZE_WORDS = {
+        U"размер", U"Размер", U"размер:", U"Размер:", U"размера", U"размеры", U"Размеры", U"размеров"};
+    if (span.size() != 5 || span[2] != '/' || span[0] == '0' || span[3] == '0' ||
+        !common::all_ascii_digits(span.substr(0, 2)) || !common::all_ascii_digits(span.substr(3)) ||
+        !common::any_word_before(chars, start, SIZE_WORDS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, 2)))) + " " +
+           number::cardinal(std::stoull(std::string(span.substr(3))));
+}
+
 // A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
 std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::Stars> stars = common::stars(chars, start);
@@ -710,7 +724,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
-    if (const std::optional<std::string> pair = size_pair(span)) {
+    std::optional<std::string> pair = size_pair(span);
+    if (!pair) {
+        pair = clothing_sizes(chars, start, span);
+    }
+    if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
         return;
     }
