@@ -306,6 +306,16 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
     check(cases, "sk");
 }
 
+// Before a masculine noun of persons two to four take their own forms.
+TEST(SkSentences, CountsBeforeMasculinePersons) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Zranení boli 3 ľudia, 2 vodiči a 4 policajti, ale 3 deti nie.",
+         "Zranení boli traja ľudia, dvaja vodiči a štyria policajti, ale tri deti nie."},
+        {"Prišiel s 3 ľuďmi.", "Prišiel s troma ľuďmi."},
+    };
+    check(cases, "sk");
+}
+
 // Age ratings and round the clock are fixed words; a rating with a decimal out of its
 // scale takes "z".
 TEST(SkSentences, RatingsAndRoundTheClock) {
