@@ -342,6 +342,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         // Before a masculine personal noun a count takes its personal form; one after tens stays "jeden".
         {"Na przyjęcie przyjdzie 2 gości, a firma zatrudnia 5 pracowników i 22 zawodników.",
          "Na przyjęcie przyjdzie dwóch gości, a firma zatrudnia pięciu pracowników i dwudziestu dwóch zawodników."},
+        {"Rannych zostało 4 kierowców i 3 pacjentów, zatrzymano 2 sprawców.",
+         "Rannych zostało czterech kierowców i trzech pacjentów, zatrzymano dwóch sprawców."},
         {"Od 21 osób do 31 dni, 50. rocznica i 3. wydanie na 50. urodziny.",
          "Od dwudziestu jeden osób do trzydziestu jeden dni, pięćdziesiąta rocznica i trzecie wydanie na "
          "pięćdziesiąte urodziny."},

@@ -67,10 +67,11 @@ constexpr std::array<std::u32string_view, 40> FEMININE_NOUNS = {
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
-constexpr std::array<std::u32string_view, 20> PERSONAL_NOUNS = {
-    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",  U"uczestników", U"studentów", U"uczniów",
-    U"żołnierzy", U"piłkarzy",    U"graczy",     U"lekarzy",   U"braci",       U"synów",     U"chłopców",
-    U"turystów",  U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków", U"mieszkańców",
+constexpr std::array<std::u32string_view, 24> PERSONAL_NOUNS = {
+    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",   U"uczestników", U"studentów",
+    U"uczniów",   U"żołnierzy",   U"piłkarzy",   U"graczy",     U"lekarzy",     U"braci",
+    U"synów",     U"chłopców",    U"turystów",   U"kibiców",    U"pasażerów",   U"policjantów",
+    U"strażaków", U"mieszkańców", U"kierowców",  U"ratowników", U"pacjentów",   U"sprawców",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
