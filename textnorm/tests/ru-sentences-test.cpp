@@ -543,6 +543,8 @@ TEST(RuText, RangesAfterPrepositions) {
         // An age in a report: a count ending in 2 to 4 before "лет" is a genitive.
         {"Водитель 34 лет и пассажир 22 лет, ему 34 года.",
          "Водитель тридцати четырех лет и пассажир двадцати двух лет, ему тридцать четыре года."},
+        // A kilometre of a road after its ordinal.
+        {"ДТП на 123-м км трассы, пробка с 5-го км.", "ДТП на сто двадцать третьем километре трассы, пробка с пятого километра."},
     };
     check(cases, "ru");
 }

@@ -641,6 +641,22 @@ std::optional<std::string> size_pair(std::string_view span) {
            number::cardinal(std::stoull(std::string(span.substr(4))));
 }
 
+// "км" at chars[start, end) after an ordinal in digits ending in "-м" or "-го" and a blank:
+// the kilometre of a road, "на 123-м км" на сто двадцать третьем километре.
+std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    if (chars.substr(start, end - start) != U"км" || start < 4 || chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::u32string_view before = chars.substr(0, start - 1);
+    if (before.size() >= 3 && before.substr(before.size() - 2) == U"-м" && is_digit(before[before.size() - 3])) {
+        return "километре";
+    }
+    if (before.size() >= 4 && before.substr(before.size() - 3) == U"-го" && is_digit(before[before.size() - 4])) {
+        return "километра";
+    }
+    return std::nullopt;
+}
+
 // Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
 // fraction.
 std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
@@ -698,7 +714,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (find_again(scratch, [&](const lattice::Candidate & c) {
                 return c.end == candidate.end && c.weight == candidate.weight && c.id == id;
             })) {
-            candidate.text = whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
+            const std::optional<std::string_view> kilometre = kilometre_after_ordinal(chars, start, candidate.end);
+            candidate.text = kilometre ? "name: \"" + std::string(*kilometre) + "\""
+                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
             return;
         }
     }
