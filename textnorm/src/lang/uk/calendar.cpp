@@ -470,6 +470,11 @@ std::optional<std::string> loose_clock(std::string_view text, const Governing & 
 
 }  // namespace
 
+std::optional<std::string> date_in_genitive(std::string_view text) {
+    const std::optional<Reading> r = numeric_date(text, ordinal::GENITIVE);
+    return r ? std::optional<std::string>(r->words) : std::nullopt;
+}
+
 void date(std::string_view text, Readings & out) {
     const auto add = [&out](const std::optional<std::string> & words, int32_t cost) {
         if (words) {

@@ -242,6 +242,30 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
            common::any_word_before(chars, start, FROM_WORDS);
 }
 
+// The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
+// "народився", "стартує", "був", "прийшла", "почати".
+constexpr std::array<std::u32string_view, 17> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує", U"ав", U"ів", U"ив", U"ла", U"ли",
+    U"ти", U"ме",
+};
+
+// Whether a word with a verb ending and a blank stand before `start`.
+bool verb_before(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && common::is_alphabetic(chars[begin - 1])) {
+        --begin;
+    }
+    const std::u32string_view word = chars.substr(begin, start - 1 - begin);
+    const auto ends_in = [&](std::u32string_view e) {
+        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+    };
+    return word.size() >= 3 && (begin == 0 || !common::is_alphabetic(chars[begin - 1])) &&
+           std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
 // «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
 // чотирьох років».
 bool genitive_before_years(std::u32string_view chars, size_t end, std::string_view digits) {
@@ -487,6 +511,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t r = static_cast<size_t>(id % 1000);
     if (r >= readings.size()) {
         return;
+    }
+    if (readings[r].cls == DATE && verb_before(chars, start)) {
+        if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
+            candidate.text = name_tag(*genitive);
+            return;
+        }
     }
     const std::string & words = readings[r].words;
     const size_t split = words.find('\x1F');
