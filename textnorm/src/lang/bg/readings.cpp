@@ -468,6 +468,17 @@ std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) 
         // Without a year word only two years of four digits are a span of years: "5-10 души"
         // is a range of counts.
         const bool years = year_word || (left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0');
+        // "18–65 г." of ages: fewer than three digits on each side and no preposition before.
+        const bool ages = year_word && !bare_g && before != BeforeYear::Preposition && left.size() <= 2 &&
+                          right.size() <= 2 && common::all_ascii_digits(left) && common::all_ascii_digits(right);
+        if (ages) {
+            const std::optional<std::string> a = numeric::number(left, FEMININE);
+            const std::optional<std::string> b = a ? numeric::number(right, FEMININE) : std::nullopt;
+            if (b) {
+                out.push_back({(before == BeforeYear::Na ? "" : "от ") + *a + " до " + *b + " години", 0.99});
+            }
+            continue;
+        }
         const std::optional<std::string> a = years ? ordinal::ordinal(left, FEMININE) : std::nullopt;
         const std::optional<std::string> b = a ? ordinal::ordinal(right, FEMININE) : std::nullopt;
         if (b) {
