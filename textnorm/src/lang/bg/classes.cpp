@@ -83,6 +83,7 @@ struct Flags {
     bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
     bool after_year_word = false;  // "през" and a blank stand before the span
     bool after_na = false;  // "на" and a blank stand before the span
+    bool after_size_word = false;  // "размер" and a blank stand before the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -266,6 +267,16 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (f.after_version_word && f.digit) {
         if (std::optional<std::string> words = numeric::version(span)) {
             sink.fixed(NUMBER_CLASS, 1010000, {{std::move(*words), 0}});
+            return;
+        }
+    }
+    // "размер 38/40": two sizes of clothing, no fraction.
+    if (f.after_size_word && span.size() == 5 && span[2] == '/' && span[0] != '0' && span[3] != '0' &&
+        common::all_ascii_digits(span.substr(0, 2)) && common::all_ascii_digits(span.substr(3))) {
+        const std::optional<std::string> a = numeric::number(span.substr(0, 2), MASCULINE);
+        const std::optional<std::string> b = a ? numeric::number(span.substr(3), MASCULINE) : std::nullopt;
+        if (b) {
+            sink.fixed(NUMBER_CLASS, 1010000, {{*a + " " + *b, 0}});
             return;
         }
     }
@@ -480,6 +491,8 @@ constexpr std::array<std::u32string_view, 6> HOUR_WORDS = {U"в", U"В", U"въ�
 // The words before a year or an age with "г.": "през 681 г.", "на 34 г.".
 constexpr std::array<std::u32string_view, 2> YEAR_WORDS = {U"през", U"През"};
 constexpr std::array<std::u32string_view, 2> NA_WORDS = {U"на", U"На"};
+// The words before two sizes of clothing: "размер 38/40".
+constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
 
@@ -509,6 +522,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.after_hour_word = after_word(chars, start, HOUR_WORDS);
     f.after_year_word = after_word(chars, start, YEAR_WORDS);
     f.after_na = after_word(chars, start, NA_WORDS);
+    f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
