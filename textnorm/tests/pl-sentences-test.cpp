@@ -622,14 +622,17 @@ TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
     check(cases, "pl");
 }
 
-// A month and a year with a point, as on a label; after a preposition of the genitive the
-// month is a genitive.
+// A month and a year with a point, as on a label; the month takes the case of the
+// preposition before it.
 TEST(PolishSentences, MonthsAndYearsOnLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"Najlepiej spożyć do 12.2027, data produkcji: 03.2026.",
          "Najlepiej spożyć do grudnia dwa tysiące dwudziestego siódmego roku, data produkcji: marzec dwa tysiące "
          "dwudziestego szóstego roku."},
         {"Ważne od 01.2025, a spotkanie 12.10.", "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
+        {"Spożyć przed 12.2027, wyprodukowano w 03.2026.",
+         "Spożyć przed grudniem dwa tysiące dwudziestego siódmego roku, wyprodukowano w marcu dwa tysiące dwudziestego "
+         "szóstego roku."},
     };
     check(cases, "pl");
 }
