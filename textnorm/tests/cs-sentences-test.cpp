@@ -404,12 +404,13 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
 }
 
 // A month and a year with a point, as on a label; after a preposition of the genitive the
-// month is a genitive.
+// month is a genitive, after "v" a locative.
 TEST(CsSentences, MonthsAndYearsOnLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"Minimální trvanlivost do 12.2027, vyrobeno 03.2026.",
          "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
         {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
+        {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -563,9 +563,13 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     return words + " " + *y;
 }
 
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únoru", "březnu",    "dubnu",
+                                                              "květnu",   "červnu", "červenci", "srpnu",
+                                                              "září",     "říjnu", "listopadu", "prosinci"};
+
 // «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
-// tisíce dvacet sedm», after a preposition of the genitive «do prosince ...».
-std::optional<std::string> month_year(std::string_view s, bool genitive) {
+// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»).
+std::optional<std::string> month_year(std::string_view s, char month_case) {
     const size_t dot = s.find('.');
     if (dot == 0 || dot > 2 || s.size() != dot + 5) {
         return std::nullopt;
@@ -577,7 +581,10 @@ std::optional<std::string> month_year(std::string_view s, bool genitive) {
     if (!y) {
         return std::nullopt;
     }
-    return std::string(genitive ? datetime::month_word(*m) : datetime::month_nominative(*m)) + " " + *y;
+    const std::string_view name = month_case == 'g'   ? datetime::month_word(*m)
+                                  : month_case == 'l' ? MONTHS_LOCATIVE[*m - 1]
+                                                      : datetime::month_nominative(*m);
+    return std::string(name) + " " + *y;
 }
 
 // «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
@@ -1516,7 +1523,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         if (std::optional<std::string> words = date_or_range(view)) {
             offer(out, end, *words, 2.04, DATE_ID);
         }
-        if (std::optional<std::string> words = month_year(view, span.count_case == 'g')) {
+        if (std::optional<std::string> words =
+                month_year(view, span.century_case == 'l' ? 'l' : span.count_case == 'g' ? 'g' : 'n')) {
             offer(out, end, *words, 2.04, DATE_ID);
         }
         if (span.dot_or_comma || span.dash) {
