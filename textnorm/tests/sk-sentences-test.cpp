@@ -379,12 +379,14 @@ TEST(SkSentences, MapScales) {
     check(cases, "sk");
 }
 
-// A month and a year with a point, as on a label; after "do" or "od" the month is a genitive.
+// A month and a year with a point, as on a label; after "do" or "od" the month is a genitive,
+// after "v" a locative.
 TEST(SkSentences, MonthsAndYearsOnLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"Minimálna trvanlivosť do 12.2027, vyrobené 03.2026.",
          "Minimálna trvanlivosť do decembra dvetisíc dvadsaťsedem, vyrobené marec dvetisíc dvadsaťšesť."},
         {"Platí od 01.2025.", "Platí od januára dvetisíc dvadsaťpäť."},
+        {"Vyrobené v 03.2026.", "Vyrobené v marci dvetisíc dvadsaťšesť."},
     };
     check(cases, "sk");
 }

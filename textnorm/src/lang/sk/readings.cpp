@@ -186,11 +186,15 @@ constexpr std::array<std::string_view, 12> MONTH_NOMINATIVES = {"január", "febr
                                                                 "máj",    "jún",     "júl",       "august",
                                                                 "september", "október", "november", "december"};
 
+constexpr std::array<std::string_view, 12> MONTH_LOCATIVES = {"januári", "februári", "marci",     "apríli",
+                                                              "máji",    "júni",     "júli",      "auguste",
+                                                              "septembri", "októbri", "novembri", "decembri"};
+
 // "12.2027": a month and a year of this or the last century, as on a label, "december
-// dvetisícdvadsaťsedem", after "do" or "od" "do decembra ...".
+// dvetisícdvadsaťsedem", after "do" or "od" "do decembra ...", after "v" "v decembri ...".
 void month_year(std::string_view text, std::vector<Costed> & out) {
     std::string_view lead;
-    for (std::string_view word : {"do ", "Do ", "od ", "Od "}) {
+    for (std::string_view word : {"do ", "Do ", "od ", "Od ", "v ", "V "}) {
         if (common::starts_with(text, word)) {
             lead = word;
         }
@@ -204,7 +208,9 @@ void month_year(std::string_view text, std::vector<Costed> & out) {
     const std::string_view year = body.substr(dot + 1);
     const bool recent = common::starts_with(year, "19") || common::starts_with(year, "20");
     if (const Text y = m != 0 && recent ? number::positive(year) : std::nullopt) {
-        const std::string_view month = lead.empty() ? MONTH_NOMINATIVES[m - 1] : date::MONTH_GENITIVES[m - 1];
+        const std::string_view month = lead.empty()                       ? MONTH_NOMINATIVES[m - 1]
+                                       : lead == "v " || lead == "V " ? MONTH_LOCATIVES[m - 1]
+                                                                      : date::MONTH_GENITIVES[m - 1];
         out.push_back({NUMERIC_DATE_COST, std::string(lead) + joined({month, *y})});
     }
 }
