@@ -422,11 +422,13 @@ TEST(UkSentences, EnergyAndCurrentUnits) {
           "uk");
 }
 
-// A month and a year with a point, as on a label; after "до" or "з" the month is a genitive.
+// A month and a year with a point, as on a label; after "до" or "з" the month is a genitive,
+// after "у" a locative.
 TEST(UkSentences, MonthsAndYearsOnLabels) {
     check({{"Придатно до 12.2027, виготовлено 03.2026.",
             "Придатно до грудня дві тисячі двадцять сьомого року, виготовлено березень дві тисячі двадцять шостого року."},
-           {"Діє з 01.2025.", "Діє з січня дві тисячі двадцять п'ятого року."}},
+           {"Діє з 01.2025.", "Діє з січня дві тисячі двадцять п'ятого року."},
+           {"Виготовлено у 03.2026.", "Виготовлено у березні дві тисячі двадцять шостого року."}},
           "uk");
 }
 

@@ -284,9 +284,13 @@ constexpr std::array<std::string_view, 12> MONTHS_NOMINATIVE = {
     "січень", "лютий", "березень", "квітень", "травень", "червень",
     "липень", "серпень", "вересень", "жовтень", "листопад", "грудень"};
 
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {
+    "січні", "лютому", "березні", "квітні", "травні", "червні",
+    "липні", "серпні", "вересні", "жовтні", "листопаді", "грудні"};
+
 // "12.2027": a month and a year of this or the last century, as on a label: *грудень дві
-// тисячі двадцять сьомого року*, in the genitive *до грудня ...*. A slash is left to
-// numbers of a file or an order ("№ 12/2024").
+// тисячі двадцять сьомого року*, in the genitive *до грудня ...*, in the locative *у грудні
+// ...*. A slash is left to numbers of a file or an order ("№ 12/2024").
 std::optional<std::string> month_year(std::string_view text, ordinal::Form form) {
     const size_t mark = text.find('.');
     if (mark == 0 || mark > 2 || text.size() != mark + 5) {
@@ -299,7 +303,9 @@ std::optional<std::string> month_year(std::string_view text, ordinal::Form form)
     if (!year) {
         return std::nullopt;
     }
-    const std::string_view name = form == ordinal::GENITIVE ? date::month_name(*m) : MONTHS_NOMINATIVE[*m - 1];
+    const std::string_view name = form == ordinal::GENITIVE   ? date::month_name(*m)
+                                  : form == ordinal::LOCATIVE ? MONTHS_LOCATIVE[*m - 1]
+                                                              : MONTHS_NOMINATIVE[*m - 1];
     return std::string(name) + " " + *year + " року";
 }
 
@@ -493,6 +499,14 @@ void date(std::string_view text, Readings & out) {
             }
         }
         return;
+    }
+    // "у 03.2026": the month after "у" or "в" in the locative.
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && common::contains(PREPOSITIONS, text.substr(0, blank))) {
+        if (const std::optional<std::string> month = month_year(text.substr(blank + 1), ordinal::LOCATIVE)) {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *month, 106, DATE});
+            return;
+        }
     }
     if (add(era(text), 112) || add(year_phrase(text), 111) || add(year_span(text), 111) || add(year_of(text), 111) ||
         add(year_range(text), 114)) {
