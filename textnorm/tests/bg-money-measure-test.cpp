@@ -108,8 +108,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 109u);
-    EXPECT_EQ(measure::units().size(), 37u);
+    EXPECT_EQ(rows, 119u);
+    EXPECT_EQ(measure::units().size(), 39u);
 }
 
 }  // namespace

@@ -338,6 +338,11 @@ TEST(CsSentences, TechnicalUnits) {
         // After "verze" its number is a version and its "v" is not read again.
         {"Verze v2.3.1 opravuje chybu ve verzi 17.2 a je tu.",
          "Verze dva tečka tři tečka jedna opravuje chybu ve verzi sedmnáct tečka dva a je tu."},
+        {"Elektrárna 5 GW, nabíječka 5 V / 2 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
+         "Elektrárna pět gigawattů, nabíječka pět voltů / dva ampéry a pět set miliampérů, tisíc čtyřicet šest "
+         "kilojoulů, prach čtyřicet mikrogramů na metr krychlový."},
+        {"Emise CO₂ a CO2, pára H2O.", "Emise cé ó dva a cé ó dva, pára há dva ó."},
+        {"Výkon 1,2 MW, proud 1,5 A.", "Výkon jedna celá dva megawattu, proud jedna celá pět ampéru."},
     };
     textnorm_test::check(cases, "cs");
 }
@@ -381,6 +386,31 @@ TEST(CsSentences, AnniversariesCenturiesMapsFuelAndPopes) {
         {"Začala 2. světová válka a po 2. světové válce mír.", "Začala druhá světová válka a po druhé světové válce mír."},
         {"Stíhačky F-16 a MiG-29, tanky T-72 a puška AK-47.",
          "Stíhačky F šestnáct a MiG dvacet devět, tanky T sedmdesát dva a puška AK čtyřicet sedm."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// A map scale reads one to the number in the dative; after "děleno" a count takes the
+// instrumental, after "rovná se" the nominative.
+TEST(CsSentences, MapScalesAndSchoolArithmetic) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
+        {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
+        {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
+        {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
+        {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// A month and a year with a point, as on a label; after a preposition of the genitive the
+// month is a genitive, after "v" a locative.
+TEST(CsSentences, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Minimální trvanlivost do 12.2027, vyrobeno 03.2026.",
+         "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
+        {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
+        {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
     };
     textnorm_test::check(cases, "cs");
 }

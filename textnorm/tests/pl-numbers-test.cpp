@@ -63,6 +63,11 @@ TEST(PolishNumberNames, Cardinals) {
         {"1000", false, true, "tysiąca"},
         {"1500", false, true, "tysiąc pięciuset"},
         {"2000", false, true, NONE},
+        {"9999", false, true, NONE},
+        {"10000", false, true, "dziesięciu tysięcy"},
+        {"25000", false, true, "dwudziestu pięciu tysięcy"},
+        {"250300", false, true, "dwustu pięćdziesięciu tysięcy trzystu"},
+        {"1000000", false, true, NONE},
     };
     for (const NumberCase & c : cases) {
         EXPECT_EQ(or_none(names::cardinal(c.digits, c.feminine, c.genitive)), c.words) << c.digits;

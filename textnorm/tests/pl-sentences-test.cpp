@@ -79,6 +79,10 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"m.in. tu", "między innymi tu"},
         {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
+        {"Emisja CO₂, para H₂O.", "Emisja ce o dwa, para ha dwa o."},
+        {"Lodówka klasy A+++ zużywa 150 kWh, pył 40 µg/m³.",
+         "Lodówka klasy a plus plus plus zużywa sto pięćdziesiąt kilowatogodzin, pył czterdzieści mikrogramów na metr "
+         "sześcienny."},
         {"etc.", "i tak dalej."},
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
@@ -338,6 +342,8 @@ TEST(PolishSentences, CountsAndOrdinalsBeforeTheirNouns) {
         // Before a masculine personal noun a count takes its personal form; one after tens stays "jeden".
         {"Na przyjęcie przyjdzie 2 gości, a firma zatrudnia 5 pracowników i 22 zawodników.",
          "Na przyjęcie przyjdzie dwóch gości, a firma zatrudnia pięciu pracowników i dwudziestu dwóch zawodników."},
+        {"Rannych zostało 4 kierowców i 3 pacjentów, zatrzymano 2 sprawców.",
+         "Rannych zostało czterech kierowców i trzech pacjentów, zatrzymano dwóch sprawców."},
         {"Od 21 osób do 31 dni, 50. rocznica i 3. wydanie na 50. urodziny.",
          "Od dwudziestu jeden osób do trzydziestu jeden dni, pięćdziesiąta rocznica i trzecie wydanie na "
          "pięćdziesiąte urodziny."},
@@ -601,6 +607,32 @@ TEST(PolishSentences, AnglesAndCoordinates) {
          "piątku do niedzieli do osiemnastej zero zero."},
         {"Kąt 22°21′3″, a film trwa 21 min.",
          "Kąt dwadzieścia dwa stopnie dwadzieścia jeden minut trzy sekundy, a film trwa dwadzieścia jeden minut."},
+    };
+    check(cases, "pl");
+}
+
+// A map scale and a range up to a grouped number: the second number in the genitive.
+TEST(PolishSentences, ScalesAndRangesToLargeNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mapa w skali 1:25 000.", "Mapa w skali jeden do dwudziestu pięciu tysięcy."},
+        {"Skala 1:50000, a wyjazd o 1:25.", "Skala jeden do pięćdziesięciu tysięcy, a wyjazd o pierwszej dwadzieścia pięć."},
+        {"Wynagrodzenie 8000–10 000 zł brutto.",
+         "Wynagrodzenie osiem tysięcy do dziesięciu tysięcy złotych brutto."},
+    };
+    check(cases, "pl");
+}
+
+// A month and a year with a point, as on a label; the month takes the case of the
+// preposition before it.
+TEST(PolishSentences, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Najlepiej spożyć do 12.2027, data produkcji: 03.2026.",
+         "Najlepiej spożyć do grudnia dwa tysiące dwudziestego siódmego roku, data produkcji: marzec dwa tysiące "
+         "dwudziestego szóstego roku."},
+        {"Ważne od 01.2025, a spotkanie 12.10.", "Ważne od stycznia dwa tysiące dwudziestego piątego roku, a spotkanie dwunastego października."},
+        {"Spożyć przed 12.2027, wyprodukowano w 03.2026.",
+         "Spożyć przed grudniem dwa tysiące dwudziestego siódmego roku, wyprodukowano w marcu dwa tysiące dwudziestego "
+         "szóstego roku."},
     };
     check(cases, "pl");
 }

@@ -286,6 +286,11 @@ TEST(SkSentences, TechnicalUnitsAndDaySpans) {
          "Plocha desaťtisíc štvorcových kilometrov, trasa tisíc päťsto kilometrov."},
         {"Festival 12.–15. marca, trh 1.-3. mája.",
          "Festival dvanásteho až pätnásteho marca, trh prvého až tretieho mája."},
+        {"Výkon 1,2 MW, elektráreň 5 GW, prúd 1,5 A a 500 mA, 1046 kJ, prach 40 µg/m³.",
+         "Výkon jedna celá dve desatiny megawattu, elektráreň päť gigawattov, prúd jedna celá päť desatín ampéra a "
+         "päťsto miliampérov, tisíc štyridsaťšesť kilojoulov, prach štyridsať mikrogramov na meter kubický."},
+        {"Emisie CO₂ a CO2, para H2O.", "Emisie cé ó dva a cé ó dva, para há dva ó."},
+        {"Energetická trieda A+++.", "Energetická trieda á plus plus plus."},
     };
     check(cases, "sk");
 }
@@ -297,6 +302,16 @@ TEST(SkSentences, CountsBeforeFeminineNouns) {
         {"Zľava na 2 noci pre 2 osoby, 1 noc, 22 epizódy.",
          "Zľava na dve noci pre dve osoby, jedna noc, dvadsaťdve epizódy."},
         {"2 stoly, s 2 osobami, bez 2 osôb.", "dva stoly, s dvoma osobami, bez dvoch osôb."},
+    };
+    check(cases, "sk");
+}
+
+// Before a masculine noun of persons two to four take their own forms.
+TEST(SkSentences, CountsBeforeMasculinePersons) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Zranení boli 3 ľudia, 2 vodiči a 4 policajti, ale 3 deti nie.",
+         "Zranení boli traja ľudia, dvaja vodiči a štyria policajti, ale tri deti nie."},
+        {"Prišiel s 3 ľuďmi.", "Prišiel s troma ľuďmi."},
     };
     check(cases, "sk");
 }
@@ -349,6 +364,29 @@ TEST(SkSentences, AnniversariesCenturiesMapsAndFuel) {
          "Začala druhá svetová vojna a po druhej svetovej vojne mier, tretia symfónia a v deviatej symfónii."},
         {"Bojovala 3. tanková brigáda, 25. miesto a 1. trieda.",
          "Bojovala tretia tanková brigáda, dvadsiate piate miesto a prvá trieda."},
+    };
+    check(cases, "sk");
+}
+
+// A map scale reads one to the number in the dative; a score and a clock time stay apart.
+TEST(SkSentences, MapScales) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mapa v mierke 1:25 000, plán 1:500.", "Mapa v mierke jedna ku dvadsiatim piatim tisícom, plán jedna ku piatim stám."},
+        {"Atlas 1:200 000, glóbus 1:1 000 000 a mapa 1:10000.",
+         "Atlas jedna ku dvom stám tisícom, glóbus jedna ku miliónu a mapa jedna ku desiatim tisícom."},
+        {"Zápas skončil 2:1.", "Zápas skončil dva jedna."},
+    };
+    check(cases, "sk");
+}
+
+// A month and a year with a point, as on a label; after "do" or "od" the month is a genitive,
+// after "v" a locative.
+TEST(SkSentences, MonthsAndYearsOnLabels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Minimálna trvanlivosť do 12.2027, vyrobené 03.2026.",
+         "Minimálna trvanlivosť do decembra dvetisíc dvadsaťsedem, vyrobené marec dvetisíc dvadsaťšesť."},
+        {"Platí od 01.2025.", "Platí od januára dvetisíc dvadsaťpäť."},
+        {"Vyrobené v 03.2026.", "Vyrobené v marci dvetisíc dvadsaťšesť."},
     };
     check(cases, "sk");
 }

@@ -80,6 +80,10 @@ struct Flags {
     bool dated = false;  // the first character may begin a date
     bool after_time_word = false;  // "в", "до", "от", ... and a blank stand before the span
     bool after_version_word = false;  // "версия" and a blank stand before the span
+    bool after_hour_word = false;  // "в", "във" or "около" and a blank stand before the span
+    bool after_year_word = false;  // "през" and a blank stand before the span
+    bool after_na = false;  // "на" and a blank stand before the span
+    bool after_size_word = false;  // "размер" and a blank stand before the span
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
@@ -266,6 +270,16 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
             return;
         }
     }
+    // "размер 38/40": two sizes of clothing, no fraction.
+    if (f.after_size_word && span.size() == 5 && span[2] == '/' && span[0] != '0' && span[3] != '0' &&
+        common::all_ascii_digits(span.substr(0, 2)) && common::all_ascii_digits(span.substr(3))) {
+        const std::optional<std::string> a = numeric::number(span.substr(0, 2), MASCULINE);
+        const std::optional<std::string> b = a ? numeric::number(span.substr(3), MASCULINE) : std::nullopt;
+        if (b) {
+            sink.fixed(NUMBER_CLASS, 1010000, {{*a + " " + *b, 0}});
+            return;
+        }
+    }
     if (f.prefix) {
         sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
     }
@@ -279,9 +293,13 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
                                           common::ends_with(span, " клас") || common::ends_with(span, " етаж"))) {
         sink.fixed(ROMAN_CLASS, 1020000, readings::century(span));
     }
-    if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
+    if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark &&
+        !(f.after_hour_word && readings::dotted_time(span, true))) {
         bool iso = false;
-        std::vector<Reading> dates = readings::date(span, iso);
+        const readings::BeforeYear before = f.after_time_word || f.after_year_word ? readings::BeforeYear::Preposition
+                                            : f.after_na                           ? readings::BeforeYear::Na
+                                                                                   : readings::BeforeYear::Other;
+        std::vector<Reading> dates = readings::date(span, before, iso);
         for (size_t k = 0; k < dates.size(); ++k) {
             lattice::Candidate candidate;
             candidate.text = iso && k == 0 ? std::move(dates[k].text) : name_owned(std::move(dates[k].text));
@@ -296,8 +314,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     }
     if (common::is_ascii_digit(first) && f.digit &&
         ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)) ||
-         (f.after_time_word && readings::dotted_time(span)))) {
-        readings::time(span, sink);
+         (f.after_time_word && readings::dotted_time(span, f.after_hour_word)))) {
+        readings::time(span, sink, f.after_hour_word);
     }
     if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&
         (f.dot_or_at || common::starts_with(span, "http://") || common::starts_with(span, "https://"))) {
@@ -468,6 +486,13 @@ bool serial_possible(std::string_view span) {
 constexpr std::array<std::u32string_view, 16> TIME_WORDS = {
     U"в",     U"В",     U"до",  U"До",  U"от",    U"От",    U"след", U"След",
     U"около", U"Около", U"към", U"Към", U"преди", U"Преди", U"във",  U"Във"};
+// The words before a clock time that a date does not take: "в 12.10".
+constexpr std::array<std::u32string_view, 6> HOUR_WORDS = {U"в", U"В", U"във", U"Във", U"около", U"Около"};
+// The words before a year or an age with "г.": "през 681 г.", "на 34 г.".
+constexpr std::array<std::u32string_view, 2> YEAR_WORDS = {U"през", U"През"};
+constexpr std::array<std::u32string_view, 2> NA_WORDS = {U"на", U"На"};
+// The words before two sizes of clothing: "размер 38/40".
+constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"размер", U"Размер", U"размер:", U"Размер:"};
 // The words before a version: "версия 3.12".
 constexpr std::array<std::u32string_view, 4> VERSION_WORDS = {U"версия", U"Версия", U"версии", U"Версии"};
 
@@ -494,6 +519,10 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     Flags f;
     f.after_time_word = after_word(chars, start, TIME_WORDS);
     f.after_version_word = after_word(chars, start, VERSION_WORDS);
+    f.after_hour_word = after_word(chars, start, HOUR_WORDS);
+    f.after_year_word = after_word(chars, start, YEAR_WORDS);
+    f.after_na = after_word(chars, start, NA_WORDS);
+    f.after_size_word = after_word(chars, start, SIZE_WORDS);
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';

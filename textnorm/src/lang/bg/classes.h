@@ -64,15 +64,21 @@ std::vector<Reading> lettered(std::string_view span);
 // A compound written with digits, "3-стаен" тристаен: up to 19 or a round ten, a hyphen
 // and five or more small Cyrillic letters.
 std::vector<Reading> compound(std::string_view span);
+// The word before a number with "г.": fewer than four digits with it are a year after a
+// preposition such as "през" or "в", an age after "на" ("на 34 г." на тридесет и четири
+// години) and else grams ("500 г.").
+enum class BeforeYear { Other, Preposition, Na };
 // The ISO date comes first, as ready tag text, when the span is one.
-std::vector<Reading> date(std::string_view span, bool & iso);
-void time(std::string_view span, const Sink & sink);
+std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso);
+// `at_hour`: "в", "във" or "около" stands before the span (dotted_time).
+void time(std::string_view span, const Sink & sink, bool at_hour);
 // The words of a clock time written with a comma or a full stop before "ч." ("18,30 ч."
 // осемнадесет и тридесет часа), or none.
 std::optional<std::string> hour_marked_time(std::string_view span);
 // A clock time written with a point after a word such as "в" or "до" ("до 18.30"); minutes
-// 01 to 12 are left to a day and a month.
-std::optional<std::string> dotted_time(std::string_view span);
+// 01 to 12 are left to a day and a month but after "в", "във" or "около" (`at_hour`), which
+// a date does not take ("в 12.10" в дванадесет и десет).
+std::optional<std::string> dotted_time(std::string_view span, bool at_hour);
 std::vector<Reading> electronic(std::string_view span);
 std::vector<Reading> telephone(std::string_view span);
 void money(std::string_view span, const Sink & sink);

@@ -342,7 +342,7 @@ std::vector<Reading> lettered(std::string_view span) {
     return out;
 }
 
-std::vector<Reading> date(std::string_view span, bool & iso) {
+std::vector<Reading> date(std::string_view span, BeforeYear before, bool & iso) {
     std::vector<Reading> out;
     iso = false;
     if (span.size() == 10 && span[4] == '-' && span[7] == '-') {
@@ -392,6 +392,18 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
             out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]), 0.01});
         }
     }
+    // "12.2027": a month and a year of this or the last century, as on a label, "декември две
+    // хиляди двадесет и седма година".
+    const std::string_view year_digits = first == std::string_view::npos ? "" : stripped.substr(first + 1);
+    if (first >= 1 && first <= 2 && stripped[first] == '.' && stripped.size() == first + 5 &&
+        common::all_ascii_digits(stripped.substr(0, first)) &&
+        (common::starts_with(year_digits, "19") || common::starts_with(year_digits, "20"))) {
+        const unsigned month = unsigned(std::stoul(std::string(stripped.substr(0, first))));
+        const std::optional<std::string> year = ordinal::ordinal(year_digits, FEMININE);
+        if (year && month >= 1 && month <= 12) {
+            out.push_back({std::string(datetime::MONTHS[month - 1]) + " " + *year + " година", 0.01});
+        }
+    }
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
@@ -433,8 +445,12 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
             }
         }
     }
-    // "г" without its point after fewer than four digits is grams: "250 г брашно".
-    if (year_word && !(bare_g && stripped.size() != 4)) {
+    // "г" without its point after fewer than four digits is grams: "250 г брашно"; with its
+    // point too, unless a preposition or "на" stands before (BeforeYear).
+    const bool short_year = stripped.size() < 4 && common::all_ascii_digits(stripped);
+    if (year_word && !bare_g && short_year && before == BeforeYear::Na && stripped.size() <= 2) {
+        add(out, "", numeric::number(stripped, FEMININE), stripped == "1" ? " година" : " години", 0.98);
+    } else if (year_word && !(bare_g && stripped.size() != 4) && (!short_year || before == BeforeYear::Preposition)) {
         add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);
     }
     // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
@@ -452,6 +468,17 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
         // Without a year word only two years of four digits are a span of years: "5-10 души"
         // is a range of counts.
         const bool years = year_word || (left.size() == 4 && right.size() == 4 && left[0] != '0' && right[0] != '0');
+        // "18–65 г." of ages: fewer than three digits on each side and no preposition before.
+        const bool ages = year_word && !bare_g && before != BeforeYear::Preposition && left.size() <= 2 &&
+                          right.size() <= 2 && common::all_ascii_digits(left) && common::all_ascii_digits(right);
+        if (ages) {
+            const std::optional<std::string> a = numeric::number(left, FEMININE);
+            const std::optional<std::string> b = a ? numeric::number(right, FEMININE) : std::nullopt;
+            if (b) {
+                out.push_back({(before == BeforeYear::Na ? "" : "от ") + *a + " до " + *b + " години", 0.99});
+            }
+            continue;
+        }
         const std::optional<std::string> a = years ? ordinal::ordinal(left, FEMININE) : std::nullopt;
         const std::optional<std::string> b = a ? ordinal::ordinal(right, FEMININE) : std::nullopt;
         if (b) {
@@ -494,14 +521,14 @@ std::optional<std::string> hour_marked_time(std::string_view span) {
     return read->words + " часа";
 }
 
-std::optional<std::string> dotted_time(std::string_view span) {
+std::optional<std::string> dotted_time(std::string_view span, bool at_hour) {
     const size_t point = span.find('.');
     if (point == std::string_view::npos || point == 0 || point > 2 || span.size() != point + 3 ||
         !common::all_ascii_digits(span.substr(0, point)) || !common::all_ascii_digits(span.substr(point + 1))) {
         return std::nullopt;
     }
     const unsigned minutes = unsigned(std::stoul(std::string(span.substr(point + 1))));
-    if (minutes >= 1 && minutes <= 12) {
+    if (!at_hour && minutes >= 1 && minutes <= 12) {
         return std::nullopt;
     }
     std::string colon(span);
@@ -510,13 +537,13 @@ std::optional<std::string> dotted_time(std::string_view span) {
     return read && !read->seconds ? std::optional<std::string>(read->words) : std::nullopt;
 }
 
-void time(std::string_view span, const Sink & sink) {
+void time(std::string_view span, const Sink & sink, bool at_hour) {
     if (const std::optional<std::string> words = hour_marked_time(span)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
         return;
     }
     // Below the decimal reading of the same digits.
-    if (const std::optional<std::string> words = dotted_time(span)) {
+    if (const std::optional<std::string> words = dotted_time(span, at_hour)) {
         sink.eager(TIME_CLASS, 1.04, {{*words, 0}});
         return;
     }

@@ -563,6 +563,30 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     return words + " " + *y;
 }
 
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únoru", "březnu",    "dubnu",
+                                                              "květnu",   "červnu", "červenci", "srpnu",
+                                                              "září",     "říjnu", "listopadu", "prosinci"};
+
+// «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
+// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»).
+std::optional<std::string> month_year(std::string_view s, char month_case) {
+    const size_t dot = s.find('.');
+    if (dot == 0 || dot > 2 || s.size() != dot + 5) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> m = small_value(s.substr(0, dot));
+    const std::string_view year = s.substr(dot + 1);
+    const bool recent = common::starts_with(year, "19") || common::starts_with(year, "20");
+    const std::optional<std::string> y = m && *m >= 1 && *m <= 12 && recent ? numbers::cardinal(year) : std::nullopt;
+    if (!y) {
+        return std::nullopt;
+    }
+    const std::string_view name = month_case == 'g'   ? datetime::month_word(*m)
+                                  : month_case == 'l' ? MONTHS_LOCATIVE[*m - 1]
+                                                      : datetime::month_nominative(*m);
+    return std::string(name) + " " + *y;
+}
+
 // «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
 std::optional<std::string> day_range(std::string_view s) {
     std::string_view rest;
@@ -730,6 +754,42 @@ std::optional<std::string> declined_count(std::string_view digits, char count_ca
         }
     }
     return out;
+}
+
+// A count from 2 to 99 or of whole hundreds in the dative: «pěti», «dvěma stům», «stu».
+std::optional<std::string> dative_count(uint64_t n) {
+    if (n == 100) {
+        return std::string("stu");
+    }
+    if (n < 100) {
+        return declined_count(std::to_string(n), 'd');
+    }
+    const std::optional<std::string> hundreds =
+        n % 100 == 0 && n < 1000 ? declined_count(std::to_string(n / 100), 'd') : std::nullopt;
+    return hundreds ? std::optional<std::string>(*hundreds + " stům") : std::nullopt;
+}
+
+// A map scale, one to a round number («1:25 000» jedna ku dvaceti pěti tisícům).
+std::optional<std::string> map_scale(std::string_view s) {
+    if (!common::starts_with(s, "1:") || s.size() < 5 || s[2] == '0') {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (char c : s.substr(2)) {
+        if (c != ' ' && (!common::is_ascii_digit(static_cast<unsigned char>(c)) || value > 100000000)) {
+            return std::nullopt;
+        }
+        value = c == ' ' ? value : value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (value == 1000000) {
+        return std::string("jedna ku milionu");
+    }
+    if (value == 1000) {
+        return std::string("jedna ku tisíci");
+    }
+    const std::optional<std::string> words = value % 1000 == 0 ? dative_count(value / 1000) : dative_count(value);
+    return words ? std::optional<std::string>("jedna ku " + *words + (value % 1000 == 0 ? " tisícům" : ""))
+                 : std::nullopt;
 }
 
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
@@ -998,15 +1058,16 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 }};
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
-// 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun).
+// 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
+// «děleno 4» děleno čtyřmi).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 34> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 35> COUNT_CASE_WORDS = {{
     {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
     {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
     {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
     {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
     {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
-    {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},
+    {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},  {U"děleno", 'i'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
@@ -1016,6 +1077,10 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_WORDS = {U"v", U"V", U"ve"
 // The case of a count of digits at `pos`: from the preposition before it, or the
 // locative after one of LOCATIVE_WORDS when the noun after the digits ends in -ch.
 char count_case(std::u32string_view chars, size_t pos) {
+    // «rovná se 3» rovná se tři: there "se" is no preposition.
+    if (common::word_before(chars, pos, U"se") && common::word_before(chars, pos - 3, U"rovná")) {
+        return 0;
+    }
     const size_t end = common::digit_run_end(chars, pos);
     return end > pos ? common::count_case(chars, pos, end, COUNT_CASE_WORDS, LOCATIVE_WORDS)
                      : common::case_before(chars, pos, COUNT_CASE_WORDS);
@@ -1379,7 +1444,8 @@ bool may_cross(const Span & span, std::u32string_view chars, size_t i) {
             return false;
         }
         const char32_t next = common::char_at(chars, i + 1);
-        if (!is_dash(next) && !datetime::starts_time_suffix(chars, i + 1)) {
+        const bool scale = common::starts_with(s, "1:") && common::is_ascii_digit(next);
+        if (!is_dash(next) && !datetime::starts_time_suffix(chars, i + 1) && !scale) {
             return false;
         }
     }
@@ -1429,6 +1495,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (span.colon) {
         clock_times(s, end, out);
+        if (std::optional<std::string> words = map_scale(s)) {
+            offer(out, end, *words, 2.03, CARDINAL_ID);
+        }
     } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h')) {
         // «v 8.30» and «v 8.30 h» are clock times, not decimals.
         if (std::optional<std::string> words = datetime::dotted_time(s)) {
@@ -1452,6 +1521,10 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                                       datetime::ERA_END[static_cast<unsigned char>(s.back())]);
     if (date_guard) {
         if (std::optional<std::string> words = date_or_range(view)) {
+            offer(out, end, *words, 2.04, DATE_ID);
+        }
+        if (std::optional<std::string> words =
+                month_year(view, span.century_case == 'l' ? 'l' : span.count_case == 'g' ? 'g' : 'n')) {
             offer(out, end, *words, 2.04, DATE_ID);
         }
         if (span.dot_or_comma || span.dash) {

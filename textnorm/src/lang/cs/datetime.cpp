@@ -372,6 +372,10 @@ std::string_view month_word(uint64_t m) {
     return MONTHS[m - 1];
 }
 
+std::string_view month_nominative(uint64_t m) {
+    return MONTH_FORMS[m - 1].full[0];
+}
+
 std::optional<std::string_view> month(std::string_view text) {
     if (!text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0])) && text.size() <= 2) {
         const std::optional<uint64_t> v = small_value(text);

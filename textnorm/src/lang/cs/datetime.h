@@ -34,6 +34,8 @@ std::optional<uint64_t> leading_day(std::string_view text, std::string_view & re
 // The genitive ordinal of a day 1 to 31 and the genitive month word of 1 to 12.
 std::string_view day_word(uint64_t day);
 std::string_view month_word(uint64_t month);
+// The nominative month word of 1 to 12.
+std::string_view month_nominative(uint64_t month);
 
 struct Era {
     std::string_view key;

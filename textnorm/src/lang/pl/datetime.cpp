@@ -103,6 +103,19 @@ std::optional<std::string_view> month(std::string_view text) {
     return MONTHS[m - 1];
 }
 
+constexpr std::array<std::string_view, 12> MONTHS_NOMINATIVE = {
+    "styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień", "wrzesień", "październik",
+    "listopad", "grudzień",
+};
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {
+    "styczniu", "lutym", "marcu", "kwietniu", "maju", "czerwcu", "lipcu", "sierpniu", "wrześniu", "październiku",
+    "listopadzie", "grudniu",
+};
+constexpr std::array<std::string_view, 12> MONTHS_INSTRUMENTAL = {
+    "styczniem", "lutym", "marcem", "kwietniem", "majem", "czerwcem", "lipcem", "sierpniem", "wrześniem",
+    "październikiem", "listopadem", "grudniem",
+};
+
 bool is_month(std::string_view word) {
     return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
 }
@@ -235,8 +248,25 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 
 // `locative`: the year of a year with its mark follows a preposition of the locative.
 // `day_month`: "14.06" may be a day and a month, not a clock time ("o 12.10").
-std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month) {
+// `month_case`: the case of the month of a month and a year ("do 12.2027" 'g', "w 12.2027"
+// 'l', "przed 12.2027" 'i', else 'n').
+std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, char month_case) {
     std::vector<std::string> out;
+    // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
+    // dwa tysiące dwudziestego siódmego roku", "do grudnia ...".
+    if (const size_t dot = b.find('.'); dot >= 1 && dot <= 2 && b.size() == dot + 5) {
+        const std::optional<std::string_view> m = month(b.substr(0, dot));
+        const std::string_view y = b.substr(dot + 1);
+        const bool recent = common::starts_with(y, "19") || common::starts_with(y, "20");
+        if (const std::optional<std::string> year = m && recent ? datetime::year(y) : std::nullopt) {
+            const size_t i = digits_value(b.substr(0, dot)) - 1;
+            const std::string_view name = month_case == 'g'   ? *m
+                                          : month_case == 'l' ? MONTHS_LOCATIVE[i]
+                                          : month_case == 'i' ? MONTHS_INSTRUMENTAL[i]
+                                                              : MONTHS_NOMINATIVE[i];
+            out.push_back(join({name, *year}));
+        }
+    }
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
             out.emplace_back(decade.reading);
@@ -640,6 +670,11 @@ void dates(const Call & call) {
     std::optional<size_t> word_start;
     size_t non_digits = 0;
     const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
+    static constexpr std::array<std::u32string_view, 2> BEFORE = {U"przed", U"Przed"};
+    const char month_case = word_before(call.chars, call.pos, GENITIVE_PREPOSITIONS) != std::u32string_view::npos ? 'g'
+                            : locative                                                                       ? 'l'
+                            : word_before(call.chars, call.pos, BEFORE) != std::u32string_view::npos         ? 'i'
+                                                                                                             : 'n';
     const bool day_month = !time_context(call.chars, call.pos).dotted;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
@@ -670,7 +705,7 @@ void dates(const Call & call) {
         if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b, locative, day_month);
+        const std::vector<std::string> readings = date_readings(b, locative, day_month, month_case);
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =

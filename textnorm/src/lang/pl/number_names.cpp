@@ -180,7 +180,23 @@ std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool
             const std::optional<std::string> rest = cardinal_group(static_cast<uint16_t>(value - 1000), feminine, true);
             return rest ? std::optional<std::string>("tysiąc " + *rest) : std::nullopt;
         }
-        return std::nullopt;
+        // 2000 to 9999 may be a year and stay nominative; "dwudziestu pięciu tysięcy".
+        if (value < 10000 || value >= 1000000) {
+            return std::nullopt;
+        }
+        std::optional<std::string> out = cardinal_group(static_cast<uint16_t>(value / 1000), false, true);
+        if (!out) {
+            return std::nullopt;
+        }
+        out->append(" tysięcy");
+        if (value % 1000 != 0) {
+            const std::optional<std::string> rest = cardinal_group(static_cast<uint16_t>(value % 1000), feminine, true);
+            if (!rest) {
+                return std::nullopt;
+            }
+            out->append(" ").append(*rest);
+        }
+        return out;
     }
     std::string out;
     uint64_t divisor = 1000000000;

@@ -67,10 +67,11 @@ constexpr std::array<std::u32string_view, 40> FEMININE_NOUNS = {
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
 // form, the same words as its genitive: "2 gości" dwóch gości, "5 pracowników" pięciu pracowników.
-constexpr std::array<std::u32string_view, 20> PERSONAL_NOUNS = {
-    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",  U"uczestników", U"studentów", U"uczniów",
-    U"żołnierzy", U"piłkarzy",    U"graczy",     U"lekarzy",   U"braci",       U"synów",     U"chłopców",
-    U"turystów",  U"kibiców",     U"pasażerów",  U"policjantów", U"strażaków", U"mieszkańców",
+constexpr std::array<std::u32string_view, 24> PERSONAL_NOUNS = {
+    U"gości",     U"pracowników", U"zawodników", U"mężczyzn",   U"uczestników", U"studentów",
+    U"uczniów",   U"żołnierzy",   U"piłkarzy",   U"graczy",     U"lekarzy",     U"braci",
+    U"synów",     U"chłopców",    U"turystów",   U"kibiców",    U"pasażerów",   U"policjantów",
+    U"strażaków", U"mieszkańców", U"kierowców",  U"ratowników", U"pacjentów",   U"sprawców",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -130,7 +131,7 @@ constexpr std::array<OrdinalSuffix, 11> ORDINAL_SUFFIXES = {{
 
 struct RangeTest {
     std::string_view separator;
-    bool             below_2000;
+    bool             genitive;
     int64_t          weight;
 };
 
@@ -352,7 +353,7 @@ void cardinals(const Call & call) {
             }
             const std::string_view text(call.buffer);
             if (numeric::grouped_value(text.substr(0, at), false) &&
-                numeric::grouped_value(text.substr(at + test.separator.size()), test.below_2000)) {
+                numeric::grouped_value(text.substr(at + test.separator.size()), test.genitive)) {
                 call.propose_empty(e, test.weight);
                 ranged = true;
                 break;
@@ -386,7 +387,7 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
     std::optional<std::string> words;
     if (simple_cardinal(span) == SIMPLE) {
         const numeric::Signed sign = numeric::sign_prefix(span);
-        // The genitive stops at 1999; above it the nominative stays.
+        // The genitive skips 2000 to 9999 (a year may follow) and stops at 999 999; else the nominative stays.
         std::optional<std::string> number = datetime::day_before_span(chars, candidate.end, span);
         // "z" and "ze" ask the genitive ("120 ze 150 mandatów") but before a noun in the
         // instrumental the instrumental ("z 5 osobami").

@@ -177,7 +177,7 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
     return number_names::cardinal(*joined, feminine, genitive);
 }
 
-std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
+std::optional<uint64_t> grouped_value(std::string_view text, bool genitive) {
     if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
     }
@@ -197,7 +197,7 @@ std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
             value = value * 10 + static_cast<uint64_t>(c - '0');
         }
     }
-    if (below_2000 && value >= 2000) {
+    if (genitive && ((value >= 2000 && value < 10000) || value >= 1000000)) {
         return std::nullopt;
     }
     return value;
@@ -250,7 +250,7 @@ Readings card(std::string_view text) {
     Readings out;
     const Signed sign = sign_prefix(text);
     const std::string prefix(sign.word);
-    // The genitive stops at 1999; above it the nominative stays.
+    // The genitive skips 2000 to 9999 (a year may follow) and stops at 999 999; else the nominative stays.
     std::optional<std::string> words = grouped(sign.rest, false, sign.genitive, true);
     if (!words && sign.genitive) {
         words = grouped(sign.rest, false, false, true);

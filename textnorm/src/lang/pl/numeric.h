@@ -41,8 +41,9 @@ constexpr size_t MAX_FRACTION_NON_DIGITS = MAX_SIGN_BYTES + MAX_GROUPED_NON_DIGI
 
 // A plain or grouped integer (groups after ' ' or U+00A0, and '.' when `allow_dot`).
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot);
-// The value of a plain or grouped integer (separators '.', ' ', U+00A0).
-std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000);
+// The value of a plain or grouped integer (separators '.', ' ', U+00A0); with `genitive`,
+// only one that has a genitive reading.
+std::optional<uint64_t> grouped_value(std::string_view text, bool genitive);
 // The digits read one by one.
 std::optional<std::string> digits(std::string_view text);
 // One decimal number with a comma (weight 0) or a dot (weight 0.2).

@@ -12,6 +12,7 @@ namespace talvex_textnorm::lang::ru::cardinal {
 const std::vector<std::string_view> PREFIX_WORDS = {
     "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
     "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От", "из", "Из", "возрасте",
+    "против", "Против",
 };
 
 size_t version_lead(std::string_view text) {
@@ -354,6 +355,15 @@ std::optional<Reading> recognize(std::string_view text) {
     if (drop_sign(rest, "№")) {
         offer_prefixed(best, "номер", rest, true, false);
     }
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        Reading r;
+        if (range_at(text, dash, r)) {
+            r.kind = Kind::Range;
+            r.weight = 1050000;
+            r.id = 1;
+            offer(best, r);
+        }
+    }
     if (text.find(' ') != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos) {
         return best;
     }
@@ -375,15 +385,6 @@ std::optional<Reading> recognize(std::string_view text) {
                 r.weight = variable->weight + 850000;
                 offer(best, r);
             }
-        }
-    }
-    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
-        Reading r;
-        if (range_at(text, dash, r)) {
-            r.kind = Kind::Range;
-            r.weight = 1050000;
-            r.id = 1;
-            offer(best, r);
         }
     }
     if (is_list(text)) {
@@ -692,7 +693,11 @@ std::optional<Variable> math_variable(std::string_view text) {
 }
 
 bool short_number(std::string_view text, uint64_t & value) {
-    if (text.empty() || text.size() > 4 || text[0] < '1' || text[0] > '9' || !common::all_ascii_digits(text)) {
+    // "45 000": thousands grouped by a blank.
+    const bool grouped = text.size() <= 8 && (text.find(' ') != std::string_view::npos ||
+                                              text.find(common::NBSP) != std::string_view::npos);
+    if (text.empty() || (text.size() > 4 && !grouped) || text[0] < '1' || text[0] > '9' ||
+        (!grouped && !common::all_ascii_digits(text))) {
         return false;
     }
     const std::optional<Graph> graph = number_graph(text, true);

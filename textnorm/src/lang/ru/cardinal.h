@@ -26,7 +26,8 @@ struct Graph {
 // after a first group of one to three, separated by dots, no-break spaces or blanks.
 std::optional<Graph> number_graph(std::string_view text, bool genitive);
 
-// One to four digits, the first not "0", that read as a genitive number.
+// One to four digits, the first not "0", or thousands grouped by a blank ("45 000"), that
+// read as a genitive number.
 bool short_number(std::string_view text, uint64_t & value);
 
 struct Counted {

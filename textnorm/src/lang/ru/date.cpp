@@ -21,6 +21,10 @@ const std::pair<std::string_view, unsigned> MONTH_NAMES[] = {
 
 const std::string_view MONTHS_GENITIVE[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                                             "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+const std::string_view MONTHS_NOMINATIVE[] = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                                              "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+const std::string_view MONTHS_PREPOSITIONAL[] = {"январе", "феврале", "марте",     "апреле",  "мае",    "июне",
+                                                 "июле",   "августе", "сентябре", "октябре", "ноябре", "декабре"};
 
 struct YearWord {
     std::string_view written;
@@ -120,9 +124,10 @@ bool year_part(std::string_view part, Parsed & parsed) {
     return true;
 }
 
-// The date of `text`, after the preposition `governing` when there is one.
-std::optional<Parsed> parse_date(std::string_view text, const Governing * governing) {
-    const unsigned day_form = governing != nullptr ? governing->day_form : 2;
+// The date of `text`, after the preposition `governing` when there is one, else with its
+// day in `plain_day_form`.
+std::optional<Parsed> parse_date(std::string_view text, const Governing * governing, unsigned plain_day_form = 2) {
+    const unsigned day_form = governing != nullptr ? governing->day_form : plain_day_form;
     Parsed parsed;
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && common::all_ascii_digits(text.substr(0, 4)) &&
         common::all_ascii_digits(text.substr(5, 2)) && common::all_ascii_digits(text.substr(8, 2)) &&
@@ -149,6 +154,22 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         } else if (sep == '.' && pieces.size() == 2 && pieces[1].size() == 2) {
             Parsed p;
             if (day_month(pieces[0], pieces[1], day_form, p)) {
+                return p;
+            }
+        } else if (sep == '.' && pieces.size() == 2 && (common::starts_with(pieces[1], "19") ||
+                                                      common::starts_with(pieces[1], "20"))) {
+            // "12.2027", a month and a year as on a label: "декабрь две тысячи двадцать
+            // седьмого года", "до декабря ...", "в декабре ...". The month stands in the
+            // year's words, which a preposition opens.
+            const std::optional<uint64_t> m = number_field(pieces[0]);
+            const std::optional<std::string> year = render_year(pieces[1], std::string_view("года"));
+            const std::string_view * months = day_form == 2 ? MONTHS_NOMINATIVE
+                                              : day_form == 4 ? MONTHS_GENITIVE
+                                              : day_form == NO_DAY ? MONTHS_PREPOSITIONAL
+                                                                   : nullptr;
+            if (m && *m >= 1 && *m <= 12 && year && pieces[1].size() == 4 && months != nullptr) {
+                Parsed p;
+                p.year = std::string(months[*m - 1]) + " " + *year;
                 return p;
             }
         }
@@ -198,7 +219,8 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             }
             if (d && *d >= 1 && *d <= 31 && month != 0 && day_form != NO_DAY) {
                 Parsed p;
-                p.day = number::ordinal(*d, day_form);
+                // "с первого по десятое": the last day of a span after "по" keeps its form.
+                p.day = number::ordinal(*d, from && governing == nullptr ? 2 : day_form);
                 if (from) {
                     p.day = "с " + number::ordinal(*from, 4) + " по " + p.day;
                 }
@@ -339,7 +361,7 @@ std::optional<Parsed> parse_span(std::string_view text) {
 
 // A date after a preposition is one span: its day (or a year with "г.") takes the case
 // the preposition governs, "с первого января", "в две тысячи двадцатом году".
-std::optional<Parsed> parse(std::string_view text) {
+std::optional<Parsed> parse(std::string_view text, unsigned plain_day_form = 2) {
     if (const Governing * g = governing(text)) {
         std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
         if (!parsed && (g->word == "с" || g->word == "С" || g->word == "от" || g->word == "От")) {
@@ -351,7 +373,7 @@ std::optional<Parsed> parse(std::string_view text) {
         }
         return parsed;
     }
-    return parse_date(text, nullptr);
+    return parse_date(text, nullptr, plain_day_form);
 }
 
 }  // namespace
@@ -391,8 +413,10 @@ void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     }
 }
 
-void materialize(std::string_view text, lattice::Candidate & candidate) {
-    const std::optional<Parsed> parsed = parse(text);
+namespace {
+
+void materialize_day(std::string_view text, unsigned plain_day_form, lattice::Candidate & candidate) {
+    const std::optional<Parsed> parsed = parse(text, plain_day_form);
     if (!parsed) {
         return;
     }
@@ -414,6 +438,16 @@ void materialize(std::string_view text, lattice::Candidate & candidate) {
     }
     tag.append(" }");
     candidate.text = std::move(tag);
+}
+
+}  // namespace
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    materialize_day(text, 2, candidate);
+}
+
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate) {
+    materialize_day(text, 4, candidate);
 }
 
 }  // namespace talvex_textnorm::lang::ru::date

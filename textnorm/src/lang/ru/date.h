@@ -22,5 +22,8 @@ size_t preposition_lead(std::string_view text);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
+// The same with a day that stands alone in the genitive: after a verb, "приеду 14.06" is
+// "приеду четырнадцатого июня".
+void materialize_genitive(std::string_view text, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::date

@@ -339,7 +339,7 @@ Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
     return best;
 }
 
-std::optional<std::string> letter_unit(std::string_view text, bool lower_after) {
+std::optional<std::string> letter_unit(std::string_view text, After after) {
     for (const auto & [letter, key] : {std::pair<std::string_view, std::string_view>{" г", "гр"}, {" с", "s"}}) {
         if (!common::ends_with(text, letter)) {
             continue;
@@ -349,14 +349,19 @@ std::optional<std::string> letter_unit(std::string_view text, bool lower_after) 
         if (unit == nullptr || n_text.empty() || !common::is_ascii_digit(static_cast<unsigned char>(n_text[0]))) {
             return std::nullopt;
         }
-        if (key == "гр") {
+        const bool grams = key == "гр";
+        if (grams && after == After::Other) {
+            return std::nullopt;
+        }
+        if ((grams || after == After::Mark) && common::all_ascii_digits(n_text)) {
             const std::optional<cardinal::Graph> graph =
-                lower_after && n_text.size() < 4 && common::all_ascii_digits(n_text) ? cardinal::number_graph(n_text, false)
-                                                                                    : std::nullopt;
+                n_text.size() < 4 ? cardinal::number_graph(n_text, false) : std::nullopt;
             return graph ? std::optional<std::string>(money::counted(graph->value, *unit)) : std::nullopt;
         }
-        const std::optional<money::Decimal> value =
-            !lower_after && n_text.find(',') != std::string_view::npos ? money::decimal(n_text, false) : std::nullopt;
+        const std::optional<money::Decimal> value = (grams || after != After::LowerWord) &&
+                                                            n_text.find(',') != std::string_view::npos
+                                                        ? money::decimal(n_text, false)
+                                                        : std::nullopt;
         return value ? std::optional<std::string>(units::agree(money::render_decimal(*value), units::Form::Genitive, *unit))
                      : std::nullopt;
     }
@@ -365,14 +370,14 @@ std::optional<std::string> letter_unit(std::string_view text, bool lower_after) 
 
 }  // namespace
 
-void letter_span(std::string_view text, size_t end, bool lower_after, std::vector<lattice::Candidate> & out) {
-    if (letter_unit(text, lower_after)) {
+void letter_span(std::string_view text, size_t end, After after, std::vector<lattice::Candidate> & out) {
+    if (letter_unit(text, after)) {
         out.push_back({"", end, 1080000, 1});
     }
 }
 
-void letter_materialize(std::string_view text, bool lower_after, lattice::Candidate & candidate) {
-    const std::optional<std::string> words = letter_unit(text, lower_after);
+void letter_materialize(std::string_view text, After after, lattice::Candidate & candidate) {
+    const std::optional<std::string> words = letter_unit(text, after);
     if (!words) {
         return;
     }

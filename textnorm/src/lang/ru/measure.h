@@ -13,11 +13,15 @@ namespace talvex_textnorm::lang::ru::measure {
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);
 
+// What follows the span of a number and a letter unit.
+enum class After { Other, LowerWord, Mark };
+
 // "г" and "с" after a number, which the unit table leaves out (they are also a year and a
-// preposition): grams after fewer than four digits before a lower-case word ("250 г муки"),
-// seconds after a decimal number not before one ("9,58 с"). `lower_after` tells whether a
-// lower-case word follows the span.
-void letter_span(std::string_view text, size_t end, bool lower_after, std::vector<lattice::Candidate> & out);
-void letter_materialize(std::string_view text, bool lower_after, lattice::Candidate & candidate);
+// preposition): grams after fewer than four digits or a decimal before a lower-case word or
+// a punctuation mark ("250 г муки", "500 г.", "3,5 г,"), seconds after a decimal number not
+// before a lower-case word ("9,58 с") or after fewer than four digits before a mark
+// ("удерживайте 5 с.").
+void letter_span(std::string_view text, size_t end, After after, std::vector<lattice::Candidate> & out);
+void letter_materialize(std::string_view text, After after, lattice::Candidate & candidate);
 
 }  // namespace talvex_textnorm::lang::ru::measure

@@ -58,9 +58,9 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 21> APPROXIMATIONS = {
+const std::array<std::u32string_view, 23> APPROXIMATIONS = {
     U"около", U"Около", U"более", U"Более", U"менее",   U"Менее", U"больше", U"Больше", U"меньше", U"Меньше", U"свыше",
-    U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте",
+    U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте", U"против", U"Против",
 };
 
 bool is_digit(char32_t c) {
@@ -373,6 +373,37 @@ bool after_hours(std::u32string_view chars, size_t start) {
     return is_digit(chars[start - 3]) || (start >= 4 && chars[start - 3] == ' ' && is_digit(chars[start - 4]));
 }
 
+// The endings of the verb forms a date often follows: "приеду", "вернусь", "родился",
+// "состоится", "пройдет", "стартует", "был", "умер", "умерла", "начать".
+constexpr std::array<std::u32string_view, 19> VERB_ENDINGS = {
+    U"ду", U"аю", U"яю", U"ую", U"сь", U"ся", U"ет", U"ёт", U"ит", U"ут", U"ют", U"ят", U"ал", U"ил",
+    U"ыл", U"ла", U"ли", U"ть", U"мер",
+};
+
+// The word of Cyrillic letters that stands before `start` and one blank; empty for none or
+// for one of 20 letters or more.
+std::u32string_view word_before(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != ' ') {
+        return {};
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && is_cyrillic_letter(chars[begin - 1])) {
+        --begin;
+    }
+    return begin == 0 || !is_cyrillic_letter(chars[begin - 1]) ? chars.substr(begin, start - 1 - begin)
+                                                                : std::u32string_view();
+}
+
+// Whether a word with a verb ending and a blank stand before `start`: a date after it reads
+// its day in the genitive ("приеду четырнадцатого июня").
+bool verb_before(std::u32string_view chars, size_t start) {
+    const std::u32string_view word = word_before(chars, start);
+    const auto ends_in = [&](std::u32string_view e) {
+        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+    };
+    return word.size() >= 3 && std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
 // Whether a blank and a lower-case letter follow `end`.
 bool lower_word_after(std::u32string_view chars, size_t end) {
     if (end + 1 >= chars.size() || chars[end] != ' ') {
@@ -380,6 +411,19 @@ bool lower_word_after(std::u32string_view chars, size_t end) {
     }
     const char32_t c = chars[end + 1];
     return common::is_alphabetic(c) && text::lower_mapping(c) == std::u32string(1, c);
+}
+
+// What follows a number and a letter unit at chars[start, end): a lower-case word, a
+// punctuation mark or the end of the text, or something else. After "в", "с" or "к" a
+// mark does not count: "в 988 г." is a year.
+measure::After after_letter_unit(std::u32string_view chars, size_t start, size_t end) {
+    if (lower_word_after(chars, end)) {
+        return measure::After::LowerWord;
+    }
+    const std::u32string_view before = word_before(chars, start);
+    const bool year_preposition = before.size() == 1 && text::among(U"вВсСкК", before[0]);
+    return !year_preposition && (end == chars.size() || text::among(U",.:;)", chars[end])) ? measure::After::Mark
+                                                                                           : measure::After::Other;
 }
 
 // A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
@@ -446,7 +490,7 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             } else {
                 MODULES[k].span(buffer, end, out);
                 if (k == MEASURE) {
-                    measure::letter_span(buffer, end, lower_word_after(chars, end), out);
+                    measure::letter_span(buffer, end, after_letter_unit(chars, pos, end), out);
                 }
             }
             const int64_t bonus = point_bonus(k, chars.substr(pos, count));
@@ -597,6 +641,36 @@ std::optional<std::string> size_pair(std::string_view span) {
            number::cardinal(std::stoull(std::string(span.substr(4))));
 }
 
+// "км" at chars[start, end) after an ordinal in digits ending in "-м" or "-го" and a blank:
+// the kilometre of a road, "на 123-м км" на сто двадцать третьем километре.
+std::optional<std::string_view> kilometre_after_ordinal(std::u32string_view chars, size_t start, size_t end) {
+    if (chars.substr(start, end - start) != U"км" || start < 4 || chars[start - 1] != ' ') {
+        return std::nullopt;
+    }
+    const std::u32string_view before = chars.substr(0, start - 1);
+    if (before.size() >= 3 && before.substr(before.size() - 2) == U"-м" && is_digit(before[before.size() - 3])) {
+        return "километре";
+    }
+    if (before.size() >= 4 && before.substr(before.size() - 3) == U"-го" && is_digit(before[before.size() - 4])) {
+        return "километра";
+    }
+    return std::nullopt;
+}
+
+// Two sizes of clothing after a word for size, "размер 38/40": "тридцать восемь сорок", no
+// fraction.
+std::optional<std::string> clothing_sizes(std::u32string_view chars, size_t start, std::string_view span) {
+    static constexpr std::array<std::u32string_view, 8> SIZE_WORDS = {
+        U"размер", U"Размер", U"размер:", U"Размер:", U"размера", U"размеры", U"Размеры", U"размеров"};
+    if (span.size() != 5 || span[2] != '/' || span[0] == '0' || span[3] == '0' ||
+        !common::all_ascii_digits(span.substr(0, 2)) || !common::all_ascii_digits(span.substr(3)) ||
+        !common::any_word_before(chars, start, SIZE_WORDS)) {
+        return std::nullopt;
+    }
+    return number::cardinal(std::stoull(std::string(span.substr(0, 2)))) + " " +
+           number::cardinal(std::stoull(std::string(span.substr(3))));
+}
+
 // A rating in stars at chars[start, end), "★★★★☆": "четыре звезды из пяти".
 std::optional<std::string> star_rating(std::u32string_view chars, size_t start, size_t end) {
     const std::optional<common::Stars> stars = common::stars(chars, start);
@@ -640,7 +714,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (find_again(scratch, [&](const lattice::Candidate & c) {
                 return c.end == candidate.end && c.weight == candidate.weight && c.id == id;
             })) {
-            candidate.text = whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
+            const std::optional<std::string_view> kilometre = kilometre_after_ordinal(chars, start, candidate.end);
+            candidate.text = kilometre ? "name: \"" + std::string(*kilometre) + "\""
+                                       : whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
             return;
         }
     }
@@ -666,7 +742,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(*verse) + "\"";
         return;
     }
-    if (const std::optional<std::string> pair = size_pair(span)) {
+    std::optional<std::string> pair = size_pair(span);
+    if (!pair) {
+        pair = clothing_sizes(chars, start, span);
+    }
+    if (pair) {
         candidate.text = "name: \"" + common::nbsp_for_blanks(*pair) + "\"";
         return;
     }
@@ -701,6 +781,15 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(std::stoull(span), true)) + "\"";
         return;
     }
+    // «водитель 34 лет»: a count ending in 2 to 4 before "лет" is a genitive, «тридцати четырех лет».
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && !span.empty() && span.size() <= 3 &&
+        common::all_ascii_digits(span) && span[0] != '0' && common::word_after(chars, candidate.end) == U"лет") {
+        const uint64_t n = std::stoull(span);
+        if (n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1) {
+            candidate.text = "name: \"" + common::nbsp_for_blanks(number::cardinal(n, false, true)) + "\"";
+            return;
+        }
+    }
     if (MODULES[CARDINAL].accepts(id - offset(CARDINAL))) {
         if (const std::optional<std::string> range = range_before_noun(chars, start, candidate.end)) {
             candidate.text = "name: \"" + common::nbsp_for_blanks(*range) + "\"";
@@ -716,10 +805,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.id = local;
             candidate.weight += bonus;
             if (k == MEASURE && local == 1) {
-                measure::letter_materialize(buffer, lower_word_after(chars, candidate.end), candidate);
+                measure::letter_materialize(buffer, after_letter_unit(chars, start, candidate.end), candidate);
             } else if (k == MEASURE && buffer.back() == 'm' && after_hours(chars, start)) {
                 buffer += "in";
                 MODULES[k].materialize(buffer, candidate);
+            } else if (k == DATE && is_digit(chars[start]) && verb_before(chars, start)) {
+                date::materialize_genitive(buffer, candidate);
             } else {
                 MODULES[k].materialize(buffer, candidate);
             }

@@ -98,10 +98,11 @@ bool tries_measures(std::string_view text, const SpanFlags & flags) {
            common::ends_with(text, "m3");
 }
 
-// The colon pair: both sides of the first ":" read as whole numbers.
+// The colon pair: both sides of the first ":" read as whole numbers, or a map scale.
 bool colon_pair(std::string_view text) {
     const size_t colon = text.find(':');
-    return number::positive(text.substr(0, colon)) && number::positive(text.substr(colon + 1));
+    return (number::positive(text.substr(0, colon)) && number::positive(text.substr(colon + 1))) ||
+           numeric::map_scale(text.substr(0, colon), text.substr(colon + 1));
 }
 
 constexpr std::array<std::string_view, 7> ENUMERATED_WORDS = {"pani", "Dr", "dr", "XL", "MIX", "CD", "DJ"};

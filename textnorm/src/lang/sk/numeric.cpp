@@ -61,6 +61,18 @@ bool dot_grouped(std::string_view text) {
     return digits && digits->size() <= 12;
 }
 
+// A count from 2 to 99 or of whole hundreds in the dative: "piatim", "dvom stám", "stu".
+Text dative_count(uint64_t n) {
+    if (n == 100) {
+        return std::string("stu");
+    }
+    if (n < 100) {
+        return declined_count(std::to_string(n), 'd');
+    }
+    const Text hundreds = n % 100 == 0 && n < 1000 ? declined_count(std::to_string(n / 100), 'd') : std::nullopt;
+    return hundreds ? Text(*hundreds + " stám") : std::nullopt;
+}
+
 }  // namespace
 
 Text plain(std::string_view text) {
@@ -210,6 +222,21 @@ std::string score(std::string_view a, std::string_view b) {
     return side(a) + " " + side(b);
 }
 
+Text map_scale(std::string_view left, std::string_view right) {
+    const std::optional<std::string> value_digits =
+        common::all_ascii_digits(right) ? std::optional<std::string>(right) : common::grouped_digits(right, U' ');
+    if (left != "1" || !value_digits || value_digits->size() < 3 || value_digits->size() > 7 ||
+        (*value_digits)[0] == '0') {
+        return std::nullopt;
+    }
+    const uint64_t value = std::stoull(*value_digits);
+    if (value == 1000 || value == 1000000) {
+        return std::string(value == 1000 ? "jedna ku tisícu" : "jedna ku miliónu");
+    }
+    const Text words = value % 1000 == 0 ? dative_count(value / 1000) : dative_count(value);
+    return words ? Text("jedna ku " + *words + (value % 1000 == 0 ? " tisícom" : "")) : std::nullopt;
+}
+
 void cardinal_forms(std::string_view text, const CardinalSink & found) {
     if (Text words = plain(text)) {
         found(2.21, std::move(*words));
@@ -240,6 +267,10 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
                 found(2.19, building() ? (falls ? score(a, b) : *left + " až " + *right) : std::string());
             }
         } else if (text[at] == ':') {
+            if (Text scale = map_scale(text.substr(0, at), text.substr(at + 1))) {
+                found(1.11, building() ? std::move(*scale) : std::string());
+                continue;
+            }
             const Text left = number::positive(text.substr(0, at));
             const Text right = left ? number::positive(text.substr(at + 1)) : std::nullopt;
             if (left && right) {

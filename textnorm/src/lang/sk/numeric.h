@@ -38,6 +38,10 @@ Text decimal(std::string_view text);
 Text pieces(std::string_view text, char mark, std::string_view join, bool trim_space,
             Text (*read)(std::string_view));
 
+// A map scale, one to a round number of three digits or more, read in the dative: "1:25 000"
+// jedna ku dvadsiatim piatim tisícom.
+Text map_scale(std::string_view left, std::string_view right);
+
 // Calls `found(cost, words)` for each cardinal form of `text`, in order.
 using CardinalSink = std::function<void(double, std::string &&)>;
 void cardinal_forms(std::string_view text, const CardinalSink & found);

@@ -182,6 +182,39 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
     }
 }
 
+constexpr std::array<std::string_view, 12> MONTH_NOMINATIVES = {"január", "február", "marec",     "apríl",
+                                                                "máj",    "jún",     "júl",       "august",
+                                                                "september", "október", "november", "december"};
+
+constexpr std::array<std::string_view, 12> MONTH_LOCATIVES = {"januári", "februári", "marci",     "apríli",
+                                                              "máji",    "júni",     "júli",      "auguste",
+                                                              "septembri", "októbri", "novembri", "decembri"};
+
+// "12.2027": a month and a year of this or the last century, as on a label, "december
+// dvetisícdvadsaťsedem", after "do" or "od" "do decembra ...", after "v" "v decembri ...".
+void month_year(std::string_view text, std::vector<Costed> & out) {
+    std::string_view lead;
+    for (std::string_view word : {"do ", "Do ", "od ", "Od ", "v ", "V "}) {
+        if (common::starts_with(text, word)) {
+            lead = word;
+        }
+    }
+    const std::string_view body = text.substr(lead.size());
+    const size_t dot = body.find('.');
+    if (dot == 0 || dot > 2 || body.size() != dot + 5) {
+        return;
+    }
+    const unsigned m = day_or_month(body.substr(0, dot), 12);
+    const std::string_view year = body.substr(dot + 1);
+    const bool recent = common::starts_with(year, "19") || common::starts_with(year, "20");
+    if (const Text y = m != 0 && recent ? number::positive(year) : std::nullopt) {
+        const std::string_view month = lead.empty()                       ? MONTH_NOMINATIVES[m - 1]
+                                       : lead == "v " || lead == "V " ? MONTH_LOCATIVES[m - 1]
+                                                                      : date::MONTH_GENITIVES[m - 1];
+        out.push_back({NUMERIC_DATE_COST, std::string(lead) + joined({month, *y})});
+    }
+}
+
 // "v roku 1990", "v 1990", with an optional trailing " roku" or " r.". `year_shaped`: only
 // four digits from 1000 to 2999 are a year, so "v 5 prípadoch" stays a count.
 void year_after(std::string_view text, std::string_view lead, std::vector<Costed> & out, bool year_shaped = false) {
@@ -365,6 +398,7 @@ std::vector<Costed> date_readings(std::string_view text) {
     std::vector<Costed> out;
     day_month(text, out);
     numeric_dates(text, out);
+    month_year(text, out);
     if (text.size() >= 7) {
         year_after(text, "v roku ", out);
     }

@@ -338,6 +338,12 @@ constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
     U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
 };
 
+// Masculine nouns of persons in the plural a count of two to four often stands before.
+constexpr std::array<std::u32string_view, 16> PERSON_NOUNS = {
+    U"ľudia",     U"muži",     U"chlapci", U"vodiči",  U"policajti", U"hasiči",  U"cestujúci", U"pacienti",
+    U"študenti",  U"hráči",    U"turisti", U"lekári",  U"žiaci",     U"bratia",  U"synovia",   U"zamestnanci",
+};
+
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
     const std::u32string_view noun = common::word_after(chars, end);
@@ -566,6 +572,14 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words);
             return;
         }
+    }
+    // Before a masculine noun of persons two to four take their own forms: «3 ľudia» traja ľudia.
+    if (id / KIND_SPAN == CARDINAL && text.size() == 1 && text[0] >= '2' && text[0] <= '4' &&
+        std::find(PERSON_NOUNS.begin(), PERSON_NOUNS.end(), common::word_after(chars, candidate.end)) !=
+            PERSON_NOUNS.end()) {
+        static constexpr std::array<std::string_view, 3> PERSONS = {"dvaja", "traja", "štyria"};
+        candidate.text = name_tag(PERSONS[static_cast<size_t>(text[0] - '2')]);
+        return;
     }
     if (id / KIND_SPAN == TIME && after_time_word(chars, start) && time_readings(text).empty()) {
         if (Text words = time::dotted(text)) {

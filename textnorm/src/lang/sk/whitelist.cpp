@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 60> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -54,6 +54,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATION
     {"18+", "osemnásť plus"},
     {"A+", "á plus"},
     {"A++", "á plus plus"},
+    {"A+++", "á plus plus plus"},
     {"24/7", "dvadsaťštyri sedem"},
     {"op.", "opus"},
     {"Op.", "opus"},
@@ -67,6 +68,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 55> ABBREVIATION
     {"z. d.", "západnej dĺžky"},
     {"n. m.", "nad morom"},
     {"n. l.", "nášho letopočtu"},
+    {"CO2", "cé ó dva"},
+    {"CO₂", "cé ó dva"},
+    {"H2O", "há dva ó"},
+    {"H₂O", "há dva ó"},
 }};
 
 bool is_letter(char32_t c) {

@@ -280,6 +280,35 @@ std::optional<std::string> day_month(std::string_view text, ordinal::Form form) 
     return m ? std::optional<std::string>(*d + " " + *m) : std::nullopt;
 }
 
+constexpr std::array<std::string_view, 12> MONTHS_NOMINATIVE = {
+    "січень", "лютий", "березень", "квітень", "травень", "червень",
+    "липень", "серпень", "вересень", "жовтень", "листопад", "грудень"};
+
+constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {
+    "січні", "лютому", "березні", "квітні", "травні", "червні",
+    "липні", "серпні", "вересні", "жовтні", "листопаді", "грудні"};
+
+// "12.2027": a month and a year of this or the last century, as on a label: *грудень дві
+// тисячі двадцять сьомого року*, in the genitive *до грудня ...*, in the locative *у грудні
+// ...*. A slash is left to numbers of a file or an order ("№ 12/2024").
+std::optional<std::string> month_year(std::string_view text, ordinal::Form form) {
+    const size_t mark = text.find('.');
+    if (mark == 0 || mark > 2 || text.size() != mark + 5) {
+        return std::nullopt;
+    }
+    const std::optional<unsigned> m = date::component(text.substr(0, mark), 12);
+    const std::string_view y = text.substr(mark + 1);
+    const bool recent = common::starts_with(y, "19") || common::starts_with(y, "20");
+    const std::optional<std::string> year = m && recent ? date::numeric_year(y) : std::nullopt;
+    if (!year) {
+        return std::nullopt;
+    }
+    const std::string_view name = form == ordinal::GENITIVE   ? date::month_name(*m)
+                                  : form == ordinal::LOCATIVE ? MONTHS_LOCATIVE[*m - 1]
+                                                              : MONTHS_NOMINATIVE[*m - 1];
+    return std::string(name) + " " + *year + " року";
+}
+
 // A date of digits or with a month name, its day in `form`.
 std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
     if (const std::optional<std::string> words = year_first(text, form)) {
@@ -303,6 +332,9 @@ std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
         return Reading{*words, 109, DATE};
     }
     if (const std::optional<std::string> words = day_month(text, form)) {
+        return Reading{*words, 106, DATE};
+    }
+    if (const std::optional<std::string> words = month_year(text, form)) {
         return Reading{*words, 106, DATE};
     }
     return std::nullopt;
@@ -444,6 +476,11 @@ std::optional<std::string> loose_clock(std::string_view text, const Governing & 
 
 }  // namespace
 
+std::optional<std::string> date_in_genitive(std::string_view text) {
+    const std::optional<Reading> r = numeric_date(text, ordinal::GENITIVE);
+    return r ? std::optional<std::string>(r->words) : std::nullopt;
+}
+
 void date(std::string_view text, Readings & out) {
     const auto add = [&out](const std::optional<std::string> & words, int32_t cost) {
         if (words) {
@@ -462,6 +499,14 @@ void date(std::string_view text, Readings & out) {
             }
         }
         return;
+    }
+    // "у 03.2026": the month after "у" or "в" in the locative.
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos && common::contains(PREPOSITIONS, text.substr(0, blank))) {
+        if (const std::optional<std::string> month = month_year(text.substr(blank + 1), ordinal::LOCATIVE)) {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *month, 106, DATE});
+            return;
+        }
     }
     if (add(era(text), 112) || add(year_phrase(text), 111) || add(year_span(text), 111) || add(year_of(text), 111) ||
         add(year_range(text), 114)) {

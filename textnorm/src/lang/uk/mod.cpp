@@ -217,8 +217,8 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 7> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до", U"До", U"близько",
-                                                                     U"Близько", U"віці"};
+constexpr std::array<std::u32string_view, 9> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до",   U"До",   U"близько",
+                                                                     U"Близько", U"віці", U"проти", U"Проти"};
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
 // *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
@@ -240,6 +240,41 @@ constexpr std::array<std::u32string_view, 4> FROM_WORDS = {U"з", U"З", U"із"
 bool after_genitive_word(std::u32string_view chars, size_t start) {
     return common::any_word_before(chars, start, GENITIVE_COUNT_WORDS) ||
            common::any_word_before(chars, start, FROM_WORDS);
+}
+
+// The endings of the verb forms a date often follows: "приїду", "повернуся", "відбудеться",
+// "народився", "стартує", "був", "прийшла", "почати".
+constexpr std::array<std::u32string_view, 17> VERB_ENDINGS = {
+    U"ду", U"ну", U"ся", U"сь", U"ить", U"ать", U"ять", U"уть", U"ють", U"ує", U"ав", U"ів", U"ив", U"ла", U"ли",
+    U"ти", U"ме",
+};
+
+// Whether a word with a verb ending and a blank stand before `start`.
+bool verb_before(std::u32string_view chars, size_t start) {
+    if (start < 2 || chars[start - 1] != U' ') {
+        return false;
+    }
+    size_t begin = start - 1;
+    while (begin > 0 && start - begin < 20 && common::is_alphabetic(chars[begin - 1])) {
+        --begin;
+    }
+    const std::u32string_view word = chars.substr(begin, start - 1 - begin);
+    const auto ends_in = [&](std::u32string_view e) {
+        return word.size() > e.size() && word.substr(word.size() - e.size()) == e;
+    };
+    return word.size() >= 3 && (begin == 0 || !common::is_alphabetic(chars[begin - 1])) &&
+           std::any_of(VERB_ENDINGS.begin(), VERB_ENDINGS.end(), ends_in);
+}
+
+// «водій 34 років»: a count ending in 2 to 4 before "років" is a genitive, «тридцяти
+// чотирьох років».
+bool genitive_before_years(std::u32string_view chars, size_t end, std::string_view digits) {
+    if (digits.empty() || digits.size() > 3 || !common::all_ascii_digits(digits) ||
+        common::word_after(chars, end) != U"років") {
+        return false;
+    }
+    const unsigned n = static_cast<unsigned>(std::stoul(std::string(digits)));
+    return n % 10 >= 2 && n % 10 <= 4 && n % 100 / 10 != 1;
 }
 
 // After "з" or "із", a noun in the instrumental ("з 5 особами", "з 21 учасником") asks it of
@@ -450,7 +485,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    if (id == NUMBER_ID && t.size() <= 3 && after_genitive_word(chars, start)) {
+    if (id == NUMBER_ID && t.size() <= 3 &&
+        (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
             return;
@@ -475,6 +511,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const size_t r = static_cast<size_t>(id % 1000);
     if (r >= readings.size()) {
         return;
+    }
+    if (readings[r].cls == DATE && verb_before(chars, start)) {
+        if (const std::optional<std::string> genitive = families::date_in_genitive(t)) {
+            candidate.text = name_tag(*genitive);
+            return;
+        }
     }
     const std::string & words = readings[r].words;
     const size_t split = words.find('\x1F');

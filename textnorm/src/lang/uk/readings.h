@@ -4,6 +4,7 @@
 // cost and class, in a fixed order of families that depends on the span's text alone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,9 @@ void latin_roman(std::string_view text, Readings & out);
 void electronic(std::string_view text, Readings & out);
 void telephone(std::string_view text, Readings & out, bool written = true);
 void date(std::string_view text, Readings & out);
+// A date of digits with its day in the genitive, as after a verb: "приїду 14.06" приїду
+// чотирнадцятого червня.
+std::optional<std::string> date_in_genitive(std::string_view text);
 void clock(std::string_view text, Readings & out);
 void money(std::string_view text, Readings & out);
 void measure(std::string_view text, Readings & out);
