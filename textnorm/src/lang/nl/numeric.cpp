@@ -158,33 +158,46 @@ Readings decimal(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// f(first, second) for the two sides of each range dash in text.
+template <class F>
+void range_sides(std::string_view text, F f) {
+    for (size_t k = 1; k < text.size(); ++k) {
+        if (const size_t dash = range_dash_at(text, k)) {
+            f(trim_end_blanks(text.substr(0, k)), trim_start_blanks(text.substr(k + dash)));
+        }
+    }
+}
+
+// The readings of a range from the readings of its sides, joined by `joiner`.
+void add_range(const Readings & left, const Readings & right, const std::string & joiner, Readings & out) {
+    for (const Reading & l : left) {
+        for (const Reading & r : right) {
+            out.push_back({l.text + joiner + r.text, (l.cost + 0.98) + r.cost});
+        }
+    }
+}
+
+}  // namespace
+
 Readings decimal_range(std::string_view text) {
     Readings out;
     if (text.find('.') != std::string_view::npos) {
         return out;  // a point between digits and a dash is a version's: versie 1.2-3
     }
-    for (size_t k = 1; k < text.size(); ++k) {
-        const size_t dash = range_dash_at(text, k);
-        if (dash == 0) {
-            continue;
-        }
-        const std::string_view first = trim_end_blanks(text.substr(0, k));
-        const std::string_view second = trim_start_blanks(text.substr(k + dash));
+    range_sides(text, [&](std::string_view first, std::string_view second) {
         Readings left = decimal(first);
         Readings right = decimal(second);
         if (left.empty() && right.empty()) {
-            continue;  // a range of integers is a cardinal's
+            return;  // a range of integers is a cardinal's
         }
         const Readings left_integers = integer(first);
         const Readings right_integers = integer(second);
         left.insert(left.end(), left_integers.begin(), left_integers.end());
         right.insert(right.end(), right_integers.begin(), right_integers.end());
-        for (const Reading & l : left) {
-            for (const Reading & r : right) {
-                out.push_back({l.text + " tot " + r.text, (l.cost + 0.98) + r.cost});
-            }
-        }
-    }
+        add_range(left, right, " tot ", out);
+    });
     return out;
 }
 
@@ -228,23 +241,10 @@ Readings cardinal(std::string_view text) {
         }
         out.insert(out.end(), partial.begin(), partial.end());
     }
-    for (size_t k = 1; k < text.size(); ++k) {
-        const size_t dash = range_dash_at(text, k);
-        if (dash == 0) {
-            continue;
-        }
-        const std::string_view first = trim_end_blanks(text.substr(0, k));
-        const std::string_view second = trim_start_blanks(text.substr(k + dash));
-        const Readings left = integer(first);
-        const Readings right = integer(second);
+    range_sides(text, [&](std::string_view first, std::string_view second) {
         // No range runs down: 3-0 is a score, drie nul.
-        const std::string joiner = common::is_score(first, second) ? " " : " tot ";
-        for (const Reading & l : left) {
-            for (const Reading & r : right) {
-                out.push_back({l.text + joiner + r.text, (l.cost + 0.98) + r.cost});
-            }
-        }
-    }
+        add_range(integer(first), integer(second), common::is_score(first, second) ? " " : " tot ", out);
+    });
     return out;
 }
 
