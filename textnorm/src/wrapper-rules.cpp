@@ -648,6 +648,22 @@ Rewrite en_colon_pairs(std::string_view text) {
             grouped_end += 4;
         }
         const bool grouped = grouped_end > second_end && ends_free_number(c, grouped_end);
+        // "2:3:5": a ratio of three parts or more, none of them a clock's two digits after the first.
+        size_t chain_end = second_end;
+        bool chained = second_len == 1 || second_len == 3;
+        while (chained && chain_end + 1 < c.size() && c[chain_end] == ':' && ascii_digit_at(c, chain_end + 1)) {
+            const size_t part_end = short_run_end(c, chain_end + 1, 3);
+            chained = part_end > chain_end + 1 && part_end - chain_end - 1 != 2;
+            chain_end = part_end;
+        }
+        if (chained && chain_end > second_end && ends_free_number(c, chain_end)) {
+            for (size_t k = lead_end; k < chain_end; ++k) {
+                out += c[k] == ':' ? std::string(" to ") : std::string(1, static_cast<char>(c[k]));
+            }
+            i = chain_end - 1;
+            changed = true;
+            continue;
+        }
         if (!grouped && (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end))) {
             continue;
         }
@@ -1399,14 +1415,19 @@ Rewrite number_dimensions(std::string_view text, char32_t decimal, std::string_v
             chain_end = number_end(after);
         }
         const bool hexadecimal = c[i] == '0' && end == i + 1 && next == end + 1;  // "0x1F"
-        if (hexadecimal || !ends_free_number(c, chain_end)) {
+        // "25x18x6cm", "2x500mg": a length's or a dose's unit written on.
+        static constexpr std::u32string_view LENGTHS[] = {U"mm", U"cm", U"m", U"km", U"in", U"ft"};
+        const std::u32string_view glued =
+            word_at(c, chain_end) ? word_starting_at(c, chain_end) : std::u32string_view();
+        const bool unit_on = listed(LENGTHS, glued) || dose_unit(glued);
+        if (hexadecimal || (!ends_free_number(c, chain_end) && !unit_on)) {
             out += text::encode_utf8(std::u32string_view(c.data() + i, chain_end - i));
             return chain_end;
         }
         // "2 x 4", "30 x 40 x 50 cm": every sign of the chain is "by"; a count of doses,
         // "2 x 500 mg", is "times".
         const size_t unit = chain_end < c.size() && c[chain_end] == ' ' ? chain_end + 1 : chain_end;
-        const std::string_view sign = dose_unit(word_starting_at(c, unit)) ? times : by;
+        const std::string_view sign = dose_unit(word_starting_at(c, unit)) || dose_unit(glued) ? times : by;
         size_t from = i;
         for (size_t last = end, after = next; after > last;) {
             out += text::encode_utf8(std::u32string_view(c.data() + from, last - from));
@@ -1926,6 +1947,41 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
         return minutes ? hours_end + 3 : hours_end;
     }
+    // "02:15hrs", "09:00 hours": a clock time read as the forces read it, oh two fifteen hours,
+    // oh nine hundred hours.
+    const size_t time_end = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+    const size_t hours_word = c.compare(i, 3, U"hrs") == 0 ? 3 : c.compare(i, 5, U"hours") == 0 ? 5 : 0;
+    if (x == 'h' && hours_word && !word_at(c, i + hours_word) && time_end > 4 && c[time_end - 3] == ':' &&
+        sixty_part(c, time_end - 2) && ascii_digit_at(c, time_end - 5) && ascii_digit_at(c, time_end - 4) &&
+        starts_free_number(c, time_end - 5) && two_digit_value(c, time_end - 5) <= 23) {
+        const size_t hour = time_end - 5, minutes = time_end - 2;
+        out.resize(out.size() - (i - hour));
+        out += c[hour] == '0' ? "oh " : "";
+        append_count(out, c, c[hour] == '0' ? hour + 1 : hour, hour + 2);
+        if (c[minutes] == '0' && c[minutes + 1] == '0') {
+            out += " hundred";
+        } else {
+            out += c[minutes] == '0' ? " oh " : " ";
+            append_count(out, c, minutes, minutes + 2);
+        }
+        out += " hours";
+        return i + hours_word;
+    }
+    // "25π cm²": a number of times pi, and its unit.
+    if (x == U'\u03C0' && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 1)) {
+        out += " \u03C0";
+        static constexpr std::pair<std::u32string_view, std::string_view> AREAS[] = {
+            {U" cm\u00B2", " square centimeters"}, {U" m\u00B2", " square meters"},
+            {U" mm\u00B2", " square millimeters"}, {U" km\u00B2", " square kilometers"},
+            {U" cm\u00B3", " cubic centimeters"},  {U" m\u00B3", " cubic meters"}};
+        for (const auto & [unit, words] : AREAS) {
+            if (c.compare(i + 1, unit.size(), unit) == 0 && !word_at(c, i + 1 + unit.size())) {
+                out += words;
+                return i + 1 + unit.size();
+            }
+        }
+        return i + 1;
+    }
     // "06:20+1": a time on the next day.
     if (x == '+' && i > 4 && c[i - 3] == ':' && sixty_part(c, i - 2) && ascii_digit_at(c, i - 4) &&
         ascii_digit_at(c, i + 1) && !word_at(c, i + 2)) {
@@ -1984,9 +2040,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += text::encode_utf8(std::u32string_view(c.data() + i + 1, bar - i - 1));
         return bar + 1;
     }
-    // "5! = 120": a factorial in an equation.
+    // "5! = 120", "4! / 2!": a factorial in a sum.
     const bool digit_before = i > 1 && (ascii_digit_at(c, i - 1) || (c[i - 1] == ' ' && ascii_digit_at(c, i - 2)));
-    if (x == '!' && digit_before && c.compare(i + 1, 3, U" = ") == 0) {
+    const bool sign_after =
+        i + 3 < c.size() && c[i + 1] == ' ' && text::among(U"=/+-\u00D7\u00F7", c[i + 2]) && c[i + 3] == ' ';
+    size_t factor = i > 0 && c[i - 1] == ' ' ? i - 1 : i;  // where the number starts
+    while (factor > 0 && ascii_digit_at(c, factor - 1)) {
+        --factor;
+    }
+    const bool sign_before =
+        factor > 2 && c[factor - 1] == ' ' && text::among(U"=/+\u00D7\u00F7", c[factor - 2]) && c[factor - 3] == ' ';
+    if (x == '!' && digit_before && (sign_after || sign_before)) {
         out += c[i - 1] == ' ' ? "factorial" : " factorial";
         return i + 1;
     }
@@ -2000,6 +2064,17 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool minus_term =
         i + 1 < c.size() && ((is_ascii_letter(c[i + 1]) && !word_at(c, i + 2)) || ascii_digit_at(c, i + 1));
     if (x == '-' && i > 0 && c[i - 1] == '(' && minus_term) {
+        out += "minus ";
+        return i + 1;
+    }
+    // "(x - 2)": minus inside a bracket that a letter term opens.
+    if (x == '-' && blanks && i > 3 && is_ascii_letter(c[i - 2]) && c[i - 3] == '(' && ascii_digit_at(c, i + 2)) {
+        out += "minus";
+        return i + 1;
+    }
+    // "is -3/4": a fraction below zero.
+    const size_t numerator_end = x == '-' && i > 0 && c[i - 1] == ' ' ? short_run_end(c, i + 1, 3) : i;
+    if (numerator_end > i + 1 && c.compare(numerator_end, 1, U"/") == 0 && ascii_digit_at(c, numerator_end + 1)) {
         out += "minus ";
         return i + 1;
     }
@@ -2111,6 +2186,17 @@ size_t power_at(const std::u32string & c, size_t i, std::string & out, char32_t 
         copy(end);
         out += words.times;
         return ten;
+    }
+    // "2x²", "3y³": a number times a letter's power ("5m²" is square meters).
+    const size_t letter_power_end = end > i && end + 1 < c.size() && text::is_lowercase(c[end]) && c[end] != 'm'
+                                        ? superscript_end(c, end + 1)
+                                        : end;
+    if (letter_power_end > end + 1 && !word_at(c, letter_power_end)) {
+        copy(end);
+        out.push_back(' ');
+        text::append_utf8(out, c[end]);
+        append_power(out, c, end + 1, letter_power_end, words);
+        return letter_power_end;
     }
     // "10^6", "x^2", "5²", "x²": a power; a unit's "m²" after its number is the unit's.
     // "x²", "mc²": one or two letters that are no unit after its number, each said alone.

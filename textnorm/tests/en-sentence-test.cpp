@@ -415,6 +415,14 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"x = (-b \u00B1 \u221A(b\u00B2 - 4ac)) / 2a and (-5 + 1), but 10 / 2 = 5.",
          "x equals (minus b plus or minus the square root of (b squared minus four ac)) over two a and (minus five "
          "plus one), but ten divided by two equals five."},
+        {"Expand (x + 3)(x - 2); solve 2x\u00B2 + 3x - 2 = 0; the gradient is -3/4; 4! / 2! and 3 + 5!, but 3 - 0!; "
+         "the ratio 2:3:5; 25\u03C0 cm\u00B2.",
+         "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
+         "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
+         "the ratio two to three to five; twenty five pi square centimeters."},
+        {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
+         "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
+         "five by eighteen by six centimeters, two times five hundred milligrams."},
         {"So \u221A16 = 4, \u221B27 = 3, 5! = 120, sin 30\u00B0 = 0.5, log\u2082 8 = 3, |x| < 3, x \u2208 [0, 1] "
          "and \u221E; wow 5!",
          "So the square root of sixteen equals four, the cube root of twenty seven equals three, five factorial "

@@ -264,7 +264,7 @@ TEST(EnglishRules, HeightsRaceTimesRatiosMonthDaysAndNumberSigns) {
         {wrapper::en_colon_pairs, "a 16:9 screen, 3:1.", "a 16 to 9 screen, 3 to 1."},
         {wrapper::en_colon_pairs, "1:100", "1 to 100"},
         {wrapper::en_colon_pairs, "9:30 and 3:16", std::nullopt},
-        {wrapper::en_colon_pairs, "1:2:3", std::nullopt},
+        {wrapper::en_colon_pairs, "1:2:3", "1 to 2 to 3"},
         {wrapper::en_colon_pairs, "1234:5", std::nullopt},
         {wrapper::en_colon_pairs, "1,5:1", std::nullopt},
         {wrapper::en_month_day, "on 12/25, by 7/4.", "on December 25, by July 4."},
