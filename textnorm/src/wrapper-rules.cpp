@@ -1905,6 +1905,11 @@ bool half_of_day_ends(const std::u32string & c, size_t k) {
     return written && number > 0 && ascii_digit_at(c, number - 1);
 }
 
+// Whether an amount starts at k: a currency's sign and a digit.
+bool amount_at(const std::u32string & c, size_t k) {
+    return k + 1 < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[k]) && ascii_digit_at(c, k + 1);
+}
+
 // What en_signs writes for the sign at i (the position after it), or i.
 size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const char32_t x = c[i];
@@ -1967,6 +1972,22 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += " hours";
         return i + hours_word;
     }
+    // "34.5p/kWh", "53.35p": pence with a decimal, per a unit.
+    size_t pence = x == 'p' && i > 2 && ascii_digit_at(c, i - 1) ? i - 1 : 0;
+    while (pence > 0 && ascii_digit_at(c, pence - 1)) {
+        --pence;
+    }
+    const bool point = pence > 1 && c[pence - 1] == '.';
+    size_t pounds = point ? pence - 1 : 0;
+    while (pounds > 0 && ascii_digit_at(c, pounds - 1)) {
+        --pounds;
+    }
+    const bool decimal_pence = point && pounds + 1 < pence && starts_free_number(c, pounds) && !word_at(c, i + 1);
+    if (decimal_pence) {
+        const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
+        out += per ? " pence per " : " pence";
+        return per ? i + 2 : i + 1;
+    }
     // "25π cm²": a number of times pi, and its unit.
     if (x == U'\u03C0' && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 1)) {
         out += " \u03C0";
@@ -1989,8 +2010,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return c[i + 1] == '1' ? i + 2 : i + 1;
     }
     // "−7": the minus sign; "1939–1945", "9am–5pm", "€45–€89": a range.
-    const bool amount_after =
-        i + 2 < c.size() && text::among(U"$\u20AC\u00A3\u00A5", c[i + 1]) && ascii_digit_at(c, i + 2);
+    const bool amount_after = amount_at(c, i + 1);
     if (x == U'\u2212' ||
         (x == U'\u2013' && i > 0 && ascii_digit_at(c, i - 1) && (ascii_digit_at(c, i + 1) || amount_after))) {
         out.push_back('-');
@@ -2052,6 +2072,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         factor > 2 && c[factor - 1] == ' ' && text::among(U"=/+\u00D7\u00F7", c[factor - 2]) && c[factor - 3] == ' ';
     if (x == '!' && digit_before && (sign_after || sign_before)) {
         out += c[i - 1] == ' ' ? "factorial" : " factorial";
+        return i + 1;
+    }
+    // "£35,000 - £40,000": a range of amounts.
+    if (x == '-' && blanks && i > 1 && ascii_digit_at(c, i - 2) && amount_at(c, i + 2)) {
+        out += "to";
         return i + 1;
     }
     // "a 50-50 chance": even, no score.

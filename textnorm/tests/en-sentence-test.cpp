@@ -420,6 +420,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
          "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
          "the ratio two to three to five; twenty five pi square centimeters."},
+        {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
+         "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
+         "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
         {"Officers attended at 02:15hrs, 09:00 hrs and 14:15 hours; dims 25x18x6cm, 2x500mg.",
          "Officers attended at oh two fifteen hours, oh nine hundred hours and fourteen fifteen hours; dims twenty "
          "five by eighteen by six centimeters, two times five hundred milligrams."},
