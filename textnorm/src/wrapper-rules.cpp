@@ -1179,6 +1179,17 @@ Rewrite en_reference_words(std::string_view text) {
                 return last;
             }
         }
+        // "FY2025/26", "FY2025": a financial year.
+        if (word.size() == 6 && word.substr(0, 2) == U"FY" && short_run_end(c, i + 2, 4) == i + 6) {
+            out += "FY ";
+            const bool season = c.compare(i + 6, 1, U"/") == 0 && short_run_end(c, i + 7, 2) == i + 9 &&
+                                two_digit_value(c, i + 7) == two_digit_value(c, i + 4) + 1 && !word_at(c, i + 9);
+            if (season) {
+                out += text::encode_utf8(std::u32string_view(c.data() + i + 2, 4)) + "-" +
+                       text::encode_utf8(std::u32string_view(c.data() + i + 7, 2));
+            }
+            return season ? i + 9 : i + 2;
+        }
         // "Q1/2026", "H2/2025": a quarter or a half and its year.
         const bool period = word.size() == 2 && ((word[0] == 'Q' && word[1] >= '1' && word[1] <= '4') ||
                                                  (word[0] == 'H' && (word[1] == '1' || word[1] == '2')));
@@ -1987,6 +1998,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         const bool per = i + 2 < c.size() && c[i + 1] == '/' && is_ascii_letter(c[i + 2]);
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
+    }
+    // "n=1,024", "r=0.65", "p<0.001": a statistic's letter and its sign written close.
+    const bool statistic = i > 0 && is_ascii_letter(c[i - 1]) && starts_word(c, i - 1) && ascii_digit_at(c, i + 1);
+    if (statistic && text::among(U"=<>", x)) {
+        out += x == '=' ? " equals " : x == '<' ? " less than " : " greater than ";
+        return i + 1;
     }
     // "25π cm²": a number of times pi, and its unit.
     if (x == U'\u03C0' && i > 0 && ascii_digit_at(c, i - 1) && !word_at(c, i + 1)) {

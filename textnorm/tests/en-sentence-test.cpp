@@ -420,6 +420,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
          "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
          "the ratio two to three to five; twenty five pi square centimeters."},
+        {"The survey (n=1,024) found r=0.65 (p<0.001), margin +/- 3.1%, up 3.2% m/m in FY2025/26.",
+         "The survey (n equals one thousand and twenty four) found r equals zero point six five (p less than zero "
+         "point zero zero one), margin plus or minus three point one percent, up three point two percent month over "
+         "month in FY twenty twenty five to twenty six."},
         {"Pay \u00A335,000 - \u00A340,000; the unit costs 34.5p/kWh, standing charge 53.35p/day, a 50p coin.",
          "Pay thirty five thousand pounds to forty thousand pounds; the unit costs thirty four point five pence per "
          "kilowatt hour, standing charge fifty three point three five pence per day, a fifty p coin."},
