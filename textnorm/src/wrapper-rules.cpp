@@ -1999,6 +1999,31 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += per ? " pence per " : " pence";
         return per ? i + 2 : i + 1;
     }
+    // "230V~", "5V ⎓ 2A": alternating and direct current; "1.5A": amperes after a decimal
+    // ("23A" stays a seat's or a flat's).
+    const size_t volts = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
+    if ((x == '~' || x == U'\u2393') && volts > 1 && c[volts - 1] == 'V' && ascii_digit_at(c, volts - 2)) {
+        out += x == '~' ? " AC" : "DC";
+        return i + 1;
+    }
+    size_t amps = x == 'A' && !word_at(c, i + 1) ? i : 0;
+    while (amps > 0 && ascii_digit_at(c, amps - 1)) {
+        --amps;
+    }
+    size_t whole_amps = amps > 1 && amps < i && c[amps - 1] == '.' ? amps - 1 : amps;
+    while (whole_amps > 0 && whole_amps < amps && ascii_digit_at(c, whole_amps - 1)) {
+        --whole_amps;
+    }
+    if (whole_amps + 1 < amps && starts_free_number(c, whole_amps)) {
+        out += " amperes";
+        return i + 1;
+    }
+    // "50/60Hz": a mains frequency of either.
+    if (x == '/' && i > 1 && c.compare(i - 2, 5, U"50/60") == 0 && starts_free_number(c, i - 2) &&
+        (c.compare(i + 3, 2, U"Hz") == 0 || c.compare(i + 3, 3, U" Hz") == 0)) {
+        out.push_back(' ');
+        return i + 1;
+    }
     // "n=1,024", "r=0.65", "p<0.001": a statistic's letter and its sign written close.
     const bool statistic = i > 0 && is_ascii_letter(c[i - 1]) && starts_word(c, i - 1) && ascii_digit_at(c, i + 1);
     if (statistic && text::among(U"=<>", x)) {
@@ -2132,7 +2157,12 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += side(side_before) && side(side_after) ? "by" : "times";
         return i + 1;
     }
-    if (x == U'\u00D7' && capitals(side_after) && !side_before.empty() &&
+    // "2 x M4 x 10": a count of screws of a size.
+    const auto screw = [](std::u32string_view w) {
+        return w.size() > 1 && is_ascii_capital(w[0]) && std::all_of(w.begin() + 1, w.end(), is_ascii_digit);
+    };
+    const bool times_sign = x == U'\u00D7' || x == 'x';
+    if (((x == U'\u00D7' && capitals(side_after)) || (times_sign && screw(side_after))) && !side_before.empty() &&
         std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
         out += "times";
         return i + 1;
@@ -2156,8 +2186,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         }
     }
     const std::u32string_view size_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
-    if (x == U'\u00D7' && size_before.size() > 1 && is_ascii_capital(size_before[0]) &&
-        std::all_of(size_before.begin() + 1, size_before.end(), is_ascii_digit) && ascii_digit_at(c, i + 2)) {
+    if (times_sign && screw(size_before) && ascii_digit_at(c, i + 2)) {
         out += "by";
         return i + 1;
     }
