@@ -1008,6 +1008,14 @@ Rewrite en_scores(std::string_view text) {
         const bool numbered =
             i > 1 && c[i - 1] == ' ' && listed_in_either_case(NUMBERED, std::u32string(word_ending_at(c, i - 1)));
         // "in 3/4 time", "a 6/8 meter": a time signature, its two numbers.
+        // "size 38/40", "sizes 10/12": a size that spans two.
+        static constexpr std::u32string_view SIZE_WORDS[] = {U"size", U"sizes", U"Size", U"Sizes", U"EU", U"UK"};
+        const bool sized = i > 1 && c[i - 1] == ' ' && listed(SIZE_WORDS, word_ending_at(c, i - 1)) &&
+                           std::strtod(score.c_str(), nullptr) < std::strtod(scale.c_str(), nullptr);
+        if (sized && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+            out += score + " to " + scale;
+            return end;
+        }
         // "a jig in 6/8.": eighths after "in" that end a clause.
         static constexpr std::u32string_view METER[] = {U"time", U"meter", U"metre", U"signature"};
         static constexpr std::string_view EIGHTHS[] = {"6", "9", "12"};
