@@ -423,12 +423,10 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
-         "75 "
-         "cl; 1170 px.",
+         "75 cl; 1170 px.",
          "Input one hundred to two hundred and forty volts AC fifty sixty hertz one point five amperes, output five "
          "volts DC (seat twenty three A); two times M four by ten bolts at eight to ten newton meters; alcohol "
-         "thirteen "
-         "point five percent in seventy five centiliters; one thousand one hundred and seventy pixels."},
+         "thirteen point five percent in seventy five centiliters; one thousand one hundred and seventy pixels."},
         {"The survey (n=1,024) found r=0.65 (p<0.001), margin +/- 3.1%, up 3.2% m/m in FY2025/26.",
          "The survey (n equals one thousand and twenty four) found r equals zero point six five (p less than zero "
          "point zero zero one), margin plus or minus three point one percent, up three point two percent month over "
