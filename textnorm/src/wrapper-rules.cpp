@@ -981,6 +981,29 @@ Rewrite en_scores(std::string_view text) {
     }
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const size_t slash = ascii_digit_at(c, i) && starts_free_number(c, i) ? plain_number_end(c, i) : i;
+        // "128/256/512 GB": choices of a measure, three or more.
+        std::vector<size_t> choices = {i};
+        const bool head = !(i > 0 && c[i - 1] == '/');  // a chain is walked once, from its first number
+        for (size_t at = slash;
+             head && at + 1 < c.size() && at > choices.back() && c[at] == '/' && ascii_digit_at(c, at + 1);
+             at = plain_number_end(c, at + 1)) {
+            choices.push_back(at + 1);
+        }
+        static constexpr std::u32string_view MEASURES[] = {U"GB", U"TB", U"MB", U"mm", U"cm", U"m",  U"kg", U"g",
+                                                           U"ml", U"l",  U"L",  U"V",  U"W",  U"Hz", U"in"};
+        const size_t choices_end = choices.size() >= 3 ? plain_number_end(c, choices.back()) : i;
+        const bool zero_led = std::any_of(choices.begin(), choices.end(),
+                                          [&](size_t k) { return c[k] == '0' && ascii_digit_at(c, k + 1); });  // a date
+        const bool measure = choices_end > i && !zero_led && choices_end + 1 < c.size() && c[choices_end] == ' ' &&
+                             listed(MEASURES, word_starting_at(c, choices_end + 1));
+        if (measure) {
+            for (size_t k = 0; k < choices.size(); ++k) {
+                out += k == 0 ? "" : k + 1 == choices.size() ? " or " : ", ";
+                const size_t part_end = k + 1 < choices.size() ? choices[k + 1] - 1 : choices_end;
+                out += text::encode_utf8(std::u32string_view(c.data() + choices[k], part_end - choices[k]));
+            }
+            return choices_end;
+        }
         const size_t end = slash > i && slash < c.size() && c[slash] == '/' ? plain_number_end(c, slash + 1) : slash;
         if (end <= slash + 1 || end - slash > 8 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
             return i;

@@ -420,6 +420,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
          "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
          "the ratio two to three to five; twenty five pi square centimeters."},
+        {"Storage 128/256/512 GB, due 12/05/2020.",
+         "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve GB, due december "
+         "fifth twenty twenty."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
