@@ -1181,15 +1181,29 @@ Rewrite en_reference_words(std::string_view text) {
             out += spelled;
             return end;
         }
-        // "case no. 123/26", "ref. no. 2024/117": a file number's parts.
-        const bool numbered = i > 3 && c[i - 1] == ' ' && c[i - 2] == '.' &&
+        // "case no. 123/26", "ref. no. 2024/117", "Crime ref: 12/34567/23": a file number's parts, a
+        // long one digit by digit.
+        const bool numbered = i > 3 && c[i - 1] == ' ' && text::among(U".:", c[i - 2]) &&
                               listed_in_either_case(NUMBER_WORDS, std::u32string(word_ending_at(c, i - 2)));
-        const size_t first_end = numbered && ascii_digit_at(c, i) ? short_run_end(c, i, 6) : i;
-        const size_t second_end =
-            first_end > i && c.compare(first_end, 1, U"/") == 0 ? short_run_end(c, first_end + 1, 6) : first_end;
-        if (second_end > first_end + 1 && ends_free_number(c, second_end) && c.compare(second_end, 1, U"/") != 0) {
-            out += text::encode_utf8(std::u32string_view(c.data() + i, first_end - i)) + " slash ";
-            return first_end + 1;
+        std::vector<std::pair<size_t, size_t>> parts;
+        for (size_t at = i; numbered && ascii_digit_at(c, at) && (at == i || c[at - 1] == '/');) {
+            const size_t part_end = short_run_end(c, at, 6);
+            if (part_end == at) {
+                break;
+            }
+            parts.emplace_back(at, part_end);
+            at = part_end < c.size() && c[part_end] == '/' ? part_end + 1 : part_end;
+        }
+        if (parts.size() >= 2 && ends_free_number(c, parts.back().second) &&
+            c.compare(parts.back().second, 1, U"/") != 0) {
+            for (const auto & [from, to] : parts) {
+                out += from == i ? "" : " slash ";
+                for (size_t k = from; k < to; ++k) {
+                    out += to - from >= 5 && k > from ? " " : "";
+                    out.push_back(static_cast<char>(c[k]));
+                }
+            }
+            return parts.back().second;
         }
         // "S/M/L/XL": clothing sizes, one after another.
         if (!word.empty() && end < c.size() && c[end] == '/') {
