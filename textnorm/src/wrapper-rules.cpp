@@ -783,8 +783,8 @@ bool dialed_number_words_before(const std::u32string & c, size_t k) {
 // Whether what follows a number at k lets it be one to dial: the end, a mark, or a word that
 // cannot be counted by it ("Call 911 now", not "call 100 people").
 bool dialed_number_ends(const std::u32string & c, size_t k) {
-    static constexpr std::u32string_view AFTER[] = {U"now", U"today", U"immediately", U"or",   U"and",
-                                                    U"for", U"if",    U"to",          U"from", U"extension"};
+    static constexpr std::u32string_view AFTER[] = {U"now", U"today", U"immediately", U"or", U"and",      U"for",
+                                                    U"if",  U"to",    U"from",        U"in", U"extension"};
     if (k < c.size() && c[k] == ' ' && k + 1 < c.size() && text::among(U".,;:!?)", c[k + 1])) {
         ++k;  // the mark set apart from the digits before it
     }

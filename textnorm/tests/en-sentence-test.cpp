@@ -420,7 +420,8 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
          "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
          "the ratio two to three to five; twenty five pi square centimeters."},
-        {"Crime ref: 12/34567/23.", "Crime ref: twelve slash three four five six seven slash twenty three."},
+        {"Crime ref: 12/34567/23; call 999 in an emergency.",
+         "Crime ref: twelve slash three four five six seven slash twenty three; call nine nine nine in an emergency."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
          "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve GB, due december "
          "fifth twenty twenty."},
