@@ -349,6 +349,23 @@ TEST(DaSentences, PacksPricesAndDaysWithTheirPoints) {
     textnorm_test::check(cases, "da");
 }
 
+TEST(DaSentences, DatesAtTheEndCodesAndParticles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with their point before the sentence's: one and two digits each.
+        {"Vi kommer 10.12..", "Vi kommer tiende december."},
+        {"Vi kommer 14.06..", "Vi kommer fjortende juni."},
+        {"Vi ses igen 5.1..", "Vi ses igen femte januar."},
+        // A time with one point keeps its reading.
+        {"Dørene åbner 19.30.", "Dørene åbner nitten tredive."},
+        // A bar code is read digit by digit.
+        {"EAN 5701234567892, EAN: 96385074.", "EAN fem syv nul et to tre fire fem seks syv otte ni to, EAN: ni seks "
+                                             "tre otte fem nul syv fire."},
+        // Particulate matter by its size.
+        {"Både PM2,5 og PM10 steg", "Både p m to komma fem og p m ti steg"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, TextsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},

@@ -336,6 +336,7 @@ TEST(FiSentences, PricesPerUnitAndLimits) {
          "senttiä litralta."},
         {"NO₂:n raja-arvo on 40 µg/m³, nitraatin 5 mg/l.",
          "NO₂:n raja-arvo on neljäkymmentä mikrogrammaa kuutiometrissä, nitraatin viisi milligrammaa litrassa."},
+        {"Pienhiukkaset (PM2,5) ja PM10 nousivat.", "Pienhiukkaset (PM kaksi pilkku viisi) ja PM kymmenen nousivat."},
         {"Työaika 40 h/vko, 1 h/vko", "Työaika neljäkymmentä tuntia viikossa, yksi tunti viikossa"},
         // A range of decimals before a unit, the first in the elative, the last in the illative.
         {"Lisää 1,5–2,5 kg ja 2–3,5 mm",
@@ -350,6 +351,11 @@ TEST(FiSentences, DayAndMonthBeforeTheSentenceGoesOn) {
         // A day and a month with their point beat a clock time; after klo it stays one.
         {"Suljettu 3.10. koko päivän, auki klo 3.10 alkaen",
          "Suljettu kolmas lokakuuta koko päivän, auki kello kolme kymmenen alkaen"},
+        // At the end of the text, with the sentence's point after the date's; after klo a time.
+        {"Tulemme 14.6.", "Tulemme neljästoista kesäkuuta."},
+        {"Eräpäivä on 10.12.", "Eräpäivä on kymmenes joulukuuta."},
+        {"Tilaisuus alkaa klo 9.10.", "Tilaisuus alkaa kello yhdeksän kymmenen."},
+        {"Juna lähtee kello 8.05.", "Juna lähtee kello kahdeksan nolla viisi."},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -330,6 +330,23 @@ TEST(NbSentences, VoltsPacksPricesAndDaysWithTheirPoints) {
     textnorm_test::check(cases, "nb");
 }
 
+TEST(NbSentences, DatesAtTheEndCodesAndParticles) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A day and a month with their point before the sentence's: one and two digits each.
+        {"Vi kommer 10.12..", "Vi kommer tiende desember."},
+        {"Vi kommer 14.06..", "Vi kommer fjortende juni."},
+        {"Vi ses igjen 5.1..", "Vi ses igjen femte januar."},
+        // A time with one point keeps its reading.
+        {"Dørene åpner 19.30.", "Dørene åpner nitten tretti."},
+        // A bar code is read digit by digit.
+        {"EAN 7038010009457, EAN: 96385074.", "EAN sju null tre åtte null en null null null ni fire fem sju, EAN: ni "
+                                             "seks tre åtte fem null sju fire."},
+        // Particulate matter by its size.
+        {"Både PM2,5 og PM10 steg", "Både PM to komma fem og PM ti steg"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
 TEST(NbSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "

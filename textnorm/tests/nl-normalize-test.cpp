@@ -241,6 +241,9 @@ TEST(NlNormalize, PricesPerUnitRangesAndPacks) {
          "euro per jaar, veertig tot vijftig euro per dag"},
         {"De norm voor NO₂ is 40 µg/m³, nitraat 5 mg/l.",
          "De norm voor NO₂ is veertig microgram per kubieke meter, nitraat vijf milligram per liter."},
+        {"De norm voor PM2,5 is 25 µg/m³, voor PM10 40 µg/m³.",
+         "De norm voor PM twee komma vijf is vijfentwintig microgram per kubieke meter, voor PM tien veertig microgram "
+         "per kubieke meter."},
         {"Zonnepanelen van 4,5 kWp", "Zonnepanelen van vier komma vijf kilowattpiek"},
         // A range with a decimal at an end; a version keeps its point.
         {"95% BI 1,2–3,4, 2-3,5 en versie 1.2-3",

@@ -35,13 +35,15 @@ constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
 
 constexpr std::array<std::string_view, 16> CROSSING_PREFIXES = {
     "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl", "op.", "Op."};
-constexpr std::array<std::string_view, 37> CROSSING_WORDS = {
+constexpr std::array<std::string_view, 39> CROSSING_WORDS = {
     "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede",
     // Words before a year (i 1985, f. 1920, opført 1998, ca. 1850).
     "i", "år", "året", "siden", "Siden", "født", "Født", "død", "Død", "indtil", "f.", "d.", "opført", "byggeår",
     "Byggeår", "ca.", "Ca.",
     // Seats and runways before a number with a letter (sæde 23A, bane 27L).
-    "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane"};
+    "sæde", "Sæde", "plads", "Plads", "bane", "Bane", "landingsbane", "Landingsbane",
+    // A product code after its name (EAN 5701234567892).
+    "EAN", "EAN:"};
 
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
@@ -559,7 +561,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (common::is_ascii_digit(c0) &&
         (pos == 0 || (!common::is_alphanumeric(chars[pos - 1]) && chars[pos - 1] != '.' && chars[pos - 1] != ','))) {
         const size_t end = dotted_clock_end(chars, pos);
-        if (end != 0 && (after_hour_word(chars, pos) || end == pos + 5)) {
+        // Two points after it and no hour word make a day and a month: vi kommer 10.12..
+        const bool date_points = end != 0 && end + 1 < n && chars[end] == '.' && chars[end + 1] == '.' &&
+                                 (end + 2 == n || chars[end + 2] != '.');
+        if (end != 0 && (after_hour_word(chars, pos) || (end == pos + 5 && !date_points))) {
             out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
         }
     }

@@ -581,6 +581,13 @@ std::vector<Reading> readings(std::string_view text) {
                            1.01, WHITELIST});
         }
     }
+    // An EAN code is read digit by digit: EAN 5701234567892.
+    const std::string_view code = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+    if ((text.substr(0, blank) == "EAN" || text.substr(0, blank) == "EAN:") && (code.size() == 8 || code.size() == 13)) {
+        if (const std::optional<std::string> spoken = numeric::digits(code)) {
+            out.push_back({std::string(text.substr(0, blank + 1)) + *spoken, 1.01, WHITELIST});
+        }
+    }
     if (std::optional<std::string> place = coordinate(text)) {
         out.push_back({std::move(*place), 1.01, WHITELIST});
     }

@@ -121,21 +121,25 @@ struct Span {
     bool                colon_span;
     bool                after_number;  // a number and a blank stand before the span
     bool                after_seat;    // a seat word and a blank stand before the span
+    bool                after_clock;   // klo or kello and a blank stand before the span
     Agreement           next = Agreement::NONE;  // what the noun after a blank asks of a number
 };
 
 // Words after which 23A is a seat, no current: paikka 23A.
 constexpr std::array<std::string_view, 8> SEAT_WORDS = {"paikka", "paikan", "paikalla",   "paikalle",
                                                         "paikat", "istuin", "istuimella", "istuimelle"};
-constexpr size_t LONGEST_SEAT_WORD = 10;
+// Words after which 9.10. is a time, no date: klo 9.10.
+constexpr std::array<std::string_view, 2> CLOCK_WORDS = {"klo", "kello"};
+constexpr size_t LONGEST_CONTEXT_WORD = 10;
 
-// Whether a seat word and a blank stand before `start`.
-bool after_seat_word(std::u32string_view chars, size_t start) {
+// Whether one of `words` (its first letter in either case) and a blank stand before `start`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::array<std::string_view, N> & words) {
     if (start < 2 || chars[start - 1] != ' ') {
         return false;
     }
     size_t begin = start - 1;
-    while (begin > 0 && start - begin <= LONGEST_SEAT_WORD + 1 && is_letter(chars[begin - 1])) {
+    while (begin > 0 && start - begin <= LONGEST_CONTEXT_WORD + 1 && is_letter(chars[begin - 1])) {
         --begin;
     }
     if (begin > 0 && is_letter(chars[begin - 1])) {
@@ -145,7 +149,7 @@ bool after_seat_word(std::u32string_view chars, size_t start) {
     for (size_t k = begin; k + 1 < start; ++k) {
         text::append_utf8(word, k == begin ? text::lower_mapping(chars[k])[0] : chars[k]);
     }
-    return common::contains(SEAT_WORDS, word);
+    return common::contains(words, word);
 }
 
 // The longest noun that a number before it agrees with, in characters.
@@ -230,6 +234,10 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
         return;
     }
     for (Reading & r : classify_inner(t, true)) {
+        // After klo a day and a month are hours and minutes: klo 9.10.
+        if (span.after_clock && r.id == DATE && t.find_first_not_of("0123456789.") == std::string_view::npos) {
+            continue;
+        }
         out.push_back({std::move(r.tag), span.end, to_weight(r.weight), r.id});
     }
 }
@@ -289,7 +297,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string t;
     const bool after_number =
         start >= 2 && text::is_lattice_space(chars[start - 1]) && common::is_ascii_digit(chars[start - 2]);
-    const bool after_seat = first_digit && after_seat_word(chars, start);
+    const bool after_seat = first_digit && after_word(chars, start, SEAT_WORDS);
+    const bool after_clock = first_digit && after_word(chars, start, CLOCK_WORDS);
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
         const bool letter = is_letter(c);
@@ -361,18 +370,22 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         // A number in quotation marks: its closing mark is no inch mark.
         const bool closes_quote = c == '"' && start > 0 && chars[start - 1] == '"';
         const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space) && !closes_quote;
-        // A day and a month before their full stop and a lowercase word are a date, no version
-        // of a product: Maksu 12.5. mennessä.
-        const bool dated = first_letter && past_blank && digit_seen && e + 2 < n && chars[e] == '.' &&
-                           chars[e + 1] == ' ' && text::is_lowercase(chars[e + 2]) &&
+        // A day and a month before their full stop and a lowercase word, or before the sentence's
+        // point at the end, are a date, no version of a product: Maksu 12.5. mennessä, Tulemme 14.6..
+        const bool dated = first_letter && past_blank && digit_seen && e + 1 < n && chars[e] == '.' &&
+                           ((e + 2 < n && chars[e + 1] == ' ' && text::is_lowercase(chars[e + 2])) ||
+                            (e + 2 == n && chars[e + 1] == '.')) &&
                            date(t.substr(t.find(' ') + 1) + ".");
-        if (boundary && !dated) {
+        // After klo the doubled point at the end goes with the time: klo 9.10.. is klo 9.10. and the
+        // sentence's point.
+        const bool clock_point = after_clock && digit && e + 2 == n && chars[e] == '.' && chars[e + 1] == '.';
+        if (boundary && !dated && !clock_point) {
             if (first_digit && suffix != std::string::npos && !dash_seen &&
                 !numeric_suffix_prefix(std::string_view(t).substr(suffix))) {
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat,
+            emit({t, e, c0, all_letters, numeric, colon_span, after_number, after_seat, after_clock,
                   numeric ? agreement_at(chars, e) : Agreement::NONE},
                  out);
         }

@@ -758,6 +758,13 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     if (const std::optional<std::string> hours_and_minutes = duration(text)) {
         add(out, 1.0, MEASURE, *hours_and_minutes);
     }
+    // Particulate matter by its size in micrometres: PM2,5 is PM kaksi pilkku viisi.
+    if (common::starts_with(text, "PM") && text.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
+        holds(text, ",")) {
+        if (const std::optional<Spoken> size = decimal_weighted(text.substr(2))) {
+            add(out, size->penalty + 1.01, WHITELIST, "PM " + size->text);
+        }
+    }
     // Players against players: 1v1 is yksi vastaan yksi.
     if (const std::optional<std::pair<std::string_view, std::string_view>> sides = common::versus(text)) {
         add(out, 1.01, WHITELIST, number(sides->first)->text + " vastaan " + number(sides->second)->text);

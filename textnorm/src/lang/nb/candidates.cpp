@@ -46,7 +46,7 @@ constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
-constexpr std::array<std::string_view, 89> CONTEXT_WORDS = {
+constexpr std::array<std::string_view, 90> CONTEXT_WORDS = {
     "f.",    "s.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
     "op.",   "Op.",
     "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
@@ -60,7 +60,9 @@ constexpr std::array<std::string_view, 89> CONTEXT_WORDS = {
     "man",   "Man",   "tir",    "Tir",    "ons",     "Ons",      "tor",      "Tor",      "fre",      "Fre",      "lør",
     "Lør",   "søn",   "Søn",
     // Seats and runways before a number with a letter (sete 23A).
-    "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane"};
+    "sete",  "Sete",  "plass",  "Plass",  "bane",    "Bane",     "rullebane", "Rullebane",
+    // A product code after its name (EAN: 7038010009457).
+    "EAN:"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -259,6 +261,11 @@ void Boundary::digit_string() {
 
 bool Boundary::clock_shaped() const {
     if (!(start_.digit || common::starts_with(span_, "kl") || common::starts_with(span_, "Kl")) || text::is_lattice_space(last_)) {
+        return false;
+    }
+    // Two points after digits with no clock word make a day and a month: vi kommer 10.12..
+    if (start_.digit && after_.size() >= 2 && after_[0] == U'.' && after_[1] == U'.' &&
+        (after_.size() == 2 || after_[2] != U'.')) {
         return false;
     }
     return is_digit(back()) || ends_with_any(span_, TIME_ENDINGS) || ends_with_any(span_, TIME_ENDINGS_MORE);

@@ -101,6 +101,18 @@ std::optional<std::string> seat(std::string_view span) {
     return std::string(span.substr(0, blank + 1)) + *number::cardinal(digits, false) + " " + span.back();
 }
 
+// An EAN code is read digit by digit: «EAN 7038010009457» is «EAN sju null tre ...».
+std::optional<std::string> ean(std::string_view span) {
+    const size_t blank = span.find(' ');
+    const std::string_view word = span.substr(0, blank);
+    const std::string_view code = blank == std::string_view::npos ? std::string_view() : span.substr(blank + 1);
+    if ((word != "EAN" && word != "EAN:") || (code.size() != 8 && code.size() != 13)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> spoken = digits(code);
+    return spoken ? std::optional<std::string>(std::string(word) + " " + *spoken) : std::nullopt;
+}
+
 // An inch mark before a compound's hyphen: «55"-TV» is «femtifem tommer TV».
 std::vector<std::string> inch_compound(std::string_view span) {
     const size_t inch = span.find("\"-");
@@ -166,6 +178,16 @@ Readings whitelist(std::string_view span) {
     }
     if (std::optional<std::string> place = seat(span)) {
         out.push_back({std::move(*place), 0.0});
+    }
+    if (std::optional<std::string> code = ean(span)) {
+        out.push_back({std::move(*code), 0.0});
+    }
+    // Particulate matter by its size in micrometres: «PM2,5» is «PM to komma fem».
+    if (common::starts_with(span, "PM") && span.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(span[2])) &&
+        span.find(',') != std::string_view::npos) {
+        for (const std::string & size : decimal_number(span.substr(2))) {
+            out.push_back({"PM " + size, 0.0});
+        }
     }
     if (std::optional<std::string> place = coordinate(span)) {
         out.push_back({std::move(*place), 0.0});

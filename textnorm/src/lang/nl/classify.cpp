@@ -872,6 +872,13 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
                       ABBREVIATION);
         }
     }
+    // Particulate matter by its size in micrometres: PM2,5 is PM twee komma vijf.
+    if (common::starts_with(text, "PM") && text.size() > 2 && common::is_ascii_digit(static_cast<unsigned char>(text[2])) &&
+        text.find(',') != std::string_view::npos) {
+        for (const Reading & size : numeric::decimal(text.substr(2))) {
+            sink.push(name("PM " + size.text), 1.0 + size.cost, ABBREVIATION);
+        }
+    }
     // A map's scale: schaal 1:50 000 is schaal een op vijftigduizend.
     if (common::starts_with(text, "schaal ") || common::starts_with(text, "Schaal ")) {
         const std::string_view ratio = text.substr(7);

@@ -612,7 +612,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Swedish::Swedish() : classifiers_{&union_}, punct_(common::Punctuation::en(2100000)) {}
+Swedish::Swedish() : classifiers_{&union_} {}
 
 namespace {
 

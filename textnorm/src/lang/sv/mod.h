@@ -26,6 +26,20 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// The shared punctuation, but a per mille sign stands alone, so that "0,8 ‰." still reads it.
+class Punct : public lattice::Classifier {
+public:
+    Punct() : marks_(common::Punctuation::en(2100000)) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        marks_.spans_with_singletons(chars, pos, U"\u2030", out);
+    }
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+
+private:
+    common::Punctuation marks_;
+};
+
 // Runs every module at `pos` into the sink, in the proposing order.
 void collect_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_approx);
 // With a finding sink, runs only the modules whose identifiers can hold the sought one.
@@ -46,7 +60,7 @@ public:
 private:
     Union                 union_;
     pipeline::Classifiers classifiers_;
-    common::Punctuation   punct_;
+    Punct                 punct_;
 };
 
 // The grammar of code "sv", built on first use.
