@@ -184,6 +184,11 @@ TEST(ViSentences, TelephoneNumbers) {
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
+        // A run of more than twelve digits is a barcode or a tracking number.
+        {"Mã vạch 8935049500015.", "Mã vạch tám chín ba năm không bốn chín năm không không không một năm."},
+        {"Vận đơn 123456789012345, hộp 123456789012.",
+         "Vận đơn một hai ba bốn năm sáu bảy tám chín không một hai ba bốn năm, hộp một trăm hai mươi ba tỷ bốn trăm "
+         "năm mươi sáu triệu bảy trăm tám mươi chín nghìn mười hai."},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
