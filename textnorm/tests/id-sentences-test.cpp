@@ -174,6 +174,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
+        {"Kerja 40 jam/minggu, 8 jam/hari.", "Kerja empat puluh jam per minggu, delapan jam per hari."},
+        {"Panel surya 5 kWp saja.", "Panel surya lima kilowatt peak saja."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
