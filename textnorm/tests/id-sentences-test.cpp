@@ -60,6 +60,9 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05",
          "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        // A number and x in a formula is a number times the letter; elsewhere x counts times.
+        {"y = 2x + 1, z = 3x, minum 2x sehari",
+         "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
         {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
          "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
         // An energy class, a gas and a fine dust.
