@@ -148,6 +148,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0.05",
          "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        // A number and x in a formula is a number times the letter; elsewhere x counts times.
+        {"y = 2x + 1, z = 3x, makan 2x sehari",
+         "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4", "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},
