@@ -355,10 +355,10 @@ TEST(IdUnits, SplitsDenominatorsAndEnds) {
     EXPECT_EQ(splits(" km"), (S{{2, "m", false}, {1, "km", false}}));
     EXPECT_EQ(quantity::lookup_denominator("JAM"), std::nullopt);
     EXPECT_EQ(quantity::lookup_denominator("L"), "liter");
-    for (char32_t c : {U'm', U'2', U'\u00B2', U'%', U'\u00B0', U'\u2103'}) {
+    for (char32_t c : {U'm', U'u', U'2', U'\u00B2', U'%', U'\u00B0', U'\u2103'}) {
         EXPECT_TRUE(quantity::possible_end(c)) << static_cast<uint32_t>(c);
     }
-    for (char32_t c : {U'e', U'o', U'u', U'y', U'$', U'5'}) {
+    for (char32_t c : {U'e', U'o', U'y', U'$', U'5'}) {
         EXPECT_FALSE(quantity::possible_end(c)) << static_cast<uint32_t>(c);
     }
 }

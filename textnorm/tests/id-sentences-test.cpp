@@ -60,6 +60,9 @@ TEST(IdSentences, SignsVersionsAndCommaGroupedThousands) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0,05",
          "a kuadrat tambah b kuadrat sama dengan c kuadrat, p kurang dari nol koma nol lima"},
+        // A number and x in a formula is a number times the letter; elsewhere x counts times.
+        {"y = 2x + 1, z = 3x, minum 2x sehari",
+         "y sama dengan dua x tambah satu, z sama dengan tiga x, minum dua kali sehari"},
         {"sekrup M6 × 20, Ø 8 mm, 12 ÷ 4",
          "sekrup M enam kali dua puluh, diameter delapan milimeter, dua belas bagi empat"},
         // An energy class, a gas and a fine dust.
@@ -174,6 +177,8 @@ TEST(IdSentences, MeasuresAndTelephones) {
         {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
         {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
         {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
+        {"Kerja 40 jam/minggu, 8 jam/hari.", "Kerja empat puluh jam per minggu, delapan jam per hari."},
+        {"Panel surya 5 kWp saja.", "Panel surya lima kilowatt peak saja."},
         // Kilometres written with a capital, after a number and before one.
         {"Jarak 12 Km lagi, di tol Km 57.", "Jarak dua belas kilometer lagi, di tol kilometer lima puluh tujuh."},
         {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},

@@ -115,6 +115,7 @@ TEST(MsSentences, MoneyAndMeasures) {
         {"Jarak 12 Km lagi, di Km 57.", "Jarak dua belas kilometer lagi, di kilometer lima puluh tujuh."},
         {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
         {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
+        {"Panel solar 5 kWp tadi.", "Panel solar lima kilowatt puncak tadi."},
         {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
         {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
         {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
@@ -147,6 +148,9 @@ TEST(MsSentences, SignsComparisonsAndScienceUnits) {
         // The signs of a formula between blanks, and a diameter.
         {"a² + b² = c², p < 0.05",
          "a kuasa dua tambah b kuasa dua sama dengan c kuasa dua, p kurang daripada kosong perpuluhan kosong lima"},
+        // A number and x in a formula is a number times the letter; elsewhere x counts times.
+        {"y = 2x + 1, z = 3x, makan 2x sehari",
+         "y sama dengan dua x tambah satu, z sama dengan tiga x, makan dua kali sehari"},
         {"skru M6 × 20, Ø 8 mm, 12 ÷ 4", "skru M enam darab dua puluh, diameter lapan milimeter, dua belas bahagi empat"},
         // An energy class and a gas.
         {"kelas A+++, pelepasan CO₂", "kelas A plus plus plus, pelepasan CO dua"},

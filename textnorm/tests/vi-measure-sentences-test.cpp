@@ -35,6 +35,7 @@ TEST(ViMeasureSentences, Measures) {
         {"Mất 1990 s.", "Mất một nghìn chín trăm chín mươi giây."},
         {"Mạng 100 Mb/s.", "Mạng một trăm mê ga bit trên giây."},
         {"Dùng 5 kWh/ha.", "Dùng năm ki lô oát giờ trên héc ta."},
+        {"Hệ thống 5 kWp.", "Hệ thống năm ki lô oát đỉnh."},
         {"Điện trở 10 Ω.", "Điện trở mười ôm."},
         {"Có ~5 km.", "Có khoảng năm ki lô mét."},
         {"Đi 12  km.", "Đi mười hai km."},

@@ -184,6 +184,11 @@ TEST(ViSentences, TelephoneNumbers) {
         // So is an aircraft's type after its maker.
         {"Máy bay Boeing 747, chuyến 747.", "Máy bay Boeing bảy bốn bảy, chuyến bảy trăm bốn mươi bảy."},
         {"Mã bưu điện: 70000", "Mã bưu điện: bảy không không không không"},
+        // A run of more than twelve digits is a barcode or a tracking number.
+        {"Mã vạch 8935049500015.", "Mã vạch tám chín ba năm không bốn chín năm không không không một năm."},
+        {"Vận đơn 123456789012345, hộp 123456789012.",
+         "Vận đơn một hai ba bốn năm sáu bảy tám chín không một hai ba bốn năm, hộp một trăm hai mươi ba tỷ bốn trăm "
+         "năm mươi sáu triệu bảy trăm tám mươi chín nghìn mười hai."},
         {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
         {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
@@ -237,6 +242,8 @@ TEST(ViSentences, SignsResolutionsAndCommaGroupedThousands) {
         // Equals, comparison, times and root signs and a diameter, in formulas and manuals.
         {"a² + b² = c², p < 0,05", "a bình phương cộng b bình phương bằng c bình phương, p nhỏ hơn không phẩy không năm"},
         {"√16 = 4, 1,5 × 10⁶", "căn mười sáu bằng bốn, một phẩy năm nhân mười mũ sáu"},
+        // A mark after a number before an equals sign is a factorial; elsewhere it ends a sentence.
+        {"Biết 5!=120, còn 3!=6. Có 5!", "Biết năm giai thừa bằng một trăm hai mươi, còn ba giai thừa bằng sáu. Có năm!"},
         {"vít M6 × 20, Ø 8 mm", "vít M sáu nhân hai mươi, phi tám mi li mét"},
         {"khí CO₂", "khí CO hai"},
         // A video resolution is one number, no time of day.

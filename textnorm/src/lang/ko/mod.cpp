@@ -103,8 +103,13 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             size_t stop = start;
             // A run of stars is a word of its own, as a rating reads it ("★★★★☆,").
             const bool stars = chars[start] == U'★';
+            // A tilde between a word and a number is a range's, not the word's ("4,500만~5,500만").
+            const auto range_tilde = [&](size_t k) {
+                return k > start && chars[k] == '~' && is_hangul_syllable(chars[k - 1]) &&
+                       is_ascii_digit(char_at(chars, k + 1));
+            };
             while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop]) &&
-                   (!stars || chars[stop] == U'★' || chars[stop] == U'☆')) {
+                   (!stars || chars[stop] == U'★' || chars[stop] == U'☆') && !range_tilde(stop)) {
                 ++stop;
             }
             bool dotted = false;
@@ -121,7 +126,20 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             while (marks_end < stop && marks_only(chars, marks_end, marks_end + 1)) {
                 ++marks_end;
             }
-            for (size_t e = start + 1; e <= stop; ++e) {
+            // A whitelist word before marks ends the word there ("A+++,", "x³,").
+            size_t tail = stop;
+            while (tail > marks_end && marks_only(chars, tail - 1, tail)) {
+                --tail;
+            }
+            size_t last = stop;
+            if (tail < stop && tail > start) {
+                for (const TaggedSpan & span : taggers::whitelist::tag(chars, start)) {
+                    if (span.end >= tail && span.end < last) {
+                        last = span.end;
+                    }
+                }
+            }
+            for (size_t e = start + 1; e <= last; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
                     continue;

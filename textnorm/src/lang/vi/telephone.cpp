@@ -12,6 +12,8 @@ namespace talvex_textnorm::lang::vi::taggers::telephone {
 namespace {
 
 constexpr int64_t WEIGHT = 1050000;
+// Below every cardinal reading of a long run.
+constexpr int64_t LONG_RUN_WEIGHT = 500000;
 
 struct CountryCode {
     std::u32string_view digits;
@@ -203,6 +205,10 @@ bool after_aircraft_maker(std::u32string_view chars, size_t p) {
     return p >= MAKER.size() && chars.substr(p - MAKER.size(), MAKER.size()) == MAKER;
 }
 
+bool long_run_at(std::u32string_view chars, size_t p) {
+    return (p == 0 || !digit_at(chars, p - 1)) && digits_at(chars, p, 13);
+}
+
 std::string spell(std::u32string_view digits) {
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
@@ -228,6 +234,13 @@ void Telephone::candidates(std::u32string_view chars, size_t position, std::vect
     if (after_aircraft_maker(chars, position) && digits_at(chars, position, 3) && !digit_at(chars, position + 3)) {
         out.push_back({tag({}, spell(chars.substr(position, 3))), position + 3, WEIGHT, 0});
         return;
+    }
+    if (long_run_at(chars, position)) {
+        size_t end = position;
+        while (digit_at(chars, end)) {
+            ++end;
+        }
+        out.push_back({tag({}, spell(chars.substr(position, end - position))), end, LONG_RUN_WEIGHT, 0});
     }
     switch (chars[position]) {
     case U'0':

@@ -21,6 +21,10 @@ bool after_postal_word(std::u32string_view chars, size_t p);
 // ("Boeing 747"), read digit by digit.
 bool after_aircraft_maker(std::u32string_view chars, size_t p);
 
+// Whether a run of more than twelve digits starts at `p`: a barcode or a tracking number,
+// read digit by digit ("8935049500015").
+bool long_run_at(std::u32string_view chars, size_t p);
+
 class Telephone : public lattice::Classifier {
 public:
     void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
