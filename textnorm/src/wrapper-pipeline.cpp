@@ -132,8 +132,9 @@ Rewrite locale_rules(std::string_view text, std::string_view code) {
             r = unit_point_in_sentence(text, {U"min", U"sek"});
         } else if (code == "nl") {
             r = unit_point_in_sentence(text, {U"min", U"sec"});
-        } else if (code == "fi") {
-            r = day_month_final_point(text);
+        }
+        if (code_in(code, {"fi", "da", "nb"})) {
+            r = then(std::move(r), text, day_month_final_point);
         }
         return then(std::move(r), text, [&](std::string_view t) { return new_locale_pre(t, code, *words); });
     }

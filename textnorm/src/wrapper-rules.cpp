@@ -2871,8 +2871,8 @@ Rewrite de_final_period(std::string_view text) {
 }
 
 Rewrite day_month_final_point(std::string_view text) {
-    // "Tulemme la 14.6.": a day and a month that end the text keep their point beside the
-    // sentence's.
+    // "Tulemme la 14.6.", "Vi kommer 10.12.": a day and a month that end the text keep their
+    // point beside the sentence's.
     const std::u32string c = text::decode_utf8(text);
     size_t end = c.size();
     while (end > 0 && (text::is_py_space(c[end - 1]) || text::among(DE_CLOSING_MARKS, c[end - 1]))) {
@@ -2888,7 +2888,11 @@ Rewrite day_month_final_point(std::string_view text) {
     };
     const size_t month = end > 2 && c[end - 1] == '.' ? digits_before(end - 1) : end;
     const size_t day = month + 1 < end && month > 1 && c[month - 1] == '.' ? digits_before(month - 1) : month;
-    if (day + 1 >= month || (day > 0 && (word_at(c, day - 1) || c[day - 1] == '.'))) {
+    // A clock's hours and minutes after its word stay as they are: "klo 9.10.", "kl. 10.12.".
+    static constexpr std::u32string_view CLOCK_WORDS[] = {U"klo", U"kello", U"kl", U"klokken"};
+    const size_t word_end = day > 1 && c[day - 1] == ' ' ? (c[day - 2] == '.' ? day - 2 : day - 1) : 0;
+    if (day + 1 >= month || (day > 0 && (word_at(c, day - 1) || c[day - 1] == '.')) ||
+        (word_end > 0 && listed(CLOCK_WORDS, word_ending_at(c, word_end)))) {
         return std::nullopt;
     }
     const auto value = [&](size_t from, size_t to) { return std::stoul(text::encode_utf8(c.substr(from, to - from))); };

@@ -393,7 +393,7 @@ TEST(GermanRules, Periods) {
     }
 }
 
-TEST(FinnishRules, ADayAndMonthThatEndTheTextKeepTheirPoint) {
+TEST(NordicRules, ADayAndMonthThatEndTheTextKeepTheirPoint) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"Tulemme la 14.6.", "Tulemme la 14.6.."},
         {"14.6.", "14.6.."},
@@ -407,6 +407,10 @@ TEST(FinnishRules, ADayAndMonthThatEndTheTextKeepTheirPoint) {
         {"Se maksoi 5.", std::nullopt},
         {"a.6.", std::nullopt},
         {"Tulemme 14.6. ja", std::nullopt},
+        // A clock's hours and minutes after its word.
+        {"alkaa klo 9.10.", std::nullopt},
+        {"Vi ses kl. 10.12.", std::nullopt},
+        {"Vi ses klokken 10.12.", std::nullopt},
     };
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(wrapper::day_month_final_point(in), out) << in;
