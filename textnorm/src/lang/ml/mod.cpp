@@ -49,6 +49,8 @@ constexpr int32_t ANY_WORD_ID = 14;
 constexpr std::u32string_view LONE_MARKS = U"~§¶%&‰";
 // Opens the `name` token of a case ending that the verbalizer joins to the word before.
 constexpr std::string_view ENDING_MARK = "\u2060";
+// The word that closes a range.
+constexpr std::string_view RANGE_END = "വരെ";
 // Symbols of units and currencies: no letters of a name token.
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
@@ -249,7 +251,7 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
 // Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്, 11:40ഓടെ): an
 // ending in chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം,
 // 1990കളിൽ), or one of these; other letters after digits open units and scale words.
-constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്", U"ഓടെ"};
+constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"നകം", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്", U"ഓടെ"};
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
@@ -259,10 +261,10 @@ bool glued_ending(std::u32string_view suffix) {
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
-// Before -ന് or -നും a point parts hours and minutes as a colon does (10.30-ന്): the
+// Before -ന്, -നും or -നകം a point parts hours and minutes as a colon does (10.30-ന്): the
 // head written with a colon, or nothing.
 std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string_view suffix) {
-    if (suffix != U"ന്" && suffix != U"നും") {
+    if (suffix != U"ന്" && suffix != U"നും" && suffix != U"നകം") {
         return std::nullopt;
     }
     const size_t dot = head.find('.');
@@ -871,6 +873,10 @@ std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList>
         const std::optional<std::string> words = Grammar::verbalize_split({token});
         if (!words) {
             return std::nullopt;
+        }
+        // A range already ends in വരെ; the word written after it (10-12 വരെ) is not said twice.
+        if (*words == RANGE_END && common::ends_with(out, " " + std::string(RANGE_END))) {
+            continue;
         }
         if (!out.empty()) {
             out += ' ';
