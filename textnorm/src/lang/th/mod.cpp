@@ -290,10 +290,10 @@ size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", "."
-// or a code point that is not ASCII.
+// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", ".",
+// the price mark's "-" or a code point that is not ASCII.
 bool may_end_marker(char32_t c) {
-    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.';
+    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.' || c == U'-';
 }
 
 // `text::append_utf8`, with the ASCII code points of most spans written in place.
