@@ -168,10 +168,14 @@ void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
-// Whether chars[0, start) ends with the word for a postal code, a colon and blanks
-// allowed after it ("പിൻ കോഡ്: 695032"): its six digits are said one by one.
-bool after_pin_word(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
+// The words for a postal code, whose six digits are said one by one ("പിൻ കോഡ്: 695032"),
+// and for a bar code, said the same way ("EAN 8901234567890").
+constexpr std::u32string_view PIN_WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+
+// Whether chars[0, start) ends with one of `words`, a colon and blanks allowed after it.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::u32string_view (&words)[N]) {
     size_t e = start;
     while (e > 0 && chars[e - 1] == ' ') {
         --e;
@@ -182,9 +186,10 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     while (e > 0 && chars[e - 1] == ' ') {
         --e;
     }
-    for (const std::u32string_view w : WORDS) {
+    for (const std::u32string_view w : words) {
         if (e >= w.size() && chars.substr(e - w.size(), w.size()) == w &&
-            (e == w.size() || !is_malayalam_letter(chars[e - w.size() - 1]))) {
+            (e == w.size() ||
+             !(is_malayalam_letter(chars[e - w.size() - 1]) || common::is_ascii_letter(chars[e - w.size() - 1])))) {
             return true;
         }
     }
@@ -741,7 +746,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const size_t n = token.size();
         if (all_digits) {
             digits_token(n, d0, end, out);
-            if (n == 6 && after_pin_word(chars, position)) {
+            if ((n == 6 && after_word(chars, position, PIN_WORDS)) ||
+                (n >= 8 && n <= 14 && after_word(chars, position, BAR_CODE_WORDS))) {
                 push(out, end, PIN_WEIGHT, PHONE_ID);
             }
             // A toll-free number in one run (18004251234).
