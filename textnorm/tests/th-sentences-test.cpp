@@ -355,6 +355,9 @@ TEST(ThSentences, ThaiUnitAbbreviationsAndPostalCodes) {
         // A postal code reads digit by digit; another number does not.
         {"รหัสไปรษณีย์ 10110", "รหัสไปรษณีย์หนึ่งศูนย์หนึ่งหนึ่งศูนย์"},
         {"รหัสไปรษณีย์10330", "รหัสไปรษณีย์หนึ่งศูนย์สามสามศูนย์"},
+        // A bar code after its name is read digit by digit.
+        {"EAN 8901234567890", "EANแปดเก้าศูนย์หนึ่งสองสามสี่ห้าหกเจ็ดแปดเก้าศูนย์"},
+        {"GTIN: 40123455", "GTIN:สี่ศูนย์หนึ่งสองสามสี่ห้าห้า"},
         {"ราคา 10110 บาท", "ราคาหนึ่งหมื่นหนึ่งร้อยสิบบาท"},
     };
     check(cases, "th");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -684,6 +685,29 @@ std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view cha
     return std::nullopt;
 }
 
+// A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
+std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
+    size_t e = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    e = e > 0 && chars[e - 1] == ':' ? e - 1 : e;
+    const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
+        return e >= name.size() && chars.substr(e - name.size(), name.size()) == name &&
+               (e == name.size() || !common::is_ascii_letter(chars[e - name.size() - 1]));
+    });
+    size_t end = start;
+    while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const std::optional<std::string> digits =
+        named && end - start >= 8 && end - start <= 14 && (end == chars.size() || boundary(chars[end]))
+            ? graph_utils::digitwise(text::encode_utf8(chars.substr(start, end - start)))
+            : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*digits));
+}
+
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
 // their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -825,6 +849,8 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, n->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(n->second));
         } else if (std::optional<std::pair<size_t, std::string>> u = glued_unit(chars, start)) {
             push(out, u->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(u->second));
+        } else if (std::optional<std::pair<size_t, std::string>> b = bar_code(chars, start)) {
+            push(out, b->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(b->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

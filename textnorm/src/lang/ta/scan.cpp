@@ -1069,7 +1069,7 @@ void process(Span & s, Out & out) {
         rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
-    } else if (is_tamil_letter(s.first) && s.digits >= 4) {
+    } else if ((is_tamil_letter(s.first) || common::is_ascii_letter(s.first)) && s.digits >= 4) {
         telephone_contexts(s, out);
     }
     if (s.address_mark) {
