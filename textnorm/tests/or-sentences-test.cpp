@@ -463,6 +463,9 @@ TEST(OrSentences, HouseNumbersPostalCodesMedicalUnitsAndReferences) {
         // Six digits after the name of a postal code are read one by one; elsewhere they are a number.
         {"ପିନ କୋଡ 751001", "ପିନ କୋଡ ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
         {"ପିନକୋଡ: ୭୫୧୦୦୧", "ପିନକୋଡ: ସାତ ପାଞ୍ଚ ଏକ ଶୂନ୍ୟ ଶୂନ୍ୟ ଏକ"},
+        // A bar code after its name is said digit by digit.
+        {"EAN 8901234567890", "EAN ଆଠ ନଅ ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ଛଅ ସାତ ଆଠ ନଅ ଶୂନ୍ୟ"},
+        {"UPC: 40123455", "UPC: ଚାରି ଶୂନ୍ୟ ଏକ ଦୁଇ ତିନି ଚାରି ପାଞ୍ଚ ପାଞ୍ଚ"},
         {"751001 ଟଙ୍କା", "ସାତ ଲକ୍ଷ ଏକାବନ ହଜାର ଏକ ଟଙ୍କା"},
         // A dose's three numbers joined by dashes; a date and a range stay theirs.
         {"1-0-1", "ଏକ-ଶୂନ୍ୟ-ଏକ"},

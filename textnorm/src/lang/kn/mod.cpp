@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -650,6 +651,63 @@ std::optional<std::pair<size_t, std::string>> thousands_count(std::u32string_vie
     return std::make_pair(count->end, other::name(*words));
 }
 
+// A count, whole or decimal, with a unit's abbreviation glued to it, 5ಕಿ.ಮೀ: ಐದು ಕಿಲೋಮೀಟರ್.
+// A full stop after the unit is left to the punctuation, as after the unit standing apart.
+std::optional<std::pair<size_t, std::string>> glued_unit(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view UNITS[] = {U"ಕಿ.ಮೀ", U"ಕಿಮೀ", U"ಚ.ಕಿ.ಮೀ", U"ಸೆಂ.ಮೀ", U"ಮಿ.ಮೀ",
+                                                    U"ಮೀ",    U"ಕಿ.ಗ್ರಾಂ", U"ಮಿ.ಲೀ"};
+    const auto digits_from = [chars](size_t at) {
+        while (at < chars.size() && is_digit(chars[at])) {
+            ++at;
+        }
+        return at;
+    };
+    const size_t point = digits_from(start);
+    const bool decimal = point + 1 < chars.size() && chars[point] == '.' && is_digit(chars[point + 1]);
+    const size_t digits = decimal ? digits_from(point + 1) : point;
+    for (const std::u32string_view unit : UNITS) {
+        const size_t end = digits + unit.size();
+        if (chars.substr(digits, unit.size()) != unit || (end < chars.size() && !boundary(chars[end]))) {
+            continue;
+        }
+        std::optional<std::string> count = graph_utils::cardinal(text::encode_utf8(chars.substr(start, point - start)));
+        const std::optional<std::string> fraction =
+            decimal ? graph_utils::digitwise(text::encode_utf8(chars.substr(point + 1, digits - point - 1))) : "";
+        const std::optional<std::string_view> reading = other::abbreviation_reading(text::encode_utf8(unit));
+        if (!count || !fraction || !reading) {
+            return std::nullopt;
+        }
+        if (decimal) {
+            *count += " ದಶಮಾಂಶ " + *fraction;
+        }
+        return std::make_pair(end, other::name(*count + " " + std::string(*reading)));
+    }
+    return std::nullopt;
+}
+
+// A bar code after its name, EAN 8901234567890 or GTIN: 04012345: its digits one by one.
+std::optional<std::pair<size_t, std::string>> bar_code(std::u32string_view chars, size_t start) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"GTIN", U"UPC"};
+    size_t e = start > 0 && chars[start - 1] == ' ' ? start - 1 : start;
+    e = e > 0 && chars[e - 1] == ':' ? e - 1 : e;
+    const bool named = std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::u32string_view name) {
+        return e >= name.size() && chars.substr(e - name.size(), name.size()) == name &&
+               (e == name.size() || !common::is_ascii_letter(chars[e - name.size() - 1]));
+    });
+    size_t end = start;
+    while (end < chars.size() && common::is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    const std::optional<std::string> digits =
+        named && end - start >= 8 && end - start <= 14 && (end == chars.size() || boundary(chars[end]))
+            ? graph_utils::digitwise(text::encode_utf8(chars.substr(start, end - start)))
+            : std::nullopt;
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, other::name(*digits));
+}
+
 // A season and an episode written short, S01E05: ಸೀಸನ್ ಒಂದು ಎಪಿಸೋಡ್ ಐದು. Where they end and
 // their tag.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -789,6 +847,10 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
             push(out, l->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(l->second));
         } else if (std::optional<std::pair<size_t, std::string>> n = numbered_slash(chars, start)) {
             push(out, n->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(n->second));
+        } else if (std::optional<std::pair<size_t, std::string>> u = glued_unit(chars, start)) {
+            push(out, u->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(u->second));
+        } else if (std::optional<std::pair<size_t, std::string>> b = bar_code(chars, start)) {
+            push(out, b->first, DAY_PART_TIME_WEIGHT, NUMBER_ID, std::move(b->second));
         }
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, start)) {

@@ -949,6 +949,10 @@ std::string runs_tag(std::string_view text) {
     return name(*words);
 }
 
+std::optional<std::string_view> abbreviation_reading(std::string_view text) {
+    return lookup(abbreviations(), text);
+}
+
 std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
     return lookup(roman_cardinals(), numeral);
 }

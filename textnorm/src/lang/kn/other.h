@@ -25,6 +25,9 @@ bool can_cross_space(std::string_view text);
 // a word announcing a Roman numeral); `space_follows` when a space comes after it.
 bool is_word_key(std::u32string_view span, bool space_follows);
 
+// The reading of an abbreviation of the table (ಕಿ.ಮೀ: ಕಿಲೋಮೀಟರ್).
+std::optional<std::string_view> abbreviation_reading(std::string_view text);
+
 // The cardinal words of a Roman numeral.
 std::optional<std::string_view> roman_cardinal(std::string_view numeral);
 

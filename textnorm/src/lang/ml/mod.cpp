@@ -49,6 +49,8 @@ constexpr int32_t ANY_WORD_ID = 14;
 constexpr std::u32string_view LONE_MARKS = U"~§¶%&‰";
 // Opens the `name` token of a case ending that the verbalizer joins to the word before.
 constexpr std::string_view ENDING_MARK = "\u2060";
+// The word that closes a range.
+constexpr std::string_view RANGE_END = "വരെ";
 // Symbols of units and currencies: no letters of a name token.
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
@@ -166,10 +168,14 @@ void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> 
     }
 }
 
-// Whether chars[0, start) ends with the word for a postal code, a colon and blanks
-// allowed after it ("പിൻ കോഡ്: 695032"): its six digits are said one by one.
-bool after_pin_word(std::u32string_view chars, size_t start) {
-    constexpr std::u32string_view WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
+// The words for a postal code, whose six digits are said one by one ("പിൻ കോഡ്: 695032"),
+// and for a bar code, said the same way ("EAN 8901234567890").
+constexpr std::u32string_view PIN_WORDS[] = {U"പിൻ കോഡ്", U"പിൻകോഡ്", U"പിൻ"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+
+// Whether chars[0, start) ends with one of `words`, a colon and blanks allowed after it.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::u32string_view (&words)[N]) {
     size_t e = start;
     while (e > 0 && chars[e - 1] == ' ') {
         --e;
@@ -180,9 +186,10 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     while (e > 0 && chars[e - 1] == ' ') {
         --e;
     }
-    for (const std::u32string_view w : WORDS) {
+    for (const std::u32string_view w : words) {
         if (e >= w.size() && chars.substr(e - w.size(), w.size()) == w &&
-            (e == w.size() || !is_malayalam_letter(chars[e - w.size() - 1]))) {
+            (e == w.size() ||
+             !(is_malayalam_letter(chars[e - w.size() - 1]) || common::is_ascii_letter(chars[e - w.size() - 1])))) {
             return true;
         }
     }
@@ -249,7 +256,7 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
 // Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്, 11:40ഓടെ): an
 // ending in chillu l, one opening with tt or with the plural and a case (1000ത്തിലധികം,
 // 1990കളിൽ), or one of these; other letters after digits open units and scale words.
-constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്", U"ഓടെ"};
+constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"നകം", U"ന്റെ", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്", U"ഓടെ"};
 constexpr std::u32string_view TT = U"ത്ത";
 // The plural before a case ending; the plural alone (കൾ) reads as a decade.
 constexpr std::u32string_view PLURAL_CASE = U"കള";
@@ -259,10 +266,10 @@ bool glued_ending(std::u32string_view suffix) {
            std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
 }
 
-// Before -ന് or -നും a point parts hours and minutes as a colon does (10.30-ന്): the
+// Before -ന്, -നും or -നകം a point parts hours and minutes as a colon does (10.30-ന്): the
 // head written with a colon, or nothing.
 std::optional<std::string> dotted_clock(std::u32string_view head, std::u32string_view suffix) {
-    if (suffix != U"ന്" && suffix != U"നും") {
+    if (suffix != U"ന്" && suffix != U"നും" && suffix != U"നകം") {
         return std::nullopt;
     }
     const size_t dot = head.find('.');
@@ -739,7 +746,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         const size_t n = token.size();
         if (all_digits) {
             digits_token(n, d0, end, out);
-            if (n == 6 && after_pin_word(chars, position)) {
+            if ((n == 6 && after_word(chars, position, PIN_WORDS)) ||
+                (n >= 8 && n <= 14 && after_word(chars, position, BAR_CODE_WORDS))) {
                 push(out, end, PIN_WEIGHT, PHONE_ID);
             }
             // A toll-free number in one run (18004251234).
@@ -871,6 +879,10 @@ std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList>
         const std::optional<std::string> words = Grammar::verbalize_split({token});
         if (!words) {
             return std::nullopt;
+        }
+        // A range already ends in വരെ; the word written after it (10-12 വരെ) is not said twice.
+        if (*words == RANGE_END && common::ends_with(out, " " + std::string(RANGE_END))) {
+            continue;
         }
         if (!out.empty()) {
             out += ' ';

@@ -453,8 +453,8 @@ std::string with_ending(std::string_view words, std::string_view ending) {
         }
         return out + '-' + std::string(ending);
     }
-    // The dative after a final i doubles k (പത്ത് മണിക്ക്, മണിക്കും).
-    if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും")) {
+    // The dative after a final i doubles k (പത്ത് മണിക്ക്, മണിക്കും, മണിക്കകം).
+    if (common::ends_with(out, "\u0D3F") && (ending == "ന്" || ending == "നും" || ending == "നകം")) {
         return out + "ക്ക" + std::string(ending.substr(std::string_view("ന").size()));
     }
     // The locative after a final i takes y (കോടിയിൽ).

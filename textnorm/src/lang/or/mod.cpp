@@ -99,10 +99,14 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
     return text;
 }
 
-// Whether the words before `start` and its blank, with a colon or not, name a postal code
-// (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001).
-bool after_pin_word(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
+// The names of a postal code (ପିନ କୋଡ 751001, ପିନକୋଡ: 751001) and of a bar code
+// (EAN 8901234567890).
+constexpr std::u32string_view PIN_WORDS[] = {U"ପିନ", U"ପିନ୍", U"ପିନକୋଡ", U"ପିନ କୋଡ", U"ପିନ୍ କୋଡ୍", U"ପିନ୍‌କୋଡ୍"};
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"GTIN", U"UPC"};
+
+// Whether the words before `start` and its blank, with a colon or not, are one of `words`.
+template <size_t N>
+bool after_word(std::u32string_view chars, size_t start, const std::u32string_view (&words)[N]) {
     if (start == 0 || chars[start - 1] != ' ') {
         return false;
     }
@@ -110,7 +114,7 @@ bool after_pin_word(std::u32string_view chars, size_t start) {
     if (!before.empty() && before.back() == ':') {
         before.remove_suffix(1);
     }
-    for (const std::u32string_view word : WORDS) {
+    for (const std::u32string_view word : words) {
         if (before.size() >= word.size() && before.substr(before.size() - word.size()) == word &&
             (before.size() == word.size() || boundary(before[before.size() - word.size() - 1]))) {
             return true;
@@ -705,7 +709,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         push(out, count->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(count->second));
     }
     Span s;
-    s.postal = after_pin_word(chars, start);
+    s.postal = after_word(chars, start, PIN_WORDS);
+    s.bar_code = after_word(chars, start, BAR_CODE_WORDS);
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks

@@ -45,6 +45,7 @@ struct Span {
     bool slash = false;
     bool currency = false;
     bool postal = false;  // after a postal code's name: six digits are read one by one
+    bool bar_code = false;  // after a bar code's name (EAN): its digits are read one by one
 };
 
 using Out = std::vector<lattice::Candidate>;

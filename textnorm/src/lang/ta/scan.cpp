@@ -1069,7 +1069,7 @@ void process(Span & s, Out & out) {
         rupees_suffixed(s, out);
     } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
         telephones(s, out);
-    } else if (is_tamil_letter(s.first) && s.digits >= 4) {
+    } else if ((is_tamil_letter(s.first) || common::is_ascii_letter(s.first)) && s.digits >= 4) {
         telephone_contexts(s, out);
     }
     if (s.address_mark) {
@@ -1089,18 +1089,38 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {U'+', "பிளஸ்", false, true},
 };
 
-// A cardinal's or a plain decimal's words in the dative with -um, then `words`:
-// 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 -> ...பூஜ்யம் ஐந்துக்கும் குறைவு.
+// The scale word that ends `text` after a number (2.5 லட்சம்): its row, or none.
+const std::pair<std::string_view, std::string_view> * scale_after(std::string_view text) {
+    for (const auto & row : scale_words()) {
+        if (text.size() > row.first.size() && common::ends_with(text, row.first)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// A cardinal's or a plain decimal's words, a scale word after them, in the dative with -um,
+// then `words`: 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 ->
+// ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்.
 std::string than_field(std::string_view digits, std::string_view words) {
+    const auto * scale = scale_after(digits);
+    if (scale != nullptr) {
+        digits = drop_blank_before(digits.substr(0, digits.size() - scale->first.size()));
+    }
     const size_t dot = digits.find('.');
     std::string  number;
     bool         read = number::write_final(number, digits.substr(0, dot));
     if (read && dot != std::string_view::npos) {
         number += " புள்ளி ";
         read = number::write_digits(number, digits.substr(dot + 1));
+    } else if (read && scale != nullptr) {
+        number = number::attributive(number);
     }
     if (!read) {
         fatal("recognized Tamil cardinal");
+    }
+    if (scale != nullptr) {
+        number += " " + std::string(scale->second);
     }
     constexpr std::string_view AM = "ம்";
     if (common::ends_with(number, AM)) {
@@ -1110,7 +1130,8 @@ std::string than_field(std::string_view digits, std::string_view words) {
     return name_field(number + "க்கும்\u00A0" + std::string(words));
 }
 
-// A cardinal, or a decimal of digits around one point (0.05): what a "than" sign reads.
+// A cardinal, or a decimal of digits around one point (0.05), a scale word after either
+// (2.5 லட்சம்): what a "than" sign reads.
 bool plain_number(std::u32string_view span, int32_t id) {
     if (id == CARDINAL_ID) {
         return true;
@@ -1118,16 +1139,18 @@ bool plain_number(std::u32string_view span, int32_t id) {
     if (id != DECIMAL_ID) {
         return false;
     }
-    const size_t dot = span.find('.');
-    if (dot == 0 || dot == std::u32string_view::npos || dot + 1 == span.size()) {
-        return false;
+    std::string text;
+    common::append_chars(text, span);
+    const auto * scale = scale_after(text);
+    if (scale != nullptr) {
+        text = std::string(drop_blank_before(std::string_view(text).substr(0, text.size() - scale->first.size())));
     }
-    for (size_t i = 0; i < span.size(); ++i) {
-        if (i != dot && !is_digit(span[i])) {
-            return false;
-        }
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        return scale != nullptr && !text.empty() && number::all_digits(text);
     }
-    return true;
+    return dot != 0 && dot + 1 != text.size() && number::all_digits(std::string_view(text).substr(0, dot)) &&
+           number::all_digits(std::string_view(text).substr(dot + 1));
 }
 
 bool admitted(std::u32string_view chars, size_t pos) {

@@ -67,13 +67,14 @@ const std::vector<std::pair<std::string_view, std::string_view>> & scale_words()
 // word, when the number reads as one side of a money range.
 std::optional<std::pair<std::string_view, std::string_view>> scaled_amount(std::string_view amount);
 
-// Context words of card numbers and of codes, with the least number of digits and cost.
+// Context words of card numbers, of codes and of bar codes, with the least number of digits
+// and cost.
 struct ContextRow {
     std::vector<std::string_view> words;
     size_t                        min_digits;
     double                        cost;
 };
-const std::array<ContextRow, 2> & context_rows();
+const std::array<ContextRow, 3> & context_rows();
 // The texts before and after a digit word accepted around `word`: (outer prefix,
 // outer suffix) both pass the phrase test.
 bool context_match(std::string_view prefix, std::string_view suffix, std::string_view word);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view CARD_WORDS[] = {"கார்டு", "கார்ட்", "எண்"};
 constexpr std::string_view CODE_WORDS[] = {"எண்", "பின்", "கோட்", "பின்கோட்", "குறியீடு", "அஞ்சல் குறியீடு", "பின்கோடு"};
+// The names of a bar code, whose digits are said one by one (EAN 8901234567890).
+constexpr std::string_view BAR_CODE_WORDS[] = {"EAN", "EAN:", "GTIN", "GTIN:", "UPC", "UPC:"};
 // Endings written apart from a number that its last word takes (26 ஆம் தேதி, 1998 இல்).
 constexpr std::string_view SPACED_ENDINGS[] = {"ஆம்", "இல்"};
 // The hour word a clock time may take after it (10:30 மணிக்கு).
@@ -203,10 +205,11 @@ bool numeric_whitelist_start() {
     return numeric;
 }
 
-const std::array<ContextRow, 2> & context_rows() {
-    static const std::array<ContextRow, 2> rows = {
+const std::array<ContextRow, 3> & context_rows() {
+    static const std::array<ContextRow, 3> rows = {
         ContextRow{{std::begin(CARD_WORDS), std::end(CARD_WORDS)}, 4, 0.9},
         ContextRow{{std::begin(CODE_WORDS), std::end(CODE_WORDS)}, 6, 1.0},
+        ContextRow{{std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS)}, 8, 1.0},
     };
     return rows;
 }

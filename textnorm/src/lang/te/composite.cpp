@@ -122,8 +122,10 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
         std::find(std::begin(POSTPOSITIONS), std::end(POSTPOSITIONS), word) != std::end(POSTPOSITIONS);
     const std::u32string clock = text::decode_utf8(text.substr(0, blank));
     const size_t mark = clock.find_first_of(U".:");
-    // A full stop may also be a decimal point: "2.50 గంటల" is a length of time.
-    if ((!at && word != HOURS_OF && !postposition) || mark == std::u32string::npos || (clock[mark] == '.' && !at)) {
+    // A full stop may also be a decimal point: "2.50 గంటల" is a length of time; before a
+    // glued postposition it parts hours and minutes: "10.30వరకు".
+    if ((!at && word != HOURS_OF && !postposition) || mark == std::u32string::npos ||
+        (clock[mark] == '.' && !at && glued.empty())) {
         return;
     }
     // The written dative in place of కు: "నిమిషాలకి".
@@ -157,6 +159,22 @@ void clock_before_hours(std::string_view text, size_t end, std::vector<lattice::
         }
     }
     push(out, end, 0, dative_of(words) + (postposition ? " " + std::string(word) : ""));
+}
+
+// One side of a range that may hold a decimal point: "2.5" is రెండు దశాంశం ఐదు.
+std::optional<Reading> decimal_side(std::string_view text) {
+    const size_t dot = text.find('.');
+    const std::optional<Reading> whole = short_number(text.substr(0, dot));
+    if (dot == std::string_view::npos || !whole) {
+        return whole;
+    }
+    const std::string_view fraction = text.substr(dot + 1);
+    const size_t digits = text::decode_utf8(fraction).size();
+    const std::optional<std::string> words = numbers::digitwise(fraction);
+    if (digits < 1 || digits > 3 || !words) {
+        return std::nullopt;
+    }
+    return Reading{whole->first + " దశాంశం " + *words, whole->second};
 }
 
 // A tyre size, "205/55 R16" or "225/45 ZR17": its numbers and letters in a row, no fraction.
@@ -242,6 +260,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     range(text, "–", end, out, short_number);
+    if (text.find('.') != std::string_view::npos) {
+        for (const std::string_view separator : {std::string_view("-"), std::string_view("–")}) {
+            range(text, separator, end, out, decimal_side);
+        }
+    }
     clock_before_hours(text, end, out);
     tyre_size(text, end, out);
 }

@@ -773,7 +773,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (g.composite) {
             g.composite = numbers::is_digit(c) ||
-                          std::u32string_view(U" -/:RZ§©\u2013\u2014").find(c) != std::u32string_view::npos;
+                          std::u32string_view(U" -./:RZ§©\u2013\u2014").find(c) != std::u32string_view::npos;
         }
         if (g.clock_hours) {
             if (g.clock_dative != 0) {

@@ -22,14 +22,18 @@ constexpr size_t MAX_CONTEXT_WORDS = 5;
 
 const std::vector<std::string_view> CARD_CONTEXT = {"నంబర్", "నంబరు", "కార్డ్", "కార్డు", "క్రెడిట్"};
 const std::vector<std::string_view> CODE_CONTEXT = {"నంబర్", "పిన్", "కోడ్", "పిన్\u200Cకోడ్"};
+// The names of a bar code, EAN 8901234567890.
+const std::vector<std::string_view> BAR_CODE_CONTEXT = {"EAN", "EAN:", "GTIN", "GTIN:", "UPC", "UPC:"};
 
 struct Rule {
     const std::vector<std::string_view> * words;
     size_t                                least_digits;
     int64_t                               extra;
+    bool                                  after_too;  // the context may follow the number
 };
 
-const std::array<Rule, 2> RULES = {{{&CARD_CONTEXT, 4, 900000}, {&CODE_CONTEXT, 6, 1000000}}};
+const std::array<Rule, 3> RULES = {
+    {{&CARD_CONTEXT, 4, 900000, true}, {&CODE_CONTEXT, 6, 1000000, true}, {&BAR_CODE_CONTEXT, 8, 1000000, false}}};
 
 bool is_blank_mark(char32_t c) {
     return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.';
@@ -223,7 +227,8 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
     digits.erase(std::remove(digits.begin(), digits.end(), ' '), digits.end());
     const size_t n = to_char - from_char - (groups - 1);
     for (const Rule & rule : RULES) {
-        if (!context_before(text, before.size(), *rule.words) || n >= 20 || n < rule.least_digits) {
+        if (!context_before(text, before.size(), *rule.words) || n >= 20 || n < rule.least_digits ||
+            (before.empty() && !rule.after_too)) {
             continue;
         }
         std::string_view tail;
@@ -254,7 +259,7 @@ const std::vector<std::string_view> & context_prefix(std::string_view text) {
     static const std::vector<std::string_view> NONE;
     static const std::vector<std::pair<char32_t, std::vector<std::string_view>>> STARTS = [] {
         std::vector<std::pair<char32_t, std::vector<std::string_view>>> starts;
-        for (const std::vector<std::string_view> * list : {&CARD_CONTEXT, &CODE_CONTEXT}) {
+        for (const std::vector<std::string_view> * list : {&CARD_CONTEXT, &CODE_CONTEXT, &BAR_CODE_CONTEXT}) {
             for (const std::string_view w : *list) {
                 const char32_t c = common::first_char(w);
                 auto it = std::find_if(starts.begin(), starts.end(), [c](const auto & s) { return s.first == c; });

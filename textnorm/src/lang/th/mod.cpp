@@ -190,6 +190,8 @@ struct Flags {
     bool numbered = false;
     // The span follows the word for a postal code.
     bool postal = false;
+    // The span follows the name of a bar code (EAN 8901234567890).
+    bool bar_code = false;
     // The number the span opens follows ข้อ or มาตรา: "ข้อ 5 ก." is an item, no grams.
     bool item = false;
 };
@@ -290,10 +292,10 @@ size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", "."
-// or a code point that is not ASCII.
+// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", ".",
+// the price mark's "-" or a code point that is not ASCII.
 bool may_end_marker(char32_t c) {
-    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.';
+    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.' || c == U'-';
 }
 
 // `text::append_utf8`, with the ASCII code points of most spans written in place.
@@ -757,6 +759,9 @@ bool after_word(std::u32string_view chars, size_t position, std::u32string_view 
     }
     return at >= word.size() && chars.substr(at - word.size(), word.size()) == word;
 }
+
+// The names of a bar code, whose digits are read one by one.
+constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
 
 bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่");
@@ -1629,6 +1634,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     flags.approx = measure::sign_opens(c);
     flags.numbered = after_number_word(chars, position);
     flags.postal = after_word(chars, position, U"รหัสไปรษณีย์");
+    flags.bar_code = std::any_of(std::begin(BAR_CODE_WORDS), std::end(BAR_CODE_WORDS),
+                                 [&](std::u32string_view word) { return after_word(chars, position, word); });
     size_t number_from = position;
     while (number_from > 0 && position - number_from < number::MAX_DIGITS && is_digit(chars[number_from - 1])) {
         --number_from;
@@ -1718,8 +1725,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.previous = cp;
         flags.caret = flags.caret || cp == U'^';
         if (number_now) {
-            // A postal code reads digit by digit.
-            if (flags.postal && flags.digit_start && points.size() == 5 && flags.digits == 5 &&
+            // A postal code and a bar code read digit by digit.
+            const bool coded = (flags.postal && points.size() == 5) ||
+                               (flags.bar_code && points.size() >= 8 && points.size() <= 14);
+            if (coded && flags.digit_start && points.size() == flags.digits &&
                 !(end < chars.size() && is_digit(chars[end]))) {
                 if (const std::optional<std::string> words = number::digit_words(span)) {
                     push(out, end, 1110000, TELEPHONE, *words);

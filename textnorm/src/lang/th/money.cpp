@@ -200,15 +200,18 @@ struct Scaled {
     bool millions;
 };
 
-const std::array<Scaled, 7> SCALED = {{
+const std::array<Scaled, 8> SCALED = {{
     {"US$", "ดอลลาร์", true}, {"USD", "ดอลลาร์", true}, {"$", "ดอลลาร์", true}, {"EUR", "ยูโร", true},
-    {"€", "ยูโร", true}, {"THB", "บาท", true}, {"฿", "บาท", true},
+    {"€", "ยูโร", true}, {"THB", "บาท", true}, {"฿", "บาท", true}, {"£", "ปอนด์", true},
 }};
 
-const std::array<std::string_view, 41> MARKERS = {
+// A price closed with ".-" is in baht (1,290.-); before a written currency the mark is not said.
+constexpr std::string_view PRICE_MARK = ".-";
+
+const std::array<std::string_view, 42> MARKERS = {
     "฿", "$", "€", "£", "¥", "円", "₩", "₹", "₽", "₺", "₪", "₴", "₫", "৳", "₦", "₱", "֏", "¢", "THB", "USD", "EUR",
     "GBP", "JPY", "KRW", "INR", "RUB", "TRY", "ILS", "UAH", "VND", "BDT", "NGN", "PHP", "AMD", "CHF", "CAD", "AUD",
-    "BRL", "MXN", "Rs.", "บาท",
+    "BRL", "MXN", "Rs.", "บาท", PRICE_MARK,
 };
 
 }  // namespace
@@ -248,10 +251,18 @@ std::optional<std::string> render_simple(std::string_view text) {
 Readings positive(std::string_view text) {
     Readings out;
     each_fitting_form(text, [&](const Form & form) {
-        amount(form.prefix ? text.substr(form.text->size()) : before_suffix(text, *form.text), form.row, form.prefix,
-               *form.text, out);
+        std::string_view number = form.prefix ? text.substr(form.text->size()) : before_suffix(text, *form.text);
+        if (!form.prefix && ends_with(number, PRICE_MARK)) {
+            number.remove_suffix(PRICE_MARK.size());
+        }
+        amount(number, form.row, form.prefix, *form.text, out);
         return false;
     });
+    if (ends_with(text, PRICE_MARK)) {
+        if (const std::optional<std::string> words = number::counted(text.substr(0, text.size() - PRICE_MARK.size()))) {
+            out.push_back({*words + "บาท", 0});
+        }
+    }
     if (ends_with(text, "¢")) {
         if (const std::optional<std::string> words = number::counted(before_suffix(text, "¢"))) {
             out.push_back({*words + "เซนต์", 0});
