@@ -250,6 +250,11 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
         {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
+        // A percentage after a preposition of the genitive or the dative.
+        {"Proti 20 % loni, oproti 2 % a proti 1 %.",
+         "Proti dvaceti procentům loni, oproti dvěma procentům a proti jednomu procentu."},
+        {"Bylo kolem 3 %, do 1 % a od 150 %; růst o 5 % a 20 %.",
+         "Bylo kolem tří procent, do jednoho procenta a od sto padesáti procent; růst o pět procent a dvacet procent."},
         // After hours an "m" is minutes; elsewhere metres.
         {"Let trvá 2h 15m, běh na 100 m, 1 h 1 m.",
          "Let trvá dvě hodiny patnáct minut, běh na sto metrů, jedna hodina jedna minuta."},

@@ -942,6 +942,16 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     if (common::ends_with(s, "%")) {
         const std::string_view number = less_trailing_blank(s.substr(0, s.size() - 1));
         readings = percent::single(number, true);
+        // After a preposition a whole percentage takes its case: «do 20 %» do dvaceti procent,
+        // «proti 20 %» proti dvaceti procentům.
+        const bool genitive = span.count_case == 'g', dative = span.count_case == 'd';
+        const std::optional<uint32_t> amount = genitive || dative ? counted_amount(number) : std::nullopt;
+        if (amount == 1u) {
+            readings.insert(readings.begin(), Reading{genitive ? "jednoho procenta" : "jednomu procentu", 0.0});
+        } else if (const std::optional<std::string> declined =
+                       !amount ? std::nullopt : genitive ? declined_count(number, 'g') : dative_count(*amount)) {
+            readings.insert(readings.begin(), Reading{*declined + (genitive ? " procent" : " procentům"), 0.0});
+        }
         struct Sign {
             std::string_view key;
             std::string_view words;
@@ -1059,15 +1069,16 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
-// «děleno 4» děleno čtyřmi).
+// «děleno 4» děleno čtyřmi, «proti 5» proti pěti).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 35> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 39> COUNT_CASE_WORDS = {{
     {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
     {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
     {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
     {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
     {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
     {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},  {U"děleno", 'i'},
+    {U"proti", 'd'}, {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
