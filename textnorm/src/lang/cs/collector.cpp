@@ -792,6 +792,35 @@ std::optional<std::string> map_scale(std::string_view s) {
                  : std::nullopt;
 }
 
+// One or two digits, a colon and one digit: no clock time but a score («vyhráli 2:1» dva
+// jedna) or, after "poměr", a ratio («v poměru 2:1» dva ku jedné).
+std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
+    const size_t colon = s.find(':');
+    if (colon == 0 || colon > 2 || s.size() != colon + 2 || !common::all_ascii_digits(s.substr(0, colon)) ||
+        !common::is_ascii_digit(static_cast<unsigned char>(s.back()))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = numbers::cardinal(s.substr(0, colon));
+    const std::string_view right = s.substr(colon + 1);
+    if (!left) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> to = right == "1" ? std::optional<std::string>("jedné")
+                                                       : dative_count(static_cast<uint64_t>(right[0] - '0'));
+    for (std::u32string_view word : {U"poměru", U"poměr", U"poměrem", U"Poměr"}) {
+        if (to && common::word_before(chars, start, word)) {
+            return *left + " ku " + *to;
+        }
+    }
+    return *left + " " + *numbers::cardinal(right);
+}
+
+// Whether a punctuation mark or the end of the text follows `end`, where the preposition
+// "s" cannot stand: «5 s.» is seconds.
+bool mark_after(std::u32string_view chars, size_t end) {
+    return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos;
+}
+
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
 bool after_hours(std::u32string_view chars, size_t start) {
     return start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
@@ -1484,7 +1513,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         result.fast = true;
         return result;
     }
-    if (top && span.colon && !span.whitespace && datetime::simple_time(s)) {
+    if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
         out.push_back(lattice::Candidate{"", end, 2030000, CLOCK_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -1505,7 +1534,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         telephone(s, span, end, out);
     }
     if (span.colon) {
-        clock_times(s, end, out);
+        if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
+            offer(out, end, *words, 2.03, CARDINAL_ID);
+        } else {
+            clock_times(s, end, out);
+        }
         if (std::optional<std::string> words = map_scale(s)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
         }
@@ -1551,10 +1584,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        // "2h 15m": an "m" after hours is minutes, not metres.
-        const std::string minutes =
-            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in" : std::string();
-        const std::string_view measured = minutes.empty() ? view : std::string_view(minutes);
+        // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
+        const std::string unit_in_full =
+            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in"
+            : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
+                                                                           : std::string();
+        const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
                                measure_readings(measured, end, out);
     }
