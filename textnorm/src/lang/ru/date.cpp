@@ -307,7 +307,7 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         if (governing != nullptr && told) {
             // "в 2020 г." is "в две тысячи двадцатом году": the preposition, not the
             // abbreviation, tells the case, and "году" after "к" is a dative. A shorter
-            // year needs "в" or "к" and the dot: "до 100 г", "в 100 г" are grams.
+            // year needs "в" or "к" and "г." or "году": "до 100 г.", "в 100 г" are grams.
             parsed.year = number::ordinal(std::stoull(std::string(text.substr(0, space))), governing->year_form) +
                           " " + std::string(governing->year_word);
             return parsed;
