@@ -250,6 +250,15 @@ TEST(CsSentences, CasesAfterPrepositionsAndBeforeNouns) {
         {"Jel s 5 kilogramy zavazadel, s 21 km za sebou a s 2 l vody.",
          "Jel s pěti kilogramy zavazadel, s dvaceti jedna kilometry za sebou a s dvěma litry vody."},
         {"Před 5 min, do 5 min, za 2 min.", "Před pěti minutami, do pěti minut, za dvě minuty."},
+        // A percentage after a preposition of the genitive or the dative.
+        {"Proti 20 % loni, oproti 2 % a proti 1 %.",
+         "Proti dvaceti procentům loni, oproti dvěma procentům a proti jednomu procentu."},
+        {"Bylo kolem 3 %, do 1 % a od 150 %; růst o 5 % a 20 %.",
+         "Bylo kolem tří procent, do jednoho procenta a od sto padesáti procent; růst o pět procent a dvacet procent."},
+        // Before a mark an "s" is seconds; before a word the preposition.
+        {"Podržte 5 s. Pak 2 s, pak 1 s; (2,5 s) přišli 5 s dětmi za 10 sec.",
+         "Podržte pět sekund. Pak dvě sekundy, pak jedna sekunda; (dvě celé pět sekundy) přišli pět s dětmi za "
+         "deset sekund."},
         // After hours an "m" is minutes; elsewhere metres.
         {"Let trvá 2h 15m, běh na 100 m, 1 h 1 m.",
          "Let trvá dvě hodiny patnáct minut, běh na sto metrů, jedna hodina jedna minuta."},
@@ -397,6 +406,9 @@ TEST(CsSentences, MapScalesAndSchoolArithmetic) {
         {"Mapa v měřítku 1:25 000, plán 1:500.", "Mapa v měřítku jedna ku dvaceti pěti tisícům, plán jedna ku pěti stům."},
         {"Atlas 1:200 000 a glóbus 1:1 000 000.", "Atlas jedna ku dvěma stům tisícům a glóbus jedna ku milionu."},
         {"Mapa 1:10000, skóre bylo 1:0.", "Mapa jedna ku deseti tisícům, skóre bylo jedna nula."},
+        // One digit after the colon is no clock time: a score, or after "poměr" a ratio.
+        {"Vyhráli 2:1 a 3:2, ředí se v poměru 2:1, poměr 1:1 a v 8:30 začíná.",
+         "Vyhráli dva jedna a tři dva, ředí se v poměru dva ku jedné, poměr jedna ku jedné a v osm třicet začíná."},
         {"12 ÷ 4 = 3", "dvanáct děleno čtyřmi rovná se tři"},
         {"Platí 2 + 2 = 4 a přijel se 3 lidmi.", "Platí dva plus dva rovná se čtyři a přijel se třemi lidmi."},
     };

@@ -121,6 +121,8 @@ TEST(SkSentences, MoneyAndMeasures) {
         // Three digits over two are a tyre size or a blood pressure, no fraction.
         {"Pneumatiky 205/55 R16, tlak 120/80, podiel 3/4.",
          "Pneumatiky dvesto päť na päťdesiatpäť R šestnásť, tlak sto dvadsať na osemdesiat, podiel tri štvrtiny."},
+        // Two digits over two are a size, read with "lomeno".
+        {"Veľkosť 38/40, podiel 1/4.", "Veľkosť tridsaťosem lomeno štyridsať, podiel jedna štvrtina."},
         // A compound written with digits is one word.
         {"Predám 3-izbový byt v 12-poschodovom dome, 2-ročná záruka.",
          "Predám trojizbový byt v dvanásťposchodovom dome, dvojročná záruka."},

@@ -792,6 +792,35 @@ std::optional<std::string> map_scale(std::string_view s) {
                  : std::nullopt;
 }
 
+// One or two digits, a colon and one digit: no clock time but a score («vyhráli 2:1» dva
+// jedna) or, after "poměr", a ratio («v poměru 2:1» dva ku jedné).
+std::optional<std::string> score_or_ratio(std::string_view s, std::u32string_view chars, size_t start) {
+    const size_t colon = s.find(':');
+    if (colon == 0 || colon > 2 || s.size() != colon + 2 || !common::all_ascii_digits(s.substr(0, colon)) ||
+        !common::is_ascii_digit(static_cast<unsigned char>(s.back()))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = numbers::cardinal(s.substr(0, colon));
+    const std::string_view right = s.substr(colon + 1);
+    if (!left) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> to = right == "1" ? std::optional<std::string>("jedné")
+                                                       : dative_count(static_cast<uint64_t>(right[0] - '0'));
+    for (std::u32string_view word : {U"poměru", U"poměr", U"poměrem", U"Poměr"}) {
+        if (to && common::word_before(chars, start, word)) {
+            return *left + " ku " + *to;
+        }
+    }
+    return *left + " " + *numbers::cardinal(right);
+}
+
+// Whether a punctuation mark or the end of the text follows `end`, where the preposition
+// "s" cannot stand: «5 s.» is seconds.
+bool mark_after(std::u32string_view chars, size_t end) {
+    return end == chars.size() || std::u32string_view(U".,;:!?)").find(chars[end]) != std::u32string_view::npos;
+}
+
 // Whether hours stand before `start` and a blank: "2h ", "2 h ".
 bool after_hours(std::u32string_view chars, size_t start) {
     return start >= 3 && chars[start - 1] == ' ' && chars[start - 2] == 'h' &&
@@ -942,6 +971,16 @@ void percentages(std::string_view s, const Span & span, size_t end, Candidates &
     if (common::ends_with(s, "%")) {
         const std::string_view number = less_trailing_blank(s.substr(0, s.size() - 1));
         readings = percent::single(number, true);
+        // After a preposition a whole percentage takes its case: «do 20 %» do dvaceti procent,
+        // «proti 20 %» proti dvaceti procentům.
+        const bool genitive = span.count_case == 'g', dative = span.count_case == 'd';
+        const std::optional<uint32_t> amount = genitive || dative ? counted_amount(number) : std::nullopt;
+        if (amount == 1u) {
+            readings.insert(readings.begin(), Reading{genitive ? "jednoho procenta" : "jednomu procentu", 0.0});
+        } else if (const std::optional<std::string> declined =
+                       !amount ? std::nullopt : genitive ? declined_count(number, 'g') : dative_count(*amount)) {
+            readings.insert(readings.begin(), Reading{*declined + (genitive ? " procent" : " procentům"), 0.0});
+        }
         struct Sign {
             std::string_view key;
             std::string_view words;
@@ -1059,15 +1098,16 @@ constexpr std::array<CaseWord, 31> CASE_WORDS = {{
 
 // The prepositions that give a count after them one case: 'g' genitive, 'd' dative,
 // 'l' locative, 'i' instrumental («s 5 lidmi» s pěti lidmi, «bez 3 korun» bez tří korun,
-// «děleno 4» děleno čtyřmi).
+// «děleno 4» děleno čtyřmi, «proti 5» proti pěti).
 // "v", "na", "o" and "za" take more than one case and are left out.
-constexpr std::array<CaseWord, 35> COUNT_CASE_WORDS = {{
+constexpr std::array<CaseWord, 39> COUNT_CASE_WORDS = {{
     {U"s", 'i'},    {U"S", 'i'},    {U"se", 'i'},    {U"Se", 'i'},    {U"před", 'i'},  {U"Před", 'i'},
     {U"mezi", 'i'}, {U"Mezi", 'i'}, {U"bez", 'g'},   {U"Bez", 'g'},   {U"do", 'g'},    {U"Do", 'g'},
     {U"od", 'g'},   {U"Od", 'g'},   {U"z", 'g'},     {U"Z", 'g'},     {U"ze", 'g'},    {U"Ze", 'g'},
     {U"kolem", 'g'}, {U"věku", 'g'}, {U"k", 'd'},    {U"K", 'd'},     {U"ke", 'd'},    {U"Ke", 'd'},
     {U"po", 'l'},   {U"Po", 'l'},   {U"při", 'l'},   {U"Při", 'l'},   {U"u", 'g'},     {U"U", 'g'},
     {U"podle", 'g'}, {U"Podle", 'g'}, {U"dle", 'g'},  {U"Dle", 'g'},  {U"děleno", 'i'},
+    {U"proti", 'd'}, {U"Proti", 'd'}, {U"oproti", 'd'}, {U"Oproti", 'd'},
 }};
 
 // The prepositions that give a count the locative only before a noun in -ch: «v 17 letech»,
@@ -1473,7 +1513,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         result.fast = true;
         return result;
     }
-    if (top && span.colon && !span.whitespace && datetime::simple_time(s)) {
+    if (top && span.colon && !span.whitespace && datetime::simple_time(s) && !score_or_ratio(s, span.chars, start)) {
         out.push_back(lattice::Candidate{"", end, 2030000, CLOCK_ID});
         out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
         result.fast = true;
@@ -1494,7 +1534,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         telephone(s, span, end, out);
     }
     if (span.colon) {
-        clock_times(s, end, out);
+        if (std::optional<std::string> words = score_or_ratio(s, span.chars, start)) {
+            offer(out, end, *words, 2.03, CARDINAL_ID);
+        } else {
+            clock_times(s, end, out);
+        }
         if (std::optional<std::string> words = map_scale(s)) {
             offer(out, end, *words, 2.03, CARDINAL_ID);
         }
@@ -1540,10 +1584,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
                 offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
             }
         }
-        // "2h 15m": an "m" after hours is minutes, not metres.
-        const std::string minutes =
-            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in" : std::string();
-        const std::string_view measured = minutes.empty() ? view : std::string_view(minutes);
+        // "2h 15m": an "m" after hours is minutes, not metres; "5 s." is seconds.
+        const std::string unit_in_full =
+            view.back() == 'm' && after_hours(span.chars, start) ? std::string(view) + "in"
+            : common::ends_with(view, " s") && mark_after(span.chars, end) ? std::string(view) + "ec"
+                                                                           : std::string();
+        const std::string_view measured = unit_in_full.empty() ? view : std::string_view(unit_in_full);
         result.measure_found = (top && counted_measure(measured, span.count_case, start, end, out)) ||
                                measure_readings(measured, end, out);
     }

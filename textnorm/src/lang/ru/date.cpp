@@ -298,18 +298,21 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         }
     }
     const size_t space = text.find(' ');
-    if (space == 4 && common::all_ascii_digits(text.substr(0, 4))) {
-        const std::string_view word = text.substr(5);
-        const bool told = word == "г." || word == "г" || (word == "году" && governing != nullptr &&
-                                                            governing->year_word == "году");
-        if (governing != nullptr && told && valid_year(text.substr(0, 4), word)) {
+    if (space != std::string_view::npos && space >= 1 && space <= 4 && text[0] != '0' &&
+        common::all_ascii_digits(text.substr(0, space))) {
+        const std::string_view word = text.substr(space + 1);
+        const bool in_year = governing != nullptr && governing->year_word == "году";
+        const bool told = space == 4 ? word == "г." || word == "г" || (word == "году" && in_year)
+                                     : in_year && (word == "г." || word == "году");
+        if (governing != nullptr && told) {
             // "в 2020 г." is "в две тысячи двадцатом году": the preposition, not the
-            // abbreviation, tells the case, and "году" after "к" is a dative.
-            parsed.year = number::ordinal(std::stoull(std::string(text.substr(0, 4))), governing->year_form) + " " +
-                          std::string(governing->year_word);
+            // abbreviation, tells the case, and "году" after "к" is a dative. A shorter
+            // year needs "в" or "к" and "г." or "году": "до 100 г.", "в 100 г" are grams.
+            parsed.year = number::ordinal(std::stoull(std::string(text.substr(0, space))), governing->year_form) +
+                          " " + std::string(governing->year_word);
             return parsed;
         }
-        if (const std::optional<std::string> year = render_year(text.substr(0, 4), word)) {
+        if (const std::optional<std::string> year = space == 4 ? render_year(text.substr(0, 4), word) : std::nullopt) {
             parsed.year = *year;
             return parsed;
         }

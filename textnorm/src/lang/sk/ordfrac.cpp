@@ -184,6 +184,15 @@ Text fraction(std::string_view text) {
             return building() ? *high + " na " + *low : std::string();
         }
     }
+    // Two digits over two, a size («38/40»), are no fraction either: tridsaťosem lomeno štyridsať.
+    if (sign.empty() && text.size() == 5 && text[2] == '/' && text[0] != '0' && text[3] != '0' &&
+        common::all_ascii_digits(text.substr(0, 2)) && common::all_ascii_digits(text.substr(3))) {
+        const Text high = number::positive(text.substr(0, 2));
+        const Text low = high ? number::positive(text.substr(3)) : std::nullopt;
+        if (low) {
+            return building() ? *high + " lomeno " + *low : std::string();
+        }
+    }
     for (const auto & [key, reading] : FRACTIONS) {
         if (text == key) {
             return building() ? std::string(sign) + std::string(reading) : std::string();

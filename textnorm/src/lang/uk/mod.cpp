@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "keyed_table.h"
 #include "measure.h"
 #include "money.h"
 #include "numeric_continuation.h"
@@ -489,6 +490,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         (after_genitive_word(chars, start) || genitive_before_years(chars, candidate.end, t))) {
         if (const std::optional<std::string> words = cardinal::number(t, false, true)) {
             candidate.text = name_tag(*words);
+            return;
+        }
+    }
+    // A whole percentage after such a word too: «проти 21 %» проти двадцяти одного відсотка.
+    if (common::ends_with(t, "%") && after_genitive_word(chars, start)) {
+        const std::string_view n = drop_trailing_blank(std::string_view(t).substr(0, t.size() - 1));
+        const std::optional<std::string> words =
+            n.size() <= 3 && common::all_ascii_digits(n) ? cardinal::number(n, false, true) : std::nullopt;
+        if (words) {
+            const bool one = cardinal::count_form(n) == cardinal::ONE;
+            candidate.text = name_tag(*words + (one ? " відсотка" : " відсотків"));
             return;
         }
     }

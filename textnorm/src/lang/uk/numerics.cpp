@@ -127,9 +127,17 @@ std::optional<std::string> fraction_words(std::string_view text) {
 // A full stop before groups of three digits marks thousands, not a decimal: 1.200 is
 // *одна тисяча двісті*, which the cardinal family reads (a decimal takes a comma).
 std::optional<std::string> decimal_words(std::string_view n) {
+    // A plus is read like a minus: «+1,5 °C» плюс одна ціла п'ять десятих градуса Цельсія.
+    const bool plus = common::starts_with(n, "+");
+    if (plus) {
+        n.remove_prefix(1);
+    }
     const bool grouped = n.find('.') != std::string_view::npos && n.find(',') == std::string_view::npos &&
                          cardinal::ungrouped(n).has_value();
-    return grouped ? std::nullopt : decimal::core(n);
+    // After a plus only digits: "+-1,5" is no number.
+    const bool signed_twice = plus && (n.empty() || !common::is_ascii_digit(static_cast<unsigned char>(n[0])));
+    const std::optional<std::string> d = grouped || signed_twice ? std::nullopt : decimal::core(n);
+    return d && plus ? std::optional<std::string>("плюс " + *d) : d;
 }
 
 // A decimal before any other unit takes the unit's noun after a fraction: a unit left as
