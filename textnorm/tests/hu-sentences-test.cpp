@@ -82,6 +82,12 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"5 mrd", "öt milliárd"},
         {"05 millió", "öt millió"},
         {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
+        // A range of decimals, with a unit or up to a whole number.
+        {"Súlya 1,5–2,5 kg, a hossza 2,25-3,5 mm.",
+         "Súlya egy egész öt tizedtől két egész öt tizedig kilogramm, a hossza két egész huszonöt századtól három "
+         "egész öt tizedig milliméter."},
+        {"Naponta 0,5–1 l víz, az arány 1,5-2,5.",
+         "Naponta nulla egész öt tizedtől egyig liter víz, az arány egy egész öt tizedtől két egész öt tizedig."},
     });
 }
 
