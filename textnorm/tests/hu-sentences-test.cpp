@@ -82,6 +82,12 @@ TEST(HuSentences, DecimalsAndQuantities) {
         {"5 mrd", "öt milliárd"},
         {"05 millió", "öt millió"},
         {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
+        // A range of decimals, with a unit or up to a whole number.
+        {"Súlya 1,5–2,5 kg, a hossza 2,25-3,5 mm.",
+         "Súlya egy egész öt tizedtől két egész öt tizedig kilogramm, a hossza két egész huszonöt századtól három "
+         "egész öt tizedig milliméter."},
+        {"Naponta 0,5–1 l víz, az arány 1,5-2,5.",
+         "Naponta nulla egész öt tizedtől egyig liter víz, az arány egy egész öt tizedtől két egész öt tizedig."},
     });
 }
 
@@ -295,6 +301,9 @@ TEST(HuSentences, TravelMediaAndGames) {
         {"A B12-es kapunál, az M7-es autópályán, egy BMW X5-öt.",
          "A B tizenkettes kapunál, az M hetes autópályán, egy BMW X ötöt."},
         {"Az Airbus A320-as gép az E45-ös út fölött.", "Az Airbus A háromszázhúszas gép az E negyvenötös út fölött."},
+        // A case ending after the -es of a code's number.
+        {"Baleset az M7-esen, torlódás a 6-osban és a 4-estől a 3-asig.",
+         "Baleset az M hetesen, torlódás a hatosban és a négyestől a hármasig."},
         // The m after hours is minutes; elsewhere it stays metres.
         {"Menetidő: 2h 15m, a fal 2 m magas.", "Menetidő: két óra tizenöt perc, a fal két méter magas."},
         // Ordinals before a comma or semicolon.

@@ -396,7 +396,7 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     return out;
 }
 
-std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun) {
+bool after_genitive_word(std::u32string_view chars, size_t start) {
     size_t before = start;
     while (before > 0 && chars[before - 1] == ' ') {
         --before;
@@ -409,8 +409,28 @@ std::string dual(std::u32string_view chars, size_t start, std::u32string_view no
     if (previous.size() > 2 && (previous[0] == U'و' || previous[0] == U'ف')) {
         previous.remove_prefix(1);
     }
-    const bool genitive =
-        std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+    return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
+}
+
+std::string in_genitive(std::string_view words) {
+    std::string out;
+    for (size_t from = 0; from <= words.size();) {
+        const size_t blank = std::min(words.find(' ', from), words.size());
+        std::string word(words.substr(from, blank - from));
+        if (common::ends_with(word, "اثنا") || common::ends_with(word, "اثنتا")) {
+            word.replace(word.size() - 2, 2, "ي");
+        } else if ((common::ends_with(word, "ون") && !common::ends_with(word, "يون")) ||
+                   (common::ends_with(word, "ان") && !common::ends_with(word, "ثمان"))) {
+            word.replace(word.size() - 4, 4, "ين");
+        }
+        out.append(word).append(blank < words.size() ? " " : "");
+        from = blank + 1;
+    }
+    return out;
+}
+
+std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun) {
+    const bool genitive = after_genitive_word(chars, start);
     std::u32string out(noun);
     if (out.back() == U'ة') {
         out.back() = U'ت';
@@ -612,7 +632,9 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
         const size_t digits = common::digit_run_end(chars, f);
         const uint64_t n = char_util::digits_value(chars, f, digits);
         const std::string noun = text::encode_utf8(next_word(chars, digits));
-        writer.field("integer", cardinal_words(n, common::ends_with(noun, "ة")) + " " + *counted_form(n, noun));
+        const std::string words = cardinal_words(n, common::ends_with(noun, "ة"));
+        writer.field("integer", (after_genitive_word(chars, start) ? in_genitive(words) : words) + " " +
+                                    *counted_form(n, noun));
         writer.close();
         candidate.text = std::move(text);
         return;
@@ -631,8 +653,9 @@ void CardinalClassifier::materialize(std::u32string_view chars, size_t start, la
     // a number after رقم names, it does not count ("رقم 12 لسنة 2020").
     const bool named = after_number_word(chars, start);
     const uint64_t n = char_util::digits_value(chars, f, candidate.end);
-    writer.field("integer",
-                 cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end))));
+    const std::string words =
+        cardinal_words(n, !named && n % 100 > 2 && counts_feminine(next_word(chars, candidate.end)));
+    writer.field("integer", after_genitive_word(chars, start) ? in_genitive(words) : words);
     writer.close();
     candidate.text = std::move(text);
 }

@@ -49,6 +49,12 @@ std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t star
 // negative word.
 bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out);
 
+// Whether the number at `start` follows a preposition or another word that puts it in the
+// genitive: "من 50", "بعد 30 يوما".
+bool after_genitive_word(std::u32string_view chars, size_t start);
+// Number words in the genitive: خمسون is خمسين, اثنا عشر اثني عشر, ألفان ألفين.
+std::string in_genitive(std::string_view words);
+
 // The dual of a singular noun that a two at `start` counts, in the genitive after a
 // preposition: "2 ساعة" is ساعتان, "قبل 2 ساعة" قبل ساعتين.
 std::string dual(std::u32string_view chars, size_t start, std::u32string_view noun);

@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
 #include "char_util.h"
@@ -412,8 +413,12 @@ void search(std::u32string_view chars, size_t p, const Sink & sink) {
     }
 }
 
-void write_tag(const Reading & r, std::string & out) {
-    const auto spell = cardinal::spell_cardinal;
+// The tag of a reading at `start`: its amount in the genitive after a preposition ("من 50 $").
+void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::string & out) {
+    const bool genitive = cardinal::after_genitive_word(chars, start);
+    const auto spell = [genitive](uint64_t n) {
+        return genitive ? cardinal::in_genitive(cardinal::spell_cardinal(n)) : cardinal::spell_cardinal(n);
+    };
     out = "money {";
     bool preserve = false;
     if (r.negative) {
@@ -474,6 +479,13 @@ void write_tag(const Reading & r, std::string & out) {
         break;
     }
     case Kind::Whole:
+        // Two of a currency of one word is its dual: "$2" is دولاران; يورو keeps its count.
+        if (r.integer_value == 2 && r.currency_name.find(' ') == std::string_view::npos &&
+            !common::ends_with(r.currency_name, "و")) {
+            append_field(out, "currency_maj", cardinal::dual(chars, start, text::decode_utf8(r.currency_name)));
+            append_field(out, "morphosyntactic_features", "currency_first");
+            break;
+        }
         amount_fields(spell(r.integer_value), true);
         break;
     case Kind::WholeOne:
@@ -555,7 +567,7 @@ void MoneyClassifier::materialize(std::u32string_view chars, size_t start, latti
     int32_t count = 0;
     search(chars, start, [&](const Reading & r, int64_t) {
         if (count++ == candidate.id) {
-            write_tag(r, candidate.text);
+            write_tag(r, chars, start, candidate.text);
         }
     });
 }
@@ -589,12 +601,16 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
         return true;
     };
     if (const std::optional<std::string_view> currency = f.take("currency_maj")) {
-        const std::optional<std::string_view> amount = f.take("integer_part");
-        const std::optional<std::string_view> features = amount ? f.take("morphosyntactic_features") : std::nullopt;
-        if (!features || *features != "currency_first") {
+        // A dual stands alone: currency_maj "دولاران" and no integer_part.
+        const common::Fields::Optional amount = f.opt("integer_part");
+        const std::optional<std::string_view> features = f.take("morphosyntactic_features");
+        if (amount.error || !features || *features != "currency_first") {
             return std::nullopt;
         }
-        out.append(*currency).append(" ").append(*amount);
+        out.append(*currency);
+        if (amount.value) {
+            out.append(" ").append(*amount.value);
+        }
         if (!quantity() || !f.at_end()) {
             return std::nullopt;
         }

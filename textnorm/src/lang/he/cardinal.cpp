@@ -164,13 +164,19 @@ std::optional<bool> plural_is_masculine(std::u32string_view noun) {
     static constexpr std::u32string_view FEMININE_IM[] = {U"שנים",  U"פעמים", U"ערים",  U"נשים",
                                                           U"מילים", U"ביצים", U"אבנים", U"דרכים"};
     static constexpr std::u32string_view MASCULINE_OT[] = {U"מקומות", U"חלונות", U"שולחנות", U"לילות", U"קולות",
-                                                           U"רחובות", U"דורות",  U"שמות",    U"אבות",  U"כיסאות"};
+                                                           U"רחובות", U"דורות",  U"שמות",    U"אבות",  U"כיסאות",
+                                                           U"שבועות"};
+    // The construct plurals of masculine nouns: "3 ימי עסקים", "2 חודשי ניסיון".
+    static constexpr std::u32string_view MASCULINE_CONSTRUCT[] = {U"ימי", U"חודשי"};
     const auto ends = [noun](std::u32string_view tail) {
         return noun.size() > tail.size() && noun.substr(noun.size() - tail.size()) == tail;
     };
     const auto listed = [noun](const auto & words) {
         return std::find(std::begin(words), std::end(words), noun) != std::end(words);
     };
+    if (listed(MASCULINE_CONSTRUCT)) {
+        return true;
+    }
     if (ends(U"ים")) {
         return !ends(U"יים") && !listed(FEMININE_IM);
     }
@@ -293,7 +299,21 @@ std::optional<std::string> name_at(std::string_view text, size_t index) {
 
 std::optional<std::string> counting(std::string_view text, std::u32string_view noun) {
     const std::optional<bool> masculine = plural_is_masculine(noun);
-    if (!masculine || !accepts_base(text) || text[0] == '0') {
+    if (!masculine || text.empty() || text[0] == '0') {
+        return std::nullopt;
+    }
+    // A range counts in the noun's gender at both ends: "2–3 ימים" is שניים עד שלושה ימים.
+    for (size_t i = 0, width = 0; i < text.size(); ++i) {
+        if (dash_at(text, i, width)) {
+            const std::string_view left = text.substr(0, i);
+            const std::string_view right = text.substr(i + width);
+            if (!accepts_base(left) || !accepts_base(right) || right[0] == '0' || common::is_score(left, right)) {
+                return std::nullopt;
+            }
+            return *base_num(left, *masculine) + " עד " + *counting(right, noun);
+        }
+    }
+    if (!accepts_base(text)) {
         return std::nullopt;
     }
     if (text == "2") {

@@ -555,6 +555,14 @@ void Dispatch::decimal() {
     } else if (const auto b = numeric::decimal_body_weight(t_)) {
         push(1.1 + b->second, DECIMAL_ID, tag("decimal", b->first));
     }
+    // A case ending after a decimal: "2,5-ზე" is ორი მთელი ხუთზე.
+    const numeric::Split split = numeric::split_suffix(t_);
+    if (split.suffix.empty()) {
+        return;
+    }
+    if (const auto b = numeric::decimal_body_weight(split.head, split.suffix)) {
+        push(1.1 + b->second, DECIMAL_ID, lazy() ? std::string() : tag("decimal", b->first));
+    }
 }
 
 void Dispatch::measure() {

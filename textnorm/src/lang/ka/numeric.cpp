@@ -366,9 +366,9 @@ Cost decimal_cost(std::string_view text) {
     return {true, f->separator ? all_number_cost(f->integer).weight : 0};
 }
 
-std::optional<Reading> decimal_body_weight(std::string_view text) {
+std::optional<Reading> decimal_body_weight(std::string_view text, std::string_view ending) {
     const std::optional<Front> f = decimal_front(text);
-    if (!f) {
+    if (!f || (!ending.empty() && (!f->separator || !f->quantity.empty()))) {
         return std::nullopt;
     }
     std::string body = f->negative ? field("negative", "true") + " " : std::string();
@@ -385,6 +385,9 @@ std::optional<Reading> decimal_body_weight(std::string_view text) {
                 fraction += "ნული ";
             }
             fraction += *graph_utils::cardinal(f->fraction.substr(zeros));
+        }
+        if (!ending.empty()) {
+            fraction = graph_utils::glue_suffix(fraction, ending);
         }
         body += field("integer_part", whole->first) + " " + field("fractional_part", fraction);
     } else {

@@ -48,8 +48,9 @@ struct Cost {
 // What graph_utils::all_number accepts, with its weight, without building words.
 Cost all_number_cost(std::string_view text);
 Cost decimal_cost(std::string_view text);
-// The fields of a decimal tag (without class and braces) and its weight.
-std::optional<Reading> decimal_body_weight(std::string_view text);
+// The fields of a decimal tag (without class and braces) and its weight; a case `ending`
+// goes onto the last word of the fraction ("0,05-ზე" ნული მთელი ნული ხუთზე).
+std::optional<Reading> decimal_body_weight(std::string_view text, std::string_view ending = {});
 
 // The fraction readings of a vulgar fraction or a slash fraction.
 std::vector<Reading> fraction_tags(std::string_view text);

@@ -526,6 +526,37 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
     return std::nullopt;
 }
 
+// Half before a noun agrees with it by the noun's ending: "½ στροφή" is μισή στροφή, "½ λεμόνι"
+// μισό λεμόνι, "½ τόνος" μισός τόνος; none before another word.
+std::optional<std::string_view> half_before(std::u32string_view chars, size_t e) {
+    static const std::u32string_view NO_NOUNS[] = {U"και", U"από",  U"για",  U"στο",  U"στη",   U"στα",
+                                                   U"ότι", U"πιο",  U"μετά", U"κατά", U"παρά",  U"αλλά",
+                                                   U"λίγο", U"μέχρι", U"είναι"};
+    if (e >= chars.size() || chars[e] != ' ') {
+        return std::nullopt;
+    }
+    size_t end = e + 1;
+    while (end < chars.size() && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view noun = chars.substr(e + 1, end - e - 1);
+    if (noun.size() < 3 || std::find(std::begin(NO_NOUNS), std::end(NO_NOUNS), noun) != std::end(NO_NOUNS)) {
+        return std::nullopt;
+    }
+    const char32_t last = noun.back();
+    const char32_t before = noun[noun.size() - 2];
+    if (std::u32string_view(U"οόιί").find(last) != std::u32string_view::npos || (last == U'α' && before == U'μ')) {
+        return "μισό";
+    }
+    if (std::u32string_view(U"ηήαά").find(last) != std::u32string_view::npos) {
+        return "μισή";
+    }
+    if (last == U'ς' && (before == U'ο' || before == U'ό')) {
+        return "μισός";
+    }
+    return std::nullopt;
+}
+
 // A grouped whole number `span` read as `words` agrees with the plural noun after it:
 // "12.345 ψήφοι" ends in τριακόσιες σαράντα πέντε.
 number::Words grouped_count(number::Words words, std::string_view span, std::u32string_view chars, size_t end) {
@@ -906,6 +937,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             case FRACTION:
                 if (const fraction::Reading r = fraction::fraction(S)) {
                     words = r->text;
+                }
+                if (const std::optional<std::string_view> half =
+                        S == "½" || S == "1/2" ? half_before(chars, candidate.end) : std::nullopt) {
+                    words = std::string(*half);
                 }
                 break;
             case DECIMAL:

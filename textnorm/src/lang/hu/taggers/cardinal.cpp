@@ -49,6 +49,19 @@ constexpr size_t LONGEST_ENDING = 6;
 
 constexpr size_t MAX_DIGITS = 24;
 
+// The adjective endings a case ending may follow: "M7-esen" is M hetesen.
+constexpr std::string_view ADJECTIVE_ENDINGS[] = {"as", "es", "os", "ös"};
+
+// The adjective ending that starts a longer `ending`, or none.
+std::string_view adjective_ending(std::string_view ending) {
+    for (std::string_view e : ADJECTIVE_ENDINGS) {
+        if (ending.size() > e.size() && common::starts_with(ending, e)) {
+            return e;
+        }
+    }
+    return {};
+}
+
 bool accepted_ending(std::string_view ending) {
     for (std::string_view e : FURTHER_ENDINGS) {
         if (e == ending) {
@@ -120,8 +133,10 @@ std::string scale_words(Value value, std::string_view written = {}) {
 }  // namespace
 
 bool is_case_ending(std::string_view ending) {
+    const std::string_view adjective = adjective_ending(ending);
+    const std::string_view tail = ending.substr(adjective.size());
     for (std::string_view e : CASE_ENDINGS) {
-        if (e == ending) {
+        if (e == ending || (!adjective.empty() && e == tail)) {
             return true;
         }
     }
@@ -253,6 +268,10 @@ std::string with_ending(std::string_view words, std::string_view ending) {
     // "nulla" lengthens its last vowel before an ending: "nullával", "nullára".
     if (common::ends_with(words, "nulla")) {
         return std::string(words.substr(0, words.size() - 1)).append("á").append(ending);
+    }
+    // The adjective takes its stem fix before the case ending: "hetes" and "en".
+    if (const std::string_view adjective = adjective_ending(ending); !adjective.empty()) {
+        return with_ending(words, adjective).append(ending.substr(adjective.size()));
     }
     return apply_stem_fixes(std::string(words).append(ending));
 }

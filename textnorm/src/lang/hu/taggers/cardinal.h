@@ -52,7 +52,8 @@ std::string times_word(std::string_view words);
 // `word` with the ending "from" (-tól/-től) and "until" (-ig).
 std::string from_suffix(std::string_view word);
 std::string to_suffix(std::string_view word);
-// One of the 72 case and derivational endings written after a hyphen ('5-ben', '3-as').
+// One of the 72 case and derivational endings written after a hyphen ('5-ben', '3-as'), or a
+// case ending after '-as', '-es', '-os' or '-ös' ('7-esen').
 bool is_case_ending(std::string_view ending);
 // The weight adjustment (0 or negative) for a reading holding the number `value`.
 int64_t large_number_bonus(Value value);

@@ -119,6 +119,11 @@ std::string RawDecimal::render() const {
     return out;
 }
 
+std::string RawDecimal::words() const {
+    return cardinal::spell_number(integer, false) + " egész " + cardinal::spell_number(fraction, false) + " " +
+           std::string(PLACES[place]);
+}
+
 void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback,
                    const DecimalRules & rules) {
     size_t     p = start;
@@ -256,6 +261,23 @@ void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 return "decimal { " + rating.render() + " preserve_order: true }";
             });
         }
+        // A range of decimals: '1,5–2,5' is "egy egész öt tizedtől két egész öt tizedig".
+        if (r.negative || r.separator != ',' || r.quantity || !is_dash(common::char_at(chars, r.end)) ||
+            !common::is_ascii_digit(common::char_at(chars, r.end + 1))) {
+            return;
+        }
+        parse_decimal(chars, r.end + 1, [&](const RawDecimal & to) {
+            if (to.separator != ',' || to.quantity) {
+                return;
+            }
+            sink.push(to.end, 1100000 + r.weight_offset + to.weight_offset, 2, [&] {
+                std::string       out;
+                common::TagWriter tag(out, "cardinal");
+                tag.field("integer", cardinal::from_suffix(r.words()) + " " + cardinal::to_suffix(to.words()));
+                tag.close();
+                return out;
+            });
+        });
     });
 }
 

@@ -30,6 +30,8 @@ struct RawDecimal {
 
     // The fields of the `decimal` class, without the class name and braces.
     std::string render() const;
+    // The words of a decimal without sign and quantity: "egy egész öt tized".
+    std::string words() const;
 };
 
 // Where an amount of money reads a decimal apart from the decimal tagger.

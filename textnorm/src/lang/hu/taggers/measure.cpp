@@ -209,6 +209,30 @@ private:
                 return measure_tag("decimal", d.render() + " preserve_order: true", u.render(), false);
             });
         });
+        // A range of decimals: '1,5–2,5 kg' is "egy egész öt tizedtől két egész öt tizedig kilogramm".
+        if (d.negative || d.separator != ',' || d.quantity || !is_dash(common::char_at(chars_, e)) ||
+            !common::is_ascii_digit(common::char_at(chars_, e + 1))) {
+            return;
+        }
+        const auto range_to = [&](size_t end, int64_t bonus, const std::string & to) {
+            unit_readings(chars_, end, [&](size_t, const UnitMatch & u) {
+                sink_.push(u.end, w + bonus, 0, [&] {
+                    const std::string words = cardinal::from_suffix(d.words()) + " " + cardinal::to_suffix(to);
+                    return measure_tag("cardinal", integer_fields(false, words), u.render(), false);
+                });
+            });
+        };
+        decimal::parse_decimal(chars_, e + 1, [&](const decimal::RawDecimal & to) {
+            if (to.separator == ',' && !to.quantity) {
+                range_to(to.end, to.weight_offset, to.words());
+            }
+        });
+        // Up to a whole number: '0,5–1 l'.
+        cardinal::Numbers       seconds(chars_, e + 1);
+        cardinal::NumberReading n;
+        while (seconds.next(n)) {
+            range_to(n.end, cardinal::large_number_bonus(n.value), cardinal::spell_number(n.value, true));
+        }
     }
 
     void fraction_step(const fraction::RawFraction & f) {
