@@ -834,4 +834,14 @@ TEST(HiSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "hi");
 }
 
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(HiSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN आठ नौ शून्य एक दो तीन चार पाँच छह सात आठ नौ शून्य"},
+        {"GTIN: 4006381333931", "GTIN: चार शून्य शून्य छह तीन आठ एक तीन तीन तीन नौ तीन एक"},
+        {"बारकोड EAN 8901234567890 देखें।", "बारकोड EAN आठ नौ शून्य एक दो तीन चार पाँच छह सात आठ नौ शून्य देखें।"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -755,4 +755,14 @@ TEST(MrSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "mr");
 }
 
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(MrSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN आठ नऊ शून्य एक दोन तीन चार पाच सहा सात आठ नऊ शून्य"},
+        {"GTIN: 4006381333931", "GTIN: चार शून्य शून्य सहा तीन आठ एक तीन तीन तीन नऊ तीन एक"},
+        {"बारकोड EAN 8901234567890 पाहा.", "बारकोड EAN आठ नऊ शून्य एक दोन तीन चार पाच सहा सात आठ नऊ शून्य पाहा."},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace
