@@ -824,6 +824,17 @@ TEST(HiSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "सोलह का वर्गमूल बराबर चार"},
+        {"∛27 = 3", "सत्ताईस का घनमूल बराबर तीन"},
+        {"√1.44", "एक दशमलव चार चार का वर्गमूल"},
+        {"√1/2", "√1/2"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
