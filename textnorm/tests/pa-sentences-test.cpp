@@ -712,6 +712,17 @@ TEST(PaSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "ਸੋਲਾਂ ਦਾ ਵਰਗਮੂਲ ਬਰਾਬਰ ਚਾਰ"},
+        {"∛27 = 3", "ਸਤਾਈ ਦਾ ਘਣਮੂਲ ਬਰਾਬਰ ਤਿੰਨ"},
+        {"√1.44", "ਇੱਕ ਦਸ਼ਮਲਵ ਚਾਰ ਚਾਰ ਦਾ ਵਰਗਮੂਲ"},
+        {"< 10 kg", "ਦਸ ਕਿਲੋਗ੍ਰਾਮ ਤੋਂ ਘੱਟ"},
+    };
+    check(cases, "pa");
+}
+
 // A bar code after its name is read digit by digit, not as one huge number.
 TEST(PaSentences, BarCodesReadDigitByDigit) {
     const std::pair<const char *, const char *> cases[] = {

@@ -74,7 +74,7 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 }};
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
-constexpr std::u32string_view SIGNS = U"-~±−≈≥≤";
+constexpr std::u32string_view SIGNS = U"-~±−≈≥≤√∛";
 constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
 // The raised digits and minus of a power ("10⁶", "10⁻³").
 constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
@@ -358,7 +358,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             s.loose_blank = false;
         }
         s.last = c;
-        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−≈≥≤", c))) {
+        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−≈≥≤", c) || (first && in(U"√∛", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
