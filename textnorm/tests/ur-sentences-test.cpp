@@ -703,6 +703,17 @@ TEST(UrSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "سولہ کا جذر برابر چار"},
+        {"∛27 = 3", "ستائیس کا جذر المکعب برابر تین"},
+        {"√1.44", "ایک اعشاریہ چار چار کا جذر"},
+        {"±2%", "جمع تفریق دو فیصد"},
+    };
+    check(cases, "ur");
+}
+
 // A plus before a signed change is read as a word.
 TEST(UrSentences, PlusBeforeAChange) {
     const std::pair<const char *, const char *> cases[] = {
