@@ -859,4 +859,14 @@ TEST(BnSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "bn");
 }
 
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(BnSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN আট নয় শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় শূন্য"},
+        {"GTIN: 4006381333931", "GTIN: চার শূন্য শূন্য ছয় তিন আট এক তিন তিন তিন নয় তিন এক"},
+        {"বারকোড EAN ৮৯০১২৩৪৫৬৭৮৯০ দেখুন।", "বারকোড EAN আট নয় শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় শূন্য দেখুন।"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

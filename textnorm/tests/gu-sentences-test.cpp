@@ -741,4 +741,26 @@ TEST(GuSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "gu");
 }
 
+TEST(GuSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "સોળનું વર્ગમૂળ બરાબર ચાર"},
+        {"∛27 = 3", "સત્તાવીસનું ઘનમૂળ બરાબર ત્રણ"},
+        {"√1.44", "એક દશાંશ ચાર ચારનું વર્ગમૂળ"},
+        {"√1/2", "√1/2"},
+        {"< 10 kg", "દસ કિલોગ્રામ કરતાં ઓછા"},
+    };
+    check(cases, "gu");
+}
+
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(GuSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN આઠ નવ શૂન્ય એક બે ત્રણ ચાર પાંચ છ સાત આઠ નવ શૂન્ય"},
+        {"GTIN: 4006381333931", "GTIN: ચાર શૂન્ય શૂન્ય છ ત્રણ આઠ એક ત્રણ ત્રણ ત્રણ નવ ત્રણ એક"},
+        {"બારકોડ EAN 8901234567890 જુઓ.", "બારકોડ EAN આઠ નવ શૂન્ય એક બે ત્રણ ચાર પાંચ છ સાત આઠ નવ શૂન્ય જુઓ."},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -824,12 +824,33 @@ TEST(HiSentences, SchoolMathematicsAndAirQuality) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "सोलह का वर्गमूल बराबर चार"},
+        {"∛27 = 3", "सत्ताईस का घनमूल बराबर तीन"},
+        {"√1.44", "एक दशमलव चार चार का वर्गमूल"},
+        {"√1/2", "√1/2"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, NumbersInParenthesesAfterALetter) {
     // A word ends before an opening parenthesis: the numbers of a point and of a function are read.
     const std::pair<const char *, const char *> cases[] = {
         {"बिंदु A(2, 3) पर", "बिंदु A(दो, तीन) पर"},
         {"f(2) = 5", "f(दो) बराबर पाँच"},
         {"gcd(12, 18) = 6", "gcd(बारह, अठारह) बराबर छह"},
+    };
+    check(cases, "hi");
+}
+
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(HiSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN आठ नौ शून्य एक दो तीन चार पाँच छह सात आठ नौ शून्य"},
+        {"GTIN: 4006381333931", "GTIN: चार शून्य शून्य छह तीन आठ एक तीन तीन तीन नौ तीन एक"},
+        {"बारकोड EAN 8901234567890 देखें।", "बारकोड EAN आठ नौ शून्य एक दो तीन चार पाँच छह सात आठ नौ शून्य देखें।"},
     };
     check(cases, "hi");
 }

@@ -755,4 +755,25 @@ TEST(MrSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "सोळाचे वर्गमूळ बरोबर चार"},
+        {"∛27 = 3", "सत्तावीसचे घनमूळ बरोबर तीन"},
+        {"√1.44", "एक दशांश चार चारचे वर्गमूळ"},
+        {"√1/2", "√1/2"},
+    };
+    check(cases, "mr");
+}
+
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(MrSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN आठ नऊ शून्य एक दोन तीन चार पाच सहा सात आठ नऊ शून्य"},
+        {"GTIN: 4006381333931", "GTIN: चार शून्य शून्य सहा तीन आठ एक तीन तीन तीन नऊ तीन एक"},
+        {"बारकोड EAN 8901234567890 पाहा.", "बारकोड EAN आठ नऊ शून्य एक दोन तीन चार पाच सहा सात आठ नऊ शून्य पाहा."},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -712,4 +712,25 @@ TEST(PaSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "ਸੋਲਾਂ ਦਾ ਵਰਗਮੂਲ ਬਰਾਬਰ ਚਾਰ"},
+        {"∛27 = 3", "ਸਤਾਈ ਦਾ ਘਣਮੂਲ ਬਰਾਬਰ ਤਿੰਨ"},
+        {"√1.44", "ਇੱਕ ਦਸ਼ਮਲਵ ਚਾਰ ਚਾਰ ਦਾ ਵਰਗਮੂਲ"},
+        {"< 10 kg", "ਦਸ ਕਿਲੋਗ੍ਰਾਮ ਤੋਂ ਘੱਟ"},
+    };
+    check(cases, "pa");
+}
+
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(PaSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN ਅੱਠ ਨੌਂ ਸਿਫ਼ਰ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ ਪੰਜ ਛੇ ਸੱਤ ਅੱਠ ਨੌਂ ਸਿਫ਼ਰ"},
+        {"GTIN: 4006381333931", "GTIN: ਚਾਰ ਸਿਫ਼ਰ ਸਿਫ਼ਰ ਛੇ ਤਿੰਨ ਅੱਠ ਇੱਕ ਤਿੰਨ ਤਿੰਨ ਤਿੰਨ ਨੌਂ ਤਿੰਨ ਇੱਕ"},
+        {"ਬਾਰਕੋਡ EAN 8901234567890 ਵੇਖੋ।", "ਬਾਰਕੋਡ EAN ਅੱਠ ਨੌਂ ਸਿਫ਼ਰ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ ਪੰਜ ਛੇ ਸੱਤ ਅੱਠ ਨੌਂ ਸਿਫ਼ਰ ਵੇਖੋ।"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -703,4 +703,35 @@ TEST(UrSentences, NumbersInParenthesesAfterALetter) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, RootsOfNumbers) {
+    // A root sign before a number is read after it, as its square or cube root.
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16 = 4", "سولہ کا جذر برابر چار"},
+        {"∛27 = 3", "ستائیس کا جذر المکعب برابر تین"},
+        {"√1.44", "ایک اعشاریہ چار چار کا جذر"},
+        {"±2%", "جمع تفریق دو فیصد"},
+    };
+    check(cases, "ur");
+}
+
+// A plus before a signed change is read as a word.
+TEST(UrSentences, PlusBeforeAChange) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"فروخت میں +4% اضافہ", "فروخت میں پلس چار فیصد اضافہ"},
+        {"درجہ حرارت +1.5 °C رہا", "درجہ حرارت پلس ایک اعشاریہ پانچ ڈگری سیلسیس رہا"},
+        {"+92 300 1234567", "پلس نو دو تین صفر صفر ایک دو تین چار پانچ چھ سات"},
+    };
+    check(cases, "ur");
+}
+
+// A bar code after its name is read digit by digit, not as one huge number.
+TEST(UrSentences, BarCodesReadDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"EAN 8901234567890", "EAN آٹھ نو صفر ایک دو تین چار پانچ چھ سات آٹھ نو صفر"},
+        {"GTIN: 4006381333931", "GTIN: چار صفر صفر چھ تین آٹھ ایک تین تین تین نو تین ایک"},
+        {"بارکوڈ EAN 8901234567890 دیکھیں۔", "بارکوڈ EAN آٹھ نو صفر ایک دو تین چار پانچ چھ سات آٹھ نو صفر دیکھیں۔"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -456,21 +456,27 @@ bool Union::boundary(char32_t c) const {
 
 namespace {
 
-// Whether a PIN word ends just before `start`, after which six digits are a PIN code:
-// "পিন কোড ৭০০০২০", "পিন: ৭০০০২০".
-bool after_pin_word(std::u32string_view chars, size_t start) {
-    static constexpr std::u32string_view WORDS[] = {U"পিন", U"কোড", U"পিনকোড"};
+// How many digits after a word ending just before `start` are a code read digit by digit:
+// six after a PIN word ("পিন কোড ৭০০০২০", "পিন: ৭০০০২০"), thirteen after a bar code's name
+// ("EAN 8901234567890"); zero after any other.
+size_t code_digits_after_word(std::u32string_view chars, size_t start) {
+    struct Word {
+        std::u32string_view text;
+        size_t              digits;
+    };
+    static constexpr Word WORDS[] = {{U"পিন", 6}, {U"কোড", 6}, {U"পিনকোড", 6}, {U"EAN", 13}, {U"GTIN", 13}};
     size_t at = start;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && start - at < 3) {
         --at;
     }
-    for (const std::u32string_view word : WORDS) {
-        if (at < start && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
-            (at == word.size() || !is_bengali_block(chars[at - word.size() - 1]))) {
-            return true;
+    for (const Word & word : WORDS) {
+        const size_t n = word.text.size();
+        if (at < start && at >= n && chars.substr(at - n, n) == word.text &&
+            (at == n || !(is_bengali_block(chars[at - n - 1]) || common::is_ascii_letter(chars[at - n - 1])))) {
+            return word.digits;
         }
     }
-    return false;
+    return 0;
 }
 
 // Below every tagger's reading of the same characters.
@@ -626,10 +632,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     const lazy::Restore collect(false);
     push_context(chars, start, out);
     generate(chars, start, out);
-    const size_t end = start + 6;
-    if (end <= chars.size() && (end == chars.size() || boundary(chars[end])) && after_pin_word(chars, start)) {
+    const size_t digits = code_digits_after_word(chars, start);
+    const size_t end = start + digits;
+    if (digits > 0 && end <= chars.size() && (end == chars.size() || boundary(chars[end]))) {
         std::string text;
-        common::append_chars(text, chars.substr(start, 6));
+        common::append_chars(text, chars.substr(start, digits));
         telephone::pin_code(text, end, out);
     }
 }

@@ -108,8 +108,9 @@ std::optional<std::string> digit_seq(std::string_view text) {
 }
 
 void pin_code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::optional<std::string> words = digit_count(text) == 6 ? digit_seq(text) : std::nullopt;
-    if (words && text::decode_utf8(text).size() == 6) {
+    const size_t count = digit_count(text);
+    const std::optional<std::string> words = count == 6 || count == 13 ? digit_seq(text) : std::nullopt;
+    if (words && text::decode_utf8(text).size() == count) {
         push(out, end, {}, *words, PIN_WEIGHT);
     }
 }

@@ -662,7 +662,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                         [&rest](std::string_view p) { return common::starts_with(rest, p); });
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
-        const bool sign_start = first_digit || in(U"-~±\u2212≈≥≤", c0);
+        const bool sign_start = first_digit || in(U"-~±\u2212≈≥≤√∛", c0);
         bool currency_start = false;
         if (sign_start || money::possible_start(c0)) {
             std::string_view unsigned_rest = rest;

@@ -57,7 +57,7 @@ bool screened(char32_t c) {
            c == '.' || c == '/' || c == '~' || c == 'd' || c == 'h' || c == 'n' || c == 'r' || c == 's' ||
            c == 't' || c == U'±' || c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 ||
            (c >= 0x2150 && c <= 0x215E) || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || c == '+' ||
-           c == '<' || c == '>';
+           c == '<' || c == '>' || c == U'√' || c == U'∛';
 }
 
 const std::vector<Row> & suffix_rows() {
@@ -185,6 +185,12 @@ std::optional<std::string_view> take_sign(std::string_view & rest) {
         const bool less = rest[0] == '<';
         rest = drop_space_front(rest.substr(1));
         return less ? "less_than" : "more_than";
+    }
+    // A root, said after its number (root_after).
+    if (common::starts_with(rest, "√") || common::starts_with(rest, "∛")) {
+        const bool square = common::starts_with(rest, "√");
+        rest = drop_space_front(rest.substr(3));
+        return square ? "square_root" : "cube_root";
     }
     if (common::starts_with(rest, "≥")) {
         rest = drop_space_front(rest.substr(3));
@@ -435,7 +441,7 @@ const RowIndex & paune_index() {
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
            c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 || (c >= 0x2150 && c <= 0x215E) || c == 0x2212 ||
-           c == U'≈' || c == U'≥' || c == U'≤' || c == '+';
+           c == U'≈' || c == U'≥' || c == U'≤' || c == '+' || c == U'√' || c == U'∛';
 }
 
 bool lexical_ending(std::string_view text) {

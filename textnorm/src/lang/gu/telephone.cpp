@@ -24,6 +24,7 @@ constexpr int64_t PIN_WEIGHT = 2100000;
 constexpr std::string_view PLUS = "પ્લસ";
 constexpr std::string_view ZERO_WORD = "શૂન્ય";
 constexpr size_t MOBILE_DIGITS = 10;
+constexpr size_t EAN_DIGITS = 13;
 constexpr size_t LANDLINE_DIGITS = 10;
 constexpr size_t MAX_AREA_DIGITS = 7;
 // The fewest digits in a row of a mobile number (ten), a card or PIN number (four) or a
@@ -32,13 +33,14 @@ constexpr size_t MIN_DIGIT_RUN = LANDLINE_DIGITS - MAX_AREA_DIGITS;
 // A keyword phrase holds at most this many spaces: a keyword of two words and five words.
 constexpr size_t MAX_PHRASE_SPACES = 6;
 
-// The keywords of a list text, built once for the four lists.
+// The keywords of a list text, built once for the five lists.
 const std::vector<std::string_view> & keyword_list(std::string_view words) {
     static const std::vector<std::string_view> LISTS[] = {lines(mobile_text()), lines(landline_text()),
-                                                          lines(card_text()), lines(pin_text())};
+                                                          lines(card_text()), lines(pin_text()),
+                                                          lines(barcode_text())};
     static thread_local std::vector<std::string_view> other;
-    const std::string_view texts[] = {mobile_text(), landline_text(), card_text(), pin_text()};
-    for (size_t i = 0; i < 4; ++i) {
+    const std::string_view texts[] = {mobile_text(), landline_text(), card_text(), pin_text(), barcode_text()};
+    for (size_t i = 0; i < 5; ++i) {
         if (words.data() == texts[i].data()) {
             return LISTS[i];
         }
@@ -442,6 +444,9 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
         if (n >= 6 && context(before, after, pin_text())) {
             push(out, end, PIN_WEIGHT, tag());
         }
+        if (n == EAN_DIGITS && context(before, after, barcode_text())) {
+            push(out, end, PIN_WEIGHT, tag());
+        }
     }
 }
 
@@ -463,11 +468,15 @@ std::string_view pin_text() {
     static const std::string_view TEXT = data("gu-pin-keywords.txt");
     return TEXT;
 }
+std::string_view barcode_text() {
+    static const std::string_view TEXT = data("gu-barcode-keywords.txt");
+    return TEXT;
+}
 
 const address::KeywordIndex & keywords() {
     static const address::KeywordIndex INDEX = [] {
         address::KeywordIndex index;
-        for (const std::string_view t : {mobile_text(), landline_text(), card_text(), pin_text()}) {
+        for (const std::string_view t : {mobile_text(), landline_text(), card_text(), pin_text(), barcode_text()}) {
             for (const std::string_view k : lines(t)) {
                 index.insert(k);
             }

@@ -19,8 +19,9 @@ std::string_view mobile_text();
 std::string_view landline_text();
 std::string_view card_text();
 std::string_view pin_text();
+std::string_view barcode_text();
 
-// The index of the keywords of all four lists.
+// The index of the keywords of all five lists.
 const address::KeywordIndex & keywords();
 
 // The byte offset at which the earliest-ending keyword of `text` ends.

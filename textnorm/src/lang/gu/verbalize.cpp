@@ -12,7 +12,7 @@ using common::Fields;
 using Words = std::optional<std::string>;
 
 // The sign prefix: empty without a `negative` field, none for an unreadable one.
-Words sign(Fields & f) {
+Words sign(Fields & f, bool roots = false) {
     const Fields::Optional negative = f.opt("negative");
     if (negative.error) {
         return std::nullopt;
@@ -23,7 +23,11 @@ Words sign(Fields & f) {
     if (negative.value->empty()) {
         return std::nullopt;
     }
-    // Said after the measure (said_after).
+    // Said after the measure (said_after), or after the number (root_after) where it takes a
+    // root (`roots`).
+    if (*negative.value == "square_root" || *negative.value == "cube_root") {
+        return roots ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     if (*negative.value == "less_than" || *negative.value == "more_than") {
         return std::string();
     }
@@ -40,6 +44,21 @@ std::string_view said_after(const tag::FieldList & fields) {
         }
         if (value == "more_than") {
             return " કરતાં વધુ";
+        }
+    }
+    return {};
+}
+
+// The words of a root said after its number ("√16" is સોળનું વર્ગમૂળ), or none.
+std::string_view root_after(const tag::FieldList & fields) {
+    for (const tag::Field & field : fields) {
+        const std::optional<std::string_view> value =
+            field.key == "negative" ? common::str_value(field.value) : std::nullopt;
+        if (value == "square_root") {
+            return "નું વર્ગમૂળ";
+        }
+        if (value == "cube_root") {
+            return "નું ઘનમૂળ";
         }
     }
     return {};
@@ -96,7 +115,7 @@ Words clock_fields(Fields & f) {
 
 Words cardinal(const tag::FieldList & fields) {
     Fields f(fields);
-    const Words prefix = sign(f);
+    const Words prefix = sign(f, true);
     if (!prefix) {
         return std::nullopt;
     }
@@ -104,12 +123,12 @@ Words cardinal(const tag::FieldList & fields) {
     if (!integer) {
         return std::nullopt;
     }
-    return done(f, *prefix + str(*integer));
+    return done(f, *prefix + str(*integer) + str(root_after(fields)));
 }
 
 Words decimal(const tag::FieldList & fields) {
     Fields f(fields);
-    const Words prefix = sign(f);
+    const Words prefix = sign(f, true);
     if (!prefix) {
         return std::nullopt;
     }
@@ -127,7 +146,7 @@ Words decimal(const tag::FieldList & fields) {
     if (quantity) {
         words += " " + str(*quantity);
     }
-    return done(f, words);
+    return done(f, words + str(root_after(fields)));
 }
 
 Words fraction(const tag::FieldList & fields) {

@@ -373,6 +373,12 @@ std::pair<std::string_view, std::optional<std::string_view>> sign(std::string_vi
     if (common::starts_with(text, "±")) {
         return {after("±"), "plus_minus"};
     }
+    if (common::starts_with(text, "√")) {
+        return {after("√"), "square_root"};
+    }
+    if (common::starts_with(text, "∛")) {
+        return {after("∛"), "cube_root"};
+    }
     if (common::starts_with(text, "§")) {
         return {after("§"), "section"};
     }
@@ -514,7 +520,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
 }
 
 bool is_numeric_char(char32_t c) {
-    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾ +,-./";
+    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾√∛ +,-./";
     return is_digit(c) || (c >= 0x2150 && c <= 0x215E) || OTHERS.find(c) != std::u32string_view::npos;
 }
 

@@ -26,6 +26,7 @@ constexpr int64_t INTERNATIONAL_WEIGHT = 2100000;
 constexpr int64_t PIN_WEIGHT = 2100000;
 constexpr size_t MAX_FILLER_WORDS = 5;
 constexpr size_t MOBILE_DIGITS = 10;
+constexpr size_t EAN_DIGITS = 13;
 constexpr size_t LOCAL_AND_AREA_DIGITS = 10;
 
 const Words & credit() {
@@ -34,6 +35,10 @@ const Words & credit() {
 }
 const Words & pin() {
     static const Words WORDS = lines_of("hi-pin-words.txt");
+    return WORDS;
+}
+const Words & barcode() {
+    static const Words WORDS = lines_of("hi-barcode-words.txt");
     return WORDS;
 }
 const Words & mobile() {
@@ -424,7 +429,7 @@ void toll_free(std::string_view span, size_t end, std::vector<lattice::Candidate
 const trie::Trie & context_starts() {
     static const trie::Trie TRIE = [] {
         Words keys;
-        for (const Words * list : {&mobile(), &landline(), &credit(), &pin()}) {
+        for (const Words * list : {&mobile(), &landline(), &credit(), &pin(), &barcode()}) {
             keys.insert(keys.end(), list->begin(), list->end());
         }
         return trie::Trie::from_keys(keys);
@@ -436,6 +441,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     international(span, end, out);
     fixed_digits(span, end, out, credit(), 4, CARD_WEIGHT);
     fixed_digits(span, end, out, pin(), 6, PIN_WEIGHT);
+    fixed_digits(span, end, out, barcode(), EAN_DIGITS, PIN_WEIGHT);
     mobile_number(span, end, out);
     landline_number(span, end, out);
     toll_free(span, end, out);

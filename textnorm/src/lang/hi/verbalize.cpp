@@ -62,20 +62,23 @@ struct SignWord {
     std::string_view words;
     bool             mark;   // cardinals only
     bool             after;  // said after the number and its unit ("< 10" is दस से कम)
+    bool             root;   // cardinals and decimals only, said after the number
 };
 
 constexpr SignWord SIGNS[] = {
-    {"true", " ऋणात्मक ", false, false},
-    {"approx", " लगभग ", false, false},
-    {"plus_minus", " धन या ऋण ", false, false},
-    {"plus", " प्लस ", false, false},
-    {"at_least", " कम से कम ", false, false},
-    {"at_most", " अधिक से अधिक ", false, false},
-    {"less_than", " से कम", false, true},
-    {"more_than", " से अधिक", false, true},
-    {"at_rate", " की दर से", false, true},
-    {"section", " धारा ", true, false},
-    {"copyright", " कॉपीराइट ", true, false},
+    {"true", " ऋणात्मक ", false, false, false},
+    {"approx", " लगभग ", false, false, false},
+    {"plus_minus", " धन या ऋण ", false, false, false},
+    {"plus", " प्लस ", false, false, false},
+    {"at_least", " कम से कम ", false, false, false},
+    {"at_most", " अधिक से अधिक ", false, false, false},
+    {"less_than", " से कम", false, true, false},
+    {"more_than", " से अधिक", false, true, false},
+    {"at_rate", " की दर से", false, true, false},
+    {"square_root", " का वर्गमूल", false, true, true},
+    {"cube_root", " का घनमूल", false, true, true},
+    {"section", " धारा ", true, false, false},
+    {"copyright", " कॉपीराइट ", true, false, false},
 };
 
 // The row of a `negative` value.
@@ -89,14 +92,14 @@ const SignWord * sign_word(std::string_view value) {
 }
 
 // The prefix of the optional `negative` field; nothing when the field is not acceptable.
-std::optional<std::string_view> sign(Cursor & c, bool allow_marks) {
+std::optional<std::string_view> sign(Cursor & c, bool allow_marks, bool allow_roots = false) {
     if (!c.next_is("negative")) {
         return std::string_view();
     }
     bool bad = false;
     const std::optional<std::string_view> value = c.take("negative", bad);
     const SignWord * s = value ? sign_word(*value) : nullptr;
-    if (s == nullptr || (s->mark && !allow_marks)) {
+    if (s == nullptr || (s->mark && !allow_marks) || (s->root && !allow_roots)) {
         return std::nullopt;
     }
     return s->after ? std::string_view() : s->words;
@@ -132,7 +135,7 @@ bool maybe(Cursor & c, std::string_view name, std::optional<std::string_view> & 
 
 std::optional<std::string> cardinal(const tag::FieldList & fields) {
     Cursor c(fields);
-    const std::optional<std::string_view> prefix = sign(c, true);
+    const std::optional<std::string_view> prefix = sign(c, true, true);
     if (!prefix) {
         return std::nullopt;
     }
@@ -145,7 +148,7 @@ std::optional<std::string> cardinal(const tag::FieldList & fields) {
 
 std::optional<std::string> decimal(const tag::FieldList & fields) {
     Cursor c(fields);
-    const std::optional<std::string_view> prefix = sign(c, false);
+    const std::optional<std::string_view> prefix = sign(c, false, true);
     if (!prefix) {
         return std::nullopt;
     }

@@ -54,6 +54,13 @@ Signed strip_sign(std::string_view text) {
     if (common::starts_with(text, "≈")) {
         return {"सुमारे", after(3, true)};
     }
+    // A root, said after its number (root_after).
+    if (common::starts_with(text, "√")) {
+        return {"square_root", after(3, true)};
+    }
+    if (common::starts_with(text, "∛")) {
+        return {"cube_root", after(3, true)};
+    }
     if (common::starts_with(text, "≥")) {
         return {"किमान", after(3, true)};
     }
@@ -209,7 +216,8 @@ std::string_view number_part(std::string_view text) {
 
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == '+' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' ||
-           c == U'±' || c == 0x2013 || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || vulgar(c);
+           c == U'±' || c == 0x2013 || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || c == U'√' || c == U'∛' ||
+           vulgar(c);
 }
 
 void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & sink) {

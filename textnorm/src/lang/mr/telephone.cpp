@@ -26,16 +26,18 @@ constexpr size_t MAX_PLAIN_WORDS = 5;
 constexpr size_t LANDLINE_RUN = 5;
 constexpr size_t CARD_DIGITS = 4;
 constexpr size_t PIN_DIGITS = 6;
+constexpr size_t EAN_DIGITS = 13;
 
 using Words = std::vector<std::string_view>;
 
-enum class List { MOBILE, LANDLINE, CREDIT, PIN };
+enum class List { MOBILE, LANDLINE, CREDIT, PIN, BARCODE };
 
 const Words & word_list(List list) {
     static const Words MOBILE = gu::lines(data("mr-mobile-keywords.txt"));
     static const Words LANDLINE = gu::lines(data("mr-landline-keywords.txt"));
     static const Words CREDIT = gu::lines(data("mr-card-keywords.txt"));
     static const Words PIN = gu::lines(data("mr-pin-keywords.txt"));
+    static const Words BARCODE = gu::lines(data("mr-barcode-keywords.txt"));
     switch (list) {
     case List::MOBILE:
         return MOBILE;
@@ -43,6 +45,8 @@ const Words & word_list(List list) {
         return LANDLINE;
     case List::CREDIT:
         return CREDIT;
+    case List::BARCODE:
+        return BARCODE;
     default:
         return PIN;
     }
@@ -438,7 +442,7 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
 const gu::address::KeywordIndex & keywords() {
     static const gu::address::KeywordIndex INDEX = [] {
         gu::address::KeywordIndex index;
-        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN}) {
+        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE}) {
             for (const std::string_view w : word_list(list)) {
                 index.insert(w);
             }
@@ -452,7 +456,7 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
     // A keyword can only stand where its first byte does.
     static const std::bitset<256> FIRST_BYTES = [] {
         std::bitset<256> bytes;
-        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN}) {
+        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN, List::BARCODE}) {
             for (const std::string_view w : word_list(list)) {
                 if (!w.empty()) {
                     bytes.set(static_cast<unsigned char>(w[0]));
@@ -498,7 +502,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     international(text, ctx);
     toll_free(text, ctx);
     // Each reading needs a run of digits: ten for a mobile number, five for a landline's
-    // area code or subscriber, four for a card and six for a PIN code.
+    // area code or subscriber, four for a card, six for a PIN code and thirteen for a bar code.
     const size_t run = longest_digit_run(text);
     if (run < CARD_DIGITS) {
         return;
@@ -518,6 +522,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         digit_sequence(prefix, rest, word_list(List::CREDIT), CARD_DIGITS, CARD_WEIGHT, ctx);
         if (run >= PIN_DIGITS) {
             digit_sequence(prefix, rest, word_list(List::PIN), PIN_DIGITS, PIN_WEIGHT, ctx);
+        }
+        if (run >= EAN_DIGITS) {
+            digit_sequence(prefix, rest, word_list(List::BARCODE), EAN_DIGITS, PIN_WEIGHT, ctx);
         }
     }
 }

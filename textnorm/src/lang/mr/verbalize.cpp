@@ -14,8 +14,9 @@ using common::Fields;
 using Words = std::optional<std::string>;
 using Text = std::optional<std::string_view>;
 
-// The sign prefix: empty without a `negative` field, none for an unreadable one.
-Words sign(Fields & f) {
+// The sign prefix: empty without a `negative` field or for a root a number takes after it
+// (`roots`), none for an unreadable one.
+Words sign(Fields & f, bool roots = false) {
     const Fields::Optional negative = f.opt("negative");
     if (negative.error) {
         return std::nullopt;
@@ -26,7 +27,25 @@ Words sign(Fields & f) {
     if (negative.value->empty()) {
         return std::nullopt;
     }
+    if (*negative.value == "square_root" || *negative.value == "cube_root") {
+        return roots ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     return *negative.value == "true" ? std::string("उणे ") : std::string(*negative.value) + " ";
+}
+
+// The words of a root said after its number ("√16" is सोळाचे वर्गमूळ), or none.
+std::string_view root_after(const tag::FieldList & fields) {
+    for (const tag::Field & field : fields) {
+        const std::optional<std::string_view> value =
+            field.key == "negative" ? common::str_value(field.value) : std::nullopt;
+        if (value == "square_root") {
+            return "चे वर्गमूळ";
+        }
+        if (value == "cube_root") {
+            return "चे घनमूळ";
+        }
+    }
+    return {};
 }
 
 // An optional field that is absent, or a string; false for any other value.
@@ -80,7 +99,7 @@ Words clock_fields(Fields & f) {
 
 Words cardinal(const tag::FieldList & fields) {
     Fields f(fields);
-    const Words s = sign(f);
+    const Words s = sign(f, true);
     if (!s) {
         return std::nullopt;
     }
@@ -88,12 +107,12 @@ Words cardinal(const tag::FieldList & fields) {
     if (!integer) {
         return std::nullopt;
     }
-    return done(f, *s + str(*integer));
+    return done(f, *s + str(*integer) + str(root_after(fields)));
 }
 
 Words decimal(const tag::FieldList & fields) {
     Fields f(fields);
-    const Words s = sign(f);
+    const Words s = sign(f, true);
     if (!s) {
         return std::nullopt;
     }
@@ -111,7 +130,7 @@ Words decimal(const tag::FieldList & fields) {
     if (quantity) {
         out += " " + str(*quantity);
     }
-    return done(f, out);
+    return done(f, out + str(root_after(fields)));
 }
 
 Words fraction(const tag::FieldList & fields) {

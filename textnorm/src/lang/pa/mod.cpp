@@ -74,7 +74,7 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 }};
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
-constexpr std::u32string_view SIGNS = U"-~±−≈≥≤";
+constexpr std::u32string_view SIGNS = U"-~±−≈≥≤√∛";
 constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
 // The raised digits and minus of a power ("10⁶", "10⁻³").
 constexpr std::u32string_view RAISED = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
@@ -358,7 +358,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             s.loose_blank = false;
         }
         s.last = c;
-        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−≈≥≤", c))) {
+        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−≈≥≤", c) || (first && in(U"√∛", c)))) {
             return true;
         }
         if (s.tail == std::string::npos) {
@@ -732,21 +732,27 @@ bool boundary(char32_t c) {
     return text::PUNCT_RANGES.contains(c);
 }
 
-// Whether a PIN word ends just before `pos`, after which six digits are a PIN code:
-// "ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001".
-bool after_pin_word(std::u32string_view chars, size_t pos) {
-    static constexpr std::u32string_view WORDS[] = {U"ਪਿੰਨ", U"ਪਿਨ", U"ਕੋਡ", U"ਪਿੰਨਕੋਡ"};
+// How many digits after a word ending just before `pos` are a code read digit by digit: six
+// after a PIN word ("ਪਿੰਨ ਕੋਡ 141001", "ਪਿਨ: 141001"), thirteen after a bar code's name
+// ("EAN 8901234567890"); zero after any other.
+size_t code_digits_after_word(std::u32string_view chars, size_t pos) {
+    struct Word {
+        std::u32string_view text;
+        size_t              digits;
+    };
+    static constexpr Word WORDS[] = {{U"ਪਿੰਨ", 6}, {U"ਪਿਨ", 6}, {U"ਕੋਡ", 6}, {U"ਪਿੰਨਕੋਡ", 6}, {U"EAN", 13}, {U"GTIN", 13}};
     size_t at = pos;
     while (at > 0 && (chars[at - 1] == ' ' || chars[at - 1] == ':') && pos - at < 3) {
         --at;
     }
-    for (const std::u32string_view word : WORDS) {
-        if (at < pos && at >= word.size() && chars.substr(at - word.size(), word.size()) == word &&
-            (at == word.size() || !is_gurmukhi(chars[at - word.size() - 1]))) {
-            return true;
+    for (const Word & word : WORDS) {
+        const size_t n = word.text.size();
+        if (at < pos && at >= n && chars.substr(at - n, n) == word.text &&
+            (at == n || !(is_gurmukhi(chars[at - n - 1]) || common::is_ascii_letter(chars[at - n - 1])))) {
+            return word.digits;
         }
     }
-    return false;
+    return 0;
 }
 
 bool is_separator(char32_t c) {
@@ -812,10 +818,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (mask & (1u << WORD_BIT)) {
         word_candidates(chars, pos, least, out);
     }
-    const size_t end = pos + 6;
-    if (end <= chars.size() && is_end(end) && after_pin_word(chars, pos)) {
+    const size_t digits = code_digits_after_word(chars, pos);
+    const size_t end = pos + digits;
+    if (digits > 0 && end <= chars.size() && is_end(end)) {
         span.clear();
-        common::append_chars(span, chars.substr(pos, 6));
+        common::append_chars(span, chars.substr(pos, digits));
         if (commerce::pin_read(span, nullptr)) {
             out.push_back({std::string(), end, PIN_WEIGHT, PIN_ID});
         }

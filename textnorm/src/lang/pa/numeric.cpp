@@ -391,7 +391,8 @@ Sign split_sign(std::string_view text) {
     for (const auto & [sign, value, blank] : {std::tuple<std::string_view, std::string_view, bool>{"-", "true", false},
                                               {"−", "true", false}, {"~", "approx", true}, {"≈", "approx", true},
                                               {"±", "pm", true}, {"≥", "at_least", true}, {"≤", "at_most", true},
-                                              {"+", "plus", false}, {"<", "less_than", true}, {">", "more_than", true}}) {
+                                              {"+", "plus", false}, {"<", "less_than", true}, {">", "more_than", true},
+                                              {"√", "square_root", true}, {"∛", "cube_root", true}}) {
         if (common::starts_with(text, sign)) {
             std::string_view rest = text.substr(sign.size());
             if (blank && common::starts_with(rest, " ")) {

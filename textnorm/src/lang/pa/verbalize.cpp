@@ -77,6 +77,20 @@ std::string_view said_after(const tag::FieldList & fields) {
     return {};
 }
 
+// The words of a root said after its number ("√16" is ਸੋਲਾਂ ਦਾ ਵਰਗਮੂਲ), or none.
+std::string_view root_after(const tag::FieldList & fields) {
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        if (value == "square_root") {
+            return " ਦਾ ਵਰਗਮੂਲ";
+        }
+        if (value == "cube_root") {
+            return " ਦਾ ਘਣਮੂਲ";
+        }
+    }
+    return {};
+}
+
 Text measure(common::Fields & c) {
     const tag::FieldList * inner = c.dict("cardinal");
     std::string_view cls = "cardinal";
@@ -367,8 +381,9 @@ std::optional<std::string> sign(common::Fields & cursor) {
     if (*negative.value == "at_most") {
         return std::string("ਵੱਧ ਤੋਂ ਵੱਧ ");
     }
-    // Said after the measure (said_after).
-    if (*negative.value == "less_than" || *negative.value == "more_than") {
+    // Said after the measure (said_after) or the number (root_after).
+    if (*negative.value == "less_than" || *negative.value == "more_than" || *negative.value == "square_root" ||
+        *negative.value == "cube_root") {
         return std::string();
     }
     return std::nullopt;
@@ -377,7 +392,7 @@ std::optional<std::string> sign(common::Fields & cursor) {
 std::optional<std::string> number(std::string_view cls, const tag::FieldList & fields) {
     common::Fields c(fields);
     Text out = number_of(cls, c);
-    return out ? done(c, *out) : std::nullopt;
+    return out ? done(c, *out + std::string(root_after(fields))) : std::nullopt;
 }
 
 std::optional<std::string> content(std::string_view text, bool spell) {

@@ -35,11 +35,23 @@ constexpr int64_t PREFIX_BONUS = 500000;
 struct Prefix {
     std::u32string_view text;
     std::string_view    reading;
+    bool                after = false;  // said after a number ("√16" is سولہ کا جذر)
 };
 const Prefix SYMBOL_PREFIXES[] = {
     {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"},
-    {U"≥", "کم از کم"}, {U"≤", "زیادہ سے زیادہ"}, {U"©", "کاپی رائٹ"},
+    {U"≥", "کم از کم"}, {U"≤", "زیادہ سے زیادہ"}, {U"©", "کاپی رائٹ"}, {U"+", "پلس"},
+    {U"√", "کا جذر", true}, {U"∛", "کا جذر المکعب", true},
 };
+
+// Whether [start, end) is a number of digits and decimal points, which a root sign takes.
+bool plain_number(std::u32string_view chars, size_t start, size_t end) {
+    for (size_t i = start; i < end; ++i) {
+        if (!text::is_digit(chars[i]) && chars[i] != '.') {
+            return false;
+        }
+    }
+    return start < end;
+}
 
 // The first prefix that stands at `pos` within [pos, limit).
 const Prefix * prefix_at(std::u32string_view chars, size_t pos, size_t limit) {
@@ -292,7 +304,13 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (prefix != nullptr) {
         const size_t k = after_prefix(chars, pos, prefix->text.size());
         if (k < chars.size()) {
+            const size_t first = out.size();
             generate_span(chars, k, prefix->reading, out);
+            if (prefix->after) {
+                out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                         [&](const lattice::Candidate & c) { return !plain_number(chars, k, c.end); }),
+                          out.end());
+            }
         }
     }
 }
@@ -315,10 +333,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             const size_t j = after_prefix(chars, start, prefix->text.size());
             if (j < end) {
                 if (std::optional<std::string> text = rerun(candidate.id, chars, j, end, candidate.weight + PREFIX_BONUS)) {
-                    candidate.text.clear();
-                    common::field(candidate.text, "name", common::nbsp_for_blanks(prefix->reading));
-                    candidate.text += common::TOKEN_BREAK;
-                    candidate.text += *text;
+                    std::string name;
+                    common::field(name, "name", common::nbsp_for_blanks(prefix->reading));
+                    const std::string_view cut = common::TOKEN_BREAK;
+                    candidate.text = prefix->after ? *text + std::string(cut) + name : name + std::string(cut) + *text;
                     return;
                 }
             }

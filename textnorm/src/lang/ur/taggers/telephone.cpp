@@ -259,6 +259,11 @@ public:
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
         }
+        for (const Split & split : contexts(text_, BARCODE())) {
+            if (split.body.size() == 13 && common::only_ascii_digits(split.body)) {
+                emit(2100000, split.prefix, split.body, {}, split.suffix, false);
+            }
+        }
         // A postal code has five digits, an Indian PIN six.
         if (n >= 5) {
             for (const Split & split : contexts(text_, PIN())) {
@@ -449,7 +454,7 @@ private:
 const WordEnds & context_ends() {
     static const WordEnds ENDS = [] {
         WordEnds ends;
-        for (const ContextData * data : {&MOBILE(), &LANDLINE(), &CREDIT(), &PIN()}) {
+        for (const ContextData * data : {&MOBILE(), &LANDLINE(), &CREDIT(), &PIN(), &BARCODE()}) {
             for (const auto & entry : data->by_first) {
                 for (std::string_view word : entry.second) {
                     ends.add(text::decode_utf8(word));
@@ -480,6 +485,11 @@ const ContextData & CREDIT() {
 
 const ContextData & PIN() {
     static const ContextData DATA = context_data("ur-phone-pin.txt");
+    return DATA;
+}
+
+const ContextData & BARCODE() {
+    static const ContextData DATA = context_data("ur-phone-barcode.txt");
     return DATA;
 }
 

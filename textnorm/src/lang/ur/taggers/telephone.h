@@ -1,7 +1,7 @@
 #pragma once
 
 // Telephone numbers (domestic and international mobiles, with an extension, landlines
-// with an area code), card numbers and PIN codes, framed by Urdu context words before
+// with an area code), card numbers, PIN codes and bar codes, framed by Urdu context words before
 // (موبائل نمبر) or after (نمبر) them; every digit is spoken on its own.
 
 #include "sink.h"
@@ -22,6 +22,8 @@ const ContextData & MOBILE();
 const ContextData & LANDLINE();
 const ContextData & CREDIT();
 const ContextData & PIN();
+// A bar code's thirteen digits after its name (EAN 8901234567890).
+const ContextData & BARCODE();
 
 // Whether a context word ends right before `index`.
 bool context_ends_at(std::u32string_view chars, size_t index);
