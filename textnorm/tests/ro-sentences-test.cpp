@@ -172,6 +172,9 @@ TEST(RoSentences, MoneyAndMeasures) {
                                                "egal cu doi."},
         {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.", "Calculați unu împărțit la patru, unu minus unu și de două ori "
                                                        "trei mere."},
+        // A root glued or spaced, and pi.
+        {"√16 = 4, √ 2 și π ≈ 3,14.", "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
+                                       "virgulă paisprezece."},
         // A decimal glued to capitals; two sizes are no fraction.
         {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
         {"Rochia are mărimea 38/40, nu Mărimea 42/44.", "Rochia are mărimea treizeci și opt patruzeci, nu Mărimea "

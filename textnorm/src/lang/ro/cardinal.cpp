@@ -328,6 +328,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "~", "aproximativ", OPERATOR);
     prefixed(out, text, "≈", "aproximativ", OPERATOR);
     prefixed(out, text, "±", "plus-minus", OPERATOR);
+    prefixed(out, text, "√", "radical din", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
     operators(out, text);
     letters_and_number(out, text);
