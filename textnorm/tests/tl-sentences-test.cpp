@@ -65,6 +65,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
         {"Ang π ≈ 3.14 at √16 = 4.", "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
                                      "katumbas ng apat."},
+        // A number before a sign between numbers takes no linker.
+        {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.", "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
+                                                    "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
         {"Kunin ang √ 16, ∛27 at a × b ± c.", "Kunin ang square root ng labing-anim, cube root ng dalawampu't pito at a "
                                               "beses b plus-minus c."},
     };
