@@ -40,7 +40,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"3,14159", "trois virgule quatorze quinze neuf"},
         {"3,05", "trois virgule zéro cinq"},
         {"-1,5", "moins un virgule cinq"},
-        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre virgule cinquante-six euros"},
+        {"Total : 1.234,56 €", "Total: mille deux cent trente-quatre euros cinquante-six"},
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
         // A point before one or two digits: a frequency, a version.
@@ -325,6 +325,10 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Il roulait à 60 mph, puis 1 mph.", "Il roulait à soixante miles par heure, puis un mile par heure."},
         // Prices, a price by the unit and amounts in millions.
         {"Prix : 120 €, 1 € la pièce", "Prix: cent vingt euros, un euro la pièce"},
+        // A price with cents says its euros, then its cents; below one euro, the centimes.
+        {"Le ticket à 0,32 €, le pain à 1,05 € et le livre à 12,50 €.",
+         "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
+        {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
         {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
                                          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},

@@ -215,6 +215,9 @@ TEST(ItalianSentences, Measures) {
         {"Un tasso dello 0,8 ‰.", "Un tasso dello zero virgola otto per mille."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 e EAN 12", "EAN quattro zero zero sei tre otto uno tre tre tre nove tre uno e EAN dodici"},
+        // Two sizes after a size word are no fraction.
+        {"Abito taglia 38/40, pantaloni Taglia 42/44.", "Abito taglia trentotto quaranta, pantaloni Taglia quarantadue "
+                                                       "quarantaquattro."},
         // Roots, a diameter, a times sign after a code and a limit on a label.
         {"√16 = 4 e ∛27", "radice quadrata di sedici uguale a quattro e radice cubica di ventisette"},
         {"Viti M6 × 20, Ø 8 mm, carico max. 120 kg", "Viti M sei per venti, diametro otto millimetri, carico massimo "

@@ -352,6 +352,15 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo cento e vinte quilos, mínimo cinco quilos"},
         {"√ 16, ∛ 27, parafusos M6 × 20 e Ø 8 mm", "raiz quadrada de dezesseis, raiz cúbica de vinte e sete, "
                                                   "parafusos M seis vezes vinte e diâmetro oito milímetros"},
+        // A root sign glued to its number, a decimal glued to capitals, a bar code and a pair of
+        // sizes: no fraction, no huge number.
+        {"√16 e ∛27.", "raiz quadrada de dezesseis e raiz cúbica de vinte e sete."},
+        {"PM2,5 acima de 25 e PM10.", "PM dois vírgula cinco acima de vinte e cinco e PM dez."},
+        {"Código EAN 5601234567890, GTIN: 4006381333931.",
+         "Código EAN cinco seis zero um dois três quatro cinco seis sete oito nove zero, GTIN: quatro zero zero seis "
+         "três oito um três três três nove três um."},
+        {"Vestido tamanho 38/40, calça Tamanho 42/44.", "Vestido tamanho trinta e oito quarenta, calça Tamanho quarenta "
+                                                       "e dois quarenta e quatro."},
         // Heights, speeds and distances of the air and the sea.
         {"A 1 UA do Sol e a 2 UA", "A uma unidade astronômica do Sol e a duas unidades astronômicas"},
         {"A 35.000 ft e 250 kt, 1 NM", "A trinta e cinco mil pés e duzentos e cinquenta nós, uma milha náutica"},

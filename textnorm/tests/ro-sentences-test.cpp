@@ -166,6 +166,19 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
+        // A one before a sign between numbers is the number, no count of times or things; after
+        // "de" the times are counted.
+        {"1 × 1 = 1, 2 × 3 = 6 și 1 + 1 = 2.", "unu ori unu egal cu unu, doi ori trei egal cu șase și unu plus unu "
+                                               "egal cu doi."},
+        {"Calculați 1 ÷ 4, 1 - 1 și de 2 ori 3 mere.", "Calculați unu împărțit la patru, unu minus unu și de două ori "
+                                                       "trei mere."},
+        // A root glued or spaced, and pi.
+        {"√16 = 4, √ 2 și π ≈ 3,14.", "radical din șaisprezece egal cu patru, radical din doi și pi aproximativ trei "
+                                       "virgulă paisprezece."},
+        // A decimal glued to capitals; two sizes are no fraction.
+        {"PM2,5 și PM10 au crescut.", "PM doi virgulă cinci și PM zece au crescut."},
+        {"Rochia are mărimea 38/40, nu Mărimea 42/44.", "Rochia are mărimea treizeci și opt patruzeci, nu Mărimea "
+                                                        "patruzeci și doi patruzeci și patru."},
         // Torque and horsepower.
         {"Are 250 Nm, 150 CP sau 1 CP.", "Are două sute cincizeci de newtoni-metru, o sută cincizeci de cai putere sau "
                                         "un cal putere."},

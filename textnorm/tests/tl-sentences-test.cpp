@@ -62,6 +62,14 @@ TEST(TlSentences, NumbersAndOrdinals) {
         {"Bukas Lun-Biy, Sab–Lin.", "Bukas lunes hanggang biyernes, sabado hanggang linggo."},
         // A rating in stars gives its scale when some are empty.
         {"Rating: ★★★★☆, ★☆☆☆☆ o ★★★.", "Rating: apat sa limang bituin, isa sa limang bituin o tatlong bituin."},
+        // Signs of school mathematics: pi, roots glued or spaced, times between letters.
+        {"Ang π ≈ 3.14 at √16 = 4.", "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
+                                     "katumbas ng apat."},
+        // A number before a sign between numbers takes no linker.
+        {"Ang 2 + 3 = 5, 5 - 3 = 2 at 10 ÷ 2 = 5.", "Ang dalawa dagdag tatlo ay katumbas ng lima, lima bawas tatlo ay "
+                                                    "katumbas ng dalawa at sampu hinati sa dalawa ay katumbas ng lima."},
+        {"Kunin ang √ 16, ∛27 at a × b ± c.", "Kunin ang square root ng labing-anim, cube root ng dalawampu't pito at a "
+                                              "beses b plus-minus c."},
     };
     check(cases, "tl");
 }
@@ -196,6 +204,10 @@ TEST(TlSentences, TelephoneAndAddresses) {
         // A B after a house number is its letter; a billion has a currency or a decimal.
         {"Nakatira sa 221B Kalye Mabini.", "Nakatira sa dalawang daan at dalawampu't isa B Kalye Mabini."},
         {"Kumita ng P5B at 1.5B.", "Kumita ng limang bilyong piso at isa tuldok limang bilyon."},
+        // A bar code is read digit by digit.
+        {"EAN 4800016644221, UPC: 012345678905.", "EAN apat walo wala wala wala isa anim anim apat apat dalawa dalawa "
+                                                  "isa, UPC: wala isa dalawa tatlo apat lima anim pito walo siyam wala "
+                                                  "lima."},
         {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
         {"Buksan ang https://example.com ngayon.",
          "Buksan ang h t t p s tutuldok slash slash example tuldok com ngayon."},

@@ -1,4 +1,5 @@
 #include "cardinal.h"
+#include "decimal.h"
 
 #include "../../text.h"
 #include "../common.h"
@@ -199,6 +200,16 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
             out.push_back({normalize_alpha(text.substr(0, letters)) + " " + *n, LETTERS});
         }
     }
+    // Capitals glued to a number with one decimal: PM2,5 is PM doi virgulă cinci.
+    const std::string_view tenths = text.substr(std::min(text.size(), letters));
+    if (letters > 0 && letters <= 4 && text[0] >= 'A' && text[0] <= 'Z' && tenths.size() >= 3 &&
+        tenths[tenths.size() - 2] == ',' && common::all_ascii_digits(tenths.substr(0, tenths.size() - 2)) &&
+        common::all_ascii_digits(tenths.substr(tenths.size() - 1))) {
+        const std::vector<std::string> d = decimal::readings(tenths);
+        if (!d.empty()) {
+            out.push_back({normalize_alpha(text.substr(0, letters)) + " " + d[0], LETTERS});
+        }
+    }
     // A model of a capital and letters, a dash and a number: F-16, AK-47, MiG-21.
     const std::string_view model = text.substr(std::min(text.size(), letters + 1));
     if (letters > 0 && letters <= 4 && text[0] >= 'A' && text[0] <= 'Z' && text.size() > letters &&
@@ -317,6 +328,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "~", "aproximativ", OPERATOR);
     prefixed(out, text, "≈", "aproximativ", OPERATOR);
     prefixed(out, text, "±", "plus-minus", OPERATOR);
+    prefixed(out, text, "√", "radical din", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
     operators(out, text);
     letters_and_number(out, text);

@@ -42,12 +42,13 @@ constexpr int32_t TYRE_ID = EPISODE_ID + 1;
 constexpr int32_t SEAT_ID = TYRE_ID + 1;
 constexpr int32_t OFFSET_ID = SEAT_ID + 1;
 constexpr int32_t DECADE_ID = OFFSET_ID + 1;
+constexpr int32_t SIZES_ID = DECADE_ID + 1;
 
-constexpr std::array<std::string_view, 34> GATE_WORDS = {
+constexpr std::array<std::string_view, 35> GATE_WORDS = {
     "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
     "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
     "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
-    "Episodul", "episodul", "secolului", "Secolului",
+    "Episodul", "episodul", "secolului", "Secolului", "π",
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
@@ -102,6 +103,9 @@ constexpr std::array<std::u32string_view, 6> CLOCK_WORDS = {U"ora", U"Ora", U"or
 // Words after which a capital glued to a number is a letter, no unit: "locul 23A", "pista 27L".
 constexpr std::array<std::u32string_view, 8> SEAT_WORDS = {U"locul", U"Locul", U"rândul", U"Rândul",
                                                            U"pista",  U"Pista", U"scaunul", U"Scaunul"};
+
+// Words after which two numbers with a slash are two sizes, no fraction: "mărimea 38/40".
+constexpr std::array<std::u32string_view, 4> SIZE_WORDS = {U"mărimea", U"Mărimea", U"mărimile", U"Mărimile"};
 
 // Whether one space and one of `words` come right before `start`.
 template <size_t N>
@@ -272,6 +276,15 @@ std::u32string_view word_at(std::u32string_view chars, size_t p) {
     return e < chars.size() && common::is_alphanumeric(chars[e]) ? std::u32string_view() : chars.substr(p, e - p);
 }
 
+// Whether `word` at `p`, after the number at `start`, is an operator with a number after it: 1
+// ori 1, 2 plus 3; after "de" the times are counted (de două ori 3 mere).
+bool operator_before_number(std::u32string_view chars, size_t start, size_t p, std::u32string_view word) {
+    const size_t after = p + word.size();
+    return (word == U"ori" || word == U"plus" || word == U"minus") && after + 1 < chars.size() &&
+           chars[after] == ' ' && common::is_ascii_digit(chars[after + 1]) &&
+           (word != U"ori" || start < 3 || chars.substr(start - 3, 3) != U"de ");
+}
+
 // The form a count takes before the noun after `end` ("de" between them from twenty on): o
 // casă, un băiat, două case, două trenuri, doi băieți. A plural in -e or -uri is feminine or
 // neuter, and so are a few plurals in -i; after a noun in -ul the number is a label (trenul 2
@@ -294,7 +307,8 @@ std::optional<uint8_t> noun_form(std::u32string_view chars, size_t start, size_t
         U"este", U"merge", U"face", U"vine", U"trece", U"pune", U"spune", U"ține",
         U"vede", U"cere",  U"crede", U"are",  U"care",  U"ale",  U"șase"};
     if (noun.size() < 3 || std::find(NO_NOUNS.begin(), NO_NOUNS.end(), noun) != NO_NOUNS.end() ||
-        ends(noun, U"ează") || ends(noun, U"ește")) {
+        ends(noun, U"ează") || ends(noun, U"ește") || noun == U"împărțit" || noun == U"egal" ||
+        operator_before_number(chars, start, end + 1, noun)) {
         return std::nullopt;
     }
     if (end == start + 1 && chars[start] == '1') {
@@ -371,6 +385,24 @@ std::optional<std::pair<size_t, std::string>> tyre(std::u32string_view chars, si
     }
     const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
     return std::make_pair(rim->second, words(width->first) + " " + words(ratio->first) + " R " + words(rim->first));
+}
+
+// Two sizes after a size word, "mărimea 38/40", read whole where they end: treizeci și opt
+// patruzeci.
+std::optional<std::pair<size_t, std::string>> sizes(std::u32string_view chars, size_t start) {
+    if (!after_word(chars, start, SIZE_WORDS)) {
+        return std::nullopt;
+    }
+    const auto first = common::number_at(chars, start, 2);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? common::number_at(chars, first->second + 1, 2)
+                            : std::nullopt;
+    if (!second || (second->second < chars.size() &&
+                    (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return std::nullopt;
+    }
+    const auto words = [](uint64_t n) { return *graph_utils::number(std::to_string(n), graph_utils::MASCULINE); };
+    return std::make_pair(second->second, words(first->first) + " " + words(second->first));
 }
 
 // An offset from universal time, "UTC+2", "GMT−5", read whole where it ends and spelled as
@@ -458,6 +490,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (const std::optional<std::pair<size_t, std::string>> d = decade(chars, start)) {
         push(out, d->first, CLOCK_WEIGHT, DECADE_ID);
+    }
+    if (const std::optional<std::pair<size_t, std::string>> s = sizes(chars, start)) {
+        push(out, s->first, CLOCK_WEIGHT, SIZES_ID);
     }
     // A hashtag stays whole and as written: #vacanta2024.
     if (chars[start] == '#' && start + 1 < chars.size() && common::is_alphabetic(chars[start + 1])) {
@@ -553,7 +588,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
             const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
             const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';
-            if (!unmixed || !blank || marks < 2 || !no_date || !no_telephone) {
+            // "2 ori 3" multiplies: no count of times.
+            const bool times = digit_start && buffer.size() > 4 && common::ends_with(buffer, " ori") &&
+                               operator_before_number(chars, start, next - 3, U"ori");
+            if (!times && (!unmixed || !blank || marks < 2 || !no_date || !no_telephone)) {
                 classify(buffer, next, clock_word, seat_word, out);
             }
             ++classifications;
@@ -567,11 +605,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
     const std::string t = text::encode_utf8(span);
-    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID) {
+    if (id == VERSE_ID || id == EPISODE_ID || id == TYRE_ID || id == OFFSET_ID || id == DECADE_ID || id == SIZES_ID) {
         const auto whole = id == VERSE_ID     ? verse(chars, start)
                            : id == EPISODE_ID ? episode(chars, start)
                            : id == TYRE_ID    ? tyre(chars, start)
                            : id == OFFSET_ID  ? zone_offset(chars, start)
+                           : id == SIZES_ID   ? sizes(chars, start)
                                               : decade(chars, start);
         candidate.text = tag_name(whole->second);
         return;

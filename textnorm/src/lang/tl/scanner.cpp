@@ -41,10 +41,10 @@ struct Pair {
     std::string_view abbreviation;
     const char *     word;
 };
-constexpr std::array<Pair, 12> PREFIX_ABBREVIATIONS = {{
+constexpr std::array<Pair, 14> PREFIX_ABBREVIATIONS = {{
     {"No.", "bilang"}, {"no.", "bilang"}, {"Blg.", "bilang"}, {"blg.", "bilang"}, {"Blg", "bilang"},
     {"blg", "bilang"}, {"N°", "bilang"},  {"n°", "bilang"},   {"Nº", "bilang"},   {"nº", "bilang"},
-    {"§", "seksiyon"}, {"©", "karapatang-ari"},
+    {"§", "seksiyon"}, {"©", "karapatang-ari"}, {"√", "square root ng"}, {"∛", "cube root ng"},
 }};
 
 bool is_spacing(char32_t c) {
@@ -1053,6 +1053,20 @@ void stars(std::u32string_view chars, size_t position, std::vector<lattice::Cand
     out.push_back({name(of + counted + " bituin"), stars->end, WHITELIST_WEIGHT, WHITELIST});
 }
 
+// A bar code after its name, "EAN 4800016644221": digit by digit.
+void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!common::is_ascii_digit(chars[position]) || !common::any_word_before(chars, position, NAMES)) {
+        return;
+    }
+    const size_t e = common::digit_run_end(chars, position);
+    if (e - position < 8 || e - position > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    const std::string digits = text::encode_utf8(chars.substr(position, e - position));
+    out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
+}
+
 }  // namespace
 
 void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -1067,6 +1081,7 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     versus(chars, position, out);
     stars(chars, position, out);
     day_range(chars, position, out);
+    bar_code(chars, position, out);
     SpanScan s;
     s.start = position;
     s.first = chars[position];

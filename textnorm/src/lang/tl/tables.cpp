@@ -229,7 +229,19 @@ bool is_measure_end(char32_t c) {
 }
 
 bool is_whitelist_start(char32_t c) {
-    static const CharSet SET(U"&45ABCDEGHKMNPSabdehknps§©®±™");
+    // The first characters of the whitelist's keys.
+    static const std::u32string FIRSTS = [] {
+        std::u32string firsts;
+        for (const auto & row : WHITELIST_INDEX()) {
+            size_t i = 0;
+            const char32_t first = text::next_char(row.first, i);
+            if (firsts.find(first) == std::u32string::npos) {
+                firsts.push_back(first);
+            }
+        }
+        return firsts;
+    }();
+    static const CharSet SET(FIRSTS);
     return SET.has(c);
 }
 

@@ -360,6 +360,57 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
     out.push_back({std::move(tag), e, 1010000, 0});
 }
 
+// A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
+// cinquante.
+void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
+    std::u32string whole;
+    size_t e = pos;
+    while (e < chars.size() && whole.size() < 7 && cardinal::is_ascii_digit(chars[e])) {
+        whole.push_back(chars[e++]);
+    }
+    // Groups of three digits after a blank or a dot: 1 250,99 €, 1.250,99 €.
+    while (!whole.empty() && whole.size() <= 3 && (blank(e) || (e < chars.size() && chars[e] == '.')) &&
+           e + 4 < chars.size() &&
+           std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(e) + 1,
+                       chars.begin() + static_cast<std::ptrdiff_t>(e) + 4, cardinal::is_ascii_digit) &&
+           !cardinal::is_ascii_digit(chars[e + 4])) {
+        whole.append(chars.substr(e + 1, 3));
+        e += 4;
+    }
+    if (whole.empty() || whole.size() > 6 || e + 3 >= chars.size() || chars[e] != ',' ||
+        !cardinal::is_ascii_digit(chars[e + 1]) || !cardinal::is_ascii_digit(chars[e + 2])) {
+        return;
+    }
+    const size_t sign = blank(e + 3) ? e + 4 : e + 3;
+    if (sign >= chars.size() || chars[sign] != U'\u20AC' ||
+        (sign + 1 < chars.size() && (common::is_alphanumeric(chars[sign + 1]) || chars[sign + 1] == '/'))) {
+        return;
+    }
+    const std::u32string_view cents = chars.substr(chars[e + 1] == '0' ? e + 2 : e + 1, chars[e + 1] == '0' ? 1 : 2);
+    const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
+    std::string words;
+    lazy::Text writer(words);
+    if (!no_euro) {
+        cardinal::reading_into(whole, writer);
+        writer.push_str(whole == U"1" ? " euro" : " euros");
+    }
+    if (cents != U"0") {
+        if (!no_euro) {
+            writer.push(' ');
+        }
+        cardinal::reading_into(cents, writer);
+        if (no_euro) {
+            writer.push_str(cents == U"1" ? " centime" : " centimes");
+        }
+    } else if (no_euro) {
+        writer.push_str("zéro euro");
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), sign + 1, 1010000, 0});
+}
+
 // A range of two weekdays written short or whole, "lun-ven", "Lun–Sam": lundi au vendredi.
 void day_range(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     static constexpr common::WeekDays DAYS = {{"lundi", "lun"},   {"mardi", "mar"},    {"mercredi", "mer"},
@@ -540,6 +591,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);
+    euros_and_cents(chars, pos, out);
     std::vector<text::PrefixMatch> matches;
     if (text::among(first(), chars[pos])) {
         matches = whitelist().prefix_matches(chars, pos);

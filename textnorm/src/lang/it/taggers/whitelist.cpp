@@ -303,6 +303,33 @@ void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// Two sizes with a slash after a size word, "taglia 38/40": trentotto quaranta, no fraction.
+void sizes(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view SIZES[] = {U"taglia", U"Taglia", U"taglie", U"Taglie"};
+    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, SIZES)) {
+        return;
+    }
+    std::string first;
+    std::string second;
+    const size_t slash = number_end(chars, pos, 2, first);
+    const size_t e = slash > pos && common::char_at(chars, slash) == '/' ? number_end(chars, slash + 1, 2, second)
+                                                                          : pos;
+    if (e <= slash + 1 || common::is_alphanumeric(common::char_at(chars, e)) || common::char_at(chars, e) == '/') {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(first, words)) {
+        return;
+    }
+    words.push_back(' ');
+    if (!cardinal::words_into(second, words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A month and a year of this era, as on a label, "12/2027", "03.2027": dicembre duemila
 // ventisette.
 void month_year(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
@@ -406,6 +433,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
+    sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
     // An abbreviation starts a word: the "n." of "min." is no "numero".
     if (pos > 0 && common::is_alphabetic(chars[pos]) && common::is_alphabetic(chars[pos - 1])) {

@@ -219,6 +219,68 @@ std::optional<std::string> seat(std::u32string_view span) {
     return text::encode_utf8(span.substr(0, blank)) + " " + *number + " " + text::encode_utf8(span.substr(letter));
 }
 
+// A root sign glued to a number, "√16": raiz quadrada de dezesseis (a final mark kept).
+std::optional<std::string> root(std::u32string_view span) {
+    const bool mark = span.size() > 2 && text::among(U".,;:!?)", span.back());
+    if (span.size() < 2 || (span[0] != U'\u221A' && span[0] != U'\u221B')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> number = count_words(span.substr(1, span.size() - 1 - mark));
+    if (!number) {
+        return std::nullopt;
+    }
+    const text::RowRange sign = keys().table.exact(text::encode_utf8(span.substr(0, 1)));
+    return sign.empty() ? std::nullopt
+                        : std::optional((*sign.begin()).value + " " + *number +
+                                        text::encode_utf8(span.substr(span.size() - mark)));
+}
+
+// The name of a bar code, "EAN 5601234567890"; and the word of a size, "tamanho 38/40".
+constexpr std::array<std::u32string_view, 6> CODES = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+constexpr std::array<std::u32string_view, 2> SIZES = {U"tamanho", U"Tamanho"};
+
+template <size_t N>
+bool begins_with_word(const std::array<std::u32string_view, N> & words, std::u32string_view chars, size_t start) {
+    return std::any_of(words.begin(), words.end(), [&](std::u32string_view w) {
+        return chars.substr(start, w.size()) == w &&
+               (start + w.size() == chars.size() || graph_utils::is_blank(chars[start + w.size()]));
+    });
+}
+
+// A bar code after its name, "EAN 5601234567890": EAN cinco seis zero um ..., digit by digit.
+std::optional<std::string> bar_code(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    if (blank == std::u32string_view::npos || !begins_with_word(CODES, span, 0) || span.size() - blank < 9 ||
+        span.size() - blank > 15 ||
+        !std::all_of(span.begin() + static_cast<std::ptrdiff_t>(blank) + 1, span.end(), graph_utils::is_ascii_digit)) {
+        return std::nullopt;
+    }
+    std::string words = text::encode_utf8(span.substr(0, blank));
+    for (char32_t c : span.substr(blank + 1)) {
+        words += " " + cardinal::digit_words()[c - '0'];
+    }
+    return words;
+}
+
+// Two sizes after the word of a size, "tamanho 38/40": tamanho trinta e oito quarenta, no
+// fraction (a final mark kept).
+std::optional<std::string> size_pair(std::u32string_view span) {
+    const size_t blank = span.find(' ');
+    const bool mark = !span.empty() && text::among(U".,;:!?)", span.back());
+    const std::u32string_view pair =
+        blank == std::u32string_view::npos ? std::u32string_view() : span.substr(blank + 1, span.size() - blank - 1 - mark);
+    const size_t slash = pair.find('/');
+    if (!begins_with_word(SIZES, span, 0) || slash == std::u32string_view::npos || slash > 2 ||
+        pair.size() - slash > 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> first = count_words(pair.substr(0, slash));
+    const std::optional<std::string> second = first ? count_words(pair.substr(slash + 1)) : std::nullopt;
+    return second ? std::optional(text::encode_utf8(span.substr(0, blank)) + " " + *first + " " + *second +
+                                  text::encode_utf8(span.substr(span.size() - mark)))
+                  : std::nullopt;
+}
+
 }  // namespace
 
 std::string name_tag(std::string_view value) {
@@ -284,10 +346,8 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         const std::u32string_view head = chars.substr(start, 4);
         return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ? 1 : 0;
     }
-    if (word_start && std::any_of(SEATS.begin(), SEATS.end(), [&](std::u32string_view w) {
-            return chars.substr(start, w.size()) == w &&
-                   (start + w.size() == chars.size() || graph_utils::is_blank(chars[start + w.size()]));
-        })) {
+    if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
+                       begins_with_word(SIZES, chars, start))) {
         return 2;
     }
     if (chars.substr(start, 3) == U"D. ") {
@@ -326,6 +386,15 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (const std::optional<std::string> words = episode(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
+    if (const std::optional<std::string> words = root(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = bar_code(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
+    if (const std::optional<std::string> words = size_pair(span)) {
+        return graph_utils::Tagged{name_tag(*words), 0};
+    }
     if (const std::optional<std::string> words = star_words(span)) {
         return graph_utils::Tagged{name_tag(*words), 0};
     }
@@ -351,18 +420,23 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
         }
     }
-    // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4.
+    // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;
+    // the number may have one decimal, PM2,5: PM dois vírgula cinco.
     size_t caps = 0;
     while (caps < span.size() && caps < 3 && is_capital(span[caps])) {
         ++caps;
     }
     const size_t d = caps < span.size() && span[caps] == '-' ? caps + 1 : caps;
+    const bool tenths = span.size() >= d + 3 && span[span.size() - 2] == ',' &&
+                        graph_utils::is_ascii_digit(span.back());
+    const std::u32string_view whole = span.substr(d, span.size() - d - (tenths ? 2 : 0));
     // Two capitals and a stress digit are a transcription's vowel: AH0, OW1.
     const bool vowel = caps == 2 && d == 2 && span.size() == 3 && span[2] >= '0' && span[2] <= '2';
     if (caps >= 1 && caps <= 2 && d < span.size() && !vowel &&
-        std::all_of(span.begin() + static_cast<std::ptrdiff_t>(d), span.end(), graph_utils::is_ascii_digit)) {
-        if (const std::optional<cardinal::Words> n = cardinal::graph(span.substr(d))) {
-            return graph_utils::Tagged{name_tag(text::encode_utf8(span.substr(0, caps)) + " " + n->words), 0};
+        std::all_of(whole.begin(), whole.end(), graph_utils::is_ascii_digit)) {
+        if (const std::optional<cardinal::Words> n = cardinal::graph(whole)) {
+            const std::string tenth = tenths ? " vírgula " + cardinal::digit_words()[span.back() - '0'] : "";
+            return graph_utils::Tagged{name_tag(text::encode_utf8(span.substr(0, caps)) + " " + n->words + tenth), 0};
         }
     }
     if (!is_capital(span[0]) || span.size() == 1 || !is_initials(span)) {
