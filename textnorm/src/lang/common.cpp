@@ -811,6 +811,19 @@ std::optional<std::pair<std::string_view, size_t>> direction_after(
     return std::nullopt;
 }
 
+bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
+                   std::initializer_list<std::u32string_view> signs) {
+    if (end < pos + 2 || chars[end - 1] != 'x' || !is_ascii_digit(chars[end - 2])) {
+        return false;
+    }
+    return std::any_of(signs.begin(), signs.end(), [&](std::u32string_view sign) {
+        const bool before =
+            pos > sign.size() && chars[pos - 1] == ' ' && chars.substr(pos - 1 - sign.size(), sign.size()) == sign;
+        const bool after = char_at(chars, end) == ' ' && chars.substr(end + 1, sign.size()) == sign;
+        return before || after;
+    });
+}
+
 std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t start) {
     size_t slash = start;
     while (slash - start < 5 && is_ascii_digit(char_at(chars, slash))) {

@@ -695,6 +695,10 @@ std::optional<SlashNumbers> numbered_slash(std::u32string_view chars, size_t sta
 // A chemical formula written with subscript digits ("CO₂", "H₂O"): capitals first, letters
 // and digits with at least one subscript. The same with ASCII digits, "CO2".
 std::optional<std::string> subscript_formula(std::string_view text);
+// A number times x at [pos, end) beside one of the words `signs` of a plus or an equals sign
+// ("2x + 1", "y = 3x", whose signs come as words): a formula's term, not so many times.
+bool number_x_term(std::u32string_view chars, size_t pos, size_t end,
+                   std::initializer_list<std::u32string_view> signs);
 // The last verse of a range after chapter and verse ("3:16-18"): a dash ("-" or "–") at `pos`,
 // right after the first verse, one to three ASCII digits of a verse after `first`, and no digit
 // after them (ASCII or of the script whose zero is `zero`). The verse and its end.

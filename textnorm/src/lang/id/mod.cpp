@@ -131,23 +131,6 @@ void classify_first_pass(std::string_view text, size_t end, std::vector<lattice:
     }
 }
 
-// A number and x by the words of a plus or an equals sign is a term of a formula, a number
-// times the letter ("2x + 1", "y = 3x", whose signs come here as words), not so many times.
-bool letter_term(std::u32string_view chars, size_t pos, size_t end) {
-    if (end < pos + 2 || chars[end - 1] != 'x' || !common::is_ascii_digit(chars[end - 2])) {
-        return false;
-    }
-    for (const std::u32string_view sign : {std::u32string_view(U"tambah"), std::u32string_view(U"sama dengan")}) {
-        const bool before = pos > sign.size() && chars[pos - 1] == ' ' &&
-                            chars.substr(pos - 1 - sign.size(), sign.size()) == sign;
-        const bool after = common::char_at(chars, end) == ' ' && chars.substr(end + 1, sign.size()) == sign;
-        if (before || after) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void Scan::push(char32_t c) {
@@ -270,7 +253,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             continue;
         }
         Scan term = scan;
-        if (letter_term(chars, pos, i)) {
+        if (common::number_x_term(chars, pos, i, {U"tambah", U"sama dengan"})) {
             term.flags &= static_cast<uint16_t>(~Scan::MEASURE_CHAR);
         }
         classify_first_pass(buffer, i, out, term);

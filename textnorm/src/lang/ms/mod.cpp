@@ -59,23 +59,6 @@ private:
 thread_local std::string ScanBuffer::buffer_;
 thread_local bool        ScanBuffer::held_ = false;
 
-// A number and x by the words of a plus or an equals sign is a term of a formula, a number
-// times the letter ("2x + 1", "y = 3x", whose signs come here as words), not so many times.
-bool letter_term(std::u32string_view chars, size_t pos, size_t end) {
-    if (end < pos + 2 || chars[end - 1] != 'x' || !common::is_ascii_digit(chars[end - 2])) {
-        return false;
-    }
-    for (const std::u32string_view sign : {std::u32string_view(U"tambah"), std::u32string_view(U"sama dengan")}) {
-        const bool before = pos > sign.size() && chars[pos - 1] == ' ' &&
-                            chars.substr(pos - 1 - sign.size(), sign.size()) == sign;
-        const bool after = common::char_at(chars, end) == ' ' && chars.substr(end + 1, sign.size()) == sign;
-        if (before || after) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The part of one token: a bare cardinal or a name directly, else its first ordering.
 std::optional<std::string> token_part(const tag::FieldList & inner, const Malay & grammar) {
     if (inner.size() == 1 && inner[0].key == "cardinal" && inner[0].value.kind == tag::Value::Kind::Dict &&
@@ -129,7 +112,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         const size_t first = out.size();
         Scan term = scan;
-        term.unitish = term.unitish && !letter_term(chars, position, i);
+        term.unitish = term.unitish && !common::number_x_term(chars, position, i, {U"tambah", U"sama dengan"});
         classify(span, i, out, std::nullopt, term);
         for (size_t k = first; k < out.size(); ++k) {
             out[k].text.clear();

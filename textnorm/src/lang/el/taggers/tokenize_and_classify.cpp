@@ -489,6 +489,18 @@ bool after_feminine_genitive(std::u32string_view chars, size_t p) {
     return word_before(chars, p, WORDS);
 }
 
+// The word of letters after the blank at e, or nothing where no blank stands there.
+std::optional<std::u32string_view> word_after(std::u32string_view chars, size_t e) {
+    if (e >= chars.size() || chars[e] != ' ') {
+        return std::nullopt;
+    }
+    size_t end = e + 1;
+    while (end < chars.size() && common::is_alphabetic(chars[end])) {
+        ++end;
+    }
+    return chars.substr(e + 1, end - e - 1);
+}
+
 // The gender of the plural noun after the blank at e, when its ending tells it: masculine
 // in -οι, -είς and -τές/-τες and a few in -ες (μήνες), feminine in -εις, the other -ες and a
 // few in -οι (τρεις φορές, τέσσερις ώρες, ψήφοι); nothing for a neuter or any other word.
@@ -497,14 +509,11 @@ std::optional<bool> plural_is_masculine(std::u32string_view chars, size_t e) {
                                                        U"πατέρες", U"γείτονες", U"Έλληνες", U"ήρωες"};
     static const std::u32string_view FEMININE_TES[] = {U"νύχτες", U"ταμπλέτες"};
     static const std::u32string_view FEMININE_OI[] = {U"ψήφοι", U"περίοδοι", U"μέθοδοι", U"είσοδοι", U"έξοδοι"};
-    if (e >= chars.size() || chars[e] != ' ') {
+    const std::optional<std::u32string_view> word = word_after(chars, e);
+    if (!word) {
         return std::nullopt;
     }
-    size_t end = e + 1;
-    while (end < chars.size() && common::is_alphabetic(chars[end])) {
-        ++end;
-    }
-    const std::u32string_view noun = chars.substr(e + 1, end - e - 1);
+    const std::u32string_view noun = *word;
     const auto ends = [noun](std::u32string_view tail) {
         return noun.size() > tail.size() + 1 && noun.substr(noun.size() - tail.size()) == tail;
     };
@@ -532,14 +541,11 @@ std::optional<std::string_view> half_before(std::u32string_view chars, size_t e)
     static const std::u32string_view NO_NOUNS[] = {U"και", U"από",  U"για",  U"στο",  U"στη",   U"στα",
                                                    U"ότι", U"πιο",  U"μετά", U"κατά", U"παρά",  U"αλλά",
                                                    U"λίγο", U"μέχρι", U"είναι"};
-    if (e >= chars.size() || chars[e] != ' ') {
+    const std::optional<std::u32string_view> word = word_after(chars, e);
+    if (!word) {
         return std::nullopt;
     }
-    size_t end = e + 1;
-    while (end < chars.size() && common::is_alphabetic(chars[end])) {
-        ++end;
-    }
-    const std::u32string_view noun = chars.substr(e + 1, end - e - 1);
+    const std::u32string_view noun = *word;
     if (noun.size() < 3 || std::find(std::begin(NO_NOUNS), std::end(NO_NOUNS), noun) != std::end(NO_NOUNS)) {
         return std::nullopt;
     }
