@@ -1703,6 +1703,18 @@ Rewrite en_serial_codes(std::string_view text) {
         if (!starts_word(c, i)) {
             return i;
         }
+        // "CVE-2023-1234": a vulnerability's year and its number digit by digit.
+        const bool cve =
+            c.compare(i, 4, U"CVE-") == 0 && short_run_end(c, i + 4, 4) == i + 8 && c.compare(i + 8, 1, U"-") == 0;
+        const size_t cve_end = cve ? short_run_end(c, i + 9, 7) : i;
+        if (cve_end > i + 9 && !word_at(c, cve_end)) {
+            out += "CVE " + text::encode_utf8(std::u32string_view(c.data() + i + 4, 4));
+            for (size_t k = i + 9; k < cve_end; ++k) {
+                out.push_back(' ');
+                out.push_back(static_cast<char>(c[k]));
+            }
+            return cve_end;
+        }
         const bool isbn =
             (i >= 5 && c.compare(i - 5, 5, U"ISBN ") == 0) || (i >= 6 && c.compare(i - 6, 6, U"ISBN: ") == 0);
         size_t number_end = i;

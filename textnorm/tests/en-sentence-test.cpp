@@ -395,9 +395,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Case number one hundred and twenty three slash twenty six on the A seven near kilometer one hundred and "
          "twenty three, ran five kilometers three times; tracking number one Z nine nine nine A A one zero one two "
          "three four five six seven eight four, not A three twenty; arrives six twenty the next day."},
-        {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12.",
+        {"Order ISBN 978-3-16-148410-0 or ISBN: 0-306-40615-2; ISBN 12; CVE-2021-44228.",
          "Order ISBN nine seven eight, three, one six, one four eight four one zero, zero or ISBN: zero, three zero "
-         "six, four zero six one five, two; ISBN twelve."},
+         "six, four zero six one five, two; ISBN twelve; CVE twenty twenty one four four two two eight."},
         {"Brent rose to $82/bbl and rates by 25 bp; the room is 4m x 3.5m; she weighs 9 st 4 lb.",
          "Brent rose to eighty two dollars per barrel and rates by twenty five basis points; the room is four meters "
          "by three point five meters; she weighs nine stone four pounds."},
