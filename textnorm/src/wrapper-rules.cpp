@@ -1735,7 +1735,11 @@ Rewrite en_serial_codes(std::string_view text) {
             digits += is_ascii_digit(c[end]) ? 1 : 0;
             runs += end == i || is_ascii_digit(c[end]) != is_ascii_digit(c[end - 1]) ? 1 : 0;
         }
-        if (end - i < 10 || runs < 3 || digits < 2 || end - i - digits < 2 || word_at(c, end)) {
+        // "Lot 2403A", "batch 7741": a lot's code, however short.
+        static constexpr std::u32string_view LOTS[] = {U"Lot", U"LOT", U"lot", U"Batch", U"batch"};
+        const bool lot = i > 1 && c[i - 1] == ' ' && listed(LOTS, word_ending_at(c, i - 1)) && digits >= 3;
+        const bool code = end - i >= 10 && runs >= 3 && digits >= 2 && end - i - digits >= 2;
+        if (!(lot || code) || word_at(c, end)) {
             return i;
         }
         for (size_t k = i; k < end; ++k) {

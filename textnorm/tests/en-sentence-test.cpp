@@ -420,6 +420,7 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Expand (x plus three)(x minus two); solve two x squared plus three x minus two equals zero; the gradient "
          "is minus three quarters; four factorial / two factorial and three plus five factorial, but three to zero!; "
          "the ratio two to three to five; twenty five pi square centimeters."},
+        {"Lot 2403A, batch 7741, Lot 12.", "Lot two four zero three A, batch seven seven four one, Lot twelve."},
         {"Crime ref: 12/34567/23; call 999 in an emergency.",
          "Crime ref: twelve slash three four five six seven slash twenty three; call nine nine nine in an emergency."},
         {"Storage 128/256/512 GB, due 12/05/2020.",
