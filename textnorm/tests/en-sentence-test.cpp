@@ -385,7 +385,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Best before december twenty twenty seven, BBE march twenty twenty seven, due december fifth twenty twenty; "
          "at one two thousandth second, a rate of ten point two zero two five; one thousand and forty six "
          "kilojoules; forty five thousand euros per annum; quantity three, version two point one."},
-        // Manuals: screw sizes, counts and one part of a unit.
+        // Manuals: screw sizes, counts and less than one of a unit.
+        {"It is 3/4 mi away; add 2/3 cup, 5/4 mi.",
+         "It is three quarters mile away; add two thirds cup, five quarters miles."},
         {"Use M6 \u00D7 20 screws (\u00D74), a 1/4\" bit and 1/2 kg; 30 \u00D7 20 cm.",
          "Use M six by twenty screws (times four), a one quarter inch bit and one half kilogram; thirty by twenty "
          "centimeters."},

@@ -336,10 +336,19 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
             MeasureR record;
             record.kind = MeasureR::FRACTION;
             record.frac = f.record;
-            // "1/4 mi", "a 3/4\" pipe": one part of a unit, or a fraction before the noun it sizes.
+            // "1/4 mi", "3/4 cup", "a 3/4\" pipe": one part or less than one of a unit (in halves to
+            // sixteenths), or a fraction before the noun it sizes.
+            const auto value = [&](uint32_t from, uint32_t to) {
+                uint64_t v = 0;
+                for (uint32_t k = from; k < to && v < 100000000; ++k) {
+                    v = is_ascii_digit(chars[k]) ? v * 10 + (chars[k] - U'0') : v;
+                }
+                return v;
+            };
+            const uint64_t numerator = value(f.record.numerator_start, f.record.numerator_end);
+            const uint64_t denominator = value(f.record.denominator_start, f.record.denominator_end);
             const bool one_part = f.record.integer_start == f.record.integer_end && !f.record.glyph &&
-                                  f.record.numerator_end == f.record.numerator_start + 1 &&
-                                  chars[f.record.numerator_start] == U'1';
+                                  (numerator == 1 || (numerator < denominator && denominator <= 16));
             with_units(chars, f.end, true, [&](const auto & u) {
                 record.unit = u.record;
                 record.unit.plural = !one_part && !qualifies_noun(chars, start, u.end, false);
