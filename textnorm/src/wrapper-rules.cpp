@@ -2063,7 +2063,10 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "230V~", "5V ⎓ 2A": alternating and direct current; "1.5A": amperes after a decimal
     // ("23A" stays a seat's or a flat's).
     const size_t volts = i > 0 && c[i - 1] == ' ' ? i - 1 : i;
-    if ((x == '~' || x == U'\u2393') && volts > 1 && c[volts - 1] == 'V' && ascii_digit_at(c, volts - 2)) {
+    const bool after_volts =
+        volts > 1 && c[volts - 1] == 'V' &&
+        (ascii_digit_at(c, volts - 2) || (volts > 2 && c[volts - 2] == ' ' && ascii_digit_at(c, volts - 3)));
+    if ((x == '~' || x == U'\u2393') && after_volts) {
         out += x == '~' ? " AC" : "DC";
         return i + 1;
     }
