@@ -1756,7 +1756,8 @@ Rewrite en_money_before_noun(std::string_view text) {
     static constexpr std::u32string_view NOUNS[] = {
         U"bill",     U"bills",  U"note",    U"notes",   U"coin",      U"coins",  U"fee",   U"fine",    U"bet",
         U"tip",      U"ticket", U"tickets", U"voucher", U"gift",      U"charge", U"bonus", U"deposit", U"donation",
-        U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item"};
+        U"discount", U"credit", U"budget",  U"raise",   U"surcharge", U"bottle", U"meal",  U"haircut", U"item",
+        U"salary",   U"prize",  U"loan",    U"grant",   U"payment",   U"reward"};
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         const auto currency = std::find_if(std::begin(CURRENCIES), std::end(CURRENCIES),
                                            [&](const auto & row) { return row.first == c[i]; });
@@ -2183,6 +2184,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     // "£35,000 - £40,000": a range of amounts.
     if (x == '-' && blanks && i > 1 && ascii_digit_at(c, i - 2) && amount_at(c, i + 2)) {
         out += "to";
+        return i + 1;
+    }
+    // "-30% off": a price cut, no number below zero.
+    const size_t cut_end = x == '-' && free_before ? plain_number_end(c, i + 1) : i;
+    if (cut_end > i + 1 && c.compare(cut_end, 5, U"% off") == 0) {
         return i + 1;
     }
     // "a 50-50 chance": even, no score.

@@ -429,6 +429,9 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
          "Storage one hundred and twenty eight, two hundred and fifty six or five hundred and twelve GB, due december "
          "fifth twenty twenty."},
         {"Input 230 V ~ 50 Hz.", "Input two hundred and thirty volts AC fifty hertz."},
+        {"Now -30% off; it fell -30%; a \u00A330k salary and a $500 prize.",
+         "Now thirty percent off; it fell minus thirty percent; a thirty thousand pound salary and a five hundred "
+         "dollar prize."},
         {"Size 38/40 or UK 8/10, not 40/38.",
          "Size thirty eight to forty or UK eight to ten, not forty over thirty eight."},
         {"Input 100-240V~ 50/60Hz 1.5A, output 5V \u2393 (seat 23A); 2 x M4 x 10 bolts at 8-10 N\u00B7m; alc. 13.5% in "
