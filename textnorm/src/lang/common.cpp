@@ -841,6 +841,18 @@ std::optional<SlashNumbers> slash_numbers(std::u32string_view chars, size_t star
                         text::encode_utf8(chars.substr(slash + 1, end - slash - 1)), end};
 }
 
+std::optional<size_t> bar_code_end(std::u32string_view chars, size_t pos) {
+    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
+    if (!is_ascii_digit(char_at(chars, pos)) || !any_word_before(chars, pos, NAMES)) {
+        return std::nullopt;
+    }
+    const size_t end = digit_run_end(chars, pos);
+    if (end - pos < 8 || end - pos > 14 || is_alphanumeric(char_at(chars, end))) {
+        return std::nullopt;
+    }
+    return end;
+}
+
 std::optional<std::string> subscript_formula(std::string_view text) {
     if (text.empty() || text[0] < 'A' || text[0] > 'Z') {
         return std::nullopt;

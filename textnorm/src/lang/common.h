@@ -692,6 +692,9 @@ template <typename Words>
 std::optional<SlashNumbers> numbered_slash(std::u32string_view chars, size_t start, const Words & words) {
     return any_word_before(chars, start, words) ? slash_numbers(chars, start) : std::nullopt;
 }
+// The end of a bar code's 8 to 14 ASCII digits at `pos` after its name and a blank ("EAN
+// 4006381333931", "GTIN: 04012345"), no letter or digit after them; or nothing.
+std::optional<size_t> bar_code_end(std::u32string_view chars, size_t pos);
 // A chemical formula written with subscript digits ("CO₂", "H₂O"): capitals first, letters
 // and digits with at least one subscript. The same with ASCII digits, "CO2".
 std::optional<std::string> subscript_formula(std::string_view text);

@@ -1055,14 +1055,11 @@ void stars(std::u32string_view chars, size_t position, std::vector<lattice::Cand
 
 // A bar code after its name, "EAN 4800016644221": digit by digit.
 void bar_code(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
-    if (!common::is_ascii_digit(chars[position]) || !common::any_word_before(chars, position, NAMES)) {
+    const std::optional<size_t> end = common::bar_code_end(chars, position);
+    if (!end) {
         return;
     }
-    const size_t e = common::digit_run_end(chars, position);
-    if (e - position < 8 || e - position > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
+    const size_t e = *end;
     const std::string digits = text::encode_utf8(chars.substr(position, e - position));
     out.push_back({name(*graph_utils::digit_sequence(digits)), e, WHITELIST_WEIGHT, WHITELIST});
 }

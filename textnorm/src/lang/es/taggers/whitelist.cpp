@@ -108,17 +108,11 @@ void sizes(std::u32string_view chars, size_t pos, Sink & sink) {
 
 // A bar code after its name, "EAN 4006381333931": digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
-    if (!common::is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    if (!end) {
         return;
     }
-    size_t e = pos;
-    while (e < chars.size() && e - pos <= 14 && common::is_ascii_digit(chars[e])) {
-        ++e;
-    }
-    if (e - pos < 8 || e - pos > 14 || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
-        return;
-    }
+    const size_t e = *end;
     std::string words;
     for (size_t i = pos; i < e; ++i) {
         words += (i > pos ? " " : "") +

@@ -280,17 +280,11 @@ void day_month(std::u32string_view chars, size_t pos, int64_t base, std::vector<
 
 // A bar code after its name, "EAN 4006381333931": digit by digit.
 void bar_code(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    static constexpr std::u32string_view NAMES[] = {U"EAN", U"EAN:", U"GTIN", U"GTIN:", U"UPC", U"UPC:"};
-    if (!is_ascii_digit(chars[pos]) || !common::any_word_before(chars, pos, NAMES)) {
+    const std::optional<size_t> end = common::bar_code_end(chars, pos);
+    if (!end) {
         return;
     }
-    size_t e = pos;
-    while (e < chars.size() && e - pos <= 14 && is_ascii_digit(chars[e])) {
-        ++e;
-    }
-    if (e - pos < 8 || e - pos > 14 || common::is_alphanumeric(common::char_at(chars, e))) {
-        return;
-    }
+    const size_t e = *end;
     std::string words;
     for (size_t i = pos; i < e; ++i) {
         if (i > pos) {
