@@ -34,34 +34,29 @@ Words sign(Fields & f, bool roots = false) {
     return *negative.value == "true" ? std::string("નકારાત્મક ") : std::string(*negative.value) + " ";
 }
 
-// The words of a comparison said after the measure ("< 10 kg" is દસ કિલોગ્રામ કરતાં ઓછા), or none.
-std::string_view said_after(const tag::FieldList & fields) {
+// The words of one of `signs` in the fields' "negative" value, said after the number, or none.
+std::string_view sign_after(const tag::FieldList & fields,
+                            std::initializer_list<std::pair<std::string_view, std::string_view>> signs) {
     for (const tag::Field & field : fields) {
         const std::optional<std::string_view> value =
             field.key == "negative" ? common::str_value(field.value) : std::nullopt;
-        if (value == "less_than") {
-            return " કરતાં ઓછા";
-        }
-        if (value == "more_than") {
-            return " કરતાં વધુ";
+        for (const auto & [sign, words] : signs) {
+            if (value == sign) {
+                return words;
+            }
         }
     }
     return {};
 }
 
+// The words of a comparison said after the measure ("< 10 kg" is દસ કિલોગ્રામ કરતાં ઓછા), or none.
+std::string_view said_after(const tag::FieldList & fields) {
+    return sign_after(fields, {{"less_than", " કરતાં ઓછા"}, {"more_than", " કરતાં વધુ"}});
+}
+
 // The words of a root said after its number ("√16" is સોળનું વર્ગમૂળ), or none.
 std::string_view root_after(const tag::FieldList & fields) {
-    for (const tag::Field & field : fields) {
-        const std::optional<std::string_view> value =
-            field.key == "negative" ? common::str_value(field.value) : std::nullopt;
-        if (value == "square_root") {
-            return "નું વર્ગમૂળ";
-        }
-        if (value == "cube_root") {
-            return "નું ઘનમૂળ";
-        }
-    }
-    return {};
+    return sign_after(fields, {{"square_root", "નું વર્ગમૂળ"}, {"cube_root", "નું ઘનમૂળ"}});
 }
 
 // An optional field that is absent, or a string; nothing for any other value.
