@@ -664,7 +664,10 @@ Rewrite en_colon_pairs(std::string_view text) {
             changed = true;
             continue;
         }
-        if (!grouped && (second_len == 0 || second_len == 2 || !ends_free_number(c, second_end))) {
+        // "a 1:10 dilution", "1:50 scale": a ratio before what it measures.
+        static constexpr std::u32string_view RATIO_NOUNS[] = {U"dilution", U"ratio", U"scale", U"mix", U"mixture"};
+        const bool ratio_noun = listed(RATIO_NOUNS, after);
+        if (!grouped && (second_len == 0 || (second_len == 2 && !ratio_noun) || !ends_free_number(c, second_end))) {
             continue;
         }
         out += " to ";
@@ -1008,6 +1011,7 @@ Rewrite en_scores(std::string_view text) {
         if (end <= slash + 1 || end - slash > 8 || !ends_free_number(c, end) || (end < c.size() && c[end] == '/')) {
             return i;
         }
+        static constexpr std::u32string_view ODDS[] = {U"odds", U"Odds"};
         const std::string score = text::encode_utf8(std::u32string_view(c.data() + i, slash - i));
         const std::string scale = text::encode_utf8(std::u32string_view(c.data() + slash + 1, end - slash - 1));
         const bool within = std::strtod(score.c_str(), nullptr) <= std::strtod(scale.c_str(), nullptr);
@@ -1024,8 +1028,17 @@ Rewrite en_scores(std::string_view text) {
             (on_scale && score.find('.') != std::string::npos) || (score == scale && scale != "20") || stars;
         const bool after_article =
             i > 2 && c[i - 1] == ' ' && (word_before_is(c, i - 1, U"a") || word_before_is(c, i - 1, U"an"));
+        // "odds 5/2": five to two.
+        const size_t odds_end = i > 4 && word_before_is(c, i - 1, U"of") ? i - 4 : i - 1;  // "odds of 5/2"
+        const bool odds = i > 1 && c[i - 1] == ' ' && listed(ODDS, word_ending_at(c, odds_end));
+        if (odds && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+            out += score + " to " + scale;
+            return end;
+        }
         const size_t mark = end + 1 < c.size() && c[end] == ' ' ? end + 1 : end;  // a mark set apart
         const bool alone = end == c.size() || (mark < c.size() && text::among(U".,;:!?)", c[mark]));
+        // "Metacritic 92/100.": a mark out of a hundred ("1/100" stays a hundredth).
+        const bool centile = scale == "100" && slash - i == 2 && c[i] != '0' && alone;
         static constexpr std::u32string_view NUMBERED[] = {U"track", U"disc", U"episode", U"part",    U"page",
                                                            U"slide", U"step", U"day",     U"chapter", U"photo"};
         const bool numbered =
@@ -1050,8 +1063,8 @@ Rewrite en_scores(std::string_view text) {
             out += score + " " + scale;
             return end;
         }
-        if (!within ||
-            !(scored || share || numbered || (marked && !of_after) || (after_article && alone && on_scale))) {
+        if (!within || !(scored || share || numbered || ((marked || centile) && !of_after) ||
+                         (after_article && alone && on_scale))) {
             return i;
         }
         // "scored 9/10", "GPA of 3.8/4.0", "9/10 dentists": nine out of ten; "Track 3/12": three of twelve.
@@ -1679,19 +1692,32 @@ Rewrite en_currency_after_amount(std::string_view text) {
     if (text.find_first_of("$\xE2\xC2") == std::string_view::npos) {
         return std::nullopt;
     }
-    // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it.
+    // "5 €", "0.32 €/kWh": a currency's sign written after the amount goes before it; "12,50 €",
+    // "1.234,56 €": its cents after a decimal comma, its thousands grouped with points.
     return rewrite_each(text, [](const std::u32string & c, size_t i, std::string & out) {
         size_t end = ascii_digit_at(c, i) && starts_free_number(c, i) ? i + 1 : i;
+        size_t dotted = end;
+        while (ascii_digit_at(c, dotted) ||
+               (dotted > i && c[dotted] == '.' && short_run_end(c, dotted + 1, 4) == dotted + 4)) {
+            ++dotted;
+        }
         while (ascii_digit_at(c, end) || (c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
         }
-        end = end > i ? plain_number_end(c, end - 1) : i;
+        const size_t whole = dotted > end ? dotted : end;
+        const size_t cents_end = whole > i && c[whole] == ',' ? short_run_end(c, whole + 1, 3) : whole;
+        const bool cents = cents_end > whole + 1 && cents_end <= whole + 3 && (i == 0 || !text::among(U".,", c[i - 1]));
+        end = cents ? cents_end : end > i ? plain_number_end(c, end - 1) : i;
         const size_t sign = end < c.size() && c[end] == ' ' ? end + 1 : end;
         if (end == i || sign >= c.size() || !text::among(U"$\u20AC\u00A3\u00A5", c[sign]) || word_at(c, sign + 1)) {
             return i;
         }
         text::append_utf8(out, c[sign]);
-        out += text::encode_utf8(std::u32string_view(c.data() + i, end - i));
+        for (size_t k = i; k < end; ++k) {
+            if (!(cents && c[k] == '.')) {
+                out.push_back(cents && k == whole ? '.' : static_cast<char>(c[k]));
+            }
+        }
         return sign + 1;
     });
 }
@@ -1735,9 +1761,10 @@ Rewrite en_serial_codes(std::string_view text) {
             digits += is_ascii_digit(c[end]) ? 1 : 0;
             runs += end == i || is_ascii_digit(c[end]) != is_ascii_digit(c[end - 1]) ? 1 : 0;
         }
-        // "Lot 2403A", "batch 7741": a lot's code, however short.
+        // "Lot 2403A", "Lot: 24A117", "batch 7741": a lot's code, however short.
         static constexpr std::u32string_view LOTS[] = {U"Lot", U"LOT", U"lot", U"Batch", U"batch"};
-        const bool lot = i > 1 && c[i - 1] == ' ' && listed(LOTS, word_ending_at(c, i - 1)) && digits >= 3;
+        const size_t label_end = i > 2 && c[i - 1] == ' ' && c[i - 2] == ':' ? i - 2 : i - 1;
+        const bool lot = i > 1 && c[i - 1] == ' ' && listed(LOTS, word_ending_at(c, label_end)) && digits >= 3;
         const bool code = end - i >= 10 && runs >= 3 && digits >= 2 && end - i - digits >= 2;
         if (!(lot || code) || word_at(c, end)) {
             return i;
@@ -2181,8 +2208,18 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         out += c[i - 1] == ' ' ? "factorial" : " factorial";
         return i + 1;
     }
+    // "–€200": an amount below zero.
+    if ((x == '-' || x == U'\u2013') && free_before && amount_after) {
+        out += "minus ";
+        return i + 1;
+    }
+    // "2× espresso", "take 2× daily": a count of times.
+    if (x == U'\u00D7' && i > 0 && ascii_digit_at(c, i - 1) && (i + 1 == c.size() || c[i + 1] == ' ')) {
+        out += " times";
+        return i + 1;
+    }
     // "£35,000 - £40,000": a range of amounts.
-    if (x == '-' && blanks && i > 1 && ascii_digit_at(c, i - 2) && amount_at(c, i + 2)) {
+    if ((x == '-' || x == U'\u2013') && blanks && i > 1 && ascii_digit_at(c, i - 2) && amount_at(c, i + 2)) {
         out += "to";
         return i + 1;
     }
@@ -2232,8 +2269,11 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
         return w.size() > 1 && is_ascii_capital(w[0]) && std::all_of(w.begin() + 1, w.end(), is_ascii_digit);
     };
     const bool times_sign = x == U'\u00D7' || x == 'x';
-    if (((x == U'\u00D7' && capitals(side_after)) || (times_sign && screw(side_after))) && !side_before.empty() &&
-        std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
+    // "2 x Pizza", "12 × €250": a count of a dish or an amount.
+    const bool named_after = side_after.size() > 1 && is_ascii_capital(side_after[0]) && !capitals(side_after);
+    if (((x == U'\u00D7' && capitals(side_after)) || (times_sign && (screw(side_after) || named_after)) ||
+         (x == U'\u00D7' && blanks && amount_at(c, i + 2))) &&
+        !side_before.empty() && std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
         out += "times";
         return i + 1;
     }

@@ -61,7 +61,7 @@ std::optional<std::string> verbalize(const std::string & token) {
 
 TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
-    ASSERT_EQ(unit.rows.size(), 188u);
+    ASSERT_EQ(unit.rows.size(), 205u);
     const std::vector<std::pair<size_t, std::string>> rows = {
         {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},   {100, "h"},
         {102, "hp"}, {124, "tb"}, {134, "svc"}, {135, "tbsp"}, {138, "W"}, {139, "mins"},
@@ -74,7 +74,7 @@ TEST(EnglishUnits, TableRowsAndForms) {
         {5, nb("degree Celsius"), nb("degrees Celsius")},
         {73, nb("square foot"), nb("square feet")},
         {102, "horsepower", "horsepower"},
-        {85, "ATM", "ATM"},
+        {85, "atmosphere", "atmospheres"},
         {38, "kilometer", "kilometers"},
         {100, "hour", "hours"},
         {70, "percent", "percent"},

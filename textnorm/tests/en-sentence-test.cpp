@@ -457,6 +457,29 @@ TEST(EnglishSentences, PollsEnergyLabelsManualsAndMathematics) {
     });
 }
 
+TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
+    expect_sentences({
+        {"Fibre at 1 Gbit/s or 100 Mbit/s; calls 0.09 \u20AC/min; mileage at \u20AC0.30/km.",
+         "Fibre at one gigabit per second or one hundred megabits per second; calls nine cents per minute; mileage "
+         "at thirty cents per kilometer."},
+        {"At 1 atm (101.3 kPa, 1013 hPa), use a 1:10 dilution; meet at 1:10 today.",
+         "At one atmosphere (one hundred and one point three kilopascals, one thousand and thirteen hectopascals), "
+         "use a one to ten dilution; meet at one ten today."},
+        {"g = 9.81 m/s\u00B2; a 4.7 k\u03A9 resistor, 220 \u03A9, 100 \u00B5F, 10 nF and 5 MeV.",
+         "g equals nine point eight one meters per second squared; a four point seven kilohm resistor, two hundred "
+         "and twenty ohms, one hundred microfarads, ten nanofarads and five megaelectron volts."},
+        {"Burger 12,50 \u20AC, total 1.234,56 \u20AC; 2\u00D7 espresso, 2 x Pizza \u00A317.90; take 2\u00D7 daily.",
+         "Burger twelve euros fifty cents, total one thousand two hundred and thirty four euros fifty six cents; two "
+         "times espresso, two times Pizza seventeen pounds ninety pence; take two times daily."},
+        {"Metacritic 92/100; 1/100 of a second, not 99/100 or more; odds 5/2, at 1/2 price.",
+         "Metacritic ninety two out of one hundred; one hundredth of a second, not ninety nine hundredths or more; "
+         "odds five to two, at one half price."},
+        {"A credit of \u2013\u20AC200; 12 \u00D7 \u20AC250 = \u20AC3,000; (\u20AC45 \u2013 \u20AC89); Lot: 24A117.",
+         "A credit of minus two hundred euros; twelve times two hundred and fifty euros equals three thousand euros; "
+         "(forty five euros to eighty nine euros); Lot: two four A one one seven."},
+    });
+}
+
 TEST(EnglishSentences, TelephoneNumbers) {
     const std::string local = "five five five, one two three, four five six seven";
     expect_sentences({
