@@ -1031,7 +1031,12 @@ Rewrite en_scores(std::string_view text) {
         // "odds 5/2": five to two.
         const size_t odds_end = i > 4 && word_before_is(c, i - 1, U"of") ? i - 4 : i - 1;  // "odds of 5/2"
         const bool odds = i > 1 && c[i - 1] == ' ' && listed(ODDS, word_ending_at(c, odds_end));
-        if (odds && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
+        // "3/1 to win", "the 11/4 favourite", "the favourite is 11/4": a bookmaker's price.
+        static constexpr std::u32string_view PRICED[] = {U"favourite", U"favorite", U"shot", U"outsider"};
+        const std::u32string_view next = end + 1 < c.size() && c[end] == ' ' ? word_starting_at(c, end + 1) : U"";
+        const bool priced = listed(PRICED, next) || (next == U"to" && word_starting_at(c, end + 4) == U"win") ||
+                            (i > 5 && word_before_is(c, i - 1, U"is") && listed(PRICED, word_ending_at(c, i - 4)));
+        if ((odds || priced) && score.find('.') == std::string::npos && scale.find('.') == std::string::npos) {
             out += score + " to " + scale;
             return end;
         }
@@ -1791,6 +1796,13 @@ Rewrite en_money_before_noun(std::string_view text) {
         if (currency == std::end(CURRENCIES) || !starts_word(c, i)) {
             return i;
         }
+        // "£29.95 pp": an amount per person.
+        const size_t amount_end = ascii_digit_at(c, i + 1) ? plain_number_end(c, i + 1) : i;
+        if (amount_end > i && c.compare(amount_end, 3, U" pp") == 0 && !word_at(c, amount_end + 3)) {
+            out += text::encode_utf8(std::u32string_view(c.data() + i, amount_end - i));
+            out += " per person";
+            return amount_end + 3;
+        }
         size_t end = i + 1;
         while (ascii_digit_at(c, end) || (end > i + 1 && c[end] == ',' && short_run_end(c, end + 1, 3) == end + 4)) {
             ++end;
@@ -2294,6 +2306,14 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
             out += "by";
             return i + 1;
         }
+    }
+    // "200mg x 24 tablets": a pack of a count of doses.
+    static constexpr std::u32string_view DOSES[] = {U"tablets", U"capsules", U"sachets", U"caplets", U"softgels"};
+    const size_t count_end = length_before ? plain_number_end(c, i + 2) : i;
+    if (times_sign && count_end > i + 2 && c.compare(count_end, 1, U" ") == 0 &&
+        listed(DOSES, word_starting_at(c, count_end + 1))) {
+        out += "times";
+        return i + 1;
     }
     const std::u32string_view size_before = blanks ? word_ending_at(c, i - 1) : std::u32string_view();
     if (times_sign && screw(size_before) && ascii_digit_at(c, i + 2)) {

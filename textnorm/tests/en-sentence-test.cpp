@@ -477,6 +477,14 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"A credit of \u2013\u20AC200; 12 \u00D7 \u20AC250 = \u20AC3,000; (\u20AC45 \u2013 \u20AC89); Lot: 24A117.",
          "A credit of minus two hundred euros; twelve times two hundred and fifty euros equals three thousand euros; "
          "(forty five euros to eighty nine euros); Lot: two four A one one seven."},
+        {"Download at 300 Mb/s; 5 V through 1 k\u03A9 gives 5 mA; a spring of 200 N/m.",
+         "Download at three hundred megabits per second; five volts through one kilohm gives five milliamps; a "
+         "spring of two hundred newtons per meter."},
+        {"3 courses for \u00A329.95 pp; bet \u00A310 at 3/1 to win; the favourite is 11/4, a 20/1 shot; 3/4 full.",
+         "three courses for twenty nine pounds ninety five pence per person; bet ten pounds at three to one to win; "
+         "the favourite is eleven to four, a twenty to one shot; three quarters full."},
+        {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m.",
+         "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters."},
     });
 }
 
