@@ -2283,7 +2283,7 @@ size_t sign_word_at(const std::u32string & c, size_t i, std::string & out) {
     const bool times_sign = x == U'\u00D7' || x == 'x';
     // "2 x Pizza", "12 × €250": a count of a dish or an amount.
     const bool named_after = side_after.size() > 1 && is_ascii_capital(side_after[0]) && !capitals(side_after);
-    if (((x == U'\u00D7' && capitals(side_after)) || (times_sign && (screw(side_after) || named_after)) ||
+    if (((times_sign && (capitals(side_after) || screw(side_after) || named_after)) ||
          (x == U'\u00D7' && blanks && amount_at(c, i + 2))) &&
         !side_before.empty() && std::all_of(side_before.begin(), side_before.end(), is_ascii_digit)) {
         out += "times";

@@ -483,8 +483,9 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"3 courses for \u00A329.95 pp; bet \u00A310 at 3/1 to win; the favourite is 11/4, a 20/1 shot; 3/4 full.",
          "three courses for twenty nine pounds ninety five pence per person; bet ten pounds at three to one to win; "
          "the favourite is eleven to four, a twenty to one shot; three quarters full."},
-        {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m.",
-         "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters."},
+        {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
+         "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
+         "three times AAA batteries, two by four timber."},
     });
 }
 
