@@ -382,9 +382,8 @@ size_t inches_end(const std::u32string & c, size_t k, bool after_ft, size_t & ma
         return 0;
     }
     if (after_ft) {
-        mark = digits_end + 1;
-        const bool in_word = mark + 1 < c.size() && c[digits_end] == ' ' && c[mark] == 'i' && c[mark + 1] == 'n' &&
-                             !word_at(c, mark + 2);
+        mark = digits_end < c.size() && c[digits_end] == ' ' ? digits_end + 1 : digits_end;  // "2 in", "2in"
+        const bool in_word = mark + 1 < c.size() && c[mark] == 'i' && c[mark + 1] == 'n' && !word_at(c, mark + 2);
         return in_word ? mark + 2 : 0;
     }
     mark = digits_end;
@@ -435,15 +434,19 @@ Rewrite en_feet_inches(std::string_view text) {
             continue;
         }
         const bool ft = i + 3 < c.size() && c[i + 1] == ' ' && c[i + 2] == 'f' && c[i + 3] == 't';
+        const bool glued_ft = !ft && i + 2 < c.size() && c[i + 1] == 'f' && c[i + 2] == 't';  // "6ft 2in"
         const bool prime = i + 1 < c.size() && (c[i + 1] == '\'' || c[i + 1] == 0x2032);
+        const size_t feet_end = ft ? i + 4 : i + 3;
         size_t mark = 0;
-        const size_t end = ft ? inches_end(c, i + 4, true, mark) : prime ? inches_end(c, i + 2, false, mark) : 0;
+        const size_t end = ft || glued_ft ? inches_end(c, feet_end, true, mark)
+                           : prime        ? inches_end(c, i + 2, false, mark)
+                                          : 0;
         if (end == 0) {
             continue;
         }
         // "5 ft 10\"", which the measure tagger reads as feet and inches.
         out += " ft ";
-        for (size_t k = ft ? i + 5 : i + 2; k < mark; ++k) {
+        for (size_t k = ft || glued_ft ? feet_end + 1 : i + 2; k < mark; ++k) {
             if (is_ascii_digit(c[k])) {
                 text::append_utf8(out, c[k]);
             }
@@ -1136,8 +1139,9 @@ Rewrite en_reference_words(std::string_view text) {
         text.find('.') != std::string_view::npos || text.find("\u00A7\u00A7") != std::string_view::npos ||
         text.find("Hwy ") != std::string_view::npos || text.find("lvl ") != std::string_view::npos ||
         text.find("Lvl ") != std::string_view::npos || text.find("km ") != std::string_view::npos ||
-        text.find(" st") != std::string_view::npos || text.find(':') != std::string_view::npos ||
-        text.find('/') != std::string_view::npos || text.find('-') != std::string_view::npos;
+        text.find(" st") != std::string_view::npos || text.find("st ") != std::string_view::npos ||
+        text.find(':') != std::string_view::npos || text.find('/') != std::string_view::npos ||
+        text.find('-') != std::string_view::npos;
     if (!candidates) {
         return std::nullopt;
     }
@@ -1183,10 +1187,18 @@ Rewrite en_reference_words(std::string_view text) {
             out += street;
             return end + 1 == c.size() ? end : end + 1;
         }
-        // "9 st 4 lb": a weight in stone ("11st" is a misspelt ordinal).
+        // "9 st 4 lb", "9st 7lb": a weight in stone ("11st" alone is a misspelt ordinal).
         if (word == U"st" && !before.empty() && std::all_of(before.begin(), before.end(), is_ascii_digit) &&
             !word_at(c, end) && c.compare(end, 1, U".") != 0) {
             out += "stone";
+            return end;
+        }
+        const size_t stone_digits = word.size() - (word.size() > 2 && word.substr(word.size() - 2) == U"st" ? 2 : 0);
+        const size_t pounds_end = end + 1 < c.size() && c[end] == ' ' ? short_run_end(c, end + 1, 2) : end;
+        if (stone_digits < word.size() && stone_digits > 0 && stone_digits <= 2 &&
+            std::all_of(word.begin(), word.begin() + stone_digits, is_ascii_digit) && pounds_end > end + 1 &&
+            (c.compare(pounds_end, 2, U"lb") == 0 || c.compare(pounds_end, 3, U" lb") == 0)) {
+            out += text::encode_utf8(word.substr(0, stone_digits)) + " stone";
             return end;
         }
         // "Hwy 1", "lvl 5", "near km 123" (a road's marker, not a length)
@@ -1893,6 +1905,24 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
         !(after_x < c.size() && text::among(U"+-=\u2212", c[after_x]))) {
         return with(end, " times", end + 1);
     }
+    // "Bake at 180C (160C fan)", "highs of 25-30C", "at -5C": degrees Celsius ("Seat 12C" stays a seat).
+    if (end > i && end - i <= 3 && end < c.size() && c[end] == 'C' && !word_at(c, end + 1)) {
+        static constexpr std::u32string_view TEMPERATURE_WORDS[] = {
+            U"at",   U"to",    U"of",   U"around", U"about", U"reach", U"reaches", U"reached", U"hit",
+            U"hits", U"highs", U"lows", U"below",  U"above", U"over",  U"under",   U"near",    U"than"};
+        const size_t lead = i > 0 && text::among(U"-\u2212", c[i - 1]) ? i - 1 : i;
+        size_t first = lead;  // "25-30C": the range's first number
+        while (lead < i && first > 0 && ascii_digit_at(c, first - 1)) {
+            --first;
+        }
+        const bool range = lead < i && first < lead;
+        const size_t from = range ? first : lead;
+        const bool word_before =
+            from > 1 && c[from - 1] == ' ' && listed(TEMPERATURE_WORDS, word_ending_at(c, from - 1));
+        if (word_before || c.compare(end + 1, 4, U" fan") == 0) {
+            return with(end, "\u00B0C", end + 1);
+        }
+    }
     // "Messi 23', 67'", "45+2'": the minutes of a match.
     const bool mark = end > i && end - i <= 3 && end < c.size() && (c[end] == '\'' || c[end] == U'\u2019');
     const bool mark_ends = end + 1 == c.size() || text::among(U",;).", c[end + 1]);
@@ -1912,17 +1942,26 @@ size_t short_mark_at(const std::u32string & c, size_t i, std::string & out) {
     const size_t count_end = number_start ? plain_number_end(c, i) : i;
     const bool decimal = count_end > end;
     const char32_t scale = count_end > i && count_end < c.size() ? c[count_end] : 0;
-    const std::string_view scale_word = scale == 'k' || scale == 'K' ? " thousand"
-                                        : scale == 'M'               ? " million"
-                                        : scale == 'B'               ? " billion"
-                                                                     : "";
+    // "3.5m people", "2bn users": millions and billions of people ("5m cables" are five meters long).
+    const bool billions = c.compare(count_end, 2, U"bn") == 0;
+    const size_t scale_end = billions ? count_end + 2 : count_end + 1;
+    const std::string_view scale_word = scale == 'k' || scale == 'K'   ? " thousand"
+                                        : scale == 'M' || scale == 'm' ? " million"
+                                        : scale == 'B' || billions     ? " billion"
+                                                                       : "";
     const bool screen = scale == 'K' && count_end == i + 1 && (c[i] == '4' || c[i] == '8');
-    const bool counted =
-        count_end + 1 < c.size() && c[count_end + 1] == ' ' && counted_plural(word_starting_at(c, count_end + 2));
-    const bool scaled = !scale_word.empty() && !word_at(c, count_end + 1) && !screen &&
-                        (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) && (decimal || counted);
+    const std::u32string_view counted_word =
+        scale_end < c.size() && c[scale_end] == ' ' ? word_starting_at(c, scale_end + 1) : std::u32string_view();
+    static constexpr std::u32string_view PEOPLE[] = {
+        U"people",     U"children",  U"men",    U"women",    U"adults",  U"users",      U"customers",   U"viewers",
+        U"visitors",   U"residents", U"voters", U"jobs",     U"homes",   U"households", U"subscribers", U"followers",
+        U"passengers", U"downloads", U"views",  U"patients", U"workers", U"refugees",   U"tourists"};
+    const bool counted = scale == 'm' ? listed(PEOPLE, counted_word) : counted_plural(counted_word);
+    const bool scaled = !scale_word.empty() && !word_at(c, scale_end) && !screen &&
+                        (i == 0 || !text::among(U"$\u00A3\u20AC", c[i - 1])) &&
+                        ((decimal && scale != 'm' && !billions) || counted);
     if (scaled) {
-        return with(count_end, scale_word, count_end + 1);
+        return with(count_end, scale_word, scale_end);
     }
     // "x2", "x10": a multiplier.
     const size_t factor_end = c[i] == 'x' && starts_word(c, i) ? short_run_end(c, i + 1, 4) : i;

@@ -486,6 +486,14 @@ TEST(EnglishSentences, PlansLabsMenusRatingsOddsDosesAndAccounts) {
         {"Ibuprofen 200mg x 24 tablets; a room 4m x 3.5m; 3 x AAA batteries, 2 x 4 timber.",
          "Ibuprofen two hundred milligrams times twenty four tablets; a room four meters by three point five meters; "
          "three times AAA batteries, two by four timber."},
+        {"Bake at 180C (160C fan); highs of 25-30C, lows of -3C; Seat 12C, Flat 5C.",
+         "Bake at one hundred and eighty degrees Celsius (one hundred and sixty degrees Celsius fan); highs of twenty "
+         "five to thirty degrees Celsius, lows of minus three degrees Celsius; Seat twelve C, Flat five C."},
+        {"About 3.5m people and 2bn users; 1.2bn views; 5m cables.",
+         "About three point five million people and two billion users; one point two billion views; five meters "
+         "cables."},
+        {"He is 6ft 2in and weighs 9st 7lb; she is 5 ft 10in",
+         "He is six feet two inches and weighs nine stone seven pounds; she is five feet ten inches"},
     });
 }
 
