@@ -869,4 +869,18 @@ TEST(BnSentences, BarCodesReadDigitByDigit) {
     check(cases, "bn");
 }
 
+// A root said after its number in the genitive; units of physics and the laboratory.
+TEST(BnSentences, RootsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16", "ষোলোর বর্গমূল"},
+        {"√2 একটি অমূলদ সংখ্যা", "দুইয়ের বর্গমূল একটি অমূলদ সংখ্যা"},
+        {"√৪৯", "উনপঞ্চাশের বর্গমূল"},
+        {"∛27", "সাতাশের ঘনমূল"},
+        {"100 µF", "একশো মাইক্রোফ্যারাড"},
+        {"50 µL", "পঞ্চাশ মাইক্রোলিটার"},
+        {"1 eV", "এক ইলেকট্রন ভোল্ট"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -763,4 +763,21 @@ TEST(GuSentences, BarCodesReadDigitByDigit) {
     check(cases, "gu");
 }
 
+// Half or a quarter of nothing is no સાડા or સવા; formulas with subscripts; units of
+// physics and the laboratory.
+TEST(GuSentences, PhysicsAndChemistry) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t બરાબર શૂન્ય દશાંશ પાંચ સેકન્ડ"},
+        {"0.25 h", "શૂન્ય દશાંશ બે પાંચ કલાક"},
+        {"3.5 s", "સાડા ત્રણ સેકન્ડ"},
+        {"CO₂ ઉત્સર્જન", "સી ઓ બે ઉત્સર્જન"},
+        {"2 H₂ + O₂ → 2 H₂O", "બે એચ બે + ઓ બે → બે એચ બે ઓ"},
+        {"100 µF", "એક સો માઇક્રોફેરડ"},
+        {"10 N", "દસ ન્યૂટન"},
+        {"12 ms", "બાર મિલિસેકન્ડ"},
+        {"1 eV", "એક ઇલેક્ટ્રોન વોલ્ટ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

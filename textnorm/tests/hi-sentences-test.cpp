@@ -855,4 +855,18 @@ TEST(HiSentences, BarCodesReadDigitByDigit) {
     check(cases, "hi");
 }
 
+// Half or a quarter of nothing is no साढ़े or सवा; units of physics and the laboratory.
+TEST(HiSentences, PhysicsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"समय t = 0.5 s है", "समय t बराबर शून्य दशमलव पाँच सेकंड है"},
+        {"0.25 h", "शून्य दशमलव दो पाँच घंटे"},
+        {"3.5 s", "साढ़े तीन सेकंड"},
+        {"100 µF", "एक सौ माइक्रोफैरड"},
+        {"F = 10 N", "F बराबर दस न्यूटन"},
+        {"ऊर्जा 1 eV है", "ऊर्जा एक इलेक्ट्रॉन वोल्ट है"},
+        {"दाब 1 atm", "दाब एक वायुमंडल"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

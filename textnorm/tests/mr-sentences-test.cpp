@@ -776,4 +776,20 @@ TEST(MrSentences, BarCodesReadDigitByDigit) {
     check(cases, "mr");
 }
 
+// Half or a quarter of nothing is no साडे or सव्वा; formulas with subscripts; units of
+// physics and the laboratory.
+TEST(MrSentences, PhysicsAndChemistry) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t बरोबर शून्य दशांश पाच सेकंद"},
+        {"0.25 h", "शून्य दशांश दोन पाच तास"},
+        {"3.5 s", "साडे तीन सेकंद"},
+        {"CO₂ उत्सर्जन", "सी ओ दोन उत्सर्जन"},
+        {"2 H₂ + O₂ → 2 H₂O", "दोन एच दोन + ओ दोन → दोन एच दोन ओ"},
+        {"100 µF", "शंभर मायक्रोफॅरड"},
+        {"50 µL", "पन्नास मायक्रोलीटर"},
+        {"1 atm", "एक वातावरण"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

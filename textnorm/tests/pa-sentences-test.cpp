@@ -733,4 +733,19 @@ TEST(PaSentences, BarCodesReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// A price per unit of a plan, a fare or a fuel; units of physics and the laboratory.
+TEST(PaSentences, PricesPerUnitAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਕਿਰਾਇਆ ₹12/km ਹੈ", "ਕਿਰਾਇਆ ਬਾਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ ਹੈ"},
+        {"₹1/min", "ਇੱਕ ਰੁਪਇਆ ਪ੍ਰਤੀ ਮਿੰਟ"},
+        {"€0.30/km", "ਤੀਹ ਸੈਂਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+        {"€9.99/month", "ਨੌਂ ਯੂਰੋ ਨੜ੍ਹਿੰਨਵੇ ਸੈਂਟ ਪ੍ਰਤੀ ਮਹੀਨਾ"},
+        {"₹49/GB", "ਉਣੰਜਾ ਰੁਪਏ ਪ੍ਰਤੀ ਗੀਗਾਬਾਇਟ"},
+        {"100 µF", "ਇੱਕ ਸੌ ਮਾਈਕ੍ਰੋਫੈਰਡ"},
+        {"12 ms", "ਬਾਰਾਂ ਮਿਲੀਸਕਿੰਟ"},
+        {"500 nm", "ਪੰਜ ਸੌ ਨੈਨੋਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

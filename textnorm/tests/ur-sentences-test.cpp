@@ -734,4 +734,18 @@ TEST(UrSentences, BarCodesReadDigitByDigit) {
     check(cases, "ur");
 }
 
+// Half or a quarter of nothing is no ساڑھے or سوا; units of physics and the laboratory.
+TEST(UrSentences, PhysicsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t برابر صفر اعشاریہ پانچ سیکنڈ"},
+        {"0.25 h", "صفر اعشاریہ دو پانچ گھنٹے"},
+        {"3.5 s", "ساڑھے تین سیکنڈ"},
+        {"100 µF", "ایک سو مائیکرو فیراڈ"},
+        {"10 N", "دس نیوٹن"},
+        {"5 J", "پانچ جول"},
+        {"1 eV", "ایک الیکٹران وولٹ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

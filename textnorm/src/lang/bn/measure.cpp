@@ -15,7 +15,8 @@ namespace talvex_textnorm::lang::bn::measure {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> SIGN_MARKS[] = {
-    {"~", "approx"}, {"≈", "approx"}, {"±", "pm"}, {"≥", "at_least"}, {"≤", "at_most"}};
+    {"~", "approx"}, {"≈", "approx"}, {"±", "pm"}, {"≥", "at_least"}, {"≤", "at_most"}, {"√", "square_root"},
+    {"∛", "cube_root"}};
 
 constexpr int32_t ID = 6;
 

@@ -42,7 +42,8 @@ constexpr size_t MAX_OFFERS = 10;
 constexpr size_t LOOKAHEAD = MAX_SPAN + 16;
 
 bool is_sign(char32_t c) {
-    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265;
+    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265 ||
+           c == 0x221A || c == 0x221B;
 }
 
 bool is_bengali_block(char32_t c) {

@@ -12,8 +12,9 @@ namespace {
 
 using common::Fields;
 
-// The sign words before a number; nothing for a `negative` field that is no plain text.
-std::optional<std::string> sign(Fields & f) {
+// The sign words before a number; nothing for a `negative` field that is no plain text, or
+// for a root but where a number takes it after itself (`roots`).
+std::optional<std::string> sign(Fields & f, bool roots = false) {
     const Fields::Optional negative = f.opt("negative");
     if (negative.error) {
         return std::nullopt;
@@ -44,7 +45,32 @@ std::optional<std::string> sign(Fields & f) {
     if (value == "less_than" || value == "more_than") {
         return std::string();
     }
+    if (value == "square_root" || value == "cube_root") {
+        return roots ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     return std::string(value) + " ";
+}
+
+// A root said after its number in the genitive: "√16" is ষোলোর বর্গমূল, "√4" চারের বর্গমূল,
+// "√2" দুইয়ের বর্গমূল.
+std::string with_root(const tag::FieldList & fields, std::string words) {
+    std::string_view root;
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        root = value == "square_root" ? " বর্গমূল" : value == "cube_root" ? " ঘনমূল" : root;
+    }
+    if (root.empty() || words.empty()) {
+        return words;
+    }
+    const char32_t last = common::last_char(words);
+    if (last >= 0x9BE && last <= 0x9CC) {
+        words += "র";
+    } else if (last >= 0x985 && last <= 0x994) {
+        words += "য়ের";
+    } else {
+        words += "ের";
+    }
+    return words + std::string(root);
 }
 
 // The words of a comparison said after the measure ("< 10 kg" is দশ কিলোগ্রাম থেকে কম), or none.
@@ -105,12 +131,12 @@ std::optional<std::string> verbalize(const tag::FieldList & records) {
 
 std::optional<std::string> cardinal(const tag::FieldList & fields) {
     Fields f(fields);
-    std::optional<std::string> s = sign(f);
+    std::optional<std::string> s = sign(f, true);
     const std::optional<std::string_view> integer = f.take("integer");
     if (!s || !integer) {
         return std::nullopt;
     }
-    return done(f, *s + std::string(*integer));
+    return done(f, *s + with_root(fields, std::string(*integer)));
 }
 
 std::optional<std::string> ordinal(const tag::FieldList & fields) {

@@ -274,7 +274,7 @@ bool serial_start(std::u32string_view rest) {
         const bool letter = serial_letter_like(c);
         const bool digit = is_digit(c);
         if ((digit && prev_letter) || (letter && prev_digit) || c == '-' || c == '/' || c == '^' ||
-            std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(c) != std::u32string_view::npos) {
+            std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉").find(c) != std::u32string_view::npos) {
             return true;
         }
         if (c == '.') {
@@ -324,7 +324,7 @@ uint32_t char_facts_of(char32_t c) {
         {in(U"#./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
         {unicode_white(c), UNICODE_WHITE},
         {serial_letter_like(c), SERIAL_LETTER},
-        {in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
+        {in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c), SERIAL_MARK},
         {roman::possible_char(c), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });

@@ -105,7 +105,7 @@ bool serial_start(std::u32string_view rest) {
     for (size_t i = 0; i < rest.size() && !text::is_white_space(rest[i]); ++i) {
         const char32_t c = rest[i];
         const char32_t prev = i > 0 ? rest[i - 1] : 0;
-        if (c == '-' || in(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c) || c == '/' || c == '^' ||
+        if (c == '-' || in(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c) || c == '/' || c == '^' ||
             (is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev))) {
             return true;
         }
@@ -154,7 +154,7 @@ uint32_t char_facts_of(char32_t c) {
         {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
         {in(U"#./@\\", c) || subscript, ELECTRONIC_MARK},
         {serial_letter(c), SERIAL_LETTER},
-        {in(U"-./^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
+        {in(U"-./^⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c), SERIAL_MARK},
         {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });

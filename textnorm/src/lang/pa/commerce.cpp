@@ -243,6 +243,8 @@ std::optional<int64_t> money_one(std::string_view text, std::string * tag, bool 
             {"h", "ਪ੍ਰਤੀ ਘੰਟਾ"},      {"hr", "ਪ੍ਰਤੀ ਘੰਟਾ"},        {"kg", "ਪ੍ਰਤੀ ਕਿਲੋਗ੍ਰਾਮ"},
             {"ਰਾਤ", "ਪ੍ਰਤੀ ਰਾਤ"},    {"ਦਿਨ", "ਪ੍ਰਤੀ ਦਿਨ"},       {"ਮਹੀਨਾ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"},
             {"ਮਹੀਨੇ", "ਪ੍ਰਤੀ ਮਹੀਨਾ"}, {"ਵਿਅਕਤੀ", "ਪ੍ਰਤੀ ਵਿਅਕਤੀ"}, {"ਕਿਲੋ", "ਪ੍ਰਤੀ ਕਿਲੋ"},
+            {"km", "ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"}, {"min", "ਪ੍ਰਤੀ ਮਿੰਟ"},       {"ਮਿੰਟ", "ਪ੍ਰਤੀ ਮਿੰਟ"},
+            {"l", "ਪ੍ਰਤੀ ਲਿਟਰ"},      {"GB", "ਪ੍ਰਤੀ ਗੀਗਾਬਾਇਟ"},   {"month", "ਪ੍ਰਤੀ ਮਹੀਨਾ"},
         };
         const auto per = std::find_if(std::begin(PER_UNITS), std::end(PER_UNITS),
                                       [unit](const auto & row) { return row.first == unit; });
