@@ -883,4 +883,15 @@ TEST(BnSentences, RootsAndLaboratoryUnits) {
     check(cases, "bn");
 }
 
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(BnSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"২৯৯ টাকায় 2GB/দিন", "দুইশো নিরানব্বই টাকায় দুই গিগাবাইট প্রতি দিন"},
+        {"1.5GB/day", "এক দশমিক পাঁচ গিগাবাইট প্রতি দিন"},
+        {"সর্বোচ্চ 4 g/দিন", "সর্বোচ্চ চার গ্রাম প্রতি দিন"},
+        {"100 Mbit/s", "একশো মেগাবিট প্রতি সেকেন্ড"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -763,8 +763,8 @@ TEST(GuSentences, BarCodesReadDigitByDigit) {
     check(cases, "gu");
 }
 
-// Half or a quarter of nothing is no સાડા or સવા; formulas with subscripts; units of
-// physics and the laboratory.
+// Half or a quarter of nothing is no સાડા or સવા; formulas with subscripts; a quantity's
+// letter before = is no Roman numeral; units of physics and the laboratory.
 TEST(GuSentences, PhysicsAndChemistry) {
     const std::pair<const char *, const char *> cases[] = {
         {"t = 0.5 s", "t બરાબર શૂન્ય દશાંશ પાંચ સેકન્ડ"},
@@ -773,9 +773,22 @@ TEST(GuSentences, PhysicsAndChemistry) {
         {"CO₂ ઉત્સર્જન", "સી ઓ બે ઉત્સર્જન"},
         {"2 H₂ + O₂ → 2 H₂O", "બે એચ બે + ઓ બે → બે એચ બે ઓ"},
         {"100 µF", "એક સો માઇક્રોફેરડ"},
+        {"V = 12 V", "V બરાબર બાર વોલ્ટ"},
+        {"C = 100 µF", "C બરાબર એક સો માઇક્રોફેરડ"},
         {"10 N", "દસ ન્યૂટન"},
         {"12 ms", "બાર મિલિસેકન્ડ"},
         {"1 eV", "એક ઇલેક્ટ્રોન વોલ્ટ"},
+    };
+    check(cases, "gu");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(GuSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/દિવસ ડેટા", "બે ગીગાબાઇટ પ્રતિ દિવસ ડેટા"},
+        {"1.5GB/day", "એક દશાંશ પાંચ ગીગાબાઇટ પ્રતિ દિવસ"},
+        {"મહત્તમ 4 g/દિવસ", "મહત્તમ ચાર ગ્રામ પ્રતિ દિવસ"},
+        {"100 Mbit/s", "એક સો મેગાબિટ્સ પ્રતિ સેકન્ડ"},
     };
     check(cases, "gu");
 }

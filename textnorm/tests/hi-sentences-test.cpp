@@ -855,7 +855,8 @@ TEST(HiSentences, BarCodesReadDigitByDigit) {
     check(cases, "hi");
 }
 
-// Half or a quarter of nothing is no साढ़े or सवा; units of physics and the laboratory.
+// Half or a quarter of nothing is no साढ़े or सवा; a quantity's letter before = is no Roman
+// numeral; units of physics and the laboratory.
 TEST(HiSentences, PhysicsAndLaboratoryUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"समय t = 0.5 s है", "समय t बराबर शून्य दशमलव पाँच सेकंड है"},
@@ -863,8 +864,22 @@ TEST(HiSentences, PhysicsAndLaboratoryUnits) {
         {"3.5 s", "साढ़े तीन सेकंड"},
         {"100 µF", "एक सौ माइक्रोफैरड"},
         {"F = 10 N", "F बराबर दस न्यूटन"},
+        {"V = 12 V", "V बराबर बारह वोल्ट"},
+        {"I = 2 A", "I बराबर दो एम्पियर"},
+        {"C = 100 µF", "C बराबर एक सौ माइक्रोफैरड"},
         {"ऊर्जा 1 eV है", "ऊर्जा एक इलेक्ट्रॉन वोल्ट है"},
         {"दाब 1 atm", "दाब एक वायुमंडल"},
+    };
+    check(cases, "hi");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(HiSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹299 में 2GB/दिन डेटा", "दो सौ निन्यानबे रुपए में दो गीगाबाइट प्रति दिन डेटा"},
+        {"1.5GB/day", "एक दशमलव पाँच गीगाबाइट प्रति दिन"},
+        {"अधिकतम 4 g/दिन", "अधिकतम चार ग्राम प्रति दिन"},
+        {"100 Mbit/s", "एक सौ मेगाबिट प्रति सेकंड"},
     };
     check(cases, "hi");
 }

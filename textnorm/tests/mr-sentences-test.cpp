@@ -776,8 +776,8 @@ TEST(MrSentences, BarCodesReadDigitByDigit) {
     check(cases, "mr");
 }
 
-// Half or a quarter of nothing is no साडे or सव्वा; formulas with subscripts; units of
-// physics and the laboratory.
+// Half or a quarter of nothing is no साडे or सव्वा; formulas with subscripts; a quantity's
+// letter before = is no Roman numeral; units of physics and the laboratory.
 TEST(MrSentences, PhysicsAndChemistry) {
     const std::pair<const char *, const char *> cases[] = {
         {"t = 0.5 s", "t बरोबर शून्य दशांश पाच सेकंद"},
@@ -786,8 +786,21 @@ TEST(MrSentences, PhysicsAndChemistry) {
         {"CO₂ उत्सर्जन", "सी ओ दोन उत्सर्जन"},
         {"2 H₂ + O₂ → 2 H₂O", "दोन एच दोन + ओ दोन → दोन एच दोन ओ"},
         {"100 µF", "शंभर मायक्रोफॅरड"},
+        {"V = 12 V", "V बरोबर बारा व्होल्ट"},
+        {"I = 2 A", "I बरोबर दोन अँपियर"},
         {"50 µL", "पन्नास मायक्रोलीटर"},
         {"1 atm", "एक वातावरण"},
+    };
+    check(cases, "mr");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(MrSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/दिवस डेटा", "दोन गिगाबाइट प्रति दिवस डेटा"},
+        {"1.5GB/day", "एक दशांश पाच गिगाबाइट प्रति दिवस"},
+        {"कमाल 4 g/दिवस", "कमाल चार ग्रॅम प्रति दिवस"},
+        {"100 Mbit/s", "शंभर मेगाबिट प्रति सेकंद"},
     };
     check(cases, "mr");
 }

@@ -748,4 +748,15 @@ TEST(PaSentences, PricesPerUnitAndLaboratoryUnits) {
     check(cases, "pa");
 }
 
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(PaSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/ਦਿਨ ਡਾਟਾ", "ਦੋ ਗੀਗਾਬਾਇਟ ਪ੍ਰਤੀ ਦਿਨ ਡਾਟਾ"},
+        {"1.5GB/day", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਗੀਗਾਬਾਇਟ ਪ੍ਰਤੀ ਦਿਨ"},
+        {"ਵੱਧ ਤੋਂ ਵੱਧ 4 g/ਦਿਨ", "ਵੱਧ ਤੋਂ ਵੱਧ ਚਾਰ ਗ੍ਰਾਮ ਪ੍ਰਤੀ ਦਿਨ"},
+        {"100 Mbit/s", "ਇੱਕ ਸੌ ਮੈਗਾਬਿਟ ਪ੍ਰਤੀ ਸਕਿੰਟ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -748,4 +748,15 @@ TEST(UrSentences, PhysicsAndLaboratoryUnits) {
     check(cases, "ur");
 }
 
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(UrSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/دن ڈیٹا", "دو گیگابائٹ فی دن ڈیٹا"},
+        {"1.5GB/day", "ایک اعشاریہ پانچ گیگابائٹ فی دن"},
+        {"زیادہ سے زیادہ 4 g/دن", "زیادہ سے زیادہ چار گرام فی دن"},
+        {"100 Mbit/s", "ایک سو میگابٹ فی سیکنڈ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
