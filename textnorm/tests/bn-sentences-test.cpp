@@ -894,4 +894,18 @@ TEST(BnSentences, PlansAndDosesPerDay) {
     check(cases, "bn");
 }
 
+// A price per kilometre, litre, minute, gigabyte or month; speeds written short.
+TEST(BnSentences, PricesPerUnitAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳১০/কিমি", "দশ টাকা প্রতি কিলোমিটার"},
+        {"ভাড়া ৳০.৩০/কিমি", "ভাড়া ত্রিশ পয়সা প্রতি কিলোমিটার"},
+        {"৳১/মিনিট", "এক টাকা প্রতি মিনিট"},
+        {"৳১০০/লিটার", "একশো টাকা প্রতি লিটার"},
+        {"৳৫০/GB", "পঞ্চাশ টাকা প্রতি গিগাবাইট"},
+        {"g = ৯.৮ মি/সে²", "g সমান নয় দশমিক আট মিটার প্রতি বর্গ সেকেন্ড"},
+        {"৫ মি/সে", "পাঁচ মিটার প্রতি সেকেন্ড"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

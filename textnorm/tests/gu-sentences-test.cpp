@@ -793,4 +793,18 @@ TEST(GuSentences, PlansAndDosesPerDay) {
     check(cases, "gu");
 }
 
+// A price per kilometre, litre, minute, gigabyte or month; units written short.
+TEST(GuSentences, PricesPerUnitAndShortUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/કિમી", "દસ રૂપિયા પ્રતિ કિલોમીટર"},
+        {"₹95/લિટર", "પંચાણું રૂપિયા પ્રતિ લિટર"},
+        {"₹49/GB", "ઓગણપચાસ રૂપિયા પ્રતિ ગીગાબાઇટ"},
+        {"₹299/month", "બે સો નવાણું રૂપિયા પ્રતિ મહિનો"},
+        {"9.8 મી/સે²", "નવ દશાંશ આઠ મીટર પ્રતિ સેકન્ડ વર્ગ"},
+        {"500 મિગ્રા", "પાંચ સો મિલિગ્રામ"},
+        {"10 મિલી", "દસ મિલિલિટર"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -884,4 +884,16 @@ TEST(HiSentences, PlansAndDosesPerDay) {
     check(cases, "hi");
 }
 
+// A price per kilometre, litre, minute, gigabyte or month.
+TEST(HiSentences, PricesPerUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/किमी", "दस रुपए प्रति किलोमीटर"},
+        {"पेट्रोल ₹95/लीटर हो गया", "पेट्रोल पंचानबे रुपए प्रति लीटर हो गया"},
+        {"₹49/GB", "उनचास रुपए प्रति गीगाबाइट"},
+        {"₹1/मिनट", "एक रुपया प्रति मिनट"},
+        {"₹299/month", "दो सौ निन्यानबे रुपए प्रति महीना"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -805,4 +805,17 @@ TEST(MrSentences, PlansAndDosesPerDay) {
     check(cases, "mr");
 }
 
+// A price per kilometre, litre, minute, gigabyte or month; units written short.
+TEST(MrSentences, PricesPerUnitAndShortUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/किमी", "दहा रुपये प्रति किलोमीटर"},
+        {"₹95/लिटर", "पंच्याण्णव रुपये प्रति लीटर"},
+        {"₹49/GB", "एकोणपन्नास रुपये प्रति गिगाबाइट"},
+        {"₹299/month", "दोनशे नव्व्याण्णव रुपये प्रति महिना"},
+        {"9.8 मी/से²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
+        {"10 मिलि", "दहा मिलीलीटर"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

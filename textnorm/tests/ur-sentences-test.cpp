@@ -759,4 +759,16 @@ TEST(UrSentences, PlansAndDosesPerDay) {
     check(cases, "ur");
 }
 
+// A price per kilometre, litre, minute, gigabyte or month.
+TEST(UrSentences, PricesPerUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₨10/کلومیٹر", "دس روپے فی کلومیٹر"},
+        {"پٹرول Rs. 270/لیٹر ہو گیا", "پٹرول دو سو ستر روپے فی لیٹر ہو گیا"},
+        {"Rs 95/لیٹر", "پچانوے روپے فی لیٹر"},
+        {"Rs. 1/منٹ", "ایک روپیہ فی منٹ"},
+        {"Rs. 49/GB", "انچاس روپے فی گیگابائٹ"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
