@@ -908,4 +908,18 @@ TEST(BnSentences, PricesPerUnitAndSpeeds) {
     check(cases, "bn");
 }
 
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(BnSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম"},
+        {"p < ০.০৫ ছিল", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম ছিল"},
+        {"x > 0", "x শূন্য থেকে বেশি"},
+        {"<0.5%", "শূন্য দশমিক পাঁচ শতাংশ থেকে কম"},
+        {"< 5", "< পাঁচ"},
+        {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -807,4 +807,18 @@ TEST(GuSentences, PricesPerUnitAndShortUnits) {
     check(cases, "gu");
 }
 
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(GuSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
+        {"p < 0.05 છે", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા છે"},
+        {"p < ૦.૦૫", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
+        {"x > 0", "x શૂન્ય કરતાં વધુ"},
+        {"< 5", "< પાંચ"},
+        {"< 0.5 kg", "શૂન્ય દશાંશ પાંચ કિલોગ્રામ કરતાં ઓછા"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

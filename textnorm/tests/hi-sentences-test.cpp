@@ -896,4 +896,18 @@ TEST(HiSentences, PricesPerUnit) {
     check(cases, "hi");
 }
 
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(HiSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p शून्य दशमलव शून्य पाँच से कम"},
+        {"p < 0.001 था", "p शून्य दशमलव शून्य शून्य एक से कम था"},
+        {"x > 0", "x शून्य से अधिक"},
+        {"<0.5%", "शून्य दशमलव पाँच प्रतिशत से कम"},
+        {"< 5 लाख", "<पाँच लाख"},
+        {"< 10 kg", "दस किलोग्राम से कम"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -771,4 +771,17 @@ TEST(UrSentences, PricesPerUnit) {
     check(cases, "ur");
 }
 
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(UrSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p صفر اعشاریہ صفر پانچ سے کم"},
+        {"p < 0.05 تھا", "p صفر اعشاریہ صفر پانچ سے کم تھا"},
+        {"x > 0", "x صفر سے زیادہ"},
+        {"< 5", "< پانچ"},
+        {"<0.5%", "< صفر اعشاریہ پانچ فیصد"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

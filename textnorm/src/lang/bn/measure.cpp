@@ -258,6 +258,13 @@ Sign parse_sign(std::string_view text) {
             return {"true", text.substr(minus.size())};
         }
     }
+    // A comparison before zero or a fraction of one ("p < 0.05"), which takes no scale word.
+    if (!text.empty() && (text[0] == '<' || text[0] == '>')) {
+        const std::string_view rest = trim_blanks_left(text.substr(1));
+        if (!rest.empty() && numbers::is_zero(common::first_char(rest))) {
+            return {text[0] == '<' ? "less_than" : "more_than", rest};
+        }
+    }
     for (const auto & [mark, word] : SIGN_MARKS) {
         if (common::starts_with(text, mark)) {
             std::string_view rest = text.substr(mark.size());

@@ -122,9 +122,15 @@ std::optional<std::string> verbalize(const tag::FieldList & records) {
         {"fraction", fraction}, {"telephone", telephone}, {"electronic", electronic},
     };
     for (const auto & [name, verbalizer] : CLASSES) {
-        if (record.key == name) {
-            return verbalizer(record.value.dict);
+        if (record.key != name) {
+            continue;
         }
+        std::optional<std::string> text = verbalizer(record.value.dict);
+        // A number alone says its comparison after it: "< 0.05" is শূন্য দশমিক শূন্য পাঁচ থেকে কম.
+        if (text && (name == "cardinal" || name == "decimal")) {
+            *text += said_after(record.value.dict);
+        }
+        return text;
     }
     return std::nullopt;
 }

@@ -678,8 +678,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             currency_start = money::begins_with_currency(unsigned_rest);
         }
-        const bool number_start =
-            sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0);
+        // A comparison may stand before zero or a fraction of one ("p < 0.05"), which takes no
+        // scale word.
+        const std::string_view compared = in(U"<>", c0) ? drop_space_front(rest.substr(1)) : std::string_view();
+        const bool number_start = sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0) ||
+                                  common::starts_with(compared, "0") || common::starts_with(compared, "૦");
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
         // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.

@@ -608,7 +608,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
         const bool sign_start =
-            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || in(U"≈≥≤√∛", c0);
+            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || in(U"≈≥≤√∛<>", c0);
         const bool number_start = sign_start || vulgar(c0);
         bool currency_first = false;
         bool money_test = false;

@@ -513,8 +513,12 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
             mask |= static_cast<uint16_t>(1u << bit);
         }
     };
-    set(CARDINAL, sign_or_digit);
-    set(DECIMAL, sign_or_digit);
+    // A comparison may stand before zero or a fraction of one ("p < 0.05"), which takes no
+    // scale word.
+    const size_t compared = pos + (pos + 1 < chars.size() && chars[pos + 1] == ' ' ? 2 : 1);
+    const bool before_zero = in(U"<>", c) && compared < chars.size() && graph_utils::is_zero_digit(chars[compared]);
+    set(CARDINAL, sign_or_digit || before_zero);
+    set(DECIMAL, sign_or_digit || before_zero);
     // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
     // plus is a telephone's.
     set(MEASURE, sign_or_digit || (in(U"+<>", c) && (pos == 0 || text::is_white_space(chars[pos - 1]))));
