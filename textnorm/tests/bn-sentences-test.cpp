@@ -922,4 +922,13 @@ TEST(BnSentences, ComparisonsWithSmallNumbers) {
     check(cases, "bn");
 }
 
+// An interest rate per year written p.a.
+TEST(BnSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৮% p.a.", "আট শতাংশ প্রতি বছর"},
+        {"সুদ ৮.৫% p.a.।", "সুদ আট দশমিক পাঁচ শতাংশ প্রতি বছর।"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -821,4 +821,13 @@ TEST(GuSentences, ComparisonsWithSmallNumbers) {
     check(cases, "gu");
 }
 
+// An interest rate per year written p.a.
+TEST(GuSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "આઠ ટકા પ્રતિ વર્ષ"},
+        {"વ્યાજ 8.5% p.a. છે", "વ્યાજ આઠ દશાંશ પાંચ ટકા પ્રતિ વર્ષ છે"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -910,4 +910,13 @@ TEST(HiSentences, ComparisonsWithSmallNumbers) {
     check(cases, "hi");
 }
 
+// An interest rate per year written p.a.
+TEST(HiSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "आठ प्रतिशत प्रति वर्ष"},
+        {"ब्याज 8.5% p.a. है", "ब्याज आठ दशमलव पाँच प्रतिशत प्रति वर्ष है"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

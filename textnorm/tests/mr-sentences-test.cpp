@@ -831,4 +831,13 @@ TEST(MrSentences, ComparisonsWithSmallNumbers) {
     check(cases, "mr");
 }
 
+// An interest rate per year written p.a.
+TEST(MrSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "आठ टक्के प्रति वर्ष"},
+        {"व्याज 8.5% p.a. आहे", "व्याज आठ दशांश पाच टक्के प्रति वर्ष आहे"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -774,4 +774,13 @@ TEST(PaSentences, ComparisonsWithSmallNumbers) {
     check(cases, "pa");
 }
 
+// An interest rate per year written p.a.
+TEST(PaSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "ਅੱਠ ਪ੍ਰਤੀਸ਼ਤ ਪ੍ਰਤੀ ਸਾਲ"},
+        {"ਵਿਆਜ 8.5% p.a. ਹੈ", "ਵਿਆਜ ਅੱਠ ਦਸ਼ਮਲਵ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ ਪ੍ਰਤੀ ਸਾਲ ਹੈ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -784,4 +784,13 @@ TEST(UrSentences, ComparisonsWithSmallNumbers) {
     check(cases, "ur");
 }
 
+// An interest rate per year written p.a.
+TEST(UrSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "آٹھ فیصد سالانہ"},
+        {"سود 8.5% p.a. ہے", "سود آٹھ اعشاریہ پانچ فیصد سالانہ ہے"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace
