@@ -919,4 +919,15 @@ TEST(HiSentences, RatesPerAnnum) {
     check(cases, "hi");
 }
 
+// A range of years after a year word, as a fiscal year is written.
+TEST(HiSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"साल 2025-26", "साल दो हज़ार पच्चीस से छब्बीस"},
+        {"वित्तीय साल 2025-26 का बजट", "वित्तीय साल दो हज़ार पच्चीस से छब्बीस का बजट"},
+        {"सन 1990-91", "सन उन्नीस सौ नब्बे से इक्यानबे"},
+        {"साल 2025", "साल दो हज़ार पच्चीस"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

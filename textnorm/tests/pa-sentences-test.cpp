@@ -783,4 +783,16 @@ TEST(PaSentences, RatesPerAnnum) {
     check(cases, "pa");
 }
 
+// A range of years after a year word, as a fiscal year is written.
+TEST(PaSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸਾਲ 2025-26", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ"},
+        {"ਵਿੱਤੀ ਸਾਲ 2025-26 ਦਾ ਬਜਟ", "ਵਿੱਤੀ ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ ਦਾ ਬਜਟ"},
+        {"ਸੰਨ 1990-91 ਵਿੱਚ", "ਸੰਨ ਉੱਨੀ ਸੌ ਨੱਬੇ ਤੋਂ ਇਕਾਨਵੇ ਵਿੱਚ"},
+        {"ਸਾਲ 2010-2015", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਦਸ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਪੰਦਰਾਂ"},
+        {"ਸਾਲ 2025", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

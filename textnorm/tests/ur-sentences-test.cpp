@@ -793,4 +793,15 @@ TEST(UrSentences, RatesPerAnnum) {
     check(cases, "ur");
 }
 
+// A range of years after a year word, as a fiscal year is written.
+TEST(UrSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"مالی سال 2025-26", "مالی سال دو ہزار پچیس سے چھبیس"},
+        {"مالی سال 2025-26۔", "مالی سال دو ہزار پچیس سے چھبیس۔"},
+        {"سال 2025-2026", "سال دو ہزار پچیس سے دو ہزار چھبیس"},
+        {"سال 2025 میں", "سال دو ہزار پچیس میں"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

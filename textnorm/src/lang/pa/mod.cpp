@@ -291,9 +291,12 @@ bool date_alive(std::string_view text) {
     }
     const std::string_view first = text.substr(0, space);
     const std::string_view rest = text.substr(space + 1);
+    // A year or a range of years (ਸਾਲ 2025-26) after its word.
     if (date_time::year_prefix(first)) {
         const std::u32string digits = text::decode_utf8(rest);
-        return digits.size() <= 4 && std::all_of(digits.begin(), digits.end(), is_digit);
+        const size_t dash = digits.find('-');
+        return digits.size() <= 9 && (dash == 4 || (dash == std::u32string::npos && digits.size() <= 4)) &&
+               std::all_of(digits.begin(), digits.end(), [](char32_t c) { return is_digit(c) || c == '-'; });
     }
     if (!first.empty() && !is_digit(common::first_char(first)) && date_time::month(
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
