@@ -931,4 +931,16 @@ TEST(BnSentences, RatesPerAnnum) {
     check(cases, "bn");
 }
 
+// A scale word in the genitive after an amount puts the currency in it.
+TEST(BnSentences, ScaleWordsInTheGenitive) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳৫ লাখের চেক", "পাঁচ লাখ টাকার চেক"},
+        {"৳২.৫ কোটির প্রকল্প", "দুই দশমিক পাঁচ কোটি টাকার প্রকল্প"},
+        {"৳৫০ হাজারের", "পঞ্চাশ হাজার টাকার"},
+        {"$২ কোটির", "দুই কোটি ডলারের"},
+        {"৳৫ লাখ", "পাঁচ লাখ টাকা"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -840,4 +840,17 @@ TEST(MrSentences, RatesPerAnnum) {
     check(cases, "mr");
 }
 
+// A case ending on the scale word after an amount goes on the rupees.
+TEST(MrSentences, ScaleWordsWithCaseEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹5 लाखांचा निधी", "पाच लाख रुपयांचा निधी"},
+        {"₹2 कोटींची मदत", "दोन कोटी रुपयांची मदत"},
+        {"₹2.5 कोटींच्या", "दोन दशांश पाच कोटी रुपयांच्या"},
+        {"₹50 हजारांचा", "पन्नास हजार रुपयांचा"},
+        {"₹5 लाखांत", "पाच लाख रुपयांत"},
+        {"₹5 लाख", "पाच लाख रुपये"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

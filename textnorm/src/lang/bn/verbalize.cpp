@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "electronic.h"
 #include "roman.h"
+#include "text_util.h"
 
 #include <algorithm>
 
@@ -62,15 +63,7 @@ std::string with_root(const tag::FieldList & fields, std::string words) {
     if (root.empty() || words.empty()) {
         return words;
     }
-    const char32_t last = common::last_char(words);
-    if (last >= 0x9BE && last <= 0x9CC) {
-        words += "র";
-    } else if (last >= 0x985 && last <= 0x994) {
-        words += "য়ের";
-    } else {
-        words += "ের";
-    }
-    return words + std::string(root);
+    return genitive(std::move(words)) + std::string(root);
 }
 
 // The words of a comparison said after the measure ("< 10 kg" is দশ কিলোগ্রাম থেকে কম), or none.
