@@ -830,4 +830,14 @@ TEST(GuSentences, RatesPerAnnum) {
     check(cases, "gu");
 }
 
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(GuSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ ગોળી રાત્રે", "અડધી ગોળી રાત્રે"},
+        {"½ ચમચી", "અડધી ચમચી"},
+        {"½ કપ", "અડધો કપ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -930,4 +930,15 @@ TEST(HiSentences, YearRangesAfterAYearWord) {
     check(cases, "hi");
 }
 
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(HiSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ गोली रात को", "आधी गोली रात को"},
+        {"½ रोटी", "आधी रोटी"},
+        {"½ प्लेट", "आधी प्लेट"},
+        {"½ कप", "आधा कप"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

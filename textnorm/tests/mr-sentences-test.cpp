@@ -853,4 +853,14 @@ TEST(MrSentences, ScaleWordsWithCaseEndings) {
     check(cases, "mr");
 }
 
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(MrSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ गोळी रात्री", "अर्धी गोळी रात्री"},
+        {"½ वाटी", "अर्धी वाटी"},
+        {"½ कप", "अर्धा कप"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace
