@@ -869,4 +869,78 @@ TEST(BnSentences, BarCodesReadDigitByDigit) {
     check(cases, "bn");
 }
 
+// A root said after its number in the genitive; units of physics and the laboratory.
+TEST(BnSentences, RootsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"√16", "ষোলোর বর্গমূল"},
+        {"√2 একটি অমূলদ সংখ্যা", "দুইয়ের বর্গমূল একটি অমূলদ সংখ্যা"},
+        {"√৪৯", "উনপঞ্চাশের বর্গমূল"},
+        {"∛27", "সাতাশের ঘনমূল"},
+        {"100 µF", "একশো মাইক্রোফ্যারাড"},
+        {"50 µL", "পঞ্চাশ মাইক্রোলিটার"},
+        {"1 eV", "এক ইলেকট্রন ভোল্ট"},
+    };
+    check(cases, "bn");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(BnSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"২৯৯ টাকায় 2GB/দিন", "দুইশো নিরানব্বই টাকায় দুই গিগাবাইট প্রতি দিন"},
+        {"1.5GB/day", "এক দশমিক পাঁচ গিগাবাইট প্রতি দিন"},
+        {"সর্বোচ্চ 4 g/দিন", "সর্বোচ্চ চার গ্রাম প্রতি দিন"},
+        {"100 Mbit/s", "একশো মেগাবিট প্রতি সেকেন্ড"},
+    };
+    check(cases, "bn");
+}
+
+// A price per kilometre, litre, minute, gigabyte or month; speeds written short.
+TEST(BnSentences, PricesPerUnitAndSpeeds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳১০/কিমি", "দশ টাকা প্রতি কিলোমিটার"},
+        {"ভাড়া ৳০.৩০/কিমি", "ভাড়া ত্রিশ পয়সা প্রতি কিলোমিটার"},
+        {"৳১/মিনিট", "এক টাকা প্রতি মিনিট"},
+        {"৳১০০/লিটার", "একশো টাকা প্রতি লিটার"},
+        {"৳৫০/GB", "পঞ্চাশ টাকা প্রতি গিগাবাইট"},
+        {"g = ৯.৮ মি/সে²", "g সমান নয় দশমিক আট মিটার প্রতি বর্গ সেকেন্ড"},
+        {"৫ মি/সে", "পাঁচ মিটার প্রতি সেকেন্ড"},
+    };
+    check(cases, "bn");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(BnSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম"},
+        {"p < ০.০৫ ছিল", "p শূন্য দশমিক শূন্য পাঁচ থেকে কম ছিল"},
+        {"x > 0", "x শূন্য থেকে বেশি"},
+        {"<0.5%", "শূন্য দশমিক পাঁচ শতাংশ থেকে কম"},
+        {"< 5", "< পাঁচ"},
+        {"< 10 kg", "দশ কিলোগ্রাম থেকে কম"},
+    };
+    check(cases, "bn");
+}
+
+// An interest rate per year written p.a.
+TEST(BnSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৮% p.a.", "আট শতাংশ প্রতি বছর"},
+        {"সুদ ৮.৫% p.a.।", "সুদ আট দশমিক পাঁচ শতাংশ প্রতি বছর।"},
+    };
+    check(cases, "bn");
+}
+
+// A scale word in the genitive after an amount puts the currency in it.
+TEST(BnSentences, ScaleWordsInTheGenitive) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"৳৫ লাখের চেক", "পাঁচ লাখ টাকার চেক"},
+        {"৳২.৫ কোটির প্রকল্প", "দুই দশমিক পাঁচ কোটি টাকার প্রকল্প"},
+        {"৳৫০ হাজারের", "পঞ্চাশ হাজার টাকার"},
+        {"$২ কোটির", "দুই কোটি ডলারের"},
+        {"৳৫ লাখ", "পাঁচ লাখ টাকা"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

@@ -763,4 +763,81 @@ TEST(GuSentences, BarCodesReadDigitByDigit) {
     check(cases, "gu");
 }
 
+// Half or a quarter of nothing is no સાડા or સવા; formulas with subscripts; a quantity's
+// letter before = is no Roman numeral; units of physics and the laboratory.
+TEST(GuSentences, PhysicsAndChemistry) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t બરાબર શૂન્ય દશાંશ પાંચ સેકન્ડ"},
+        {"0.25 h", "શૂન્ય દશાંશ બે પાંચ કલાક"},
+        {"3.5 s", "સાડા ત્રણ સેકન્ડ"},
+        {"CO₂ ઉત્સર્જન", "સી ઓ બે ઉત્સર્જન"},
+        {"2 H₂ + O₂ → 2 H₂O", "બે એચ બે + ઓ બે → બે એચ બે ઓ"},
+        {"100 µF", "એક સો માઇક્રોફેરડ"},
+        {"V = 12 V", "V બરાબર બાર વોલ્ટ"},
+        {"C = 100 µF", "C બરાબર એક સો માઇક્રોફેરડ"},
+        {"10 N", "દસ ન્યૂટન"},
+        {"12 ms", "બાર મિલિસેકન્ડ"},
+        {"1 eV", "એક ઇલેક્ટ્રોન વોલ્ટ"},
+    };
+    check(cases, "gu");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(GuSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/દિવસ ડેટા", "બે ગીગાબાઇટ પ્રતિ દિવસ ડેટા"},
+        {"1.5GB/day", "એક દશાંશ પાંચ ગીગાબાઇટ પ્રતિ દિવસ"},
+        {"મહત્તમ 4 g/દિવસ", "મહત્તમ ચાર ગ્રામ પ્રતિ દિવસ"},
+        {"100 Mbit/s", "એક સો મેગાબિટ્સ પ્રતિ સેકન્ડ"},
+    };
+    check(cases, "gu");
+}
+
+// A price per kilometre, litre, minute, gigabyte or month; units written short.
+TEST(GuSentences, PricesPerUnitAndShortUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/કિમી", "દસ રૂપિયા પ્રતિ કિલોમીટર"},
+        {"₹95/લિટર", "પંચાણું રૂપિયા પ્રતિ લિટર"},
+        {"₹49/GB", "ઓગણપચાસ રૂપિયા પ્રતિ ગીગાબાઇટ"},
+        {"₹299/month", "બે સો નવાણું રૂપિયા પ્રતિ મહિનો"},
+        {"9.8 મી/સે²", "નવ દશાંશ આઠ મીટર પ્રતિ સેકન્ડ વર્ગ"},
+        {"500 મિગ્રા", "પાંચ સો મિલિગ્રામ"},
+        {"10 મિલી", "દસ મિલિલિટર"},
+    };
+    check(cases, "gu");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(GuSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
+        {"p < 0.05 છે", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા છે"},
+        {"p < ૦.૦૫", "p શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા"},
+        {"x > 0", "x શૂન્ય કરતાં વધુ"},
+        {"< 5", "< પાંચ"},
+        {"< 0.5 kg", "શૂન્ય દશાંશ પાંચ કિલોગ્રામ કરતાં ઓછા"},
+    };
+    check(cases, "gu");
+}
+
+// An interest rate per year written p.a.
+TEST(GuSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "આઠ ટકા પ્રતિ વર્ષ"},
+        {"વ્યાજ 8.5% p.a. છે", "વ્યાજ આઠ દશાંશ પાંચ ટકા પ્રતિ વર્ષ છે"},
+    };
+    check(cases, "gu");
+}
+
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(GuSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ ગોળી રાત્રે", "અડધી ગોળી રાત્રે"},
+        {"½ ચમચી", "અડધી ચમચી"},
+        {"½ કપ", "અડધો કપ"},
+    };
+    check(cases, "gu");
+}
+
 }  // namespace

@@ -855,4 +855,90 @@ TEST(HiSentences, BarCodesReadDigitByDigit) {
     check(cases, "hi");
 }
 
+// Half or a quarter of nothing is no साढ़े or सवा; a quantity's letter before = is no Roman
+// numeral; units of physics and the laboratory.
+TEST(HiSentences, PhysicsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"समय t = 0.5 s है", "समय t बराबर शून्य दशमलव पाँच सेकंड है"},
+        {"0.25 h", "शून्य दशमलव दो पाँच घंटे"},
+        {"3.5 s", "साढ़े तीन सेकंड"},
+        {"100 µF", "एक सौ माइक्रोफैरड"},
+        {"F = 10 N", "F बराबर दस न्यूटन"},
+        {"V = 12 V", "V बराबर बारह वोल्ट"},
+        {"I = 2 A", "I बराबर दो एम्पियर"},
+        {"C = 100 µF", "C बराबर एक सौ माइक्रोफैरड"},
+        {"ऊर्जा 1 eV है", "ऊर्जा एक इलेक्ट्रॉन वोल्ट है"},
+        {"दाब 1 atm", "दाब एक वायुमंडल"},
+    };
+    check(cases, "hi");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(HiSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹299 में 2GB/दिन डेटा", "दो सौ निन्यानबे रुपए में दो गीगाबाइट प्रति दिन डेटा"},
+        {"1.5GB/day", "एक दशमलव पाँच गीगाबाइट प्रति दिन"},
+        {"अधिकतम 4 g/दिन", "अधिकतम चार ग्राम प्रति दिन"},
+        {"100 Mbit/s", "एक सौ मेगाबिट प्रति सेकंड"},
+    };
+    check(cases, "hi");
+}
+
+// A price per kilometre, litre, minute, gigabyte or month.
+TEST(HiSentences, PricesPerUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/किमी", "दस रुपए प्रति किलोमीटर"},
+        {"पेट्रोल ₹95/लीटर हो गया", "पेट्रोल पंचानबे रुपए प्रति लीटर हो गया"},
+        {"₹49/GB", "उनचास रुपए प्रति गीगाबाइट"},
+        {"₹1/मिनट", "एक रुपया प्रति मिनट"},
+        {"₹299/month", "दो सौ निन्यानबे रुपए प्रति महीना"},
+    };
+    check(cases, "hi");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(HiSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p शून्य दशमलव शून्य पाँच से कम"},
+        {"p < 0.001 था", "p शून्य दशमलव शून्य शून्य एक से कम था"},
+        {"x > 0", "x शून्य से अधिक"},
+        {"<0.5%", "शून्य दशमलव पाँच प्रतिशत से कम"},
+        {"< 5 लाख", "<पाँच लाख"},
+        {"< 10 kg", "दस किलोग्राम से कम"},
+    };
+    check(cases, "hi");
+}
+
+// An interest rate per year written p.a.
+TEST(HiSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "आठ प्रतिशत प्रति वर्ष"},
+        {"ब्याज 8.5% p.a. है", "ब्याज आठ दशमलव पाँच प्रतिशत प्रति वर्ष है"},
+    };
+    check(cases, "hi");
+}
+
+// A range of years after a year word, as a fiscal year is written.
+TEST(HiSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"साल 2025-26", "साल दो हज़ार पच्चीस से छब्बीस"},
+        {"वित्तीय साल 2025-26 का बजट", "वित्तीय साल दो हज़ार पच्चीस से छब्बीस का बजट"},
+        {"सन 1990-91", "सन उन्नीस सौ नब्बे से इक्यानबे"},
+        {"साल 2025", "साल दो हज़ार पच्चीस"},
+    };
+    check(cases, "hi");
+}
+
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(HiSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ गोली रात को", "आधी गोली रात को"},
+        {"½ रोटी", "आधी रोटी"},
+        {"½ प्लेट", "आधी प्लेट"},
+        {"½ कप", "आधा कप"},
+    };
+    check(cases, "hi");
+}
+
 }  // namespace

@@ -776,4 +776,91 @@ TEST(MrSentences, BarCodesReadDigitByDigit) {
     check(cases, "mr");
 }
 
+// Half or a quarter of nothing is no साडे or सव्वा; formulas with subscripts; a quantity's
+// letter before = is no Roman numeral; units of physics and the laboratory.
+TEST(MrSentences, PhysicsAndChemistry) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t बरोबर शून्य दशांश पाच सेकंद"},
+        {"0.25 h", "शून्य दशांश दोन पाच तास"},
+        {"3.5 s", "साडे तीन सेकंद"},
+        {"CO₂ उत्सर्जन", "सी ओ दोन उत्सर्जन"},
+        {"2 H₂ + O₂ → 2 H₂O", "दोन एच दोन + ओ दोन → दोन एच दोन ओ"},
+        {"100 µF", "शंभर मायक्रोफॅरड"},
+        {"V = 12 V", "V बरोबर बारा व्होल्ट"},
+        {"I = 2 A", "I बरोबर दोन अँपियर"},
+        {"50 µL", "पन्नास मायक्रोलीटर"},
+        {"1 atm", "एक वातावरण"},
+    };
+    check(cases, "mr");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(MrSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/दिवस डेटा", "दोन गिगाबाइट प्रति दिवस डेटा"},
+        {"1.5GB/day", "एक दशांश पाच गिगाबाइट प्रति दिवस"},
+        {"कमाल 4 g/दिवस", "कमाल चार ग्रॅम प्रति दिवस"},
+        {"100 Mbit/s", "शंभर मेगाबिट प्रति सेकंद"},
+    };
+    check(cases, "mr");
+}
+
+// A price per kilometre, litre, minute, gigabyte or month; units written short.
+TEST(MrSentences, PricesPerUnitAndShortUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹10/किमी", "दहा रुपये प्रति किलोमीटर"},
+        {"₹95/लिटर", "पंच्याण्णव रुपये प्रति लीटर"},
+        {"₹49/GB", "एकोणपन्नास रुपये प्रति गिगाबाइट"},
+        {"₹299/month", "दोनशे नव्व्याण्णव रुपये प्रति महिना"},
+        {"9.8 मी/से²", "नऊ दशांश आठ मीटर प्रति सेकंद वर्ग"},
+        {"10 मिलि", "दहा मिलीलीटर"},
+    };
+    check(cases, "mr");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(MrSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p शून्य दशांश शून्य पाचपेक्षा कमी"},
+        {"p < ०.०५ होते", "p शून्य दशांश शून्य पाचपेक्षा कमी होते"},
+        {"x > 0", "x शून्यपेक्षा जास्त"},
+        {"< 5", "< पाच"},
+        {"√16", "सोळाचे वर्गमूळ"},
+    };
+    check(cases, "mr");
+}
+
+// An interest rate per year written p.a.
+TEST(MrSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "आठ टक्के प्रति वर्ष"},
+        {"व्याज 8.5% p.a. आहे", "व्याज आठ दशांश पाच टक्के प्रति वर्ष आहे"},
+    };
+    check(cases, "mr");
+}
+
+// A case ending on the scale word after an amount goes on the rupees.
+TEST(MrSentences, ScaleWordsWithCaseEndings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹5 लाखांचा निधी", "पाच लाख रुपयांचा निधी"},
+        {"₹2 कोटींची मदत", "दोन कोटी रुपयांची मदत"},
+        {"₹2.5 कोटींच्या", "दोन दशांश पाच कोटी रुपयांच्या"},
+        {"₹50 हजारांचा", "पन्नास हजार रुपयांचा"},
+        {"₹5 लाखांत", "पाच लाख रुपयांत"},
+        {"₹5 लाख", "पाच लाख रुपये"},
+    };
+    check(cases, "mr");
+}
+
+// Half before a feminine noun of a dose or a serving takes the feminine form.
+TEST(MrSentences, HalfBeforeAFeminineNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"½ गोळी रात्री", "अर्धी गोळी रात्री"},
+        {"½ वाटी", "अर्धी वाटी"},
+        {"½ कप", "अर्धा कप"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -733,4 +733,66 @@ TEST(PaSentences, BarCodesReadDigitByDigit) {
     check(cases, "pa");
 }
 
+// A price per unit of a plan, a fare or a fuel; units of physics and the laboratory.
+TEST(PaSentences, PricesPerUnitAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਕਿਰਾਇਆ ₹12/km ਹੈ", "ਕਿਰਾਇਆ ਬਾਰਾਂ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ ਹੈ"},
+        {"₹1/min", "ਇੱਕ ਰੁਪਇਆ ਪ੍ਰਤੀ ਮਿੰਟ"},
+        {"€0.30/km", "ਤੀਹ ਸੈਂਟ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+        {"€9.99/month", "ਨੌਂ ਯੂਰੋ ਨੜ੍ਹਿੰਨਵੇ ਸੈਂਟ ਪ੍ਰਤੀ ਮਹੀਨਾ"},
+        {"₹49/GB", "ਉਣੰਜਾ ਰੁਪਏ ਪ੍ਰਤੀ ਗੀਗਾਬਾਇਟ"},
+        {"₹10/ਕਿਮੀ", "ਦਸ ਰੁਪਏ ਪ੍ਰਤੀ ਕਿਲੋਮੀਟਰ"},
+        {"₹95/ਲਿਟਰ", "ਪੰਚਾਨਵੇ ਰੁਪਏ ਪ੍ਰਤੀ ਲਿਟਰ"},
+        {"100 µF", "ਇੱਕ ਸੌ ਮਾਈਕ੍ਰੋਫੈਰਡ"},
+        {"12 ms", "ਬਾਰਾਂ ਮਿਲੀਸਕਿੰਟ"},
+        {"500 nm", "ਪੰਜ ਸੌ ਨੈਨੋਮੀਟਰ"},
+    };
+    check(cases, "pa");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(PaSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/ਦਿਨ ਡਾਟਾ", "ਦੋ ਗੀਗਾਬਾਇਟ ਪ੍ਰਤੀ ਦਿਨ ਡਾਟਾ"},
+        {"1.5GB/day", "ਇੱਕ ਦਸ਼ਮਲਵ ਪੰਜ ਗੀਗਾਬਾਇਟ ਪ੍ਰਤੀ ਦਿਨ"},
+        {"ਵੱਧ ਤੋਂ ਵੱਧ 4 g/ਦਿਨ", "ਵੱਧ ਤੋਂ ਵੱਧ ਚਾਰ ਗ੍ਰਾਮ ਪ੍ਰਤੀ ਦਿਨ"},
+        {"100 Mbit/s", "ਇੱਕ ਸੌ ਮੈਗਾਬਿਟ ਪ੍ਰਤੀ ਸਕਿੰਟ"},
+    };
+    check(cases, "pa");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(PaSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਤੋਂ ਘੱਟ"},
+        {"p < 0.05 ਸੀ", "p ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਤੋਂ ਘੱਟ ਸੀ"},
+        {"x > 0.5", "x ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਪੰਜ ਤੋਂ ਵੱਧ"},
+        {"< 5", "< ਪੰਜ"},
+        {"<0.5%", "ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ ਤੋਂ ਘੱਟ"},
+    };
+    check(cases, "pa");
+}
+
+// An interest rate per year written p.a.
+TEST(PaSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "ਅੱਠ ਪ੍ਰਤੀਸ਼ਤ ਪ੍ਰਤੀ ਸਾਲ"},
+        {"ਵਿਆਜ 8.5% p.a. ਹੈ", "ਵਿਆਜ ਅੱਠ ਦਸ਼ਮਲਵ ਪੰਜ ਪ੍ਰਤੀਸ਼ਤ ਪ੍ਰਤੀ ਸਾਲ ਹੈ"},
+    };
+    check(cases, "pa");
+}
+
+// A range of years after a year word, as a fiscal year is written.
+TEST(PaSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਸਾਲ 2025-26", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ"},
+        {"ਵਿੱਤੀ ਸਾਲ 2025-26 ਦਾ ਬਜਟ", "ਵਿੱਤੀ ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ ਦਾ ਬਜਟ"},
+        {"ਸੰਨ 1990-91 ਵਿੱਚ", "ਸੰਨ ਉੱਨੀ ਸੌ ਨੱਬੇ ਤੋਂ ਇਕਾਨਵੇ ਵਿੱਚ"},
+        {"ਸਾਲ 2010-2015", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਦਸ ਤੋਂ ਦੋ ਹਜ਼ਾਰ ਪੰਦਰਾਂ"},
+        {"ਸਾਲ 2025", "ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ"},
+    };
+    check(cases, "pa");
+}
+
 }  // namespace

@@ -734,4 +734,74 @@ TEST(UrSentences, BarCodesReadDigitByDigit) {
     check(cases, "ur");
 }
 
+// Half or a quarter of nothing is no ساڑھے or سوا; units of physics and the laboratory.
+TEST(UrSentences, PhysicsAndLaboratoryUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"t = 0.5 s", "t برابر صفر اعشاریہ پانچ سیکنڈ"},
+        {"0.25 h", "صفر اعشاریہ دو پانچ گھنٹے"},
+        {"3.5 s", "ساڑھے تین سیکنڈ"},
+        {"100 µF", "ایک سو مائیکرو فیراڈ"},
+        {"10 N", "دس نیوٹن"},
+        {"5 J", "پانچ جول"},
+        {"1 eV", "ایک الیکٹران وولٹ"},
+    };
+    check(cases, "ur");
+}
+
+// A plan's data and a dose per day, and a line's speed in bits per second.
+TEST(UrSentences, PlansAndDosesPerDay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2GB/دن ڈیٹا", "دو گیگابائٹ فی دن ڈیٹا"},
+        {"1.5GB/day", "ایک اعشاریہ پانچ گیگابائٹ فی دن"},
+        {"زیادہ سے زیادہ 4 g/دن", "زیادہ سے زیادہ چار گرام فی دن"},
+        {"100 Mbit/s", "ایک سو میگابٹ فی سیکنڈ"},
+    };
+    check(cases, "ur");
+}
+
+// A price per kilometre, litre, minute, gigabyte or month.
+TEST(UrSentences, PricesPerUnit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₨10/کلومیٹر", "دس روپے فی کلومیٹر"},
+        {"پٹرول Rs. 270/لیٹر ہو گیا", "پٹرول دو سو ستر روپے فی لیٹر ہو گیا"},
+        {"Rs 95/لیٹر", "پچانوے روپے فی لیٹر"},
+        {"Rs. 1/منٹ", "ایک روپیہ فی منٹ"},
+        {"Rs. 49/GB", "انچاس روپے فی گیگابائٹ"},
+    };
+    check(cases, "ur");
+}
+
+// A comparison before zero or a fraction of one is said after the number; before a whole
+// number it may stand before a scale word, and stays.
+TEST(UrSentences, ComparisonsWithSmallNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"p < 0.05", "p صفر اعشاریہ صفر پانچ سے کم"},
+        {"p < 0.05 تھا", "p صفر اعشاریہ صفر پانچ سے کم تھا"},
+        {"x > 0", "x صفر سے زیادہ"},
+        {"< 5", "< پانچ"},
+        {"<0.5%", "< صفر اعشاریہ پانچ فیصد"},
+    };
+    check(cases, "ur");
+}
+
+// An interest rate per year written p.a.
+TEST(UrSentences, RatesPerAnnum) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"8% p.a.", "آٹھ فیصد سالانہ"},
+        {"سود 8.5% p.a. ہے", "سود آٹھ اعشاریہ پانچ فیصد سالانہ ہے"},
+    };
+    check(cases, "ur");
+}
+
+// A range of years after a year word, as a fiscal year is written.
+TEST(UrSentences, YearRangesAfterAYearWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"مالی سال 2025-26", "مالی سال دو ہزار پچیس سے چھبیس"},
+        {"مالی سال 2025-26۔", "مالی سال دو ہزار پچیس سے چھبیس۔"},
+        {"سال 2025-2026", "سال دو ہزار پچیس سے دو ہزار چھبیس"},
+        {"سال 2025 میں", "سال دو ہزار پچیس میں"},
+    };
+    check(cases, "ur");
+}
+
 }  // namespace

@@ -15,7 +15,8 @@ namespace talvex_textnorm::lang::bn::measure {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> SIGN_MARKS[] = {
-    {"~", "approx"}, {"≈", "approx"}, {"±", "pm"}, {"≥", "at_least"}, {"≤", "at_most"}};
+    {"~", "approx"}, {"≈", "approx"}, {"±", "pm"}, {"≥", "at_least"}, {"≤", "at_most"}, {"√", "square_root"},
+    {"∛", "cube_root"}};
 
 constexpr int32_t ID = 6;
 
@@ -255,6 +256,13 @@ Sign parse_sign(std::string_view text) {
     for (const std::string_view minus : {std::string_view("-"), std::string_view("−")}) {
         if (common::starts_with(text, minus)) {
             return {"true", text.substr(minus.size())};
+        }
+    }
+    // A comparison before zero or a fraction of one ("p < 0.05"), which takes no scale word.
+    if (!text.empty() && (text[0] == '<' || text[0] == '>')) {
+        const std::string_view rest = trim_blanks_left(text.substr(1));
+        if (!rest.empty() && numbers::is_zero(common::first_char(rest))) {
+            return {text[0] == '<' ? "less_than" : "more_than", rest};
         }
     }
     for (const auto & [mark, word] : SIGN_MARKS) {

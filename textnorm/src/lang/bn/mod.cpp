@@ -42,7 +42,8 @@ constexpr size_t MAX_OFFERS = 10;
 constexpr size_t LOOKAHEAD = MAX_SPAN + 16;
 
 bool is_sign(char32_t c) {
-    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265;
+    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212 || c == 0x2248 || c == 0x2264 || c == 0x2265 ||
+           c == 0x221A || c == 0x221B;
 }
 
 bool is_bengali_block(char32_t c) {
@@ -156,7 +157,7 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
     }
     g.money = g.currency_at_start || digit || is_sign(first);
     g.measure = digit || is_sign(first) || text::among(U"+<>", first);
-    g.numeric = digit || is_sign(first) || is_fraction_char(first);
+    g.numeric = digit || is_sign(first) || is_fraction_char(first) || text::among(U"<>", first);
     g.time = digit;
     g.whitelist = (first >= 'A' && first <= 'Z') || text::among(U"#\u00A7\u00A9\u2116", first) ||
                   (look.size() >= 6 && common::starts_with(look, "নং"));
@@ -255,7 +256,8 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         if (g.numeric_digits) {
-            if (!digit && !is_fraction_char(c) && !is_sign(c) && !text::among(U" +,-./=\u00D7\u00F7\u2013", c)) {
+            if (!digit && !is_fraction_char(c) && !is_sign(c) && !text::among(U" +,-./=\u00D7\u00F7\u2013", c) &&
+                !(p == 0 && text::among(U"<>", c))) {
                 g.numeric_digits = false;
                 const numeric::Tables & nt = numeric::tables();
                 auto self = [](const std::string & s) { return std::string_view(s); };

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int32_t ID = 7;
 
+constexpr std::pair<std::string_view, std::string_view> GENITIVE_SCALES[] = {
+    {"হাজারের", "হাজার"}, {"লাখের", "লাখ"}, {"কোটির", "কোটি"}};
+
 struct Amount {
     std::optional<std::string_view> sign;
     std::string_view                currency;
@@ -231,6 +234,16 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
         if (common::ends_with(amount, t.quantities[i])) {
             quantity = t.quantities[i];
             amount.remove_suffix(t.quantities[i].size());
+        }
+    }
+    // A scale word in the genitive puts the currency in it: "৳৫ লাখের চেক" is পাঁচ লাখ টাকার চেক.
+    std::string currency_of;
+    for (const auto & [scale, word] : GENITIVE_SCALES) {
+        if (!quantity && common::ends_with(amount, scale)) {
+            quantity = word;
+            amount.remove_suffix(scale.size());
+            currency_of = genitive(std::string(a.currency));
+            a.currency = currency_of;
         }
     }
     if (quantity) {

@@ -72,6 +72,19 @@ inline std::vector<std::string> word_list(std::string_view text) {
     return words;
 }
 
+// The genitive of words: ষোলোর after a vowel sign, দুইয়ের after a vowel, পাঁচের after a
+// consonant.
+inline std::string genitive(std::string words) {
+    const char32_t last = words.empty() ? 0 : common::last_char(words);
+    if (last >= 0x9BE && last <= 0x9CC) {
+        return words + "র";
+    }
+    if (last >= 0x985 && last <= 0x994) {
+        return words + "য়ের";
+    }
+    return words + "ের";
+}
+
 // The digit-by-digit words of a non-empty run of ASCII or Bengali digits.
 inline std::optional<std::string> digit_fraction(std::string_view fraction) {
     return fraction.empty() ? std::nullopt : numbers::digitwise(fraction);

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "electronic.h"
 #include "roman.h"
+#include "text_util.h"
 
 #include <algorithm>
 
@@ -12,8 +13,9 @@ namespace {
 
 using common::Fields;
 
-// The sign words before a number; nothing for a `negative` field that is no plain text.
-std::optional<std::string> sign(Fields & f) {
+// The sign words before a number; nothing for a `negative` field that is no plain text, or
+// for a root but where a number takes it after itself (`roots`).
+std::optional<std::string> sign(Fields & f, bool roots = false) {
     const Fields::Optional negative = f.opt("negative");
     if (negative.error) {
         return std::nullopt;
@@ -44,7 +46,24 @@ std::optional<std::string> sign(Fields & f) {
     if (value == "less_than" || value == "more_than") {
         return std::string();
     }
+    if (value == "square_root" || value == "cube_root") {
+        return roots ? std::optional<std::string>(std::string()) : std::nullopt;
+    }
     return std::string(value) + " ";
+}
+
+// A root said after its number in the genitive: "√16" is ষোলোর বর্গমূল, "√4" চারের বর্গমূল,
+// "√2" দুইয়ের বর্গমূল.
+std::string with_root(const tag::FieldList & fields, std::string words) {
+    std::string_view root;
+    for (const tag::Field & f : fields) {
+        const std::optional<std::string_view> value = f.key == "negative" ? common::str_value(f.value) : std::nullopt;
+        root = value == "square_root" ? " বর্গমূল" : value == "cube_root" ? " ঘনমূল" : root;
+    }
+    if (root.empty() || words.empty()) {
+        return words;
+    }
+    return genitive(std::move(words)) + std::string(root);
 }
 
 // The words of a comparison said after the measure ("< 10 kg" is দশ কিলোগ্রাম থেকে কম), or none.
@@ -96,21 +115,27 @@ std::optional<std::string> verbalize(const tag::FieldList & records) {
         {"fraction", fraction}, {"telephone", telephone}, {"electronic", electronic},
     };
     for (const auto & [name, verbalizer] : CLASSES) {
-        if (record.key == name) {
-            return verbalizer(record.value.dict);
+        if (record.key != name) {
+            continue;
         }
+        std::optional<std::string> text = verbalizer(record.value.dict);
+        // A number alone says its comparison after it: "< 0.05" is শূন্য দশমিক শূন্য পাঁচ থেকে কম.
+        if (text && (name == "cardinal" || name == "decimal")) {
+            *text += said_after(record.value.dict);
+        }
+        return text;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> cardinal(const tag::FieldList & fields) {
     Fields f(fields);
-    std::optional<std::string> s = sign(f);
+    std::optional<std::string> s = sign(f, true);
     const std::optional<std::string_view> integer = f.take("integer");
     if (!s || !integer) {
         return std::nullopt;
     }
-    return done(f, *s + std::string(*integer));
+    return done(f, *s + with_root(fields, std::string(*integer)));
 }
 
 std::optional<std::string> ordinal(const tag::FieldList & fields) {

@@ -270,7 +270,8 @@ void quarter_readings(std::string_view text, size_t end, std::vector<lattice::Ca
                 }
                 continue;
             }
-            if (char_count(whole) <= MAX_OPERAND_CHARS) {
+            // No quarter or half more than nothing: "0.5 s" is શૂન્ય દશાંશ પાંચ.
+            if (char_count(whole) <= MAX_OPERAND_CHARS && whole != "0" && whole != "૦") {
                 for (const numbers::Reading & reading : numbers::graph(whole)) {
                     push(out, end, reading.weight + f.weight,
                          wrapped(cardinal_text(neg, lazy::BUILD ? std::string(f.word) + " " + reading.words : std::string()),

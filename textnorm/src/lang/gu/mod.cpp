@@ -274,7 +274,7 @@ bool serial_start(std::u32string_view rest) {
         const bool letter = serial_letter_like(c);
         const bool digit = is_digit(c);
         if ((digit && prev_letter) || (letter && prev_digit) || c == '-' || c == '/' || c == '^' ||
-            std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(c) != std::u32string_view::npos) {
+            std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉").find(c) != std::u32string_view::npos) {
             return true;
         }
         if (c == '.') {
@@ -324,7 +324,7 @@ uint32_t char_facts_of(char32_t c) {
         {in(U"#./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
         {unicode_white(c), UNICODE_WHITE},
         {serial_letter_like(c), SERIAL_LETTER},
-        {in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
+        {in(U"-/^⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c), SERIAL_MARK},
         {roman::possible_char(c), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });
@@ -678,8 +678,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             currency_start = money::begins_with_currency(unsigned_rest);
         }
-        const bool number_start =
-            sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0);
+        // A comparison may stand before zero or a fraction of one ("p < 0.05"), which takes no
+        // scale word.
+        const std::string_view compared = in(U"<>", c0) ? drop_space_front(rest.substr(1)) : std::string_view();
+        const bool number_start = sign_start || c0 == U'¼' || c0 == U'½' || c0 == U'¾' || vulgar(c0) ||
+                                  common::starts_with(compared, "0") || common::starts_with(compared, "૦");
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
         // A letter right after a number and a space is its unit ("5 V બેટરી"), no numeral.

@@ -441,7 +441,7 @@ const RowIndex & paune_index() {
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
            c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 || (c >= 0x2150 && c <= 0x215E) || c == 0x2212 ||
-           c == U'≈' || c == U'≥' || c == U'≤' || c == '+' || c == U'√' || c == U'∛';
+           c == U'≈' || c == U'≥' || c == U'≤' || c == '+' || c == U'√' || c == U'∛' || c == '<' || c == '>';
 }
 
 bool lexical_ending(std::string_view text) {

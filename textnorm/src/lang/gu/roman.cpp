@@ -157,7 +157,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
         // A key after a numeral is one word: "II નું અવસાન" after a name is no key phrase.
-        if (beside(left) && phrase(right) && right.find(' ') == std::string_view::npos) {
+        // A letter before the equals word is a quantity's: "V = 12 V", "I = 2 A".
+        if (beside(left) && phrase(right) && right.find(' ') == std::string_view::npos && right != "બરાબર") {
             if (const std::optional<std::string> nth = century_ordinal(left, right)) {
                 ordinal(left, *nth, right, ROMAN_WEIGHT, end, out);
             } else {

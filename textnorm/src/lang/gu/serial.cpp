@@ -726,6 +726,11 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
         classify(*caret, end, out);
         return;
     }
+    // A formula written with subscripts ("CO₂") reads as one with digits, સી ઓ બે.
+    if (const std::optional<std::string> formula = common::subscript_formula(text)) {
+        classify(*formula, end, out);
+        return;
+    }
     if (refused(text, chars, f)) {
         return;
     }

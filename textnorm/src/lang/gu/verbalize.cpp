@@ -368,9 +368,15 @@ Words token(const tag::FieldList & fields) {
         {"electronic", electronic::verbalize},
     };
     for (const auto & entry : CLASSES) {
-        if (entry.first == field.key) {
-            return entry.second(list);
+        if (entry.first != field.key) {
+            continue;
         }
+        Words words = entry.second(list);
+        // A number alone says its comparison after it: "< 0.05" is શૂન્ય દશાંશ શૂન્ય પાંચ કરતાં ઓછા.
+        if (words && (field.key == "cardinal" || field.key == "decimal")) {
+            *words += said_after(list);
+        }
+        return words;
     }
     return std::nullopt;
 }

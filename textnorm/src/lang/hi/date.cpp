@@ -327,12 +327,19 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
             }
         }
     }
+    // A year word may stand before a range of years ("साल 2025-26"), said with it.
+    std::string_view lead;
+    for (std::string_view p : PREFIXES) {
+        if (t.size() > p.size() + 1 && common::starts_with(t, p) && t[p.size()] == ' ') {
+            lead = t.substr(0, p.size() + 1);
+        }
+    }
     for (std::string_view separator : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = t.find(separator);
-        if (at == std::string_view::npos) {
+        if (at == std::string_view::npos || at < lead.size()) {
             continue;
         }
-        const std::string_view from = t.substr(0, at);
+        const std::string_view from = t.substr(lead.size(), at - lead.size());
         const std::string_view r = t.substr(at + separator.size());
         // After an en dash a one-digit start is a range when the end is larger ("5–10", "3–7"),
         // no score ("3–1"); "5-7" keeps its hyphen, as said.
@@ -350,8 +357,9 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
                 for (const auto & wr_cr : right) {
                     const auto & wr = wr_cr.first;
                     const auto & cr = wr_cr.second;
-                    push(out, end, 1095000 + cl + cr,
-                         [&] { return field("era", wl + " से " + wr + s(suffix)) + " preserve_order: true "; });
+                    push(out, end, 1095000 + cl + cr, [&] {
+                        return field("era", s(lead) + wl + " से " + wr + s(suffix)) + " preserve_order: true ";
+                    });
                 }
             }
         };

@@ -281,7 +281,8 @@ void classify_quarter(const Emitter & emit, std::string_view rest) {
                 continue;
             }
             const std::string_view head = number->substr(0, number->size() - q.suffix.size());
-            if (char_count(head) > MAX_PART) {
+            // No quarter or half more than nothing: "0.5 s" is शून्य दशमलव पाँच.
+            if (char_count(head) > MAX_PART || head == "0" || head == "०") {
                 continue;
             }
             for (const auto & t_c : numbers::readings(head)) {

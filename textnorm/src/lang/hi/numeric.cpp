@@ -382,6 +382,13 @@ std::pair<std::string_view, std::optional<std::string_view>> sign(std::string_vi
     if (common::starts_with(text, "§")) {
         return {after("§"), "section"};
     }
+    // A comparison before zero or a fraction of one ("p < 0.05"), which takes no scale word.
+    if (text[0] == '<' || text[0] == '>') {
+        const std::string_view rest = after(text.substr(0, 1));
+        if (common::starts_with(rest, "0") || common::starts_with(rest, "०")) {
+            return {rest, text[0] == '<' ? "less_than" : "more_than"};
+        }
+    }
     if (common::starts_with(text, "©")) {
         return {after("©"), "copyright"};
     }
@@ -520,7 +527,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
 }
 
 bool is_numeric_char(char32_t c) {
-    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾√∛ +,-./";
+    static constexpr std::u32string_view OTHERS = U"\u2212\u2248\u2264\u2265\u2013~§©±¼½¾√∛ +,-./<>";
     return is_digit(c) || (c >= 0x2150 && c <= 0x215E) || OTHERS.find(c) != std::u32string_view::npos;
 }
 

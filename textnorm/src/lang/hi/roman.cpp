@@ -206,7 +206,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                  field("key_cardinal", nbsp(left)) + " " + field("integer", numeral) + " " +
                      field("default_ordinal", nbsp(words)));
         }
-        if (beside(left) && phrase(right)) {
+        // A letter before the equals word is a quantity's: "V = 12 V", "I = 2 A".
+        if (beside(left) && phrase(right) && right.substr(0, right.find(' ')) != "बराबर") {
             push(out, end, WEIGHT, field("integer", left) + " " + field("key_cardinal", nbsp(right)));
             if (const std::optional<Ordinal> nth = century_ordinal(left, right)) {
                 push(out, end, EXCEPTION_WEIGHT,

@@ -300,8 +300,10 @@ void quarter_readings(std::string_view text, std::string_view sign, size_t end, 
             word_form(HALF_WORD_WEIGHT, "अडीच");
         }
         std::string_view whole;
+        // No quarter or half more than nothing: "0.5 s" is शून्य दशांश पाच.
+        const auto above_zero = [&] { return whole != "0" && whole != "०"; };
         for (const std::string_view ending : {".25", ".२५"}) {
-            if (before_ending(number, ending, whole)) {
+            if (before_ending(number, ending, whole) && above_zero()) {
                 for (const Reading & n : numbers::graph(whole)) {
                     word_form(n.weight + QUARTER_WEIGHT, lazy::tag([&] { return "सव्वा " + n.words; }));
                 }
@@ -310,7 +312,7 @@ void quarter_readings(std::string_view text, std::string_view sign, size_t end, 
         }
         for (const std::string_view ending : {".5", ".५"}) {
             if (before_ending(number, ending, whole)) {
-                if (whole != "1" && whole != "2" && whole != "१" && whole != "२") {
+                if (whole != "1" && whole != "2" && whole != "१" && whole != "२" && above_zero()) {
                     for (const Reading & n : numbers::graph(whole)) {
                         word_form(n.weight + QUARTER_WEIGHT, lazy::tag([&] { return "साडे " + n.words; }));
                     }

@@ -105,7 +105,7 @@ bool serial_start(std::u32string_view rest) {
     for (size_t i = 0; i < rest.size() && !text::is_white_space(rest[i]); ++i) {
         const char32_t c = rest[i];
         const char32_t prev = i > 0 ? rest[i - 1] : 0;
-        if (c == '-' || in(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c) || c == '/' || c == '^' ||
+        if (c == '-' || in(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c) || c == '/' || c == '^' ||
             (is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev))) {
             return true;
         }
@@ -154,7 +154,7 @@ uint32_t char_facts_of(char32_t c) {
         {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
         {in(U"#./@\\", c) || subscript, ELECTRONIC_MARK},
         {serial_letter(c), SERIAL_LETTER},
-        {in(U"-./^⁰¹²³⁴⁵⁶⁷⁸⁹⁻", c), SERIAL_MARK},
+        {in(U"-./^⁰¹²³⁴⁵⁶⁷⁸⁹⁻₀₁₂₃₄₅₆₇₈₉", c), SERIAL_MARK},
         {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
     });
@@ -608,7 +608,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
         const bool sign_start =
-            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || in(U"≈≥≤√∛", c0);
+            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || in(U"≈≥≤√∛<>", c0);
         const bool number_start = sign_start || vulgar(c0);
         bool currency_first = false;
         bool money_test = false;

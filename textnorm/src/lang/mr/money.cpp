@@ -98,9 +98,16 @@ constexpr std::pair<std::string_view, std::string_view> PER_UNIT[] = {
     {"/m³", "प्रति घन मीटर"},       {"/m3", "प्रति घन मीटर"},      {"/ft²", "प्रति चौरस फूट"},
     {"/ac", "प्रति एकर"},           {"/kWh", "प्रति किलोवॉट तास"},  {"/रात्र", "प्रति रात्र"},
     {"/व्यक्ती", "प्रति व्यक्ती"},     {"/किलो", "प्रति किलो"},       {"/महिने", "प्रति महिना"},
+    {"/किमी", "प्रति किलोमीटर"},     {"/लिटर", "प्रति लीटर"},       {"/GB", "प्रति गिगाबाइट"},
+    {"/month", "प्रति महिना"},
 };
 
 constexpr std::string_view RANGE_MARKS[] = {"-", "\u2013", "\u2014"};
+
+// The scale words before a case ending ("लाखांचा", "कोटींची"), and the endings.
+constexpr std::pair<std::string_view, std::string_view> OBLIQUE_SCALES[] = {
+    {"हजारां", "हजार"}, {"लाखां", "लाख"}, {"कोटीं", "कोटी"}, {"अब्जां", "अब्ज"}};
+constexpr std::string_view SCALE_CASES[] = {"चा", "ची", "चे", "च्या", "ना", "त"};
 
 using numbers::Reading;
 using numbers::Readings;
@@ -227,7 +234,7 @@ void body(std::string_view text, std::string_view name, bool singular, const For
         return;
     }
     // The amount with a scale word, then with a scale letter.
-    const auto scaled = [&](std::string_view key, std::string_view word) {
+    const auto scaled = [&](std::string_view key, std::string_view word, std::string_view major) {
         if (!common::ends_with(text, key)) {
             return;
         }
@@ -244,16 +251,24 @@ void body(std::string_view text, std::string_view name, bool singular, const For
         Readings readings = numbers::graph(stem);
         add_decimals(stem, numbers::graph, readings);
         for (const Reading & r : readings) {
-            push_money(form, WIDE_WEIGHT + r.weight, name, lazy::tag([&] {
+            push_money(form, WIDE_WEIGHT + r.weight, major, lazy::tag([&] {
                 return r.words + " " + (before.empty() ? "" : std::string(before) + " ") + std::string(word);
             }));
         }
     };
     for (const std::string_view w : scale_words()) {
-        scaled(w, w);
+        scaled(w, w, name);
     }
     for (const auto & letter : SCALE_LETTERS) {
-        scaled(letter.first, letter.second);
+        scaled(letter.first, letter.second, name);
+    }
+    // A case ending on the scale word goes on the rupees: "₹5 लाखांचा" is पाच लाख रुपयांचा.
+    if (name == "रुपये") {
+        for (const auto & [oblique, word] : OBLIQUE_SCALES) {
+            for (const std::string_view ending : SCALE_CASES) {
+                scaled(std::string(oblique) + std::string(ending), word, "रुपयां" + std::string(ending));
+            }
+        }
     }
 }
 
@@ -354,6 +369,12 @@ bool possible_char(char32_t c) {
         }
         for (const auto & letter : SCALE_LETTERS) {
             add(letter.first);
+        }
+        for (const auto & scale : OBLIQUE_SCALES) {
+            add(scale.first);
+        }
+        for (const std::string_view ending : SCALE_CASES) {
+            add(ending);
         }
         return set;
     }();

@@ -61,6 +61,14 @@ Signed strip_sign(std::string_view text) {
     if (common::starts_with(text, "∛")) {
         return {"cube_root", after(3, true)};
     }
+    // A comparison before zero or a fraction of one ("p < 0.05"), which takes no scale word;
+    // said after its number too.
+    if (common::starts_with(text, "<") || common::starts_with(text, ">")) {
+        const std::string_view rest = after(1, true);
+        if (common::starts_with(rest, "0") || common::starts_with(rest, "०")) {
+            return {text[0] == '<' ? "less_than" : "more_than", rest};
+        }
+    }
     if (common::starts_with(text, "≥")) {
         return {"किमान", after(3, true)};
     }
@@ -217,7 +225,7 @@ std::string_view number_part(std::string_view text) {
 bool structural_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == '+' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' ||
            c == U'±' || c == 0x2013 || c == 0x2212 || c == U'≈' || c == U'≥' || c == U'≤' || c == U'√' || c == U'∛' ||
-           vulgar(c);
+           c == '<' || c == '>' || vulgar(c);
 }
 
 void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & sink) {

@@ -181,7 +181,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                                   {"default_ordinal", common::nbsp_for_blanks(words)}});
             });
         }
-        if (beside(left) && phrase(right)) {
+        // A letter before the equals word is a quantity's: "V = 12 V", "I = 2 A".
+        if (beside(left) && phrase(right) && right.substr(0, right.find(' ')) != "बरोबर") {
             push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
                 const std::string key = common::nbsp_for_blanks(right);
                 return roman_tag({{"integer", left}, {"key_cardinal", key}});

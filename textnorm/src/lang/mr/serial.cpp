@@ -340,6 +340,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         classify(*caret, end, out, nullptr);
         return;
     }
+    // A formula written with subscripts ("CO₂") reads as one with digits, सी ओ दोन.
+    if (const std::optional<std::string> formula = common::subscript_formula(text)) {
+        classify(*formula, end, out, nullptr);
+        return;
+    }
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
     size_t second = 0;

@@ -14,8 +14,8 @@ using common::Fields;
 using Words = std::optional<std::string>;
 using Text = std::optional<std::string_view>;
 
-// The sign prefix: empty without a `negative` field or for a root a number takes after it
-// (`roots`), none for an unreadable one.
+// The sign prefix: empty without a `negative` field or for a root or comparison a number
+// takes after it (`roots`), none for an unreadable one.
 Words sign(Fields & f, bool roots = false) {
     const Fields::Optional negative = f.opt("negative");
     if (negative.error) {
@@ -27,14 +27,16 @@ Words sign(Fields & f, bool roots = false) {
     if (negative.value->empty()) {
         return std::nullopt;
     }
-    if (*negative.value == "square_root" || *negative.value == "cube_root") {
+    if (*negative.value == "square_root" || *negative.value == "cube_root" || *negative.value == "less_than" ||
+        *negative.value == "more_than") {
         return roots ? std::optional<std::string>(std::string()) : std::nullopt;
     }
     return *negative.value == "true" ? std::string("उणे ") : std::string(*negative.value) + " ";
 }
 
-// The words of a root said after its number ("√16" is सोळाचे वर्गमूळ), or none.
-std::string_view root_after(const tag::FieldList & fields) {
+// The words of a root or comparison said after its number ("√16" is सोळाचे वर्गमूळ, "< 0.5"
+// शून्य दशांश पाचपेक्षा कमी), or none.
+std::string_view said_after(const tag::FieldList & fields) {
     for (const tag::Field & field : fields) {
         const std::optional<std::string_view> value =
             field.key == "negative" ? common::str_value(field.value) : std::nullopt;
@@ -43,6 +45,12 @@ std::string_view root_after(const tag::FieldList & fields) {
         }
         if (value == "cube_root") {
             return "चे घनमूळ";
+        }
+        if (value == "less_than") {
+            return "पेक्षा कमी";
+        }
+        if (value == "more_than") {
+            return "पेक्षा जास्त";
         }
     }
     return {};
@@ -107,7 +115,7 @@ Words cardinal(const tag::FieldList & fields) {
     if (!integer) {
         return std::nullopt;
     }
-    return done(f, *s + str(*integer) + str(root_after(fields)));
+    return done(f, *s + str(*integer) + str(said_after(fields)));
 }
 
 Words decimal(const tag::FieldList & fields) {
@@ -130,7 +138,7 @@ Words decimal(const tag::FieldList & fields) {
     if (quantity) {
         out += " " + str(*quantity);
     }
-    return done(f, out + str(root_after(fields)));
+    return done(f, out + str(said_after(fields)));
 }
 
 Words fraction(const tag::FieldList & fields) {

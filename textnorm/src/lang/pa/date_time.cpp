@@ -229,20 +229,36 @@ std::optional<int64_t> year_and_word(std::string_view text, std::string * tag) {
     return std::nullopt;
 }
 
-// A word before a year, and the year: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ.
+// A word before a year or a range of years, and the years: ਜਨਮ 1920 is ਜਨਮ ਉੱਨੀ ਸੌ ਵੀਹ,
+// ਸਾਲ 2025-26 ਸਾਲ ਦੋ ਹਜ਼ਾਰ ਪੱਚੀ ਤੋਂ ਛੱਬੀ.
 std::optional<int64_t> word_and_year(std::string_view text, std::string * tag) {
     const size_t space = text.find(' ');
     if (space == std::string_view::npos || !year_prefix(text.substr(0, space))) {
         return std::nullopt;
     }
     std::string words;
+    std::string second;
     const std::string_view year = text.substr(space + 1);
-    if (!four_digit_year(year, tag ? &words : nullptr)) {
+    const size_t dash = year.find('-');
+    std::optional<int64_t> w;
+    if (dash == std::string_view::npos) {
+        w = four_digit_year(year, tag ? &words : nullptr) ? std::optional<int64_t>(graph_utils::cardinal_input_weight(year))
+                                                          : std::nullopt;
+    } else if (const std::optional<int64_t> a = four_digit_year(year.substr(0, dash), tag ? &words : nullptr)) {
+        // The second year in full or by its last two digits.
+        const std::string_view end = year.substr(dash + 1);
+        const std::optional<int64_t> b = text::decode_utf8(end).size() == 2
+                                             ? graph_utils::number_to(end, tag ? &second : nullptr)
+                                             : year_to(end, tag ? &second : nullptr);
+        w = b ? std::optional<int64_t>(*a + *b) : std::nullopt;
+        words += std::string(TO) + second;
+    }
+    if (!w) {
         return std::nullopt;
     }
     DateFields d;
     d.add("era", std::string(text.substr(0, space + 1)) + words);
-    return finish(graph_utils::cardinal_input_weight(year), d, tag);
+    return finish(*w, d, tag);
 }
 
 // Day, month, year and era phrases; `done` when the text is settled either way.

@@ -291,9 +291,12 @@ bool date_alive(std::string_view text) {
     }
     const std::string_view first = text.substr(0, space);
     const std::string_view rest = text.substr(space + 1);
+    // A year or a range of years (ਸਾਲ 2025-26) after its word.
     if (date_time::year_prefix(first)) {
         const std::u32string digits = text::decode_utf8(rest);
-        return digits.size() <= 4 && std::all_of(digits.begin(), digits.end(), is_digit);
+        const size_t dash = digits.find('-');
+        return digits.size() <= 9 && (dash == 4 || (dash == std::u32string::npos && digits.size() <= 4)) &&
+               std::all_of(digits.begin(), digits.end(), [](char32_t c) { return is_digit(c) || c == '-'; });
     }
     if (!first.empty() && !is_digit(common::first_char(first)) && date_time::month(
             first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
@@ -513,8 +516,12 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
             mask |= static_cast<uint16_t>(1u << bit);
         }
     };
-    set(CARDINAL, sign_or_digit);
-    set(DECIMAL, sign_or_digit);
+    // A comparison may stand before zero or a fraction of one ("p < 0.05"), which takes no
+    // scale word.
+    const size_t compared = pos + (pos + 1 < chars.size() && chars[pos + 1] == ' ' ? 2 : 1);
+    const bool before_zero = in(U"<>", c) && compared < chars.size() && graph_utils::is_zero_digit(chars[compared]);
+    set(CARDINAL, sign_or_digit || before_zero);
+    set(DECIMAL, sign_or_digit || before_zero);
     // A plus, "<" or ">" only before a measure ("+5 °C", "< 10 kg"): before a bare number a
     // plus is a telephone's.
     set(MEASURE, sign_or_digit || (in(U"+<>", c) && (pos == 0 || text::is_white_space(chars[pos - 1]))));

@@ -456,8 +456,10 @@ std::optional<std::string> token(const tag::FieldList & fields) {
     if (f.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
     }
+    // A number alone says its comparison after it: "< 0.05" is ਸਿਫ਼ਰ ਦਸ਼ਮਲਵ ਸਿਫ਼ਰ ਪੰਜ ਤੋਂ ਘੱਟ.
     if (f.key == "cardinal" || f.key == "decimal") {
-        return number(f.key, f.value.dict);
+        const std::optional<std::string> words = number(f.key, f.value.dict);
+        return words ? std::optional<std::string>(*words + std::string(said_after(f.value.dict))) : std::nullopt;
     }
     using Reader = Text (*)(common::Fields &);
     static const std::pair<std::string_view, Reader> READERS[] = {

@@ -36,11 +36,14 @@ struct Prefix {
     std::u32string_view text;
     std::string_view    reading;
     bool                after = false;  // said after a number ("√16" is سولہ کا جذر)
+    // Only before zero or a fraction of one ("p < 0.05"), which takes no scale word.
+    bool                before_zero = false;
 };
 const Prefix SYMBOL_PREFIXES[] = {
     {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"},
     {U"≥", "کم از کم"}, {U"≤", "زیادہ سے زیادہ"}, {U"©", "کاپی رائٹ"}, {U"+", "پلس"},
     {U"√", "کا جذر", true}, {U"∛", "کا جذر المکعب", true},
+    {U"<", "سے کم", true, true}, {U">", "سے زیادہ", true, true},
 };
 
 // Whether [start, end) is a number of digits and decimal points, which a root sign takes.
@@ -53,20 +56,21 @@ bool plain_number(std::u32string_view chars, size_t start, size_t end) {
     return start < end;
 }
 
-// The first prefix that stands at `pos` within [pos, limit).
-const Prefix * prefix_at(std::u32string_view chars, size_t pos, size_t limit) {
-    for (const Prefix & p : SYMBOL_PREFIXES) {
-        if (p.text.size() <= limit - pos && common::starts_with(chars, pos, p.text)) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
-
 // Where the span after a prefix of `length` characters at `pos` begins.
 size_t after_prefix(std::u32string_view chars, size_t pos, size_t length) {
     const size_t j = pos + length;
     return common::char_at(chars, j) == ' ' ? j + 1 : j;
+}
+
+// The first prefix that stands at `pos` within [pos, limit).
+const Prefix * prefix_at(std::u32string_view chars, size_t pos, size_t limit) {
+    for (const Prefix & p : SYMBOL_PREFIXES) {
+        if (p.text.size() <= limit - pos && common::starts_with(chars, pos, p.text) &&
+            (!p.before_zero || common::char_at(chars, after_prefix(chars, pos, p.text.size())) == '0')) {
+            return &p;
+        }
+    }
+    return nullptr;
 }
 
 // One backward walk over the text for the last context ends.
@@ -307,8 +311,16 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             const size_t first = out.size();
             generate_span(chars, k, prefix->reading, out);
             if (prefix->after) {
+                // No comparison on a number with a unit or a percent sign after it, whose words
+                // it would go before.
+                const auto unit_after = [&](size_t end) {
+                    const char32_t next = common::char_at(chars, common::char_at(chars, end) == ' ' ? end + 1 : end);
+                    return prefix->before_zero && (next == '%' || common::is_ascii_letter(next));
+                };
                 out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                                         [&](const lattice::Candidate & c) { return !plain_number(chars, k, c.end); }),
+                                         [&](const lattice::Candidate & c) {
+                                             return !plain_number(chars, k, c.end) || unit_after(c.end);
+                                         }),
                           out.end());
             }
         }

@@ -377,6 +377,15 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
         enumerate_year(year, [&](const Reading & r) {
             sink.push(pos + y, 1091000 + r.weight, 0, [&] { return date_tag({{"era", word + " " + r.words}}); });
         });
+        // A range of years after the word is said with it: "سال 2025-26" is سال دو ہزار پچیس سے چھبیس.
+        if (common::char_at(rest, y) == '-' || common::char_at(rest, y) == U'–') {
+            range_numbers(rest, y + 1, [&](size_t e2, const std::string & t2, int64_t c2) {
+                enumerate_year(year, [&](const Reading & r) {
+                    sink.push(pos + e2, 1090000 + r.weight + c2, 0,
+                              [&] { return date_tag({{"era", word + " " + r.words + " سے " + t2}}, true); });
+                });
+            });
+        }
     }
     if (digit_count(rest) == 4) {
         for (const std::u32string & suffix : SUFFIXES()) {

@@ -228,12 +228,13 @@ private:
         if ((d == U"1" || d == U"2") && c_[f1] == '5' && no_digit_at(f1 + 1)) {
             quarterly_tail(f1 + 1, d == U"1" ? "ڈیڑھ" : "ڈھائی", -200000, negative);
         }
-        if (c_[f1] == '2' && common::char_at(c_, f1 + 1) == '5' && f1 + 1 < end_ && no_digit_at(f1 + 2)) {
+        // No quarter or half more than nothing: "0.5 s" is صفر اعشاریہ پانچ.
+        if (c_[f1] == '2' && common::char_at(c_, f1 + 1) == '5' && f1 + 1 < end_ && no_digit_at(f1 + 2) && d != U"0") {
             cardinal::enumerate_cardinal(d, [&](const Reading & r) {
                 quarterly_tail(f1 + 2, lazy::tag([&] { return "سوا " + r.words; }), r.weight - 100000, negative);
             });
         }
-        if (c_[f1] == '5' && no_digit_at(f1 + 1) && d != U"1" && d != U"2") {
+        if (c_[f1] == '5' && no_digit_at(f1 + 1) && d != U"0" && d != U"1" && d != U"2") {
             cardinal::enumerate_cardinal(d, [&](const Reading & r) {
                 quarterly_tail(f1 + 1, lazy::tag([&] { return "ساڑھے " + r.words; }), r.weight - 100000, negative);
             });
