@@ -57,7 +57,7 @@ constexpr std::u32string_view SENTENCE_MARKS = U".!?,;:\u0964\u06D4\u060C\u061B\
 constexpr std::u32string_view CLOSING_MARKS = U"\"')]\u00BB\u201D\u2019";
 // The ordinal pass leaves U+2019 out.
 constexpr std::u32string_view ORDINAL_CLOSING_MARKS = U"\"')]\u00BB\u201D";
-constexpr std::u32string_view SYMBOL_GATE = U"#*+-=^\u00D7\u00F7\u2212";
+constexpr std::u32string_view SYMBOL_GATE = U"#*+-=^\u00B7\u00D7\u00F7\u2212";
 constexpr std::u32string_view TRIGGERS = U"#*+=^\u00D7\u00F7\u2212\uE013";
 constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫₱฿₺₪₴₵¢¼½¾";
 constexpr char32_t ORDINAL_MARK = 0xE013;
@@ -234,10 +234,13 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
             break;
         }
         const size_t start = at + (spaced ? 2 : 1);
-        if (start >= n || !text::is_digit(c[start])) {
+        // "₹100 + ₹19 = ₹119", "12 × €250": an amount after a spaced sign.
+        const bool amount =
+            spaced && start + 1 < n && text::among(MINUS_SIGNED, c[start]) && text::is_digit(c[start + 1]);
+        if (start >= n || !(text::is_digit(c[start]) || amount)) {
             break;
         }
-        pairs.push_back({op, start, number_end(c.data(), n, start), c[at]});
+        pairs.push_back({op, start, number_end(c.data(), n, amount ? start + 1 : start), c[at]});
         pos = pairs.back().end;
     }
     chain_end = pos;
@@ -275,9 +278,14 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
     return end;
 }
 
-// Whether the sign at i, between blanks, follows a term of letters: a letter alone, a number
-// times a letter ("2x"), a bracket's end, a power ("b²") or, before `=`, a degree or a
-// factorial ("sin 30° = 0,5", "5! = 120").
+// A letter of a formula: Latin or Greek.
+bool term_letter(char32_t x) {
+    return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z') || (x >= 0x391 && x <= 0x3C9);
+}
+
+// Whether the sign at i, between blanks, follows a term of letters: a letter alone ("λ"), a
+// change of one ("Δt"), a number times a letter ("2x"), a bracket's end, a power ("b²") or,
+// before `=`, a degree or a factorial ("sin 30° = 0,5", "5! = 120").
 bool letter_term_before_sign(const std::u32string & c, size_t i) {
     if (i < 2 || c[i - 1] != ' ' || i + 1 >= c.size() || c[i + 1] != ' ') {
         return false;
@@ -291,12 +299,12 @@ bool letter_term_before_sign(const std::u32string & c, size_t i) {
     while (start > 0 && is_word_char(c[start - 1])) {
         --start;
     }
-    const bool letter = (last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z');
     size_t digits = start;
     while (digits < i - 2 && text::is_digit(c[digits])) {
         ++digits;
     }
-    return letter && (start == i - 2 || digits == i - 2);
+    const bool change = start + 3 == i && c[start] == U'\u0394';
+    return term_letter(last) && (start == i - 2 || digits == i - 2 || change);
 }
 
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
@@ -323,9 +331,10 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             ++i;
             continue;
         }
-        // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms.
-        if ((x == '=' || x == '+') && letter_term_before_sign(c, i)) {
-            out += x == '=' ? words.equals : words.plus;
+        // "x = 5", "f(x) = 2x + 1", "a² + b² = c²": a sum of letter terms; "m · a": a product.
+        const bool product = x == U'\u00B7' && i + 2 < n && term_letter(c[i + 2]);
+        if ((x == '=' || x == '+' || product) && letter_term_before_sign(c, i)) {
+            out += x == '=' ? words.equals : x == '+' ? words.plus : words.times;
             ++i;
             continue;
         }

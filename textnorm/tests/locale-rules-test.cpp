@@ -86,6 +86,9 @@ TEST(LocalePre, SignsAfterLetterTerms) {
         {"ru", "5! = 120 \u0438 sin 30\u00B0 = 0,5",
          "5 ! \u0440\u0430\u0432\u043D\u043E 120 \u0438 sin 30\u00B0 "
          "\u0440\u0430\u0432\u043D\u043E 0,5"},
+        // Greek letters and a change of one are terms; a middle dot between terms is a product.
+        {"nl", "\u03BB = 500 nm, \u0394t = 0,5 s", "\u03BB is gelijk aan 500 nm, \u0394t is gelijk aan 0,5 s"},
+        {"nl", "F = m \u00B7 a, 5 \u00B7 x", "F is gelijk aan m maal a, 5 \u00B7 x"},
         // A word, a sign without blanks or a degree before a plus stays.
         {"nl", "Tel = 5 en a=b", "Tel = 5 en a=b"},
         {"nl", "30\u00B0 + wind", "30\u00B0 + wind"},
@@ -110,6 +113,10 @@ TEST(LocalePre, SymbolPass) {
         {"nl", "1 - 2 - 3; 4+5", "1 - 2 - 3 ; 4 plus 5"},
         {"nl", "2+3cm", "2+3cm"},
         {"nl", "2+3+4cm", "2 plus 3+4cm"},
+        // Amounts after spaced signs; a dash between two amounts alone stays a range.
+        {"nl", "\u20B9100 + \u20B919 = \u20B9119", "\u20B9100 plus \u20B919 is gelijk aan \u20B9119"},
+        {"nl", "12 \u00D7 \u20AC250", "12 maal \u20AC250"},
+        {"nl", "\u20AC100 - \u20AC20", std::nullopt},
         {"nl", "#5", "nummer 5"},
         {"nl", "&#5", "&#5"},
         {"nl", "a#5", "a#5"},
