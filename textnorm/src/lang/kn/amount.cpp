@@ -641,8 +641,8 @@ std::optional<std::string_view> minor_unit(std::string_view major) {
     return std::nullopt;
 }
 
-// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): the percentage, then the
-// ending as a word of its own.
+// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): ಶೇಕಡಾ, then the number
+// with the ending joined to its last word, ಶೇಕಡಾ ಐವತ್ತರಷ್ಟು; a range, ಶೇಕಡಾ ಹತ್ತರಿಂದ ಇಪ್ಪತ್ತರಷ್ಟು.
 void percent_with_ending(std::string_view text, Analyses & out) {
     const size_t sign = text.find('%');
     if (sign == std::string_view::npos || sign == 0 || sign + 1 == text.size()) {
@@ -654,10 +654,18 @@ void percent_with_ending(std::string_view text, Analyses & out) {
         })) {
         return;
     }
-    Analyses percent;
-    measure(text.substr(0, sign + 1), percent);
-    for (Analysis & a : percent) {
-        out.push_back({a.weight, a.id, a.text + " } tokens { " + other::name(text.substr(sign + 1))});
+    const std::string_view number = text.substr(0, sign);
+    std::optional<std::string> words = point_words(number);
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = number.find(dash);
+        const auto l = at == std::string_view::npos ? std::nullopt : range_side(number.substr(0, at));
+        const auto r = l ? range_side(number.substr(at + dash.size())) : std::nullopt;
+        if (r) {
+            words = graph_utils::range(l->first, r->first);
+        }
+    }
+    if (words) {
+        out.push_back({1080000, 0, name_tag("ಶೇಕಡಾ " + graph_utils::with_ending(*words, text.substr(sign + 1)))});
     }
 }
 
