@@ -807,4 +807,36 @@ TEST(MlSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കുത്തിവെപ്പ് 20 mg/ml", "കുത്തിവെപ്പ് ഇരുപത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ"},
+        {"പരമാവധി 4 g/day", "പരമാവധി നാല് ഗ്രാം പ്രതിദിനം"},
+        {"0.1 mol/L ലായനി", "പൂജ്യം ദശാംശം ഒന്ന് മോൾ പ്രതി ലിറ്റർ ലായനി"},
+        {"100 Mbit/s വേഗം", "നൂറ് മെഗാബിറ്റ് പ്രതി സെക്കൻഡ് വേഗം"},
+        {"10 N ബലം", "പത്ത് ന്യൂട്ടൺ ബലം"},
+        {"5 J ഊർജ്ജം", "അഞ്ച് ജൂൾ ഊർജ്ജം"},
+        {"101.3 kPa", "നൂറ്റി ഒന്ന് ദശാംശം മൂന്ന് കിലോപാസ്കൽ"},
+        {"പിംഗ് 12 ms", "പിംഗ് പന്ത്രണ്ട് മില്ലിസെക്കൻഡ്"},
+        {"4.7 kΩ", "നാല് ദശാംശം ഏഴ് കിലോ ഓം"},
+        {"500 nm", "അഞ്ഞൂറ് നാനോമീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity and a factorial before
+    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
+        {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
+        {"√16 = 4", "പതിനാറിന്റെ വർഗ്ഗമൂലം സമം നാല്"},
+        {"√1000", "ആയിരത്തിന്റെ വർഗ്ഗമൂലം"},
+        {"x → ∞", "x → അനന്തം"},
+        {"5! = 120", "അഞ്ച് ഫാക്ടോറിയൽ സമം നൂറ്റി ഇരുപത്"},
+        {"5! നേടി", "അഞ്ച്! നേടി"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -60,12 +60,13 @@ constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 struct Prefix {
     std::string_view sign;
     std::string_view word;
-    bool after = false;
+    std::string_view ending = {};  // when set, the word follows the number, which takes this ending
     bool quantity_only = false;
 };
 constexpr Prefix PREFIXES[] = {
     {"~", "ഏകദേശം"},        {"≈", "ഏകദേശം"},  {"±", "പ്ലസ് ഓർ മൈനസ്"}, {"≥", "കുറഞ്ഞത്"},
-    {"≤", "പരമാവധി"},       {"<", "കുറവ്", true}, {">", "കൂടുതൽ", true},  {"+", "പ്ലസ്", false, true},
+    {"≤", "പരമാവധി"},       {"<", "കുറവ്", "ൽ"}, {">", "കൂടുതൽ", "ൽ"},  {"+", "പ്ലസ്", {}, true},
+    {"√", "വർഗ്ഗമൂലം", "ന്റെ"},
 };
 
 const std::vector<std::string> & numeric_tail_keys() {
@@ -409,12 +410,14 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
         }
         Readings readings;
         all(rest, false, readings);
-        if (p.after || p.quantity_only) {
-            const std::string tail = p.after ? std::string(common::TOKEN_BREAK) +
-                                                   lexical::name_tag(std::string(ENDING_MARK) + "ൽ") +
-                                                   std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
-                                             : std::string();
-            const std::string head = p.after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
+        const bool after = !p.ending.empty();
+        if (after || p.quantity_only) {
+            const std::string tail = after ? std::string(common::TOKEN_BREAK) +
+                                                 lexical::name_tag(std::string(ENDING_MARK) + std::string(p.ending)) +
+                                                 std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
+                                           : std::string();
+            const std::string head =
+                after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
                 if (!p.quantity_only || !common::starts_with(r.text, "cardinal")) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
@@ -652,6 +655,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     const char32_t c0 = chars[position];
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
+    // its sign from the number.
+    if (c0 == '!' && position > 1 && is_digit(chars[position - 2]) && chars.substr(position + 1, 4) == U" സമം") {
+        push(out, position + 1, MARK_WEIGHT, WORD_ID, lexical::name_tag("ഫാക്ടോറിയൽ"));
+        return;
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
             out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
@@ -698,8 +707,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     int d0 = digit_value(c0);
     bool all_digits = true;
     common::NumberWords numbers;
+    size_t paren = 0;  // in buffer bytes, of an opening parenthesis after a letter
     for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
         const char32_t c = chars[i];
+        if (c == '(' && paren == 0 && i > position && !is_digit(chars[i - 1]) && !is_mark(chars[i - 1])) {
+            paren = buffer.size();
+        }
         if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
             return;
         }
@@ -744,6 +757,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         const std::u32string_view token = chars.substr(position, end - position);
         const size_t n = token.size();
+        // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
+        if (paren != 0 && first_space == std::string::npos) {
+            if (const std::optional<std::string> words = number::cardinal(std::string_view(buffer).substr(paren + 1))) {
+                push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(buffer.substr(0, paren + 1) + *words));
+            }
+        }
         if (all_digits) {
             digits_token(n, d0, end, out);
             if ((n == 6 && after_word(chars, position, PIN_WORDS)) ||
