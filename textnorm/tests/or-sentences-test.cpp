@@ -748,4 +748,34 @@ TEST(OrSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "or");
 }
 
+TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଇଞ୍ଜେକସନ 20 mg/ml", "ଇଞ୍ଜେକସନ କୋଡ଼ିଏ ମିଲିଗ୍ରାମ ପ୍ରତି ମିଲିଲିଟର"},
+        {"ସର୍ବାଧିକ 4 g/day", "ସର୍ବାଧିକ ଚାରି ଗ୍ରାମ ପ୍ରତି ଦିନ"},
+        {"0.1 mol/L ଦ୍ରବଣ", "ଶୂନ୍ୟ ଦଶମିକ ଏକ ମୋଲ୍ ପ୍ରତି ଲିଟର ଦ୍ରବଣ"},
+        {"100 Mbit/s ବେଗ", "ଶହେ ମେଗାବିଟ୍ ପ୍ରତି ସେକେଣ୍ଡ ବେଗ"},
+        {"10 N ବଳ", "ଦଶ ନିଉଟନ୍ ବଳ"},
+        {"101.3 kPa", "ଏକ ଶହ ଏକ ଦଶମିକ ତିନି କିଲୋପାସ୍କାଲ୍"},
+        {"1 atm", "ଏକ ବାୟୁମଣ୍ଡଳ"},
+        {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
+        {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity and a factorial before
+    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
+        {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
+        {"√16 = 4", "ଷୋଳର ବର୍ଗମୂଳ ସମାନ ଚାରି"},
+        {"x → ∞", "x → ଅସୀମ"},
+        {"5! = 120", "ପାଞ୍ଚ ଫ୍ୟାକ୍ଟୋରିଆଲ୍ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ"},
+        {"5! ଜିତିଲୁ", "ପାଞ୍ଚ! ଜିତିଲୁ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

@@ -435,7 +435,8 @@ bool technical(const Span & s) {
 }
 
 // A comparison sign before a number or a quantity, said before it (ଅତି କମରେ ଅଠର) or after
-// it (ଦଶ ଠାରୁ କମ୍); a plus sign only before a quantity, never as a telephone number's.
+// it (ଦଶ ଠାରୁ କମ୍), and a root after it in the genitive (ଷୋହଳର ବର୍ଗମୂଳ); a plus sign only
+// before a quantity, never as a telephone number's.
 struct Comparison {
     std::string_view sign;
     std::string_view before;
@@ -445,6 +446,7 @@ struct Comparison {
 constexpr Comparison COMPARISONS[] = {
     {"~", "ପ୍ରାୟ ", ""},       {"≈", "ପ୍ରାୟ ", ""},       {"≥", "ଅତି କମରେ ", ""}, {"≤", "ସର୍ବାଧିକ ", ""},
     {"<", "", " ଠାରୁ କମ୍"}, {">", "", " ଠାରୁ ଅଧିକ"}, {"+", "ପ୍ଲସ୍ ", ""},
+    {"√", "", "ର ବର୍ଗମୂଳ"},
 };
 
 constexpr int32_t COMPARISON_ID = 13000;
@@ -677,6 +679,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
+    // its sign from the number.
+    if (chars[start] == '!' && start > 1 && is_digit(chars[start - 2]) && chars.substr(start + 1, 5) == U" ସମାନ") {
+        push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ଫ୍ୟାକ୍ଟୋରିଆଲ୍");
+        return;
+    }
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
@@ -716,6 +724,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool unmarked = false;  // a span of marks alone reads as its marks
     size_t blanks = 0;
     size_t ends = 0;
+    size_t paren = 0;  // in span bytes, of an opening parenthesis after a letter
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
         if (stops_walk(c)) {
@@ -723,6 +732,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         const bool had_space = s.space;
         const bool had_digit = s.digit || s.fraction;
+        if (c == '(' && paren == 0 && !had_space && i > start && !boundary(chars[i - 1]) && !is_digit(chars[i - 1])) {
+            paren = s.text.size();
+        }
         update(s, c);
         if (c == ' ') {
             if (++blanks > MAX_BLANKS) {
@@ -755,6 +767,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
             s.end = end;
             emit(s, out);
+            // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
+            const std::optional<std::string> words =
+                paren != 0 && !s.space ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
+                                       : std::nullopt;
+            if (words) {
+                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, s.text.substr(0, paren + 1) + *words);
+            }
         }
     }
 }
