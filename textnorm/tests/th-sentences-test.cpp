@@ -541,4 +541,41 @@ TEST(ThSentences, NotesWithASharpOrAFlat) {
     check(cases, "th");
 }
 
+TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
+    // Units of the laboratory and of a dose are said, and a price per minute, kilometre or
+    // litre reads ต่อ, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"โทร 0.99 บาท/นาที", "โทรเก้าสิบเก้าสตางค์ต่อนาที"},
+        {"ค่าน้ำมัน 3 บาท/กม.", "ค่าน้ำมันสามบาทต่อกิโลเมตร"},
+        {"35 บาท/ลิตร", "สามสิบห้าบาทต่อลิตร"},
+        {"ยา 20 mg/ml", "ยายี่สิบมิลลิกรัมต่อมิลลิลิตร"},
+        {"สูงสุด 4 g/day", "สูงสุดสี่กรัมต่อวัน"},
+        {"0.1 mol/L", "ศูนย์จุดหนึ่งโมลต่อลิตร"},
+        {"100 Mbit/s", "หนึ่งร้อยเมกะบิตต่อวินาที"},
+        {"10 N", "สิบนิวตัน"},
+        {"5 J", "ห้าจูล"},
+        {"101.3 kPa", "หนึ่งร้อยเอ็ดจุดสามกิโลปาสกาล"},
+        {"1 atm", "หนึ่งบรรยากาศ"},
+        {"4.7 kΩ", "สี่จุดเจ็ดกิโลโอห์ม"},
+        {"100 µF", "หนึ่งร้อยไมโครฟารัด"},
+        {"1 eV", "หนึ่งอิเล็กตรอนโวลต์"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, SchoolMathematicsSigns) {
+    // A negative power, a square root, infinity and a factorial before an equals sign are said;
+    // an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.6 × 10⁻¹⁹", "หนึ่งจุดหกคูณสิบยกกำลังลบสิบเก้า"},
+        {"10⁻³", "สิบยกกำลังลบสาม"},
+        {"√16 = 4", "รากที่สองของสิบหกเท่ากับสี่"},
+        {"√2", "รากที่สองของสอง"},
+        {"x → ∞", "x→อนันต์"},
+        {"5! = 120", "ห้าแฟกทอเรียลเท่ากับหนึ่งร้อยยี่สิบ"},
+        {"ได้ 5! เย้", "ได้ห้า!เย้"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ bool is_range_mark(char32_t c) {
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
     U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248\u2264\u2265"
-    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
 // Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
@@ -651,7 +651,9 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
         {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
         {"/เดือน", "ต่อเดือน"}, {"/ปี", "ต่อปี"}, {"/วัน", "ต่อวัน"}, {"/คน", "ต่อคน"}, {"/ชิ้น", "ต่อชิ้น"},
-        {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"},
+        {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"}, {"/min", "ต่อนาที"},
+        {"/นาที", "ต่อนาที"}, {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"}, {"/กม.", "ต่อกิโลเมตร"},
+        {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"},
     };
     for (const auto & unit : per_unit) {
         if (ends_with(span, unit.first)) {
@@ -917,7 +919,7 @@ constexpr Listed LISTED_WORDS[] = {
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
+    {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
@@ -1591,6 +1593,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing may part
+    // its sign from the number.
+    if (c == '!' && position > 1 && is_digit(chars[position - (chars[position - 1] == ' ' ? 2 : 1)]) &&
+        common::starts_with(chars, position + 1, U" เท่ากับ")) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "แฟกทอเรียล");
+    }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
         return;
@@ -1766,7 +1774,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©∞").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
