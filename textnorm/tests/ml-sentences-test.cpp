@@ -820,6 +820,7 @@ TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"പിംഗ് 12 ms", "പിംഗ് പന്ത്രണ്ട് മില്ലിസെക്കൻഡ്"},
         {"4.7 kΩ", "നാല് ദശാംശം ഏഴ് കിലോ ഓം"},
         {"500 nm", "അഞ്ഞൂറ് നാനോമീറ്റർ"},
+        {"1.5 GB/day ഡാറ്റ", "ഒന്ന് ദശാംശം അഞ്ച് ഗിഗാബൈറ്റ് പ്രതിദിനം ഡാറ്റ"},
     };
     check(cases, "ml");
 }
@@ -835,6 +836,22 @@ TEST(MlSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → അനന്തം"},
         {"5! = 120", "അഞ്ച് ഫാക്ടോറിയൽ സമം നൂറ്റി ഇരുപത്"},
         {"5! നേടി", "അഞ്ച്! നേടി"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, EnglishOrdinalEndingsPhAndQuarters) {
+    // 1st, 2nd and 10th read as ordinals, pH 7.4 as a decimal and Q1/2026 with its year, none
+    // letter by letter or with a dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"2nd സ്ഥാനം", "രണ്ടാം സ്ഥാനം"},
+        {"1st", "ഒന്നാം"},
+        {"21st", "ഇരുപത്തിയൊന്നാം"},
+        {"10th ക്ലാസ്", "പത്താം ക്ലാസ്"},
+        {"pH 7.4", "pH ഏഴ് ദശാംശം നാല്"},
+        {"Android 7.4", "Android ഏഴ് ഡോട്ട് നാല്"},
+        {"Q1/2026 റിപ്പോർട്ട്", "Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ് റിപ്പോർട്ട്"},
+        {"FY2024-25", "FY രണ്ടായിരത്തി ഇരുപത്തിനാല് മുതൽ ഇരുപത്തിയഞ്ച് വരെ"},
     };
     check(cases, "ml");
 }

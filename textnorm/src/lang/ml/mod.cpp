@@ -647,6 +647,25 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
+// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
+// year, no digits one by one (Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്). Where it ends and its tag.
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<std::string> year = period ? number::cardinal(period->year) : std::nullopt;
+    if (!year) {
+        return std::nullopt;
+    }
+    std::string words = period->letters;
+    if (!period->quarter.empty()) {
+        words += " " + *number::cardinal(period->quarter);
+    }
+    words += " " + *year;
+    if (!period->next.empty()) {
+        words += " മുതൽ " + *number::cardinal(period->next) + " വരെ";
+    }
+    return std::make_pair(period->end, lexical::name_tag(words));
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -668,6 +687,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
         out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
+    if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, position)) {
+        out.push_back({std::move(f->second), f->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
     const bool digit_led = is_digit(c0);
     if (digit_led) {
