@@ -760,6 +760,7 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"1 atm", "ଏକ ବାୟୁମଣ୍ଡଳ"},
         {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
         {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
+        {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
     };
     check(cases, "or");
 }
@@ -774,6 +775,24 @@ TEST(OrSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → ଅସୀମ"},
         {"5! = 120", "ପାଞ୍ଚ ଫ୍ୟାକ୍ଟୋରିଆଲ୍ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ"},
         {"5! ଜିତିଲୁ", "ପାଞ୍ଚ! ଜିତିଲୁ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, PricesPerKilometrePowersFormulasAndQuarters) {
+    // A price per kilometre or minute, a negative power, a formula of several elements and a
+    // quarter of a year are read, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹0.30/km", "ତିରିଶ ପଇସା ପ୍ରତି କିଲୋମିଟର"},
+        {"₹1/min", "ଏକ ଟଙ୍କା ପ୍ରତି ମିନିଟ"},
+        {"1.6 × 10⁻¹⁹", "ଏକ ଦଶମିକ ଛଅ ଗୁଣନ ଦଶ ଘାତ ଋଣ ଊଣେଇଶ"},
+        {"10⁻³", "ଦଶ ଘାତ ଋଣ ତିନି"},
+        {"H2SO4", "H ଦୁଇ SO ଚାରି"},
+        {"H₂SO₄", "H ଦୁଇ SO ଚାରି"},
+        {"C6H12O6", "C ଛଅ H ବାର O ଛଅ"},
+        {"K2Cr2O7", "K ଦୁଇ Cr ଦୁଇ O ସାତ"},
+        {"Q1/2026 ରିପୋର୍ଟ", "Q ଏକ ଦୁଇ ହଜାର ଛବିଶ ରିପୋର୍ଟ"},
+        {"FY2024-25", "FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ"},
     };
     check(cases, "or");
 }

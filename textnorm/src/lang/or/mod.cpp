@@ -270,6 +270,25 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
 }
 
+// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
+// year, no digits one by one (FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ, Q ଏକ ଦୁଇ ହଜାର ଛବିଶ).
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<std::string> year = period ? graph_utils::cardinal(period->year) : std::nullopt;
+    if (!year) {
+        return std::nullopt;
+    }
+    std::string words = period->letters;
+    if (!period->quarter.empty()) {
+        words += " " + *graph_utils::cardinal(period->quarter);
+    }
+    words += " " + *year;
+    if (!period->next.empty()) {
+        words += " ରୁ " + *graph_utils::cardinal(period->next);
+    }
+    return std::make_pair(period->end, words);
+}
+
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ; a range of verses may follow. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -495,17 +514,18 @@ std::optional<std::string> coordinate(std::string_view text) {
     return words + " " + std::string(DIRECTIONS[*written->side]);
 }
 
-// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.
+// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
 std::optional<std::string> superscript_power(std::string_view text) {
     const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
     if (!caret) {
         return std::nullopt;
     }
     const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
     const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
     const std::optional<std::string> power =
-        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1)) : std::nullopt;
-    return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
+        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    return power ? std::optional<std::string>(*base + " ଘାତ " + (minus ? "ଋଣ " : "") + *power) : std::nullopt;
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
@@ -697,6 +717,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> period = fiscal_year(chars, start)) {
+        push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));
     }
     if (std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, start)) {
         push(out, duration->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(duration->second));
