@@ -810,4 +810,13 @@ TEST(KnSentences, SchoolMathematicsSigns) {
     check(cases, "kn");
 }
 
+TEST(KnSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕರೆ ₹1/ನಿಮಿಷ", "ಕರೆ ನಿಮಿಷಕ್ಕೆ ಒಂದು ರೂಪಾಯಿ"},
+        {"₹5/ಗಂಟೆ", "ಗಂಟೆಗೆ ಐದು ರೂಪಾಯಿ"},
+    };
+    check(cases, "kn");
+}
+
 }  // namespace

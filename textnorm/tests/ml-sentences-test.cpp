@@ -856,4 +856,13 @@ TEST(MlSentences, EnglishOrdinalEndingsPhAndQuarters) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കോൾ ₹1/മിനിറ്റ്", "കോൾ ഒരു രൂപ മിനിറ്റിൽ"},
+        {"₹5/മണിക്കൂർ", "അഞ്ച് രൂപ മണിക്കൂറിൽ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

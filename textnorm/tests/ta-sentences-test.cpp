@@ -778,4 +778,14 @@ TEST(TaSentences, SchoolMathematicsSigns) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"அழைப்பு ₹1/நிமிடம்", "அழைப்பு ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"₹1/min", "ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"₹100/மணிநேரம்", "ஒரு மணிநேரத்திற்கு நூறு ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace
