@@ -763,8 +763,9 @@ TEST(TaSentences, LaboratoryPharmacyAndDataRateUnits) {
 }
 
 TEST(TaSentences, SchoolMathematicsSigns) {
-    // The numbers in a bracket after letters, a square root, infinity and a factorial before
-    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(பன்னிரண்டு, பதினெட்டு) சமம் ஆறு"},
         {"f(2) = 5", "f(இரண்டு) சமம் ஐந்து"},
@@ -774,6 +775,9 @@ TEST(TaSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → முடிவிலி"},
         {"5! = 120", "ஐந்து ஃபேக்டோரியல் சமம் நூற்று இருபது"},
         {"5! வெற்றி", "ஐந்து! வெற்றி"},
+        {"3 × 10⁸ m/s", "மூன்று பெருக்கல் பத்து அடுக்கு எட்டு மீட்டர்/விநாடி"},
+        {"10⁻³ m", "பத்து அடுக்கு மைனஸ் மூன்று மீட்டர்"},
+        {"12 × ₹250", "பன்னிரண்டு பெருக்கல் இருநூற்று ஐம்பது ரூபாய்"},
     };
     check(cases, "ta");
 }
