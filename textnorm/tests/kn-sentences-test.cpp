@@ -795,8 +795,9 @@ TEST(KnSentences, LaboratoryPharmacyAndDataRateUnits) {
 }
 
 TEST(KnSentences, SchoolMathematicsSigns) {
-    // The numbers in a bracket after letters, a square root, infinity and a factorial before
-    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign and a times sign before a power or an amount are said; an exclamation mark
+    // after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ಹನ್ನೆರಡು, ಹದಿನೆಂಟು) ಸಮ ಆರು"},
         {"f(2) = 5", "f(ಎರಡು) ಸಮ ಐದು"},
@@ -806,6 +807,8 @@ TEST(KnSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → ಅನಂತ"},
         {"5! = 120", "ಐದು ಫ್ಯಾಕ್ಟೋರಿಯಲ್ ಸಮ ನೂರ ಇಪ್ಪತ್ತು"},
         {"5! ಸಮಯ", "ಐದು! ಸಮಯ"},
+        {"12 × ₹250", "ಹನ್ನೆರಡು ಗುಣಿಸು ಇನ್ನೂರ ಐವತ್ತು ರೂಪಾಯಿ"},
+        {"6.022 × 10²³", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
     };
     check(cases, "kn");
 }

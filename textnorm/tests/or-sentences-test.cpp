@@ -766,8 +766,9 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
 }
 
 TEST(OrSentences, SchoolMathematicsSigns) {
-    // The numbers in a bracket after letters, a square root, infinity and a factorial before
-    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign and a times sign before a power or an amount are said; an exclamation mark
+    // after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
         {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
@@ -775,6 +776,8 @@ TEST(OrSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → ଅସୀମ"},
         {"5! = 120", "ପାଞ୍ଚ ଫ୍ୟାକ୍ଟୋରିଆଲ୍ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ"},
         {"5! ଜିତିଲୁ", "ପାଞ୍ଚ! ଜିତିଲୁ"},
+        {"12 × ₹250", "ବାର ଗୁଣନ ଦୁଇ ଶହ ପଚାଶ ଟଙ୍କା"},
+        {"6.022 × 10²³", "ଛଅ ଦଶମିକ ଶୂନ୍ୟ ଦୁଇ ଦୁଇ ଗୁଣନ ଦଶ ଘାତ ତେଇଶ"},
     };
     check(cases, "or");
 }

@@ -896,8 +896,9 @@ TEST(TeSentences, LaboratoryPharmacyAndDataRateUnits) {
 }
 
 TEST(TeSentences, SchoolMathematicsSigns) {
-    // The numbers in a bracket after letters, a square root, infinity and a factorial before
-    // an equals sign are said; an exclamation mark after a number elsewhere stays a mark.
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign and a times sign before a power or an amount are said; an exclamation mark
+    // after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(పన్నెండు, పద్దెనిమిది) సమానం ఆరు"},
         {"f(2) = 5", "f(రెండు) సమానం ఐదు"},
@@ -906,6 +907,8 @@ TEST(TeSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x → అనంతం"},
         {"5! = 120", "ఐదు ఫ్యాక్టోరియల్ సమానం నూట ఇరవై"},
         {"5! గెలిచాం", "ఐదు! గెలిచాం"},
+        {"12 × ₹250", "పన్నెండు గుణకారం రెండు వందల యాభై రూపాయలు"},
+        {"6.022 × 10²³", "ఆరు దశాంశం సున్నా రెండు రెండు గుణకారం పది టు ది పవర్ ఇరవై మూడు"},
     };
     check(cases, "te");
 }

@@ -565,8 +565,9 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
 }
 
 TEST(ThSentences, SchoolMathematicsSigns) {
-    // A negative power, a square root, infinity and a factorial before an equals sign are said;
-    // an exclamation mark after a number elsewhere stays a mark.
+    // A negative power, a square root, infinity, a times sign before a power or a baht sign and a
+    // factorial before an equals sign are said; an exclamation mark or a times sign glued to a
+    // number before a word stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"1.6 × 10⁻¹⁹", "หนึ่งจุดหกคูณสิบยกกำลังลบสิบเก้า"},
         {"10⁻³", "สิบยกกำลังลบสาม"},
@@ -575,6 +576,9 @@ TEST(ThSentences, SchoolMathematicsSigns) {
         {"x → ∞", "x→อนันต์"},
         {"5! = 120", "ห้าแฟกทอเรียลเท่ากับหนึ่งร้อยยี่สิบ"},
         {"ได้ 5! เย้", "ได้ห้า!เย้"},
+        {"12 × ฿250", "สิบสองคูณสองร้อยห้าสิบบาท"},
+        {"5 × 10⁶", "ห้าคูณสิบยกกำลังหก"},
+        {"2× ต่อวัน", "สอง×ต่อวัน"},
     };
     check(cases, "th");
 }

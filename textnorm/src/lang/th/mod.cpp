@@ -1588,8 +1588,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // An x between two numbers, of sizes and sets (120 x 60 ซม., 3x10), is said คูณ; 0x1F
     // is a hexadecimal number.
     const bool hexadecimal = position > 0 && chars[position - 1] == '0' && (position == 1 || !is_digit(chars[position - 2]));
-    if (c == 'x' && !hexadecimal &&
-        is_digit(common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1))) &&
+    // A times sign between numbers, also before a baht sign or a power (12 × ฿250, 5 × 10⁶).
+    const char32_t after_times = common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1));
+    if (((c == 'x' && !hexadecimal) || c == U'×') && (is_digit(after_times) || (c == U'×' && after_times == U'฿')) &&
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
     }
