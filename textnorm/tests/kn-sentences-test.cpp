@@ -796,8 +796,8 @@ TEST(KnSentences, LaboratoryPharmacyAndDataRateUnits) {
 
 TEST(KnSentences, SchoolMathematicsSigns) {
     // The numbers in a bracket after letters, a square root, infinity, a factorial before an
-    // equals sign and a times sign before a power or an amount are said; an exclamation mark
-    // after a number elsewhere stays a mark.
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ಹನ್ನೆರಡು, ಹದಿನೆಂಟು) ಸಮ ಆರು"},
         {"f(2) = 5", "f(ಎರಡು) ಸಮ ಐದು"},
@@ -809,6 +809,8 @@ TEST(KnSentences, SchoolMathematicsSigns) {
         {"5! ಸಮಯ", "ಐದು! ಸಮಯ"},
         {"12 × ₹250", "ಹನ್ನೆರಡು ಗುಣಿಸು ಇನ್ನೂರ ಐವತ್ತು ರೂಪಾಯಿ"},
         {"6.022 × 10²³", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
+        {"5 × 10⁶ km", "ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕಿಲೋಮೀಟರ್"},
+        {"10⁻³ m", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು ಮೀಟರ್"},
     };
     check(cases, "kn");
 }

@@ -827,8 +827,8 @@ TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
 
 TEST(MlSentences, SchoolMathematicsSigns) {
     // The numbers in a bracket after letters, a square root, infinity, a factorial before an
-    // equals sign and a times sign before a power or an amount are said; an exclamation mark
-    // after a number elsewhere stays a mark.
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
         {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
@@ -839,6 +839,8 @@ TEST(MlSentences, SchoolMathematicsSigns) {
         {"5! നേടി", "അഞ്ച്! നേടി"},
         {"12 × ₹250", "പന്ത്രണ്ട് ഗുണം ഇരുനൂറ്റി അൻപത് രൂപ"},
         {"6.022 × 10²³", "ആറ് ദശാംശം പൂജ്യം രണ്ട് രണ്ട് ഗുണം പത്ത് ഘാതം ഇരുപത്തിമൂന്ന്"},
+        {"5 × 10⁶ km", "അഞ്ച് ഗുണം പത്ത് ഘാതം ആറ് കിലോമീറ്റർ"},
+        {"10⁻³ m", "പത്ത് ഘാതം മൈനസ് മൂന്ന് മീറ്റർ"},
     };
     check(cases, "ml");
 }

@@ -767,8 +767,8 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
 
 TEST(OrSentences, SchoolMathematicsSigns) {
     // The numbers in a bracket after letters, a square root, infinity, a factorial before an
-    // equals sign and a times sign before a power or an amount are said; an exclamation mark
-    // after a number elsewhere stays a mark.
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
         {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
@@ -778,6 +778,8 @@ TEST(OrSentences, SchoolMathematicsSigns) {
         {"5! ଜିତିଲୁ", "ପାଞ୍ଚ! ଜିତିଲୁ"},
         {"12 × ₹250", "ବାର ଗୁଣନ ଦୁଇ ଶହ ପଚାଶ ଟଙ୍କା"},
         {"6.022 × 10²³", "ଛଅ ଦଶମିକ ଶୂନ୍ୟ ଦୁଇ ଦୁଇ ଗୁଣନ ଦଶ ଘାତ ତେଇଶ"},
+        {"5 × 10⁶ km", "ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ଛଅ କିଲୋମିଟର"},
+        {"10⁻³ m", "ଦଶ ଘାତ ଋଣ ତିନି ମିଟର"},
     };
     check(cases, "or");
 }

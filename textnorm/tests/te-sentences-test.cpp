@@ -897,8 +897,8 @@ TEST(TeSentences, LaboratoryPharmacyAndDataRateUnits) {
 
 TEST(TeSentences, SchoolMathematicsSigns) {
     // The numbers in a bracket after letters, a square root, infinity, a factorial before an
-    // equals sign and a times sign before a power or an amount are said; an exclamation mark
-    // after a number elsewhere stays a mark.
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"gcd(12, 18) = 6", "gcd(పన్నెండు, పద్దెనిమిది) సమానం ఆరు"},
         {"f(2) = 5", "f(రెండు) సమానం ఐదు"},
@@ -909,6 +909,8 @@ TEST(TeSentences, SchoolMathematicsSigns) {
         {"5! గెలిచాం", "ఐదు! గెలిచాం"},
         {"12 × ₹250", "పన్నెండు గుణకారం రెండు వందల యాభై రూపాయలు"},
         {"6.022 × 10²³", "ఆరు దశాంశం సున్నా రెండు రెండు గుణకారం పది టు ది పవర్ ఇరవై మూడు"},
+        {"3 × 10⁸ m/s", "మూడు గుణకారం సెకనుకు పది టు ది పవర్ ఎనిమిది మీటర్లు"},
+        {"10⁻³ m", "పది టు ది పవర్ ఋణ మూడు మీటర్లు"},
     };
     check(cases, "te");
 }

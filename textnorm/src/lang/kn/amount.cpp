@@ -149,6 +149,23 @@ bool screen_resolution(std::string_view text) {
     return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
 }
 
+// A power written with superscript digits, as before a unit: 10⁸ is ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು.
+std::optional<std::string> power_words(std::string_view text) {
+    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
+    if (!caret) {
+        return std::nullopt;
+    }
+    const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
+    const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> power =
+        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    if (!power) {
+        return std::nullopt;
+    }
+    return *base + " ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *power;
+}
+
 // A side of a measure's range: a short number, or one with a point (2.5-3 ಕೆಜಿ).
 std::optional<std::pair<std::string, int64_t>> range_side(std::string_view text) {
     const size_t point = text.find('.');
@@ -205,6 +222,11 @@ void measure(std::string_view text, Analyses & out) {
         }
         if (const std::optional<std::string> d = numeric::decimal_tag(number)) {
             readings.push_back({*d, "decimal", 0});
+        }
+        if (const std::optional<std::string> p = power_words(number)) {
+            std::string fields;
+            common::field(fields, "integer", *p);
+            readings.push_back({fields, "cardinal", 0});
         }
         if (u.per.empty()) {
             for (const Word & f : MEASURE_FRACTIONS) {

@@ -349,6 +349,44 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
 }
 
 // Case (c): any other token; a leading number may carry a unit.
+// A power of ten and its unit, 10⁸ km: പത്ത് ഘാതം എട്ട് കിലോമീറ്റർ; `digits` is the count of the
+// base's digits in `body`.
+void power_unit(std::u32string_view body, size_t digits, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t power = digits;
+    while (power < body.size() && std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(body[power]) != std::u32string_view::npos) {
+        ++power;
+    }
+    if (digits == 0 || power == digits || power == body.size()) {
+        return;
+    }
+    const std::optional<std::string> caret = common::caret_power(body.substr(0, power));
+    std::u32string_view rest = body.substr(power);
+    if (rest[0] == ' ') {
+        rest.remove_prefix(1);
+    }
+    if (!caret) {
+        return;
+    }
+    const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
+    const std::optional<std::string> base = number::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> exponent =
+        base ? number::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    const std::string unit = text::encode_utf8(rest);
+    for (const text::Row & row : amount::units().exact(unit)) {
+        if (exponent && row.key == unit) {
+            std::string tag = "measure { ";
+            common::TagWriter number(tag, "cardinal");
+            number.field("integer", *base + " ഘാതം " + (minus ? "മൈനസ് " : "") + *exponent);
+            number.close();
+            tag += ' ';
+            common::field(tag, "units", row.value);
+            push(out, end, row.weight + UNIT_WEIGHT, UNIT_ID, tag + " preserve_order: true }");
+            return;
+        }
+    }
+}
+
 void other_token(std::u32string_view token, const std::string & buffer, size_t end, std::vector<lattice::Candidate> & out) {
     std::u32string_view body = token;
     const bool sign = !body.empty() && (body[0] == '-' || body[0] == U'−');
@@ -358,6 +396,9 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
     size_t cnt = 0;
     while (cnt < body.size() && is_digit(body[cnt])) {
         ++cnt;
+    }
+    if (!sign) {
+        power_unit(body, cnt, end, out);
     }
     bool unit_matched = false;
     if (cnt > 0 && cnt < body.size() && (cnt < 19 || digit_value(body[0]) == 0)) {

@@ -586,6 +586,21 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*power));
     }
+    // A power of ten before its unit, 10⁸ km: ଦଶ ଘାତ ଆଠ କିଲୋମିଟର.
+    if (const size_t blank = s.digit ? s.text.rfind(' ') : std::string::npos; blank != std::string::npos) {
+        const std::optional<std::string> power = superscript_power(std::string_view(s.text).substr(0, blank));
+        const std::string_view unit = std::string_view(s.text).substr(blank + 1);
+        const auto entry = power && !unit.empty() ? measure_money::units().find(common::last_char(unit))
+                                                  : measure_money::units().end();
+        if (entry != measure_money::units().end()) {
+            for (const measure_money::Unit & u : entry->second) {
+                if (u.key == unit) {
+                    push(out, s.end, readings::READING_WEIGHT, POWER_ID, *power + " " + u.words);
+                    break;
+                }
+            }
+        }
+    }
     if (std::optional<std::string> scientific = s.digit && s.latin ? e_notation(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*scientific));
     }
