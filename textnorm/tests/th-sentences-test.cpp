@@ -565,9 +565,9 @@ TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
 }
 
 TEST(ThSentences, SchoolMathematicsSigns) {
-    // A negative power, a square root, infinity, a times sign before a power or a baht sign and a
-    // factorial before an equals sign are said; an exclamation mark or a times sign glued to a
-    // number before a word stays a mark.
+    // A negative power, a unit after a power of ten, a square root, infinity, a times sign before
+    // a power or a baht sign and a factorial before an equals sign are said; an exclamation mark
+    // or a times sign glued to a number before a word stays a mark.
     const std::pair<const char *, const char *> cases[] = {
         {"1.6 × 10⁻¹⁹", "หนึ่งจุดหกคูณสิบยกกำลังลบสิบเก้า"},
         {"10⁻³", "สิบยกกำลังลบสาม"},
@@ -579,6 +579,8 @@ TEST(ThSentences, SchoolMathematicsSigns) {
         {"12 × ฿250", "สิบสองคูณสองร้อยห้าสิบบาท"},
         {"5 × 10⁶", "ห้าคูณสิบยกกำลังหก"},
         {"2× ต่อวัน", "สอง×ต่อวัน"},
+        {"3 × 10⁸ m/s", "สามคูณสิบยกกำลังแปดเมตรต่อวินาที"},
+        {"10⁻³ m", "สิบยกกำลังลบสามเมตร"},
     };
     check(cases, "th");
 }

@@ -553,6 +553,33 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
     return std::make_pair(end + 1, *words + std::string(found->second));
 }
 
+// A power of ten and its unit, 10⁸ km: สิบยกกำลังแปดกิโลเมตร. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> power_unit(std::u32string_view chars, size_t start) {
+    const size_t digits_end = common::digit_run_end(chars, start);
+    size_t power_end = digits_end;
+    while (power_end < chars.size() && std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(chars[power_end]) != std::u32string_view::npos) {
+        ++power_end;
+    }
+    if (digits_end == start || power_end == digits_end) {
+        return std::nullopt;
+    }
+    // A unit key is short: the scan for the blank after it stops at the longest.
+    constexpr size_t MAX_UNIT_CHARS = 12;
+    const size_t unit_start = power_end + (common::char_at(chars, power_end) == ' ' ? 1 : 0);
+    size_t end = unit_start;
+    while (end < chars.size() && chars[end] != ' ' && end - unit_start < MAX_UNIT_CHARS) {
+        ++end;
+    }
+    const std::optional<std::string> power =
+        measure::superscript_power(text::encode_utf8(chars.substr(start, power_end - start)));
+    const std::string unit = text::encode_utf8(chars.substr(unit_start, end - unit_start));
+    const auto found = power && !unit.empty() ? measure::unit(unit) : std::nullopt;
+    if (!found || !found->first.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *power + found->second);
+}
+
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
 // glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -1613,6 +1640,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> power = power_unit(chars, position)) {
+            push(out, power->first, CLOCK_BASE, MEASURE, power->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, position)) {
             push(out, height->first, CLOCK_BASE, NUMBER, height->second);
