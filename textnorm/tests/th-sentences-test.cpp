@@ -585,4 +585,16 @@ TEST(ThSentences, SchoolMathematicsSigns) {
     check(cases, "th");
 }
 
+TEST(ThSentences, AWholeScoreBesideItsWord) {
+    // A whole score over its scale beside คะแนน or ดาว reads เต็ม, no fraction; a fraction
+    // elsewhere keeps เศษ and ส่วน.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ได้ 8/10 คะแนน", "ได้แปดเต็มสิบคะแนน"},
+        {"คะแนน 92/100", "คะแนนเก้าสิบสองเต็มหนึ่งร้อย"},
+        {"รีวิว 4/5 ดาว", "รีวิวสี่เต็มห้าดาว"},
+        {"1/2 ถ้วย", "เศษหนึ่งส่วนสองถ้วย"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

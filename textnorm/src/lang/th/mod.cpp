@@ -557,7 +557,8 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
 std::optional<std::pair<size_t, std::string>> power_unit(std::u32string_view chars, size_t start) {
     const size_t digits_end = common::digit_run_end(chars, start);
     size_t power_end = digits_end;
-    while (power_end < chars.size() && std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(chars[power_end]) != std::u32string_view::npos) {
+    while (power_end < chars.size() &&
+           std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(chars[power_end]) != std::u32string_view::npos) {
         ++power_end;
     }
     if (digits_end == start || power_end == digits_end) {
@@ -796,6 +797,28 @@ bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่");
 }
 
+// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
+// no fraction. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, size_t start) {
+    const size_t slash = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (slash == start || slash - start > 3 || end == slash || end - slash > 4 ||
+        is_digit(common::char_at(chars, end)) || common::char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    const size_t word = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+    const bool beside = after_word(chars, start, U"คะแนน") || common::starts_with(chars, word, U"คะแนน") ||
+                        common::starts_with(chars, word, U"ดาว");
+    const std::optional<std::string> points =
+        beside ? number::cardinal(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
+    const std::optional<std::string> out_of =
+        points ? number::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    if (!out_of) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *points + "เต็ม" + *out_of);
+}
+
 // After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
 // ยี่สิบสามA, no ampere. Where it ends and its words.
 std::optional<std::pair<size_t, std::string>> numbered_letter(std::u32string_view chars, size_t start) {
@@ -946,7 +969,8 @@ constexpr Listed LISTED_WORDS[] = {
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"&", "และ", 60000}, {"∞", "อนันต์", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
+    {"&", "และ", 60000}, {"∞", "อนันต์", 60000},
+    {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
@@ -1616,7 +1640,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // is a hexadecimal number.
     const bool hexadecimal = position > 0 && chars[position - 1] == '0' && (position == 1 || !is_digit(chars[position - 2]));
     // A times sign between numbers, also before a baht sign or a power (12 × ฿250, 5 × 10⁶).
-    const char32_t after_times = common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1));
+    const char32_t after_times =
+        common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1));
     if (((c == 'x' && !hexadecimal) || c == U'×') && (is_digit(after_times) || (c == U'×' && after_times == U'฿')) &&
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
@@ -1637,6 +1662,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
             push(out, score->first, CLOCK_BASE, FRACTION, score->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> points = score(chars, position)) {
+            push(out, points->first, CLOCK_BASE, FRACTION, points->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
