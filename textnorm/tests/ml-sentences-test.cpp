@@ -808,7 +808,8 @@ TEST(MlSentences, ANoteWithTheMusicSharpSign) {
 }
 
 TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
-    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    // Units of the laboratory, of a dose and of a line's speed and a plan's network generations
+    // are said, none left as written.
     const std::pair<const char *, const char *> cases[] = {
         {"കുത്തിവെപ്പ് 20 mg/ml", "കുത്തിവെപ്പ് ഇരുപത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ"},
         {"പരമാവധി 4 g/day", "പരമാവധി നാല് ഗ്രാം പ്രതിദിനം"},
@@ -821,6 +822,8 @@ TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"4.7 kΩ", "നാല് ദശാംശം ഏഴ് കിലോ ഓം"},
         {"500 nm", "അഞ്ഞൂറ് നാനോമീറ്റർ"},
         {"1.5 GB/day ഡാറ്റ", "ഒന്ന് ദശാംശം അഞ്ച് ഗിഗാബൈറ്റ് പ്രതിദിനം ഡാറ്റ"},
+        {"4G/5G നെറ്റ്‌വർക്ക്", "നാല് ജി/അഞ്ച് ജി നെറ്റ്‌വർക്ക്"},
+        {"4G/LTE", "നാല് ജി/LTE"},
     };
     check(cases, "ml");
 }

@@ -749,7 +749,8 @@ TEST(OrSentences, ANoteWithTheMusicSharpSign) {
 }
 
 TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
-    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    // Units of the laboratory, of a dose and of a line's speed and a plan's network generations
+    // are said, none left as written.
     const std::pair<const char *, const char *> cases[] = {
         {"ଇଞ୍ଜେକସନ 20 mg/ml", "ଇଞ୍ଜେକସନ କୋଡ଼ିଏ ମିଲିଗ୍ରାମ ପ୍ରତି ମିଲିଲିଟର"},
         {"ସର୍ବାଧିକ 4 g/day", "ସର୍ବାଧିକ ଚାରି ଗ୍ରାମ ପ୍ରତି ଦିନ"},
@@ -761,6 +762,8 @@ TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
         {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
         {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
         {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
+        {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
+        {"4G/LTE", "ଚାରି G/LTE"},
     };
     check(cases, "or");
 }
