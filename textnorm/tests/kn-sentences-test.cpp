@@ -144,10 +144,12 @@ TEST(KnSentences, MoneyAndMeasures) {
         {"5km", "ಐದು ಕಿಲೋಮೀಟರ್"},
         {"60 km/h", "ಗಂಟೆಗೆ ಅರವತ್ತು ಕಿಲೋಮೀಟರ್"},
         {"15%", "ಹದಿನೈದು ಶೇಕಡಾ"},
-        // A percentage with a case ending glued to it: the percentage, then the ending.
-        {"50%ರಷ್ಟು ಏರಿಕೆ", "ಐವತ್ತು ಶೇಕಡಾ ರಷ್ಟು ಏರಿಕೆ"},
-        {"7.5%ರಷ್ಟು", "ಏಳು ದಶಮಾಂಶ ಐದು ಶೇಕಡಾ ರಷ್ಟು"},
-        {"10-20%ರಷ್ಟು", "ಹತ್ತರಿಂದ ಇಪ್ಪತ್ತು ಶೇಕಡಾ ರಷ್ಟು"},
+        // A percentage with a case ending glued to it: ಶೇಕಡಾ, then the number with the ending.
+        {"50%ರಷ್ಟು ಏರಿಕೆ", "ಶೇಕಡಾ ಐವತ್ತರಷ್ಟು ಏರಿಕೆ"},
+        {"20%ಕ್ಕೆ ಇಳಿಕೆ", "ಶೇಕಡಾ ಇಪ್ಪತ್ತಕ್ಕೆ ಇಳಿಕೆ"},
+        {"100%ರಷ್ಟು", "ಶೇಕಡಾ ನೂರರಷ್ಟು"},
+        {"7.5%ರಷ್ಟು", "ಶೇಕಡಾ ಏಳು ದಶಮಾಂಶ ಐದರಷ್ಟು"},
+        {"10-20%ರಷ್ಟು", "ಶೇಕಡಾ ಹತ್ತರಿಂದ ಇಪ್ಪತ್ತರಷ್ಟು"},
         {"5-10 kg", "ಐದರಿಂದ ಹತ್ತು ಕಿಲೋಗ್ರಾಂ"},
         {"25°C", "ಇಪ್ಪತ್ತೈದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
         {"2.5 kg", "ಎರಡು ದಶಮಾಂಶ ಐದು ಕಿಲೋಗ್ರಾಂ"},
@@ -772,6 +774,52 @@ TEST(KnSentences, ANoteWithTheMusicSharpSign) {
     const std::pair<const char *, const char *> cases[] = {
         {"F♯ ಮೈನರ್", "ಎಫ್ ಶಾರ್ಪ್ ಮೈನರ್"},
         {"C♯ ಮೇಜರ್", "ಸಿ ಶಾರ್ಪ್ ಮೇಜರ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಚುಚ್ಚುಮದ್ದು 20 mg/ml", "ಚುಚ್ಚುಮದ್ದು ಮಿಲಿಲೀಟರ್‌ಗೆ ಇಪ್ಪತ್ತು ಮಿಲಿಗ್ರಾಂ"},
+        {"ಗರಿಷ್ಠ 4 g/day", "ಗರಿಷ್ಠ ದಿನಕ್ಕೆ ನಾಲ್ಕು ಗ್ರಾಂ"},
+        {"0.1 mol/L ದ್ರಾವಣ", "ಲೀಟರ್‌ಗೆ ಸೊನ್ನೆ ದಶಮಾಂಶ ಒಂದು ಮೋಲ್ ದ್ರಾವಣ"},
+        {"ಸಕ್ಕರೆ 5 mmol/l", "ಸಕ್ಕರೆ ಲೀಟರ್‌ಗೆ ಐದು ಮಿಲಿಮೋಲ್"},
+        {"100 Mbit/s ವೇಗ", "ಸೆಕೆಂಡಿಗೆ ನೂರು ಮೆಗಾಬಿಟ್ ವೇಗ"},
+        {"50 µL ನೀರು", "ಐವತ್ತು ಮೈಕ್ರೋಲೀಟರ್ ನೀರು"},
+        {"100 µF ಕೆಪಾಸಿಟರ್", "ನೂರು ಮೈಕ್ರೋಫ್ಯಾರಡ್ ಕೆಪಾಸಿಟರ್"},
+        {"1 eV ಶಕ್ತಿ", "ಒಂದು ಎಲೆಕ್ಟ್ರಾನ್ ವೋಲ್ಟ್ ಶಕ್ತಿ"},
+        {"ಪ್ರತಿದಿನ 1.5 GB/day", "ಪ್ರತಿದಿನ ದಿನಕ್ಕೆ ಒಂದು ದಶಮಾಂಶ ಐದು ಗಿಗಾಬೈಟ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(ಹನ್ನೆರಡು, ಹದಿನೆಂಟು) ಸಮ ಆರು"},
+        {"f(2) = 5", "f(ಎರಡು) ಸಮ ಐದು"},
+        {"√16 = 4", "ಹದಿನಾರರ ವರ್ಗಮೂಲ ಸಮ ನಾಲ್ಕು"},
+        {"√1000", "ಒಂದು ಸಾವಿರದ ವರ್ಗಮೂಲ"},
+        {"√0", "ಸೊನ್ನೆಯ ವರ್ಗಮೂಲ"},
+        {"x → ∞", "x → ಅನಂತ"},
+        {"5! = 120", "ಐದು ಫ್ಯಾಕ್ಟೋರಿಯಲ್ ಸಮ ನೂರ ಇಪ್ಪತ್ತು"},
+        {"5! ಸಮಯ", "ಐದು! ಸಮಯ"},
+        {"12 × ₹250", "ಹನ್ನೆರಡು ಗುಣಿಸು ಇನ್ನೂರ ಐವತ್ತು ರೂಪಾಯಿ"},
+        {"6.022 × 10²³", "ಆರು ದಶಮಾಂಶ ಸೊನ್ನೆ ಎರಡು ಎರಡು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಇಪ್ಪತ್ತಮೂರು"},
+        {"5 × 10⁶ km", "ಐದು ಗುಣಿಸು ಹತ್ತು ಟು ದಿ ಪವರ್ ಆರು ಕಿಲೋಮೀಟರ್"},
+        {"10⁻³ m", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು ಮೀಟರ್"},
+    };
+    check(cases, "kn");
+}
+
+TEST(KnSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ಕರೆ ₹1/ನಿಮಿಷ", "ಕರೆ ನಿಮಿಷಕ್ಕೆ ಒಂದು ರೂಪಾಯಿ"},
+        {"₹5/ಗಂಟೆ", "ಗಂಟೆಗೆ ಐದು ರೂಪಾಯಿ"},
     };
     check(cases, "kn");
 }

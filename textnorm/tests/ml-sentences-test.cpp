@@ -807,4 +807,70 @@ TEST(MlSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "ml");
 }
 
+TEST(MlSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed and a plan's network generations
+    // are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കുത്തിവെപ്പ് 20 mg/ml", "കുത്തിവെപ്പ് ഇരുപത് മില്ലിഗ്രാം പ്രതി മില്ലിലിറ്റർ"},
+        {"പരമാവധി 4 g/day", "പരമാവധി നാല് ഗ്രാം പ്രതിദിനം"},
+        {"0.1 mol/L ലായനി", "പൂജ്യം ദശാംശം ഒന്ന് മോൾ പ്രതി ലിറ്റർ ലായനി"},
+        {"100 Mbit/s വേഗം", "നൂറ് മെഗാബിറ്റ് പ്രതി സെക്കൻഡ് വേഗം"},
+        {"10 N ബലം", "പത്ത് ന്യൂട്ടൺ ബലം"},
+        {"5 J ഊർജ്ജം", "അഞ്ച് ജൂൾ ഊർജ്ജം"},
+        {"101.3 kPa", "നൂറ്റി ഒന്ന് ദശാംശം മൂന്ന് കിലോപാസ്കൽ"},
+        {"പിംഗ് 12 ms", "പിംഗ് പന്ത്രണ്ട് മില്ലിസെക്കൻഡ്"},
+        {"4.7 kΩ", "നാല് ദശാംശം ഏഴ് കിലോ ഓം"},
+        {"500 nm", "അഞ്ഞൂറ് നാനോമീറ്റർ"},
+        {"1.5 GB/day ഡാറ്റ", "ഒന്ന് ദശാംശം അഞ്ച് ഗിഗാബൈറ്റ് പ്രതിദിനം ഡാറ്റ"},
+        {"4G/5G നെറ്റ്‌വർക്ക്", "നാല് ജി/അഞ്ച് ജി നെറ്റ്‌വർക്ക്"},
+        {"4G/LTE", "നാല് ജി/LTE"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(പന്ത്രണ്ട്, പതിനെട്ട്) സമം ആറ്"},
+        {"f(2) = 5", "f(രണ്ട്) സമം അഞ്ച്"},
+        {"√16 = 4", "പതിനാറിന്റെ വർഗ്ഗമൂലം സമം നാല്"},
+        {"√1000", "ആയിരത്തിന്റെ വർഗ്ഗമൂലം"},
+        {"x → ∞", "x → അനന്തം"},
+        {"5! = 120", "അഞ്ച് ഫാക്ടോറിയൽ സമം നൂറ്റി ഇരുപത്"},
+        {"5! നേടി", "അഞ്ച്! നേടി"},
+        {"12 × ₹250", "പന്ത്രണ്ട് ഗുണം ഇരുനൂറ്റി അൻപത് രൂപ"},
+        {"6.022 × 10²³", "ആറ് ദശാംശം പൂജ്യം രണ്ട് രണ്ട് ഗുണം പത്ത് ഘാതം ഇരുപത്തിമൂന്ന്"},
+        {"5 × 10⁶ km", "അഞ്ച് ഗുണം പത്ത് ഘാതം ആറ് കിലോമീറ്റർ"},
+        {"10⁻³ m", "പത്ത് ഘാതം മൈനസ് മൂന്ന് മീറ്റർ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, EnglishOrdinalEndingsPhAndQuarters) {
+    // 1st, 2nd and 10th read as ordinals, pH 7.4 as a decimal and Q1/2026 with its year, none
+    // letter by letter or with a dot.
+    const std::pair<const char *, const char *> cases[] = {
+        {"2nd സ്ഥാനം", "രണ്ടാം സ്ഥാനം"},
+        {"1st", "ഒന്നാം"},
+        {"21st", "ഇരുപത്തിയൊന്നാം"},
+        {"10th ക്ലാസ്", "പത്താം ക്ലാസ്"},
+        {"pH 7.4", "pH ഏഴ് ദശാംശം നാല്"},
+        {"Android 7.4", "Android ഏഴ് ഡോട്ട് നാല്"},
+        {"Q1/2026 റിപ്പോർട്ട്", "Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ് റിപ്പോർട്ട്"},
+        {"FY2024-25", "FY രണ്ടായിരത്തി ഇരുപത്തിനാല് മുതൽ ഇരുപത്തിയഞ്ച് വരെ"},
+    };
+    check(cases, "ml");
+}
+
+TEST(MlSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"കോൾ ₹1/മിനിറ്റ്", "കോൾ ഒരു രൂപ മിനിറ്റിൽ"},
+        {"₹5/മണിക്കൂർ", "അഞ്ച് രൂപ മണിക്കൂറിൽ"},
+    };
+    check(cases, "ml");
+}
+
 }  // namespace

@@ -748,4 +748,61 @@ TEST(OrSentences, ANoteWithTheMusicSharpSign) {
     check(cases, "or");
 }
 
+TEST(OrSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed and a plan's network generations
+    // are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ଇଞ୍ଜେକସନ 20 mg/ml", "ଇଞ୍ଜେକସନ କୋଡ଼ିଏ ମିଲିଗ୍ରାମ ପ୍ରତି ମିଲିଲିଟର"},
+        {"ସର୍ବାଧିକ 4 g/day", "ସର୍ବାଧିକ ଚାରି ଗ୍ରାମ ପ୍ରତି ଦିନ"},
+        {"0.1 mol/L ଦ୍ରବଣ", "ଶୂନ୍ୟ ଦଶମିକ ଏକ ମୋଲ୍ ପ୍ରତି ଲିଟର ଦ୍ରବଣ"},
+        {"100 Mbit/s ବେଗ", "ଶହେ ମେଗାବିଟ୍ ପ୍ରତି ସେକେଣ୍ଡ ବେଗ"},
+        {"10 N ବଳ", "ଦଶ ନିଉଟନ୍ ବଳ"},
+        {"101.3 kPa", "ଏକ ଶହ ଏକ ଦଶମିକ ତିନି କିଲୋପାସ୍କାଲ୍"},
+        {"1 atm", "ଏକ ବାୟୁମଣ୍ଡଳ"},
+        {"500 nm", "ପାଞ୍ଚ ଶହ ନାନୋମିଟର"},
+        {"4.7 kΩ", "ଚାରି ଦଶମିକ ସାତ କିଲୋ ଓହମ୍"},
+        {"1.5 GB/day ଡାଟା", "ଏକ ଦଶମିକ ପାଞ୍ଚ ଗିଗାବାଇଟ୍ ପ୍ରତି ଦିନ ଡାଟା"},
+        {"4G/5G ନେଟୱର୍କ", "ଚାରି G/ପାଞ୍ଚ G ନେଟୱର୍କ"},
+        {"4G/LTE", "ଚାରି G/LTE"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(ବାର, ଅଠର) ସମାନ ଛଅ"},
+        {"f(2) = 5", "f(ଦୁଇ) ସମାନ ପାଞ୍ଚ"},
+        {"√16 = 4", "ଷୋଳର ବର୍ଗମୂଳ ସମାନ ଚାରି"},
+        {"x → ∞", "x → ଅସୀମ"},
+        {"5! = 120", "ପାଞ୍ଚ ଫ୍ୟାକ୍ଟୋରିଆଲ୍ ସମାନ ଏକ ଶହ କୋଡ଼ିଏ"},
+        {"5! ଜିତିଲୁ", "ପାଞ୍ଚ! ଜିତିଲୁ"},
+        {"12 × ₹250", "ବାର ଗୁଣନ ଦୁଇ ଶହ ପଚାଶ ଟଙ୍କା"},
+        {"6.022 × 10²³", "ଛଅ ଦଶମିକ ଶୂନ୍ୟ ଦୁଇ ଦୁଇ ଗୁଣନ ଦଶ ଘାତ ତେଇଶ"},
+        {"5 × 10⁶ km", "ପାଞ୍ଚ ଗୁଣନ ଦଶ ଘାତ ଛଅ କିଲୋମିଟର"},
+        {"10⁻³ m", "ଦଶ ଘାତ ଋଣ ତିନି ମିଟର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, PricesPerKilometrePowersFormulasAndQuarters) {
+    // A price per kilometre or minute, a negative power, a formula of several elements and a
+    // quarter of a year are read, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹0.30/km", "ତିରିଶ ପଇସା ପ୍ରତି କିଲୋମିଟର"},
+        {"₹1/min", "ଏକ ଟଙ୍କା ପ୍ରତି ମିନିଟ"},
+        {"1.6 × 10⁻¹⁹", "ଏକ ଦଶମିକ ଛଅ ଗୁଣନ ଦଶ ଘାତ ଋଣ ଊଣେଇଶ"},
+        {"10⁻³", "ଦଶ ଘାତ ଋଣ ତିନି"},
+        {"H2SO4", "H ଦୁଇ SO ଚାରି"},
+        {"H₂SO₄", "H ଦୁଇ SO ଚାରି"},
+        {"C6H12O6", "C ଛଅ H ବାର O ଛଅ"},
+        {"K2Cr2O7", "K ଦୁଇ Cr ଦୁଇ O ସାତ"},
+        {"Q1/2026 ରିପୋର୍ଟ", "Q ଏକ ଦୁଇ ହଜାର ଛବିଶ ରିପୋର୍ଟ"},
+        {"FY2024-25", "FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ"},
+    };
+    check(cases, "or");
+}
+
 }  // namespace

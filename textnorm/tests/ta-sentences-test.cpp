@@ -746,4 +746,50 @@ TEST(TaSentences, AnEraWithoutDotsAndALieutenantsRank) {
     check(cases, "ta");
 }
 
+TEST(TaSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ஊசி 20 mg/ml", "ஊசி ஒரு மில்லிலிட்டருக்கு இருபது மில்லிகிராம்"},
+        {"அதிகபட்சம் 4 g/day", "அதிகபட்சம் ஒரு நாளைக்கு நான்கு கிராம்"},
+        {"0.1 mol/L கரைசல்", "ஒரு லிட்டருக்கு பூஜ்யம் புள்ளி ஒன்று மோல் கரைசல்"},
+        {"சர்க்கரை 5 mmol/l", "சர்க்கரை ஒரு லிட்டருக்கு ஐந்து மில்லிமோல்"},
+        {"100 Mbit/s வேகம்", "வினாடிக்கு நூறு மெகாபிட் வேகம்"},
+        {"50 µL நீர்", "ஐம்பது மைக்ரோலிட்டர் நீர்"},
+        {"100 µF மின்தேக்கி", "நூறு மைக்ரோஃபாரட் மின்தேக்கி"},
+        {"1 eV ஆற்றல்", "ஒரு எலக்ட்ரான் வோல்ட் ஆற்றல்"},
+        {"தினமும் 1.5 GB/day", "தினமும் ஒரு நாளைக்கு ஒன்று புள்ளி ஐந்து ஜிகாபைட்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(பன்னிரண்டு, பதினெட்டு) சமம் ஆறு"},
+        {"f(2) = 5", "f(இரண்டு) சமம் ஐந்து"},
+        {"√16 = 4", "பதினாறின் வர்க்கமூலம் சமம் நான்கு"},
+        {"√100", "நூற்றின் வர்க்கமூலம்"},
+        {"√1000", "ஆயிரத்தின் வர்க்கமூலம்"},
+        {"x → ∞", "x → முடிவிலி"},
+        {"5! = 120", "ஐந்து ஃபேக்டோரியல் சமம் நூற்று இருபது"},
+        {"5! வெற்றி", "ஐந்து! வெற்றி"},
+        {"3 × 10⁸ m/s", "மூன்று பெருக்கல் பத்து அடுக்கு எட்டு மீட்டர்/விநாடி"},
+        {"10⁻³ m", "பத்து அடுக்கு மைனஸ் மூன்று மீட்டர்"},
+        {"12 × ₹250", "பன்னிரண்டு பெருக்கல் இருநூற்று ஐம்பது ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
+TEST(TaSentences, APricePerTimeWrittenInTheLanguage) {
+    // A price over a word of time in the language's own script reads per that time, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"அழைப்பு ₹1/நிமிடம்", "அழைப்பு ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"₹1/min", "ஒரு நிமிடத்திற்கு ஒரு ரூபாய்"},
+        {"₹100/மணிநேரம்", "ஒரு மணிநேரத்திற்கு நூறு ரூபாய்"},
+    };
+    check(cases, "ta");
+}
+
 }  // namespace

@@ -879,4 +879,40 @@ TEST(TeSentences, AnAmountBeforeAPostposition) {
     check(cases, "te");
 }
 
+TEST(TeSentences, LaboratoryPharmacyAndDataRateUnits) {
+    // Units of the laboratory, of a dose and of a line's speed are said, none left as written.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ఇంజెక్షన్ 20 mg/ml", "ఇంజెక్షన్ మిల్లీలీటరుకు ఇరవై మిల్లీగ్రాములు"},
+        {"గరిష్ఠంగా 4 g/day", "గరిష్ఠంగా రోజుకు నాలుగు గ్రాములు"},
+        {"0.1 mol/L ద్రావణం", "లీటరుకు సున్నా దశాంశం ఒకటి మోల్స్ ద్రావణం"},
+        {"చక్కెర 5 mmol/l", "చక్కెర లీటరుకు ఐదు మిల్లీమోల్స్"},
+        {"100 Mbit/s వేగం", "సెకనుకు వంద మెగాబిట్లు వేగం"},
+        {"50 µL నీరు", "యాభై మైక్రోలీటర్లు నీరు"},
+        {"100 µF కెపాసిటర్", "వంద మైక్రోఫారడ్లు కెపాసిటర్"},
+        {"1 eV శక్తి", "ఒక ఎలక్ట్రాన్ వోల్ట్ శక్తి"},
+        {"రోజూ 1.5 GB/day", "రోజూ రోజుకు ఒకటి దశాంశం ఐదు గిగాబైట్లు"},
+    };
+    check(cases, "te");
+}
+
+TEST(TeSentences, SchoolMathematicsSigns) {
+    // The numbers in a bracket after letters, a square root, infinity, a factorial before an
+    // equals sign, a times sign before a power or an amount and a unit after a power of ten are
+    // said; an exclamation mark after a number elsewhere stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"gcd(12, 18) = 6", "gcd(పన్నెండు, పద్దెనిమిది) సమానం ఆరు"},
+        {"f(2) = 5", "f(రెండు) సమానం ఐదు"},
+        {"√16 = 4", "పదహారు యొక్క వర్గమూలం సమానం నాలుగు"},
+        {"√1000", "వెయ్యి యొక్క వర్గమూలం"},
+        {"x → ∞", "x → అనంతం"},
+        {"5! = 120", "ఐదు ఫ్యాక్టోరియల్ సమానం నూట ఇరవై"},
+        {"5! గెలిచాం", "ఐదు! గెలిచాం"},
+        {"12 × ₹250", "పన్నెండు గుణకారం రెండు వందల యాభై రూపాయలు"},
+        {"6.022 × 10²³", "ఆరు దశాంశం సున్నా రెండు రెండు గుణకారం పది టు ది పవర్ ఇరవై మూడు"},
+        {"3 × 10⁸ m/s", "మూడు గుణకారం సెకనుకు పది టు ది పవర్ ఎనిమిది మీటర్లు"},
+        {"10⁻³ m", "పది టు ది పవర్ ఋణ మూడు మీటర్లు"},
+    };
+    check(cases, "te");
+}
+
 }  // namespace

@@ -541,4 +541,60 @@ TEST(ThSentences, NotesWithASharpOrAFlat) {
     check(cases, "th");
 }
 
+TEST(ThSentences, LaboratoryPharmacyAndPerUnitPrices) {
+    // Units of the laboratory and of a dose are said, and a price per minute, kilometre or
+    // litre reads ต่อ, no slash.
+    const std::pair<const char *, const char *> cases[] = {
+        {"โทร 0.99 บาท/นาที", "โทรเก้าสิบเก้าสตางค์ต่อนาที"},
+        {"ค่าน้ำมัน 3 บาท/กม.", "ค่าน้ำมันสามบาทต่อกิโลเมตร"},
+        {"35 บาท/ลิตร", "สามสิบห้าบาทต่อลิตร"},
+        {"ยา 20 mg/ml", "ยายี่สิบมิลลิกรัมต่อมิลลิลิตร"},
+        {"สูงสุด 4 g/day", "สูงสุดสี่กรัมต่อวัน"},
+        {"0.1 mol/L", "ศูนย์จุดหนึ่งโมลต่อลิตร"},
+        {"100 Mbit/s", "หนึ่งร้อยเมกะบิตต่อวินาที"},
+        {"10 N", "สิบนิวตัน"},
+        {"5 J", "ห้าจูล"},
+        {"101.3 kPa", "หนึ่งร้อยเอ็ดจุดสามกิโลปาสกาล"},
+        {"1 atm", "หนึ่งบรรยากาศ"},
+        {"4.7 kΩ", "สี่จุดเจ็ดกิโลโอห์ม"},
+        {"100 µF", "หนึ่งร้อยไมโครฟารัด"},
+        {"1 eV", "หนึ่งอิเล็กตรอนโวลต์"},
+        {"เน็ต 1.5 GB/day", "เน็ตหนึ่งจุดห้ากิกะไบต์ต่อวัน"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, SchoolMathematicsSigns) {
+    // A negative power, a unit after a power of ten, a square root, infinity, a times sign before
+    // a power or a baht sign and a factorial before an equals sign are said; an exclamation mark
+    // or a times sign glued to a number before a word stays a mark.
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.6 × 10⁻¹⁹", "หนึ่งจุดหกคูณสิบยกกำลังลบสิบเก้า"},
+        {"10⁻³", "สิบยกกำลังลบสาม"},
+        {"√16 = 4", "รากที่สองของสิบหกเท่ากับสี่"},
+        {"√2", "รากที่สองของสอง"},
+        {"x → ∞", "x→อนันต์"},
+        {"5! = 120", "ห้าแฟกทอเรียลเท่ากับหนึ่งร้อยยี่สิบ"},
+        {"ได้ 5! เย้", "ได้ห้า!เย้"},
+        {"12 × ฿250", "สิบสองคูณสองร้อยห้าสิบบาท"},
+        {"5 × 10⁶", "ห้าคูณสิบยกกำลังหก"},
+        {"2× ต่อวัน", "สอง×ต่อวัน"},
+        {"3 × 10⁸ m/s", "สามคูณสิบยกกำลังแปดเมตรต่อวินาที"},
+        {"10⁻³ m", "สิบยกกำลังลบสามเมตร"},
+    };
+    check(cases, "th");
+}
+
+TEST(ThSentences, AWholeScoreBesideItsWord) {
+    // A whole score over its scale beside คะแนน or ดาว reads เต็ม, no fraction; a fraction
+    // elsewhere keeps เศษ and ส่วน.
+    const std::pair<const char *, const char *> cases[] = {
+        {"ได้ 8/10 คะแนน", "ได้แปดเต็มสิบคะแนน"},
+        {"คะแนน 92/100", "คะแนนเก้าสิบสองเต็มหนึ่งร้อย"},
+        {"รีวิว 4/5 ดาว", "รีวิวสี่เต็มห้าดาว"},
+        {"1/2 ถ้วย", "เศษหนึ่งส่วนสองถ้วย"},
+    };
+    check(cases, "th");
+}
+
 }  // namespace

@@ -125,12 +125,12 @@ struct Word {
     std::string_view word;
 };
 
-constexpr std::array<Word, 22> PER_WORDS = {{
+constexpr std::array<Word, 24> PER_WORDS = {{
     {"d", "ದಿನಕ್ಕೆ"}, {"day", "ದಿನಕ್ಕೆ"}, {"h", "ಗಂಟೆಗೆ"}, {"hr", "ಗಂಟೆಗೆ"}, {"m", "ತಿಂಗಳಿಗೆ"}, {"mo", "ತಿಂಗಳಿಗೆ"},
     {"month", "ತಿಂಗಳಿಗೆ"}, {"s", "ಸೆಕೆಂಡಿಗೆ"}, {"sec", "ಸೆಕೆಂಡಿಗೆ"}, {"min", "ನಿಮಿಷಕ್ಕೆ"}, {"y", "ವರ್ಷಕ್ಕೆ"},
     {"yr", "ವರ್ಷಕ್ಕೆ"}, {"year", "ವರ್ಷಕ್ಕೆ"}, {"g", "ಗ್ರಾಂಗೆ"}, {"kg", "ಕಿಲೋಗ್ರಾಂಗೆ"}, {"l", "ಲೀಟರ್‌ಗೆ"},
     {"km", "ಕಿಲೋಮೀಟರ್‌ಗೆ"}, {"night", "ರಾತ್ರಿಗೆ"}, {"ರಾತ್ರಿ", "ರಾತ್ರಿಗೆ"}, {"ತಿಂಗಳು", "ತಿಂಗಳಿಗೆ"}, {"ದಿನ", "ದಿನಕ್ಕೆ"},
-    {"ವರ್ಷ", "ವರ್ಷಕ್ಕೆ"},
+    {"ವರ್ಷ", "ವರ್ಷಕ್ಕೆ"}, {"ಗಂಟೆ", "ಗಂಟೆಗೆ"}, {"ನಿಮಿಷ", "ನಿಮಿಷಕ್ಕೆ"},
 }};
 
 // Halves before a unit ("½ kg", "2 1/2 kg").
@@ -147,6 +147,23 @@ constexpr std::array<Word, 10> SCALE_LETTERS = {{
 // A lone digit with K glued to it names a screen resolution ("4K"), not kelvins.
 bool screen_resolution(std::string_view text) {
     return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
+}
+
+// A power written with superscript digits, as before a unit: 10⁸ is ಹತ್ತು ಟು ದಿ ಪವರ್ ಎಂಟು.
+std::optional<std::string> power_words(std::string_view text) {
+    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
+    if (!caret) {
+        return std::nullopt;
+    }
+    const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
+    const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> power =
+        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    if (!power) {
+        return std::nullopt;
+    }
+    return *base + " ಟು ದಿ ಪವರ್ " + (minus ? "ಋಣ " : "") + *power;
 }
 
 // A side of a measure's range: a short number, or one with a point (2.5-3 ಕೆಜಿ).
@@ -205,6 +222,11 @@ void measure(std::string_view text, Analyses & out) {
         }
         if (const std::optional<std::string> d = numeric::decimal_tag(number)) {
             readings.push_back({*d, "decimal", 0});
+        }
+        if (const std::optional<std::string> p = power_words(number)) {
+            std::string fields;
+            common::field(fields, "integer", *p);
+            readings.push_back({fields, "cardinal", 0});
         }
         if (u.per.empty()) {
             for (const Word & f : MEASURE_FRACTIONS) {
@@ -641,8 +663,8 @@ std::optional<std::string_view> minor_unit(std::string_view major) {
     return std::nullopt;
 }
 
-// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): the percentage, then the
-// ending as a word of its own.
+// A percentage with a Kannada case ending glued to it ("50%ರಷ್ಟು"): ಶೇಕಡಾ, then the number
+// with the ending joined to its last word, ಶೇಕಡಾ ಐವತ್ತರಷ್ಟು; a range, ಶೇಕಡಾ ಹತ್ತರಿಂದ ಇಪ್ಪತ್ತರಷ್ಟು.
 void percent_with_ending(std::string_view text, Analyses & out) {
     const size_t sign = text.find('%');
     if (sign == std::string_view::npos || sign == 0 || sign + 1 == text.size()) {
@@ -654,10 +676,18 @@ void percent_with_ending(std::string_view text, Analyses & out) {
         })) {
         return;
     }
-    Analyses percent;
-    measure(text.substr(0, sign + 1), percent);
-    for (Analysis & a : percent) {
-        out.push_back({a.weight, a.id, a.text + " } tokens { " + other::name(text.substr(sign + 1))});
+    const std::string_view number = text.substr(0, sign);
+    std::optional<std::string> words = point_words(number);
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = number.find(dash);
+        const auto l = at == std::string_view::npos ? std::nullopt : range_side(number.substr(0, at));
+        const auto r = l ? range_side(number.substr(at + dash.size())) : std::nullopt;
+        if (r) {
+            words = graph_utils::range(l->first, r->first);
+        }
+    }
+    if (words) {
+        out.push_back({1080000, 0, name_tag("ಶೇಕಡಾ " + graph_utils::with_ending(*words, text.substr(sign + 1)))});
     }
 }
 

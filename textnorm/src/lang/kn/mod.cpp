@@ -48,18 +48,21 @@ constexpr std::u32string_view DATE_SECOND = U"ಕಸCABaApPUGIE-–—";
 // Signs that run the removal of the punctuation classifier.
 constexpr std::u32string_view WORD_SIGNS = U"%&~‰§¶";
 
-// A sign before a number and its words; "than" signs follow the number in its than form.
-// A plus sign is said only before a decimal or a quantity, never as a telephone number's.
+// A sign before a number and its words; "than" signs follow the number in its than form, a
+// root's follow it in the genitive. A plus sign is said only before a decimal or a quantity,
+// never as a telephone number's.
 struct PrefixSign {
     char32_t written;
     std::string_view words;
     bool than = false;
     bool quantity_only = false;
+    bool root = false;
 };
 
 constexpr PrefixSign PREFIX_SIGNS[] = {
     {U'~', "ಸುಮಾರು"}, {U'≈', "ಸುಮಾರು"}, {U'±', "ಪ್ಲಸ್ ಮೈನಸ್"}, {U'≥', "ಕನಿಷ್ಠ"},
     {U'≤', "ಗರಿಷ್ಠ"},  {U'<', "ಕಡಿಮೆ", true}, {U'>', "ಹೆಚ್ಚು", true}, {U'+', "ಪ್ಲಸ್", false, true},
+    {U'√', "ವರ್ಗಮೂಲ", false, false, true},
 };
 
 const PrefixSign * prefix_sign(char32_t c) {
@@ -290,8 +293,9 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (common::starts_with(rest, " ")) {
         rest.remove_prefix(1);
     }
-    if (sign->than) {
-        // A plain decimal reads its digits after the point: 0.05 -> ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ.
+    if (sign->than || sign->root) {
+        // A plain decimal reads its digits after the point: 0.05 -> ಸೊನ್ನೆ ದಶಮಾಂಶ ಸೊನ್ನೆ ಐದಕ್ಕಿಂತ;
+        // √16 -> ಹದಿನಾರರ ವರ್ಗಮೂಲ.
         const size_t point = rest.find('.');
         const auto   fraction = point == std::string_view::npos ? std::optional<std::string>("")
                                                                 : graph_utils::digitwise(rest.substr(point + 1));
@@ -299,7 +303,8 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         if (words && fraction) {
             const std::string number = fraction->empty() ? words->first : words->first + " ದಶಮಾಂಶ " + *fraction;
             push(out, end, 1100000 + words->second - PREFIX_BONUS, NUMBER_ID,
-                 name_tag(than_form(number) + " " + std::string(sign->words)));
+                 name_tag((sign->root ? graph_utils::with_ending(number, "ರ") : than_form(number)) + " " +
+                          std::string(sign->words)));
         }
         return;
     }
@@ -408,7 +413,8 @@ void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice
     size_t proposed = 0;
     VerbatimWeight weight;
     for (size_t p = start; p < chars.size() && p < limit && !text::is_lattice_space(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
-        if (chars[p] == '"') {
+        // A span ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
+        if (chars[p] == '"' || (chars[p] == '(' && p > start)) {
             return;
         }
         weight.add(chars[p]);
@@ -907,6 +913,13 @@ void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vec
     if (chars[start] == '+' && start > 0 && is_digit(chars[start - 1]) &&
         (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
         out.push_back({name_tag("ಪ್ಲಸ್"), start + 1, PUNCT_WEIGHT, 0});
+        return;
+    }
+    // A factorial before the equals word is said: 5! = 120 (the sentence marks' spacing may
+    // part the sign from the number).
+    if (chars[start] == '!' && start > 1 && is_digit(chars[start - (chars[start - 1] == ' ' ? 2 : 1)]) &&
+        (chars.substr(start + 1, 4) == U" ಸಮ " || chars.substr(start + 1) == U" ಸಮ")) {
+        out.push_back({name_tag("ಫ್ಯಾಕ್ಟೋರಿಯಲ್"), start + 1, PUNCT_WEIGHT, 0});
         return;
     }
     const size_t first = out.size();

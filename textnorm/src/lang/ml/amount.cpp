@@ -23,7 +23,7 @@ constexpr int32_t SPEED_ID = 6;
 constexpr std::string_view POINT = " ദശാംശം ";
 constexpr std::string_view THOUSAND = "ആയിരം";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> PER_UNIT = {{
     {"sec", "സെക്കൻഡിൽ"},
     {"min", "മിനിറ്റിൽ"},
     {"day", "ദിവസത്തിൽ"},
@@ -46,6 +46,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 25> PER_UNIT
     {"രാത്രി", "രാത്രിക്ക്"},
     {"month", "മാസത്തിൽ"},
     {"മാസം", "മാസത്തിൽ"},
+    {"മണിക്കൂർ", "മണിക്കൂറിൽ"},
+    {"മിനിറ്റ്", "മിനിറ്റിൽ"},
     {"year", "വർഷത്തിൽ"},
     {"വർഷം", "വർഷത്തിൽ"},
     {"ദിവസം", "ദിവസത്തിൽ"},

@@ -60,12 +60,13 @@ constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 struct Prefix {
     std::string_view sign;
     std::string_view word;
-    bool after = false;
+    std::string_view ending = {};  // when set, the word follows the number, which takes this ending
     bool quantity_only = false;
 };
 constexpr Prefix PREFIXES[] = {
     {"~", "ഏകദേശം"},        {"≈", "ഏകദേശം"},  {"±", "പ്ലസ് ഓർ മൈനസ്"}, {"≥", "കുറഞ്ഞത്"},
-    {"≤", "പരമാവധി"},       {"<", "കുറവ്", true}, {">", "കൂടുതൽ", true},  {"+", "പ്ലസ്", false, true},
+    {"≤", "പരമാവധി"},       {"<", "കുറവ്", "ൽ"}, {">", "കൂടുതൽ", "ൽ"},  {"+", "പ്ലസ്", {}, true},
+    {"√", "വർഗ്ഗമൂലം", "ന്റെ"},
 };
 
 const std::vector<std::string> & numeric_tail_keys() {
@@ -348,6 +349,44 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
 }
 
 // Case (c): any other token; a leading number may carry a unit.
+// A power of ten and its unit, 10⁸ km: പത്ത് ഘാതം എട്ട് കിലോമീറ്റർ; `digits` is the count of the
+// base's digits in `body`.
+void power_unit(std::u32string_view body, size_t digits, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t power = digits;
+    while (power < body.size() && std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(body[power]) != std::u32string_view::npos) {
+        ++power;
+    }
+    if (digits == 0 || power == digits || power == body.size()) {
+        return;
+    }
+    const std::optional<std::string> caret = common::caret_power(body.substr(0, power));
+    std::u32string_view rest = body.substr(power);
+    if (rest[0] == ' ') {
+        rest.remove_prefix(1);
+    }
+    if (!caret) {
+        return;
+    }
+    const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
+    const std::optional<std::string> base = number::cardinal(std::string_view(*caret).substr(0, at));
+    const std::optional<std::string> exponent =
+        base ? number::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    const std::string unit = text::encode_utf8(rest);
+    for (const text::Row & row : amount::units().exact(unit)) {
+        if (exponent && row.key == unit) {
+            std::string tag = "measure { ";
+            common::TagWriter number(tag, "cardinal");
+            number.field("integer", *base + " ഘാതം " + (minus ? "മൈനസ് " : "") + *exponent);
+            number.close();
+            tag += ' ';
+            common::field(tag, "units", row.value);
+            push(out, end, row.weight + UNIT_WEIGHT, UNIT_ID, tag + " preserve_order: true }");
+            return;
+        }
+    }
+}
+
 void other_token(std::u32string_view token, const std::string & buffer, size_t end, std::vector<lattice::Candidate> & out) {
     std::u32string_view body = token;
     const bool sign = !body.empty() && (body[0] == '-' || body[0] == U'−');
@@ -357,6 +396,9 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
     size_t cnt = 0;
     while (cnt < body.size() && is_digit(body[cnt])) {
         ++cnt;
+    }
+    if (!sign) {
+        power_unit(body, cnt, end, out);
     }
     bool unit_matched = false;
     if (cnt > 0 && cnt < body.size() && (cnt < 19 || digit_value(body[0]) == 0)) {
@@ -409,12 +451,14 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
         }
         Readings readings;
         all(rest, false, readings);
-        if (p.after || p.quantity_only) {
-            const std::string tail = p.after ? std::string(common::TOKEN_BREAK) +
-                                                   lexical::name_tag(std::string(ENDING_MARK) + "ൽ") +
-                                                   std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
-                                             : std::string();
-            const std::string head = p.after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
+        const bool after = !p.ending.empty();
+        if (after || p.quantity_only) {
+            const std::string tail = after ? std::string(common::TOKEN_BREAK) +
+                                                 lexical::name_tag(std::string(ENDING_MARK) + std::string(p.ending)) +
+                                                 std::string(common::TOKEN_BREAK) + lexical::name_tag(p.word)
+                                           : std::string();
+            const std::string head =
+                after ? std::string() : lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
             for (const Reading & r : readings) {
                 if (!p.quantity_only || !common::starts_with(r.text, "cardinal")) {
                     push(out, end, r.weight, r.id, head + r.text + tail);
@@ -644,6 +688,25 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, lexical::name_tag("സീസൺ " + *season + " എപ്പിസോഡ് " + *episode));
 }
 
+// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
+// year, no digits one by one (Q ഒന്ന് രണ്ടായിരത്തി ഇരുപത്തിയാറ്). Where it ends and its tag.
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<std::string> year = period ? number::cardinal(period->year) : std::nullopt;
+    if (!year) {
+        return std::nullopt;
+    }
+    std::string words = period->letters;
+    if (!period->quarter.empty()) {
+        words += " " + *number::cardinal(period->quarter);
+    }
+    words += " " + *year;
+    if (!period->next.empty()) {
+        words += " മുതൽ " + *number::cardinal(period->next) + " വരെ";
+    }
+    return std::make_pair(period->end, lexical::name_tag(words));
+}
+
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
@@ -652,6 +715,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         return;
     }
     const char32_t c0 = chars[position];
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
+    // its sign from the number.
+    if (c0 == '!' && position > 1 && is_digit(chars[position - 2]) && chars.substr(position + 1, 4) == U" സമം") {
+        push(out, position + 1, MARK_WEIGHT, WORD_ID, lexical::name_tag("ഫാക്ടോറിയൽ"));
+        return;
+    }
     if (c0 == 'I' || c0 == 'V' || c0 == 'X') {
         if (std::optional<std::pair<size_t, std::string>> r = composite::regnal(chars, position)) {
             out.push_back({std::move(r->second), r->first, NUMBER_WEIGHT, ROMAN_ID});
@@ -659,6 +728,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     }
     if (std::optional<std::pair<size_t, std::string>> e = season_episode(chars, position)) {
         out.push_back({std::move(e->second), e->first, DAY_PART_TIME_WEIGHT, WORD_ID});
+    }
+    if (std::optional<std::pair<size_t, std::string>> f = fiscal_year(chars, position)) {
+        out.push_back({std::move(f->second), f->first, DAY_PART_TIME_WEIGHT, WORD_ID});
     }
     const bool digit_led = is_digit(c0);
     if (digit_led) {
@@ -698,8 +770,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     int d0 = digit_value(c0);
     bool all_digits = true;
     common::NumberWords numbers;
+    size_t paren = 0;  // in buffer bytes, of an opening parenthesis after a letter
     for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
         const char32_t c = chars[i];
+        if (c == '(' && paren == 0 && i > position && !is_digit(chars[i - 1]) && !is_mark(chars[i - 1])) {
+            paren = buffer.size();
+        }
         if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
             return;
         }
@@ -744,6 +820,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         const std::u32string_view token = chars.substr(position, end - position);
         const size_t n = token.size();
+        // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
+        if (paren != 0 && first_space == std::string::npos) {
+            if (const std::optional<std::string> words = number::cardinal(std::string_view(buffer).substr(paren + 1))) {
+                push(out, end, NUMBER_WEIGHT, WORD_ID, lexical::name_tag(buffer.substr(0, paren + 1) + *words));
+            }
+        }
         if (all_digits) {
             digits_token(n, d0, end, out);
             if ((n == 6 && after_word(chars, position, PIN_WORDS)) ||

@@ -155,18 +155,26 @@ const text::Table & ordinals_math() {
 }
 
 void ordinal_readings(std::string_view t, Readings & readings) {
-    const std::pair<std::string_view, const text::Table *> suffixes[] = {
-        {MATHE, &ordinals_mathe()}, {MATH, &ordinals_math()}, {AM, &ordinals()}};
-    for (const auto & s : suffixes) {
-        if (!common::ends_with(t, s.first)) {
+    struct Suffix {
+        std::string_view written;
+        std::string_view said;
+        const text::Table * table;
+    };
+    // The English endings of 1st, 2nd, 3rd and 10th read as -ാം: ഒന്നാം, രണ്ടാം, പത്താം.
+    const Suffix suffixes[] = {{MATHE, MATHE, &ordinals_mathe()}, {MATH, MATH, &ordinals_math()},
+                               {AM, AM, &ordinals()},          {"st", AM, &ordinals()},
+                               {"nd", AM, &ordinals()},         {"rd", AM, &ordinals()},
+                               {"th", AM, &ordinals()}};
+    for (const Suffix & s : suffixes) {
+        if (!common::ends_with(t, s.written)) {
             continue;
         }
-        std::string_view n = t.substr(0, t.size() - s.first.size());
+        std::string_view n = t.substr(0, t.size() - s.written.size());
         if (common::ends_with(n, "-")) {
             n.remove_suffix(1);
         }
         if (const std::optional<std::string> k = number::ascii_digits(n)) {
-            for (const text::Row & row : s.second->exact(*k)) {
+            for (const text::Row & row : s.table->exact(*k)) {
                 if (row.key != *k) {
                     break;
                 }
@@ -181,7 +189,7 @@ void ordinal_readings(std::string_view t, Readings & readings) {
             std::string word = c->words;
             if (word.size() >= 3 && (common::ends_with(word, "\u0D4D") || common::ends_with(word, "\u0D02"))) {
                 word.resize(word.size() - 3);
-                word += s.first;
+                word += s.said;
             }
             std::string tag;
             common::TagWriter w(tag, "ordinal");

@@ -196,10 +196,60 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     return *digits + " " + rest;
 }
 
+// Whether `letters` is a run of the common elements' symbols, SO or NaCl.
+bool elements(std::string_view letters) {
+    static constexpr std::string_view SYMBOLS[] = {
+        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",
+        "K",  "Ca", "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Br", "Ag", "Sn", "I",  "Ba", "Au", "Hg", "Pb",
+    };
+    for (size_t at = 0; at < letters.size();) {
+        const size_t size = at + 1 < letters.size() && letters[at + 1] >= 'a' && letters[at + 1] <= 'z' ? 2 : 1;
+        if (std::find(std::begin(SYMBOLS), std::end(SYMBOLS), letters.substr(at, size)) == std::end(SYMBOLS)) {
+            return false;
+        }
+        at += size;
+    }
+    return true;
+}
+
+// A formula of two elements or more with their counts, H2SO4 or C6H12O6: each run of letters
+// as written, each count as a number, H ଦୁଇ SO ଚାରି.
+std::optional<std::string> element_counts(std::string_view text) {
+    std::string words;
+    size_t counts = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = at;
+        while (end < text.size() && common::is_ascii_letter(text[end])) {
+            ++end;
+        }
+        const size_t letters_end = end;
+        while (end < text.size() && common::is_ascii_digit(text[end])) {
+            ++end;
+        }
+        const std::optional<std::string> count =
+            end > letters_end ? graph_utils::cardinal(text.substr(letters_end, end - letters_end)) : std::nullopt;
+        if (letters_end == at || !(count || end == text.size()) || end - letters_end > 2 ||
+            !elements(text.substr(at, letters_end - at))) {
+            return std::nullopt;
+        }
+        words += (words.empty() ? "" : " ") + std::string(text.substr(at, letters_end - at));
+        if (count) {
+            words += " " + *count;
+            ++counts;
+        }
+        at = end;
+    }
+    return counts >= 2 ? std::optional<std::string>(words) : std::nullopt;
+}
+
 // A formula with subscript digits reads them as its other digits: CO₂ as CO2.
 std::optional<std::string> formula(std::string_view text) {
     const std::optional<std::string> plain = common::subscript_formula(text);
-    return plain ? letter_digit_code(*plain) : std::nullopt;
+    if (!plain) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> code = letter_digit_code(*plain);
+    return code ? code : element_counts(*plain);
 }
 
 // Two to four capitals and a decimal: PM2.5 is PM ଦୁଇ ଦଶମିକ ପାଞ୍ଚ.
@@ -293,6 +343,7 @@ std::vector<std::string> electronic(std::string_view text) {
     add(dotted_number(text));
     add(hyphenated_code(text));
     add(letter_digit_code(text));
+    add(element_counts(text));
     add(formula(text));
     add(lettered_decimal(text));
     add(named_code(text));

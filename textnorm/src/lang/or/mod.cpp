@@ -270,6 +270,25 @@ std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view
     return std::make_pair(shape->end, "ସିଜନ୍ " + *season + " ଏପିସୋଡ୍ " + *episode);
 }
 
+// A fiscal year or a quarter of a year, FY2024-25 or Q1/2026: the letters, then the year as a
+// year, no digits one by one (FY ଦୁଇ ହଜାର ଚଉବିଶ ରୁ ପଚିଶ, Q ଏକ ଦୁଇ ହଜାର ଛବିଶ).
+std::optional<std::pair<size_t, std::string>> fiscal_year(std::u32string_view chars, size_t start) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, start);
+    const std::optional<std::string> year = period ? graph_utils::cardinal(period->year) : std::nullopt;
+    if (!year) {
+        return std::nullopt;
+    }
+    std::string words = period->letters;
+    if (!period->quarter.empty()) {
+        words += " " + *graph_utils::cardinal(period->quarter);
+    }
+    words += " " + *year;
+    if (!period->next.empty()) {
+        words += " ରୁ " + *graph_utils::cardinal(period->next);
+    }
+    return std::make_pair(period->end, words);
+}
+
 // Chapter and verse after a book of the Bible, ଯୋହନ 3:16, are no clock time: ଅଧ୍ୟାୟ ତିନି
 // ପଦ ଷୋଳ; a range of verses may follow. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> after_book(std::u32string_view chars, size_t start) {
@@ -435,7 +454,8 @@ bool technical(const Span & s) {
 }
 
 // A comparison sign before a number or a quantity, said before it (ଅତି କମରେ ଅଠର) or after
-// it (ଦଶ ଠାରୁ କମ୍); a plus sign only before a quantity, never as a telephone number's.
+// it (ଦଶ ଠାରୁ କମ୍), and a root after it in the genitive (ଷୋହଳର ବର୍ଗମୂଳ); a plus sign only
+// before a quantity, never as a telephone number's.
 struct Comparison {
     std::string_view sign;
     std::string_view before;
@@ -445,6 +465,7 @@ struct Comparison {
 constexpr Comparison COMPARISONS[] = {
     {"~", "ପ୍ରାୟ ", ""},       {"≈", "ପ୍ରାୟ ", ""},       {"≥", "ଅତି କମରେ ", ""}, {"≤", "ସର୍ବାଧିକ ", ""},
     {"<", "", " ଠାରୁ କମ୍"}, {">", "", " ଠାରୁ ଅଧିକ"}, {"+", "ପ୍ଲସ୍ ", ""},
+    {"√", "", "ର ବର୍ଗମୂଳ"},
 };
 
 constexpr int32_t COMPARISON_ID = 13000;
@@ -493,17 +514,18 @@ std::optional<std::string> coordinate(std::string_view text) {
     return words + " " + std::string(DIRECTIONS[*written->side]);
 }
 
-// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ.
+// A power of a number written with superscript digits: 10⁶ is ଦଶ ଘାତ ଛଅ, 10⁻³ ଦଶ ଘାତ ଋଣ ତିନି.
 std::optional<std::string> superscript_power(std::string_view text) {
     const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
     if (!caret) {
         return std::nullopt;
     }
     const size_t at = caret->rfind('^');
+    const bool minus = (*caret)[at + 1] == '-';
     const std::optional<std::string> base = graph_utils::cardinal(std::string_view(*caret).substr(0, at));
     const std::optional<std::string> power =
-        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1)) : std::nullopt;
-    return power ? std::optional<std::string>(*base + " ଘାତ " + *power) : std::nullopt;
+        base ? graph_utils::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    return power ? std::optional<std::string>(*base + " ଘାତ " + (minus ? "ଋଣ " : "") + *power) : std::nullopt;
 }
 
 // A number in scientific notation: 1.5e-3 is 1.5 times ten to the power minus three.
@@ -563,6 +585,21 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     }
     if (std::optional<std::string> power = s.digit ? superscript_power(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*power));
+    }
+    // A power of ten before its unit, 10⁸ km: ଦଶ ଘାତ ଆଠ କିଲୋମିଟର.
+    if (const size_t blank = s.digit ? s.text.rfind(' ') : std::string::npos; blank != std::string::npos) {
+        const std::optional<std::string> power = superscript_power(std::string_view(s.text).substr(0, blank));
+        const std::string_view unit = std::string_view(s.text).substr(blank + 1);
+        const auto entry = power && !unit.empty() ? measure_money::units().find(common::last_char(unit))
+                                                  : measure_money::units().end();
+        if (entry != measure_money::units().end()) {
+            for (const measure_money::Unit & u : entry->second) {
+                if (u.key == unit) {
+                    push(out, s.end, readings::READING_WEIGHT, POWER_ID, *power + " " + u.words);
+                    break;
+                }
+            }
+        }
     }
     if (std::optional<std::string> scientific = s.digit && s.latin ? e_notation(s.text) : std::nullopt) {
         push(out, s.end, readings::READING_WEIGHT, POWER_ID, std::move(*scientific));
@@ -677,6 +714,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
         return;
     }
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing parts
+    // its sign from the number.
+    if (chars[start] == '!' && start > 1 && is_digit(chars[start - 2]) && chars.substr(start + 1, 5) == U" ସମାନ") {
+        push(out, start + 1, WHITELIST_WEIGHT, readings::NUMBER_ID, "ଫ୍ୟାକ୍ଟୋରିଆଲ୍");
+        return;
+    }
     const InternalWords & internal = internal_words();
     if (std::optional<std::pair<size_t, std::string>> verse = after_book(chars, start)) {
         push(out, verse->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(verse->second));
@@ -689,6 +732,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     if (std::optional<std::pair<size_t, std::string>> episode = season_episode(chars, start)) {
         push(out, episode->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(episode->second));
+    }
+    if (std::optional<std::pair<size_t, std::string>> period = fiscal_year(chars, start)) {
+        push(out, period->first, WHITELIST_WEIGHT, readings::NUMBER_ID, std::move(period->second));
     }
     if (std::optional<std::pair<size_t, std::string>> duration = hours_minutes(chars, start)) {
         push(out, duration->first, WHITELIST_WEIGHT, readings::CLOCK_ID, std::move(duration->second));
@@ -716,6 +762,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool unmarked = false;  // a span of marks alone reads as its marks
     size_t blanks = 0;
     size_t ends = 0;
+    size_t paren = 0;  // in span bytes, of an opening parenthesis after a letter
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
         if (stops_walk(c)) {
@@ -723,6 +770,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         const bool had_space = s.space;
         const bool had_digit = s.digit || s.fraction;
+        if (c == '(' && paren == 0 && !had_space && i > start && !boundary(chars[i - 1]) && !is_digit(chars[i - 1])) {
+            paren = s.text.size();
+        }
         update(s, c);
         if (c == ' ') {
             if (++blanks > MAX_BLANKS) {
@@ -755,6 +805,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             }
             s.end = end;
             emit(s, out);
+            // "gcd(12, 18)", "f(2)": the letters and the bracket as written, then the number.
+            const std::optional<std::string> words =
+                paren != 0 && !s.space ? numbers::grouped_cardinal(std::string_view(s.text).substr(paren + 1))
+                                       : std::nullopt;
+            if (words) {
+                push(out, end, WHITELIST_WEIGHT, readings::NUMBER_ID, s.text.substr(0, paren + 1) + *words);
+            }
         }
     }
 }

@@ -89,7 +89,8 @@ bool is_boundary(char32_t c) {
     if (c < 0x80) {
         return mark_cache().ascii_boundary[c];
     }
-    return (text::is_lattice_space(c) || c == 0xB1 || c == U'≈' || c == U'≥' || c == U'≤' || punct_mark(c)) &&
+    return (text::is_lattice_space(c) || c == 0xB1 || c == U'≈' || c == U'≥' || c == U'≤' || c == U'√' ||
+            punct_mark(c)) &&
            !common::is_alphanumeric(c);
 }
 
@@ -106,7 +107,8 @@ void Word::candidates(std::u32string_view chars, size_t start, std::vector<latti
     bool    special = false;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (text::is_lattice_space(c)) {
+        // A word ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
+        if (text::is_lattice_space(c) || (c == '(' && i > start)) {
             return;
         }
         if (punct_mark(c)) {
@@ -157,6 +159,13 @@ void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector
     if (chars[start] == '+' && start > 0 && text::is_digit(chars[start - 1]) &&
         (start + 1 == chars.size() || !common::is_alphanumeric(chars[start + 1]))) {
         out.push_back({"name: \"பிளஸ்\"", start + 1, PUNCT_WEIGHT, 0});
+        return;
+    }
+    // A factorial before the equals word is said: 5! = 120 (the sentence marks' spacing may
+    // part the sign from the number).
+    if (chars[start] == '!' && start > 1 && text::is_digit(chars[start - (chars[start - 1] == ' ' ? 2 : 1)]) &&
+        chars.substr(start + 1, 5) == U" சமம்") {
+        out.push_back({"name: \"ஃபேக்டோரியல்\"", start + 1, PUNCT_WEIGHT, 0});
         return;
     }
     const size_t first = out.size();

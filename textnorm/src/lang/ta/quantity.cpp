@@ -465,7 +465,23 @@ bool measure_number_valid(std::string_view text) {
     if (const auto sides = range_split(text)) {
         return range_part_valid(sides->first) && range_part_valid(sides->second);
     }
-    return is_vulgar(text).has_value();
+    return is_vulgar(text).has_value() || power_words(text).has_value();
+}
+
+std::optional<std::string> power_words(std::string_view text) {
+    const std::optional<std::string> caret = common::caret_power(text::decode_utf8(text));
+    if (!caret) {
+        return std::nullopt;
+    }
+    const size_t at = caret->rfind('^');
+    const bool   minus = (*caret)[at + 1] == '-';
+    const auto   base = number::final_graph(std::string_view(*caret).substr(0, at));
+    const auto   power =
+        base ? number::final_graph(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    if (!power) {
+        return std::nullopt;
+    }
+    return base->words + " அடுக்கு " + (minus ? "மைனஸ் " : "") + power->words;
 }
 
 }  // namespace talvex_textnorm::lang::ta::quantity

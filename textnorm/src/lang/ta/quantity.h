@@ -74,6 +74,8 @@ std::optional<std::string> range_part(std::string_view text, bool attributive);
 bool                       money_range_valid(std::string_view text);
 std::optional<std::string> money_range_part(std::string_view text);
 bool                       measure_number_valid(std::string_view text);
+// A power written with superscript digits before a unit, 10⁸ km: பத்து அடுக்கு எட்டு.
+std::optional<std::string> power_words(std::string_view text);
 
 // The first range separator of `text` in the order " - ", " – ", "-", "–": (left, right).
 std::optional<std::pair<std::string_view, std::string_view>> range_split(std::string_view text);

@@ -1087,6 +1087,7 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {U'<', "குறைவு", true},
     {U'>', "அதிகம்", true},
     {U'+', "பிளஸ்", false, true},
+    {U'√', "வர்க்கமூலம்", false, false, true},
 };
 
 // The scale word that ends `text` after a number (2.5 லட்சம்): its row, or none.
@@ -1101,8 +1102,9 @@ const std::pair<std::string_view, std::string_view> * scale_after(std::string_vi
 
 // A cardinal's or a plain decimal's words, a scale word after them, in the dative with -um,
 // then `words`: 10 -> பத்துக்கும் குறைவு, 1000 -> ஆயிரத்துக்கும் அதிகம், 0.05 ->
-// ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்.
-std::string than_field(std::string_view digits, std::string_view words) {
+// ...பூஜ்யம் ஐந்துக்கும் குறைவு, 2.5 லட்சம் -> ...ஐந்து லட்சத்துக்கும் அதிகம்; in the genitive
+// for a root: 16 -> பதினாறின் வர்க்கமூலம், 1000 -> ஆயிரத்தின் வர்க்கமூலம்.
+std::string than_field(std::string_view digits, std::string_view words, bool genitive) {
     const auto * scale = scale_after(digits);
     if (scale != nullptr) {
         digits = drop_blank_before(digits.substr(0, digits.size() - scale->first.size()));
@@ -1123,9 +1125,23 @@ std::string than_field(std::string_view digits, std::string_view words) {
         number += " " + std::string(scale->second);
     }
     constexpr std::string_view AM = "ம்";
+    constexpr std::string_view U_SIGN = "ு";
     if (common::ends_with(number, AM)) {
         number.resize(number.size() - AM.size());
         number += "த்து";
+    }
+    if (genitive) {
+        if (common::ends_with(number, "நூறு")) {
+            // The hundred doubles its r: நூற்றின்.
+            number.resize(number.size() - std::string_view("று").size());
+            number += "ற்றின்";
+        } else if (common::ends_with(number, U_SIGN)) {
+            number.resize(number.size() - U_SIGN.size());
+            number += "ின்";
+        } else {
+            number += "யின்";
+        }
+        return name_field(number + "\u00A0" + std::string(words));
     }
     return name_field(number + "க்கும்\u00A0" + std::string(words));
 }
@@ -1185,15 +1201,16 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             }
             for (lattice::Candidate & candidate : inside) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID ||
-                    (sign->than && !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
+                    ((sign->than || sign->root) &&
+                     !plain_number(chars.substr(body, candidate.end - body), candidate.id)) ||
                     (sign->quantity_only && (candidate.id == CARDINAL_ID || candidate.id == FRACTION_ID))) {
                     continue;
                 }
                 candidate.weight -= PREFIX_BONUS;
-                if (sign->than) {
+                if (sign->than || sign->root) {
                     std::string digits;
                     common::append_chars(digits, chars.substr(body, candidate.end - body));
-                    candidate.text = than_field(digits, sign->words);
+                    candidate.text = than_field(digits, sign->words, sign->root);
                 } else if (!candidate.text.empty()) {
                     candidate.text = name_field(sign->words) + std::string(common::TOKEN_BREAK) + candidate.text;
                 }

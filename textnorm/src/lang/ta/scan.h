@@ -43,6 +43,7 @@ struct PrefixSign {
     std::string_view words;
     bool             than = false;
     bool             quantity_only = false;
+    bool             root = false;  // said after the number in the genitive, as a "than" sign's words
 };
 
 // The sign `c` opens, if any.

@@ -199,6 +199,8 @@ std::string measure_tag(std::string_view text, int64_t target) {
             }
         } else if (const auto whole = number::final_graph(body)) {
             part = wrap("cardinal", with_negative(negative, date_time::fld("integer", number::attributive(whole->words))));
+        } else if (const auto power = quantity::power_words(body)) {
+            part = wrap("cardinal", with_negative(negative, date_time::fld("integer", *power)));
         }
         if (!part) {
             if (const auto sides = quantity::range_split(head)) {

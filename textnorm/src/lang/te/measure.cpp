@@ -135,6 +135,19 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
             }
         }
     }
+    // A power of ten before its unit, 10⁸ km: పది టు ది పవర్ ఎనిమిది.
+    if (const std::optional<std::string> caret = common::caret_power(text::decode_utf8(number))) {
+        const size_t at = caret->rfind('^');
+        const bool minus = (*caret)[at + 1] == '-';
+        const auto base = numeric::fraction_cardinal(std::string_view(*caret).substr(0, at));
+        const auto power = base ? numeric::fraction_cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0)))
+                                : std::nullopt;
+        if (power) {
+            out.push_back({"cardinal", negative,
+                           {{"integer", base->first + " టు ది పవర్ " + (minus ? "ఋణ " : "") + power->first}}, false,
+                           base->second + power->second});
+        }
+    }
     for (const std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"),
                                              std::string_view("–")}) {
         const size_t at = part.find(separator);
@@ -231,9 +244,12 @@ bool screen_resolution(std::string_view text) {
     return text.size() == 2 && text[0] >= '0' && text[0] <= '9' && text[1] == 'K';
 }
 
+// The superscript digits and minus of a power of ten before a unit (10⁸ km).
+constexpr std::u32string_view POWER_CHARS = U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
+
 bool possible_char(char32_t c) {
     return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–").find(c) != std::u32string_view::npos ||
-           tables().input_chars.count(c) > 0;
+           POWER_CHARS.find(c) != std::u32string_view::npos || tables().input_chars.count(c) > 0;
 }
 
 std::optional<size_t> last_possible_end(std::string_view text) {
@@ -248,8 +264,9 @@ std::optional<size_t> last_possible_end(std::string_view text) {
         }
         const std::string_view rest = text.substr(at);
         const char32_t c = common::first_char(rest);
-        const bool number_char =
-            numbers::is_digit(c) || std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos;
+        const bool number_char = numbers::is_digit(c) ||
+                                 std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos ||
+                                 (at > 0 && POWER_CHARS.find(c) != std::u32string_view::npos);
         const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);
         if (it != tables().by_first.end()) {
             for (const Unit * u : it->second) {

@@ -319,20 +319,27 @@ void season_episode(std::u32string_view chars, size_t start, std::vector<lattice
     out.push_back({std::move(tag), shape->end, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
-// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said.
+// A number and a plus sign after it, 18+: పద్దెనిమిది ప్లస్, the sign said; a factorial before
+// the equals word, 5! = 120: ఐదు ఫ్యాక్టోరియల్.
 void number_and_plus(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     if (start > 0 && (common::is_alphanumeric(chars[start - 1]) || chars[start - 1] == '+')) {
         return;
     }
-    const size_t plus = common::digit_run_end(chars, start);
-    const char32_t after = common::char_at(chars, plus + 1);
-    if (plus - start > 6 || common::char_at(chars, plus) != '+' || common::is_alphanumeric(after) || after == '+') {
+    const size_t digits_end = common::digit_run_end(chars, start);
+    // The sentence marks' spacing may part a factorial's sign from the number.
+    const size_t bang = digits_end + (common::char_at(chars, digits_end) == ' ' ? 1 : 0);
+    const bool factorial = common::char_at(chars, bang) == '!' && chars.substr(bang + 1, 6) == U" సమానం";
+    const size_t sign = factorial ? bang : digits_end;
+    const char32_t after = common::char_at(chars, sign + 1);
+    if (digits_end - start > 6 ||
+        (!factorial && (common::char_at(chars, sign) != '+' || common::is_alphanumeric(after) || after == '+'))) {
         return;
     }
-    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, plus - start)));
+    const uint64_t n = std::stoull(text::encode_utf8(chars.substr(start, digits_end - start)));
     std::string tag;
-    common::field(tag, "name", common::nbsp_for_blanks(numbers::spell_cardinal(n) + " ప్లస్"));
-    out.push_back({std::move(tag), plus + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
+    common::field(tag, "name",
+                  common::nbsp_for_blanks(numbers::spell_cardinal(n) + (factorial ? " ఫ్యాక్టోరియల్" : " ప్లస్")));
+    out.push_back({std::move(tag), sign + 1, SHORT_FORM_WEIGHT, PLAIN_WORD_ID});
 }
 
 size_t quantity_prefix(std::string_view rest) {
@@ -447,6 +454,7 @@ constexpr PrefixSign PREFIX_SIGNS[] = {
     {"≤", "గరిష్ఠంగా"},
     {"<", "కంటే\u00A0తక్కువ", true},
     {">", "కంటే\u00A0ఎక్కువ", true},
+    {"√", "యొక్క\u00A0వర్గమూలం", true},
 };
 
 // A tag whose plural unit takes its oblique form, as before కంటే: కిలోమీటర్లు -> కిలోమీటర్ల.
@@ -887,7 +895,8 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
         const bool mark = is_mark(c);
-        if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c))) {
+        // A word ends before an opening parenthesis, so that the numbers of gcd(12, 18) are read.
+        if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c)) || (c == '(' && e - 1 > start)) {
             break;
         }
         if (mark) {

@@ -59,6 +59,7 @@ constexpr std::u32string_view RANGE_MARKS = U"-~\u2013\u2014\u301C\uFF5E";
 constexpr std::pair<std::string_view, std::string_view> SIGN_WORDS[] = {
     {"~", "ประมาณ"},  {"≈", "ประมาณ"},  {"±", "บวกลบ"},
     {"<", "น้อยกว่า"}, {">", "มากกว่า"}, {"≤", "น้อยกว่าหรือเท่ากับ"}, {"≥", "มากกว่าหรือเท่ากับ"},
+    {"√", "รากที่สองของ"},
 };
 
 }  // namespace
@@ -214,13 +215,15 @@ std::optional<std::string> superscript_power(std::string_view text) {
     }
     const size_t at = caret->rfind('^');
     const std::optional<std::string> base = number::cardinal(std::string_view(*caret).substr(0, at));
+    // A negative power, 10⁻¹⁹: ยกกำลังลบสิบเก้า.
+    const bool minus = (*caret)[at + 1] == '-';
     const std::optional<std::string> power =
-        base ? number::cardinal(std::string_view(*caret).substr(at + 1)) : std::nullopt;
-    return power ? std::optional<std::string>(*base + "ยกกำลัง" + *power) : std::nullopt;
+        base ? number::cardinal(std::string_view(*caret).substr(at + 1 + (minus ? 1 : 0))) : std::nullopt;
+    return power ? std::optional<std::string>(*base + "ยกกำลัง" + (minus ? "ลบ" : "") + *power) : std::nullopt;
 }
 
 bool sign_opens(char32_t c) {
-    return std::u32string_view(U"~≈±<>≤≥").find(c) != std::u32string_view::npos;
+    return std::u32string_view(U"~≈±<>≤≥√").find(c) != std::u32string_view::npos;
 }
 
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {

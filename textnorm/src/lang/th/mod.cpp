@@ -73,7 +73,7 @@ bool is_range_mark(char32_t c) {
 // Code points other than ASCII that may open a reading.
 constexpr std::u32string_view OPENERS =
     U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3\u2248\u2264\u2265"
-    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u221A\u221E";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
 // Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
@@ -553,6 +553,34 @@ std::optional<std::pair<size_t, std::string>> short_count(std::u32string_view ch
     return std::make_pair(end + 1, *words + std::string(found->second));
 }
 
+// A power of ten and its unit, 10⁸ km: สิบยกกำลังแปดกิโลเมตร. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> power_unit(std::u32string_view chars, size_t start) {
+    const size_t digits_end = common::digit_run_end(chars, start);
+    size_t power_end = digits_end;
+    while (power_end < chars.size() &&
+           std::u32string_view(U"⁰¹²³⁴⁵⁶⁷⁸⁹⁻").find(chars[power_end]) != std::u32string_view::npos) {
+        ++power_end;
+    }
+    if (digits_end == start || power_end == digits_end) {
+        return std::nullopt;
+    }
+    // A unit key is short: the scan for the blank after it stops at the longest.
+    constexpr size_t MAX_UNIT_CHARS = 12;
+    const size_t unit_start = power_end + (common::char_at(chars, power_end) == ' ' ? 1 : 0);
+    size_t end = unit_start;
+    while (end < chars.size() && chars[end] != ' ' && end - unit_start < MAX_UNIT_CHARS) {
+        ++end;
+    }
+    const std::optional<std::string> power =
+        measure::superscript_power(text::encode_utf8(chars.substr(start, power_end - start)));
+    const std::string unit = text::encode_utf8(chars.substr(unit_start, end - unit_start));
+    const auto found = power && !unit.empty() ? measure::unit(unit) : std::nullopt;
+    if (!found || !found->first.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *power + found->second);
+}
+
 // A season and an episode written short, S01E05: ซีซั่นหนึ่งตอนที่ห้า. Thai words may stand
 // glued on either side. Where they end and their words.
 std::optional<std::pair<size_t, std::string>> season_episode(std::u32string_view chars, size_t start) {
@@ -651,7 +679,9 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
         {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"}, {"/night", "ต่อคืน"}, {"/คืน", "ต่อคืน"},
         {"/เดือน", "ต่อเดือน"}, {"/ปี", "ต่อปี"}, {"/วัน", "ต่อวัน"}, {"/คน", "ต่อคน"}, {"/ชิ้น", "ต่อชิ้น"},
-        {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"},
+        {"/กก.", "ต่อกิโลกรัม"}, {"/ตร.ม.", "ต่อตารางเมตร"}, {"/ชม.", "ต่อชั่วโมง"}, {"/min", "ต่อนาที"},
+        {"/นาที", "ต่อนาที"}, {"/ชั่วโมง", "ต่อชั่วโมง"}, {"/km", "ต่อกิโลเมตร"}, {"/กม.", "ต่อกิโลเมตร"},
+        {"/ลิตร", "ต่อลิตร"}, {"/ครั้ง", "ต่อครั้ง"},
     };
     for (const auto & unit : per_unit) {
         if (ends_with(span, unit.first)) {
@@ -765,6 +795,28 @@ constexpr std::u32string_view BAR_CODE_WORDS[] = {U"EAN", U"EAN:", U"GTIN", U"GT
 
 bool after_number_word(std::u32string_view chars, size_t position) {
     return after_word(chars, position, U"เลขที่");
+}
+
+// A whole score over its scale beside คะแนน or ดาว, 8/10 คะแนน or คะแนน 92/100: แปดเต็มสิบ,
+// no fraction. Where it ends and its words.
+std::optional<std::pair<size_t, std::string>> score(std::u32string_view chars, size_t start) {
+    const size_t slash = common::digit_run_end(chars, start);
+    const size_t end = common::char_at(chars, slash) == '/' ? common::digit_run_end(chars, slash + 1) : slash;
+    if (slash == start || slash - start > 3 || end == slash || end - slash > 4 ||
+        is_digit(common::char_at(chars, end)) || common::char_at(chars, end) == '/') {
+        return std::nullopt;
+    }
+    const size_t word = end + (common::char_at(chars, end) == ' ' ? 1 : 0);
+    const bool beside = after_word(chars, start, U"คะแนน") || common::starts_with(chars, word, U"คะแนน") ||
+                        common::starts_with(chars, word, U"ดาว");
+    const std::optional<std::string> points =
+        beside ? number::cardinal(text::encode_utf8(chars.substr(start, slash - start))) : std::nullopt;
+    const std::optional<std::string> out_of =
+        points ? number::cardinal(text::encode_utf8(chars.substr(slash + 1, end - slash - 1))) : std::nullopt;
+    if (!out_of) {
+        return std::nullopt;
+    }
+    return std::make_pair(end, *points + "เต็ม" + *out_of);
 }
 
 // After a seat's, a gate's or a room's word a capital closes the number: ที่นั่ง 23A is
@@ -917,7 +969,8 @@ constexpr Listed LISTED_WORDS[] = {
     {"Prof.", "ศาสตราจารย์", 50000},
     {"ศ.", "ศาสตราจารย์", 50000}, {"รศ.", "รองศาสตราจารย์", 50000}, {"ผศ.", "ผู้ช่วยศาสตราจารย์", 50000},
     {"น.ส.", "นางสาว", 50000},
-    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
+    {"&", "และ", 60000}, {"∞", "อนันต์", 60000},
+    {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000}, {"ฯพณฯ", "พะนะท่าน", 60000},
     {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
     {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
     {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
@@ -1586,10 +1639,18 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     // An x between two numbers, of sizes and sets (120 x 60 ซม., 3x10), is said คูณ; 0x1F
     // is a hexadecimal number.
     const bool hexadecimal = position > 0 && chars[position - 1] == '0' && (position == 1 || !is_digit(chars[position - 2]));
-    if (c == 'x' && !hexadecimal &&
-        is_digit(common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1))) &&
+    // A times sign between numbers, also before a baht sign or a power (12 × ฿250, 5 × 10⁶).
+    const char32_t after_times =
+        common::char_at(chars, position + (common::char_at(chars, position + 1) == ' ' ? 2 : 1));
+    if (((c == 'x' && !hexadecimal) || c == U'×') && (is_digit(after_times) || (c == U'×' && after_times == U'฿')) &&
         position > 0 && is_digit(chars[position - (chars[position - 1] == ' ' && position > 1 ? 2 : 1)])) {
         push(out, position + 1, CLOCK_BASE, NUMBER, "คูณ");
+    }
+    // A factorial before the equals word is said, 5! = 120: the sentence marks' spacing may part
+    // its sign from the number.
+    if (c == '!' && position > 1 && is_digit(chars[position - (chars[position - 1] == ' ' ? 2 : 1)]) &&
+        common::starts_with(chars, position + 1, U" เท่ากับ")) {
+        push(out, position + 1, CLOCK_BASE, NUMBER, "แฟกทอเรียล");
     }
     if (!opens_scan(chars, position)) {
         letters(chars, position, out);
@@ -1602,8 +1663,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (const std::optional<std::pair<size_t, std::string>> score = rating(chars, position)) {
             push(out, score->first, CLOCK_BASE, FRACTION, score->second);
         }
+        if (const std::optional<std::pair<size_t, std::string>> points = score(chars, position)) {
+            push(out, points->first, CLOCK_BASE, FRACTION, points->second);
+        }
         if (const std::optional<std::pair<size_t, std::string>> count = short_count(chars, position)) {
             push(out, count->first, CLOCK_BASE, NUMBER, count->second);
+        }
+        if (const std::optional<std::pair<size_t, std::string>> power = power_unit(chars, position)) {
+            push(out, power->first, CLOCK_BASE, MEASURE, power->second);
         }
         if (const std::optional<std::pair<size_t, std::string>> height = feet_inches(chars, position)) {
             push(out, height->first, CLOCK_BASE, NUMBER, height->second);
@@ -1766,7 +1833,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
-            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©∞").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.") ||
              title_start(chars, position)) &&
             // From a digit only the short keys and powers are read.
