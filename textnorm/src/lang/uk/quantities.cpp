@@ -34,8 +34,11 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
 
 // The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
 // п'ять гривень за кілограм.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNIT = {{
     {"/h", "на годину"},
+    {"/хв", "за хвилину"},
+    {"/хв.", "за хвилину"},
+    {"/min", "за хвилину"},
     {"/год", "на годину"},
     {"/kg", "за кілограм"},
     {"/кг", "за кілограм"},
