@@ -181,8 +181,10 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     std::string_view word, q;
+    bool signed_lead = false;
     for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
         if (!s.nominative && common::starts_with(text, s.sign)) {
+            signed_lead = true;
             word = s.word;
             q = text.substr(s.sign.size());
             if (common::starts_with(q, " ")) {
@@ -207,8 +209,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             lead += q[0] == '-' ? " минус" : " плюс";
             q.remove_prefix(1);
         }
-        // A decimal alone takes the genitive too: «p < 0,05» меньше нуля целых пяти сотых.
-        if (const std::optional<money::Decimal> value = money::decimal(q, false)) {
+        // A decimal alone after a sign takes the genitive too: «p < 0,05» меньше нуля целых пяти сотых.
+        const std::optional<money::Decimal> value = signed_lead ? money::decimal(q, false) : std::nullopt;
+        if (value) {
             best.offer(1030000, [&]() { return lead + " " + genitive_decimal(*value) + p; });
         }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
