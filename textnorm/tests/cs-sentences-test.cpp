@@ -439,6 +439,8 @@ TEST(CsSentences, DecimalUnitsDosesAndRates) {
         {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
          "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
          "elektronvolt a tisíc mezinárodních jednotek."},
+        {"Použitelné do 08/2027, za I. čtvrtletí, ve II. pololetí a 2. čtvrtletí.",
+         "Použitelné do srpna dva tisíce dvacet sedm, za první čtvrtletí, ve druhém pololetí a druhé čtvrtletí."},
         {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
          "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procent ročně pro děti "
          "tři plus roky."},

@@ -568,9 +568,11 @@ constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únor
                                                               "září",     "říjnu", "listopadu", "prosinci"};
 
 // «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
-// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»).
+// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»);
+// with a slash only two digits of a month in the genitive («použitelné do 08/2027»).
 std::optional<std::string> month_year(std::string_view s, char month_case) {
-    const size_t dot = s.find('.');
+    const size_t slash = month_case == 'g' ? s.find('/') : std::string_view::npos;
+    const size_t dot = slash == 2 ? slash : s.find('.');
     if (dot == 0 || dot > 2 || s.size() != dot + 5) {
         return std::nullopt;
     }
@@ -1206,6 +1208,14 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " století") : std::nullopt;
             }
             noun = s.substr(first_space + 1);
+            // «I. čtvrtletí» první čtvrtletí, «ve 2. pololetí» ve druhém pololetí.
+            if ((noun == "čtvrtletí" || noun == "pololetí") && dotted && *n <= 4) {
+                std::optional<std::string> o = ordinal::neut(*n);
+                if (o && century_case != 0) {
+                    o = declined(*o, century_case);
+                }
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
             if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
