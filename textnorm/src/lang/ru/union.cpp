@@ -58,9 +58,10 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 23> APPROXIMATIONS = {
+const std::array<std::u32string_view, 27> APPROXIMATIONS = {
     U"около", U"Около", U"более", U"Более", U"менее",   U"Менее", U"больше", U"Больше", U"меньше", U"Меньше", U"свыше",
     U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте", U"против", U"Против",
+    U"выше", U"Выше", U"ниже", U"Ниже",
 };
 
 bool is_digit(char32_t c) {
