@@ -900,6 +900,20 @@ bool money_shaped(std::string_view s) {
 }
 
 bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
+    // «do 25 °C» do dvaceti pěti stupňů Celsia: degrees after a preposition of the genitive.
+    for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
+        if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+            continue;
+        }
+        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+        const std::optional<std::string> words = digits == "1"             ? std::optional<std::string>("jednoho")
+                                                 : counted_amount(digits) ? declined_count(digits, 'g')
+                                                                          : std::nullopt;
+        if (words) {
+            offer(out, end, *words + (digits == "1" ? " stupně Celsia" : " stupňů Celsia"), 2.05, MEASURE_ID);
+            return true;
+        }
+    }
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
