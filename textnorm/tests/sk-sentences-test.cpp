@@ -405,7 +405,7 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
         {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
          "Pridajte päťdesiat mikrolitrov, päť milimolov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
-        {"Výsledky za IV. štvrťrok a II. polrok.", "Výsledky za štvrtý štvrťrok a druhý polrok."},
+        {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.", "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
         {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
          "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "
          "celá päť desatín percenta ročne pre deti tri plus roky."},

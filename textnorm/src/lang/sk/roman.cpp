@@ -220,7 +220,7 @@ Text roman(std::string_view text) {
         n = digits_numeral(text.substr(0, first));
     }
     // "I. štvrťrok": a part of the year, prvý štvrťrok.
-    if (n >= 1 && n <= 4 && (century == "štvrťrok" || century == "polrok")) {
+    if (n >= 0 && n <= 3 && (century == "štvrťrok" || century == "polrok")) {
         return building() ? std::string(ORDINALS[static_cast<size_t>(n)].masculine) + " " + std::string(century)
                           : std::string();
     }
