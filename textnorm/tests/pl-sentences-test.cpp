@@ -649,9 +649,9 @@ TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
         {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",
          "Dodaj pięćdziesiąt mikrolitrów, pięć milimoli na litr, sto mikrofaradów, dziesięć niutonów, jeden "
          "elektronowolt i tysiąc jednostek międzynarodowych."},
-        {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł.",
+        {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
          "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
-         "powyżej tysiąca złotych."},
+         "powyżej tysiąca złotych, maks. cztery gramy na dobę."},
         {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
          "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
          "cztery, za pierwszy kwartał i w drugim kwartale."},

@@ -406,6 +406,7 @@ TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
          "Pridajte päťdesiat mikrolitrov, päť milimolov na liter, sto mikrofaradov, desať newtonov, jeden "
          "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
         {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.", "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
+        {"Najviac 4 g/deň alebo 500 mg/deň.", "Najviac štyri gramy za deň alebo päťsto miligramov za deň."},
         {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
          "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "
          "celá päť desatín percenta ročne pre deti tri plus roky."},
