@@ -77,7 +77,7 @@ TEST(BgMoney, PartsAndMinorUnits) {
     EXPECT_FALSE(money::is_lev("BG"));
     EXPECT_FALSE(money::is_lev(""));
     EXPECT_EQ(money::currencies().size(), 57u);
-    EXPECT_EQ(money::end_chars().size(), 50u);
+    EXPECT_EQ(money::end_chars().size(), 51u);
 }
 
 TEST(BgMeasure, UnitsAgreeWithTheirGender) {
@@ -108,8 +108,8 @@ TEST(BgMeasure, UnitsAgreeWithTheirGender) {
     for (const auto & entry : measure::units()) {
         rows += entry.second.size();
     }
-    EXPECT_EQ(rows, 119u);
-    EXPECT_EQ(measure::units().size(), 39u);
+    EXPECT_EQ(rows, 143u);
+    EXPECT_EQ(measure::units().size(), 46u);
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ TEST(CsSentences, TechnicalUnits) {
         {"Soubor 1 MB, linka 100 Mb/s, hra 60 fps.",
          "Soubor jeden megabajt, linka sto megabitů za sekundu, hra šedesát snímků za sekundu."},
         {"Zrychlení 9,8 m/s², koncentrace 2 mol/l.",
-         "Zrychlení devět celých osm metrů za sekundu na druhou, koncentrace dva moly na litr."},
+         "Zrychlení devět celých osm metru za sekundu na druhou, koncentrace dva moly na litr."},
         {"Vyšla v2.3.1.", "Vyšla verze dva tečka tři tečka jedna."},
         {"Síť 4G a 3G, video 1080p.", "Síť čtyři G a tři G, video tisíc osmdesát p."},
         {"Monitor 27″, telefon 6″.", "Monitor dvacet sedm palců, telefon šest palců."},
@@ -423,6 +423,30 @@ TEST(CsSentences, MonthsAndYearsOnLabels) {
          "Minimální trvanlivost do prosince dva tisíce dvacet sedm, vyrobeno březen dva tisíce dvacet šest."},
         {"Platí od 01.2025, schůze 12.10.", "Platí od ledna dva tisíce dvacet pět, schůze dvanáctého října."},
         {"Vyrobeno v 03.2026.", "Vyrobeno v březnu dva tisíce dvacet šest."},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// A decimal takes the genitive singular of its unit; doses, laboratory units, prices per
+// minute and "p. a.".
+TEST(CsSentences, DecimalUnitsDosesAndRates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Frekvence 2,4 GHz, koncentrace 0,1 mol/l, tlak 101,3 kPa a 2,5 °C.",
+         "Frekvence dvě celé čtyři gigahertzu, koncentrace nula celých jedna molu na litr, tlak sto jedna celých tři "
+         "kilopascalu a dvě celé pět stupně Celsia."},
+        {"Užívat 1 tabletu 3× denně, 2 tablety 1× týdně, na 1 noc a 1 den.",
+         "Užívat jednu tabletu třikrát denně, dvě tablety jednou týdně, na jednu noc a jeden den."},
+        {"Přidejte 50 µl, ping 12 ms, 100 µF, 10 N, 5 J, 1 eV a 1000 IU.",
+         "Přidejte padesát mikrolitrů, ping dvanáct milisekund, sto mikrofaradů, deset newtonů, pět joulů, jeden "
+         "elektronvolt a tisíc mezinárodních jednotek."},
+        {"Uchovávejte při teplotě do 25 °C, od 1 °C do 2 °C, nejvýše 4 g/den.",
+         "Uchovávejte při teplotě do dvaceti pěti stupňů Celsia, od jednoho stupně Celsia do dvou stupňů Celsia, "
+         "nejvýše čtyři gramy za den."},
+        {"Použitelné do 08/2027, za I. čtvrtletí, ve II. pololetí a 2. čtvrtletí.",
+         "Použitelné do srpna dva tisíce dvacet sedm, za první čtvrtletí, ve druhém pololetí a druhé čtvrtletí."},
+        {"Internet 1 Gbit/s, volání 2 Kč/min, úrok 1,5 % p. a. pro děti 3+ roky.",
+         "Internet jeden gigabit za sekundu, volání dvě koruny za minutu, úrok jedna celá pět procent ročně pro děti "
+         "tři plus roky."},
     };
     textnorm_test::check(cases, "cs");
 }

@@ -157,7 +157,7 @@ TEST(PolishSentences, MeasureTexts) {
         {"300 K", "trzysta kelwinów"},
         {"10 km/h", "dziesięć kilometrów na godzinę"},
         {"5 m²", "pięć metrów kwadratowych"},
-        {"2,5 km", "dwa przecinek pięć kilometrów"},
+        {"2,5 km", "dwa przecinek pięć kilometra"},
         {"3,5%", "trzy przecinek pięć procent"},
         {"½ km", "jedna druga kilometrów"},
         {"2½ km", "dwa i pół kilometrów"},
@@ -472,7 +472,7 @@ TEST(PolishSentences, HistoryLawAndSchool) {
         {"Chodzi do 5 klasy, uczy w 3 klasie, mieszka na 3 piętrze.",
          "Chodzi do piątej klasy, uczy w trzeciej klasie, mieszka na trzecim piętrze."},
         // A chapter and a verse after a book of the Bible; elsewhere the comma is a decimal one.
-        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litrów."},
+        {"Zob. J 3,16 i Mt 5,3; cena 3,5 l.", "zobacz J trzy szesnaście i Mt pięć trzy; cena trzy przecinek pięć litra."},
         // "p." before a woman's surname is "pani".
         {"Przyszli p. Kowalski i p. Nowicka.", "Przyszli pan Kowalski i pani Nowicka."},
         // A grade with a sign; before a number the sign joins the two.
@@ -633,6 +633,31 @@ TEST(PolishSentences, MonthsAndYearsOnLabels) {
         {"Spożyć przed 12.2027, wyprodukowano w 03.2026.",
          "Spożyć przed grudniem dwa tysiące dwudziestego siódmego roku, wyprodukowano w marcu dwa tysiące dwudziestego "
          "szóstego roku."},
+    };
+    check(cases, "pl");
+}
+
+// A decimal takes the genitive singular of its unit; doses, laboratory units and the energy
+// class before a mark.
+TEST(PolishSentences, DecimalUnitsDosesAndClasses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Częstotliwość 2,4 GHz, piwo 0,5 l, 101,3 kPa i 1,5 h.",
+         "Częstotliwość dwa przecinek cztery gigaherca, piwo zero przecinek pięć litra, sto jeden przecinek trzy "
+         "kilopaskala i jeden przecinek pięć godziny."},
+        {"Przyjmować 1 tabletkę 3 razy dziennie, 1 tabletka rano, pokój na 1 noc.",
+         "Przyjmować jedną tabletkę trzy razy dziennie, jedna tabletka rano, pokój na jedną noc."},
+        {"Dodaj 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV i 1000 j.m.",
+         "Dodaj pięćdziesiąt mikrolitrów, pięć milimoli na litr, sto mikrofaradów, dziesięć niutonów, jeden "
+         "elektronowolt i tysiąc jednostek międzynarodowych."},
+        {"Przechowywać poniżej 25 °C, nie powyżej 30 °C, rabat powyżej 1000 zł, maks. 4 g/dobę.",
+         "Przechowywać poniżej dwudziestu pięciu stopni Celsjusza, nie powyżej trzydziestu stopni Celsjusza, rabat "
+         "powyżej tysiąca złotych, maks. cztery gramy na dobę."},
+        {"Ważny do 08/2027, faktura nr 12/2024, za I kwartał i w II kwartale.",
+         "Ważny do sierpnia dwa tysiące dwudziestego siódmego roku, faktura numer dwanaście dwa tysiące dwadzieścia "
+         "cztery, za pierwszy kwartał i w drugim kwartale."},
+        {"Internet 1 Gbit/s, rozmowy 0,09 zł/min, klasa A++. Lodówka A+++, pralka A++!",
+         "Internet jeden gigabit na sekundę, rozmowy dziewięć groszy za minutę, klasa a plus plus. Lodówka a plus "
+         "plus plus, pralka a plus plus!"},
     };
     check(cases, "pl");
 }

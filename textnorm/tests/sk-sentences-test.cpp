@@ -393,4 +393,25 @@ TEST(SkSentences, MonthsAndYearsOnLabels) {
     check(cases, "sk");
 }
 
+// Doses, seconds and hours after a number, laboratory units, prices per minute and signs
+// before a decimal.
+TEST(SkSentences, DosesSecondsLaboratoryAndSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Užívať 1 tabletu 3× denne, 2 tablety 1× týždenne, izba na 1 noc.",
+         "Užívať jednu tabletu trikrát denne, dve tablety raz týždenne, izba na jednu noc."},
+        {"Trvá to 5 s. Čas bol 3 s, prišli 5 s Janom, každých 6 h a o 7.30 h.",
+         "Trvá to päť sekúnd. Čas bol tri sekundy, prišli päť s Janom, každých šesť hodín a o sedem hodín tridsať "
+         "minút."},
+        {"Pridajte 50 µl, 5 mmol/l, 100 µF, 10 N, 1 eV a 1000 IU, ping 12 ms.",
+         "Pridajte päťdesiat mikrolitrov, päť milimolov na liter, sto mikrofaradov, desať newtonov, jeden "
+         "elektrónvolt a tisíc medzinárodných jednotiek, ping dvanásť milisekúnd."},
+        {"Výsledky za I. štvrťrok, IV. štvrťrok a II. polrok.", "Výsledky za prvý štvrťrok, štvrtý štvrťrok a druhý polrok."},
+        {"Najviac 4 g/deň alebo 500 mg/deň.", "Najviac štyri gramy za deň alebo päťsto miligramov za deň."},
+        {"Volania 0,09 €/min, 1 Gbit/s, p < 0,05 a úrok 1,5 % p. a. pre deti 3+ roky.",
+         "Volania deväť centov za minútu, jeden gigabit za sekundu, p menej ako nula celých päť stotín a úrok jedna "
+         "celá päť desatín percenta ročne pre deti tri plus roky."},
+    };
+    check(cases, "sk");
+}
+
 }  // namespace

@@ -104,7 +104,8 @@ struct Flags {
         number_chars = number_chars && (d || text::among(U" ,-.:~≈<>≥≤\u00A0\u00B1\u2013\u2014\u2212", c));
         // A point or a comma stands in the decimal of a rating ("4,5/5").
         fraction_chars = fraction_chars && (d || text::among(U" -/.,\u2212", c) || is_vulgar(c));
-        decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c));
+        decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c) ||
+                                          (!digit && text::among(U"~≈±<>≥≤", c)));
         decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнортя", c));
         time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
         date_chars =
@@ -569,6 +570,12 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
         }
         const size_t before = out.size();
         read_end(span, first, ch, f, end, out);
+        // "5 с" is seconds only before a mark or the end: before a word "с" is the preposition.
+        if (ch == U'с' && common::ends_with(span, " с") && end < chars.size() && is_white(chars[end])) {
+            out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                                     [](const lattice::Candidate & c) { return c.id == MEASURE_CLASS; }),
+                      out.end());
+        }
         // The point of an abbreviation that ends the sentence is its full stop too: "15 хил. лв.",
         // "в 17:00 ч."; before a capital only after digits, since a name often follows a title.
         if (ch == '.' && ends_sentence(chars, end, common::is_ascii_digit(first))) {
@@ -591,14 +598,23 @@ namespace {
 
 // Masculine nouns a count often stands before, alone and in their count form: «1 ден» един
 // ден, «2 дни» два дни.
-constexpr std::array<std::u32string_view, 18> MASCULINE_NOUNS = {
-    U"ден", U"дни",   U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
+constexpr std::array<std::u32string_view, 19> MASCULINE_NOUNS = {
+    U"ден", U"дни",   U"деня", U"час", U"часа", U"месец", U"месеца", U"път", U"пъти",  U"глас",
     U"гласа", U"етаж", U"етажа", U"гол", U"гола", U"мач",   U"мача", U"пункт", U"пункта",
 };
 
-bool masculine_noun_after(std::u32string_view chars, size_t end) {
+// Feminine nouns a count often stands before, alone and in their count form: «1 таблетка»
+// една таблетка, «21 минути» двадесет и една минути.
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+    U"година",  U"години",  U"минута", U"минути", U"седмица", U"седмици", U"секунда", U"секунди",
+    U"таблетка", U"таблетки", U"капсула", U"капсули", U"лъжица", U"лъжици", U"чаша",    U"чаши",
+    U"доза",    U"дози",    U"стая",   U"стаи",   U"нощувка", U"нощувки", U"звезда",  U"звезди",
+};
+
+template <size_t N>
+bool noun_after(std::u32string_view chars, size_t end, const std::array<std::u32string_view, N> & nouns) {
     const std::u32string_view noun = common::word_after(chars, end);
-    return std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end();
+    return std::find(nouns.begin(), nouns.end(), noun) != nouns.end();
 }
 
 // Nouns of men or of persons, before which 2 to 6 take their count form: «2 души» двама души.
@@ -654,9 +670,10 @@ void Classes::materialize(std::u32string_view chars, size_t start, lattice::Cand
         if (!words) {
             words = person_count(chars, candidate.end, scratch.text);
         }
-        if (!words && masculine_noun_after(chars, candidate.end) && common::all_ascii_digits(scratch.text) &&
-            scratch.text[0] != '0') {
-            words = graph_utils::cardinal(scratch.text, MASCULINE);
+        const bool masculine = noun_after(chars, candidate.end, MASCULINE_NOUNS);
+        if (!words && (masculine || noun_after(chars, candidate.end, FEMININE_NOUNS)) &&
+            common::all_ascii_digits(scratch.text) && scratch.text[0] != '0') {
+            words = graph_utils::cardinal(scratch.text, masculine ? MASCULINE : FEMININE);
         }
         if (!words) {
             words = readings::lazy_number(scratch.text);

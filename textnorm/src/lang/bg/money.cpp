@@ -15,8 +15,11 @@ namespace {
 constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
                                                        "ст.", "ст",  "стотинки", "стотинка"};
 // (suffix, words) of the per-unit suffixes.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> PER_UNIT = {{
     {"/h", "на час"},
+    {"/мин.", "на минута"},
+    {"/мин", "на минута"},
+    {"/min", "на минута"},
     {"/ч", "на час"},
     {"/час", "на час"},
     {"/kg", "на килограм"},

@@ -175,7 +175,13 @@ std::optional<std::string> number(std::string_view text, Gender gender) {
 
 std::optional<std::string> decimal(std::string_view text) {
     std::string_view rest = text;
-    const bool minus = strip_minus(text, rest);
+    std::string_view sign_words = strip_minus(text, rest) ? "минус " : "";
+    for (const auto & [sign, words] : SIGN_WORDS) {
+        if (sign_words.empty() && common::starts_with(text, sign)) {
+            sign_words = words;
+            rest = after_sign(text, sign);
+        }
+    }
     if (rest.find(',') == std::string_view::npos && number(rest, NEUTER)) {
         return std::nullopt;
     }
@@ -192,7 +198,7 @@ std::optional<std::string> decimal(std::string_view text) {
                                                     ? digits(fraction)
                                                     : number(fraction, NEUTER);
         if (part) {
-            return (minus ? "минус " : "") + *whole + " цяло и " + *part;
+            return std::string(sign_words) + *whole + " цяло и " + *part;
         }
     }
     return std::nullopt;

@@ -242,6 +242,12 @@ std::vector<Reading> roman(std::string_view span) {
     if (measure::before_suffix(span, "в.", before)) {
         add(out, "", lexical::roman(before, MASCULINE), " век", 0);
     }
+    // "I тримесечие": a part of the year, първо тримесечие.
+    for (std::string_view part : {std::string_view("тримесечие"), std::string_view("полугодие")}) {
+        if (measure::before_suffix(span, part, before)) {
+            add(out, "", lexical::roman(before, NEUTER), " " + std::string(part), 0);
+        }
+    }
     return out;
 }
 

@@ -568,9 +568,11 @@ constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {"lednu",    "únor
                                                               "září",     "říjnu", "listopadu", "prosinci"};
 
 // «12.2027»: a month and a year of this or the last century, as on a label, «prosinec dva
-// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»).
+// tisíce dvacet sedm», in the case `month_case` ('g' «do prosince ...», 'l' «v prosinci ...»);
+// with a slash only two digits of a month in the genitive («použitelné do 08/2027»).
 std::optional<std::string> month_year(std::string_view s, char month_case) {
-    const size_t dot = s.find('.');
+    const size_t slash = month_case == 'g' ? s.find('/') : std::string_view::npos;
+    const size_t dot = slash == 2 ? slash : s.find('.');
     if (dot == 0 || dot > 2 || s.size() != dot + 5) {
         return std::nullopt;
     }
@@ -898,6 +900,20 @@ bool money_shaped(std::string_view s) {
 }
 
 bool counted_measure(std::string_view s, char count_case, size_t start, size_t end, Candidates & out) {
+    // «do 25 °C» do dvaceti pěti stupňů Celsia: degrees after a preposition of the genitive.
+    for (std::string_view key : {std::string_view("°C"), std::string_view("℃")}) {
+        if (count_case != 'g' || !common::ends_with(s, key) || s.size() <= key.size()) {
+            continue;
+        }
+        const std::string_view digits = less_trailing_blank(s.substr(0, s.size() - key.size()));
+        const std::optional<std::string> words = digits == "1"             ? std::optional<std::string>("jednoho")
+                                                 : counted_amount(digits) ? declined_count(digits, 'g')
+                                                                          : std::nullopt;
+        if (words) {
+            offer(out, end, *words + (digits == "1" ? " stupně Celsia" : " stupňů Celsia"), 2.05, MEASURE_ID);
+            return true;
+        }
+    }
     for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
         if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
             continue;
@@ -1206,6 +1222,14 @@ std::optional<std::string> ordinal_reading(std::string_view s, char century_case
                 return o ? std::optional<std::string>(*o + " století") : std::nullopt;
             }
             noun = s.substr(first_space + 1);
+            // «I. čtvrtletí» první čtvrtletí, «ve 2. pololetí» ve druhém pololetí.
+            if ((noun == "čtvrtletí" || noun == "pololetí") && dotted && *n <= 4) {
+                std::optional<std::string> o = ordinal::neut(*n);
+                if (o && century_case != 0) {
+                    o = declined(*o, century_case);
+                }
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
             if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;

@@ -44,7 +44,7 @@ std::optional<Reading> degrees(std::string_view number, bool celsius, bool decim
         if (!words) {
             return std::nullopt;
         }
-        words->words += " stupňů";
+        words->words += as_decimal && words->words == as_decimal->words ? " stupně" : " stupňů";
     }
     if (celsius) {
         words->words += " Celsia";
@@ -63,7 +63,8 @@ const Indexes & indexes() {
             built->units.push_back(Unit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
         }
         for (const std::vector<std::string> & r : common::tab_rows("cs-fixed-units.tsv")) {
-            built->fixed.push_back(FixedUnit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+            built->fixed.push_back(
+                FixedUnit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes", r.at(5)});
         }
         for (const Unit & u : built->units) {
             for (const std::string & key : u.keys) {
@@ -130,8 +131,11 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
             if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
                 return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), 0.0};
             }
+            // A decimal takes the genitive singular: «2,4 GHz» dvě celé čtyři gigahertzu.
+            const std::optional<Reading> as_decimal = numbers::decimal(number);
             if (std::optional<Reading> n = choice(number, decimal_first)) {
-                return Reading{n->words + " " + unit.phrase, n->cost};
+                const bool decimal = as_decimal && n->words == as_decimal->words;
+                return Reading{n->words + " " + (decimal ? unit.decimal : unit.phrase), n->cost};
             }
         }
     }

@@ -28,6 +28,7 @@ struct FixedUnit {
     std::string              one;
     std::string              few;
     bool                     feminine = false;
+    std::string              decimal;  // after a decimal number
 };
 
 struct UnitKey {

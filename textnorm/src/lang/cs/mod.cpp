@@ -51,10 +51,20 @@ bool word_letter(char32_t c) {
 
 // Feminine nouns a count often stands before, in the form after two to four:
 // «2 noci» dvě noci, «2 osoby» dvě osoby.
-constexpr std::array<std::u32string_view, 20> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
     U"noci",    U"osoby",  U"hvězdy", U"hvězdičky", U"minuty", U"hodiny",    U"sekundy", U"hry",    U"části",
     U"série",   U"epizody", U"řady",  U"kapitoly",  U"strany", U"verze",     U"třídy",   U"ženy",   U"knihy",
-    U"vstupenky", U"jízdenky",
+    U"vstupenky", U"jízdenky", U"tablety", U"tobolky", U"kapsle", U"dávky",
+};
+
+// Masculine nouns after which one is "jeden": «1 den» jeden den.
+constexpr std::array<std::u32string_view, 10> MASCULINE_NOUNS = {
+    U"den", U"týden", U"měsíc", U"rok", U"kus", U"bod", U"gól", U"zápas", U"člověk", U"pokoj",
+};
+
+// Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
+constexpr std::array<std::u32string_view, 9> FEMININE_ACCUSATIVES = {
+    U"tabletu", U"tobolku", U"kapsli", U"lžíci", U"lžičku", U"dávku", U"minutu", U"hodinu", U"osobu",
 };
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
@@ -256,6 +266,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::string text = text::encode_utf8(span);
     const bool clock = candidate.id == CLOCK_ID;
+    const std::u32string_view noun = common::word_after(chars, candidate.end);
+    if (!clock && text == "1" &&
+        (std::find(FEMININE_ACCUSATIVES.begin(), FEMININE_ACCUSATIVES.end(), noun) != FEMININE_ACCUSATIVES.end() ||
+         (noun == U"noc" && common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"na", U"za"})))) {
+        candidate.text = name("jednu");
+        return;
+    }
+    if (!clock && text == "1" && std::find(MASCULINE_NOUNS.begin(), MASCULINE_NOUNS.end(), noun) != MASCULINE_NOUNS.end()) {
+        candidate.text = name("jeden");
+        return;
+    }
     const std::optional<std::string> words = clock ? datetime::time(text) : graph_utils::positive(text);
     if (!words) {
         fatal(clock ? "recognized Czech clock" : "recognized Czech cardinal");

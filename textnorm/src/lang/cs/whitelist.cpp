@@ -9,8 +9,8 @@ namespace talvex_textnorm::lang::cs::whitelist {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> CROSSING_PREFIXES = {"č", "Č",  "No", "#",  "s.",  "str", "§",
-                                                                 "©", "n.", "v.", "j.", "z.", "př."};
+constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {"č", "Č",  "No", "#",  "s.",  "str", "§",
+                                                                 "©", "n.", "v.", "j.", "z.", "př.", "p."};
 
 const std::unordered_map<std::string, std::string> & word_index() {
     static const std::unordered_map<std::string, std::string> INDEX = [] {

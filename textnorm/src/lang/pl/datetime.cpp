@@ -253,8 +253,10 @@ constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
 std::vector<std::string> date_readings(std::string_view b, bool locative, bool day_month, char month_case) {
     std::vector<std::string> out;
     // "12.2027": a month and a year of this or the last century, as on a label, "grudzień
-    // dwa tysiące dwudziestego siódmego roku", "do grudnia ...".
-    if (const size_t dot = b.find('.'); dot >= 1 && dot <= 2 && b.size() == dot + 5) {
+    // dwa tysiące dwudziestego siódmego roku", "do grudnia ..."; with a slash only two digits
+    // of a month in the genitive ("ważny do 08/2027").
+    const size_t slash = month_case == 'g' ? b.find('/') : std::string_view::npos;
+    if (const size_t dot = slash == 2 ? slash : b.find('.'); dot >= 1 && dot <= 2 && b.size() == dot + 5) {
         const std::optional<std::string_view> m = month(b.substr(0, dot));
         const std::string_view y = b.substr(dot + 1);
         const bool recent = common::starts_with(y, "19") || common::starts_with(y, "20");

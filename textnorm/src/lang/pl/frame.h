@@ -26,10 +26,10 @@ bool is_sign(char32_t c);  // '-', U+2212 or a sign read as words
 
 // Words before a number that take the genitive: "do pięciu lat", "około trzystu osób",
 // "w wieku czterdziestu lat".
-constexpr std::array<std::u32string_view, 19> GENITIVE_PREPOSITIONS = {
+constexpr std::array<std::u32string_view, 23> GENITIVE_PREPOSITIONS = {
     U"od",  U"Od",  U"do",  U"Do",     U"około",  U"Około", U"ok.",   U"Ok.",       U"dla",
     U"Dla", U"bez", U"Bez", U"blisko", U"Blisko", U"wśród", U"Wśród", U"niespełna", U"Niespełna",
-    U"wieku",
+    U"wieku", U"poniżej", U"Poniżej", U"powyżej", U"Powyżej",
 };
 
 // The start of the word of `words` that stands, with one blank after it, right before

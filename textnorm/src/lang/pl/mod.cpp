@@ -151,6 +151,10 @@ public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
         const size_t end = std::min(chars.size(), pos + common::MAX_MARK_RUN);
         for (size_t i = pos; i < end && marks_.is_mark(chars[i]); ++i) {
+            // A run of plus signs takes no mark after it, which is the full stop of "A++.".
+            if (chars[pos] == '+' && chars[i] != '+') {
+                break;
+            }
             out.push_back({std::string(), i + 1, PUNCT_WEIGHT, 0});
         }
     }

@@ -23,8 +23,10 @@ struct Rate {
     std::string_view phrase;
 };
 
-constexpr std::array<Rate, 20> RATES = {{
+constexpr std::array<Rate, 22> RATES = {{
     {"/h", " za godzinę"},
+    {"/min", " za minutę"},
+    {"/min.", " za minutę"},
     {"/godz.", " za godzinę"},
     {"/godz", " za godzinę"},
     {"/kg", " za kilogram"},

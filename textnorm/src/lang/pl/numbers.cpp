@@ -57,12 +57,20 @@ constexpr std::array<std::u32string_view, 16> FEMININE_INSTRUMENTAL_NOUNS = {
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four: "2 osoby" dwie osoby, "na 2 noce" na dwie noce, "1 gwiazdka" jedna gwiazdka.
-constexpr std::array<std::u32string_view, 40> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 48> FEMININE_NOUNS = {
     U"osoba",   U"osoby",   U"noc",      U"noce",     U"doba",     U"doby",     U"minuta",   U"minuty",
     U"sekunda", U"sekundy", U"godzina",  U"godziny",  U"gwiazdka", U"gwiazdki", U"gwiazda",  U"gwiazdy",
     U"drużyna", U"drużyny", U"runda",    U"rundy",    U"gra",      U"gry",      U"część",    U"części",
     U"seria",   U"serie",   U"strona",   U"strony",   U"wersja",   U"wersje",   U"klasa",    U"klasy",
     U"kobieta", U"kobiety", U"książka",  U"książki",  U"rocznica", U"rocznice", U"edycja",   U"edycje",
+    U"tabletka", U"tabletki", U"kapsułka", U"kapsułki", U"łyżka",  U"łyżki",    U"dawka",    U"dawki",
+};
+
+// Feminine nouns in the accusative singular, after which one is "jedną": "1 tabletkę" jedną
+// tabletkę; "noc" only after "na" ("na 1 noc" na jedną noc).
+constexpr std::array<std::u32string_view, 10> FEMININE_ACCUSATIVE_NOUNS = {
+    U"tabletkę", U"kapsułkę", U"łyżkę",  U"łyżeczkę", U"dawkę",
+    U"osobę",    U"godzinę",  U"minutę", U"sekundę",  U"dobę",
 };
 
 // Masculine personal nouns in the genitive plural, before which a count takes its personal
@@ -406,6 +414,13 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
             number = number_names::instrumental(
                 sign.rest, std::find(FEMININE_INSTRUMENTAL_NOUNS.begin(), FEMININE_INSTRUMENTAL_NOUNS.end(), noun) !=
                                FEMININE_INSTRUMENTAL_NOUNS.end());
+        }
+        const bool after_na = word_before(chars, start, std::array{U"na", U"Na"}) != std::u32string_view::npos;
+        if (!number && sign.rest == "1" &&
+            (std::find(FEMININE_ACCUSATIVE_NOUNS.begin(), FEMININE_ACCUSATIVE_NOUNS.end(), noun) !=
+                 FEMININE_ACCUSATIVE_NOUNS.end() ||
+             (after_na && noun == U"noc"))) {
+            number = "jedną";
         }
         if (!number) {
             number = number_names::cardinal(sign.rest, feminine_noun_after(chars, candidate.end), false);

@@ -32,7 +32,7 @@ struct Suffix {
 
 // "w." is read in the genitive of "koniec XIX w.", "z XIX w.", or the locative after "w".
 // "do 5 klasy" is a school class; "3 klasy" alone counts classes.
-constexpr std::array<Suffix, 12> SUFFIXES = {{
+constexpr std::array<Suffix, 15> SUFFIXES = {{
     {" wiek", false, false, " wiek", true},
     {" wieku", false, true, " wieku", true},
     {" w.", false, true, " wieku", true},
@@ -45,6 +45,9 @@ constexpr std::array<Suffix, 12> SUFFIXES = {{
     {" klasie", true, true, " klasie", true},
     {" klasy", true, true, " klasy", true, Use::AFTER_GENITIVE},
     {" piętrze", false, true, " piętrze", true, Use::LOCATIVE},
+    {" kwartał", false, false, " kwartał", false},
+    {" kwartału", false, true, " kwartału", false},
+    {" kwartale", false, true, " kwartale", false, Use::LOCATIVE},
 }};
 
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.

@@ -140,9 +140,9 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
         return parsed;
     }
     for (char sep : {'.', '/', '-'}) {
-        // Only three pieces, or two around a dot, are read: other texts are not split.
+        // Only three pieces, or two around a dot or a slash, are read: other texts are not split.
         const auto marks = std::count(text.begin(), text.end(), sep);
-        if (marks != 2 && !(sep == '.' && marks == 1)) {
+        if (marks != 2 && !((sep == '.' || sep == '/') && marks == 1)) {
             continue;
         }
         const std::vector<std::string_view> pieces = common::split(text, sep);
@@ -156,9 +156,10 @@ std::optional<Parsed> parse_date(std::string_view text, const Governing * govern
             if (day_month(pieces[0], pieces[1], day_form, p)) {
                 return p;
             }
-        } else if (sep == '.' && pieces.size() == 2 && (common::starts_with(pieces[1], "19") ||
-                                                      common::starts_with(pieces[1], "20"))) {
-            // "12.2027", a month and a year as on a label: "декабрь две тысячи двадцать
+        } else if (pieces.size() == 2 && (sep == '.' || (pieces[0].size() == 2 && day_form == 4)) &&
+                   (common::starts_with(pieces[1], "19") || common::starts_with(pieces[1], "20"))) {
+            // "12.2027", a month and a year as on a label (with a slash only after "до":
+            // "годен до 08/2027"): "декабрь две тысячи двадцать
             // седьмого года", "до декабря ...", "в декабре ...". The month stands in the
             // year's words, which a preposition opens.
             const std::optional<uint64_t> m = number_field(pieces[0]);

@@ -16,7 +16,7 @@ const std::string_view INFLECTIONS[] = {
     "ей", "му", "ому", "ему", "м", "ом", "ем", "ым", "им", "х",  "ых", "их", "ми", "ыми", "ю", "ую",
 };
 
-const std::string_view TIME_KEYS[] = {"h", "s", "ч", "ms", "min", "sec", "мс", "мин", "сек", "сек."};
+const std::string_view TIME_KEYS[] = {"h", "s", "ч", "ms", "min", "sec", "мс", "мин", "сек", "сек.", "сут"};
 
 int64_t weight(int64_t graph_weight, double cost) {
     return common::to_weight(graph_weight / 1e6 + cost);
@@ -48,6 +48,31 @@ bool has_cyrillic(std::string_view text) {
         }
     }
     return false;
+}
+
+// The prepositional of a count below a thousand: the genitive, but "одном" and "двухстах".
+std::string prepositional(uint64_t n) {
+    std::string words = number::cardinal(n, false, true);
+    constexpr std::string_view ONE = "одного", HUNDREDS = "сот";
+    if (common::ends_with(words, ONE)) {
+        words.replace(words.size() - ONE.size(), ONE.size(), "одном");
+    }
+    if (const size_t at = words.find(HUNDREDS); n >= 200 && at != std::string::npos) {
+        words.replace(at, HUNDREDS.size(), "стах");
+    }
+    return words;
+}
+
+// A decimal in the genitive: «нуля целых пяти сотых».
+std::string genitive_decimal(const money::Decimal & value) {
+    const bool one = value.integer % 10 == 1 && value.integer % 100 != 11;
+    std::string place = value.fraction.render();
+    place = place.substr(place.rfind(' ') + 1);
+    if (value.fraction.plural == 0) {
+        place.replace(place.size() - std::string_view("ая").size(), std::string_view("ая").size(), "ой");
+    }
+    return number::cardinal(value.integer, true, true) + (one ? " целой " : " целых ") +
+           number::cardinal(value.fraction.value, true, true) + " " + place;
 }
 
 bool is_decade_s(const units::Noun & unit, std::string_view text, std::string_view n_text) {
@@ -156,8 +181,10 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
         }
     }
     std::string_view word, q;
+    bool signed_lead = false;
     for (const cardinal::SignWord & s : cardinal::SIGN_WORDS) {
         if (!s.nominative && common::starts_with(text, s.sign)) {
+            signed_lead = true;
             word = s.word;
             q = text.substr(s.sign.size());
             if (common::starts_with(q, " ")) {
@@ -182,10 +209,20 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
             lead += q[0] == '-' ? " минус" : " плюс";
             q.remove_prefix(1);
         }
+        // A decimal alone after a sign takes the genitive too: «p < 0,05» меньше нуля целых пяти сотых.
+        const std::optional<money::Decimal> value = signed_lead ? money::decimal(q, false) : std::nullopt;
+        if (value) {
+            best.offer(1030000, [&]() { return lead + " " + genitive_decimal(*value) + p; });
+        }
         for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
             std::string_view n_text;
             if (!units::ends_with_key(q, unit->key, n_text)) {
                 continue;
+            }
+            if (const std::optional<money::Decimal> value = money::decimal(n_text, false)) {
+                best.offer(1030000, [&]() {
+                    return lead + " " + genitive_decimal(*value) + " " + unit->form(units::Form::Genitive) + p;
+                });
             }
             if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
                 best.offer(weight(graph->weight, 1.03), [&]() {
@@ -204,6 +241,33 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                            " " + unit->form(units::Form::Many) + p;
                 });
             }
+        }
+    }
+    // A temperature after "при" is prepositional: «при 40 °C» при сорока градусах Цельсия.
+    for (std::string_view w : {std::string_view("при "), std::string_view("При ")}) {
+        if (!common::starts_with(text, w)) {
+            continue;
+        }
+        std::string_view q = text.substr(w.size());
+        const bool minus = common::starts_with(q, "-");
+        if (minus) {
+            q.remove_prefix(1);
+        }
+        for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
+            std::string_view n_text;
+            const std::string & degree = unit->form(units::Form::One);
+            if (!common::starts_with(degree, "градус") || !units::ends_with_key(q, unit->key, n_text)) {
+                continue;
+            }
+            const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true);
+            if (!graph || graph->value == 0 || graph->value >= 1000) {
+                continue;
+            }
+            const bool one = graph->value % 10 == 1 && graph->value % 100 != 11;
+            best.offer(weight(graph->weight, 1.03), [&]() {
+                return std::string(w) + (minus ? "минус " : "") + prepositional(graph->value) +
+                       (one ? " градусе" : " градусах") + degree.substr(std::string_view("градус").size()) + p;
+            });
         }
     }
     // After a word of cardinal::RANGE_WORDS a range reads "на пять-семь процентов", after

@@ -267,8 +267,19 @@ struct Parser {
         if (!common::all_ascii_digits(cents)) {
             return;
         }
+        // Two digits after the sign are cents, not a decimal: «12,50 €» двенадцать евро пятьдесят
+        // центов, «0,30 €» тридцать центов.
         const uint64_t c = std::stoull(std::string(cents));
-        best.offer(1060000 + graph->weight, [&]() {
+        if (graph->value == 0) {
+            best.offer(1050000 + graph->weight, [&]() {
+                std::string out;
+                field(out, "integer_part",
+                      std::string(sign.word) + counted(c, currency) + (rate.kind == 1 ? " " + rate.per : ""));
+                return out;
+            });
+            return;
+        }
+        best.offer(1050000 + graph->weight, [&]() {
             std::string out;
             if (!sign.negative.empty()) {
                 field(out, "negative", sign.negative);

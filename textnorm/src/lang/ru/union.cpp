@@ -58,9 +58,10 @@ int32_t offset(size_t category) {
     return static_cast<int32_t>(1000 * category + 2000);
 }
 
-const std::array<std::u32string_view, 23> APPROXIMATIONS = {
+const std::array<std::u32string_view, 27> APPROXIMATIONS = {
     U"около", U"Около", U"более", U"Более", U"менее",   U"Менее", U"больше", U"Больше", U"меньше", U"Меньше", U"свыше",
     U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От", U"из", U"Из", U"возрасте", U"против", U"Против",
+    U"выше", U"Выше", U"ниже", U"Ниже",
 };
 
 bool is_digit(char32_t c) {
@@ -233,7 +234,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
                 all_cyrillic = all_cyrillic && is_cyrillic_letter(w);
                 some_letter = some_letter || is_cyrillic_letter(w) || is_latin_lookalike(w);
             }
-            if (all_cyrillic && !lead_in) {
+            // "при 40 °C" is one measure, read in the prepositional.
+            if (all_cyrillic && !lead_in && word != U"при" && word != U"При") {
                 s.alive[MEASURE] = false;
             }
             if (some_letter && !lead_in && s.version_lead == 0) {
@@ -291,7 +293,8 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool plus = c == '+' && (count == 1 || (approximation_lead > 0 && count == approximation_lead + 1));
     keep(MEASURE, amount || plus || (count == 1 && cardinal::is_sign_word(c)));
     if (c == ' ' && !so_far.empty() && cyrillic_only) {
-        keep(MEASURE, is_approximation(so_far) || so_far.size() + 1 == range_lead);
+        keep(MEASURE, is_approximation(so_far) || so_far == U"при" || so_far == U"При" ||
+                          so_far.size() + 1 == range_lead);
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     // The plus or the minus sign of a time zone ("UTC+3", "UTC−5").
@@ -561,11 +564,17 @@ std::optional<std::string> bracketed_years(std::u32string_view chars, size_t sta
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 36> FEMININE_NOUNS = {
     U"ночь",   U"ночи",    U"неделя",  U"недели",  U"звезда",  U"звезды",  U"минута", U"минуты",
     U"секунда", U"секунды", U"серия",  U"серии",   U"команда", U"команды", U"игра",   U"игры",
     U"часть",  U"части",   U"книга",   U"книги",   U"песня",   U"песни",   U"комната", U"комнаты",
+    U"таблетка", U"таблетки", U"капсула", U"капсулы", U"ложка", U"ложки", U"чашка",  U"чашки",
+    U"порция", U"порции",  U"штука",   U"штуки",
 };
+
+// A dose after "по" in the dative singular: «по 1 таблетке» по одной таблетке.
+constexpr std::array<std::u32string_view, 5> FEMININE_DATIVES = {U"таблетке", U"капсуле", U"ложке", U"порции",
+                                                                 U"капле"};
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
@@ -772,6 +781,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             words += (words.empty() ? "" : " ") + number::cardinal(static_cast<uint64_t>(c - '0'));
         }
         candidate.text = "name: \"" + common::nbsp_for_blanks(words) + "\"";
+        return;
+    }
+    if (MODULES[CARDINAL].accepts(id - offset(CARDINAL)) && span == "1" &&
+        common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"по", U"По"}) &&
+        std::find(FEMININE_DATIVES.begin(), FEMININE_DATIVES.end(), common::word_after(chars, candidate.end)) !=
+            FEMININE_DATIVES.end()) {
+        candidate.text = "name: \"одной\"";
         return;
     }
     // Before a common feminine noun a count takes the feminine: «на 2 ночи» на две ночи.

@@ -41,8 +41,10 @@ Text core(std::string_view text, bool approximate) {
             continue;
         }
         std::string_view count = text.substr(0, text.size() - entry.marker.size());
-        // "27L": a capital letter written on the number marks a runway, not litres.
-        if (entry.marker == "L" && common::all_ascii_digits(count)) {
+        // "27L": a capital letter written on the number marks a runway, not litres; "7.30 h"
+        // is a clock time, not hours.
+        if ((entry.marker == "L" && common::all_ascii_digits(count)) ||
+            (entry.marker == "h" && count.find('.') != std::string_view::npos)) {
             continue;
         }
         while (!count.empty() && count.back() == ' ') {

@@ -15,8 +15,10 @@ namespace talvex_textnorm::lang::sk::money {
 namespace {
 
 constexpr std::u32string_view GROUP_SEPARATORS = U" \u00A0\u202F.,";
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNIT = {{
     {"/h", "za hodinu"},
+    {"/min", "za minútu"},
+    {"/min.", "za minútu"},
     {"/hr", "za hodinu"},
     {"/kg", "za kilogram"},
     {"/ks", "za kus"},

@@ -248,7 +248,9 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
         if (!common::starts_with(text, sign)) {
             continue;
         }
-        if (Text words = plain(trim_start(text.substr(sign.size())))) {
+        // "p < 0,05": a decimal after the sign too.
+        const std::string_view rest = trim_start(text.substr(sign.size()));
+        if (Text words = plain(rest); words || (words = decimal(rest))) {
             found(2.16, building() ? std::string(spoken) + " " + *words : std::string());
         }
     }

@@ -219,6 +219,11 @@ Text roman(std::string_view text) {
     if (n < 0) {
         n = digits_numeral(text.substr(0, first));
     }
+    // "I. štvrťrok": a part of the year, prvý štvrťrok.
+    if (n >= 0 && n <= 3 && (century == "štvrťrok" || century == "polrok")) {
+        return building() ? std::string(ORDINALS[static_cast<size_t>(n)].masculine) + " " + std::string(century)
+                          : std::string();
+    }
     if (n < 0 || !common::contains(CENTURY_WORDS, century)) {
         return std::nullopt;
     }

@@ -221,7 +221,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
-        if (unreadable(numbers)) {
+        // "5 s" is seconds only before a mark or the end: before a word "s" is the preposition.
+        if (unreadable(numbers) ||
+            (i + 1 < n && text::is_lattice_space(chars[i + 1]) && common::ends_with(buffer, " s"))) {
             continue;
         }
         SpanEmit emit(p, i + 1, out, readings);
@@ -332,10 +334,16 @@ Text joined_groups(const Text & a, const Text & b) {
 // a first group of three digits and a blank, stand before it.
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 24> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 30> FEMININE_NOUNS = {
     U"noc",    U"noci",   U"osoba",    U"osoby",    U"hviezda", U"hviezdy", U"hviezdička", U"hviezdičky",
     U"minúta", U"minúty", U"hodina",   U"hodiny",   U"hra",     U"hry",     U"časť",       U"časti",
     U"séria",  U"série",  U"epizóda",  U"epizódy",  U"izba",    U"izby",    U"vstupenka",  U"vstupenky",
+    U"tableta", U"tablety", U"kapsula", U"kapsuly", U"dávka",  U"dávky",
+};
+
+// Feminine nouns in the accusative after which one is "jednu": «1 tabletu» jednu tabletu.
+constexpr std::array<std::u32string_view, 8> FEMININE_ACCUSATIVES = {
+    U"tabletu", U"kapsulu", U"lyžicu", U"lyžičku", U"dávku", U"minútu", U"hodinu", U"osobu",
 };
 
 // Masculine nouns of persons in the plural a count of two to four often stands before.
@@ -559,6 +567,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             candidate.text = name_tag(*words);
             return;
         }
+    }
+    const std::u32string_view noun = common::word_after(chars, candidate.end);
+    if (id / KIND_SPAN == CARDINAL && text == "1" &&
+        (std::find(FEMININE_ACCUSATIVES.begin(), FEMININE_ACCUSATIVES.end(), noun) != FEMININE_ACCUSATIVES.end() ||
+         (noun == U"noc" && common::any_word_before(chars, start, std::array<std::u32string_view, 2>{U"na", U"za"})))) {
+        candidate.text = name_tag("jednu");
+        return;
     }
     // Before a common feminine noun one and a count ending in two take the feminine: «1 noc»
     // jedna noc, «22 osoby» dvadsaťdve osoby.

@@ -11,7 +11,7 @@ constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťú�
 
 }  // namespace
 
-const std::array<std::pair<std::string_view, std::string_view>, 60> ABBREVIATIONS = {{
+const std::array<std::pair<std::string_view, std::string_view>, 69> ABBREVIATIONS = {{
     {"&", "a"},
     {"©", "autorské práva"},
     {"§", "paragraf"},
@@ -49,6 +49,14 @@ const std::array<std::pair<std::string_view, std::string_view>, 60> ABBREVIATION
     {"kap.", "kapitola"},
     {"Kap.", "Kapitola"},
     {"obr.", "obrázok"},
+    {"p. a.", "ročne"},
+    {"3+", "tri plus"},
+    {"1×", "raz"},
+    {"2×", "dvakrát"},
+    {"3×", "trikrát"},
+    {"4×", "štyrikrát"},
+    {"5×", "päťkrát"},
+    {"6×", "šesťkrát"},
     {"12+", "dvanásť plus"},
     {"15+", "pätnásť plus"},
     {"18+", "osemnásť plus"},

@@ -290,9 +290,11 @@ constexpr std::array<std::string_view, 12> MONTHS_LOCATIVE = {
 
 // "12.2027": a month and a year of this or the last century, as on a label: *грудень дві
 // тисячі двадцять сьомого року*, in the genitive *до грудня ...*, in the locative *у грудні
-// ...*. A slash is left to numbers of a file or an order ("№ 12/2024").
+// ...*. A slash is left to numbers of a file or an order ("№ 12/2024"), but for two digits
+// of a month in the genitive: *придатний до 08/2027* до серпня дві тисячі двадцять сьомого року.
 std::optional<std::string> month_year(std::string_view text, ordinal::Form form) {
-    const size_t mark = text.find('.');
+    const size_t slash = form == ordinal::GENITIVE ? text.find('/') : std::string_view::npos;
+    const size_t mark = slash == 2 ? slash : text.find('.');
     if (mark == 0 || mark > 2 || text.size() != mark + 5) {
         return std::nullopt;
     }

@@ -221,6 +221,9 @@ void latin_roman(std::string_view text, Readings & out) {
     } else if (v && rest == "столітті") {
         // The locative after "у": *у двадцять першому столітті*.
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::LOCATIVE) + " столітті", 107, LATIN_ROMAN});
+    } else if (const std::optional<unsigned> part = whitelist::roman(first); part && *part <= 4 && rest == "квартал") {
+        // A quarter of the year: *перший квартал*.
+        out.push_back({*ordinal::ordinal(std::to_string(*part), ordinal::MASCULINE) + " квартал", 107, LATIN_ROMAN});
     }
 }
 

@@ -79,11 +79,15 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 
 // Feminine nouns a count often stands before, in the forms after one and after two to
 // four.
-constexpr std::array<std::u32string_view, 22> FEMININE_NOUNS = {
+constexpr std::array<std::u32string_view, 30> FEMININE_NOUNS = {
     U"ніч",     U"ночі",    U"зірка",   U"зірки",   U"хвилина", U"хвилини", U"секунда", U"секунди",
     U"година",  U"години",  U"серія",   U"серії",   U"команда", U"команди", U"гра",     U"гри",
-    U"частина", U"частини", U"книжка",  U"книжки",  U"кімната", U"кімнати",
+    U"частина", U"частини", U"книжка",  U"книжки",  U"кімната", U"кімнати", U"таблетка", U"таблетки",
+    U"капсула", U"капсули", U"ложка",   U"ложки",   U"штука",   U"штуки",
 };
+
+// A dose after "по" in the locative: «по 1 таблетці» по одній таблетці.
+constexpr std::array<std::u32string_view, 4> FEMININE_LOCATIVES = {U"таблетці", U"капсулі", U"ложці", U"краплі"};
 
 // Whether one of FEMININE_NOUNS follows `end` after one blank.
 bool feminine_noun_after(std::u32string_view chars, size_t end) {
@@ -218,8 +222,10 @@ std::string name_tag(std::string_view words) {
 
 // Words after which a count takes the genitive: *від п'яти до десяти*, *у віці сорока двох
 // років*.
-constexpr std::array<std::u32string_view, 9> GENITIVE_COUNT_WORDS = {U"від", U"Від", U"до",   U"До",   U"близько",
-                                                                     U"Близько", U"віці", U"проти", U"Проти"};
+constexpr std::array<std::u32string_view, 13> GENITIVE_COUNT_WORDS = {
+    U"від",  U"Від",  U"до",    U"До",    U"близько", U"Близько", U"віці",
+    U"проти", U"Проти", U"вище", U"Вище", U"нижче",   U"Нижче",
+};
 
 // A lifespan or a reign in brackets, "(1814–1861)", is a span of years, as with "рр.":
 // *з тисяча вісімсот чотирнадцятого по тисяча вісімсот шістдесят перший рік*.
@@ -493,16 +499,29 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             return;
         }
     }
-    // A whole percentage after such a word too: «проти 21 %» проти двадцяти одного відсотка.
-    if (common::ends_with(t, "%") && after_genitive_word(chars, start)) {
-        const std::string_view n = drop_trailing_blank(std::string_view(t).substr(0, t.size() - 1));
+    // A whole percentage or measure after such a word too: «проти 21 %» проти двадцяти одного
+    // відсотка, «до 100 Мбіт/с» до ста мегабіт на секунду.
+    if (after_genitive_word(chars, start)) {
+        const std::string_view written(t);
+        const size_t digits = std::min(written.find_first_not_of("0123456789"), written.size());
+        std::string_view key = written.substr(digits);
+        if (common::starts_with(key, " ")) {
+            key.remove_prefix(1);
+        }
+        const measure::Unit * unit = digits > 0 && digits <= 3 ? measure::find_unit(key) : nullptr;
         const std::optional<std::string> words =
-            n.size() <= 3 && common::all_ascii_digits(n) ? cardinal::number(n, false, true) : std::nullopt;
+            unit != nullptr ? cardinal::number(written.substr(0, digits), unit->feminine, true) : std::nullopt;
         if (words) {
-            const bool one = cardinal::count_form(n) == cardinal::ONE;
-            candidate.text = name_tag(*words + (one ? " відсотка" : " відсотків"));
+            const bool one = cardinal::count_form(written.substr(0, digits)) == cardinal::ONE;
+            candidate.text = name_tag(*words + " " + (one ? unit->fraction : unit->many));
             return;
         }
+    }
+    if (id == NUMBER_ID && t == "1" && common::word_before(chars, start, U"по") &&
+        std::find(FEMININE_LOCATIVES.begin(), FEMININE_LOCATIVES.end(), common::word_after(chars, candidate.end)) !=
+            FEMININE_LOCATIVES.end()) {
+        candidate.text = name_tag("одній");
+        return;
     }
     // Before a common feminine noun a count takes the feminine: «на 2 ночі» на дві ночі.
     if (id == NUMBER_ID && common::all_ascii_digits(t) && feminine_noun_after(chars, candidate.end)) {

@@ -34,8 +34,11 @@ constexpr std::array<RangeKey, 7> MONEY_RANGE_KEYS = {{
 
 // The units a price is given per after a slash, and their words: "25 грн/кг" двадцять
 // п'ять гривень за кілограм.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PER_UNIT = {{
     {"/h", "на годину"},
+    {"/хв", "за хвилину"},
+    {"/хв.", "за хвилину"},
+    {"/min", "за хвилину"},
     {"/год", "на годину"},
     {"/kg", "за кілограм"},
     {"/кг", "за кілограм"},
@@ -206,7 +209,8 @@ std::optional<std::string> decimal_amount(std::string_view n, const money::Curre
 }
 
 // Whole units and two decimal digits of minor units; 06 to 09 cents read like any other
-// minor amount (*п'ять доларів шість центів*).
+// minor amount (*п'ять доларів шість центів*), and no whole units only the minor ones
+// (*0,09 €* дев'ять центів).
 std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency) {
     const size_t mark = n.find_first_of(".,");
     if (mark == std::string_view::npos || n.size() - mark - 1 != 2 || n.substr(mark + 1) == "00") {
@@ -219,6 +223,9 @@ std::optional<std::string> with_minor(std::string_view n, const money::Currency 
     const std::optional<std::string> a = money::amount(n.substr(0, mark), currency);
     const std::optional<std::string> b =
         a ? money::amount(minor, currency.feminine ? money::currencies()[1] : money::cent()) : std::nullopt;
+    if (b && n.substr(0, mark) == "0") {
+        return b;
+    }
     return b ? std::optional<std::string>(*a + " " + *b) : std::nullopt;
 }
 
