@@ -397,4 +397,21 @@ TEST(HuSentences, MapsEventsAndInches) {
     });
 }
 
+// The units of a physics book, a laboratory and a pharmacy label; a version with an ending; a
+// paragraph with its ending; two digits over two digits, a size or a score; infinity.
+TEST(HuSentences, LaboratoryLawAndSizes) {
+    expect_readings({
+        {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
+         "Kondenzátor száz mikrofarad, erő tíz newton, energia egy elektronvolt, nyomás egy atmoszféra."},
+        {"Vércukor 5 mmol/l, D-vitamin 1000 NE.", "Vércukor öt millimól per liter, D-vitamin ezer nemzetközi egység."},
+        {"A 2.1-es verzió, a 3.5-ösben és a v2.1-es.",
+         "A kettő pont egyes verzió, a három pont ötösben és a v kettő pont egyes."},
+        {"Az Szja tv. 10. §-a szerint, a 12. §-ában és a 3. §-t.",
+         "Az Szja törvény tizedik paragrafusa szerint, a tizenkettedik paragrafusában és a harmadik paragrafust."},
+        {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
+         "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
+        {"A határérték ∞.", "A határérték végtelen."},
+    });
+}
+
 }  // namespace
