@@ -116,6 +116,11 @@ TEST(TrMoney, Readings) {
         {"250 bin €", {"iki yüz elli bin euro"}},
         {"1,5 milyar TL", {"bir virgül beş milyar lira"}},
         {"-5 milyon TL", {"eksi beş milyon lira"}},
+        // A case suffix after the currency joins a word that ends in a vowel, in its harmony.
+        {"100 TL'ye", {"yüz liraya"}},
+        {"50 TL’lik", {"elli liralık"}},
+        {"100 €'ya", {"yüz euroya"}},
+        {"99,90 TL'ye", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(money::readings(text), readings) << text;

@@ -320,4 +320,24 @@ TEST(TrText, SeatsInchesAndConcerts) {
     textnorm_test::check(cases, "tr");
 }
 
+// Plans, laboratory units and physics: a price with its case suffix, the units of a lab and a
+// pharmacy label, a power of ten after a times sign, a rating with a point, infinity.
+TEST(TrText, PlansLaboratoryAndPhysics) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Aylık 100 TL'ye 10 GB, 50 TL'lik kupon ve 1.500 TL'den başlayan fiyatlar.",
+         "Aylık yüz liraya on gigabayt, elli liralık kupon ve bin beş yüz liradan başlayan fiyatlar."},
+        {"Direnç 4,7 kΩ, kondansatör 100 µF, kuvvet 10 N, 0 K ve 1 eV.",
+         "Direnç dört virgül yedi kiloohm, kondansatör yüz mikrofarad, kuvvet on newton, sıfır kelvin ve bir "
+         "elektronvolt."},
+        {"Basınç 1 atm, 50 µL, kan şekeri 5 mmol/L, şurup 20 mg/ml, D vitamini 1000 IU, ping 12 ms.",
+         "Basınç bir atmosfer, elli mikrolitre, kan şekeri beş milimol bölü litre, şurup yirmi miligram bölü "
+         "mililitre, D vitamini bin uluslararası ünite, ping on iki milisaniye."},
+        {"Işık hızı 3 × 10⁸, Avogadro 6,022 × 10²³.",
+         "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
+        {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
+        {"Limit ∞.", "Limit sonsuz."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

@@ -76,16 +76,19 @@ std::string_view era_phrase(std::string_view text) {
     return {};
 }
 
-// `text` split at every character of `marks`, when it gives exactly `n` pieces.
+// `text` split at every character of `marks`, when it gives exactly `n` pieces between one
+// and the same mark ("8.7/10" is a rating, no date).
 template <size_t N>
 bool split_exact(std::string_view text, std::string_view marks, std::array<std::string_view, N> & out) {
     size_t pieces = 0;
     size_t from = 0;
+    char   mark = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || marks.find(text[i]) != std::string_view::npos) {
-            if (pieces == N) {
+            if (pieces == N || (i < text.size() && mark != 0 && text[i] != mark)) {
                 return false;
             }
+            mark = i < text.size() ? text[i] : mark;
             out[pieces++] = text.substr(from, i - from);
             from = i + 1;
         }

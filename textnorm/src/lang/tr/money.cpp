@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -365,7 +366,61 @@ size_t basic_count(std::string_view text) {
     return n;
 }
 
+namespace {
+
+// The amount and the case suffix after an apostrophe that follows its currency ("100 TL'ye").
+struct Suffixed {
+    std::string_view body;
+    std::string_view suffix;
+};
+
+std::optional<Suffixed> case_suffix(std::string_view text) {
+    for (const std::string_view apostrophe : {"'", "\u2019"}) {
+        const size_t at = text.rfind(apostrophe);
+        if (at == std::string_view::npos || at == 0 || common::is_ascii_digit(static_cast<unsigned char>(text[at - 1]))) {
+            continue;
+        }
+        const std::string_view suffix = text.substr(at + apostrophe.size());
+        if (cardinal::suffix_ok(suffix)) {
+            return Suffixed{text.substr(0, at), suffix};
+        }
+    }
+    return std::nullopt;
+}
+
+// The readings of `s` whose currency word ends in a vowel, as "lira" and "euro" do, with the
+// suffix joined; its front vowels turn back after a back vowel: "TL'ye" is "liraya".
+std::vector<std::string> suffixed_readings(const Suffixed & s) {
+    std::vector<std::string> out;
+    for (std::string & r : readings(s.body)) {
+        const std::u32string chars = text::decode_utf8(r);
+        if (chars.empty() || !text::among(U"aeıioöuü", chars.back())) {
+            continue;
+        }
+        const bool     back = text::among(U"aıou", chars[chars.find_last_of(U"aeıioöuü")]);
+        std::u32string suffix = text::decode_utf8(s.suffix);
+        for (char32_t & c : suffix) {
+            const size_t front = std::u32string_view(U"eiüö").find(c);
+            if (back && front != std::u32string_view::npos) {
+                c = U"aıuo"[front];
+            }
+        }
+        out.push_back(r + text::encode_utf8(suffix));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view without_case_suffix(std::string_view text) {
+    const std::optional<Suffixed> s = case_suffix(text);
+    return s ? s->body : text;
+}
+
 std::vector<std::string> readings(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s);
+    }
     std::vector<std::string> out = basic(text);
     if (const std::optional<Rate> r = rate(text)) {
         for (const std::string & b : basic(r->left)) {
@@ -390,6 +445,9 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s).size();
+    }
     size_t n = basic_count(text);
     if (const std::optional<Rate> r = rate(text)) {
         n += basic_count(r->left);
