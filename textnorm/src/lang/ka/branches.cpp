@@ -555,6 +555,11 @@ void Dispatch::decimal() {
     } else if (const auto b = numeric::decimal_body_weight(t_)) {
         push(1.1 + b->second, DECIMAL_ID, tag("decimal", b->first));
     }
+    if (p_.has_dash) {
+        if (const auto r = numeric::decimal_range(t_)) {
+            push(1.1 + r->second, DECIMAL_ID, phrase_name(r->first));
+        }
+    }
     // A case ending after a decimal: "2,5-ზე" is ორი მთელი ხუთზე.
     const numeric::Split split = numeric::split_suffix(t_);
     if (split.suffix.empty()) {
@@ -618,6 +623,8 @@ void Dispatch::measure() {
                     const numeric::Cost r = numeric::all_number_cost(digits.substr(at + width));
                     if (l.accepted && r.accepted) {
                         integer = {true, l.weight + r.weight};
+                    } else if (const auto decimals = numeric::decimal_range(digits)) {
+                        integer = {true, decimals->second};
                     }
                 }
             }
@@ -640,6 +647,9 @@ void Dispatch::measure() {
             std::optional<Reading> words = graph_utils::all_number(n.substr(sign));
             if (!words) {
                 words = numeric::range_weight(n.substr(sign));
+            }
+            if (!words) {
+                words = numeric::decimal_range(n.substr(sign));
             }
             if (words) {
                 for (const std::string & unit : whole_units) {

@@ -359,6 +359,8 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         }
     } else if (const auto range = numeric::range_weight(digits)) {
         words = range->first;
+    } else if (const auto decimals = numeric::decimal_range(digits)) {
+        words = decimals->first;
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
         const auto high = graph_utils::all_number(digits.substr(0, slash));
