@@ -605,7 +605,7 @@ TEST(ElText, VersesScalesAndOrdinalRanges) {
 }
 
 // The units of a physics book, a laboratory and a pharmacy label; a price per minute or per
-// kilometre; infinity as a word.
+// kilometre; infinity as a word; a label's month and year.
 TEST(ElText, LaboratoryPhysicsAndPharmacyUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Αντίσταση 4,7 kΩ, πυκνωτής 100 µF, δύναμη 10 N, έργο 5 J και 1 eV.",
@@ -619,6 +619,9 @@ TEST(ElText, LaboratoryPhysicsAndPharmacyUnits) {
         {"Κλήσεις 0,09 €/λεπτό, χιλιομετρική αποζημίωση 0,30 €/km.",
          "Κλήσεις εννέα λεπτά το λεπτό, χιλιομετρική αποζημίωση τριάντα λεπτά ανά χιλιόμετρο."},
         {"Όταν x → ∞, το όριο είναι ∞.", "Όταν x → άπειρο, το όριο είναι άπειρο."},
+        {"Λήξη 08/2027, λήξη: 12.2026, άνοιγμα 29/12/2026, δόση 1/2000.",
+         "Λήξη Αύγουστος δύο χιλιάδες είκοσι επτά, λήξη: Δεκέμβριος δύο χιλιάδες είκοσι έξι, άνοιγμα είκοσι εννέα "
+         "Δεκεμβρίου δύο χιλιάδες είκοσι έξι, δόση ένα προς δύο χιλιάδες."},
     };
     textnorm_test::check(cases, "el");
 }
