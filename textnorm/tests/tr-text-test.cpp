@@ -321,7 +321,8 @@ TEST(TrText, SeatsInchesAndConcerts) {
 }
 
 // Plans, laboratory units and physics: a price with its case suffix, the units of a lab and a
-// pharmacy label, a power of ten after a times sign, a rating with a point, infinity.
+// pharmacy label, a power of ten after a times sign, a rating with a point, infinity, a label's
+// month and year.
 TEST(TrText, PlansLaboratoryAndPhysics) {
     const std::pair<const char *, const char *> cases[] = {
         {"Aylık 100 TL'ye 10 GB, 50 TL'lik kupon ve 1.500 TL'den başlayan fiyatlar.",
@@ -336,6 +337,8 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
          "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
         {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
         {"Limit ∞.", "Limit sonsuz."},
+        {"Son kullanma tarihi: 08/2027, SKT 12.2026, oran 1/2000.",
+         "Son kullanma tarihi: ağustos iki bin yirmi yedi, SKT aralık iki bin yirmi altı, oran bir bölü iki bin."},
     };
     textnorm_test::check(cases, "tr");
 }

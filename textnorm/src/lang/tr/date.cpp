@@ -109,6 +109,10 @@ template <class Emit>
 void walk(std::string_view text, Emit && emit) {
     std::array<std::string_view, 2> two;
     std::array<std::string_view, 3> three;
+    // A month of two digits and a year, as a label's expiry: "08/2027" is ağustos iki bin yirmi yedi.
+    if (split_exact(text, "./", two) && two[0].size() == 2 && month(two[0]) && is_four_digit_year(two[1])) {
+        emit([=] { return plain(std::string(*month(two[0])) + " " + words(two[1])); }, false);
+    }
     if (split_exact(text, " ", two)) {
         if (is_day(two[0]) && written_month(two[1])) {
             emit([=] { return plain(*day(two[0]) + " " + std::string(*written_month(two[1]))); }, false);
