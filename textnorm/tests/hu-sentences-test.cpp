@@ -398,7 +398,8 @@ TEST(HuSentences, MapsEventsAndInches) {
 }
 
 // The units of a physics book, a laboratory and a pharmacy label; a version with an ending; a
-// paragraph with its ending; two digits over two digits, a size or a score; infinity.
+// paragraph with its ending; two digits over two digits, a size or a score; infinity; a
+// label's month and year.
 TEST(HuSentences, LaboratoryLawAndSizes) {
     expect_readings({
         {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
@@ -411,6 +412,8 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},
+        {"Lejárat: 08/2027, minőségét megőrzi: 12.2026.",
+         "Lejárat: kettőezer-huszonhét augusztus, minőségét megőrzi: kettőezer-huszonhat december."},
     });
 }
 
