@@ -398,8 +398,8 @@ TEST(HuSentences, MapsEventsAndInches) {
 }
 
 // The units of a physics book, a laboratory and a pharmacy label; a version with an ending; a
-// paragraph with its ending; two digits over two digits, a size or a score; infinity; a
-// label's month and year.
+// paragraph with its ending or its section; a count of times on a label; two digits over two
+// digits, a size or a score; infinity; a label's month and year.
 TEST(HuSentences, LaboratoryLawAndSizes) {
     expect_readings({
         {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
@@ -409,6 +409,10 @@ TEST(HuSentences, LaboratoryLawAndSizes) {
          "A kettő pont egyes verzió, a három pont ötösben és a v kettő pont egyes."},
         {"Az Szja tv. 10. §-a szerint, a 12. §-ában és a 3. §-t.",
          "Az Szja törvény tizedik paragrafusa szerint, a tizenkettedik paragrafusában és a harmadik paragrafust."},
+        {"A 10. § (2) bekezdése és a 12. § (1) bekezdése.",
+         "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
+        {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
+         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
         {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
          "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
         {"A határérték ∞.", "A határérték végtelen."},

@@ -115,8 +115,18 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
                 end = k;
             }
         }
+        // A paragraph's section in brackets is its ordinal: '10. § (2) bekezdése' is "tizedik paragrafus
+        // második bekezdése".
+        std::string section;
+        const size_t close = common::digit_run_end(chars, end + 2);
+        if (ending.empty() && common::starts_with(chars, end, U" (") && close > end + 2 && close <= end + 4 &&
+            common::char_at(chars, close) == ')' && common::char_at(chars, close + 1) != '-' &&
+            common::char_at(chars, close + 1) != U'\u2013') {
+            section = " " + ordinal::cardinal_to_ordinal(words(*digits_value(chars, end + 2, close)));
+            end = close + 1;
+        }
         push_name(sink, end, WEIGHT,
-                  [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus" + ending; });
+                  [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus" + ending + section; });
         return true;
     }
     if (chars[e] != ' ' || !number) {
