@@ -337,6 +337,7 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
          "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
         {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
         {"Limit ∞.", "Limit sonsuz."},
+        {"Maks. 4 g, günde maks. 2 tablet.", "maksimum dört gram, günde maksimum iki tablet."},
         {"Son kullanma tarihi: 08/2027, SKT 12.2026, oran 1/2000.",
          "Son kullanma tarihi: ağustos iki bin yirmi yedi, SKT aralık iki bin yirmi altı, oran bir bölü iki bin."},
     };
