@@ -291,7 +291,7 @@ TEST(HeSentences, CenturiesSeatsAndInches) {
 }
 
 // Plans, laboratories and pharmacies: a price per month or minute, a label's month and year,
-// the units of a lab, a physics book and a label, infinity.
+// the units of a lab, a physics book and a label, a clothing size, infinity.
 TEST(HeSentences, PlansLaboratoryAndLabels) {
     const std::pair<const char *, const char *> cases[] = {
         {"מחיר 9.99 ₪/חודש, שיחה 0.09 ₪/דקה.", "מחיר תשעה שקלים ותשעים ותשע אגורות לחודש, שיחה תשע אגורות לדקה."},
@@ -303,6 +303,7 @@ TEST(HeSentences, PlansLaboratoryAndLabels) {
         {"להוסיף 50 µL, גלוקוז 5 mmol/L, ריכוז 20 mg/ml, 1000 IU.",
          "להוסיף חמישים מיקרוליטר, גלוקוז חמישה מילימול לליטר, ריכוז עשרים מיליגרם למיליליטר, אלף יחידות "
          "בינלאומיות."},
+        {"בחרתי מידה 38/40, לא 3/4.", "בחרתי מידה שלושים ושמונה ארבעים, לא שלושה רבעים."},
         {"תאוצה 9.81 m/s², λ = 500 nm, הגבול ∞.",
          "תאוצה תשע נקודה שמונה אחת מטר לשנייה בריבוע, λ = חמש מאות ננומטר, הגבול אינסוף."},
     };
