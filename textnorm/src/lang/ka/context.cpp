@@ -325,6 +325,10 @@ bool post_word(std::string_view word) {
     return WORDS.count(std::string(word)) != 0;
 }
 
+bool size_word(std::string_view word) {
+    return word == "ზომა" || word == "ზომის" || word == "ზომით";
+}
+
 bool monarch_word(std::string_view word) {
     static const Keywords WORDS = [] {
         Keywords set;
