@@ -378,7 +378,8 @@ TEST(ArSentences, SurasScalesAndInches) {
 }
 
 // Laboratories, labels and reviews: the units of a lab and a physics book, a label's month and
-// year, a decimal score out of a whole, a range of decimals, infinity.
+// year, a decimal score out of a whole, a range of decimals, infinity, prices in dollars and
+// euros written as words.
 TEST(ArSentences, LaboratoryLabelsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"مكثف 100 µF، قوة 10 N، طاقة 5 J و 1 eV", "مكثف مئة ميكروفاراد، قوة عشرة نيوتن، طاقة خمسة جول و واحد إلكترون فولت"},
@@ -391,6 +392,8 @@ TEST(ArSentences, LaboratoryLabelsAndRatings) {
          "النمو واحد واثنان من عشرة إلى ثلاثة وأربعة من عشرة أو واحد وخمسة من عشرة إلى اثنان أو واحد واثنان من عشرة "
          "إلى ثلاثة وأربعة من عشرة، النتيجة ثلاثة مقابل واحد"},
         {"النهاية ∞", "النهاية ما لا نهاية"},
+        {"الباقة 9.99 دولار شهريا، والوجبة 12.50 يورو، والهدية 5 دولار",
+         "الباقة تسعة دولارات وتسعة وتسعون سنتا شهريا، والوجبة اثنا عشر يورو وخمسون سنتا، والهدية خمسة دولارات"},
     };
     check(cases, "ar");
 }
