@@ -327,6 +327,7 @@ TEST(TrText, PlansLaboratoryAndPhysics) {
     const std::pair<const char *, const char *> cases[] = {
         {"Aylık 100 TL'ye 10 GB, 50 TL'lik kupon ve 1.500 TL'den başlayan fiyatlar.",
          "Aylık yüz liraya on gigabayt, elli liralık kupon ve bin beş yüz liradan başlayan fiyatlar."},
+        {"Paket 99,90 TL'ye, 2,50 TL'si vergi.", "Paket doksan dokuz lira doksan kuruşa, iki lira elli kuruşu vergi."},
         {"Direnç 4,7 kΩ, kondansatör 100 µF, kuvvet 10 N, 0 K ve 1 eV.",
          "Direnç dört virgül yedi kiloohm, kondansatör yüz mikrofarad, kuvvet on newton, sıfır kelvin ve bir "
          "elektronvolt."},
