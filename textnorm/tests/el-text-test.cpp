@@ -605,8 +605,8 @@ TEST(ElText, VersesScalesAndOrdinalRanges) {
 }
 
 // The units of a physics book, a laboratory and a pharmacy label; a price per minute or per
-// kilometre; a count before a genitive plural in the genitive; infinity as a word; a label's
-// month and year.
+// kilometre; a count before a genitive plural, or an amount after των, in the genitive;
+// infinity as a word; a label's month and year.
 TEST(ElText, LaboratoryPhysicsAndPharmacyUnits) {
     const std::pair<const char *, const char *> cases[] = {
         {"Αντίσταση 4,7 kΩ, πυκνωτής 100 µF, δύναμη 10 N, έργο 5 J και 1 eV.",
@@ -620,6 +620,8 @@ TEST(ElText, LaboratoryPhysicsAndPharmacyUnits) {
         {"Μέγ. 4 g την ημέρα.", "μέγιστο τέσσερα γραμμάρια την ημέρα."},
         {"Σύμβαση 24 μηνών για παιδιά 3 ετών, έργο 1.400 ατόμων, αλλά 4 άτομα.",
          "Σύμβαση είκοσι τεσσάρων μηνών για παιδιά τριών ετών, έργο χιλίων τετρακοσίων ατόμων, αλλά τέσσερα άτομα."},
+        {"ΦΠΑ 24% των 840 € και των 12,50 €.",
+         "ΦΠΑ είκοσι τέσσερα τοις εκατό των οκτακοσίων σαράντα ευρώ και των δώδεκα ευρώ και πενήντα λεπτών."},
         {"Κλήσεις 0,09 €/λεπτό, χιλιομετρική αποζημίωση 0,30 €/km.",
          "Κλήσεις εννέα λεπτά το λεπτό, χιλιομετρική αποζημίωση τριάντα λεπτά ανά χιλιόμετρο."},
         {"Όταν x → ∞, το όριο είναι ∞.", "Όταν x → άπειρο, το όριο είναι άπειρο."},
