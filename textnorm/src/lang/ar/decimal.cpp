@@ -58,8 +58,9 @@ std::string_view quantity_before(std::u32string_view chars, size_t start, size_t
     return {};
 }
 
-// The end of a number from `i`, whole or with a separator and one to four fraction digits
-// after it; `decimal` tells which. `i` when there is none.
+// The end of a number from `i`, whole or with a separator and one, two or four fraction
+// digits after it (three are a thousands group: "1,200"); `decimal` tells which. `i` when
+// there is none.
 size_t number_end(std::u32string_view chars, size_t i, bool & decimal) {
     size_t e = i;
     while (e < chars.size() && e - i < MAX_INTEGER_SPAN && char_util::is_digit(chars[e])) {
@@ -73,7 +74,7 @@ size_t number_end(std::u32string_view chars, size_t i, bool & decimal) {
     while (f < chars.size() && f - e <= MAX_FRACTION_DIGITS && char_util::is_digit(chars[f])) {
         ++f;
     }
-    return f;
+    return f - e - 1 == 3 ? i : f;
 }
 
 // The words of the number from `a` to `end`: its integer and, after a separator, its
