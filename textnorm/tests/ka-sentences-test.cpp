@@ -348,7 +348,7 @@ TEST(KaSentences, ShortNumbersSeatsAndInches) {
 
 // Plans, laboratories and pharmacies: a price per minute, tetri after a leading zero, the units
 // of a lab and a label, a decimal score out of a whole, ranges of decimals, infinity, a label's
-// month and year, a clothing size, a quarter in Roman numerals.
+// month and year, a clothing size, a quarter in Roman numerals, a whole and a half.
 TEST(KaSentences, PlansLaboratoryAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"ზარი 0,09 ₾/წთ, ბილეთი 1,05 ₾.", "ზარი ცხრა თეთრი წუთში, ბილეთი ერთი ლარი და ხუთი თეთრი."},
@@ -363,6 +363,8 @@ TEST(KaSentences, PlansLaboratoryAndRatings) {
          "ზრდა ერთი მთელი ორიდან სამი მთელი ოთხამდე პროცენტი, წონა ერთი მთელი ხუთიდან ორამდე კილოგრამი, ხუთიდან ათამდე "
          "კილომეტრი."},
         {"ზღვარი ∞.", "ზღვარი უსასრულობა."},
+        {"3½ ვარსკვლავი, 1½ ლიტრი, ½ ჭიქა და 2¼.",
+         "სამი და ნახევარი ვარსკვლავი, ერთი და ნახევარი ლიტრი, ნახევარი ჭიქა და ორი მთელი ერთი მეოთხედი."},
         {"2026 წლის I კვარტალი და IV კვარტლის შედეგები.",
          "ორი ათას ოცდაექვსი წლის პირველი კვარტალი და მეოთხე კვარტლის შედეგები."},
         {"ზომა 38/40, ამ ზომის 42/44 პერანგი, ზომა XL და 3/4.",
