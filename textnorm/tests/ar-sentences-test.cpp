@@ -379,7 +379,7 @@ TEST(ArSentences, SurasScalesAndInches) {
 
 // Laboratories, labels and reviews: the units of a lab and a physics book, a label's month and
 // year, a decimal score out of a whole, a range of decimals, infinity, prices in dollars and
-// euros written as words.
+// euros written as words, two hundred and two thousand before the noun they count.
 TEST(ArSentences, LaboratoryLabelsAndRatings) {
     const std::pair<const char *, const char *> cases[] = {
         {"مكثف 100 µF، قوة 10 N، طاقة 5 J و 1 eV", "مكثف مئة ميكروفاراد، قوة عشرة نيوتن، طاقة خمسة جول و واحد إلكترون فولت"},
@@ -392,6 +392,8 @@ TEST(ArSentences, LaboratoryLabelsAndRatings) {
          "النمو واحد واثنان من عشرة إلى ثلاثة وأربعة من عشرة أو واحد وخمسة من عشرة إلى اثنان أو واحد واثنان من عشرة "
          "إلى ثلاثة وأربعة من عشرة، النتيجة ثلاثة مقابل واحد"},
         {"النهاية ∞", "النهاية ما لا نهاية"},
+        {"السعر $200 أو 2000 دولار، من $200، ستيك 200 غ، $1200.50",
+         "السعر مئتا دولار أو ألفا دولار، من مئتي دولار، ستيك مئتا غرام، ألف ومئتا دولار وخمسون سنتا"},
         {"بين 0.25–0.5 و 2-2.5", "بين صفر وخمسة وعشرون من مئة إلى صفر وخمسة من عشرة و اثنان إلى اثنان وخمسة من عشرة"},
         {"الباقة 9.99 دولار شهريا، والوجبة 12.50 يورو، والهدية 5 دولار",
          "الباقة تسعة دولارات وتسعة وتسعون سنتا شهريا، والوجبة اثنا عشر يورو وخمسون سنتا، والهدية خمسة دولارات"},
