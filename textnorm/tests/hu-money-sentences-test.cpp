@@ -48,6 +48,9 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"5 Ft-ot", "öt forintot"},
         {"Ez 500 Ft.", "Ez ötszáz forint."},
         {"1.500 Ft", "ezerötszáz forint"},
+        {"Összesen 1 234,56 €, nettó 12.345,5 Ft.",
+         "Összesen ezerkétszázharmincnégy euró ötvenhat cent, nettó tizenkettőezer-háromszáznegyvenöt forint ötven "
+         "fillér."},
         {"1.000 Ft", "ezer forint"},
         {"$1.200", "ezerkétszáz dollár"},
         {"A jegy ára 1.500 Ft, a bérlet $12/hó.", "A jegy ára ezerötszáz forint, a bérlet tizenkét dollár per hónap."},

@@ -174,6 +174,8 @@ TEST(HuMoneyAmounts, MajorAndMinorParts) {
     EXPECT_EQ(minors_of(U"0,50"), (M{{0, 50, 3}, {0, 50, 4}}));
     // Three digits after a point are a thousands group.
     EXPECT_EQ(minors_of(U"1.500"), (M{{1, 50, 3}, {1, 50, 4}}));
+    // Grouped thousands before a decimal comma.
+    EXPECT_EQ(minors_of(U"1 234,56"), (M{{1234, 56, 8}}));
     for (const char * none : {"5,005", "5,00", "05,50", "5,", "5", "1234567890123456789012345,5"}) {
         EXPECT_TRUE(minors_of(decode_utf8(none)).empty()) << none;
     }

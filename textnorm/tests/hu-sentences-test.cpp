@@ -179,7 +179,7 @@ TEST(HuSentences, Measures) {
         {"1000000 km", "egymillió kilométer"},
         {"3x", "háromszor"},
         {"5-féle", "öt féle"},
-        {"2,5-szeres", "két egész öt tized szeres"},
+        {"2,5-szeres", "két egész öt tizedszeres"},
         {"XY-5", "XY öt"},
         {"2 millió km", "két millió kilométer"},
         {"½ kg", "egy fél kilogramm"},
@@ -394,6 +394,33 @@ TEST(HuSentences, MapsEventsAndInches) {
         {"A Kékes 1014 m tszf., Kovács (1920–2001), † 2001.",
          "A Kékes ezertizennégy méter tengerszint felett, Kovács (ezerkilencszázhúsztól kettőezer-egyig), meghalt "
          "kettőezer-egy."},
+    });
+}
+
+// The units of a physics book, a laboratory and a pharmacy label; a version with an ending; a
+// paragraph with its ending or its section; a decimal with its ending; a count of times on a
+// label; two digits over two digits, a size or a score; infinity; a label's month and year.
+TEST(HuSentences, LaboratoryLawAndSizes) {
+    expect_readings({
+        {"Kondenzátor 100 µF, erő 10 N, energia 1 eV, nyomás 1 atm.",
+         "Kondenzátor száz mikrofarad, erő tíz newton, energia egy elektronvolt, nyomás egy atmoszféra."},
+        {"Vércukor 5 mmol/l, D-vitamin 1000 NE.", "Vércukor öt millimól per liter, D-vitamin ezer nemzetközi egység."},
+        {"A 2.1-es verzió, a 3.5-ösben és a v2.1-es.",
+         "A kettő pont egyes verzió, a három pont ötösben és a v kettő pont egyes."},
+        {"Az Szja tv. 10. §-a szerint, a 12. §-ában és a 3. §-t.",
+         "Az Szja törvény tizedik paragrafusa szerint, a tizenkettedik paragrafusában és a harmadik paragrafust."},
+        {"A 10. § (2) bekezdése és a 12. § (1) bekezdése.",
+         "A tizedik paragrafus második bekezdése és a tizenkettedik paragrafus első bekezdése."},
+        {"Egy 1,6-os motor, 4,5-ös átlaggal, 1,25-ben, 2,5-tel és 0,5-öt.",
+         "Egy egy egész hat tizedes motor, négy egész öt tizedes átlaggal, egy egész huszonöt században, két egész öt "
+         "tizeddel és nulla egész öt tizedet."},
+        {"Naponta 2×, max. 4 g; Max. 3× 1 tabletta, de 2×3 m.",
+         "Naponta kétszer, maximum négy gramm; maximum háromszor egy tabletta, de kettő szorozva három méter."},
+        {"Méret 38/40, értékelés 10/10, de 3/4 rész.",
+         "Méret harmincnyolc per negyven, értékelés tíz per tíz, de három negyed rész."},
+        {"A határérték ∞.", "A határérték végtelen."},
+        {"Lejárat: 08/2027, minőségét megőrzi: 12.2026.",
+         "Lejárat: kettőezer-huszonhét augusztus, minőségét megőrzi: kettőezer-huszonhat december."},
     });
 }
 

@@ -32,7 +32,12 @@ TEST(KaMoney, Readings) {
     const Readings cents = amount::money("$0.50");
     ASSERT_EQ(cents.size(), 3u);
     EXPECT_EQ(cents[1], amount::Reading("money { fractional_part: \"ორმოცდაათი\" currency_min: \"ცენტი\" }", -0.05));
-    EXPECT_EQ(amount::money("$5.05").size(), 1u);
+    // Cents with a leading zero count from their digit.
+    const Readings five_cents = amount::money("$5.05");
+    ASSERT_EQ(five_cents.size(), 2u);
+    EXPECT_EQ(five_cents[1], amount::Reading("money { integer_part: \"ხუთი\" currency_maj: \"დოლარი\" fractional_part: "
+                                             "\"ხუთი\" currency_min: \"ცენტი\" }",
+                                             -0.05));
     EXPECT_EQ(amount::money("100,00 GEL")[0], amount::Reading("money { integer_part: \"ასი\" currency: \"ლარი\" }", 0));
     EXPECT_EQ(amount::money("₾1K"), Readings({{"money { currency: \"ლარი\" integer_part: \"ათასი\" }", 0}}));
     EXPECT_EQ(amount::money("₾2K"), Readings({{"money { currency: \"ლარი\" integer_part: \"ორი ათასი\" }", 0}}));

@@ -116,6 +116,13 @@ TEST(TrMoney, Readings) {
         {"250 bin €", {"iki yüz elli bin euro"}},
         {"1,5 milyar TL", {"bir virgül beş milyar lira"}},
         {"-5 milyon TL", {"eksi beş milyon lira"}},
+        // A case suffix after the currency joins its last word in its harmony.
+        {"100 TL'ye", {"yüz liraya"}},
+        {"50 TL’lik", {"elli liralık"}},
+        {"100 €'ya", {"yüz euroya"}},
+        {"20 $'a", {"yirmi dolara"}},
+        {"99,90 TL'den", {"doksan dokuz lira doksan kuruştan"}},
+        {"5,50 $'dan", {"beş dolar elli sentten"}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(money::readings(text), readings) << text;

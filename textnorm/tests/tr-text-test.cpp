@@ -320,4 +320,29 @@ TEST(TrText, SeatsInchesAndConcerts) {
     textnorm_test::check(cases, "tr");
 }
 
+// Plans, laboratory units and physics: a price with its case suffix, the units of a lab and a
+// pharmacy label, a power of ten after a times sign, a rating with a point, infinity, a label's
+// month and year.
+TEST(TrText, PlansLaboratoryAndPhysics) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Aylık 100 TL'ye 10 GB, 50 TL'lik kupon ve 1.500 TL'den başlayan fiyatlar.",
+         "Aylık yüz liraya on gigabayt, elli liralık kupon ve bin beş yüz liradan başlayan fiyatlar."},
+        {"Paket 99,90 TL'ye, 2,50 TL'si vergi.", "Paket doksan dokuz lira doksan kuruşa, iki lira elli kuruşu vergi."},
+        {"Direnç 4,7 kΩ, kondansatör 100 µF, kuvvet 10 N, 0 K ve 1 eV.",
+         "Direnç dört virgül yedi kiloohm, kondansatör yüz mikrofarad, kuvvet on newton, sıfır kelvin ve bir "
+         "elektronvolt."},
+        {"Basınç 1 atm, 50 µL, kan şekeri 5 mmol/L, şurup 20 mg/ml, D vitamini 1000 IU, ping 12 ms.",
+         "Basınç bir atmosfer, elli mikrolitre, kan şekeri beş milimol bölü litre, şurup yirmi miligram bölü "
+         "mililitre, D vitamini bin uluslararası ünite, ping on iki milisaniye."},
+        {"Işık hızı 3 × 10⁸, Avogadro 6,022 × 10²³.",
+         "Işık hızı üç çarpı on üzeri sekiz, Avogadro altı virgül sıfır yirmi iki çarpı on üzeri yirmi üç."},
+        {"IMDb 8.7/10, tarih 12.05.1990.", "IMDb sekiz virgül yedi bölü on, tarih on iki mayıs bin dokuz yüz doksan."},
+        {"Limit ∞.", "Limit sonsuz."},
+        {"Maks. 4 g, günde maks. 2 tablet.", "maksimum dört gram, günde maksimum iki tablet."},
+        {"Son kullanma tarihi: 08/2027, SKT 12.2026, oran 1/2000.",
+         "Son kullanma tarihi: ağustos iki bin yirmi yedi, SKT aralık iki bin yirmi altı, oran bir bölü iki bin."},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace

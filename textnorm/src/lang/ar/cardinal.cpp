@@ -412,6 +412,17 @@ bool after_genitive_word(std::u32string_view chars, size_t start) {
     return std::find(std::begin(GENITIVE_WORDS), std::end(GENITIVE_WORDS), previous) != std::end(GENITIVE_WORDS);
 }
 
+std::string before_noun(std::string words) {
+    for (const std::string_view last : {"مئتان", "مئتين", "ألفان", "ألفين"}) {
+        if (common::ends_with(words, last)) {
+            // The final ن (two bytes) drops.
+            words.erase(words.size() - 2);
+            return words;
+        }
+    }
+    return words;
+}
+
 std::string in_genitive(std::string_view words) {
     std::string out;
     for (size_t from = 0; from <= words.size();) {

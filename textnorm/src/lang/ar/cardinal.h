@@ -54,6 +54,9 @@ bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::stri
 bool after_genitive_word(std::u32string_view chars, size_t start);
 // Number words in the genitive: خمسون is خمسين, اثنا عشر اثني عشر, ألفان ألفين.
 std::string in_genitive(std::string_view words);
+// Number words before the noun they count, a last two hundred or two thousand in its construct
+// form: مئتان is مئتا (مئتا ريال), ألفين ألفي.
+std::string before_noun(std::string words);
 
 // The dual of a singular noun that a two at `start` counts, in the genitive after a
 // preposition: "2 ساعة" is ساعتان, "قبل 2 ساعة" قبل ساعتين.

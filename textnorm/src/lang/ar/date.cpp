@@ -22,6 +22,7 @@ enum Form : int32_t {
     SPACED_HIJRI_MARK = 5,
     BEFORE_ERA = 6,
     COMMON_ERA = 7,
+    MONTH_YEAR = 8,
 };
 
 constexpr std::array<std::string_view, 4> BEFORE_WORDS = {"BC", "B.C.", "BCE", "B.C.E."};
@@ -176,6 +177,14 @@ void DateClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
                 out.push_back({std::string(), e3, year_weight(chars, pos, e1, 1.1, 1.1), YEAR_MONTH_DAY});
             }
         }
+        // A month of two digits and a year, as a label's expiry: "08/2027" is أغسطس ألفان وسبعة وعشرون.
+        const uint64_t month = char_util::digits_value(chars, pos, e1);
+        const size_t year_end = run_end(chars, e1 + 1, 5);
+        const uint64_t year = char_util::digits_value(chars, e1 + 1, year_end);
+        if (separator == '/' && r1 == 2 && month >= 1 && month <= 12 && year_end - e1 - 1 == 4 && year >= 1900 &&
+            year < 2100 && char_util::right_edge(chars, year_end)) {
+            out.push_back({std::string(), year_end, year_weight(chars, e1 + 1, year_end, 0.9, 0.9), MONTH_YEAR});
+        }
     }
     if (e1 >= chars.size()) {
         return;
@@ -224,6 +233,12 @@ void DateClassifier::materialize(std::u32string_view chars, size_t start, lattic
     }
     const size_t e1 = run_end(chars, start, 5);
     const uint64_t first = char_util::digits_value(chars, start, e1);
+    if (candidate.id == MONTH_YEAR) {
+        const std::optional<std::string_view> month = get_month_name(static_cast<uint32_t>(first));
+        candidate.text = tag_text({{"text", std::string(month ? *month : "يناير") + " " +
+                                                cardinal::spell_cardinal(char_util::digits_value(chars, e1 + 1, e))}});
+        return;
+    }
     if (candidate.id == DAY_MONTH_YEAR || candidate.id == YEAR_MONTH_DAY) {
         const size_t e2 = run_end(chars, e1 + 1, 3);
         const uint64_t second = char_util::digits_value(chars, e1 + 1, e2);

@@ -14,6 +14,9 @@ namespace {
 constexpr int32_t SIGNED = 1;
 constexpr int32_t QUANTITY = 2;
 constexpr int32_t ZERO_INTEGER = 4;
+constexpr int32_t RANGE = 8;
+constexpr int32_t RATING = 16;
+constexpr size_t MAX_RATING_DIGITS = 3;
 
 constexpr size_t MAX_FRACTION_DIGITS = 4;
 // The integer part a reading may hold (twelve digits, three group marks and leading
@@ -55,6 +58,82 @@ std::string_view quantity_before(std::u32string_view chars, size_t start, size_t
     return {};
 }
 
+// The end of a number from `i`, whole or with a separator and one, two or four fraction
+// digits after it (three are a thousands group: "1,200"); `decimal` tells which. `i` when
+// there is none.
+size_t number_end(std::u32string_view chars, size_t i, bool & decimal) {
+    size_t e = i;
+    while (e < chars.size() && e - i < MAX_INTEGER_SPAN && char_util::is_digit(chars[e])) {
+        ++e;
+    }
+    decimal = e > i && e < chars.size() && is_separator(chars, e) && char_util::digit_at(chars, e + 1);
+    if (!decimal) {
+        return e;
+    }
+    size_t f = e + 1;
+    while (f < chars.size() && f - e <= MAX_FRACTION_DIGITS && char_util::is_digit(chars[f])) {
+        ++f;
+    }
+    return f - e - 1 == 3 ? i : f;
+}
+
+// The words of the number from `a` to `end`: its integer and, after a separator, its
+// fraction as a count of tenths, hundredths and so on.
+std::pair<std::string, std::string> number_words(std::u32string_view chars, size_t a, size_t end) {
+    size_t s = end;
+    while (s > a && char_util::is_digit(chars[s - 1])) {
+        --s;
+    }
+    if (s == a) {
+        return {cardinal::spell_cardinal(char_util::digits_value(chars, a, end)), std::string()};
+    }
+    --s;  // the separator
+    // A missing integer is spoken as zero in both variants: an empty one would leave the
+    // token unspeakable, and the digit 0 is no word.
+    const std::string integer = cardinal::spell_cardinal(s > a ? char_util::digits_value(chars, a, s) : 0);
+    const size_t digits = end - s - 1;
+    std::string fraction = "و";
+    fraction += cardinal::spell_cardinal(char_util::digits_value(chars, s + 1, end));
+    fraction += " ";
+    fraction += DENOMINATORS[digits <= MAX_FRACTION_DIGITS ? digits : MAX_FRACTION_DIGITS];
+    return {integer, fraction};
+}
+
+// A range of two numbers, a decimal among them, joined by a dash ("1.2–3.4"); its end and the
+// start of its second number, or 0.
+std::pair<size_t, size_t> range_at(std::u32string_view chars, size_t a) {
+    bool first_decimal = false;
+    const size_t e1 = number_end(chars, a, first_decimal);
+    const bool spaced = char_util::char_at(chars, e1) == ' ';
+    const size_t d = spaced ? e1 + 1 : e1;
+    const char32_t dash = char_util::char_at(chars, d);
+    if (e1 == a || (dash != '-' && dash != 0x2013) || (char_util::char_at(chars, d + 1) == ' ') != spaced) {
+        return {0, 0};
+    }
+    const size_t s = spaced ? d + 2 : d + 1;
+    bool second_decimal = false;
+    const size_t e2 = number_end(chars, s, second_decimal);
+    if (e2 == s || !(first_decimal || second_decimal) || !char_util::right_edge(chars, e2)) {
+        return {0, 0};
+    }
+    return {e2, s};
+}
+
+// A decimal score out of a whole number ("4.5/5"); its end, or 0.
+size_t rating_at(std::u32string_view chars, size_t a) {
+    bool decimal = false;
+    const size_t e = number_end(chars, a, decimal);
+    if (!decimal || char_util::char_at(chars, e) != '/' || !char_util::digit_at(chars, e + 1) ||
+        char_util::digit_value(chars[e + 1]) == 0) {
+        return 0;
+    }
+    size_t f = e + 1;
+    while (f < chars.size() && f - e <= MAX_RATING_DIGITS && char_util::is_digit(chars[f])) {
+        ++f;
+    }
+    return char_util::right_edge(chars, f) ? f : 0;
+}
+
 }  // namespace
 
 void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -64,6 +143,14 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
     bool negative = false;
     const size_t a = char_util::after_sign(chars, pos, negative);
     const int32_t sign = negative ? SIGNED : 0;
+    if (!negative) {
+        if (const size_t end = range_at(chars, a).first; end != 0) {
+            out.push_back({std::string(), end, common::to_weight(2.3), RANGE});
+        }
+        if (const size_t end = rating_at(chars, a); end != 0) {
+            out.push_back({std::string(), end, common::to_weight(2.3), RATING});
+        }
+    }
     for (size_t i = a; i < chars.size() && i - a <= MAX_INTEGER_SPAN; ++i) {
         if (char_util::is_digit(chars[i])) {
             continue;
@@ -115,6 +202,25 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
 void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     bool negative = false;
     const size_t a = char_util::after_sign(chars, start, negative);
+    if (candidate.id == RATING) {
+        bool decimal = false;
+        const size_t slash = number_end(chars, a, decimal);
+        const auto [integer, fraction] = number_words(chars, a, slash);
+        candidate.text = char_util::name_field(integer + " " + fraction + " على " +
+                                               cardinal::spell_cardinal(char_util::digits_value(chars, slash + 1, candidate.end)));
+        return;
+    }
+    if (candidate.id == RANGE) {
+        const size_t second = range_at(chars, a).second;
+        bool decimal = false;
+        const auto [low, low_fraction] = number_words(chars, a, number_end(chars, a, decimal));
+        const auto [high, high_fraction] = number_words(chars, second, candidate.end);
+        const auto joined = [](const std::string & integer, const std::string & fraction) {
+            return fraction.empty() ? integer : integer + " " + fraction;
+        };
+        candidate.text = char_util::name_field(joined(low, low_fraction) + " إلى " + joined(high, high_fraction));
+        return;
+    }
     size_t end = candidate.end;
     std::string_view quantity;
     if ((candidate.id & QUANTITY) != 0 && !short_scale(chars[end - 1]).empty()) {
@@ -129,22 +235,10 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
             }
         }
     }
-    size_t s = end;
-    while (s > a && char_util::is_digit(chars[s - 1])) {
-        --s;
-    }
-    if (s == a) {
+    const auto [integer, fraction] = number_words(chars, a, end);
+    if (fraction.empty()) {
         return;
     }
-    --s;  // the separator
-    // A missing integer is spoken as zero in both variants: an empty one would leave the
-    // token unspeakable, and the digit 0 is no word.
-    const std::string integer = cardinal::spell_cardinal(s > a ? char_util::digits_value(chars, a, s) : 0);
-    const size_t digits = end - s - 1;
-    std::string fraction = "و";
-    fraction += cardinal::spell_cardinal(char_util::digits_value(chars, s + 1, end));
-    fraction += " ";
-    fraction += DENOMINATORS[digits <= MAX_FRACTION_DIGITS ? digits : MAX_FRACTION_DIGITS];
     candidate.text.clear();
     common::TagWriter tag(candidate.text, "decimal");
     if (negative) {

@@ -285,13 +285,15 @@ std::string number_text(std::u32string_view chars, const Path & path, std::strin
     const auto spell = [feminine](uint64_t n) {
         return feminine && n % 100 >= 3 ? cardinal::spell_feminine(n) : cardinal::spell_cardinal(n);
     };
+    // The number next to the unit after it is in its construct form: مئتا غرام.
+    const auto counting = [&](uint64_t n) { return path.unit_first ? spell(n) : cardinal::before_noun(spell(n)); };
     switch (number.kind) {
     case Number::Kind::Cardinal: {
         common::TagWriter tag(out, "cardinal");
         if (number.negative) {
             tag.field("negative", "true");
         }
-        tag.field("integer", spell(number.value));
+        tag.field("integer", counting(number.value));
         tag.close();
         break;
     }

@@ -430,11 +430,12 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
     };
     const auto amount_fields = [&](const std::string & amount, bool whole) {
         const std::string name = whole ? counted(r.currency_name) : std::string(r.currency_name);
+        const std::string counting = whole ? cardinal::before_noun(amount) : amount;
         if (r.currency_first) {
             append_field(out, "currency_maj", name);
-            append_field(out, "integer_part", amount);
+            append_field(out, "integer_part", counting);
         } else {
-            append_field(out, "integer_part", amount);
+            append_field(out, "integer_part", counting);
             append_field(out, "currency_maj", name);
             preserve = true;
         }
@@ -499,7 +500,7 @@ void write_tag(const Reading & r, std::u32string_view chars, size_t start, std::
         break;
     case Kind::WithMinor:
     case Kind::FractionNoMinor:
-        append_field(out, "integer_part", spell(r.integer_value));
+        append_field(out, "integer_part", cardinal::before_noun(spell(r.integer_value)));
         append_field(out, "currency_maj", counted(r.currency_name));
         append_field(out, "fractional_part", spell(r.fraction_value));
         if (r.minor_name) {

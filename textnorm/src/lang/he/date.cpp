@@ -137,6 +137,12 @@ void numeric(Readings & out, std::string_view text) {
             if (const std::optional<std::string_view> m = month(parts[1])) {
                 add_dated(out, parts[0], false, *m, std::nullopt, DAY_MONTH_WEIGHT);
             }
+        } else if (parts.size() == 2 && separator == "/" && common::only_ascii_digits(parts[0]) && parts[1].size() == 4 &&
+                   month(parts[0])) {
+            // A month and a year, as a label's expiry: "08/2027" is אוגוסט אלפיים עשרים ושבע.
+            if (const std::optional<std::string> y = year(parts[1])) {
+                add(out, std::string(MONTHS[std::stoul(std::string(parts[0])) - 1].names[0]) + " " + *y, DAY_MONTH_WEIGHT);
+            }
         }
     }
 }

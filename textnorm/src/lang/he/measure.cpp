@@ -68,7 +68,7 @@ std::string before_noun(const std::string & words) {
 // than one word.
 std::optional<std::string> one_unit(const Unit & unit) {
     static constexpr std::pair<std::string_view, std::string_view> FEMININE[] = {
-        {"שעות", "שעה"}, {"דקות", "דקה"}, {"שניות", "שנייה"}, {"מעלות", "מעלה"}};
+        {"שעות", "שעה"}, {"דקות", "דקה"}, {"שניות", "שנייה"}, {"מעלות", "מעלה"}, {"אטמוספרות", "אטמוספרה"}};
     for (const auto & [plural, singular] : FEMININE) {
         if (unit.name == plural) {
             return std::string(singular) + " אחת";

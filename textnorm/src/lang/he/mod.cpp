@@ -622,6 +622,14 @@ std::optional<std::pair<size_t, std::string>> short_marks(std::u32string_view ch
         return std::make_pair(rim + 2, digits(start, width_end) + " " + digits(width_end + 1, ratio_end) +
                                            (zr ? " זד אר " : " אר ") + digits(rim, rim + 2));
     }
+    // A size that spans two after its word: "מידה 38/40" שלושים ושמונה ארבעים, no fraction.
+    static constexpr std::u32string_view SIZE = U"מידה ";
+    if (width_end == start + 2 && ratio_end == width_end + 3 && chars[start] != '0' && start >= SIZE.size() &&
+        chars.substr(start - SIZE.size(), SIZE.size()) == SIZE &&
+        (ratio_end == chars.size() || !common::is_alphanumeric(chars[ratio_end]))) {
+        return std::make_pair(ratio_end, *cardinal::base_num(text::encode_utf8(chars.substr(start, 2)), false) + " " +
+                                             *cardinal::base_num(text::encode_utf8(chars.substr(width_end + 1, 2)), false));
+    }
     // A pace: "5:20/km" חמש דקות ועשרים שניות לקילומטר.
     const size_t colon = common::digit_run_end(chars, start);
     const size_t seconds = colon + 1;

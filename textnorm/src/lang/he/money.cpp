@@ -55,10 +55,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> COMPOUND 
     {"CA$", "דולר קנדי"}, {"A$", "דולר אוסטרלי"}, {"R$", "ריאל ברזילאי"}, {"MX$", "פזו מקסיקני"}}};
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SHORTHAND = {
     {{"$", "דולר"}, {"€", "אירו"}, {"₪", "שקלים"}}};
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PER_UNIT = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PER_UNIT = {{
     {"/h", "לשעה"}, {"/hr", "לשעה"}, {"/kg", "לקילוגרם"}, {"/m", "למטר"},
     {"/km", "לקילומטר"}, {"/day", "ליום"}, {"/month", "לחודש"}, {"/year", "לשנה"},
     {"/night", "ללילה"}, {"/לילה", "ללילה"}, {"/שעה", "לשעה"}, {"/יום", "ליום"},
+    {"/חודש", "לחודש"}, {"/שנה", "לשנה"}, {"/min", "לדקה"}, {"/דקה", "לדקה"}, {"/ק\"ג", "לקילוגרם"},
 }};
 
 struct Other {

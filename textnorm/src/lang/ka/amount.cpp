@@ -21,7 +21,7 @@ struct PerUnit {
     std::string_view key;
     std::string_view word;
 };
-constexpr std::array<PerUnit, 22> PER_UNITS = {{
+constexpr std::array<PerUnit, 25> PER_UNITS = {{
     {"night", "ღამეში"},
     {"ღამე", "ღამეში"},
     {"h", "საათში"},
@@ -38,6 +38,9 @@ constexpr std::array<PerUnit, 22> PER_UNITS = {{
     {"ლ", "ლიტრზე"},
     {"kWh", "კილოვატ-საათზე"},
     {"კვტ.სთ", "კილოვატ-საათზე"},
+    {"min", "წუთში"},
+    {"წთ", "წუთში"},
+    {"წუთი", "წუთში"},
     {"month", "თვეში"},
     {"თვე", "თვეში"},
     {"year", "წელიწადში"},
@@ -355,11 +358,12 @@ std::vector<Reading> money(std::string_view text) {
             }
             std::string major;
             const graph_utils::Accepted a = graph_utils::number_into(amount.substr(0, mark), major);
+            // Cents with a leading zero count from its digit: '1,05' is one and five tetri.
             const std::string_view cents = amount.substr(mark + 1);
-            if (!a.accepted || a.weight == 0.1 || !common::all_ascii_digits(cents) || cents[0] == '0') {
+            if (!a.accepted || a.weight == 0.1 || !common::all_ascii_digits(cents) || cents == "00") {
                 continue;
             }
-            const std::string cents_words = *graph_utils::cardinal(cents);
+            const std::string cents_words = *graph_utils::cardinal(cents[0] == '0' ? cents.substr(1) : cents);
             const std::string minor_fields =
                 numeric::field("fractional_part", cents_words) + " " + numeric::field("currency_min", *minor);
             if (amount.substr(0, mark) == "0") {

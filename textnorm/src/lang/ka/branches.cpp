@@ -475,6 +475,13 @@ void Dispatch::context() {
                 phrase_name(std::string(l) + " " + (s.suffix.empty() ? o : graph_utils::glue_suffix(o, s.suffix))), 0);
         }
     }
+    // A size that spans two after its word: "ზომა 38/40" is ზომა ოცდათვრამეტი ორმოცი, no fraction.
+    if (context::size_word(l) && r.size() == 5 && r[2] == '/' && r[0] != '0' && r[3] != '0' &&
+        common::all_ascii_digits(r.substr(0, 2)) && common::all_ascii_digits(r.substr(3))) {
+        readings.emplace_back(phrase_name(std::string(l) + " " + *graph_utils::cardinal(r.substr(0, 2)) + " " +
+                                          *graph_utils::cardinal(r.substr(3))),
+                              0);
+    }
     push_all(readings, 1.04, CONTEXT_ID);
 }
 
@@ -555,6 +562,11 @@ void Dispatch::decimal() {
     } else if (const auto b = numeric::decimal_body_weight(t_)) {
         push(1.1 + b->second, DECIMAL_ID, tag("decimal", b->first));
     }
+    if (p_.has_dash) {
+        if (const auto r = numeric::decimal_range(t_)) {
+            push(1.1 + r->second, DECIMAL_ID, phrase_name(r->first));
+        }
+    }
     // A case ending after a decimal: "2,5-ზე" is ორი მთელი ხუთზე.
     const numeric::Split split = numeric::split_suffix(t_);
     if (split.suffix.empty()) {
@@ -618,6 +630,8 @@ void Dispatch::measure() {
                     const numeric::Cost r = numeric::all_number_cost(digits.substr(at + width));
                     if (l.accepted && r.accepted) {
                         integer = {true, l.weight + r.weight};
+                    } else if (const auto decimals = numeric::decimal_range(digits)) {
+                        integer = {true, decimals->second};
                     }
                 }
             }
@@ -640,6 +654,9 @@ void Dispatch::measure() {
             std::optional<Reading> words = graph_utils::all_number(n.substr(sign));
             if (!words) {
                 words = numeric::range_weight(n.substr(sign));
+            }
+            if (!words) {
+                words = numeric::decimal_range(n.substr(sign));
             }
             if (words) {
                 for (const std::string & unit : whole_units) {
@@ -876,6 +893,21 @@ bool Dispatch::date_guard() const {
     return false;
 }
 
+// A month's name with a case ending; სექტემბერი to დეკემბერი drop their ე before an ending in
+// ა or ი: დეკემბრამდე.
+std::string month_with_ending(std::string_view month, std::string_view ending) {
+    if (ending.empty()) {
+        return std::string(month);
+    }
+    std::string m = graph_utils::glue_suffix(month, ending);
+    const size_t stem = m.rfind("ბერ");
+    if (stem != std::string::npos && common::ends_with(month, "ბერი") &&
+        (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
+        m.erase(stem + 3, 3);
+    }
+    return m;
+}
+
 void Dispatch::date() {
     std::vector<std::string> texts;
     auto year = [](std::string_view text) -> std::optional<std::string> {
@@ -883,6 +915,18 @@ void Dispatch::date() {
     };
     const datetime::YearSplit ys = datetime::year_suffix(t_);
     const std::string_view h = ys.head;
+    // A month of two digits and a year, as a label's expiry: "08/2027-მდე" is ორი ათას ოცდაშვიდი
+    // წლის აგვისტომდე.
+    if (h.size() >= 7 && (h[2] == '/' || h[2] == '.') && ys.mark.empty()) {
+        const std::optional<std::string_view> month = lookup(Table::MONTH_NUMBERS, h.substr(0, 2));
+        const numeric::Split cs = numeric::split_suffix(h.substr(3));
+        const auto y = cs.head.size() == 4 && common::all_ascii_digits(cs.head) && (cs.head[0] == '1' || cs.head[0] == '2')
+                           ? year(cs.head)
+                           : std::nullopt;
+        if (month && y) {
+            texts.push_back(phrase_name(*y + " წლის " + month_with_ending(*month, cs.suffix)));
+        }
+    }
     for (const char separator : {'.', '/', '-'}) {
         const size_t first = h.find(separator);
         const size_t second = first == std::string_view::npos ? first : h.find(separator, first + 1);
@@ -903,13 +947,7 @@ void Dispatch::date() {
             const numeric::Split cs = numeric::split_suffix(c);
             const auto ye = cs.suffix.empty() || !ys.mark.empty() ? std::nullopt : year(cs.head);
             if (d && month && ye) {
-                std::string m = graph_utils::glue_suffix(*month, cs.suffix);
-                // სექტემბერი to დეკემბერი drop their ე before an ending in ა or ი: დეკემბრამდე.
-                const size_t stem = m.rfind("ბერ");
-                if (stem != std::string::npos && common::ends_with(*month, "ბერი") &&
-                    (m.compare(stem + 9, 3, "ა") == 0 || m.compare(stem + 9, 3, "ი") == 0)) {
-                    m.erase(stem + 3, 3);
-                }
+                const std::string m = month_with_ending(*month, cs.suffix);
                 const std::string day = graph_utils::takes_short_number(m) ? graph_utils::short_number(*d) : *d;
                 texts.push_back(tag("date", field("day", day) + " " + field("month", m) + " " + field("year", *ye)));
             }

@@ -21,6 +21,8 @@ std::string_view strip_mark(std::string_view text);
 // Words before a numeral ("თავი IV"), after it ("XX საუკუნე"), and rulers' names.
 bool pre_word(std::string_view word);
 bool post_word(std::string_view word);
+// Whether `word` names a clothing size before a number ("ზომა 38/40").
+bool size_word(std::string_view word);
 bool monarch_word(std::string_view word);
 
 }  // namespace talvex_textnorm::lang::ka::context

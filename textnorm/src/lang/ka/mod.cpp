@@ -154,7 +154,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     if (number_lead(w)) {
         return true;
     }
-    if (context::pre_word(w) || context::monarch_word(w)) {
+    if (context::pre_word(w) || context::monarch_word(w) || context::size_word(w)) {
         number_led = false;
         return true;
     }
@@ -359,6 +359,8 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         }
     } else if (const auto range = numeric::range_weight(digits)) {
         words = range->first;
+    } else if (const auto decimals = numeric::decimal_range(digits)) {
+        words = decimals->first;
     } else if (slash != std::string_view::npos) {
         // A blood pressure: "120/80 mmHg" is ას ოცი ოთხმოცზე.
         const auto high = graph_utils::all_number(digits.substr(0, slash));

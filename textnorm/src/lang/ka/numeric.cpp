@@ -366,6 +366,55 @@ Cost decimal_cost(std::string_view text) {
     return {true, f->separator ? all_number_cost(f->integer).weight : 0};
 }
 
+namespace {
+
+// The digits after a decimal mark as words, each leading zero a ნული.
+std::string fraction_words(std::string_view digits) {
+    if (digits == "0") {
+        return "ნული";
+    }
+    std::string words;
+    const size_t zeros = digits.find_first_not_of('0');
+    for (size_t i = 0; i < zeros; ++i) {
+        words += "ნული ";
+    }
+    return words + *graph_utils::cardinal(digits.substr(zeros));
+}
+
+}  // namespace
+
+std::optional<Reading> decimal_range(std::string_view text) {
+    const auto [at, width] = first_dash(text);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    bool decimal = false;
+    const auto side = [&decimal](std::string_view number, std::string_view ending) -> std::optional<Reading> {
+        const std::optional<Front> f = decimal_front(number);
+        if (!f) {
+            const auto whole = graph_utils::all_number(number);
+            return whole ? std::optional<Reading>(Reading{graph_utils::glue_suffix(whole->first, ending), whole->second})
+                         : std::nullopt;
+        }
+        if (f->negative || !f->quantity.empty() || !f->separator) {
+            return std::nullopt;
+        }
+        decimal = true;
+        const auto whole = graph_utils::all_number(f->integer);
+        if (!whole) {
+            return std::nullopt;
+        }
+        const std::string words = whole->first + " მთელი " + fraction_words(f->fraction);
+        return Reading{graph_utils::glue_suffix(words, ending), whole->second};
+    };
+    const std::optional<Reading> left = side(text.substr(0, at), "დან");
+    const std::optional<Reading> right = left ? side(text.substr(at + width), "მდე") : std::nullopt;
+    if (!right || !decimal) {
+        return std::nullopt;
+    }
+    return Reading{left->first + " " + right->first, left->second + right->second};
+}
+
 std::optional<Reading> decimal_body_weight(std::string_view text, std::string_view ending) {
     const std::optional<Front> f = decimal_front(text);
     if (!f || (!ending.empty() && (!f->separator || !f->quantity.empty()))) {
@@ -376,16 +425,7 @@ std::optional<Reading> decimal_body_weight(std::string_view text, std::string_vi
     if (f->separator) {
         const auto whole = graph_utils::all_number(f->integer);
         weight = whole->second;
-        std::string fraction;
-        if (f->fraction == "0") {
-            fraction = "ნული";
-        } else {
-            const size_t zeros = f->fraction.find_first_not_of('0');
-            for (size_t i = 0; i < zeros; ++i) {
-                fraction += "ნული ";
-            }
-            fraction += *graph_utils::cardinal(f->fraction.substr(zeros));
-        }
+        std::string fraction = fraction_words(f->fraction);
         if (!ending.empty()) {
             fraction = graph_utils::glue_suffix(fraction, ending);
         }
@@ -448,6 +488,19 @@ std::vector<Reading> fraction_tags(std::string_view text) {
         const std::optional<std::string> d1 = denominator_word(dd);
         if (!d1) {
             return {};
+        }
+        // A rating with a decimal score: '4,5/5' is ხუთიდან ოთხი მთელი ხუთი.
+        const std::optional<Front> score = sign == 0 && s.suffix.empty() ? decimal_front(nn) : std::nullopt;
+        const std::optional<std::string> out_of = graph_utils::cardinal(dd);
+        if (score && score->separator && score->quantity.empty() && !score->negative && score->fraction[0] != '0' &&
+            out_of && dd.size() <= 3) {
+            const auto whole = graph_utils::all_number(score->integer);
+            const std::optional<std::string> tenths = graph_utils::cardinal(score->fraction);
+            if (whole && tenths) {
+                const std::string words =
+                    graph_utils::glue_suffix(*out_of, "დან") + " " + whole->first + " მთელი " + *tenths;
+                return {Reading{field("name", common::nbsp_for_blanks(words)), whole->second}};
+            }
         }
         std::vector<std::string> denominators = {*d1};
         if (dd.size() == 4 && dd[0] == '1') {

@@ -52,6 +52,10 @@ Cost decimal_cost(std::string_view text);
 // goes onto the last word of the fraction ("0,05-ზე" ნული მთელი ნული ხუთზე).
 std::optional<Reading> decimal_body_weight(std::string_view text, std::string_view ending = {});
 
+// Two numbers, one of them a decimal at least, joined by a dash: "1,2–3,4" is ერთი მთელი
+// ორიდან სამი მთელი ოთხამდე.
+std::optional<Reading> decimal_range(std::string_view text);
+
 // The fraction readings of a vulgar fraction or a slash fraction.
 std::vector<Reading> fraction_tags(std::string_view text);
 

@@ -118,9 +118,13 @@ std::optional<std::string> fraction(const tag::FieldList & list) {
     if (!denominator || !fields.at_end()) {
         return std::nullopt;
     }
+    const bool half = *numerator == "ერთი" && *denominator == "მეორედი";
+    if (whole.value && half) {
+        return *out + std::string(*whole.value) + " და ნახევარი";  // 3½ ვარსკვლავი is სამი და ნახევარი
+    }
     if (whole.value) {
         *out += std::string(*whole.value) + " მთელი ";
-    } else if (*numerator == "ერთი" && *denominator == "მეორედი") {
+    } else if (half) {
         return *out + "ნახევარი";  // ½ ჭიქა is ნახევარი ჭიქა
     }
     return *out + std::string(*numerator) + " " + std::string(*denominator);

@@ -390,6 +390,11 @@ class Scan {
                 return common::is_ascii_letter(ch) || is_digit(ch) || is_sign(ch) ||
                        text::among(U" -.:\u00F6\u0130\u2013\u2014", ch);
             case MONEY:
+                // After an apostrophe that follows the currency only the letters of a case
+                // suffix ("100 TL'ye").
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
                 if (ch == ':') {
                     return false;
                 }
@@ -400,6 +405,7 @@ class Scan {
                     return false;
                 }
                 words_done_ = ch == '/';
+                suffix_mode_ = cardinal::is_apostrophe(ch) && !span_.empty() && !is_digit(static_cast<unsigned char>(span_.back()));
                 return true;
             case MEASURE:
                 if (ch == ':') {
@@ -547,7 +553,7 @@ struct Flags {
 };
 
 bool ends_with_suffix_symbol(std::string_view text) {
-    return !money::suffix_match(text).empty();
+    return !money::suffix_match(money::without_case_suffix(text)).empty();
 }
 
 bool money_gate(std::string_view t) {

@@ -76,16 +76,19 @@ std::string_view era_phrase(std::string_view text) {
     return {};
 }
 
-// `text` split at every character of `marks`, when it gives exactly `n` pieces.
+// `text` split at every character of `marks`, when it gives exactly `n` pieces between one
+// and the same mark ("8.7/10" is a rating, no date).
 template <size_t N>
 bool split_exact(std::string_view text, std::string_view marks, std::array<std::string_view, N> & out) {
     size_t pieces = 0;
     size_t from = 0;
+    char   mark = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || marks.find(text[i]) != std::string_view::npos) {
-            if (pieces == N) {
+            if (pieces == N || (i < text.size() && mark != 0 && text[i] != mark)) {
                 return false;
             }
+            mark = i < text.size() ? text[i] : mark;
             out[pieces++] = text.substr(from, i - from);
             from = i + 1;
         }
@@ -106,6 +109,10 @@ template <class Emit>
 void walk(std::string_view text, Emit && emit) {
     std::array<std::string_view, 2> two;
     std::array<std::string_view, 3> three;
+    // A month of two digits and a year, as a label's expiry: "08/2027" is ağustos iki bin yirmi yedi.
+    if (split_exact(text, "./", two) && two[0].size() == 2 && month(two[0]) && is_four_digit_year(two[1])) {
+        emit([=] { return plain(std::string(*month(two[0])) + " " + words(two[1])); }, false);
+    }
     if (split_exact(text, " ", two)) {
         if (is_day(two[0]) && written_month(two[1])) {
             emit([=] { return plain(*day(two[0]) + " " + std::string(*written_month(two[1]))); }, false);

@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -365,7 +366,80 @@ size_t basic_count(std::string_view text) {
     return n;
 }
 
+namespace {
+
+// The amount and the case suffix after an apostrophe that follows its currency ("100 TL'ye").
+struct Suffixed {
+    std::string_view body;
+    std::string_view suffix;
+};
+
+std::optional<Suffixed> case_suffix(std::string_view text) {
+    for (const std::string_view apostrophe : {"'", "\u2019"}) {
+        const size_t at = text.rfind(apostrophe);
+        if (at == std::string_view::npos || at == 0 || common::is_ascii_digit(static_cast<unsigned char>(text[at - 1]))) {
+            continue;
+        }
+        const std::string_view suffix = text.substr(at + apostrophe.size());
+        if (cardinal::suffix_ok(suffix)) {
+            return Suffixed{text.substr(0, at), suffix};
+        }
+    }
+    return std::nullopt;
+}
+
+// `suffix`, written after a currency sign, joined to the last word of `words` in its harmony:
+// after a back vowel "TL'ye" is "liraya"; after a consonant its buffer letter drops and, after
+// a voiceless one, its d hardens: "kuruşa", "kuruştan", "sentten".
+std::string harmonized(const std::string & words, std::string_view suffix) {
+    static constexpr std::u32string_view VOWELS = U"aeıioöuü";
+    const std::u32string w = text::decode_utf8(words);
+    const size_t         last = w.find_last_of(VOWELS);
+    std::u32string       s = text::decode_utf8(suffix);
+    if (last == std::u32string::npos) {
+        return words + std::string(suffix);
+    }
+    const bool consonant = last + 1 < w.size();
+    if (consonant && s.size() >= 2 && text::among(U"yns", s[0]) && text::among(VOWELS, s[1])) {
+        s.erase(0, 1);
+    }
+    if (consonant && !s.empty() && s[0] == 'd' && text::among(U"çfhkpsşt", w.back())) {
+        s[0] = 't';
+    }
+    char32_t previous = w[last];
+    for (char32_t & c : s) {
+        const bool back = text::among(U"aıou", previous);
+        const bool round = text::among(U"ouöü", previous);
+        if (c == 'a' || c == 'e') {
+            c = back ? U'a' : U'e';
+        } else if (text::among(U"ıiuü", c)) {
+            c = back ? (round ? U'u' : U'ı') : (round ? U'ü' : U'i');
+        }
+        previous = text::among(VOWELS, c) ? c : previous;
+    }
+    return words + text::encode_utf8(s);
+}
+
+// The readings of `s` with its suffix joined.
+std::vector<std::string> suffixed_readings(const Suffixed & s) {
+    std::vector<std::string> out = readings(s.body);
+    for (std::string & r : out) {
+        r = harmonized(r, s.suffix);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view without_case_suffix(std::string_view text) {
+    const std::optional<Suffixed> s = case_suffix(text);
+    return s ? s->body : text;
+}
+
 std::vector<std::string> readings(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s);
+    }
     std::vector<std::string> out = basic(text);
     if (const std::optional<Rate> r = rate(text)) {
         for (const std::string & b : basic(r->left)) {
@@ -390,6 +464,9 @@ std::vector<std::string> readings(std::string_view text) {
 }
 
 size_t count(std::string_view text) {
+    if (const std::optional<Suffixed> s = case_suffix(text)) {
+        return suffixed_readings(*s).size();
+    }
     size_t n = basic_count(text);
     if (const std::optional<Rate> r = rate(text)) {
         n += basic_count(r->left);

@@ -52,6 +52,8 @@ std::vector<std::string> amount(std::string_view text, std::string_view name, st
 size_t amount_count(std::string_view text);
 std::vector<std::string> basic(std::string_view text);
 size_t basic_count(std::string_view text);
+// `text` without a case suffix after an apostrophe that follows its currency ("100 TL'ye").
+std::string_view without_case_suffix(std::string_view text);
 std::vector<std::string> readings(std::string_view text);
 size_t count(std::string_view text);
 std::optional<std::string> simple_tag(std::string_view text);

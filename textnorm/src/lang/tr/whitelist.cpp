@@ -331,6 +331,60 @@ bool numeric_word(std::string_view text, bool complete) {
     return false;
 }
 
+// A power ("10⁸", "x²", "10^-3"): its readings and their count.
+std::vector<std::string> powers(std::string_view text) {
+    std::vector<std::string> out;
+    const std::string power = power_text(text);
+    if (const size_t caret = power.find('^'); caret != std::string::npos) {
+        const std::string_view base = std::string_view(power).substr(0, caret);
+        const std::string_view exponent = std::string_view(power).substr(caret + 1);
+        std::vector<std::string> bases;
+        std::vector<std::string> exponents;
+        if (ascii_letters(base, 1, 3)) {
+            bases.emplace_back(base);
+        }
+        if (std::optional<std::string> words = graph_utils::cardinal(base)) {
+            bases.push_back(std::move(*words));
+        }
+        if (exponent == "2" || exponent == "3") {
+            exponents.emplace_back(exponent == "2" ? "kare" : "küp");
+        }
+        if (std::optional<std::string> words = graph_utils::cardinal(exponent)) {
+            exponents.push_back("üzeri " + *words);
+        }
+        if (ascii_letters(exponent, 1, 2)) {
+            exponents.push_back("üzeri " + std::string(exponent));
+        }
+        if (common::starts_with(exponent, "-")) {
+            if (std::optional<std::string> words = graph_utils::cardinal(exponent.substr(1))) {
+                exponents.push_back("üzeri eksi " + *words);
+            }
+        }
+        for (const std::string & b : bases) {
+            for (const std::string & e : exponents) {
+                out.push_back(b + " " + e);
+            }
+        }
+    }
+    return out;
+}
+
+size_t power_count(std::string_view text) {
+    size_t n = 0;
+    const std::string power = power_text(text);
+    if (const size_t caret = power.find('^'); caret != std::string::npos) {
+        const std::string_view base = std::string_view(power).substr(0, caret);
+        const std::string_view exponent = std::string_view(power).substr(caret + 1);
+        const size_t bases = (ascii_letters(base, 1, 3) ? 1 : 0) + (graph_utils::is_positive(base) ? 1 : 0);
+        const size_t exponents =
+            (exponent == "2" || exponent == "3" ? 1 : 0) + (graph_utils::is_positive(exponent) ? 1 : 0) +
+            (ascii_letters(exponent, 1, 2) ? 1 : 0) +
+            (common::starts_with(exponent, "-") && graph_utils::is_positive(exponent.substr(1)) ? 1 : 0);
+        n += bases * exponents;
+    }
+    return n;
+}
+
 std::vector<std::string> num(std::string_view text) {
     std::vector<std::string> out = decimal::readings(text);
     if (std::optional<std::string> words = graph_utils::cardinal(text)) {
@@ -344,8 +398,11 @@ size_t num_count(std::string_view text) {
 }
 
 std::vector<std::string> arith(std::string_view text, unsigned depth) {
+    // The last operand may be a power: "3 × 10⁸" is "üç çarpı on üzeri sekiz".
     if (depth == 0) {
-        return num(text);
+        std::vector<std::string> out = num(text);
+        append_all(out, powers(text));
+        return out;
     }
     std::vector<std::string> out;
     operators(text, [&](std::string_view left, std::string_view word, std::string_view right) {
@@ -365,7 +422,7 @@ std::vector<std::string> arith(std::string_view text, unsigned depth) {
 
 size_t arith_count(std::string_view text, unsigned depth) {
     if (depth == 0) {
-        return num_count(text);
+        return num_count(text) + power_count(text);
     }
     size_t n = 0;
     operators(text, [&](std::string_view left, std::string_view, std::string_view right) {
@@ -588,38 +645,7 @@ std::vector<std::string> readings(std::string_view text) {
             }
         }
     });
-    const std::string power = power_text(text);
-    if (const size_t caret = power.find('^'); caret != std::string::npos) {
-        const std::string_view base = std::string_view(power).substr(0, caret);
-        const std::string_view exponent = std::string_view(power).substr(caret + 1);
-        std::vector<std::string> bases;
-        std::vector<std::string> exponents;
-        if (ascii_letters(base, 1, 3)) {
-            bases.emplace_back(base);
-        }
-        if (std::optional<std::string> words = graph_utils::cardinal(base)) {
-            bases.push_back(std::move(*words));
-        }
-        if (exponent == "2" || exponent == "3") {
-            exponents.emplace_back(exponent == "2" ? "kare" : "küp");
-        }
-        if (std::optional<std::string> words = graph_utils::cardinal(exponent)) {
-            exponents.push_back("üzeri " + *words);
-        }
-        if (ascii_letters(exponent, 1, 2)) {
-            exponents.push_back("üzeri " + std::string(exponent));
-        }
-        if (common::starts_with(exponent, "-")) {
-            if (std::optional<std::string> words = graph_utils::cardinal(exponent.substr(1))) {
-                exponents.push_back("üzeri eksi " + *words);
-            }
-        }
-        for (const std::string & b : bases) {
-            for (const std::string & e : exponents) {
-                out.push_back(b + " " + e);
-            }
-        }
-    }
+    append_all(out, powers(text));
     if (has_arithmetic(text)) {
         for (unsigned depth = 1; depth <= 3; ++depth) {
             append_all(out, arith(text, depth));
@@ -709,17 +735,7 @@ size_t count(std::string_view text) {
             }
         });
     }
-    const std::string power = power_text(text);
-    if (const size_t caret = power.find('^'); caret != std::string::npos) {
-        const std::string_view base = std::string_view(power).substr(0, caret);
-        const std::string_view exponent = std::string_view(power).substr(caret + 1);
-        const size_t bases = (ascii_letters(base, 1, 3) ? 1 : 0) + (graph_utils::is_positive(base) ? 1 : 0);
-        const size_t exponents =
-            (exponent == "2" || exponent == "3" ? 1 : 0) + (graph_utils::is_positive(exponent) ? 1 : 0) +
-            (ascii_letters(exponent, 1, 2) ? 1 : 0) +
-            (common::starts_with(exponent, "-") && graph_utils::is_positive(exponent.substr(1)) ? 1 : 0);
-        n += bases * exponents;
-    }
+    n += power_count(text);
     if (has_arithmetic(text)) {
         for (unsigned depth = 1; depth <= 3; ++depth) {
             n += arith_count(text, depth);

@@ -174,8 +174,25 @@ number::Words decade(const number::Words & words) {
     return std::string(DECADE) + *words;
 }
 
+// A month of two digits and a year, as a label's expiry: "08/2027" is Αύγουστος δύο χιλιάδες
+// είκοσι επτά.
+number::Words month_year(std::string_view text) {
+    static constexpr std::array<std::string_view, 12> NAMES = {
+        "Ιανουάριος", "Φεβρουάριος", "Μάρτιος",   "Απρίλιος", "Μάιος",     "Ιούνιος",
+        "Ιούλιος",    "Αύγουστος",   "Σεπτέμβριος", "Οκτώβριος", "Νοέμβριος", "Δεκέμβριος"};
+    if (text.size() != 7 || (text[2] != '/' && text[2] != '.') || (text[3] != '1' && text[3] != '2')) {
+        return std::nullopt;
+    }
+    const unsigned m = month_number(text.substr(0, 2));
+    const number::Words y = m == 0 ? std::nullopt : year(text.substr(3));
+    return y ? std::optional<std::string>(std::string(NAMES[m - 1]) + " " + *y) : std::nullopt;
+}
+
 number::Words date_words(std::string_view text) {
     if (number::Words words = numeric_date(text)) {
+        return words;
+    }
+    if (number::Words words = month_year(text)) {
         return words;
     }
     if (std::optional<number::Words> words = month_word_date(text)) {

@@ -56,8 +56,9 @@ std::string_view whole_part(std::string_view text, size_t c) {
     return less_trailing_blank(text.substr(0, c));
 }
 
+// A whole and a half is "και μισό": τρία και μισό.
 std::string mixed_words(std::string_view sign, const std::string & whole, const std::string & part) {
-    return std::string(sign) + whole + " και " + part;
+    return std::string(sign) + whole + " και " + (part == VULGAR_FRACTIONS[0].reading ? std::string("μισό") : part);
 }
 
 Reading ratio_scored(std::string_view text) {

@@ -595,6 +595,7 @@ std::string genitive_plural(const std::string & words) {
         {"χίλια", "χιλίων"},
         {"χιλιάδες", "χιλιάδων"},
         {"εκατομμύρια", "εκατομμυρίων"},
+        {"λεπτά", "λεπτών"},
     };
     std::string out;
     size_t at = 0;
@@ -1016,7 +1017,17 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     static const std::u32string_view GENITIVE[] = {U"των", U"Των"};
-    if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) && word_before(chars, start, GENITIVE)) {
+    // A noun in the genitive plural after the count takes it too: "σύμβαση 24 μηνών" is είκοσι
+    // τεσσάρων μηνών.
+    const std::optional<std::u32string_view> noun = word_after(chars, candidate.end);
+    const bool genitive_noun = noun && noun->size() > 3 &&
+                               (noun->substr(noun->size() - 2) == U"ών" || noun->substr(noun->size() - 2) == U"ων");
+    if (words && (id == CARDINAL || id == DECIMAL || id == DECIMAL_CORE) &&
+        (word_before(chars, start, GENITIVE) || genitive_noun)) {
+        words = genitive_plural(*words);
+    }
+    // An amount after των too: "το 24% των 840 €" is των οκτακοσίων σαράντα ευρώ.
+    if (words && id == MONEY && word_before(chars, start, GENITIVE)) {
         words = genitive_plural(*words);
     }
     if (words) {

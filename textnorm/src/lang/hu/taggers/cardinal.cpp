@@ -349,6 +349,10 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         if (!negative && after == '+' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
             sink.push(n.end + 1, w, 6, [&] { return cardinal_tag(false, spell_number(n.value, false) + " plusz"); });
         }
+        // A count of times on a label: 'naponta 2×' is "naponta kétszer".
+        if (!negative && after == U'\u00D7' && !common::is_ascii_digit(common::char_at(chars, n.end + 1))) {
+            sink.push(n.end + 1, w, 9, [&] { return cardinal_tag(false, times_word(spell_number(n.value, false))); });
+        }
         if (after == '-' && n.end + 1 < chars.size()) {
             std::string ending;
             for (size_t k = 1; k <= LONGEST_ENDING && n.end + k < chars.size() &&

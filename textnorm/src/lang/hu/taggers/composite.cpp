@@ -13,6 +13,8 @@ namespace talvex_textnorm::lang::hu::taggers::composite {
 namespace {
 
 constexpr int64_t WEIGHT = 1050000;
+// The most letters of an ending after a paragraph sign's hyphen ('§-ában').
+constexpr size_t LONGEST_PARAGRAPH_ENDING = 7;
 
 // The adjective ending of a decade by the tens digit of its year.
 constexpr std::string_view DECADE_SUFFIXES[] = {"es", "es", "as", "as", "es", "es", "as", "es", "as", "es"};
@@ -100,7 +102,31 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
     const std::optional<uint64_t> number = digits_value(chars, start, e);
     const size_t                  q = chars[e] == ' ' ? e + 1 : e;
     if (number && common::starts_with(chars, q, U". §")) {
-        push_name(sink, q + 3, WEIGHT, [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus"; });
+        // An ending after a hyphen joins the word as written: '10. §-a' is "tizedik paragrafusa".
+        size_t      end = q + 3;
+        std::string ending;
+        if (common::char_at(chars, end) == '-') {
+            size_t k = end + 1;
+            while (k < chars.size() && k - end <= LONGEST_PARAGRAPH_ENDING && is_hungarian_letter(chars[k])) {
+                ++k;
+            }
+            if (k > end + 1 && !is_hungarian_letter(common::char_at(chars, k))) {
+                ending = text::encode_utf8(chars.substr(end + 1, k - end - 1));
+                end = k;
+            }
+        }
+        // A paragraph's section in brackets is its ordinal: '10. § (2) bekezdése' is "tizedik paragrafus
+        // második bekezdése".
+        std::string section;
+        const size_t close = common::digit_run_end(chars, end + 2);
+        if (ending.empty() && common::starts_with(chars, end, U" (") && close > end + 2 && close <= end + 4 &&
+            common::char_at(chars, close) == ')' && common::char_at(chars, close + 1) != '-' &&
+            common::char_at(chars, close + 1) != U'\u2013') {
+            section = " " + ordinal::cardinal_to_ordinal(words(*digits_value(chars, end + 2, close)));
+            end = close + 1;
+        }
+        push_name(sink, end, WEIGHT,
+                  [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus" + ending + section; });
         return true;
     }
     if (chars[e] != ' ' || !number) {

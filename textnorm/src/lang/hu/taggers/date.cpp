@@ -208,9 +208,23 @@ public:
             month(start_);
         }
         day_month_year();
+        month_year();
     }
 
 private:
+    // A month of two digits and a year, as a label's expiry: '08/2027' is "kettőezer-huszonhét
+    // augusztus".
+    void month_year() {
+        const std::optional<unsigned> m = digits_at(chars_, start_, 2);
+        const char32_t                sep = common::char_at(chars_, start_ + 2);
+        const std::optional<unsigned> y = digits_at(chars_, start_ + 3, 4);
+        if (m && *m >= 1 && *m <= 12 && (sep == '/' || sep == '.') && y && *y >= 1900 && *y < 2100 &&
+            !common::is_ascii_digit(common::char_at(chars_, start_ + 7))) {
+            const unsigned yv = *y, mv = *m;
+            sink_.push(start_ + 7, 1100000, 2, [=] { return date_tag(yv, MONTH_NAMES[mv], {}, true); });
+        }
+    }
+
     void hyphenated() {
         for (size_t y = 2; y <= 4; ++y) {
             const std::optional<unsigned> year = digits_at(chars_, start_, y);

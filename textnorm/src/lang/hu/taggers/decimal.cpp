@@ -8,8 +8,10 @@
 #include "../../../embedded.h"
 #include "../../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace talvex_textnorm::lang::hu::taggers::decimal {
@@ -24,6 +26,47 @@ constexpr std::array<std::string_view, 24> PLACES = {
 };
 
 constexpr unsigned MAX_FRACTION_VALUE_DIGITS = 23;
+
+// An ending written after a decimal ('4,5-ös', '1,5-ben') in every harmony of the digit before
+// it, and as it joins a place word of front vowels (tized, ezred) and of back ones (század).
+struct PlaceEnding {
+    std::array<std::string_view, 12> written;
+    std::string_view                front;
+    std::string_view                back;
+};
+constexpr std::array<PlaceEnding, 16> PLACE_ENDINGS = {{
+    {{"as", "es", "os", "ös"}, "es", "os"},
+    {{"t", "at", "et", "ot", "öt"}, "et", "ot"},
+    {{"n", "on", "en", "ön"}, "en", "on"},
+    {{"ban", "ben"}, "ben", "ban"},
+    {{"ba", "be"}, "be", "ba"},
+    {{"ra", "re"}, "re", "ra"},
+    {{"ról", "ről"}, "ről", "ról"},
+    {{"tól", "től"}, "től", "tól"},
+    {{"ból", "ből"}, "ből", "ból"},
+    {{"hoz", "hez", "höz"}, "hez", "hoz"},
+    {{"nak", "nek"}, "nek", "nak"},
+    {{"nál", "nél"}, "nél", "nál"},
+    {{"ig"}, "ig", "ig"},
+    {{"szor", "szer", "ször"}, "szer", "szor"},
+    {{"szoros", "szeres", "szörös"}, "szeres", "szoros"},
+    {{"val", "vel", "gyel", "mal", "tel", "tal", "cal", "cel", "zal", "zel", "nal", "nel"}, "del", "dal"},
+}};
+// The most letters of such an ending.
+constexpr size_t LONGEST_PLACE_ENDING = 6;
+
+// The ending for `place` of the one written (never empty), or nothing.
+std::optional<std::string_view> place_ending(std::string_view written, std::string_view place) {
+    // The place words' last vowel is a, o or e: század, milliomod, százezred.
+    const size_t last = place.find_last_of("aoe");
+    const bool   back = last != std::string_view::npos && place[last] != 'e';
+    for (const PlaceEnding & e : PLACE_ENDINGS) {
+        if (std::find(e.written.begin(), e.written.end(), written) != e.written.end()) {
+            return back ? e.back : e.front;
+        }
+    }
+    return std::nullopt;
+}
 
 std::string without_double_l(std::string text) {
     for (size_t at = text.find("lli"); at != std::string::npos; at = text.find("lli", at + 2)) {
@@ -260,6 +303,30 @@ void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
                 rating.quantity = per;
                 return "decimal { " + rating.render() + " preserve_order: true }";
             });
+        }
+        // An ending joins the place word in its harmony: '4,5-ös' is "négy egész öt tizedes",
+        // '1,25-ben' "egy egész huszonöt században".
+        if (r.separator == ',' && !r.quantity && r.place > 0 && common::char_at(chars, r.end) == '-') {
+            size_t k = r.end + 1;
+            while (k < chars.size() && k - r.end <= LONGEST_PLACE_ENDING && is_hungarian_letter(chars[k])) {
+                ++k;
+            }
+            const std::optional<std::string_view> ending =
+                k > r.end + 1 && !is_hungarian_letter(common::char_at(chars, k))
+                    ? place_ending(text::encode_utf8(chars.substr(r.end + 1, k - r.end - 1)), PLACES[r.place])
+                    : std::nullopt;
+            if (ending) {
+                sink.push(k, 1050000 + r.weight_offset, 3, [&] {
+                    std::string       out;
+                    common::TagWriter tag(out, "cardinal");
+                    if (r.negative) {
+                        tag.field("negative", "true");
+                    }
+                    tag.field("integer", r.words() + std::string(*ending));
+                    tag.close();
+                    return out;
+                });
+            }
         }
         // A range of decimals: '1,5–2,5' is "egy egész öt tizedtől két egész öt tizedig".
         if (r.negative || r.separator != ',' || r.quantity || !is_dash(common::char_at(chars, r.end)) ||

@@ -119,10 +119,18 @@ void parse_raw_fraction(std::u32string_view chars, size_t start, const std::func
 }
 
 void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
-    parse_raw_fraction(chars, start, [&sink](const RawFraction & r) {
+    parse_raw_fraction(chars, start, [&](const RawFraction & r) {
         // Round the clock: '24/7' is "huszonnégy per hét".
         if (!r.integer_part && !r.negative && r.numerator == 24 && r.denominator == 7) {
             push_name(sink, r.end, 1090000, [] { return std::string("huszonnégy per hét"); });
+            return;
+        }
+        // Two digits over two, a size or a score ('38/40', '10/10'), are no fraction.
+        if (!r.integer_part && !r.negative && r.end == start + 5 && chars[start + 2] == '/' && r.numerator >= 10 &&
+            r.denominator >= 10) {
+            push_name(sink, r.end, 1090000 + r.bonus, [&r] {
+                return cardinal::spell_number(r.numerator, false) + " per " + cardinal::spell_number(r.denominator, false);
+            });
             return;
         }
         sink.push(r.end, 1090000 + r.bonus, 0,

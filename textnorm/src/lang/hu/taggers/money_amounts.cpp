@@ -207,6 +207,18 @@ void amounts(std::u32string_view chars, size_t start, const AmountCallback & cal
 
 void minor_amounts(std::u32string_view chars, size_t start, const MinorCallback & callback) {
     const size_t e = common::digit_run_end(chars, start);
+    // Grouped thousands before a decimal comma: '1 234,56 €', '1.234,5 €'.
+    cardinal::Numbers       numbers(chars, start);
+    cardinal::NumberReading n;
+    while (numbers.next(n)) {
+        const size_t cents_end = n.end > e && common::char_at(chars, n.end) == ',' ? common::digit_run_end(chars, n.end + 1) : 0;
+        if (cents_end == n.end + 2 || cents_end == n.end + 3) {
+            const unsigned minor = (chars[n.end + 1] - '0') * 10 + (cents_end == n.end + 3 ? chars[n.end + 2] - '0' : 0);
+            if (minor != 0) {
+                callback(n.value, minor, cents_end);
+            }
+        }
+    }
     const size_t digits = e - start;
     if (digits == 0 || digits > MAX_DIGITS || (digits > 1 && chars[start] == '0') || e + 1 >= chars.size() ||
         (chars[e] != ',' && chars[e] != '.')) {

@@ -14,6 +14,8 @@ namespace {
 constexpr int64_t POWER_OR_V_VERSION = 1070000;
 constexpr int64_t CODE_OR_VERSION = 1120000;
 constexpr size_t  LONGEST_BASE = 5;
+// The most letters of an ending after a version's hyphen.
+constexpr size_t  LONGEST_ENDING = 6;
 // A code is read over at most this many characters; a longer run of letters, digits and
 // separators is no code (so a run of '-'-joined pieces is not rescanned from every piece).
 constexpr size_t LONGEST_CODE = 64;
@@ -126,23 +128,35 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, bool 
     const size_t run_end = common::digit_run_end(chars, position);
     for (size_t e = position + 1; e <= run_end && (zero_led || e - position <= 3); ++e) {
         spans[index] = {position, e};
-        const bool allowed = prefix != 0 || named ? index >= 1 : index == 2;
-        if (allowed) {
-            push_name(sink, e, prefix != 0 || named ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
-                std::string words;
-                if (prefix != 0) {
-                    text::append_utf8(words, prefix);
-                    words.append(common::NBSP);
+        const int64_t weight = prefix != 0 || named ? POWER_OR_V_VERSION : CODE_OR_VERSION;
+        const auto reading = [&](std::string_view ending) {
+            std::string words;
+            if (prefix != 0) {
+                text::append_utf8(words, prefix);
+                words.append(common::NBSP);
+            }
+            for (size_t k = 0; k <= index; ++k) {
+                if (k > 0) {
+                    words.append(common::NBSP).append("pont").append(common::NBSP);
                 }
-                for (size_t k = 0; k <= index; ++k) {
-                    if (k > 0) {
-                        words.append(common::NBSP).append("pont").append(common::NBSP);
-                    }
-                    words.append(common::nbsp_for_blanks(spell_serial_digits(
-                        text::encode_utf8(chars.substr(spans[k].start, spans[k].end - spans[k].start)))));
+                const std::string part = spell_serial_digits(
+                    text::encode_utf8(chars.substr(spans[k].start, spans[k].end - spans[k].start)));
+                words.append(common::nbsp_for_blanks(k == index ? cardinal::with_ending(part, ending) : part));
+            }
+            return words;
+        };
+        if (prefix != 0 || named ? index >= 1 : index == 2) {
+            push_name(sink, e, weight, [&] { return reading({}); });
+        }
+        // A version of two parts or more with an ending on its last: '2.1-es' is "kettő pont egyes".
+        if (index >= 1 && e == run_end && common::char_at(chars, e) == '-') {
+            std::string ending;
+            for (size_t k = e + 1; k < chars.size() && k <= e + LONGEST_ENDING && is_hungarian_letter(chars[k]); ++k) {
+                common::append_chars(ending, chars.substr(k, 1));
+                if (cardinal::is_case_ending(ending)) {
+                    push_name(sink, k + 1, weight, [&] { return reading(ending); });
                 }
-                return words;
-            });
+            }
         }
         if (index + 1 < (prefix != 0 || named ? 4u : 3u) && common::char_at(chars, e) == '.') {
             versions(chars, e + 1, prefix, named, spans, index + 1, sink);
@@ -171,7 +185,8 @@ void version(std::u32string_view chars, size_t start, Sink & sink) {
     unsigned       stops = 0;
     for (size_t p = first; p < chars.size() && (common::is_ascii_digit(chars[p]) || chars[p] == '.'); ++p) {
         stops += chars[p] == '.' ? 1 : 0;
-        if (stops == needed) {
+        // Two parts suffice before an ending ('2.1-es').
+        if (stops == needed || (stops == 1 && common::char_at(chars, p + 1) == '-')) {
             std::array<Span, 4> spans;
             versions(chars, first, prefixed ? c : 0, named, spans, 0, sink);
             return;
