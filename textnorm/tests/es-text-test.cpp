@@ -304,6 +304,7 @@ TEST(SpanishText, WhitelistAndWords) {
         {"Carga máx. 120 kg, mín. 5 kg", "Carga máximo ciento veinte kilogramos, mínimo cinco kilogramos"},
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
+        {"x → ∞", "x → infinito"},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
                                        "doce"},
@@ -584,6 +585,13 @@ TEST(SpanishText, Measures) {
         {"Motor 2.0 L, agua 1,5 L y 1.000 m", "Motor dos punto cero L, agua uno coma cinco litros y mil metros"},
         {"250 kcal y 21 kcal", "doscientas cincuenta kilocalorías y veintiuna kilocalorías"},
         {"Tensión 121/81 mmHg.", "Tensión ciento veintiuno sobre ochenta y un milímetros de mercurio."},
+        // The laboratory and physics.
+        {"Fuerza de 10 N, 1 J, 1 atm o 101,3 kPa", "Fuerza de diez newtons, un julio, una atmósfera o ciento uno coma "
+                                                  "tres kilopascales"},
+        {"50 µL, 10 mL y 5 mmol/l", "cincuenta microlitros, diez mililitros y cinco milimoles por litro"},
+        {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
+        // Line speeds.
+        {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
     };
     expect_all(cases, std::size(cases));
 }
