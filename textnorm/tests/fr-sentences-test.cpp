@@ -109,6 +109,9 @@ TEST(FrenchSentences, Fractions) {
         {"Carte au 1:25 000, au 1/50.000 ou au 1:100000.",
          "Carte au un vingt-cinq millième, au un cinquante millième ou au un cent millième."},
         {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
+        // More than one half; a full mark.
+        {"5/2 et 3/2", "cinq demis et trois demis"},
+        {"10/10, 5/5", "dix sur dix, cinq sur cinq"},
     };
     check(cases, "fr");
 }
@@ -285,6 +288,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                           "R dix-sept."},
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
+        {"x tend vers ∞", "x tend vers infini"},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},
         // Capitals glued to a number, one decimal after it.
         {"Les particules PM2,5 et PM10, la route A4, B5", "Les particules PM deux virgule cinq et PM dix, la route A "
@@ -360,6 +364,17 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Une bouteille de 2 L, 0 à 100 en 7,5 s", "Une bouteille de deux litres, zéro à cent en sept virgule cinq "
                                                  "secondes"},
         {"J'en prends 3 s'il en reste", "J'en prends trois s'il en reste"},
+        // The laboratory, physics and line speeds; feminine units after one.
+        {"1 mol/L, 5 mmol/l, 101,3 kPa et 1 atm", "une mole par litre, cinq millimoles par litre, cent un virgule trois "
+                                                  "kilopascals et une atmosphère"},
+        {"50 µL, 10 mL, 4,7 kΩ et 100 µF", "cinquante microlitres, dix millilitres, quatre virgule sept kiloohms et "
+                                           "cent microfarads"},
+        {"10 N, 1 J, 1 eV et 500 nm", "dix newtons, un joule, un électronvolt et cinq cents nanomètres"},
+        {"100 Mbit/s, 1 Gbit/s, ping 1 ms ou 12 ms", "cent mégabits par seconde, un gigabit par seconde, ping une "
+                                                     "milliseconde ou douze millisecondes"},
+        // Doses by the day and by the millilitre; prices by the minute and the kilometre.
+        {"4 g/jour, 20 mg/ml", "quatre grammes par jour, vingt milligrammes par millilitre"},
+        {"0,09 €/min et 0,30 €/km", "zéro virgule zéro neuf euro la minute et zéro virgule trente euro du kilomètre"},
         // Without a number the abbreviation stays.
         {"le km", "le km"},
     };

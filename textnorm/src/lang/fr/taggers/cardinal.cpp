@@ -517,8 +517,9 @@ bool feminine_noun_after(std::u32string_view chars, size_t end) {
         ++e;
     }
     std::u32string_view noun = chars.substr(end + 1, e - end - 1);
-    // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; not "1 s'il".
-    static constexpr std::array<std::u32string_view, 4> FEMININE_UNITS = {U"t", U"s", U"h", U"kcal"};
+    // Units written short whose names are feminine: 1 t, une tonne; 1 h/semaine; 1 mol/l; not "1 s'il".
+    static constexpr std::array<std::u32string_view, 8> FEMININE_UNITS = {U"t",   U"s",   U"h",    U"kcal",
+                                                                          U"ms",  U"atm", U"mol",  U"mmol"};
     if (std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), noun) != FEMININE_UNITS.end()) {
         return e == chars.size() || (chars[e] != '\'' && chars[e] != 0x2019);
     }
