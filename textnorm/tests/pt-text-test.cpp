@@ -282,6 +282,16 @@ TEST(PortugueseText, Measures) {
         {"São 42 km.", "São quarenta e dois quilômetros."},
         {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
         {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
+        // The laboratory and physics; an atmosphere is feminine.
+        {"1 mol/L, 101,3 kPa, 1 atm e 5 mmol/l", "um mol por litro, cento e um vírgula três quilopascais, uma "
+                                                  "atmosfera e cinco milimols por litro"},
+        {"50 µL, 10 mL, 4,7 kΩ e 100 µF", "cinquenta microlitros, dez mililitros, quatro vírgula sete quilo-ohms e "
+                                          "cem microfarads"},
+        {"10 N, 1 J e 1 eV", "dez newtons, um joule e um elétron-volt"},
+        // Line speeds, and a network's generation is no weight.
+        {"Plano 5G ou 4G, 1 Gbit/s ou 50 Mbps", "Plano cinco G ou quatro G, um gigabit por segundo ou cinquenta "
+                                                "megabits por segundo"},
+        {"Máximo 4 g/dia, 20 mg/ml", "Máximo quatro gramas por dia, vinte miligramas por mililitro"},
         // The ordinal mark for the degree sign, as often typed.
         {"Febre de 38,5 ºC e 25ºC lá fora", "Febre de trinta e oito vírgula cinco graus celsius e vinte e cinco graus "
                                            "celsius lá fora"},
@@ -339,6 +349,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Nos anos '60 e ’80.", "Nos anos sessenta e oitenta."},
         // The scale of a map.
         {"Mapa na escala 1:25.000 ou 1:1.000.000.", "Mapa na escala um para vinte e cinco mil ou um para um milhão."},
+        // A dilution past what a clock shows.
+        {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
+                                                      "dez."},
+        {"x tende a ∞", "x tende a infinito"},
         {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "
                                               "dois mil e vinte"},
         {"O ten.-cel. Silva, o cel. Souza e o sgt. Lima", "O tenente-coronel Silva, o coronel Souza e o sargento Lima"},

@@ -159,14 +159,15 @@ std::optional<std::string> decade(std::u32string_view span) {
     return tens ? std::optional(*tens + text::encode_utf8(span.substr(3))) : std::nullopt;
 }
 
-// The scale of a map, "1:25.000": um para vinte e cinco mil (a final mark kept).
+// The scale of a map or a dilution, "1:25.000", "1:1000": um para vinte e cinco mil (a final
+// mark kept); "1:10" is a time.
 std::optional<std::string> scale(std::u32string_view span) {
-    if (span.size() < 7 || span.substr(0, 2) != U"1:") {
+    if (span.size() < 5 || span.substr(0, 2) != U"1:") {
         return std::nullopt;
     }
     const size_t marks = span.size() - std::min(span.size(), span.find_last_not_of(U".,;)") + 1);
     const std::u32string_view number = span.substr(2, span.size() - 2 - std::min(marks, span.size() - 2));
-    if (number.find('.') == std::u32string_view::npos) {
+    if (number.find('.') == std::u32string_view::npos && number.size() < 3) {
         return std::nullopt;
     }
     const std::optional<cardinal::Words> words = cardinal::graph(number);
@@ -342,9 +343,13 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
         if (start + 7 < chars.size() && chars[start + 3] == '/' && chars[start + 7] == 'R') {
             return 2;
         }
-        // The degree sign of a coordinate follows its one to three digits: "120°".
+        // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
+        // generation, its digit: "5G".
         const std::u32string_view head = chars.substr(start, 4);
-        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ? 1 : 0;
+        return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ||
+                       (head.size() >= 2 && head[1] == 'G')
+                   ? 1
+                   : 0;
     }
     if (word_start && (begins_with_word(SEATS, chars, start) || begins_with_word(CODES, chars, start) ||
                        begins_with_word(SIZES, chars, start))) {
@@ -419,6 +424,11 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         if (const std::optional<std::string> rank = count_words(span.substr(1))) {
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
         }
+    }
+    // A network's generation, "5G": cinco G.
+    if (per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G') {
+        return graph_utils::Tagged{
+            name_tag(cardinal::digit_words()[per[0] - '0'] + " G" + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;
     // the number may have one decimal, PM2,5: PM dois vírgula cinco.
