@@ -164,6 +164,20 @@ TEST(RoSentences, MoneyAndMeasures) {
                                                      "părți per milion, patruzeci de micrograme pe metru cub și o mie "
                                                      "patruzeci și șase de kilojouli."},
         {"Alcoolemie 0,8 g/l.", "Alcoolemie zero virgulă opt grame pe litru."},
+        // The laboratory and physics; a millisecond and an atmosphere are feminine.
+        {"Are 101,3 kPa, 1 atm, 2 atm și 5 mmol/l.", "Are o sută unu virgulă trei kilopascali, o atmosferă, două "
+                                                     "atmosfere și cinci milimoli pe litru."},
+        {"Se adaugă 50 µL, 4,7 kΩ, 100 µF și 9,81 m/s².", "Se adaugă cincizeci de microlitri, patru virgulă șapte "
+                                                          "kiloohmi, o sută de microfarazi și nouă virgulă optzeci și "
+                                                          "unu metri pe secundă la pătrat."},
+        {"O forță de 10 N, 5 J și 1 eV.", "O forță de zece newtoni, cinci jouli și un electronvolt."},
+        // A network's generation, its speed and its ping; no grams, no metres a second.
+        {"Rețea 5G de 100 Mbit/s, ping 12 ms.", "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
+                                                "milisecunde."},
+        {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        // A power in superscript digits; infinity.
+        {"Are 10²³, 10³ sau 10⁻¹⁹ și x → ∞.", "Are zece la puterea douăzeci și trei, zece la cub sau zece la puterea "
+                                               "minus nouăsprezece și x → infinit."},
         // A plus between terms.
         {"3/4 + 1/8 = 7/8 și a + b.", "trei sferturi plus o optime egal șapte optimi și a plus b."},
         // A one before a sign between numbers is the number, no count of times or things; after

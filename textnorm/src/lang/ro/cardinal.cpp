@@ -112,6 +112,36 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
+// A power written in superscript digits: 10²³ is zece la puterea douăzeci și trei, 10⁻¹⁹ zece
+// la puterea minus nouăsprezece.
+void superscript_power(std::vector<Weighted> & out, std::string_view text) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const std::u32string chars = text::decode_utf8(text);
+    size_t b = chars.size();
+    while (b > 0 && DIGITS.find(chars[b - 1]) != std::u32string_view::npos) {
+        --b;
+    }
+    const bool minus = b > 0 && chars[b - 1] == U'\u207B';
+    const size_t base_end = minus ? b - 1 : b;
+    if (b == chars.size() || base_end == 0) {
+        return;
+    }
+    std::string exponent;
+    for (size_t i = b; i < chars.size(); ++i) {
+        exponent.push_back(static_cast<char>('0' + DIGITS.find(chars[i])));
+    }
+    const std::string base = text::encode_utf8(chars.substr(0, base_end));
+    if (!minus) {
+        power(out, base, exponent);
+        return;
+    }
+    const std::optional<std::string> n = n0(base);
+    const std::optional<std::string> e = n ? number(exponent, graph_utils::FEMININE) : std::nullopt;
+    if (e) {
+        out.push_back({*n + " la puterea minus " + *e, RATIO});
+    }
+}
+
 // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
 // 0xC3, the other dashes and the minus sign with 0xE2). A plain loop: find_first_of
 // searches the set anew for every byte of the text.
@@ -331,6 +361,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "√", "radical din", OPERATOR);
     prefixed(out, text, "+", "plus", OPERATOR);
     operators(out, text);
+    superscript_power(out, text);
     letters_and_number(out, text);
     prefixed(out, text, "COVID-", "COVID", LETTERS);
     version(out, text);
