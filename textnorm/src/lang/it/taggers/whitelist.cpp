@@ -407,6 +407,42 @@ void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
+// a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
+// su cinque, dieci su dieci.
+void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
+                                                    text::among(U"/.,", chars[pos - 1]))) ||
+        after_date_word(chars, pos)) {
+        return;
+    }
+    const auto num = common::number_at(chars, pos, 3);
+    const bool decimal = num && num->second + 1 < chars.size() && chars[num->second] == ',' &&
+                         is_ascii_digit(chars[num->second + 1]);
+    const size_t slash = decimal ? num->second + 2 : num ? num->second : pos;
+    const auto den = slash < chars.size() && chars[slash] == '/' ? common::number_at(chars, slash + 1, 3) : std::nullopt;
+    if (!den || chars[slash + 1] == '0' || (den->first != 5 && den->first != 10 && den->first != 20 &&
+                                            den->first != 30 && den->first != 100) ||
+        num->first > den->first || (decimal && num->first == den->first) ||
+        (!decimal && num->first != den->first && den->first <= 10) ||
+        common::is_alphanumeric(common::char_at(chars, den->second)) ||
+        (text::among(U"/.,", common::char_at(chars, den->second)) &&
+         is_ascii_digit(common::char_at(chars, den->second + 1)))) {
+        return;
+    }
+    std::string words;
+    cardinal::words_into(text::encode_utf8(chars.substr(pos, num->second - pos)), words);
+    if (decimal) {
+        words.append(" virgola ");
+        cardinal::words_into(std::string(1, static_cast<char>(chars[num->second + 1])), words);
+    }
+    words.append(" su ");
+    cardinal::words_into(text::encode_utf8(chars.substr(slash + 1, den->second - slash - 1)), words);
+    lattice::Candidate c{std::string(), den->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 }  // namespace
 
 const text::Table & graph() {
@@ -426,6 +462,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     decade(chars, pos, base_, out);
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
+    score(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
