@@ -436,7 +436,8 @@ void WordEnd::time() {
 
 bool numeric_date_gate(std::string_view t) {
     const auto count = [t](char c) { return std::count(t.begin(), t.end(), c); };
-    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s") || month_day_shape(t)) {
+    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s") || month_day_shape(t) ||
+        month_year_shape(t)) {
         return true;
     }
     if (t == "BC" || t == "BK" || t == "AD" || t == "MK" || t == "CE") {
