@@ -92,6 +92,9 @@ TEST(SpanishText, Ranges) {
         {"1,5-2,5 kg", "uno coma cinco - dos coma cinco kilogramos"},
         // A colon before one digit joins a score or a ratio.
         {"Resultado final: 3:1, luego 0:2.", "Resultado final: tres a uno, luego cero a dos."},
+        // A dilution past what a clock shows.
+        {"Adrenalina 1:1000, dilución 1:100 a las 1:10.", "Adrenalina uno a mil, dilución uno a cien a las una y "
+                                                         "diez."},
         // Verses after a chapter.
         {"Juan 3:16-18.", "Juan tres: dieciséis al dieciocho."},
         // A comma after a book parts a chapter and its verses, no decimal.
@@ -163,6 +166,11 @@ TEST(SpanishText, Fractions) {
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".
         {"Valoración: 4,5/5.", "Valoración: cuatro coma cinco sobre cinco."},
+        // So is a full mark.
+        {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
+        // A month and a year on a label; a month of ten to twelve only after the label.
+        {"CAD 08/2027, CAD 12/2027 y Ley 12/2015", "CAD agosto de dos mil veintisiete, CAD diciembre de dos mil "
+                                                   "veintisiete y Ley doce barra dos mil quince"},
         // "½" is no boundary character: nothing starts or ends next to it.
         {"2½", "2½"},
         // A half agrees with a feminine noun.
@@ -592,6 +600,9 @@ TEST(SpanishText, Measures) {
         {"4,7 kΩ, 100 µF y 1 eV", "cuatro coma siete kiloohmios, cien microfaradios y un electronvoltio"},
         // Line speeds.
         {"1 Gbit/s o 50 Mbps", "un gigabit por segundo o cincuenta megabits por segundo"},
+        // Doses by the day; prices by the minute.
+        {"Máximo 4 g/día, 1 g/día", "Máximo cuatro gramos por día, un gramo por día"},
+        {"0,09 €/min y 25 €/noche", "cero coma cero nueve euros por minuto y veinticinco euros por noche"},
     };
     expect_all(cases, std::size(cases));
 }

@@ -165,6 +165,11 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         return;
     }
     const std::optional<cardinal::Reading> denominator = cardinal::number(d);
+    // A full mark, 10/10: diez sobre diez.
+    if (denominator && n == d) {
+        out.push_back({body_of(numerator->words, denominator->words, ""), numerator->cost + denominator->cost, SOBRE});
+        return;
+    }
     // A number over a smaller one of two digits or more numbers a case or a file (expediente
     // 123/26): "barra".
     if (denominator && d.size() > 1 && d != "10" && d != "100" && d != "1000" &&

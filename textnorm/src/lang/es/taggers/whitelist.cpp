@@ -134,13 +134,12 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
         (!amount && (pos < 2 || chars[pos - 1] != ' ' || !common::is_ascii_digit(chars[pos - 2])))) {
         return;
     }
-    // A word, or a unit read whole: 2 €/kg, dos euros por kilogramo.
+    // A word, or a unit read whole, a word that is one too: 2 €/kg, dos euros por kilogramo;
+    // 0,09 €/min, por minuto.
     std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
     std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    const std::vector<text::PrefixMatch> units =
-        word_end ? std::vector<text::PrefixMatch>() : UNITS().prefix_matches(chars, slash + 1);
-    for (const text::PrefixMatch & m : units) {
-        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+    for (const text::PrefixMatch & m : UNITS().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
             word_end = m.end;
             per = m.row->value;
         }
@@ -154,6 +153,36 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
     std::string words = amount ? cardinal::number(amount->first)->words + " " : std::string();
     words += std::string(one ? "euro por " : "euros por ") + per;
     sink.push(e, WEIGHT, 4, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
+// A month and a year of this era, as on a label, "08/2027", "CAD 12/2027": agosto de dos mil
+// veintisiete. Without a leading zero or a label before it the slash numbers an act (Ley
+// 12/2015).
+void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view LABELS[] = {U"CAD", U"CAD.", U"Cad.", U"cad.", U"caducidad", U"Caducidad",
+                                                     U"EXP", U"Exp.", U"exp.", U"Consumir antes de"};
+    static constexpr std::string_view MONTHS[] = {"enero",      "febrero", "marzo",     "abril",
+                                                  "mayo",       "junio",   "julio",     "agosto",
+                                                  "septiembre", "octubre", "noviembre", "diciembre"};
+    if (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1]))) {
+        return;
+    }
+    const auto month = number_at(chars, pos, 2);
+    const auto year = month && month->second == pos + 2 && month->second < chars.size() && chars[month->second] == '/'
+                          ? number_at(chars, month->second + 1, 4)
+                          : std::nullopt;
+    if (!year || year->second != pos + 7 || (year->first.substr(0, 2) != "19" && year->first.substr(0, 2) != "20") ||
+        month->first == "0" || std::stoul(month->first) > 12 ||
+        (chars[pos] != '0' && !common::any_word_before(chars, pos, LABELS)) ||
+        (year->second < chars.size() &&
+         (common::is_alphanumeric(chars[year->second]) || chars[year->second] == '/' ||
+          (text::among(U".,", chars[year->second]) && year->second + 1 < chars.size() &&
+           common::is_ascii_digit(chars[year->second + 1]))))) {
+        return;
+    }
+    const std::string words = std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(year->first)->words);
+    sink.push(year->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
 // A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
@@ -339,6 +368,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     zone_offset(chars, pos, sink);
     decade(chars, pos, sink);
     day_range(chars, pos, sink);
+    month_year(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }
