@@ -154,6 +154,8 @@ TEST(FrenchSentences, Times) {
         {"Rendez-vous à 14h30 ou à 8h.", "Rendez-vous à quatorze heures trente ou à huit heures."},
         {"Le film dure 1h30, départ à 21h01.", "Le film dure une heure trente, départ à vingt et une heures une."},
         {"à 00h30, à 12h00 et à 09:05", "à zéro heure trente, à douze heures et à neuf heures cinq"},
+        // One digit before the colon too.
+        {"de 9:00 à 17:30, puis 1:10", "de neuf heures à dix-sept heures trente, puis une heure dix"},
         // The units apart.
         {"Il a couru 2 h 15 min, puis 1 h 1 min.", "Il a couru deux heures quinze minutes, puis une heure une minute."},
         {"Cuire 45 min, attendre 2 h, ouvrir à 10 h 30", "Cuire quarante-cinq minutes, attendre deux heures, ouvrir à dix "
@@ -315,6 +317,8 @@ TEST(FrenchSentences, OneBeforeAFeminineNoun) {
         {"le 1 mai et le 1 août", "le premier mai et le premier août"},
         // Onze ends in no "un".
         {"71 personnes", "soixante et onze personnes"},
+        // A rating in stars.
+        {"1 étoile, 21 étoiles et 3½ étoiles", "une étoile, vingt et une étoiles et trois étoiles et demie"},
     };
     check(cases, "fr");
 }
