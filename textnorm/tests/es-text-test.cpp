@@ -313,6 +313,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
         {"x → ∞", "x → infinito"},
+        // A quarter of a year, as its letter and number read apart.
+        {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.
         {"EAN 4006381333931 y EAN 12", "EAN cuatro cero cero seis tres ocho uno tres tres tres nueve tres uno y EAN "
                                        "doce"},

@@ -272,6 +272,19 @@ void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
     }
 }
 
+// A quarter or a half of a year, "Q1/2026": Q unu două mii douăzeci și șase, as "Q1 2026" reads.
+void quarter(std::vector<Weighted> & out, std::string_view text) {
+    if (text.size() != 7 || (text[0] != 'Q' && text[0] != 'H')) {
+        return;
+    }
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(text::decode_utf8(text), 0);
+    const std::optional<std::string> q = period && period->end == 7 ? n0(period->quarter) : std::nullopt;
+    const std::optional<std::string> y = q ? n0(period->year) : std::nullopt;
+    if (y) {
+        out.push_back({period->letters + " " + *q + " " + *y, LETTERS});
+    }
+}
+
 void version(std::vector<Weighted> & out, std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
@@ -364,6 +377,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     superscript_power(out, text);
     letters_and_number(out, text);
     prefixed(out, text, "COVID-", "COVID", LETTERS);
+    quarter(out, text);
     version(out, text);
     return out;
 }

@@ -185,6 +185,18 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(year->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// A quarter or a half of a year, "Q1/2026": Q uno dos mil veintiséis, as "Q1 2026" reads.
+void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
+    if (!period || period->quarter.empty()) {
+        return;
+    }
+    const std::string words = period->letters + " " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(period->quarter)->words) + " " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(period->year)->words);
+    sink.push(period->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
 // are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -369,6 +381,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     decade(chars, pos, sink);
     day_range(chars, pos, sink);
     month_year(chars, pos, sink);
+    quarter(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -569,6 +569,22 @@ void zone_offset(std::u32string_view chars, size_t pos, std::vector<lattice::Can
     out.push_back({std::move(tag), z->end, 1010000, 0});
 }
 
+// A quarter or a half of a year, "Q1/2026": Q un deux mille vingt-six, as "Q1 2026" reads.
+void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
+    if (!period || period->quarter.empty()) {
+        return;
+    }
+    std::string words = period->letters + " ";
+    lazy::Text writer(words);
+    cardinal::reading_into(text::decode_utf8(period->quarter), writer);
+    writer.push(' ');
+    cardinal::reading_into(text::decode_utf8(period->year), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), period->end, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -582,6 +598,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     verse(chars, pos, out);
     coordinate(chars, pos, out);
     zone_offset(chars, pos, out);
+    quarter(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

@@ -407,6 +407,22 @@ void fraction(std::u32string_view chars, size_t pos, int64_t base, std::vector<l
     out.push_back(std::move(c));
 }
 
+// A quarter or a half of a year, "Q1/2026": Q uno duemila ventisei, as "Q1 2026" reads.
+void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<common::FiscalPeriod> period = common::fiscal_period(chars, pos);
+    std::string words = period ? period->letters + " " : std::string();
+    if (!period || period->quarter.empty() || !cardinal::words_into(period->quarter, words)) {
+        return;
+    }
+    words.push_back(' ');
+    if (!cardinal::words_into(period->year, words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), period->end, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
 // a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
 // su cinque, dieci su dieci.
@@ -463,6 +479,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     day_month(chars, pos, base_, out);
     fraction(chars, pos, base_, out);
     score(chars, pos, base_, out);
+    quarter(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);

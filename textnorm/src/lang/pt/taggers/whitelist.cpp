@@ -430,6 +430,17 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
         return graph_utils::Tagged{
             name_tag(cardinal::digit_words()[per[0] - '0'] + " G" + text::encode_utf8(span.substr(per.size()))), 0};
     }
+    // A quarter or a half of a year, "Q1/2026": Q um dois mil e vinte e seis, as "Q1 2026" reads.
+    if (const std::optional<common::FiscalPeriod> period = common::fiscal_period(per, 0);
+        period && !period->quarter.empty() && period->end == per.size()) {
+        const std::optional<cardinal::Words> q = cardinal::graph(text::decode_utf8(period->quarter));
+        const std::optional<cardinal::Words> y = cardinal::graph(text::decode_utf8(period->year));
+        if (q && y) {
+            return graph_utils::Tagged{name_tag(period->letters + " " + q->words + " " + y->words +
+                                                text::encode_utf8(span.substr(per.size()))),
+                                       0};
+        }
+    }
     // One or two capitals glued to a number or joined to it by a dash: vitamina B12, MP3, A-4;
     // the number may have one decimal, PM2,5: PM dois vírgula cinco.
     size_t caps = 0;
