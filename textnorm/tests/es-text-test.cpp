@@ -313,6 +313,8 @@ TEST(SpanishText, WhitelistAndWords) {
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
         {"x → ∞", "x → infinito"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"En el Q1/2026 y el H2/2025.", "En el Q uno dos mil veintiséis y el H dos dos mil veinticinco."},
         // A bar code after its name, digit by digit.

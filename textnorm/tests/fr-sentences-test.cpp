@@ -291,6 +291,8 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"x tend vers ∞", "x tend vers infini"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| et a|b|c", "valeur absolue de x inférieur à trois, valeur absolue de moins cinq et a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"Au Q1/2026 et au H2/2025.", "Au Q un deux mille vingt-six et au H deux deux mille vingt-cinq."},
         {"Tension 120/80 mmHg.", "Tension cent vingt sur quatre-vingts millimètres de mercure."},

@@ -349,6 +349,8 @@ TEST(ItalianSentences, Fractions) {
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"Nel Q1/2026 e nel H2/2025.", "Nel Q uno duemila ventisei e nel H due duemila venticinque."},
         {"Il 10/12/2027", "Il dieci dicembre duemila ventisette"},

@@ -353,6 +353,8 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
                                                       "dez."},
         {"x tende a ∞", "x tende a infinito"},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"No Q1/2026 e no H2/2025.", "No Q um dois mil e vinte e seis e no H dois dois mil e vinte e cinco."},
         {"Densidade de 240 hab./km² em 2020", "Densidade de duzentos e quarenta habitantes por quilômetro quadrado em "

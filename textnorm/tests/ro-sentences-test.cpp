@@ -175,6 +175,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Rețea 5G de 100 Mbit/s, ping 12 ms.", "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
                                                 "milisecunde."},
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        // An absolute value; bars around a word stay.
+        {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
         // A quarter of a year, as its letter and number read apart.
         {"În Q1/2026 și în H2/2025.", "În Q unu două mii douăzeci și șase și în H doi două mii douăzeci și cinci."},
         // A power in superscript digits; infinity.

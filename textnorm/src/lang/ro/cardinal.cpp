@@ -350,6 +350,24 @@ bool is_letters(std::string_view text) {
     return !text.empty() && letter_run(text, true) == text.size();
 }
 
+std::optional<Weighted> absolute_value(std::string_view text) {
+    if (text.size() < 3 || text.size() > 7 || text.front() != '|' || text.back() != '|') {
+        return std::nullopt;
+    }
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner.size() == 1 && common::is_ascii_letter(static_cast<unsigned char>(inner[0]))) {
+        return Weighted{"modulul lui " + std::string(inner), LETTERS};
+    }
+    const bool minus = common::starts_with(inner, "-") || common::starts_with(inner, "\u2212");
+    const std::string_view value = inner.substr(minus ? (inner[0] == '-' ? 1 : 3) : 0);
+    const std::optional<std::string> n =
+        !value.empty() && value[0] != '0' && common::all_ascii_digits(value) ? n0(value) : std::nullopt;
+    if (!n) {
+        return std::nullopt;
+    }
+    return Weighted{(minus ? "modulul lui minus " : "modulul lui ") + *n, LETTERS};
+}
+
 std::vector<Weighted> cardinal(std::string_view text) {
     std::vector<Weighted> out;
     if (text.empty()) {
@@ -378,6 +396,9 @@ std::vector<Weighted> cardinal(std::string_view text) {
     letters_and_number(out, text);
     prefixed(out, text, "COVID-", "COVID", LETTERS);
     quarter(out, text);
+    if (std::optional<Weighted> value = absolute_value(text)) {
+        out.push_back(std::move(*value));
+    }
     version(out, text);
     return out;
 }

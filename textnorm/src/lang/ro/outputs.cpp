@@ -487,6 +487,9 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     }
     context(sink, text);
     stars(sink, text);
+    if (const std::optional<Weighted> value = cardinal::absolute_value(text)) {
+        sink.words(CARDINAL, value->text, value->weight);
+    }
     day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {

@@ -197,6 +197,25 @@ void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(period->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// An absolute value of a letter or a number, "|x|", "|-5|": valor absoluto de x.
+void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
+    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
+    const size_t from = minus ? pos + 2 : pos + 1;
+    const auto number = from < chars.size() && chars[from] != '0' ? number_at(chars, from, 3) : std::nullopt;
+    const bool letter = !number && !minus && from < chars.size() && common::is_ascii_letter(chars[from]);
+    const size_t e = number ? number->second : letter ? from + 1 : from;
+    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
+        e == from || e >= chars.size() || chars[e] != '|' ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+        return;
+    }
+    const std::string words =
+        std::string(minus ? "valor absoluto de menos " : "valor absoluto de ") +
+        (letter ? std::string(1, static_cast<char>(chars[from]))
+                : graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words));
+    sink.push(e + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
 // are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -382,6 +401,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     day_range(chars, pos, sink);
     month_year(chars, pos, sink);
     quarter(chars, pos, sink);
+    absolute_value(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -585,6 +585,33 @@ void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), period->end, 1010000, 0});
 }
 
+// An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
+void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
+    const size_t from = minus ? pos + 2 : pos + 1;
+    size_t e = from;
+    while (e < chars.size() && e - from < 4 && cardinal::is_ascii_digit(chars[e])) {
+        ++e;
+    }
+    const bool letter = e == from && !minus && e < chars.size() && common::is_ascii_letter(chars[e]);
+    e += letter ? 1 : 0;
+    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
+        e == from || e - from > 3 || e >= chars.size() || chars[e] != '|' ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+        return;
+    }
+    std::string words = minus ? "valeur absolue de moins " : "valeur absolue de ";
+    lazy::Text writer(words);
+    if (letter) {
+        writer.push(static_cast<char>(chars[from]));
+    } else {
+        cardinal::reading_into(chars.substr(from, e - from), writer);
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e + 1, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -599,6 +626,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     coordinate(chars, pos, out);
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);
+    absolute_value(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

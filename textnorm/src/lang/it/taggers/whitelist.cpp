@@ -423,6 +423,29 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     out.push_back(std::move(c));
 }
 
+// An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
+void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
+    const size_t from = minus ? pos + 2 : pos + 1;
+    const auto number = common::number_at(chars, from, 3);
+    const bool letter = !number && !minus && from < chars.size() && common::is_ascii_letter(chars[from]);
+    const size_t e = number ? number->second : letter ? from + 1 : from;
+    if (chars[pos] != '|' || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || chars[pos - 1] == '|')) ||
+        e == from || e >= chars.size() || chars[e] != '|' ||
+        (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
+        return;
+    }
+    std::string words = minus ? "valore assoluto di meno " : "valore assoluto di ";
+    if (letter) {
+        words.push_back(static_cast<char>(chars[from]));
+    } else if (!cardinal::words_into(text::encode_utf8(chars.substr(from, e - from)), words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e + 1, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
 // a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
 // su cinque, dieci su dieci.
@@ -480,6 +503,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     fraction(chars, pos, base_, out);
     score(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
+    absolute_value(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);

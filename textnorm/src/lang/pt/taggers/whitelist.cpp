@@ -328,7 +328,7 @@ std::optional<std::string> day_range(std::u32string_view span) {
 }
 
 bool Whitelist::starts(char32_t c) const {
-    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 ||
+    return is_capital(c) || c == U'\u2605' || graph_utils::is_ascii_digit(c) || c == '\'' || c == 0x2019 || c == '|' ||
            std::any_of(SEATS.begin(), SEATS.end(), [c](std::u32string_view w) { return w[0] == c; }) ||
            std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
 }
@@ -423,6 +423,23 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     if (span.size() >= 2 && span.size() <= 4 && span[0] == '#') {
         if (const std::optional<std::string> rank = count_words(span.substr(1))) {
             return graph_utils::Tagged{name_tag("número " + *rank), 0};
+        }
+    }
+    // An absolute value of a letter or a number, "|x|", "|-5|": módulo de x.
+    if (per.size() >= 3 && per.size() <= 6 && per[0] == '|' && per.back() == '|') {
+        const std::u32string_view inner = per.substr(1, per.size() - 2);
+        const bool minus = graph_utils::is_minus(inner[0]);
+        const std::u32string_view value = inner.substr(minus ? 1 : 0);
+        const std::optional<cardinal::Words> n =
+            !value.empty() && value[0] != '0' && std::all_of(value.begin(), value.end(), graph_utils::is_ascii_digit)
+                ? cardinal::graph(value)
+                : std::nullopt;
+        const bool letter = !minus && value.size() == 1 && graph_utils::is_ascii_letter(value[0]);
+        if (n || letter) {
+            return graph_utils::Tagged{name_tag(std::string(minus ? "módulo de menos " : "módulo de ") +
+                                                (letter ? text::encode_utf8(value) : n->words) +
+                                                text::encode_utf8(span.substr(per.size()))),
+                                       0};
         }
     }
     // A network's generation, "5G": cinco G.
