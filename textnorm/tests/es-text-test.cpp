@@ -313,6 +313,9 @@ TEST(SpanishText, WhitelistAndWords) {
         {"<b>Hola</b>", "<b>Hola</b>"},
         {"π ≈ 3,14", "pi aproximadamente tres coma catorce"},
         {"x → ∞", "x → infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"H₂O, CO₂, H2SO4 y C6H12O6", "H dos O, C O dos, H dos S O cuatro y C seis H doce O seis"},
+        {"Fe³⁺, Cl⁻ y SO₄²⁻, MP3 y B12", "Fe tres más, Cl menos y S O cuatro dos menos, MP tres y B doce"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| y a|b|c", "valor absoluto de x menor que tres, valor absoluto de menos cinco y a|b|c"},
         // A quarter of a year, as its letter and number read apart.

@@ -291,6 +291,11 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
         // A mark out of twenty and a blood pressure read "sur".
         {"Il a eu 15/20 en maths.", "Il a eu quinze sur vingt en maths."},
         {"x tend vers ∞", "x tend vers infini"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 et C6H12O6", "deux H deux plus O deux → deux H deux O, H deux S O quatre et C six H "
+                                                "douze O six"},
+        {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05", "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
+                                             "un, épisode cinq"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| et a|b|c", "valeur absolue de x inférieur à trois, valeur absolue de moins cinq et a|b|c"},
         // A quarter of a year, as its letter and number read apart.

@@ -349,6 +349,10 @@ TEST(ItalianSentences, Fractions) {
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "due H due più O due → due H due O, H due S O quattro e C sei H dodici "
+                                               "O sei"},
+        {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe tre più, Cl meno e S O quattro due meno, MP tre e B dodici"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "valore assoluto di x minore di tre, valore assoluto di meno cinque e a|b|c"},
         // A quarter of a year, as its letter and number read apart.

@@ -353,6 +353,10 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
         {"Adrenalina 1:1000, diluição 1:100 às 1:10.", "Adrenalina um para mil, diluição um para cem às uma hora e "
                                                       "dez."},
         {"x tende a ∞", "x tende a infinito"},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 e C6H12O6", "dois H dois mais O dois → dois H dois O, H dois S O quatro e C seis H "
+                                               "doze O seis"},
+        {"Fe³⁺, Cl⁻ e SO₄²⁻, MP3 e B12", "Fe três mais, Cl menos e S O quatro dois menos, MP três e B doze"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| e a|b|c", "módulo de x menor que três, módulo de menos cinco e a|b|c"},
         // A quarter of a year, as its letter and number read apart.

@@ -216,6 +216,64 @@ void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(e + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H dos O, C O dos,
+// H dos S O cuatro, Fe tres más, Cl menos.
+void formula(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    const auto number = [](const std::string & digits) {
+        return graph_utils::strip_cardinal_apocope(cardinal::number(digits)->words);
+    };
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
+            count.push_back(subscript_digit(chars[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
+                count.push_back(static_cast<char>(chars[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+        }
+        if (!count.empty()) {
+            words += " " + number(count);
+        }
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(chars[sign]));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
+    if (ion) {
+        words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " m\xC3\xA1s" : " menos");
+        e = sign + 1;
+    }
+    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // A number and one capital glued after it, a seat or a network: 14C, catorce C; 5G. K and M
 // are counts and resolutions (4K, 10M), no letters. A video's lines take a "p": 1080p.
 void number_and_letter(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -402,6 +460,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     month_year(chars, pos, sink);
     quarter(chars, pos, sink);
     absolute_value(chars, pos, sink);
+    formula(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

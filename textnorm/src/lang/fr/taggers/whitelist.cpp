@@ -612,6 +612,75 @@ void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::
     out.push_back({std::move(tag), e + 1, 1010000, 0});
 }
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3" nor "S01E05"), or an ion with its charge, "Fe³⁺", "Cl⁻": H deux
+// O, C O deux, H deux S O quatre, Fe trois plus, Cl moins.
+void formula(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    bool counted = false;
+    bool inner = false;
+    std::u32string digits;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        if (e > pos) {
+            writer.push(' ');
+        }
+        writer.push_str(text::encode_utf8(chars.substr(e, symbol - e)));
+        std::u32string count;
+        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
+            count.push_back(static_cast<char32_t>(subscript_digit(chars[e])));
+        }
+        counted = counted || !count.empty();
+        for (; count.empty() && e < chars.size() && cardinal::is_ascii_digit(chars[e]); ++e) {
+            digits.push_back(chars[e]);
+        }
+        if (!digits.empty()) {
+            inner = inner || (chars[symbol] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+            count = std::move(digits);
+            digits.clear();
+        }
+        if (!count.empty()) {
+            writer.push(' ');
+            cardinal::reading_into(count, writer);
+        }
+    }
+    std::u32string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(static_cast<char32_t>(superscript_digit(chars[sign])));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
+    if (ion) {
+        if (!charge.empty()) {
+            writer.push(' ');
+            cardinal::reading_into(charge, writer);
+        }
+        writer.push_str(chars[sign] == 0x207A ? " plus" : " moins");
+        e = sign + 1;
+    }
+    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), e, 1010000, 0});
+}
+
 }  // namespace
 
 void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -627,6 +696,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     zone_offset(chars, pos, out);
     quarter(chars, pos, out);
     absolute_value(chars, pos, out);
+    formula(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

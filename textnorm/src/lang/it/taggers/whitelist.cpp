@@ -446,6 +446,68 @@ void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::ve
     out.push_back(std::move(c));
 }
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", "CO₂", or in digits before another
+// element, "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺", "Cl⁻": H due O, C O due,
+// H due S O quattro, Fe tre più, Cl meno.
+void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    if (pos > 0 && common::is_alphanumeric(chars[pos - 1])) {
+        return;
+    }
+    const auto number = [](const std::string & digits) {
+        std::string said;
+        cardinal::words_into(digits, said);
+        return said;
+    };
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    size_t e = pos;
+    while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
+        const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
+            count.push_back(subscript_digit(chars[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
+                count.push_back(static_cast<char>(chars[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+        }
+        if (!count.empty()) {
+            words += " " + number(count);
+        }
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < chars.size() && superscript_digit(chars[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(chars[sign]));
+    }
+    const bool ion = e > pos && sign < chars.size() && (chars[sign] == 0x207A || chars[sign] == 0x207B);
+    if (ion) {
+        words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " pi\xC3\xB9" : " meno");
+        e = sign + 1;
+    }
+    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+        return;
+    }
+    lattice::Candidate c{std::string(), e, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // A score out of 5, 10, 20, 30 or 100 that is no fraction read above: a decimal one, "4,5/5",
 // a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
 // su cinque, dieci su dieci.
@@ -504,6 +566,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     score(chars, pos, base_, out);
     quarter(chars, pos, base_, out);
     absolute_value(chars, pos, base_, out);
+    formula(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
