@@ -175,6 +175,11 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Rețea 5G de 100 Mbit/s, ping 12 ms.", "Rețea cinci G de o sută de megabiți pe secundă, ping douăsprezece "
                                                 "milisecunde."},
         {"Maximum 4 g/zi, 20 mg/ml.", "Maximum patru grame pe zi, douăzeci de miligrame pe mililitru."},
+        // Chemical formulas and ions; codes keep their reading.
+        {"2 H₂ + O₂ → 2 H₂O, H2SO4 și C6H12O6.", "doi H doi plus O doi → doi H doi O, H doi S O patru și C șase H "
+                                                 "doisprezece O șase."},
+        {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.", "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
+                                             "doisprezece."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
         // A quarter of a year, as its letter and number read apart.

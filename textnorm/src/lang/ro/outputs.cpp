@@ -490,6 +490,9 @@ void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     if (const std::optional<Weighted> value = cardinal::absolute_value(text)) {
         sink.words(CARDINAL, value->text, value->weight);
     }
+    if (const std::optional<Weighted> chemical = cardinal::formula(text)) {
+        sink.words(CARDINAL, chemical->text, chemical->weight);
+    }
     day_range(sink, text);
     electronic_records(sink, text, t);
     if (t.vulgar) {
