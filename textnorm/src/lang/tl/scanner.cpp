@@ -235,10 +235,69 @@ private:
     std::vector<Reading>              pending_;
 };
 
+// The digit of a subscript or a superscript digit, or 0.
+char subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089 ? static_cast<char>('0' + (c - 0x2080)) : 0;
+}
+char superscript_digit(char32_t c) {
+    static constexpr std::u32string_view DIGITS = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    const size_t d = DIGITS.find(c);
+    return d == std::u32string_view::npos ? 0 : static_cast<char>('0' + d);
+}
+
+// A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
+// "H2SO4" (not "MP3", nor a count of billions in pesos, "P5B"), or an ion with its charge,
+// "Fe³⁺": H dalawa O, H dalawa S O apat, Fe tatlo plus.
+std::optional<std::string> formula(std::string_view text) {
+    const std::u32string span = text::decode_utf8(text);
+    std::string words;
+    bool counted = false;
+    bool inner = false;
+    size_t e = 0;
+    while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
+        const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
+        std::string count;
+        for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
+            count.push_back(subscript_digit(span[e]));
+        }
+        counted = counted || !count.empty();
+        if (count.empty()) {
+            for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
+                count.push_back(static_cast<char>(span[e]));
+            }
+            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z' &&
+                              !(e + 1 == span.size() && is_quantity_end(span[e])));
+        }
+        const std::optional<std::string> n = count.empty() ? std::nullopt : graph_utils::cardinal(count);
+        words += n ? " " + *n : "";
+    }
+    std::string charge;
+    size_t sign = e;
+    for (; sign < span.size() && superscript_digit(span[sign]) != 0; ++sign) {
+        charge.push_back(superscript_digit(span[sign]));
+    }
+    const bool ion = e > 0 && sign < span.size() && (span[sign] == 0x207A || span[sign] == 0x207B);
+    if (ion) {
+        const std::optional<std::string> n = charge.empty() ? std::nullopt : graph_utils::cardinal(charge);
+        words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
+        e = sign + 1;
+    }
+    if ((!counted && !inner && !ion) || e != span.size()) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 void WordEnd::run() {
     if (s_.whitelist_start && whitelist()) {
         flush();
         return;
+    }
+    if (s_.first_is_letter) {
+        if (const std::optional<std::string> words = formula(t_)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
     }
     if (s_.first_is_letter && std::u32string_view(U"CDILMVX").find(common::last_char(t_)) != std::u32string_view::npos) {
         roman();
