@@ -296,6 +296,7 @@ TEST(FrenchSentences, TitlesReferencesAndRegnalNumbers) {
                                                 "douze O six"},
         {"Fe³⁺, Cl⁻ et SO₄²⁻, MP3 et S01E05", "Fe trois plus, Cl moins et S O quatre deux moins, MP trois et saison "
                                              "un, épisode cinq"},
+        {"Ventes B2B et P2P", "Ventes B2B et P2P"},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| et a|b|c", "valeur absolue de x inférieur à trois, valeur absolue de moins cinq et a|b|c"},
         // A quarter of a year, as its letter and number read apart.

@@ -180,6 +180,7 @@ TEST(RoSentences, MoneyAndMeasures) {
                                                  "doisprezece O șase."},
         {"Fe³⁺, Cl⁻ și SO₄²⁻, MP3 și B12.", "Fe trei plus, Cl minus și S O patru doi minus, MP trei și B "
                                              "doisprezece."},
+        {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
         // A quarter of a year, as its letter and number read apart.

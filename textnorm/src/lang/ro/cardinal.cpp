@@ -364,9 +364,12 @@ std::optional<Weighted> formula(std::string_view text) {
     std::string words;
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     size_t e = 0;
     while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
         const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
         words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
         std::string count;
         for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
@@ -393,7 +396,7 @@ std::optional<Weighted> formula(std::string_view text) {
         words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || e != span.size()) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
         return std::nullopt;
     }
     return Weighted{words, LETTERS};

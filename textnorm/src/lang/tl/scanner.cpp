@@ -246,16 +246,19 @@ char superscript_digit(char32_t c) {
 }
 
 // A chemical formula with its counts in subscript, "H₂O", or in digits before another element,
-// "H2SO4" (not "MP3", nor a count of billions in pesos, "P5B"), or an ion with its charge,
-// "Fe³⁺": H dalawa O, H dalawa S O apat, Fe tatlo plus.
+// "H2SO4" (not "MP3"), or an ion with its charge, "Fe³⁺": H dalawa O, H dalawa S O apat, Fe
+// tatlo plus.
 std::optional<std::string> formula(std::string_view text) {
     const std::u32string span = text::decode_utf8(text);
     std::string words;
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     size_t e = 0;
     while (e < span.size() && span[e] >= 'A' && span[e] <= 'Z') {
         const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
         words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
         std::string count;
         for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
@@ -266,8 +269,7 @@ std::optional<std::string> formula(std::string_view text) {
             for (; e < span.size() && common::is_ascii_digit(span[e]); ++e) {
                 count.push_back(static_cast<char>(span[e]));
             }
-            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z' &&
-                              !(e + 1 == span.size() && is_quantity_end(span[e])));
+            inner = inner || (!count.empty() && count[0] != '0' && e < span.size() && span[e] >= 'A' && span[e] <= 'Z');
         }
         const std::optional<std::string> n = count.empty() ? std::nullopt : graph_utils::cardinal(count);
         words += n ? " " + *n : "";
@@ -283,7 +285,7 @@ std::optional<std::string> formula(std::string_view text) {
         words += (n ? " " + *n : "") + (span[sign] == 0x207A ? " plus" : " minus");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || e != span.size()) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
         return std::nullopt;
     }
     return words;

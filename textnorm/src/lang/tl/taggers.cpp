@@ -698,7 +698,8 @@ bool month_day_shape(std::string_view text) {
 bool month_year_shape(std::string_view text) {
     const size_t slash = text.find('/');
     return slash != std::string_view::npos && slash > 0 && slash <= 2 && text.size() - slash - 1 == 4 &&
-           month_num(text.substr(0, slash)) && (text.substr(slash + 1, 2) == "19" || text.substr(slash + 1, 2) == "20") &&
+           month_num(text.substr(0, slash)) &&
+           (text.substr(slash + 1, 2) == "19" || text.substr(slash + 1, 2) == "20") &&
            common::all_ascii_digits(text.substr(slash + 1));
 }
 

@@ -159,8 +159,8 @@ void euros_per(std::u32string_view chars, size_t pos, Sink & sink) {
 // veintisiete. Without a leading zero or a label before it the slash numbers an act (Ley
 // 12/2015).
 void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
-    static constexpr std::u32string_view LABELS[] = {U"CAD", U"CAD.", U"Cad.", U"cad.", U"caducidad", U"Caducidad",
-                                                     U"EXP", U"Exp.", U"exp.", U"Consumir antes de"};
+    static constexpr std::u32string_view LABELS[] = {U"CAD",       U"CAD.", U"Cad.", U"cad.", U"caducidad",
+                                                     U"Caducidad", U"EXP",  U"Exp.", U"exp.", U"Consumir antes de"};
     static constexpr std::string_view MONTHS[] = {"enero",      "febrero", "marzo",     "abril",
                                                   "mayo",       "junio",   "julio",     "agosto",
                                                   "septiembre", "octubre", "noviembre", "diciembre"};
@@ -174,10 +174,9 @@ void month_year(std::u32string_view chars, size_t pos, Sink & sink) {
     if (!year || year->second != pos + 7 || (year->first.substr(0, 2) != "19" && year->first.substr(0, 2) != "20") ||
         month->first == "0" || std::stoul(month->first) > 12 ||
         (chars[pos] != '0' && !common::any_word_before(chars, pos, LABELS)) ||
-        (year->second < chars.size() &&
-         (common::is_alphanumeric(chars[year->second]) || chars[year->second] == '/' ||
-          (text::among(U".,", chars[year->second]) && year->second + 1 < chars.size() &&
-           common::is_ascii_digit(chars[year->second + 1]))))) {
+        (year->second < chars.size() && (common::is_alphanumeric(chars[year->second]) || chars[year->second] == '/' ||
+                                         (text::among(U".,", chars[year->second]) && year->second + 1 < chars.size() &&
+                                          common::is_ascii_digit(chars[year->second + 1]))))) {
         return;
     }
     const std::string words = std::string(MONTHS[std::stoul(month->first) - 1]) + " de " +
@@ -209,10 +208,9 @@ void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
         (e + 1 < chars.size() && (common::is_alphanumeric(chars[e + 1]) || chars[e + 1] == '|'))) {
         return;
     }
-    const std::string words =
-        std::string(minus ? "valor absoluto de menos " : "valor absoluto de ") +
-        (letter ? std::string(1, static_cast<char>(chars[from]))
-                : graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words));
+    const std::string words = std::string(minus ? "valor absoluto de menos " : "valor absoluto de ") +
+                              (letter ? std::string(1, static_cast<char>(chars[from]))
+                                      : graph_utils::strip_cardinal_apocope(cardinal::number(number->first)->words));
     sink.push(e + 1, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
@@ -239,9 +237,12 @@ void formula(std::u32string_view chars, size_t pos, Sink & sink) {
     std::string words;
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     size_t e = pos;
     while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
         const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
         words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
         std::string count;
         for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
@@ -252,7 +253,8 @@ void formula(std::u32string_view chars, size_t pos, Sink & sink) {
             for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
                 count.push_back(static_cast<char>(chars[e]));
             }
-            inner = inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+            inner =
+                inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
         }
         if (!count.empty()) {
             words += " " + number(count);
@@ -268,7 +270,8 @@ void formula(std::u32string_view chars, size_t pos, Sink & sink) {
         words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " m\xC3\xA1s" : " menos");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
     sink.push(e, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });

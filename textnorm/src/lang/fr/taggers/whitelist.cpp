@@ -633,10 +633,13 @@ void formula(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     lazy::Text writer(words);
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     std::u32string digits;
     size_t e = pos;
     while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
         const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
         if (e > pos) {
             writer.push(' ');
         }
@@ -673,7 +676,8 @@ void formula(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
         writer.push_str(chars[sign] == 0x207A ? " plus" : " moins");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
     std::string tag;

@@ -471,9 +471,12 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     std::string words;
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     size_t e = pos;
     while (e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z') {
         const size_t symbol = e + 1 < chars.size() && chars[e + 1] >= 'a' && chars[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (chars[e] == 'H' || chars[e] == 'O'));
         words += (e > pos ? " " : "") + text::encode_utf8(chars.substr(e, symbol - e));
         std::string count;
         for (e = symbol; e < chars.size() && subscript_digit(chars[e]) != 0; ++e) {
@@ -484,7 +487,8 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
             for (; e < chars.size() && common::is_ascii_digit(chars[e]); ++e) {
                 count.push_back(static_cast<char>(chars[e]));
             }
-            inner = inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
+            inner =
+                inner || (!count.empty() && count[0] != '0' && e < chars.size() && chars[e] >= 'A' && chars[e] <= 'Z');
         }
         if (!count.empty()) {
             words += " " + number(count);
@@ -500,7 +504,8 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
         words += (charge.empty() ? "" : " " + number(charge)) + (chars[sign] == 0x207A ? " pi\xC3\xB9" : " meno");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || (e < chars.size() && common::is_alphanumeric(chars[e]))) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) ||
+        (e < chars.size() && common::is_alphanumeric(chars[e]))) {
         return;
     }
     lattice::Candidate c{std::string(), e, base, 0};
@@ -512,18 +517,19 @@ void formula(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
 // a full one, "10/10", or one out of more than ten, "15/20", "92/100": quattro virgola cinque
 // su cinque, dieci su dieci.
 void score(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
-    if (!is_ascii_digit(chars[pos]) || (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) ||
-                                                    text::among(U"/.,", chars[pos - 1]))) ||
+    if (!is_ascii_digit(chars[pos]) ||
+        (pos > 0 && (common::is_alphanumeric(chars[pos - 1]) || text::among(U"/.,", chars[pos - 1]))) ||
         after_date_word(chars, pos)) {
         return;
     }
     const auto num = common::number_at(chars, pos, 3);
-    const bool decimal = num && num->second + 1 < chars.size() && chars[num->second] == ',' &&
-                         is_ascii_digit(chars[num->second + 1]);
+    const bool decimal =
+        num && num->second + 1 < chars.size() && chars[num->second] == ',' && is_ascii_digit(chars[num->second + 1]);
     const size_t slash = decimal ? num->second + 2 : num ? num->second : pos;
-    const auto den = slash < chars.size() && chars[slash] == '/' ? common::number_at(chars, slash + 1, 3) : std::nullopt;
-    if (!den || chars[slash + 1] == '0' || (den->first != 5 && den->first != 10 && den->first != 20 &&
-                                            den->first != 30 && den->first != 100) ||
+    const auto den =
+        slash < chars.size() && chars[slash] == '/' ? common::number_at(chars, slash + 1, 3) : std::nullopt;
+    if (!den || chars[slash + 1] == '0' ||
+        (den->first != 5 && den->first != 10 && den->first != 20 && den->first != 30 && den->first != 100) ||
         num->first > den->first || (decimal && num->first == den->first) ||
         (!decimal && num->first != den->first && den->first <= 10) ||
         common::is_alphanumeric(common::char_at(chars, den->second)) ||

@@ -257,9 +257,12 @@ std::optional<std::string> formula(std::u32string_view span) {
     std::string words;
     bool counted = false;
     bool inner = false;
+    // Digits before an element make a formula only with hydrogen or oxygen in it: no B2B, P2P.
+    bool hydrogen_or_oxygen = false;
     size_t e = 0;
     while (e < span.size() && is_capital(span[e])) {
         const size_t symbol = e + 1 < span.size() && span[e + 1] >= 'a' && span[e + 1] <= 'z' ? e + 2 : e + 1;
+        hydrogen_or_oxygen = hydrogen_or_oxygen || (symbol == e + 1 && (span[e] == 'H' || span[e] == 'O'));
         words += (e > 0 ? " " : "") + text::encode_utf8(span.substr(e, symbol - e));
         std::string count;
         for (e = symbol; e < span.size() && subscript_digit(span[e]) != 0; ++e) {
@@ -286,7 +289,7 @@ std::optional<std::string> formula(std::u32string_view span) {
         words += (charge.empty() ? "" : " " + number(charge)) + (span[sign] == 0x207A ? " mais" : " menos");
         e = sign + 1;
     }
-    if ((!counted && !inner && !ion) || e != span.size()) {
+    if ((!counted && !(inner && hydrogen_or_oxygen) && !ion) || e != span.size()) {
         return std::nullopt;
     }
     return words;
@@ -492,10 +495,10 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                 : std::nullopt;
         const bool letter = !minus && value.size() == 1 && graph_utils::is_ascii_letter(value[0]);
         if (n || letter) {
-            return graph_utils::Tagged{name_tag(std::string(minus ? "módulo de menos " : "módulo de ") +
-                                                (letter ? text::encode_utf8(value) : n->words) +
-                                                text::encode_utf8(span.substr(per.size()))),
-                                       0};
+            return graph_utils::Tagged{
+                name_tag(std::string(minus ? "módulo de menos " : "módulo de ") +
+                         (letter ? text::encode_utf8(value) : n->words) + text::encode_utf8(span.substr(per.size()))),
+                0};
         }
     }
     if (const std::optional<std::string> words = formula(per)) {
