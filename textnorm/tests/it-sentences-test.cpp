@@ -270,6 +270,8 @@ TEST(ItalianSentences, Measures) {
         {"Sono al lvl 5.", "Sono al livello cinque."},
         // A price for each night.
         {"3 notti a 120 €/notte", "tre notti a cento venti euro per notte"},
+        // A word after the slash that is a unit too.
+        {"Chiamate a 0,09 €/min", "Chiamate a zero virgola zero nove euro per minuto"},
         {"Da €120/notte, €1/persona", "Da cento venti euro per notte, un euro per persona"},
         // A price for each unit, the unit read whole.
         {"2 €/kg, 12,50 €/m² e €3/l", "due euro per chilogrammo, dodici virgola cinquanta euro per metro quadrato e tre "

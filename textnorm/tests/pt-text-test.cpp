@@ -127,6 +127,9 @@ TEST(PortugueseText, Fractions) {
         {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
         {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
+        // A rating with a decimal, and a full one.
+        {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas", "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
+                                                         "de dez, dez de dez e cinco de cinco estrelas"},
         {"A temporada 2020/21 e o exercício de 2023/24",
          "A temporada dois mil e vinte vinte e um e o exercício de dois mil e vinte e três vinte e quatro"},
         {"2023/25", "dois mil e vinte e três barra vinte e cinco"},

@@ -165,8 +165,8 @@ void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
         return;
     }
     const std::optional<cardinal::Reading> denominator = cardinal::number(d);
-    // A full mark, 10/10: diez sobre diez.
-    if (denominator && n == d) {
+    // A full mark out of 5, 10, 20 or 100, 10/10: diez sobre diez.
+    if (denominator && n == d && (d == "5" || d == "10" || d == "20" || d == "100")) {
         out.push_back({body_of(numerator->words, denominator->words, ""), numerator->cost + denominator->cost, SOBRE});
         return;
     }

@@ -87,13 +87,12 @@ void euros_per(std::u32string_view chars, size_t pos, int64_t base, std::vector<
         (!amount.empty() && !cardinal::words_into(amount, words))) {
         return;
     }
-    // A word, or a unit read whole: 2 €/kg, due euro per chilogrammo.
+    // A word, or a unit read whole, a word that is one too: 2 €/kg, due euro per chilogrammo;
+    // 0,09 €/min, per minuto.
     std::optional<size_t> word_end = common::small_word_after_slash(chars, slash);
     std::string per = word_end ? text::encode_utf8(chars.substr(slash + 1, *word_end - slash - 1)) : std::string();
-    const std::vector<text::PrefixMatch> units =
-        word_end ? std::vector<text::PrefixMatch>() : measure::singular().prefix_matches(chars, slash + 1);
-    for (const text::PrefixMatch & m : units) {
-        if (m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) {
+    for (const text::PrefixMatch & m : measure::singular().prefix_matches(chars, slash + 1)) {
+        if ((m.end == chars.size() || !common::is_alphanumeric(chars[m.end])) && (!word_end || m.end == *word_end)) {
             word_end = m.end;
             per = common::nbsp_as_space(m.row->value);
         }
