@@ -127,6 +127,8 @@ TEST(PortugueseText, Fractions) {
         {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
         {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
+        // A month on a label; without the leading zero the number of an act.
+        {"Val. 08/2027, Lei 12/2015", "Val. agosto de dois mil e vinte e sete, Lei doze barra dois mil e quinze"},
         // A rating with a decimal, and a full one.
         {"Avaliação 4,5/5 e 8,7/10, 10/10 e 5/5 estrelas", "Avaliação quatro vírgula cinco de cinco e oito vírgula sete "
                                                          "de dez, dez de dez e cinco de cinco estrelas"},

@@ -183,6 +183,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        // A month on a label; without the leading zero the number of an act.
+        {"Exp. 08/2027, Legea nr. 31/1990.", "Exp. august două mii douăzeci și șapte, Legea numărul treizeci și unu "
+                                             "din o mie nouă sute nouăzeci."},
         // A quarter of a year, as its letter and number read apart.
         {"În Q1/2026 și în H2/2025.", "În Q unu două mii douăzeci și șase și în H doi două mii douăzeci și cinci."},
         // A power in superscript digits; infinity.

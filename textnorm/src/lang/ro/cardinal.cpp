@@ -294,6 +294,20 @@ void quarter(std::vector<Weighted> & out, std::string_view text) {
     }
 }
 
+// A month and a year on a label, "08/2027": august două mii douăzeci și șapte. Without the
+// leading zero the slash numbers an act (Legea nr. 31/1990).
+void month_year(std::vector<Weighted> & out, std::string_view text) {
+    static constexpr std::string_view MONTHS[] = {"ianuarie", "februarie", "martie", "aprilie",   "mai",
+                                                  "iunie",    "iulie",     "august", "septembrie"};
+    if (text.size() != 7 || text[0] != '0' || text[1] < '1' || text[1] > '9' || text[2] != '/' ||
+        (text.substr(3, 2) != "19" && text.substr(3, 2) != "20") || !common::all_ascii_digits(text.substr(3))) {
+        return;
+    }
+    if (const std::optional<std::string> year = n0(text.substr(3))) {
+        out.push_back({std::string(MONTHS[text[1] - '1']) + " " + *year, NUMBER_OF_YEAR});
+    }
+}
+
 void version(std::vector<Weighted> & out, std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
@@ -448,6 +462,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     letters_and_number(out, text);
     prefixed(out, text, "COVID-", "COVID", LETTERS);
     quarter(out, text);
+    month_year(out, text);
     if (std::optional<Weighted> value = absolute_value(text)) {
         out.push_back(std::move(*value));
     }

@@ -403,10 +403,10 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 2;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
-        // generation, its digit: "5G".
+        // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027".
         const std::u32string_view head = chars.substr(start, 4);
         return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ||
-                       (head.size() >= 2 && head[1] == 'G')
+                       (head.size() >= 2 && head[1] == 'G') || (head.size() == 4 && head[0] == '0' && head[2] == '/')
                    ? 1
                    : 0;
     }
@@ -503,6 +503,19 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
     }
     if (const std::optional<std::string> words = formula(per)) {
         return graph_utils::Tagged{name_tag(*words + text::encode_utf8(span.substr(per.size()))), 0};
+    }
+    // A month and a year on a label, "08/2027": agosto de dois mil e vinte e sete. Without the
+    // leading zero the slash numbers an act (Lei 12/2015).
+    if (per.size() == 7 && per[0] == '0' && per[1] >= '1' && per[1] <= '9' && per[2] == '/' &&
+        (per.substr(3, 2) == U"19" || per.substr(3, 2) == U"20") &&
+        std::all_of(per.begin() + 3, per.end(), graph_utils::is_ascii_digit)) {
+        static constexpr std::string_view MONTHS[] = {"janeiro", "fevereiro", "março",  "abril",   "maio",
+                                                      "junho",   "julho",     "agosto", "setembro"};
+        if (const std::optional<cardinal::Words> year = cardinal::graph(per.substr(3))) {
+            return graph_utils::Tagged{name_tag(std::string(MONTHS[per[1] - '1']) + " de " + year->words +
+                                                text::encode_utf8(span.substr(per.size()))),
+                                       0};
+        }
     }
     // A network's generation, "5G": cinco G.
     if (per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G') {
