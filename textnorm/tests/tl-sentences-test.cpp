@@ -65,6 +65,9 @@ TEST(TlSentences, NumbersAndOrdinals) {
         // Signs of school mathematics: pi, roots glued or spaced, times between letters.
         {"Ang π ≈ 3.14 at √16 = 4.", "Ang pi humigit-kumulang tatlo tuldok isa apat at square root ng labing-anim ay "
                                      "katumbas ng apat."},
+        // A power in superscript digits.
+        {"Ang 10²³, 10² at 1.6 × 10⁻¹⁹.", "Ang sampu sa kapangyarihan ng dalawampu't tatlo, sampu kuwadrado at isa "
+                                          "tuldok anim beses sampu sa kapangyarihan ng minus labinsiyam."},
         // Chemical formulas and ions; codes keep their reading.
         {"Ang H₂O, H2SO4 at C6H12O6.", "Ang H dalawa O, H dalawa S O apat at C anim H labindalawa O anim."},
         {"Fe³⁺, Cl⁻ at SO₄²⁻, MP3 at B12.", "Fe tatlo plus, Cl minus at S O apat dalawa minus, MP tatlo at B "

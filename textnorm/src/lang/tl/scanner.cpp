@@ -291,6 +291,34 @@ std::optional<std::string> formula(std::string_view text) {
     return words;
 }
 
+// A number and its power in superscript digits, "10²³", "10⁻¹⁹": sampu sa kapangyarihan ng
+// dalawampu't tatlo, sampu sa kapangyarihan ng minus labinsiyam; "10²" sampu kuwadrado.
+std::optional<std::string> superscript_power(std::string_view text) {
+    const std::u32string span = text::decode_utf8(text);
+    size_t b = 0;
+    while (b < span.size() && b < 4 && common::is_ascii_digit(span[b])) {
+        ++b;
+    }
+    const bool minus = b < span.size() && span[b] == 0x207B;
+    std::string exponent;
+    for (size_t e = minus ? b + 1 : b; e < span.size(); ++e) {
+        if (superscript_digit(span[e]) == 0) {
+            return std::nullopt;
+        }
+        exponent.push_back(superscript_digit(span[e]));
+    }
+    const std::optional<std::string> base =
+        b > 0 && b < 4 && span[0] != '0' ? graph_utils::cardinal(text.substr(0, b)) : std::nullopt;
+    const std::optional<std::string> power = exponent.empty() ? std::nullopt : graph_utils::cardinal(exponent);
+    if (!base || !power) {
+        return std::nullopt;
+    }
+    if (!minus && (exponent == "2" || exponent == "3")) {
+        return *base + (exponent == "2" ? " kuwadrado" : " kubiko");
+    }
+    return *base + " sa kapangyarihan ng " + (minus ? "minus " : "") + *power;
+}
+
 void WordEnd::run() {
     if (s_.whitelist_start && whitelist()) {
         flush();
@@ -298,6 +326,11 @@ void WordEnd::run() {
     }
     if (s_.first_is_letter) {
         if (const std::optional<std::string> words = formula(t_)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(*words));
+        }
+    }
+    if (s_.number_start) {
+        if (const std::optional<std::string> words = superscript_power(t_)) {
             later(WHITELIST_WEIGHT, WHITELIST, name(*words));
         }
     }
