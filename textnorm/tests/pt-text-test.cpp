@@ -127,6 +127,8 @@ TEST(PortugueseText, Fractions) {
         {"Resta ¾ do bolo e ⅓ dos votos", "Resta três quartos do bolo e um terço dos votos"},
         {"1 ¾, 2¾ e -½", "um e três quartos, dois e três quartos e menos um meio"},
         {"1/20", "um vinte avos"},
+        // The doses of a day.
+        {"Posologia 1-0-1 ou 1-0-0-1.", "Posologia um, zero, um ou um, zero, zero, um."},
         // A month on a label; without the leading zero the number of an act.
         {"Val. 08/2027, Lei 12/2015", "Val. agosto de dois mil e vinte e sete, Lei doze barra dois mil e quinze"},
         // A rating with a decimal, and a full one.

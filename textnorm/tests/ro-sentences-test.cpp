@@ -183,6 +183,8 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        // The doses of a day; a year of one digit makes no date.
+        {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
         // A month on a label; without the leading zero the number of an act.
         {"Exp. 08/2027, Legea nr. 31/1990.", "Exp. august două mii douăzeci și șapte, Legea numărul treizeci și unu "
                                              "din o mie nouă sute nouăzeci."},

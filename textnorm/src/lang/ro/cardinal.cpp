@@ -308,6 +308,23 @@ void month_year(std::vector<Weighted> & out, std::string_view text) {
     }
 }
 
+// The doses of a day, morning, noon and night, "1-0-1": unu, zero, unu.
+void dose_schedule(std::vector<Weighted> & out, std::string_view text) {
+    if (text.size() != 5 && text.size() != 7) {
+        return;
+    }
+    std::string words;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i % 2 == 1 ? text[i] != '-' : text[i] < '0' || text[i] > '9') {
+            return;
+        }
+        if (i % 2 == 0) {
+            words.append(i > 0 ? ", " : "").append(graph_utils::DIGIT_WORDS[static_cast<size_t>(text[i] - '0')]);
+        }
+    }
+    out.push_back({std::move(words), LETTERS});
+}
+
 void version(std::vector<Weighted> & out, std::string_view text) {
     std::string prefix;
     if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
@@ -463,6 +480,7 @@ std::vector<Weighted> cardinal(std::string_view text) {
     prefixed(out, text, "COVID-", "COVID", LETTERS);
     quarter(out, text);
     month_year(out, text);
+    dose_schedule(out, text);
     if (std::optional<Weighted> value = absolute_value(text)) {
         out.push_back(std::move(*value));
     }

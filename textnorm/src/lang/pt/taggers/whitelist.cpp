@@ -403,10 +403,12 @@ size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
             return 2;
         }
         // The degree sign of a coordinate follows its one to three digits: "120°"; a network's
-        // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027".
+        // generation, its digit: "5G"; a month on a label, its leading zero: "08/2027"; a dose
+        // schedule, a dash after its first digit: "1-0-1".
         const std::u32string_view head = chars.substr(start, 4);
         return head.substr(0, 2) == U"1:" || head.find(U'°') != std::u32string_view::npos ||
-                       (head.size() >= 2 && head[1] == 'G') || (head.size() == 4 && head[0] == '0' && head[2] == '/')
+                       (head.size() >= 2 && head[1] == 'G') ||
+                       (head.size() == 4 && ((head[0] == '0' && head[2] == '/') || (head[1] == '-' && head[3] == '-')))
                    ? 1
                    : 0;
     }
@@ -516,6 +518,18 @@ std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) cons
                                                 text::encode_utf8(span.substr(per.size()))),
                                        0};
         }
+    }
+    // The doses of a day, morning, noon and night, "1-0-1": um, zero, um.
+    bool schedule = per.size() == 5 || per.size() == 7;
+    for (size_t i = 0; schedule && i < per.size(); ++i) {
+        schedule = i % 2 == 0 ? graph_utils::is_ascii_digit(per[i]) : per[i] == '-';
+    }
+    if (schedule) {
+        std::string words;
+        for (size_t i = 0; i < per.size(); i += 2) {
+            words += (i > 0 ? ", " : "") + cardinal::digit_words()[per[i] - '0'];
+        }
+        return graph_utils::Tagged{name_tag(words + text::encode_utf8(span.substr(per.size()))), 0};
     }
     // A network's generation, "5G": cinco G.
     if (per.size() == 2 && per[0] >= '2' && per[0] <= '6' && per[1] == 'G') {
