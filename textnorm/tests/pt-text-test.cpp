@@ -239,6 +239,9 @@ TEST(PortugueseText, Money) {
         {"Um lucro de R$ 1 bi no ano.", "Um lucro de um bilhão de reais no ano."},
         {"São 2 mi de pessoas.", "São dois milhões de pessoas."},
         {"A nota mi soa.", "A nota mi soa."},
+        // A sum taken off, with a hyphen or a dash; a range with the sign after it.
+        {"Desconto -200 € e –2,50 €.", "Desconto menos duzentos euros e menos dois euros e cinquenta centavos."},
+        {"Entre 10–20 € por pessoa", "Entre dez euros a vinte euros por pessoa"},
         // A price for each month or unit, the unit read whole.
         // A range of prices, the currency written once or twice.
         {"Ingressos R$ 45–R$ 89 ou R$ 45-89.", "Ingressos quarenta e cinco reais a oitenta e nove reais ou quarenta e "
