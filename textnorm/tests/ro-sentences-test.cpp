@@ -183,6 +183,9 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Vânzări B2B și P2P.", "Vânzări B2B și P2P."},
         // An absolute value; bars around a word stay.
         {"|x| < 3, |-5| și a|b|c", "modulul lui x mai mic decât trei, modulul lui minus cinci și a|b|c"},
+        // A rating with a decimal, and a full one.
+        {"Nota 4,5/5 și 8,7/10, 10/10 și 100/100.", "Nota patru virgulă cinci din cinci și opt virgulă șapte din zece, "
+                                                     "zece din zece și o sută din o sută."},
         // The doses of a day; a year of one digit makes no date.
         {"Schema 1-0-1 sau 1-1-1, de 2 ori pe zi.", "Schema unu, zero, unu sau unu, unu, unu, de două ori pe zi."},
         // A month on a label; without the leading zero the number of an act.
