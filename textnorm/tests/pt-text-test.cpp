@@ -339,6 +339,8 @@ TEST(PortugueseText, GenderBeforeNouns) {
         // A whole number and a half put the noun between them, in the singular after one.
         {"1 ½ xícaras", "uma xícara e meia"},
         {"Use 1 ½ xícara de leite e 2 ½ copos.", "Use uma xícara e meia de leite e dois copos e meio."},
+        // The half glued to its whole number.
+        {"Hotel 3½ estrelas, 1½ hora", "Hotel três estrelas e meia, uma hora e meia"},
         {"1 ovo e 1 maçã", "um ovo e uma maçã"},
         // Masculine nouns in -a, a scale word and a product keep their forms.
         {"2 problemas, 2 dias e 200 gramas", "dois problemas, dois dias e duzentos gramas"},
