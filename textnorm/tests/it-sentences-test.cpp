@@ -59,6 +59,8 @@ TEST(ItalianSentences, OneAndHalfBeforeANoun) {
         {"Il n. 1 delle vendite, il numero 1 del mondo", "Il numero uno delle vendite, il numero uno del mondo"},
         // The noun stands between a whole number and its half.
         {"1 ½ tazza, 2 ½ ore e 3 ½ bicchieri", "una tazza e mezza, due ore e mezza e tre bicchieri e mezzo"},
+        // The half glued to its number.
+        {"Hotel 3½ stelle, 2½ bicchieri", "Hotel tre stelle e mezza, due bicchieri e mezzo"},
     };
     check(cases, "it");
 }
