@@ -176,6 +176,8 @@ TEST(SpanishText, Fractions) {
         // A half agrees with a feminine noun.
         {"½ taza de leche", "media taza de leche"},
         {"1 ½ tazas", "una taza y media"},
+        // A point after the noun ends the sentence.
+        {"Hotel de 3½ estrellas. Son 2 ½ horas.", "Hotel de tres estrellas y media. Son dos horas y media."},
         {"½ kilo", "medio kilo"},
     };
     expect_all(cases, std::size(cases));

@@ -309,7 +309,8 @@ std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
 namespace {
 
 // A whole number and a half before a noun, said with the noun between them: 1 ½ taza, una
-// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.).
+// taza y media; 2 ½ vasos, dos vasos y medio. No abbreviation (1 ½ cdta.): a point ends a noun
+// of five letters or more only (3½ estrellas.).
 void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t whole = pos;
     while (whole < chars.size() && whole - pos < 4 && cardinal::is_digit(chars[whole])) {
@@ -327,7 +328,8 @@ void and_a_half(std::u32string_view chars, size_t pos, Sink & sink) {
     }
     const std::optional<cardinal::Reading> number =
         cardinal::number(text::encode_utf8(chars.substr(pos, whole - pos)));
-    if (e - noun < 3 || (e < chars.size() && (common::is_alphanumeric(chars[e]) || chars[e] == '.')) || !number) {
+    if (e - noun < 3 ||
+        (e < chars.size() && (common::is_alphanumeric(chars[e]) || (chars[e] == '.' && e - noun < 5))) || !number) {
         return;
     }
     const bool feminine = graph_utils::feminine_noun_after(chars, half + 1);
