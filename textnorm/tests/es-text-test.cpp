@@ -166,6 +166,8 @@ TEST(SpanishText, Fractions) {
         {"Abierto 24/7, 3/7 del total.", "Abierto veinticuatro siete, tres séptimos del total."},
         // A rating with a decimal is read "sobre".
         {"Valoración: 4,5/5.", "Valoración: cuatro coma cinco sobre cinco."},
+        // Odds after their name.
+        {"Cuota 5/2, cuotas 10/1", "Cuota cinco a dos, cuotas diez a uno"},
         // So is a full mark.
         {"Un 10/10 y 5/5 estrellas", "Un diez sobre diez y cinco sobre cinco estrellas"},
         // A month and a year on a label; a month of ten to twelve only after the label.

@@ -111,6 +111,8 @@ TEST(FrenchSentences, Fractions) {
         {"1/2 000 000 et 1:1", "un deux millionième et un à un"},
         // More than one half; a full mark.
         {"5/2 et 3/2", "cinq demis et trois demis"},
+        // Odds after their name.
+        {"Cote 5/2, cotes 10/1", "Cote cinq contre deux, cotes dix contre un"},
         {"10/10, 5/5", "dix sur dix, cinq sur cinq"},
     };
     check(cases, "fr");

@@ -350,6 +350,8 @@ TEST(ItalianSentences, Fractions) {
         {"Voto 4,5/5 e 8,7/10, 10/10 e 5/5 stelle.", "Voto quattro virgola cinque su cinque e otto virgola sette su "
                                                      "dieci, dieci su dieci e cinque su cinque stelle."},
         {"15/20, 30/30 e 92/100", "quindici su venti, trenta su trenta e novantadue su cento"},
+        // Odds after their name.
+        {"Quota 5/2, quote 10/1", "Quota cinque a due, quote dieci a uno"},
         // No fraction: an improper one, a decimal after it, a longer date.
         {"24/7", "24/7"},
         {"x tende a ∞", "x tende a infinito"},

@@ -196,6 +196,23 @@ void quarter(std::u32string_view chars, size_t pos, Sink & sink) {
     sink.push(period->end, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
 }
 
+// Odds after their name, "cuota 5/2": cinco a dos, no fraction.
+void odds(std::u32string_view chars, size_t pos, Sink & sink) {
+    static constexpr std::u32string_view WORDS[] = {U"cuota", U"Cuota", U"cuotas", U"Cuotas"};
+    const auto first = number_at(chars, pos, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? number_at(chars, first->second + 1, 3)
+                            : std::nullopt;
+    if (!second || !common::any_word_before(chars, pos, WORDS) ||
+        (second->second < chars.size() &&
+         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return;
+    }
+    const std::string words = graph_utils::strip_cardinal_apocope(cardinal::number(first->first)->words) + " a " +
+                              graph_utils::strip_cardinal_apocope(cardinal::number(second->first)->words);
+    sink.push(second->second, WEIGHT, 3, [&](std::string & out) { out += name_tag(common::nbsp_for_blanks(words)); });
+}
+
 // An absolute value of a letter or a number, "|x|", "|-5|": valor absoluto de x.
 void absolute_value(std::u32string_view chars, size_t pos, Sink & sink) {
     const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
@@ -464,6 +481,7 @@ void Whitelist::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     quarter(chars, pos, sink);
     absolute_value(chars, pos, sink);
     formula(chars, pos, sink);
+    odds(chars, pos, sink);
     if (!FIRST().contains(chars[pos])) {
         return;
     }

@@ -585,6 +585,28 @@ void quarter(std::u32string_view chars, size_t pos, std::vector<lattice::Candida
     out.push_back({std::move(tag), period->end, 1010000, 0});
 }
 
+// Odds after their name, "cote 5/2": cinq contre deux, no fraction.
+void odds(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"cote", U"Cote", U"cotes", U"Cotes"};
+    const auto first = common::number_at(chars, pos, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? common::number_at(chars, first->second + 1, 3)
+                            : std::nullopt;
+    if (!second || !common::any_word_before(chars, pos, WORDS) ||
+        (second->second < chars.size() &&
+         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    lazy::Text writer(words);
+    cardinal::reading_into(chars.substr(pos, first->second - pos), writer);
+    writer.push_str(" contre ");
+    cardinal::reading_into(chars.substr(first->second + 1, second->second - first->second - 1), writer);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    out.push_back({std::move(tag), second->second, 1010000, 0});
+}
+
 // An absolute value of a letter or a number, "|x|", "|-5|": valeur absolue de x.
 void absolute_value(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
@@ -701,6 +723,7 @@ void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<la
     quarter(chars, pos, out);
     absolute_value(chars, pos, out);
     formula(chars, pos, out);
+    odds(chars, pos, out);
     day_range(chars, pos, out);
     reference(chars, pos, out);
     bar_code(chars, pos, out);

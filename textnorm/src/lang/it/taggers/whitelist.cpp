@@ -422,6 +422,32 @@ void quarter(std::u32string_view chars, size_t pos, int64_t base, std::vector<la
     out.push_back(std::move(c));
 }
 
+// Odds after their name, "quota 5/2": cinque a due, no fraction.
+void odds(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
+    static constexpr std::u32string_view WORDS[] = {U"quota", U"Quota", U"quote", U"Quote"};
+    const auto first = common::number_at(chars, pos, 3);
+    const auto second = first && first->second < chars.size() && chars[first->second] == '/'
+                            ? common::number_at(chars, first->second + 1, 3)
+                            : std::nullopt;
+    if (!second || !common::any_word_before(chars, pos, WORDS) ||
+        (second->second < chars.size() &&
+         (common::is_alphanumeric(chars[second->second]) || chars[second->second] == '/'))) {
+        return;
+    }
+    std::string words;
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(pos, first->second - pos)), words)) {
+        return;
+    }
+    words += " a ";
+    if (!cardinal::words_into(text::encode_utf8(chars.substr(first->second + 1, second->second - first->second - 1)),
+                              words)) {
+        return;
+    }
+    lattice::Candidate c{std::string(), second->second, base, 0};
+    common::field(c.text, "name", common::nbsp_for_blanks(words));
+    out.push_back(std::move(c));
+}
+
 // An absolute value of a letter or a number, "|x|", "|-5|": valore assoluto di x.
 void absolute_value(std::u32string_view chars, size_t pos, int64_t base, std::vector<lattice::Candidate> & out) {
     const bool minus = pos + 1 < chars.size() && (chars[pos + 1] == '-' || chars[pos + 1] == 0x2212);
@@ -572,6 +598,7 @@ void Whitelist::candidates(std::u32string_view chars, size_t pos, std::vector<la
     quarter(chars, pos, base_, out);
     absolute_value(chars, pos, base_, out);
     formula(chars, pos, base_, out);
+    odds(chars, pos, base_, out);
     bar_code(chars, pos, base_, out);
     sizes(chars, pos, base_, out);
     month_year(chars, pos, base_, out);
