@@ -349,6 +349,9 @@ TEST(FrenchSentences, UnitsAfterNumbers) {
         {"Le ticket à 0,32 €, le pain à 1,05 € et le livre à 12,50 €.",
          "Le ticket à trente-deux centimes, le pain à un euro cinq et le livre à douze euros cinquante."},
         {"Total 1 250,00 €, remise 0,01 €", "Total mille deux cent cinquante euros, remise un centime"},
+        // One taken off, with a hyphen, a dash or a minus sign.
+        {"Remise -2,50 €, avoir –0,32 € et −12,50 €", "Remise moins deux euros cinquante, avoir moins trente-deux "
+                                                      "centimes et moins douze euros cinquante"},
         {"2,49 €/kg, loyer 1 200 €/mois", "deux virgule quarante-neuf euros le kilo, loyer mille deux cents euros par "
                                          "mois"},
         {"12,50 €/m² et 2,5 M€", "douze virgule cinquante euros le mètre carré et deux virgule cinq millions d'euros"},

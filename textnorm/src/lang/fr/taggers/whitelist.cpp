@@ -355,11 +355,13 @@ void bar_code(std::u32string_view chars, size_t pos, std::vector<lattice::Candid
 }
 
 // A price in euros and cents, "0,32 €", "12,50 €", "1 250,99 €": trente-deux centimes, douze euros
-// cinquante.
+// cinquante; one taken off, "-2,50 €", "–2,50 €": moins deux euros cinquante.
 void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     const auto blank = [&](size_t i) { return i < chars.size() && text::among(U" \u00A0\u202F", chars[i]); };
+    const bool minus =
+        text::among(U"-\u2212\u2013", chars[pos]) && (pos == 0 || !common::is_alphanumeric(chars[pos - 1]));
     std::u32string whole;
-    size_t e = pos;
+    size_t e = minus ? pos + 1 : pos;
     while (e < chars.size() && whole.size() < 7 && cardinal::is_ascii_digit(chars[e])) {
         whole.push_back(chars[e++]);
     }
@@ -383,7 +385,7 @@ void euros_and_cents(std::u32string_view chars, size_t pos, std::vector<lattice:
     }
     const std::u32string_view cents = chars.substr(chars[e + 1] == '0' ? e + 2 : e + 1, chars[e + 1] == '0' ? 1 : 2);
     const bool no_euro = whole.find_first_not_of(U'0') == std::u32string::npos;
-    std::string words;
+    std::string words = minus ? "moins " : "";
     lazy::Text writer(words);
     if (!no_euro) {
         cardinal::reading_into(whole, writer);
